@@ -34,6 +34,7 @@
 #include "platform/ui/InputRouter.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/CurveFitSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ElbowForm.h"
@@ -130,25 +131,7 @@ class LossComponentWindowTest : public WorkspaceFixture {
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   }
 
-  // In the curve-fit window: pressure loss in psid against mass flow in lbm/sec, three points of
-  // 0.002 m^2, fitted with a second-order polynomial, OK.
-  void FitResistanceCurve() {
-    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-      u.selectTab(w.TAB_Data, 0);
-      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
-      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
-      const int m[] = {0, 20, 40};
-      for (int i = 0; i < 3; ++i) {
-        u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
-        u.editCell(w.GRD_Data, i + 3, 2, std::to_string(0.002 * m[i] * m[i]));
-      }
-      u.select(w.CMB_CurveOrder, "2");
-      u.click(w.BTN_PerformCurveFit);
-      u.click(w.BTN_OK);
-    });
-  }
+  void FitResistanceCurve() { test_support::FitResistanceCurve(h); }
 
   // Heat transfer on, with a library liquid of 62.4 lbm/ft3, 1 cP and a specific heat of
   // 0.9 Btu/lbm-R.
@@ -295,7 +278,14 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
     u.click(f.BTN_Constants);
     EXPECT_FALSE(f.TIM_ButtonFlash.enabled());
     EXPECT_NE(f.TempRawDataObj, nullptr);
-    EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "Polynomial");
+    // The constants grid names the curve's parameters in the units of the fit, then its constants.
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 0), "Flow Parameter");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 1), "Mass Flow Rate");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "lbm/sec");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(2, 1), "Pressure Loss");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(3, 1), "psid");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(4, 0), "a");
+    EXPECT_NEAR(std::stod(f.GRD_Constants.textMatrix(6, 1)), 0.002, 1e-5);
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
@@ -637,6 +627,146 @@ TEST_F(LossComponentWindowTest, ThermalLinkJoinsAndReleasesTheOtherExchanger) {
   h.verifyAllConsumed();
   EXPECT_LT(Jct(2).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 1);
   EXPECT_LT(other.LinkThermalToHexNumber(), 1);
+}
+
+
+// The heat exchanger's tube configuration: tubes of an entered inner diameter get the additional
+// loss of a bundle (1.5 + 14 fT), a refused friction value is said and corrected, and the tube
+// data OK stores come back in the window; library steel tubes take the standard schedule.
+TEST_F(LossComponentWindowTest, HeatExchangerTubeConfigurationIsKept) {
+  BuildLine(15);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_FALSE(f.FRM_TubeMaterial.visible());
+    ASSERT_TRUE(f.OPT_Loss[4].enabled());
+    u.click(f.OPT_Loss[4]);
+    EXPECT_TRUE(f.FRM_TubeMaterial.visible());
+    EXPECT_TRUE(f.FRM_Friction.visible());
+    EXPECT_FALSE(f.TAB_Curve.visible());
+    EXPECT_FALSE(f.FRM_BaseAreaType.visible());
+    u.select(f.CMB_Material, "(Unspecified)");
+    EXPECT_FALSE(f.CMB_Size.enabled());
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_InnerDiameter, "1");
+    EXPECT_EQ(f.TXT_AddLoss.text(), "1.82");
+    u.select(f.CMB_LengthUnits, "feet");
+    u.type(f.TXT_Length, "10");
+    u.type(f.TXT_NumTubes, "20");
+    u.type(f.TXT_NumPasses, "2");
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    EXPECT_FALSE(f.CMB_FrictionUnits.visible());
+    h.expectMessage(ui::test::StartsWith("Negative or zero Hazen-Williams factors"), ui::MsgOK);
+    u.type(f.TXT_Friction, "0");
+    u.focus(f.TXT_NumTubes);
+    EXPECT_EQ(f.TXT_Friction.text(), "");
+    u.select(f.CMB_FrictionType, "Absolute Roughness");
+    EXPECT_TRUE(f.CMB_FrictionUnits.visible());
+    u.select(f.CMB_FrictionUnits, "inches");
+    h.expectMessage(ui::test::StartsWith("Negative roughness values"), ui::MsgOK);
+    u.type(f.TXT_Friction, "-0.1");
+    u.focus(f.TXT_NumTubes);
+    EXPECT_EQ(f.TXT_Friction.text(), "0.1");
+    // The refusal also stops the next OK once.
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(x.LossTypeValue, 4);
+  EXPECT_EQ(x.TubeMaterial, "None");
+  EXPECT_FLOAT_EQ(x.TubeID, 1.0f);
+  EXPECT_EQ(x.TubeIDUnits, "inches");
+  EXPECT_FLOAT_EQ(x.TubeLengthPerPass, 10.0f);
+  EXPECT_EQ(x.TotalNumTubes, 20);
+  EXPECT_EQ(x.NumPasses, 2);
+  EXPECT_FLOAT_EQ(x.AdditionalLossFactor, 1.82f);
+  EXPECT_EQ(x.RoughnessType, 0);
+  EXPECT_FLOAT_EQ(x.Roughness, 0.1f);
+  EXPECT_EQ(x.RoughnessUnits, "inches");
+  EXPECT_EQ(x.RoughnessDB, "None");
+  ASSERT_NE(x.HexTubeObj(), nullptr);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[4].value());
+    EXPECT_TRUE(f.FRM_TubeMaterial.visible());
+    EXPECT_EQ(f.CMB_Material.text(), "(Unspecified)");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "1");
+    EXPECT_EQ(f.TXT_NumPasses.text(), "2");
+    EXPECT_EQ(f.TXT_Friction.text(), "0.1");
+    EXPECT_EQ(f.CMB_FrictionUnits.text(), "inches");
+    // Library steel tubes: the size's standard schedule and its diameter.
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    EXPECT_NE(f.CMB_Type.text().find("STD"), std::string::npos);
+    EXPECT_FALSE(f.TXT_InnerDiameter.text().empty());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// "Calculate Multipliers" of the relief valve window: its warning without a base row names the
+// cost, the quantity its optional column holds.
+TEST_F(LossComponentWindowTest, CalculateMultipliersNamesTheWindowsBaseQuantity) {
+  BuildLine(21);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "2");
+    u.editCell(f.GRD_LossMultiplier, 1, 3, "4");
+    h.expectMessage(ui::test::StartsWith("No base cost found. Cannot calculate multipliers."), ui::MsgOK);
+    u.click(f.BTN_ScaleMultiplier);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A standard screen previews its handbook loss factor as its open area is typed: a circular
+// wire screen of half the pipe's area has K = 1.3 (1 - f) + (1/f - 1)^2 = 1.65, and the run
+// loses that many velocity heads across it. The round-edged plate waits for its r/D.
+TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    EXPECT_TRUE(f.OPT_ScreenType[0].value());
+    u.select(f.CMB_StandardTypeScreens, "Perforated Plate (Round-Edged)");
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.0981748");
+    u.focus(f.TXT_R_D);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.select(f.CMB_StandardTypeScreens, "Circular Wire Screen");
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), 1.65, 1e-3);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 1.65 * VelocityHead() * m * m, 2e-3 * 1.65 * VelocityHead() * m * m);
+}
+
+// Leaving the bend's r/D: below 1 is refused (a negative value turned positive), above 20 is
+// kept with the extrapolation warning and its handbook loss shown.
+TEST_F(LossComponentWindowTest, BendRadiusRatioOutsideTheHandbookIsSaid) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[0]);
+    h.expectMessage(ui::test::StartsWith("R/d ratios less than 1 are not physically meaningful."), ui::MsgOK);
+    u.type(f.TXT_R_D, "-0.5");
+    u.focus(f.TXT_Angle);
+    EXPECT_EQ(f.TXT_R_D.text(), "0.5");
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    h.expectMessage(ui::test::StartsWith("R/d ratios greater than 20 are outside the data range"), ui::MsgOK);
+    u.type(f.TXT_R_D, "25");
+    u.focus(f.TXT_Angle);
+    EXPECT_EQ(f.TXT_R_D.text(), "25");
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

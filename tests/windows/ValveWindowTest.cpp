@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CCustomJct.h"
@@ -30,10 +33,12 @@
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/CurveFitSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
+#include "windows/pipe/DiameterForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -627,3 +632,174 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
 }
 
 }  // namespace
+
+// A resistance curve entered in the curve-fit window from the valve window: the constants grid
+// names the fit's parameters and constants, the graph draws the curve, the run loses what the
+// fitted curve gives at the solved flow, and the points entered are kept in the model file and
+// come back when it is opened again.
+TEST_F(ValveWindowTest, ResistanceCurvePointsSurviveOkSaveAndReopen) {
+  BuildValvedLine();
+  test_support::FitResistanceCurve(h);
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    ASSERT_NE(f.TempRawDataObj, nullptr);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 0), "Flow Parameter");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 1), "Mass Flow Rate");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "lbm/sec");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(2, 1), "Pressure Loss");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(3, 1), "psid");
+    EXPECT_EQ(f.GRD_Constants.textMatrix(4, 0), "a");
+    EXPECT_EQ(f.GRA_Curve.model.bottomTitle, "m'  (lbm/sec)");
+    ASSERT_FALSE(f.GRA_Curve.model.series.empty());
+    EXPECT_GT(f.GRA_Curve.model.series[0].points.size(), 2u);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(ValveDrop(), 0.002 * m * m, 2e-3 * 0.002 * m * m);
+
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Valve curve.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  main->Dispatch(1001);
+  ASSERT_EQ(GLOBAL::NumJcts, 0);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  EXPECT_EQ(Jct(2).RawDataFileName, key);
+  const std::int16_t index = COMPDATA::RawDataManager().GetDataSetIndex(key);
+  ASSERT_GT(index, 0);
+  const CRawDataSet& set = *COMPDATA::RawDataManager().RawDataSet(index);
+  ASSERT_EQ(set.NumDataPoints(), 3);
+  EXPECT_FLOAT_EQ(set.XValue(3), 40.0f);
+  EXPECT_NEAR(set.YValue(3, 1), 3.2f, 1e-4);
+}
+
+// "Calculate Multipliers" divides the optional column by the value of the row whose multiplier
+// reads exactly "1"; without such a row it warns and changes nothing. OK stores the table.
+TEST_F(ValveWindowTest, CalculateMultipliersScalesTheOptionalColumnByTheBaseRow) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "2");
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    EXPECT_EQ(g.textMatrix(0, 3), "K");
+    EXPECT_FALSE(g.colHidden(3));
+    EXPECT_TRUE(f.LBL_OptionalColor.visible());
+    const char* const rows[][3] = {{"2", "", "0.5"}, {"4", "1.0", "1.0"}, {"6", "", "2.0"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (*rows[r][c]) u.editCell(g, r + 1, c + 1, rows[r][c]);
+    // "1.0" is not the text "1": no base row.
+    h.expectMessage("No base diameter found. Cannot calculate multipliers.\r\n\r\nTo calculate multipliers, a base diameter is "
+                    "obtained from the table row which has a multiplier of '1' in the Multiplier column and a non-zero diameter "
+                    "in the adjacent diameter column.",
+                    ui::MsgOK);
+    u.click(f.BTN_ScaleMultiplier);
+    EXPECT_EQ(g.textMatrix(1, 2), "");
+    u.editCell(g, 2, 2, "1");
+    u.click(f.BTN_ScaleMultiplier);
+    EXPECT_EQ(g.textMatrix(1, 2), "0.50");
+    EXPECT_EQ(g.textMatrix(2, 2), "1");
+    EXPECT_EQ(g.textMatrix(3, 2), "2.00");
+    // A variable loss hides the optional column and its legend.
+    u.click(f.OPT_Loss[2]);
+    EXPECT_TRUE(g.colHidden(3));
+    EXPECT_FALSE(f.LBL_OptionalColor.visible());
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "2");
+    u.click(f.BTN_OK);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  const CRawDataSet* m = Jct(2).TypedSlot<CJctValve>(8)->LossMultipliers();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->NumDataPoints(), 3);
+  EXPECT_FLOAT_EQ(m->YValue(1, 1), 0.5f);
+  EXPECT_FLOAT_EQ(m->YValue(3, 1), 2.0f);
+  EXPECT_FLOAT_EQ(m->YValue(3, 2), 2.0f);
+}
+
+// "Get Nominal Diameter..." wants the cursor in the diameter column; there it opens the nominal
+// diameter window on the upstream pipe's material, size and type and puts the diameter chosen,
+// in the table's unit, into the cell.
+TEST_F(ValveWindowTest, NominalDiameterGoesIntoTheDiameterCell) {
+  BuildValvedLine();
+  Pipe(1).Material = "Steel";
+  Pipe(1).Size = "2 inch";
+  Pipe(1).MaterialType = "XS";
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    u.select(f.CMB_MultiplierDiameterUnits, "feet");
+    u.clickCell(g, 1, 2);
+    h.expectMessage("The cursor must be in the diameter column in order to insert a diameter.", ui::MsgOK);
+    u.click(f.BTN_GetNominalID);
+    EXPECT_EQ(g.textMatrix(1, 2), "");
+    u.clickCell(g, 2, 1);
+    h.onModal<DiameterForm>([&](DiameterForm& d, User& du) {
+      EXPECT_EQ(d.CMB_Material.text(), "Steel");
+      EXPECT_EQ(d.CMB_Size.text(), "2 inch");
+      EXPECT_EQ(d.CMB_Type.text(), "XS");
+      EXPECT_EQ(d.CMB_InnerDiameterUnits.text(), "inches");
+      du.click(d.BTN_OK);
+    });
+    u.click(f.BTN_GetNominalID);
+    EXPECT_NEAR(CommonNumbers::ParseSingleValue(g.textMatrix(2, 1)), 1.939 / 12.0, 1e-4);
+    // A cancelled chooser leaves the cell as it was.
+    u.clickCell(g, 3, 1);
+    h.onModal<DiameterForm>([&](DiameterForm& d, User& du) { du.click(d.BTN_Cancel); });
+    u.click(f.BTN_GetNominalID);
+    EXPECT_EQ(g.textMatrix(3, 1), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
+// Editing the constants grid: a new flow parameter brings its preferred units into the row below
+// and redraws the equation; a constant typed is the curve's, and without a graph end it sets one
+// at 50; what is no number is refused.
+TEST_F(ValveWindowTest, ConstantsGridEditsReachTheCurve) {
+  BuildValvedLine();
+  test_support::FitResistanceCurve(h);
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 2);
+    ui::FlexGrid& g = f.GRD_Constants;
+    CJctValve& v = *f.FormJctObj->TypedSlot<CJctValve>(8);
+    EXPECT_TRUE(u.pickCell(g, 0, 1, "Volumetric Flow Rate"));
+    EXPECT_EQ(v.FlowType, 0);
+    EXPECT_EQ(g.textMatrix(1, 1), COMPDATA::GetDefaultFlowUnits(0));
+    EXPECT_EQ(v.FlowUnits, COMPDATA::GetDefaultFlowUnits(0));
+    EXPECT_TRUE(u.pickCell(g, 0, 1, "Reynolds Number"));
+    EXPECT_EQ(g.textMatrix(1, 1), "None");
+    v.MaxGraphX = 0.0f;
+    EXPECT_TRUE(u.editCell(g, 4, 1, "1.5"));
+    EXPECT_FLOAT_EQ(v.CurveFitConstant(0), 1.5f);
+    EXPECT_EQ(f.TXT_MaxAxisValue.text(), "50");
+    EXPECT_TRUE(f.BTN_UpdateGraph.enabled());
+    h.expectMessage("Only real numbers are allowed for constants. Please enter a new constant.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 5, 1, "abc"));
+    g.cancelEdit();
+    // Labels and the empty value cell of the label column open no editor.
+    u.clickCell(g, 2, 0);
+    EXPECT_FALSE(g.editCell());
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}

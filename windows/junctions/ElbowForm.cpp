@@ -51,7 +51,7 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
   OPT_Type.Click = [this](int i) { OnTypeClick(i); };
   OPT_Angle.Click = [this](int i) { OnAngleClick(i); };
   TXT_Angle.LostFocus = [this] { UpdateLossFromGeometry(); };
-  TXT_R_D.LostFocus = [this] { UpdateLossFromGeometry(); };
+  TXT_R_D.LostFocus = [this] { OnRadiusRatioLostFocus(); };
   GuardLossBox([this] { return OPT_Type[3].value(); },
                "Standard bend losses cannot be modified. To enter a custom loss coefficient select the Custom type bend.");
 }
@@ -159,6 +159,34 @@ void ElbowForm::XferKindData() {
   e.ElbowType = static_cast<std::int16_t>(ChosenType());
   e.Angle = OPT_Angle[0].value() ? 90.0f : (CommonStrings::TrimBlanks(TXT_Angle.text()).empty() ? 0.0f : BoxValue(TXT_Angle));
   e.R_D = CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? 0.0f : BoxValue(TXT_R_D);
+}
+
+void ElbowForm::OnRadiusRatioLostFocus() {
+  TXT_Loss.setText("");
+  const std::string text = CommonStrings::TrimBlanks(TXT_R_D.text());
+  if (text.empty()) return;
+  const float rd = CommonNumbers::IsNumericRegional(text) ? CommonNumbers::ParseSingleValue(text) : 0.0f;
+  if (rd < 1.0f) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("R/d ratios less than 1 are not physically meaningful. Please enter a new r/d ratio that is greater than 1.",
+                           COMMON::kMsgExclamation);
+    if (rd < 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(-rd));
+    TAB_Specs.setTab(0);
+    if (TXT_R_D.visible() && TXT_R_D.enabled()) {
+      TXT_R_D.setFocus();
+      TXT_R_D.selectAll();
+    }
+    return;
+  }
+  UpdateLossFromGeometry();
+  // Past the handbook's data the factor is extrapolated: said once for the value, and kept (the
+  // message box hands the focus back to the box, which it then leaves again).
+  if (rd > 20.0f && text != radiusWarned_) {
+    radiusWarned_ = text;
+    COMMON::ShowMessageBox("R/d ratios greater than 20 are outside the data range used by " + GLOBAL::AppTitle +
+                               ". The value returned was extrapolated.",
+                           COMMON::kMsgExclamation);
+  }
 }
 
 void ElbowForm::CheckKindData(bool& failed) {

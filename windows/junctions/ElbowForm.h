@@ -2,6 +2,8 @@
 // ElbowForm ("Bend Specifications"): the property window of a bend junction. A smooth bend, a
 // standard elbow or a mitre bend takes the handbook loss factor of its type, angle, r/D and the
 // upstream pipe's size; a user-specified bend a loss factor typed in, with its loss multipliers.
+#include <string>
+
 #include "windows/junctions/LossComponentWindow.h"
 
 class CJctElbow;
@@ -41,6 +43,9 @@ class ElbowForm : public LossComponentWindow {
   }
 
  private:
+  // Leaving r/D: below 1 refused, above 20 accepted with the extrapolation warning.
+  void OnRadiusRatioLostFocus();
+  std::string radiusWarned_;
   void OnTypeClick(int index);
   void OnAngleClick(int index);
   void ShowBendPicture();

@@ -25,6 +25,7 @@ JctWindow::Frame GeneralComponentFrame() {
 GeneralComponentForm::GeneralComponentForm(ui::Backend& backend)
     : LossComponentWindow(backend, GeneralComponentFrame(),
                           {{1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "Resistance Cur&ve"}}, "Enter Curve &Data...") {
+  BTN_ScaleMultiplier.setCaption("Calculate M&ultipliers");
   using ui::lay::Column;
   using ui::lay::Grid;
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});

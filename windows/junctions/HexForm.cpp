@@ -68,8 +68,7 @@ HexForm::HexForm(ui::Backend& backend)
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
   TXT_DesignFactorHeatTransfer.setText("1");
   FRM_RestrictedArea.setVisible(false);
-  // The tube bundle's own data are not offered in this window.
-  OPT_Loss[4].setEnabled(false);
+  WireTubeControls();
   FRM_Design.setLayout(Grid({{LBL_DesignFactor, TXT_DesignFactorJct}, {LBL_DesignFactorHeatTransfer, TXT_DesignFactorHeatTransfer}}));
   FRM_Thermal.setLayout(Grid({{LBL_ThermalModel, ui::Layout(CMB_HeatExchangerType).grow(), Skip()},
                              {CHK_HeatTransferSecondary, ui::Layout(CMB_HeatTransferSecondary).grow(), Skip()},
@@ -85,7 +84,7 @@ HexForm::HexForm(ui::Backend& backend)
   TAB_HeatRateCurve.page(1).setLayout(Row({ui::Layout(GRD_HeatRateConstants).grow(), Column({IMG_HeatRateEquation, Stretch()})}));
   TAB_Specs.page(1).setLayout(Row({Column({FRM_Thermal, Row({BTN_HeatRateConstants, Stretch()}), Stretch()}), ui::Layout(TAB_HeatRateCurve).grow()}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
-  ArrangeWindow(elevation, LossPageLayout(Column({})), Column({}));
+  ArrangeWindow(elevation, Row({LossPageLayout(Column({})), TubeColumn()}), Column({}));
   CMB_HeatExchangerType.Click = [this] { OnThermalModelClick(); };
   CHK_HeatTransferSecondary.Click = [this] { OnLinkClick(); };
   BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
@@ -119,6 +118,8 @@ void HexForm::FillThermalUnits() {
 
 void HexForm::ShowKindData() {
   CJctHeatExch& x = Exchanger();
+  if (CMB_Material.listCount() == 0) SelectDefaultTubeMaterial();
+  ShowTubeData();
   const bool thermal = OUTPUT::IsHeatTransferModel();
   TAB_Specs.setTabVisible(1, thermal);
   CMB_HeatExchangerType.clear();
@@ -257,6 +258,10 @@ void HexForm::BTN_HeatRateConstants_Click() {
 
 void HexForm::XferKindData() {
   CJctHeatExch& x = Exchanger();
+  if (ChosenLossKind() == 4) {
+    StoreLossKind(4);
+    XferTubeDataFromForm();
+  }
   x.DesignFactorHeatTransfer = BoxText(TXT_DesignFactorHeatTransfer).empty() ? 1.0f : BoxValue(TXT_DesignFactorHeatTransfer);
   if (!OUTPUT::IsHeatTransferModel()) return;
   const int model = ChosenModel();
@@ -294,6 +299,7 @@ void HexForm::XferKindData() {
 }
 
 void HexForm::CheckKindData(bool& failed) {
+  if (ChosenLossKind() == 4) CheckTubeData(failed);
   CheckNumber(TXT_DesignFactorHeatTransfer, "Heat Transfer Design Factor", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
   if (!OUTPUT::IsHeatTransferModel()) return;
   const int model = ChosenModel();
@@ -316,9 +322,17 @@ void HexForm::ApplyHighlight(bool on) {
 }
 
 void HexForm::AfterLossKindClick(int kind) {
-  TAB_Curve.setVisible(kind != 4);
-  FRM_BaseAreaType.setVisible(kind != 4);
-  LBL_BaseArea.setVisible(kind != 4);
+  const bool tubes = kind == 4;
+  TAB_Curve.setVisible(!tubes);
+  FRM_BaseAreaType.setVisible(!tubes);
+  LBL_BaseArea.setVisible(!tubes);
+  FRM_TubeMaterial.setVisible(tubes);
+  FRM_Friction.setVisible(tubes);
+  if (tubes) {
+    TXT_Loss.setVisible(false);
+    LBL_Loss.setVisible(false);
+    BTN_Constants.setVisible(false);
+  }
 }
 
 bool HexForm::AskExtraRawData() {

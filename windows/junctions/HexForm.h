@@ -43,6 +43,42 @@ class HexForm : public LossComponentWindow {
   ui::FlexGrid GRD_HeatRateConstants{TAB_HeatRateCurve.page(1), "GRD_HeatRateConstants"};
   ui::Image IMG_HeatRateEquation{TAB_HeatRateCurve.page(1), "IMG_HeatRateEquation"};
 
+  // ---- Loss Model page: the tube bundle of the loss kind "Tube Configuration" ----
+  ui::Frame FRM_TubeMaterial{TAB_Specs.page(0), "FRM_TubeMaterial", "Exchanger Tubes"};
+  ui::Label LBL_Material{FRM_TubeMaterial, "LBL_Material", "Mate&rial:"};
+  ui::ComboBox CMB_Material{FRM_TubeMaterial, "CMB_Material"};
+  ui::Label LBL_Size{FRM_TubeMaterial, "LBL_Size", "Si&ze:"};
+  ui::ComboBox CMB_Size{FRM_TubeMaterial, "CMB_Size"};
+  ui::Label LBL_Type{FRM_TubeMaterial, "LBL_Type", "T&ype:"};
+  ui::ComboBox CMB_Type{FRM_TubeMaterial, "CMB_Type"};
+  ui::Label LBL_InnerDiameter{FRM_TubeMaterial, "LBL_InnerDiameter", "Inner &Dia.:"};
+  ui::TextBox TXT_InnerDiameter{FRM_TubeMaterial, "TXT_InnerDiameter"};
+  ui::ComboBox CMB_InnerDiameterUnits{FRM_TubeMaterial, "CMB_InnerDiameterUnits"};
+  ui::Label LBL_Length{FRM_TubeMaterial, "LBL_Length", "Tube Length:"};
+  ui::TextBox TXT_Length{FRM_TubeMaterial, "TXT_Length"};
+  ui::ComboBox CMB_LengthUnits{FRM_TubeMaterial, "CMB_LengthUnits"};
+  ui::Label LBL_PerPass{FRM_TubeMaterial, "LBL_PerPass", "per pass"};
+  ui::Label LBL_NumTubes{FRM_TubeMaterial, "LBL_NumTubes", "Total # Tubes:"};
+  ui::TextBox TXT_NumTubes{FRM_TubeMaterial, "TXT_NumTubes"};
+  ui::Label LBL_NumPasses{FRM_TubeMaterial, "LBL_NumPasses", "Number of Passes:"};
+  ui::TextBox TXT_NumPasses{FRM_TubeMaterial, "TXT_NumPasses"};
+  ui::Label LBL_PctBlocked{FRM_TubeMaterial, "LBL_PctBlocked", "Blocked Tubes:"};
+  ui::TextBox TXT_PctBlocked{FRM_TubeMaterial, "TXT_PctBlocked"};
+  ui::Label LBL_PctBlockedUnits{FRM_TubeMaterial, "LBL_PctBlockedUnits", "%"};
+  ui::Label LBL_ScaleFactor{FRM_TubeMaterial, "LBL_ScaleFactor", "Scale Factor:"};
+  ui::TextBox TXT_ScaleFactor{FRM_TubeMaterial, "TXT_ScaleFactor"};
+  ui::Label LBL_ScaleFactorUnits{FRM_TubeMaterial, "LBL_ScaleFactorUnits", "%"};
+  ui::Label LBL_AddLoss{FRM_TubeMaterial, "LBL_AddLoss", "Additional Loss (K):"};
+  ui::TextBox TXT_AddLoss{FRM_TubeMaterial, "TXT_AddLoss"};
+  ui::Frame FRM_Friction{TAB_Specs.page(0), "FRM_Friction", "Fr&iction Model"};
+  ui::Frame FRM_FrictionDatabase{FRM_Friction, "FRM_FrictionDatabase", "Data Set"};
+  ui::ControlArray<ui::OptionButton> OPT_FrictionDatabase{FRM_FrictionDatabase, "OPT_FrictionDatabase", {"Unspecified", ""}};
+  ui::ComboBox CMB_FrictionDatabase{FRM_FrictionDatabase, "CMB_FrictionDatabase"};
+  ui::ComboBox CMB_FrictionType{FRM_Friction, "CMB_FrictionType"};
+  ui::TextBox TXT_Friction{FRM_Friction, "TXT_Friction"};
+  ui::ComboBox CMB_FrictionUnits{FRM_Friction, "CMB_FrictionUnits"};
+  ui::CommandButton BTN_LoadDefaultFrictionDataSet{FRM_Friction, "BTN_LoadDefaultFrictionDataSet", "Load D&efault"};
+
   // ---- Optional page ----
   ui::Label LBL_DesignFactorHeatTransfer{FRM_Design, "LBL_DesignFactorHeatTransfer", "Junction Heat Trans&fer:"};
   ui::TextBox TXT_DesignFactorHeatTransfer{FRM_Design, "TXT_DesignFactorHeatTransfer"};
@@ -52,6 +88,7 @@ class HexForm : public LossComponentWindow {
 
  protected:
   int StoredLossKind() const override;
+  std::string MultiplierBaseName() const override { return "cost"; }
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
@@ -75,4 +112,28 @@ class HexForm : public LossComponentWindow {
   int ChosenModel() const;
   std::int16_t storedLink_ = -1;
   void FillThermalUnits();
+  // ---- tube configuration ----
+  ui::Layout TubeColumn();
+  void WireTubeControls();
+  void SelectDefaultTubeMaterial();
+  bool IsTubeMaterialChosen() const;
+  void FillTubeSizeList();
+  void FillTubeTypeList();
+  void FillFrictionDataSetList();
+  void OnTubeMaterialClick();
+  void OnTubeSizeClick();
+  void OnTubeTypeClick();
+  void OnFrictionSourceClick(int index);
+  void OnFrictionDataSetClick();
+  void OnFrictionTypeClick();
+  void OnInnerDiameterChange();
+  void OnFrictionLostFocus();
+  // The library's tube type chosen in the three lists; null when the choice is incomplete.
+  const class CPipeType* ChosenTubeType() const;
+  void ShowTubeData();
+  void ShowTubeFriction(bool withIdentity, bool useDataSet);
+  void XferTubeDataFromForm();
+  void XferTubeFrictionFromForm(bool withIdentity);
+  void CheckTubeData(bool& failed);
+  bool tubeEntriesValid_ = true;
 };

@@ -23,6 +23,7 @@
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/LossModelPage.h"
 
 namespace {
 
@@ -85,9 +86,11 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   GRD_LossMultiplier.editable = true;
   GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
-  GRD_Constants.editable = true;
-  GRD_Constants.BeforeEdit = [this](int r, int c, bool& cancel) { cancel = c != 1 || r < 3 || GRD_Constants.textMatrix(r, 0).empty(); };
-  GRD_Constants.ValidateEdit = [this](int r, int c, bool& cancel) { OnConstantValidate(r, c, cancel); };
+  LossModelPage::WireConstantsGrid(
+      GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
+      "Only real numbers are allowed for constants. Please enter a new constant.");
+  BTN_ScaleMultiplier.Click = [this] { Junction::CalcLossMultipliersFromGrid(GRD_LossMultiplier, MultiplierBaseName()); };
+  BTN_GetNominalID.Click = [this] { LossModelPage::GetNominalDiameter(*this, GRD_LossMultiplier, CMB_MultiplierDiameterUnits); };
   ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
   ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
   ABR_Local.addTool(3, "Import From File...");
@@ -125,7 +128,8 @@ ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withL
   FRM_LossModel.setLayout(Column({lossOptions, Row({BTN_Constants, Stretch()})}));
   FRM_BaseAreaType.setLayout(Column({CMB_BaseAreaType, Row({TXT_UserBaseArea, CMB_UserBaseAreaUnits})}));
   TAB_Curve.page(0).setLayout(Column({ui::Layout(GRD_LossMultiplier).grow(),
-                                      Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch(), BTN_EditLossGrid})}));
+                                      Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch()}),
+                                      Row({BTN_EditLossGrid, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
   ui::Layout left = !withLossModel ? Column({kindColumn, FRM_BaseAreaType, LBL_BaseArea, Stretch()})
@@ -181,8 +185,7 @@ void LossComponentWindow::OnLossClick(int index) {
     TAB_Curve.setTab(0);
     TAB_Curve.setTabVisible(1, false);
     TAB_Curve.setTabVisible(2, false);
-    GRD_LossMultiplier.setTextMatrix(0, 3, ValueColumn(index));
-    GRD_LossMultiplier.setColHidden(3, false);
+    Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, true, ValueColumn(index));
     if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
   } else if (index == 2 || index == 3 || index == 5) {
     if (!Loading) StoreLossKind(index);
@@ -195,7 +198,7 @@ void LossComponentWindow::OnLossClick(int index) {
     TXT_Loss.setVisible(false);
     LBL_Loss.setVisible(false);
     FillCurveFitConstantsGrid(0);
-    GRD_LossMultiplier.setColHidden(3, true);
+    Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, false, std::string());
     if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) {
       BTN_Constants.setFocus();
       FlashConstantsButton(true);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/junctions/JunctionLossCurve.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "windows/junctions/JctWindow.h"
@@ -49,6 +50,8 @@ class LossComponentWindow : public JctWindow {
   ui::ComboBox CMB_MultiplierDiameterUnits{TAB_Curve.page(0), "CMB_MultiplierDiameterUnits"};
   ui::Label LBL_OptionalColor{TAB_Curve.page(0), "LBL_OptionalColor", "Optional Data"};
   ui::CommandButton BTN_EditLossGrid{TAB_Curve.page(0), "BTN_EditLossGrid", "Edit Ta&ble      "};
+  ui::CommandButton BTN_ScaleMultiplier{TAB_Curve.page(0), "BTN_ScaleMultiplier", "Calculate Multipliers"};
+  ui::CommandButton BTN_GetNominalID{TAB_Curve.page(0), "BTN_GetNominalID", "Get Nominal D&iameter..."};
   ui::Graph GRA_Curve{TAB_Curve.page(1), "GRA_Curve"};
   ui::Label LBL_MaxAxis{TAB_Curve.page(1), "LBL_MaxAxis", "Max &X-Axis Value:"};
   ui::TextBox TXT_MaxAxisValue{TAB_Curve.page(1), "TXT_MaxAxisValue"};
@@ -76,6 +79,8 @@ class LossComponentWindow : public JctWindow {
   void BTN_Constants_Click();
   // The curve display: 0 everything, 1 the constants grid, 2 the graph, 3 the equation picture.
   void FillCurveFitConstantsGrid(int part);
+  // The loss curve's controls of the page, for the shared curve display.
+  Junction::LossCurvePage CurvePage();
 
  protected:
   // ---- what each kind supplies -------------------------------------------------------------------
@@ -100,6 +105,9 @@ class LossComponentWindow : public JctWindow {
   virtual void RestFlashingButtons() { BTN_Constants.setBackColor(ui::kButtonFace); }
   // The curve-fit window for this window's curves (the relief valve's variable Cv has its own).
   virtual void ShowCurveFitWindow(class CurveFitConfigurationForm& curves, struct CurveFitOwner& owner);
+  // The quantity of the optional column that "Calculate Multipliers" scales by, as its warning
+  // names it.
+  virtual std::string MultiplierBaseName() const { return "diameter"; }
   // The description of the curve data in the question how it is to be stored.
   virtual std::string RawDataText() const { return "loss curve raw data set"; }
   // The heat exchanger's heat-rate data: asked and stored after the loss curve.
@@ -157,7 +165,6 @@ class LossComponentWindow : public JctWindow {
   void XferMultipliers();
   void OnFlashTick();
   void OnMultiplierValidate(int row, int col, bool& cancel);
-  void OnConstantValidate(int row, int col, bool& cancel);
   void OnTableTool(int tool);
   int flashCount_ = 0;
   int optionalPage_ = 1;

@@ -28,6 +28,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/LossComponentWindow.h"
+#include "windows/junctions/LossModelPage.h"
 
 namespace {
 
@@ -195,28 +196,22 @@ void LossComponentWindow::XferBaseArea() {
 }
 
 void LossComponentWindow::ShowMultipliers() {
-  GRD_LossMultiplier.setCols(4);
-  GRD_LossMultiplier.setFixedCols(1);
-  GRD_LossMultiplier.setFixedRows(1);
-  GRD_LossMultiplier.setTextMatrix(0, 1, "Diameter");
-  GRD_LossMultiplier.setTextMatrix(0, 2, "Multiplier");
   const int kind = ChosenLossKind();
-  GRD_LossMultiplier.setTextMatrix(0, 3, ValueColumn(kind < 0 ? 1 : kind));
   const CRawDataSet* set = nullptr;
   ForLoss(Type(), [&](auto& t) { set = t.LossMultipliers(); });
   const int points = set ? set->NumDataPoints() : 0;
   const int rows = std::max(points + 1, 10) + 1;
   GRD_LossMultiplier.setRows(rows);
-  for (int r = 1; r < rows; ++r) {
-    GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));
+  Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, kind < 0 || kind == 0 || kind == 1, ValueColumn(kind < 0 ? 1 : kind));
+  for (int r = 1; r < rows; ++r)
     for (int c = 1; c <= 3; ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
-  }
+  // A value left empty was kept as the not-given special value and shows empty again.
+  const auto shown = [](float value) { return COMMON::IsValuePresent(value) ? CommonNumbers::NumberToText(value) : std::string(); };
   for (int i = 1; i <= points; ++i) {
     const auto p = static_cast<std::int16_t>(i);
     GRD_LossMultiplier.setTextMatrix(i, 1, CommonNumbers::NumberToText(set->XValue(p)));
-    GRD_LossMultiplier.setTextMatrix(i, 2, CommonNumbers::NumberToText(set->YValue(p, 1)));
-    const float actual = set->YValue(p, 2);
-    GRD_LossMultiplier.setTextMatrix(i, 3, actual > 0.0f ? CommonNumbers::NumberToText(actual) : std::string());
+    GRD_LossMultiplier.setTextMatrix(i, 2, shown(set->YValue(p, 1)));
+    if (set->NumYGroups() >= 2) GRD_LossMultiplier.setTextMatrix(i, 3, shown(set->YValue(p, 2)));
   }
   const std::string units = set && CommonStrings::IsTextSpecified(set->XUnits) ? set->XUnits : std::string();
   if (units.empty() || !CommonControls::SelectComboItemByText(CMB_MultiplierDiameterUnits, units))
@@ -226,13 +221,17 @@ void LossComponentWindow::ShowMultipliers() {
 void LossComponentWindow::XferMultipliers() {
   ForLoss(Type(), [&](auto& t) {
     t.ClearAllLossMultipliers(true);
+    // A row needs a diameter and a multiplier or a loss value; the one left empty is kept as the
+    // not-given special value.
+    const auto notGiven = static_cast<float>(COMMON::GetSpecialValue(3));
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
-      const std::string d = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 1));
-      const std::string m = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 2));
-      if (d.empty() || m.empty()) continue;
-      const std::string k = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 3));
-      t.AddLossMultiplier(CommonNumbers::ParseSingleValue(d), CommonNumbers::ParseSingleValue(m),
-                          k.empty() ? 0.0f : CommonNumbers::ParseSingleValue(k));
+      const auto numeric = [&](int c) {
+        const std::string text = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, c));
+        return !text.empty() && CommonNumbers::IsNumericRegional(text);
+      };
+      const auto value = [&](int c) { return CommonNumbers::ParseSingleValue(CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, c))); };
+      if (!numeric(1) || (!numeric(2) && !numeric(3))) continue;
+      t.AddLossMultiplier(value(1), numeric(2) ? value(2) : notGiven, numeric(3) ? value(3) : notGiven);
     }
     if (CRawDataSet* set = t.LossMultipliers()) set->XUnits = CMB_MultiplierDiameterUnits.text();
     t.SetLossMultDiamUnitFactor();
@@ -254,78 +253,18 @@ void LossComponentWindow::OnMultiplierValidate(int row, int col, bool& cancel) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
 }
 
-void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
-  CJctType* type = Type();
-  const int kind = ChosenLossKind();
-  std::int16_t fitType = 1, flowType = 0, pressureType = 0, count = 0;
-  std::string flowUnits, pressureUnits;
-  std::vector<float> constants;
-  float maxX = 0.0f;
-  ForLoss(type, [&](auto& t) {
-    fitType = t.CurveFitType;
-    flowType = t.FlowType;
-    pressureType = t.PressureType;
-    flowUnits = t.FlowUnits;
-    pressureUnits = t.PressureUnits;
-    maxX = t.MaxGraphX;
-    count = NumConsts(t);
-    for (std::int16_t i = 0; i < count && i < 5; ++i) constants.push_back(t.CurveFitConstant(i));
-  });
-  if (part == 0 || part == 3)
-    Junction::ShowCurveFitEquation(flowType, kind == 5 ? 4 : pressureType, fitType, 0, false, IMG_Equation);
-  if (part == 0) TXT_MaxAxisValue.setText(maxX > 0.0f ? CommonNumbers::NumberToText(maxX) : std::string());
-  if (part == 0 || part == 1) {
-    GRD_Constants.setCols(2);
-    GRD_Constants.setColWidth(0, 2700);
-    GRD_Constants.setColWidth(1, 1800);
-    GRD_Constants.setFixedCols(1);
-    GRD_Constants.setFixedRows(1);
-    const int rows = 3 + (fitType == 2 ? 0 : static_cast<int>(constants.size()));
-    GRD_Constants.setRows(std::max(rows, 3));
-    GRD_Constants.setTextMatrix(0, 0, "Parameter");
-    GRD_Constants.setTextMatrix(0, 1, "Value");
-    GRD_Constants.setTextMatrix(1, 0, "Curve Fit Type");
-    GRD_Constants.setTextMatrix(1, 1, Junction::GetCurveFitTypeName(fitType));
-    GRD_Constants.setTextMatrix(2, 0, "X: " + Junction::GetFlowParameterName(flowType, 0));
-    GRD_Constants.setTextMatrix(2, 1, CommonStrings::IsTextSpecified(flowUnits) ? flowUnits : std::string());
-    if (fitType != 2)
-      for (std::size_t i = 0; i < constants.size(); ++i) {
-        GRD_Constants.setTextMatrix(static_cast<int>(i) + 3, 0, std::string(1, static_cast<char>('a' + i)));
-        GRD_Constants.setTextMatrix(static_cast<int>(i) + 3, 1, CommonNumbers::NumberToText(constants[i]));
-      }
-    (void)pressureUnits;
-  }
-  if (part == 0 || part == 2) {
-    const float upper = Text(TXT_MaxAxisValue).empty() ? maxX : BoxValue(TXT_MaxAxisValue);
-    if (fitType == 2 || kind == 5) {
-      GRAPHICS::PlotRawDataSet(GRA_Curve, 0, TempRawDataObj.get(), 1, false);
-    } else if (!constants.empty() && upper > 0.0f) {
-      float lower = 0.0f;
-      GRAPHICS::PlotCurveFit(GRA_Curve, 0, fitType, static_cast<std::int16_t>(constants.size()), constants, upper, lower, 50, false, 0.0f);
-    }
-    GRA_Curve.drawGraph();
-  }
+Junction::LossCurvePage LossComponentWindow::CurvePage() {
+  return Junction::LossCurvePage{IMG_Equation, TXT_MaxAxisValue, GRA_Curve, BTN_UpdateGraph, GRD_Constants, ChosenLossKind() == 5,
+                                 TempRawDataObj.get()};
 }
 
-void LossComponentWindow::OnConstantValidate(int row, int col, bool& cancel) {
-  (void)col;
-  const std::string text = CommonStrings::TrimBlanks(GRD_Constants.editText());
-  if (!text.empty() && !CommonNumbers::IsNumericRegional(text)) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("The curve fit constants must be numbers.", COMMON::kMsgExclamation);
-    cancel = true;
-    return;
-  }
-  const float value = text.empty() ? 0.0f : CommonNumbers::ParseSingleValue(text);
-  ForLoss(Type(), [&](auto& t) {
-    t.SetCurveFitConstant(static_cast<std::int16_t>(row - 3), value);
-    if (t.MaxGraphX <= 0.0f) {
-      t.MaxGraphX = 50.0f;
-      TXT_MaxAxisValue.setText("50");
-      BTN_UpdateGraph.setEnabled(true);
-    }
-  });
-  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
+  if (!FormJctObj) return;
+  Junction::LossCurvePage page = CurvePage();
+  // The graph's right end typed but not yet applied is the curve's.
+  if (part == 2 && !Text(TXT_MaxAxisValue).empty())
+    ForLoss(Type(), [&](auto& t) { t.MaxGraphX = BoxValue(TXT_MaxAxisValue); });
+  Junction::FillCurveFitConstantsGrid(page, *FormJctObj, part);
 }
 
 void LossComponentWindow::XferDataFromForm() {
@@ -343,22 +282,7 @@ void LossComponentWindow::XferDataFromForm() {
   });
   // The curve data: saved by the choice OK asked for, or the junction's reference changed by a
   // copy from another junction or a database component.
-  const CJctCommon* model = CurrentJctIndex >= 0 && static_cast<std::size_t>(CurrentJctIndex) < GLOBAL::JctList.size()
-                                ? GLOBAL::JctList[static_cast<std::size_t>(CurrentJctIndex)].get()
-                                : nullptr;
-  if (!TempRawDataObj || TempRawDataOverwrite < 1) {
-    if (model && !ui::EqualNoCase(FormJctObj->RawDataFileName, model->RawDataFileName) &&
-        CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName))
-      TempRawDataOverwrite = 4;
-  } else {
-    const std::string oldKey = FormJctObj->RawDataFileName;
-    const std::string key = COMPDATA::SaveRawDataFromWindow(*TempRawDataObj, TempRawDataOverwrite);
-    if (CommonStrings::IsTextSpecified(key)) TempRawDataObj->RefKey = key;
-    if (TempRawDataOverwrite == 3 && CommonStrings::IsTextSpecified(oldKey))
-      COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, oldKey, TempRawDataObj->RefKey, 0);
-    FormJctObj->RawDataFileName = TempRawDataObj->RefKey;
-    RawDataFileName = TempRawDataObj->RefKey;
-  }
+  LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
   SaveExtraRawData();
 }
 
@@ -398,16 +322,7 @@ bool LossComponentWindow::CheckFormData() {
   if (!failed) CheckKindData(failed);
   if (failed) return false;
   // How the curve data the user entered is to be stored.
-  TempRawDataOverwrite = 0;
-  if (TempRawDataObj && (kind == 2 || kind == 3 || kind == 5)) {
-    std::int16_t mode = 0;
-    COMPDATA::AskRawDataChangeScope(*TempRawDataObj, RawDataText(), mode, FormJctObj->Number());
-    if (mode == -1) return false;
-    if (mode == 0 && TempRawDataObj->TempObjIndex == 0 && TempRawDataObj->NumDataPoints() > 0 &&
-        !CommonStrings::IsTextSpecified(TempRawDataObj->RefKey))
-      mode = 1;
-    TempRawDataOverwrite = mode;
-  }
+  if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), kind == 2 || kind == 3 || kind == 5, RawDataText())) return false;
   return AskExtraRawData();
 }
 

@@ -39,6 +39,7 @@ OrificeForm::OrificeForm(ui::Backend& backend)
     : LossComponentWindow(backend, OrificeFrame(),
                           {{0, "C&d (Discharge Coeff.)"}, {1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "&Resistance Curve"}},
                           "Enter Cur&ve Data...") {
+  BTN_ScaleMultiplier.setCaption("Ca&lculate Multipliers");
   using ui::lay::Column;
   using ui::lay::Grid;
   using ui::lay::Row;

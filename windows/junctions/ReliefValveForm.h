@@ -26,6 +26,7 @@ class ReliefValveForm : public LossComponentWindow {
 
  protected:
   int StoredLossKind() const override;
+  std::string MultiplierBaseName() const override { return "cost"; }
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;

@@ -1,13 +1,20 @@
 // ScreenForm: the screen type, its open flow area and the loss kinds of a screen.
 #include "windows/junctions/ScreenForm.h"
 
+#include <cstddef>
+
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctScreen.h"
+#include "model/junctions/JunctionLossCurve.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/pipes/CPipe.h"
+#include "windows/junctions/LossModelPage.h"
 
 namespace {
 
@@ -29,6 +36,10 @@ JctWindow::Frame ScreenFrame() {
 ScreenForm::ScreenForm(ui::Backend& backend)
     : LossComponentWindow(backend, ScreenFrame(), {{1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "&Resistance Curve"}},
                           "Enter Cur&ve Data...") {
+  BTN_ScaleMultiplier.setCaption("Ca&lculate Multipliers");
+  LossModelPage::WireConstantsGrid(
+      GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
+      "Only real numbers are allowed for loss factors. Please enter a new loss factor.");
   using ui::lay::Column;
   using ui::lay::Grid;
   using ui::lay::Row;
@@ -44,12 +55,22 @@ ScreenForm::ScreenForm(ui::Backend& backend)
     CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
     LBL_R_D.setEnabled(round);
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    if (round) TXT_Loss.setText("");
+    else if (!Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) UpdateLossFromGeometry();
     if (highlightOn_) RefreshHighlight();
   };
   TXT_FlowArea.LostFocus = [this] {
-    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) UpdateRatio();
+    if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return;
+    UpdateRatio();
+    UpdateLossFromGeometry();
   };
-  CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  CMB_FlowAreaUnits.Click = [this] {
+    UpdateRatio();
+    if (!Loading) UpdateLossFromGeometry();
+  };
+  TXT_R_D.LostFocus = [this] {
+    if (!CommonStrings::TrimBlanks(TXT_R_D.text()).empty()) UpdateLossFromGeometry();
+  };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
   Activate = [this] {
@@ -119,6 +140,28 @@ void ScreenForm::AfterLossKindClick(int kind) {
   CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
   CMB_FlowAreaUnits.setEnabled(kind == 1);
   (void)dimensions;
+}
+
+void ScreenForm::UpdateLossFromGeometry() {
+  if (!OPT_ScreenType[0].value() || !FormJctObj) return;
+  const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, false);
+  const float upstream = UpstreamPipeAreaSqFt();
+  const int standard = CMB_StandardTypeScreens.listIndex();
+  double k = -1.0;
+  if (area > 0.0f && upstream > 0.0f && standard >= 0 && (standard != 1 || !CommonStrings::TrimBlanks(TXT_R_D.text()).empty())) {
+    const float up = area / upstream;
+    const std::int16_t downIndex = FormJctObj->GetDownstreamPipeIndex();
+    const CPipe* down = downIndex > 0 && static_cast<std::size_t>(downIndex) < GLOBAL::PipeList.size()
+                            ? GLOBAL::PipeList[static_cast<std::size_t>(downIndex)].get()
+                            : nullptr;
+    const float downArea = down ? static_cast<float>(down->Area(0)) : 0.0f;
+    const float downRatio = downArea > 0.0f ? area / downArea : up;
+    const int at = CMB_BaseAreaType.listIndex();
+    const float base = Junction::GetBaseAreaRatio(*FormJctObj, at >= 0 ? CMB_BaseAreaType.itemData(at) : 0, BoxValue(TXT_UserBaseArea),
+                                                  CMB_UserBaseAreaUnits.text());
+    k = Junction::CalcScreenLossK(static_cast<std::int16_t>(standard), up, downRatio, BoxValue(TXT_R_D), base);
+  }
+  TXT_Loss.setText(k >= 0.0 ? CommonStrings::FormatNumberForDisplay(static_cast<float>(k), true) : std::string());
 }
 
 void ScreenForm::UpdateRatio() { ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, false)); }

@@ -24,6 +24,7 @@ class ScreenForm : public LossComponentWindow {
   ui::Label LBL_AreaRatioUpstream{FRM_ScreenDimensions, "LBL_AreaRatioUpstream", "Undefined"};
 
  protected:
+  void AfterShowData() override { UpdateLossFromGeometry(); }
   int StoredLossKind() const override;
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
@@ -35,4 +36,7 @@ class ScreenForm : public LossComponentWindow {
  private:
   void OnScreenTypeClick(int index);
   void UpdateRatio();
+  // The handbook loss factor of a standard screen from its open area, the pipes, r/D and the
+  // basis area, previewed in the loss box (the run works it out again).
+  void UpdateLossFromGeometry();
 };

@@ -27,6 +27,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/LossModelPage.h"
 
 
 namespace {
@@ -69,8 +70,6 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   GRD_Constants.move(0, 0, 3600, 2400);
   GRD_LossMultiplier.move(0, 0, 3600, 2000);
   LBL_OptionalColor.setBackColor(ValveWindows::kOptionalColor);
-  // Multipliers are typed; their calculation from a reference row is not offered.
-  BTN_ScaleMultiplier.setEnabled(false);
   ArrangeLayout();
 
   Load = [this] { OnLoad(); };
@@ -109,8 +108,13 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   };
   BTN_UpdateGraph.Click = [this] {
     Valve().MaxGraphX = ValveWindows::BoxNumber(TXT_MaxAxisValue);
-    RefreshCurve();
+    RefreshCurve(2);
   };
+  LossModelPage::WireConstantsGrid(
+      GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
+      "Only real numbers are allowed for constants. Please enter a new constant.");
+  BTN_ScaleMultiplier.Click = [this] { Junction::CalcLossMultipliersFromGrid(GRD_LossMultiplier, "diameter"); };
+  BTN_GetNominalID.Click = [this] { LossModelPage::GetNominalDiameter(*this, GRD_LossMultiplier, CMB_MultiplierDiameterUnits); };
   GRA_Curve.DblClick = [this] {
     if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.Click();
   };
@@ -170,7 +174,7 @@ void ValveForm::ArrangeLayout() {
                                         {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
   TAB_Curve.page(0).setLayout(Column({ui::Layout(GRD_LossMultiplier).grow(),
                                       Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch()}),
-                                      Row({BTN_EditLossGrid, BTN_ScaleMultiplier, Stretch()})}));
+                                      Row({BTN_EditLossGrid, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
   TAB_Specs.page(0).setLayout(Row({Column({FRM_ValveSource, FRM_ValveDef, FRM_Loss, FRM_CvType, Stretch()}),
@@ -283,6 +287,7 @@ void ValveForm::OnLossClick(int index) {
   BTN_Constants.setEnabled(!constant && !handbook);
   TAB_Curve.setTabVisible(1, !constant);
   TAB_Curve.setTabVisible(2, !constant);
+  if (!constant) RefreshCurve(0);
   if (!constant && !Loading) {
     if (BTN_Constants.visible() && BTN_Constants.enabled()) BTN_Constants.setFocus();
     if (Valve().NumCurveFitConsts() == 0 || !CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName)) FlashCurveDataButton(true);
@@ -385,22 +390,9 @@ void ValveForm::SetupTransientGridHeadings() {
 }
 
 void ValveForm::SetupLossMultiplierGrid() {
-  ui::FlexGrid& g = GRD_LossMultiplier;
   const int loss = ValveWindows::Chosen(OPT_Loss);
-  const bool extra = loss == 0 || loss == 1;
-  COMMON::SetGridRowCount(g, 3);
-  g.setCols(extra ? 4 : 3);
-  g.setFixedRows(1);
-  g.setFixedCols(1);
-  g.setTextMatrix(0, 0, "");
-  g.setTextMatrix(0, 1, "Diameter");
-  g.setTextMatrix(0, 2, "Multiplier");
-  if (extra) g.setTextMatrix(0, 3, loss == 0 ? "Cv" : "K");
-  for (int r = 1; r < g.rows(); ++r) {
-    g.setTextMatrix(r, 0, std::to_string(r));
-    if (extra) g.setCell(ui::CellProp::BackColor, r, 3, static_cast<std::int32_t>(ValveWindows::kOptionalColor));
-  }
-  g.autoSize(0);
+  COMMON::SetGridRowCount(GRD_LossMultiplier, 3);
+  Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, loss == 0 || loss == 1, loss == 0 ? "Cv" : "K");
 }
 
 void ValveForm::OnMultiplierValidate(int row, int col, bool& cancel) {
@@ -458,22 +450,13 @@ void ValveForm::BTN_Constants_Click() {
   fit.unload();
 }
 
-void ValveForm::RefreshCurve() {
-  const CJctValve& v = Valve();
-  GRD_Constants.setCols(2);
-  GRD_Constants.setRows(v.NumCurveFitConsts() + 1);
-  GRD_Constants.setFixedRows(1);
-  GRD_Constants.setFixedCols(1);
-  GRD_Constants.setTextMatrix(0, 0, "Constant");
-  GRD_Constants.setTextMatrix(0, 1, "Value");
-  static const char* const kNames = "abcdefghijklmnopqrstuvwxyz";
-  for (std::int16_t k = 0; k < v.NumCurveFitConsts(); ++k) {
-    GRD_Constants.setTextMatrix(k + 1, 0, k < 26 ? std::string(1, kNames[k]) : std::to_string(k + 1));
-    GRD_Constants.setTextMatrix(k + 1, 1, CommonNumbers::NumberToText(v.CurveFitConstant(k)));
-  }
-  Junction::ShowCurveFitEquation(v.FlowType, v.PressureType, v.CurveFitType, v.NumCurveFitConsts(), false, IMG_Equation);
-  GRA_Curve.drawGraph();
-  BTN_UpdateGraph.setEnabled(false);
+Junction::LossCurvePage ValveForm::CurvePage() {
+  return Junction::LossCurvePage{IMG_Equation, TXT_MaxAxisValue, GRA_Curve, BTN_UpdateGraph, GRD_Constants, false, TempRawDataObj.get()};
+}
+
+void ValveForm::RefreshCurve(int part) {
+  Junction::LossCurvePage page = CurvePage();
+  Junction::FillCurveFitConstantsGrid(page, *FormJctObj, part);
 }
 
 void ValveForm::FlashCurveDataButton(bool start) { CurveButtonFlash.Flash(start); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "model/junctions/JunctionLossCurve.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "windows/junctions/JctFormFields.h"
@@ -70,6 +71,7 @@ class ValveForm : public JctWindow {
   ui::Label LBL_MultiplierDiameterUnits{TAB_Curve.page(0), "LBL_MultiplierDiameterUnits", "Diameter Units:"};
   ui::ComboBox CMB_MultiplierDiameterUnits{TAB_Curve.page(0), "CMB_MultiplierDiameterUnits"};
   ui::CommandButton BTN_ScaleMultiplier{TAB_Curve.page(0), "BTN_ScaleMultiplier", "&Calculate Multipliers"};
+  ui::CommandButton BTN_GetNominalID{TAB_Curve.page(0), "BTN_GetNominalID", "Get Nominal D&iameter..."};
   ui::Label LBL_OptionalColor{TAB_Curve.page(0), "LBL_OptionalColor", "Optional Data"};
   ui::Graph GRA_Curve{TAB_Curve.page(1), "GRA_Curve"};
   ui::Label LBL_MaxAxis{TAB_Curve.page(1), "LBL_MaxAxis", "Max &X-Axis Value:"};
@@ -108,6 +110,8 @@ class ValveForm : public JctWindow {
   void SetupLossMultiplierGrid();
   void BTN_Constants_Click();
   void FlashCurveDataButton(bool start);
+  // The loss curve's controls of the page, for the shared curve display.
+  Junction::LossCurvePage CurvePage();
 
  protected:
   void ShowDataOnForm() override;
@@ -130,7 +134,8 @@ class ValveForm : public JctWindow {
   void UpdateTabPictures();
   void OnMultiplierValidate(int row, int col, bool& cancel);
   void OnLocalMenu(int tool);
-  void RefreshCurve();
+  // The loss curve shown again: 0 everything, 1 the constants grid, 2 the graph, 3 the equation.
+  void RefreshCurve(int part = 0);
   // Refuses typing into a loss box that the page shows read-only; true when the key was refused.
   bool RefuseLossKey();
   std::string customTypeDataAtShow_;

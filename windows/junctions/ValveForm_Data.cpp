@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/LossModelPage.h"
 #include "windows/junctions/ValveForm.h"
 
 
@@ -24,9 +25,10 @@ void ValveForm::ShowDataOnForm() {
   CJctValve& v = Valve();
   Junction::FillJctNameCombo(CMB_Name, j.Name());
   customTypeDataAtShow_.clear();
+  bool component = false;
   if (CommonStrings::IsTextSpecified(j.CustomName)) {
     ValveWindows::Choose(OPT_ValveSource, 1);
-    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
+    component = ValveWindows::SelectUnit(CMB_CustomList, j.CustomName);
   }
   CHK_ExitValve.setValue(v.ExitType != 0 ? 1 : 0);
   OnExitValveClick();
@@ -95,6 +97,9 @@ void ValveForm::ShowDataOnForm() {
   RawDataFileName = j.RawDataFileName;
   if (CommonStrings::IsTextSpecified(v.IDUnits())) LBL_BaseArea.setCaption("");
   UpdateTabPictures();
+  // The component's data as shown, after the curve display gave missing curve units their
+  // defaults, so that showing alone never reads as a change.
+  if (component) customTypeDataAtShow_ = v.BuildJctTypeData(true);
 }
 
 void ValveForm::XferOpenPctData() {
@@ -177,6 +182,7 @@ void ValveForm::XferDataFromForm() {
   v.LossType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_Loss)));
   v.SetLossValueUser(v.LossType >= 2 ? 0.0f : ValveWindows::BoxNumber(TXT_Loss));
   XferTypeDataFromForm();
+  LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
     if (FormUsage() == 2 || now != v.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
@@ -215,7 +221,8 @@ bool ValveForm::CheckFormData() {
     Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
   CommonControls::ValidateNumericEntry(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
   CommonControls::ValidateNumericEntry(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
-  return !failed;
+  if (failed) return false;
+  return LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), loss == 2 || loss == 3, "loss curve raw data set");
 }
 
 void ValveForm::EndTableEdits() {

@@ -29,6 +29,7 @@ VenturiForm::VenturiForm(ui::Backend& backend)
     : LossComponentWindow(backend, VenturiFrame(),
                           {{0, "C&d (Discharge Coef.)"}, {1, "K &Factor (Constant)"}, {2, "&K Factor (Variable)"}, {3, "&Resistance Curve"}},
                           "&Enter Curve Data...") {
+  BTN_ScaleMultiplier.setCaption("Calculate Multi&pliers");
   using ui::lay::Column;
   using ui::lay::Grid;
   using ui::lay::Row;

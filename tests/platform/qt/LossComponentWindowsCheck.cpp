@@ -62,6 +62,7 @@ const WindowRegistration kLossComponentWindows{{
     {"ReliefValveForm-VariableCv", [](ui::Backend& b) { return LossWindowOnPage<ReliefValveForm>(b, 21, 0, 5); }},
     {"ElbowForm", [](ui::Backend& b) { return LossWindowOnPage<ElbowForm>(b, 6, 0); }},
     {"HexForm", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 0); }},
+    {"HexForm-TubeConfiguration", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 0, 4); }},
     {"HexForm-ThermalData", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 1, -1, true); }},
     {"HexForm-Optional", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 2); }},
     {"HexForm-Notes", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 4); }},

@@ -40,6 +40,15 @@ std::unique_ptr<ui::Form> ValveWindowOnPage(ui::Backend& b, std::int16_t type, i
 
 const WindowRegistration kValveWindows{{
     {"ValveForm-LossModel", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 0); }},
+    {"ValveForm-CurveConstants",
+     [](ui::Backend& b) {
+       auto f = ValveWindowOnPage<ValveForm>(b, 8, 0);
+       auto& v = static_cast<ValveForm&>(*f);
+       v.OPT_ValveSource[1].setValue(true);
+       v.OPT_Loss[2].setValue(true);
+       v.TAB_Curve.setTab(2);
+       return f;
+     }},
     {"ValveForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 1); }},
     {"ValveForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 2); }},
     {"ValveForm-Optimization", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 3); }},

@@ -1,0 +1,41 @@
+#pragma once
+// LossModelPage: the handlers the loss-model pages of the valve and loss-component windows share:
+// the editing of the curve's parameters and constants in the constants grid, the "Get Nominal
+// Diameter..." button of the loss multiplier table, and the keeping of the curve data the user
+// entered in the curve-fit window when OK is pressed.
+#include <functional>
+#include <string>
+
+#include "model/junctions/JunctionLossCurve.h"
+
+class CRawDataSet;
+class JctWindow;
+namespace ui {
+class ComboBox;
+class FlexGrid;
+class Label;
+}  // namespace ui
+
+namespace LossModelPage {
+
+// Wires the editing of a constants grid: drop-down lists for the parameter and unit rows, the
+// number check of the constants (numberMessage is the refusal's text), and each accepted edit
+// moved into the junction's type object with the graph and equation redrawn. page() gives the
+// page's controls with the window's current state; jct() the window's junction.
+void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage()> page, std::function<CJctCommon*()> jct,
+                       const std::string& numberMessage);
+
+// "Get Nominal Diameter...": with the cursor in the diameter column, the nominal diameter window
+// on the upstream pipe's material, size and type (or the first material), and the diameter it
+// gives, in the table's diameter unit, into the current cell.
+void GetNominalDiameter(JctWindow& window, ui::FlexGrid& grid, const ui::ComboBox& diameterUnits);
+
+// The question how the curve data entered in the window are to be kept, asked on OK when the
+// window holds edited curve data for a variable loss (curveLoss); the answer is kept in the
+// window's TempRawDataOverwrite. False when the user chose to return to the window.
+bool AskCurveDataScope(JctWindow& window, CRawDataSet* temp, bool curveLoss, const std::string& dataText);
+// At the end of the transfer: the edited curve data saved by that answer and named by the
+// junction, or a changed reference of the junction noted.
+void SaveCurveData(JctWindow& window, CRawDataSet* temp);
+
+}  // namespace LossModelPage
