@@ -153,6 +153,9 @@ class MDI_Form : public CMainWindow {
   void MNU_ViewCycleBookmark(std::int16_t direction);
   // Edit, Duplicate Special (1118) and the renumbering by an increment (1192, 2023).
   void MNU_EditDuplicateSpecial(int toolId);
+  // In a child scenario, asks how renumbering is to go on ("Renumber Options"): false for Cancel;
+  // true to go on here, or after switching to the base scenario.
+  bool ConfirmChildScenarioRenumber();
   // Visual Report (1202), the annotation manager (1224) and the goal seek and control manager
   // (1226) say when the model has nothing for them; their windows are not part of this build.
   void MNU_ViewVisualReport();

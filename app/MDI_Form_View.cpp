@@ -14,6 +14,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "files/IOFILES.h"
 #include "model/CAnnotateMgr.h"
@@ -97,14 +98,56 @@ void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
   // A child scenario asks first how its numbers are to change: that choice belongs to the
   // renumbering commands.
   const CScenario* active = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
-  if (active && !active->Parent.empty()) {
-    ShowNotBuilt();
-    return;
-  }
+  if (active && !active->Parent.empty() && !ConfirmChildScenarioRenumber()) return;
   DupSpecialForm window(backend());
   window.load();
   window.ShowIncrPipeJct(this);
   window.unload();
+}
+
+bool MDI_Form::ConfirmChildScenarioRenumber() {
+  GeneralOptionsForm box(backend());
+  box.load();
+  box.setCaption("Renumber Options");
+  box.LBL_GeneralOptions.setCaption(
+      "It is strongly recommended that pipe or junction renumbering be done only in the Base Scenario. You are "
+      "currently working in a child scenario.\r\n\r\nIf you renumber a pipe or junction object in this scenario, which "
+      "also exists in a parent scenario, the object will become permanently disconnected from its parent. This means "
+      "any changes to the parent will no longer affect the object in the child scenario.\r\n\r\nOne exception to this "
+      "recommendation is if a pipe or junction is new in the current scenario and, therefore, has no parent.\r\n\r\n"
+      "What do you want to do?");
+  box.SetHelpID(540);
+  box.SetShowCancel(0);
+  box.SetShowRemember(0);
+  box.NumOptions = 3;
+  box.OPT_GeneralOptions[0].setCaption("Cancel");
+  box.OPT_GeneralOptions[1].setCaption("Switch to Base Scenario");
+  box.OPT_GeneralOptions[2].setCaption("Continue Renumbering (not recommended)");
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.ArrangeForm(true);
+  COMMON::Beep();
+  backend().services().setMousePointer(ui::MousePointer::Default);
+  box.show(ui::Modal, this);
+  const bool cancelled = box.CancelProp != 0;
+  const std::int16_t option = box.OptChosen;
+  box.unload();
+  if (cancelled || option <= 0) {
+    backend().services().setMousePointer(ui::MousePointer::Default);
+    return false;
+  }
+  if (option == 2) return true;
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* base = manager ? manager->Scenario(1) : nullptr;
+  if (!manager || !base) return false;
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    manager->LoadNewScenario(base->FullPath());
+  }
+  ModelDataChanged();
+  UpdateToolStates(PrimaryWindowActive);
+  COMMON::Beep();
+  COMMON::ShowMessageBox("The Base Scenario is now shown on the Workspace.", COMMON::kMsgInformation);
+  return true;
 }
 
 void MDI_Form::MNU_ViewDeleteAllBookmarks() {

@@ -92,6 +92,7 @@ bool LabelsChanged = false;
 namespace GLOBAL {
 
 bool DataSaved = true;
+std::int16_t ShowLinkedPipeColors = 0;
 bool InputChanged = false;
 
 }  // namespace GLOBAL

@@ -149,6 +149,8 @@ namespace GLOBAL {
 extern std::unique_ptr<CAutoSave> AutoSave;
 // False marks the model as changed since it was saved.
 extern bool DataSaved;
+// 1 while the Workspace draws each group of linked pipes in a colour of its own.
+extern std::int16_t ShowLinkedPipeColors;
 // True once the model's input has changed (an area change that turns from expansion to
 // contraction sets it).
 extern bool InputChanged;
