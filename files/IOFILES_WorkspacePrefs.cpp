@@ -178,7 +178,7 @@ bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
   Ranged(keys, "WorkspaceGridColor", w.WorkspaceGridColor, 0, kMaxColor);
   Ranged(keys, "UndefinedColor", w.UndefinedColor, 0, kMaxColor);
   Ranged(keys, "ClosedJctColor", w.ClosedJctColor, 0, kMaxColor);
-  Ranged(keys, "GridSize", w.GridSize, 0, 3);
+  keys.Whole("GridSize", w.GridSize);
   Ranged(keys, "GridLineStyle", w.GridLineStyle, -1, 4);
   w.ShowGrid = w.GridLineStyle >= 0;
   std::int16_t gridOn = 0;
@@ -213,8 +213,8 @@ bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
   if (w.ThicknessMax - w.ThicknessMin <= 0.0f && w.VaryThickness == 2) w.VaryThickness = 0;
   keys.Text("Thick Units", w.ThickUnits);
   Ranged(keys, "Closed Pipe Style", w.ClosedPipeStyle, 0, 4);
-  std::int16_t size = 0;
-  if (Ranged(keys, "Junction Size", size, 25, 100) && size % 25 == 0) w.JunctionSize = size;
+  // Icons of no size cannot be drawn or hit.
+  Ranged(keys, "Junction Size", w.JunctionSize, 1, 1000);
   keys.Text("Workspace Font Name", w.LabelFontName);
   float fontSize = 0.0f;
   // Label fonts are chosen from 6 to 42 points; a size that cannot be drawn is refused.

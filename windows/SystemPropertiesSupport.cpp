@@ -1,7 +1,6 @@
 #include "windows/SystemPropertiesSupport.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
@@ -10,7 +9,6 @@
 #include "common/COMMON.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
-#include "workspace/SearchResultsForm.h"
 
 namespace sysprops {
 
@@ -48,32 +46,16 @@ int SearchFluidList(ui::Form& owner, ui::ListView& list) {
     if (!text.empty()) break;
     COMMON::ShowMessageBox("Please enter a search text.", COMMON::kMsgInformation);
   }
-  // Every item whose text holds the search text, or one entry per column that holds it (compared
-  // in capitals); the user chooses among them.
-  SearchResultsForm results(owner.backend());
-  results.load();
-  results.LST_Results.clear();
   const std::string wanted = CommonStrings::ToUpper(text);
   for (int i = 1; i <= list.count(); ++i) {
     const ui::ListView::Item& item = list.item(i);
-    if (item.text.find(text) != std::string::npos) {
-      results.LST_Results.setItemData(results.LST_Results.addItem(item.text), i);
-      continue;
+    bool found = CommonStrings::ToUpper(item.text).find(wanted) != std::string::npos;
+    for (const std::string& sub : item.subItems) found = found || CommonStrings::ToUpper(sub).find(wanted) != std::string::npos;
+    if (found) {
+      list.select(i);
+      return i;
     }
-    for (const std::string& sub : item.subItems)
-      if (CommonStrings::ToUpper(sub).find(wanted) != std::string::npos)
-        results.LST_Results.setItemData(results.LST_Results.addItem(item.text + " (" + sub + ")"), i);
   }
-  if (results.LST_Results.listCount() > 0) {
-    results.LST_Results.setListIndex(0);
-    results.show(ui::Modal, &owner);
-    const std::int32_t chosen = results.Cancelled ? -1 : results.ChosenData();
-    results.unload();
-    if (chosen < 1 || chosen > list.count()) return 0;
-    list.select(chosen);
-    return chosen;
-  }
-  results.unload();
   COMMON::ShowMessageBox("Could not find any matches to: " + text + ".", COMMON::kMsgInformation);
   return 0;
 }

@@ -154,7 +154,7 @@ void ToolboxPreferenceForm::ShowToolboxPreferences(ui::Backend& backend, ui::For
 void ToolboxPreferenceForm::LoadTools(bool database) {
   const double s = WORKMOD::GetJctIconSize(0, 1, false);
   const double rows = 22 / 2 + 1;
-  const double width = 2 * s + 7 * kPixel, height = rows * (s - kPixel) + 8 * kPixel;
+  const double width = 2 * s + 7 * kPixel, height = rows * (s + kPixel) + 8 * kPixel;
   PIC_CurrentToolbox.move(PIC_CurrentToolbox.left(), PIC_CurrentToolbox.top(), width, height);
   PIC_UnusedTools.move(PIC_UnusedTools.left(), PIC_UnusedTools.top(), width, height);
   for (int type = 1; type <= 27; ++type) {
@@ -205,8 +205,9 @@ void ToolboxPreferenceForm::ArrangeList(ui::ControlArray<ui::Image>& images, con
       images[type].setVisible(false);
       continue;
     }
-    const double x = place % 2 == 1 ? 2 * kPixel : 2 * kPixel + s - kPixel;
-    const double y = 2 * kPixel + ((place - 1) / 2) * (s - kPixel);
+    // Two columns of tools, a pixel apart so that no two pictures overlap.
+    const double x = place % 2 == 1 ? 2 * kPixel : 3 * kPixel + s;
+    const double y = 2 * kPixel + ((place - 1) / 2) * (s + kPixel);
     images[type].move(x, y, s, s);
     images[type].setVisible(true);
   }
@@ -317,8 +318,11 @@ void ToolboxPreferenceForm::Arrange() {
   PIC_UnusedTools.move(0, 0, 1065, 5700);
   FRM_Icon.setLayout(Column({IMG_Icon, BTN_Rotate, Stretch()}));
   setLayout(Column({
-      Row({Column({LBL_CurrentToolbox, PIC_CurrentToolbox}), Column({LBL_UnusedTools, PIC_UnusedTools}),
-           Column({FRM_Icon, CHK_Shortcutbutton, CHK_Shortcutlabel, CHK_JunctionsSame, CHK_DB, Stretch()})}),
+      // The two tool lists are as tall as eleven rows of tools.
+      Row({Column({LBL_CurrentToolbox, ui::Layout(PIC_CurrentToolbox).minWidth(1400).grow()}),
+           Column({LBL_UnusedTools, ui::Layout(PIC_UnusedTools).minWidth(1400).grow()}),
+           Column({FRM_Icon, CHK_Shortcutbutton, CHK_Shortcutlabel, CHK_JunctionsSame, CHK_DB, Stretch()}),
+           Column({Space(6000)})}),
       Row({BTN_AppDefaults, BTN_UserDefault[0], BTN_SetDefaults, Stretch()}),
       Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
   }));

@@ -45,7 +45,6 @@
 #include "windows/CreateMixtureForm.h"
 #include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
-#include "workspace/SearchResultsForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -694,29 +693,15 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
   EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
 }
 
-TEST_F(SystemPropertiesWindow, SearchOffersTheFluidsHoldingTheTextAndSelectsTheChosenOne) {
+TEST_F(SystemPropertiesWindow, SearchSelectsTheFirstFluidHoldingTheText) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       EXPECT_EQ(n.caption(), "Search for Fluid");
-      nu.type(n.TXT_Name, "Oil");
+      nu.type(n.TXT_Name, "OIL");
       nu.click(n.BTN_OK);
-    });
-    h.onModal<SearchResultsForm>([](SearchResultsForm& r, User& ru) {
-      const int at = r.LST_Results.findItem("Engine Oil (unused)");
-      ASSERT_GE(at, 0);
-      ru.select(r.LST_Results, at);
-      ru.click(r.BTN_Select);
     });
     u.click(f.BTN_Search);
     ASSERT_GT(f.SelectedListItem(), 0);
-    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Engine Oil (unused)");
-    // Cancel in the results selects nothing new.
-    h.onModal<NameForm>([](NameForm& n, User& nu) {
-      nu.type(n.TXT_Name, "Oil");
-      nu.click(n.BTN_OK);
-    });
-    h.onModal<SearchResultsForm>([](SearchResultsForm& r, User& ru) { ru.click(r.BTN_Cancel); });
-    u.click(f.BTN_Search);
     EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Engine Oil (unused)");
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       nu.type(n.TXT_Name, "mercury");

@@ -203,7 +203,7 @@ TEST_F(WorkspacePreferencesTest, DamagedFilesAreRefusedLineByLine) {
        [](const WorkspacePrefsData& w) { EXPECT_EQ(w.PipeThickness, 3); }},
       // Values outside what the window offers keep the field; the other lines are read.
       {"out of range",
-       head + "Junction Size= 7\r\nPipe Thickness= 99999\r\nGridLineStyle= 12\r\nAutoIncPipe= 15\r\nShowNameNumber=-4\r\n"
+       head + "Junction Size=-7\r\nPipe Thickness= 99999\r\nGridLineStyle= 12\r\nAutoIncPipe= 15\r\nShowNameNumber=-4\r\n"
               "PipeColor=-5\r\nWorkspace Font Size=100000\r\nGridSize= 1\r\n",
        nullptr,
        [](const WorkspacePrefsData& w) {
