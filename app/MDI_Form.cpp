@@ -63,11 +63,16 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/FindForm.h"
+#include "workspace/ToolbarForm.h"
+#include "workspace/ToolboxPreferenceForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Merge.h"
+#include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceDisplayForm.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/WorkspacePreferenceForm.h"
 
 namespace {
 
@@ -446,14 +451,15 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
     case 1216:  // the calculator
     case 1250: case 1251: case 1252: case 1253: case 1254: case 1215:  // bookmarks, Find
+    case 1206:  // View: Display Pipes and Junctions
     case 1011:  // File: Merge
     case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
     case 1190:  // Edit: Renumber
-    case 1406:  // Optimization: Link Selected Pipes
+    case 1406: case 1407:  // Optimization: Link Selected Pipes, Color Linked Pipes
     case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
     case 1501:  // add a component to the database
-    case 1701: case 1704: case 1709: case 1711: case 1715:  // Options
+    case 1701: case 1702: case 1703: case 1704: case 1709: case 1710: case 1711: case 1715:  // Options
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1101: case 1102: case 1103: case 1104: case 1105: case 1106:  // Edit: undo to duplicate
@@ -650,6 +656,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1253: MNU_ViewCycleBookmark(1); break;
     case 1254: MNU_ViewCycleBookmark(-1); break;
     case 1215: FindForm::ShowFindWindow(backend(), this); break;
+    case 1206: WorkspaceDisplayForm::ShowDisplayOptions(backend(), this); break;
     case 1118: case 1192: case 2023: MNU_EditDuplicateSpecial(toolId); break;
     case 1190: MNU_EditRenumber(); break;
     case 1120:
@@ -662,6 +669,11 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     case 1214: MNU_ViewFlowTotal(); break;
     case 1406: MNU_OptimizationLinkPipes(); break;
+    case 1407:
+      PRIMARY::SetToolCheck(1407, !PRIMARY::IsToolChecked(1407));
+      ABR_Main.setChecked(1407, PRIMARY::IsToolChecked(1407));
+      WORKMOD::ApplyPipeLinks(PRIMARY::IsToolChecked(1407));
+      break;
     case 1501: {
       // Add to Database: the first selected junction is the reference of the new component.
       const std::int16_t jct = GLOBAL::NumSelectedJcts > 0 && GLOBAL::SelectedJcts.size() > 1 ? GLOBAL::SelectedJcts[1] : 0;
@@ -670,8 +682,11 @@ void MDI_Form::RunCommand(int toolId) {
     }
     // Options
     case 1701: MNU_OptionsParameters(); break;
+    case 1702: WorkspacePreferenceForm::ShowWorkspacePreferences(backend(), this); break;
     case 1704: MNU_OptionsGeneral(); break;
+    case 1703: ToolboxPreferenceForm::ShowToolboxPreferences(backend(), this); break;
     case 1709: MNU_OptionsCustomizeToolbars(); break;
+    case 1710: ToolbarForm::ShowToolbarStyle(backend(), this); break;
     case 1711: MNU_OptionsHighlight(); break;
     case 1715: MNU_OptionsGraphFormatting(); break;
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:

@@ -155,9 +155,9 @@ class MDI_Form : public CMainWindow {
   // Edit, Duplicate Special (1118) and the renumbering by an increment (1192, 2023).
   void MNU_EditDuplicateSpecial(int toolId);
   void MNU_EditRenumber();
-  // In a child scenario, asks how renumbering is to go on: false to stop; true to go on (after
-  // loading the base scenario when the user chose to switch to it).
-  bool ConfirmRenumberInChildScenario();
+  // In a child scenario, asks how renumbering is to go on ("Renumber Options"): false for Cancel;
+  // true to go on here, or after switching to the base scenario. True at once in the base scenario.
+  bool ConfirmChildScenarioRenumber();
   // Visual Report (1202), the annotation manager (1224) and the goal seek and control manager
   // (1226) say when the model has nothing for them; their windows are not part of this build.
   void MNU_ViewVisualReport();

@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/windows/CancelForm.h"
 #include "links/Kbase.h"
+#include "links/KbaseDeleteForm.h"
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
@@ -158,6 +159,11 @@ void MDI_Form::MNU_DatabaseKbaseLink(int toolId) {
   if (!StartForm::CommandLineTwoFiles) return;
   const char* word = toolId == 1550 ? "build" : toolId == 1551 ? "delete" : toolId == 1552 ? "read" : "edit";
   if (!CheckKbaseCostData(word)) return;
+  // Delete Components lists the linked objects; its window opens the project when it deletes.
+  if (toolId == 1551) {
+    KbaseDeleteForm::ShowKbaseDelete(backend(), this);
+    return;
+  }
   // Every run of the link opens the project first; here the program cannot be reached, and the
   // command ends by saying so.
   if (!Kbase::InitKbaseProject()) {

@@ -96,14 +96,14 @@ void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
     COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
     return;
   }
-  if (!ConfirmRenumberInChildScenario()) return;
+  if (!ConfirmChildScenarioRenumber()) return;
   DupSpecialForm window(backend());
   window.load();
   window.ShowIncrPipeJct(this);
   window.unload();
 }
 
-bool MDI_Form::ConfirmRenumberInChildScenario() {
+bool MDI_Form::ConfirmChildScenarioRenumber() {
   CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   const CScenario* active = manager ? manager->ActiveScenario() : nullptr;
   if (!active || active->Parent.empty()) return true;
@@ -112,12 +112,13 @@ bool MDI_Form::ConfirmRenumberInChildScenario() {
   box.setCaption("Renumber Options");
   box.LBL_GeneralOptions.setCaption(
       "It is strongly recommended that pipe or junction renumbering be done only in the Base Scenario. You are "
-      "currently working in a child scenario.\r\n\r\nIf you renumber a pipe or junction object in this scenario, "
-      "which also exists in a parent scenario, the object will become permanently disconnected from its parent. This "
-      "means any changes to the parent will no longer affect the object in the child scenario.\r\n\r\nOne exception "
-      "to this recommendation is if a pipe or junction is new in the current scenario and, therefore, has no "
-      "parent.\r\n\r\nWhat do you want to do?");
+      "currently working in a child scenario.\r\n\r\nIf you renumber a pipe or junction object in this scenario, which "
+      "also exists in a parent scenario, the object will become permanently disconnected from its parent. This means "
+      "any changes to the parent will no longer affect the object in the child scenario.\r\n\r\nOne exception to this "
+      "recommendation is if a pipe or junction is new in the current scenario and, therefore, has no parent.\r\n\r\n"
+      "What do you want to do?");
   box.SetHelpID(540);
+  box.SetShowCancel(0);
   box.SetShowRemember(0);
   box.NumOptions = 3;
   box.OPT_GeneralOptions[0].setCaption("Cancel");
@@ -125,21 +126,33 @@ bool MDI_Form::ConfirmRenumberInChildScenario() {
   box.OPT_GeneralOptions[2].setCaption("Continue Renumbering (not recommended)");
   box.OPT_GeneralOptions[0].setValue(true);
   box.ArrangeForm(true);
-  box.show(ui::Modal);
-  const std::int16_t option = box.CancelProp != 0 ? 0 : box.OptChosen;
+  COMMON::Beep();
+  backend().services().setMousePointer(ui::MousePointer::Default);
+  box.show(ui::Modal, this);
+  const bool cancelled = box.CancelProp != 0;
+  const std::int16_t option = box.OptChosen;
   box.unload();
-  if (option == 1) {
-    // The working objects are stored into the child scenario before the base scenario loads.
-    const CScenario* base = manager->Scenario(1);
-    const std::string problem = base ? manager->LoadNewScenario(base->FullPath()) : std::string("no base scenario");
-    if (!problem.empty()) {
-      COMMON::ShowMessageBox(problem, COMMON::kMsgExclamation);
-      return false;
-    }
-    COMMON::ShowMessageBox("The Base Scenario is now shown on the Workspace.", COMMON::kMsgInformation);
-    return true;
+  if (cancelled || option <= 0) {
+    backend().services().setMousePointer(ui::MousePointer::Default);
+    return false;
   }
-  return option == 2;
+  if (option == 2) return true;
+  // The working objects are stored into the child scenario before the base scenario loads.
+  const CScenario* base = manager->Scenario(1);
+  std::string problem = base ? std::string() : std::string("no base scenario");
+  if (base) {
+    ui::HourglassGuard hourglass(backend().services());
+    problem = manager->LoadNewScenario(base->FullPath());
+  }
+  if (!problem.empty()) {
+    COMMON::ShowMessageBox(problem, COMMON::kMsgExclamation);
+    return false;
+  }
+  ModelDataChanged();
+  UpdateToolStates(PrimaryWindowActive);
+  COMMON::Beep();
+  COMMON::ShowMessageBox("The Base Scenario is now shown on the Workspace.", COMMON::kMsgInformation);
+  return true;
 }
 
 void MDI_Form::MNU_EditRenumber() {
@@ -147,7 +160,7 @@ void MDI_Form::MNU_EditRenumber() {
     COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
     return;
   }
-  if (!ConfirmRenumberInChildScenario()) return;
+  if (!ConfirmChildScenarioRenumber()) return;
   RenumberForm window(backend());
   window.show(ui::Modal, this);
   window.unload();

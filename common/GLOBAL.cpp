@@ -94,6 +94,7 @@ namespace GLOBAL {
 bool DataSaved = true;
 bool RunningSolverForSystemCurve = false;
 bool AllowValveStateChanges = false;
+std::int16_t ShowLinkedPipeColors = 0;
 bool InputChanged = false;
 
 }  // namespace GLOBAL

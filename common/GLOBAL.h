@@ -154,6 +154,8 @@ extern bool DataSaved;
 // valve-state loop only when the user allows valve state changes.
 extern bool RunningSolverForSystemCurve;
 extern bool AllowValveStateChanges;
+// 1 while the Workspace draws each group of linked pipes in a colour of its own.
+extern std::int16_t ShowLinkedPipeColors;
 // True once the model's input has changed (an area change that turns from expansion to
 // contraction sets it).
 extern bool InputChanged;

@@ -265,6 +265,14 @@ bool ReadSymbolPreferences(std::int16_t strictness, std::string& text);
 bool UpdateIniWorkspacePreferences();
 void LoadUserWorkspacePreferences(std::int16_t source);
 
+// A workspace preference file (".dat"): a title line, "[WORKSPACE PREFERENCES]" and the
+// workspace and symbol lines of the record. False when the file cannot be written.
+bool WriteWorkspacePreferenceFile(const std::string& path);
+// Reads the "[WORKSPACE PREFERENCES]" section of any file (a preference, model or settings
+// file) into the record; a missing key leaves its field, except "PipeArrow" (5 when missing).
+enum class PreferenceFileRead { kRead, kUnreadable, kNoSection };
+PreferenceFileRead ReadWorkspacePreferenceFile(const std::string& path);
+
 }  // namespace IOFILES
 
 // ---- font, printer font, graph and annotation default sections ----

@@ -1,5 +1,6 @@
 // How the workspace draws the network: "[WORKSPACE PREFERENCES]" (workspace lines, then symbol
 // lines), its defaults, writers and readers.
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -83,6 +84,23 @@ void ReadSymbol(READMOD::SectionKeys& keys, const std::string& key, char& field)
   if (keys.Get(key, value)) field = value.empty() ? ' ' : value[0];
 }
 
+// A whole number that must lie in [low, high]; a value outside keeps the field as it was, like a value that is not a number.
+template <class T>
+bool Ranged(READMOD::SectionKeys& keys, const std::string& key, T& field, std::int32_t low, std::int32_t high) {
+  std::int32_t value = 0;
+  if (!keys.Whole(key, value) || value < low || value > high) return false;
+  field = static_cast<T>(value);
+  return true;
+}
+
+// Numbering steps offered: 1 to 10, then 20 to 100 by 10.
+void ReadNumberingStep(READMOD::SectionKeys& keys, const std::string& key, std::int16_t& field) {
+  std::int16_t value = field;
+  if (Ranged(keys, key, value, 1, 100) && (value <= 10 || value % 10 == 0)) field = value;
+}
+
+constexpr std::int32_t kMaxColor = 16777215;
+
 }  // namespace
 
 void WriteWorkspacePreferences(std::ostream& f) {
@@ -145,28 +163,28 @@ void WriteSymbolPreferences(std::ostream& f) {
 bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
   WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
   READMOD::SectionKeys keys(strictness, text);
-  keys.Whole("JunctionLabelColor", w.JctLabelColor);
-  keys.Whole("PipeLabelColor", w.LabelColor);
-  keys.Whole("PipeColor", w.PipeColor);
-  keys.Whole("SelectColor", w.SelectColor);
-  if (keys.Whole("WorkspaceColor", w.WorkspaceColor)) {
+  Ranged(keys, "JunctionLabelColor", w.JctLabelColor, 0, kMaxColor);
+  Ranged(keys, "PipeLabelColor", w.LabelColor, 0, kMaxColor);
+  Ranged(keys, "PipeColor", w.PipeColor, 0, kMaxColor);
+  Ranged(keys, "SelectColor", w.SelectColor, 0, kMaxColor);
+  if (Ranged(keys, "WorkspaceColor", w.WorkspaceColor, 0, kMaxColor)) {
     // Older files carry one background; the child, grandchild and optimized ones follow it.
     w.WorkspaceChildColor = w.WorkspaceGrandChildColor = w.WorkspaceOptimizedColor = w.WorkspaceColor;
   }
   std::int32_t color = 0;
-  if (keys.Whole("WorkspaceChildColor", color)) w.WorkspaceChildColor = color;
-  if (keys.Whole("WorkspaceGrandChildColor", color)) w.WorkspaceGrandChildColor = color;
-  if (keys.Whole("WorkspaceOptimizedColor", color)) w.WorkspaceOptimizedColor = color;
-  keys.Whole("WorkspaceGridColor", w.WorkspaceGridColor);
-  keys.Whole("UndefinedColor", w.UndefinedColor);
-  keys.Whole("ClosedJctColor", w.ClosedJctColor);
+  if (Ranged(keys, "WorkspaceChildColor", color, 0, kMaxColor)) w.WorkspaceChildColor = color;
+  if (Ranged(keys, "WorkspaceGrandChildColor", color, 0, kMaxColor)) w.WorkspaceGrandChildColor = color;
+  if (Ranged(keys, "WorkspaceOptimizedColor", color, 0, kMaxColor)) w.WorkspaceOptimizedColor = color;
+  Ranged(keys, "WorkspaceGridColor", w.WorkspaceGridColor, 0, kMaxColor);
+  Ranged(keys, "UndefinedColor", w.UndefinedColor, 0, kMaxColor);
+  Ranged(keys, "ClosedJctColor", w.ClosedJctColor, 0, kMaxColor);
   keys.Whole("GridSize", w.GridSize);
-  keys.Whole("GridLineStyle", w.GridLineStyle);
+  Ranged(keys, "GridLineStyle", w.GridLineStyle, -1, 4);
   w.ShowGrid = w.GridLineStyle >= 0;
   std::int16_t gridOn = 0;
   if (keys.Whole("GridOn", gridOn)) w.SnapToGrid = gridOn != 0;
-  keys.Whole("Pipe Thickness", w.PipeThickness);
-  keys.Whole("Vary Thickness", w.VaryThickness);
+  Ranged(keys, "Pipe Thickness", w.PipeThickness, 1, 10);
+  Ranged(keys, "Vary Thickness", w.VaryThickness, 0, 2);
   std::string value;
   if (keys.Get("Thickness Parameters", value)) {
     std::vector<std::string> fields(4);
@@ -194,20 +212,25 @@ bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
   }
   if (w.ThicknessMax - w.ThicknessMin <= 0.0f && w.VaryThickness == 2) w.VaryThickness = 0;
   keys.Text("Thick Units", w.ThickUnits);
-  keys.Whole("Closed Pipe Style", w.ClosedPipeStyle);
-  keys.Whole("Junction Size", w.JunctionSize);
+  Ranged(keys, "Closed Pipe Style", w.ClosedPipeStyle, 0, 4);
+  // Icons of no size cannot be drawn or hit.
+  Ranged(keys, "Junction Size", w.JunctionSize, 1, 1000);
   keys.Text("Workspace Font Name", w.LabelFontName);
-  keys.Real("Workspace Font Size", w.LabelFontSize);
+  float fontSize = 0.0f;
+  // Label fonts are chosen from 6 to 42 points; a size that cannot be drawn is refused.
+  if (keys.Real("Workspace Font Size", fontSize) && fontSize >= 1.0f && fontSize <= 100.0f) w.LabelFontSize = fontSize;
   keys.Whole("Workspace Font Bold", w.LabelFontBold);
   keys.Whole("Workspace Font Italic", w.LabelFontItalic);
   keys.Whole("Reverse CTRL", w.ReverseCtrl);
   keys.Whole("Use Shift For Labels", w.UseShiftForLabels);
-  keys.Whole("ShowNameNumber", w.ShowNameNum);
-  keys.Whole("JunctionLableLocation", w.JunctionLabelLocation);
-  keys.Whole("IconSource", w.IconSource);
-  keys.Whole("AutoIncPipe", w.AutoIncPipe);
-  keys.Whole("AutoIncJct", w.AutoIncJct);
-  if (!keys.Whole("PipeArrow", w.PipeArrow)) w.PipeArrow = 5;
+  Ranged(keys, "ShowNameNumber", w.ShowNameNum, 1, 3);
+  Ranged(keys, "JunctionLableLocation", w.JunctionLabelLocation, 0, 7);
+  Ranged(keys, "IconSource", w.IconSource, 0, 2);
+  ReadNumberingStep(keys, "AutoIncPipe", w.AutoIncPipe);
+  ReadNumberingStep(keys, "AutoIncJct", w.AutoIncJct);
+  std::string arrow;
+  if (!keys.Get("PipeArrow", arrow)) w.PipeArrow = 5;
+  else Ranged(keys, "PipeArrow", w.PipeArrow, 0, 6);
   keys.Whole("ReverseSelectBehavior", w.ReverseSelectBehavior);
   keys.Truth("Popup", w.Popup);
   keys.Truth("AutoAdjust", w.AutoAdjust);
@@ -251,6 +274,34 @@ void LoadUserWorkspacePreferences(std::int16_t source) {
     WarnDefaultsUsed("workspace", detail);
     COMPDATA::LoadWorkspacePrefDefaults();
   }
+}
+
+bool WriteWorkspacePreferenceFile(const std::string& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file << CommonStrings::TrimBlanks(GLOBAL::ProductNameVersion) << " Workspace Preferences\r\n";
+  file << kWorkspaceHeading << "\r\n";
+  WriteWorkspacePreferences(file);
+  WriteSymbolPreferences(file);
+  file.flush();
+  return static_cast<bool>(file);
+}
+
+PreferenceFileRead ReadWorkspacePreferenceFile(const std::string& path) {
+  READMOD::KeywordFile file;
+  if (!file.Open(path)) return PreferenceFileRead::kUnreadable;
+  if (file.Lines().empty()) return PreferenceFileRead::kNoSection;
+  int status = 0;
+  READMOD::FindSectionHeading(file, kWorkspaceHeading, status);
+  if (status != 0) return PreferenceFileRead::kNoSection;
+  file.SetNextLine(0);
+  READMOD::LoadSection(file, kWorkspaceHeading);
+  // A damaged "Thickness Parameters" line ends the workspace lines there; the symbols are still
+  // read.
+  std::string text;
+  ReadWorkspacePreferences(0, text);
+  ReadSymbolPreferences(0, text);
+  return PreferenceFileRead::kRead;
 }
 
 }  // namespace IOFILES

@@ -318,6 +318,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
     }
     std::int32_t colour = prefs.PipeColor;
     if (p->Selected) colour = prefs.SelectColor;
+    else if (GLOBAL::ShowLinkedPipeColors == 1 && p->WkspLinkPipeColor >= 0) colour = p->WkspLinkPipeColor;
     else if (p->PipeColor >= 0) colour = p->PipeColor;
     c.foreColor = ColorOf(colour);
     for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {

@@ -7,6 +7,7 @@
 #include "common/CommonStrings.h"
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/units/Units.h"
 #include "files/CGraphSet.h"
 #include "files/DIALOG.h"
@@ -85,6 +86,9 @@ void ClearWorkspaceObjects() {
 
 void ClearModel() {
   ClearWorkspaceObjects();
+  // A new or opened model starts without the link colours.
+  GLOBAL::ShowLinkedPipeColors = 0;
+  PRIMARY::SetToolCheck(1407, false);
   // The number registers belong to the model: a new or opened model starts from empty ones.
   for (std::unique_ptr<CTagRegister>* reg : {&COMPDATA::PipeTagRegister, &COMPDATA::JctTagRegister}) {
     if (!*reg) continue;

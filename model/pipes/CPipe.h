@@ -309,6 +309,8 @@ class CPipe {
   std::int16_t LinkData() const { return linkData_; }
   void SetLinkData(std::int16_t value);
   std::int16_t GetUltimateLinkPipeIndex(bool allowLinkBasis) const;
+  // The colour the Workspace's link view draws the pipe in (-1 none).
+  std::int32_t WkspLinkPipeColor = -1;
   std::int16_t NumConstraints() const { return static_cast<std::int16_t>(constraints_.size()); }
   void AddConstraint(const std::string& name);
   std::string ConstraintName(std::int16_t index) const;

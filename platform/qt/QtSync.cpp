@@ -785,7 +785,9 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
     } else {
       auto* tb = new QToolBar(FromCp1252(band.name), host);
       // Pictures where a tool has one, its caption beside it; text alone for the others.
-      tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      tb->setToolButtonStyle(bar.textStyle == 1   ? Qt::ToolButtonTextUnderIcon
+                             : bar.textStyle == 3 ? Qt::ToolButtonTextOnly
+                                                  : Qt::ToolButtonTextBesideIcon);
       tb->setIconSize(QSize(16, 16));
       for (int id : band.tools) {
         Tool* t = id == 0 ? nullptr : bar.tool(id);
@@ -817,7 +819,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
         a->setEnabled(t->enabled);
         a->setCheckable(t->checked);
         a->setChecked(t->checked);
-        if (!t->description.empty()) a->setToolTip(FromCp1252(t->description));
+        if (!t->description.empty() && bar.showTooltips) a->setToolTip(FromCp1252(t->description));
         wire(a);
       }
       box->addWidget(tb);

@@ -62,6 +62,12 @@ class ToolBar : public Control {
   // Tells the backend the layout changed.
   void recalcLayout() { changed(Prop::Layout); }
 
+  // How the tool bars (not the menus) show their tools: 0 the bar's own way, 1 icons with their
+  // text below, 2 icons with their text to the right, 3 text only; and whether tools show their
+  // tool-tips. A change takes effect at the next recalcLayout().
+  int textStyle = 0;
+  bool showTooltips = true;
+
   // Pops a band up at a screen point and raises Click for the chosen tool; returns its id or 0.
   int popupMenu(const std::string& band, Twips x, Twips y);
   // Raises Click for the first enabled, visible tool with this shortcut; true when one took it.

@@ -28,6 +28,7 @@
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "links/KbaseDeleteForm.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
@@ -304,6 +305,10 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}, {1215, "FindForm"},
                                                           {1701, "ParameterPreferenceForm"},
+                                                          {1702, "WorkspacePreferenceForm"},
+                                                          {1703, "ToolboxPreferenceForm"},
+                                                          {1206, "WorkspaceDisplayForm"},
+                                                          {1710, "ToolbarForm"},
                                                           {1704, "GeneralPreferenceForm"},
                                                           {1715, "GraphFormattingForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
@@ -845,8 +850,15 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
   });
   main->Dispatch(1553);
   h.verifyAllConsumed();
-  // Build, Delete Components, Read and Edit open the project first: each says it cannot.
-  for (int id : {1550, 1551, 1552, 1554}) {
+  // Delete Components lists the linked objects (none here); it opens the project only to delete.
+  h.onModalNamed("KbaseDeleteForm", [](ui::Form& f, ui::test::User& u) {
+    EXPECT_FALSE(static_cast<KbaseDeleteForm&>(f).TAB_Components.tabVisible(0));
+    u.close(f);
+  });
+  main->Dispatch(1551);
+  h.verifyAllConsumed();
+  // Build, Read and Edit open the project first: each says it cannot.
+  for (int id : {1550, 1552, 1554}) {
     SCOPED_TRACE(id);
     h.expectMessage("Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.",
                     ui::MsgOK);

@@ -23,6 +23,7 @@
 #include "links/Kbase.h"
 #include "links/KbaseBuild.h"
 #include "links/KbaseDelete.h"
+#include "links/KbaseDeleteForm.h"
 #include "links/KbaseRead.h"
 #include "links/KbaseTables.h"
 #include "model/COMPDATA.h"
@@ -466,6 +467,49 @@ TEST_F(KbaseBuildTest, DeletingRemovesTheAreasAndEndsTheLink) {
   EXPECT_FALSE(Kbase::DeleteKbaseObjects({{}, {2}}));
   EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(KbaseBuildTest, DeleteWindowDisconnectsInTheModelOrDeletesFromTheProject) {
+  AddPipe(7, 2);
+  AddJct(6, 2, "Tank");
+  AddJct(5, 15, "Cooler");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "", {"DEFAULT", "2", "DEFAULT"}}};
+  plan.Exchangers = {{2, true, "", {}}};
+  plan.Tanks = {{1, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  Kbase::CloseKbaseProject();
+  GLOBAL::DataSaved = true;
+  KbaseDeleteForm f(h);
+  h.onModal<KbaseDeleteForm>([&](KbaseDeleteForm& w, ui::test::User& u) {
+    EXPECT_EQ(w.LST_Pipes.list(0), "7 (Line 7)");
+    EXPECT_EQ(w.LST_HeatExchangers.list(0), "5 (Cooler)");
+    EXPECT_EQ(w.LST_Tanks.list(0), "6 (Tank)");
+    EXPECT_FALSE(w.TAB_Components.tabVisible(1));  // no linked pump
+    // Nothing selected: nothing changes.
+    u.click(w.BTN_Disconnect);
+    EXPECT_TRUE(GLOBAL::DataSaved);
+    // The tank disconnected in the model only: its area stays in the project.
+    u.selectTab(w.TAB_Components, 3);
+    u.click(w.BTN_SelectApply[0]);
+    u.click(w.BTN_Disconnect);
+    EXPECT_EQ(GLOBAL::JctList[1]->KbaseComponentType, -1);
+    EXPECT_EQ(state_->Items.count("155 /J6"), 1u);
+    EXPECT_FALSE(w.TAB_Components.tabVisible(3));
+    EXPECT_FALSE(GLOBAL::DataSaved);
+    // The pipe deleted from the project and disconnected.
+    u.selectTab(w.TAB_Components, 0);
+    u.click(w.BTN_SelectApply[0]);
+    u.click(w.BTN_Delete);
+    EXPECT_EQ(state_->Items.count("155 /P7"), 0u);
+    EXPECT_EQ(GLOBAL::PipeList[1]->KbaseComponentType, -1);
+    EXPECT_EQ(w.LST_Pipes.listCount(), 0);
+    EXPECT_EQ(state_->Items.count("155 /J5"), 1u);
+    u.click(w.BTN_Close);
+  });
+  f.show(ui::Modal);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
 }
 
 TEST_F(KbaseBuildTest, WithoutTheProgramTheLinkDoesNotOpen) {
