@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/windows/Browser.h"
+#include "common/windows/WindowKeys.h"
 #include "files/IOFILES.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
@@ -120,15 +121,7 @@ GeneralPreferenceForm::GeneralPreferenceForm(ui::Backend& backend)
     }
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void GeneralPreferenceForm::ShowPreferences() {

@@ -9,6 +9,7 @@
 #include "common/GLOBAL.h"
 #include "common/VERSION_JctTypes.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/WindowKeys.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/OUTPUT_Model.h"
@@ -128,15 +129,7 @@ ToolboxPreferenceForm::ToolboxPreferenceForm(ui::Backend& backend)
   };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void ToolboxPreferenceForm::ShowToolboxPreferences(ui::Backend& backend, ui::Form* owner) {

@@ -8,6 +8,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/WindowKeys.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/JunctionLists.h"
 #include "model/pipes/PIPEMod.h"
@@ -65,15 +66,7 @@ WorkspaceDisplayForm::WorkspaceDisplayForm(ui::Backend& backend)
   BTN_Cancel.Click = [this] { unload(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void WorkspaceDisplayForm::ShowDisplayOptions(ui::Backend& backend, ui::Form* owner) {

@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "common/windows/WindowKeys.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
@@ -206,15 +207,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm(ui::Backend& backend)
     }
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void WorkspacePreferenceForm::ShowWorkspacePreferences(ui::Backend& backend, ui::Form* owner) {

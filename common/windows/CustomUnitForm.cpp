@@ -9,6 +9,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "common/windows/WindowKeys.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -44,15 +45,7 @@ CustomUnitForm::CustomUnitForm(ui::Backend& backend)
     if (unloadMode != ui::FromCode) BTN_Cancel.Click();
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void CustomUnitForm::ShowUnit() {

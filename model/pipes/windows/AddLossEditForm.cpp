@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/WindowKeys.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -90,15 +91,7 @@ AddLossEditForm::AddLossEditForm(ui::Backend& backend) : Form(backend, "AddLossE
   BTN_Close.Click = [this] { unload(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kHelpTopic);
 }
 
 void AddLossEditForm::Arrange() {
