@@ -113,18 +113,7 @@ void ParseVozidi2JunctionData(std::int16_t n, const std::string& line) {
     }
     case 5:
     case 6: ConvertVozidi3::ReadAreaChangeOrBendBlock(f, j, type); break;
-    case 7: {
-      V4::TeeWyeRecord& t = V4::TeeWyeRecords[1];
-      f.Integer(t.Number);
-      f.Integer(t.TYType);
-      f.Integer(t.Angle);
-      f.Integer(t.Rotation);
-      for (std::size_t k = 1; k <= 3; ++k) {
-        f.Integer(t.ConnectionPipeNumber[k]);
-        j.PipeNumber[k] = t.ConnectionPipeNumber[k];
-      }
-      break;
-    }
+    case 7: ConvertVozidi3::ReadTeeBlock(f, j, false); break;
     case 8: {
       V4::ValveRecord& v = V4::ValveRecords[1];
       f.Integer(v.Number);

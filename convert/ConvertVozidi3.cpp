@@ -219,6 +219,20 @@ void ReadGeneralComponentBlock(OldRecordFields& f, V4::JunctionRecord& j) {
   SetLossValueFromCurve(g.Curve, g.LossValue);
 }
 
+void ReadTeeBlock(OldRecordFields& f, V4::JunctionRecord& j, bool lossKind) {
+  V4::TeeWyeRecord& t = V4::TeeWyeRecords[1];
+  if (j.PipeNumber.size() < 4) j.PipeNumber.resize(11, 0);
+  f.Integer(t.Number);
+  f.Integer(t.TYType);
+  f.Integer(t.Angle);
+  f.Integer(t.Rotation);
+  if (lossKind) f.Integer(t.LossType);
+  for (std::size_t k = 1; k <= 3; ++k) {
+    f.Integer(t.ConnectionPipeNumber[k]);
+    j.PipeNumber[k] = t.ConnectionPipeNumber[k];
+  }
+}
+
 void ReadDeadEndBlock(OldRecordFields& f, V4::JunctionRecord& j) {
   V4::DeadEndRecord& d = V4::DeadEndRecords[1];
   f.Integer(d.Number);
@@ -649,19 +663,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
     }
     case 5:
     case 6: ReadAreaChangeOrBendBlock(f, j, j.JctType); break;
-    case 7: {
-      V4::TeeWyeRecord& t = V4::TeeWyeRecords[1];
-      f.Integer(t.Number);
-      f.Integer(t.TYType);
-      f.Integer(t.Angle);
-      f.Integer(t.Rotation);
-      f.Integer(t.LossType);
-      for (std::size_t k = 1; k <= 3; ++k) {
-        f.Integer(t.ConnectionPipeNumber[k]);
-        j.PipeNumber[k] = t.ConnectionPipeNumber[k];
-      }
-      break;
-    }
+    case 7: ReadTeeBlock(f, j, true); break;
     case 8: {
       V4::ValveRecord& v = V4::ValveRecords[1];
       f.Integer(v.Number);

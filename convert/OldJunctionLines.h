@@ -81,6 +81,8 @@ void ReadOrificeOrScreenBlock(OldRecordFields& f, ConvertVozidi4::JunctionRecord
 void ReadVenturiBlock(OldRecordFields& f, ConvertVozidi4::JunctionRecord& j);
 // General component: its auxiliary kind picks the component's icon.
 void ReadGeneralComponentBlock(OldRecordFields& f, ConvertVozidi4::JunctionRecord& j);
+// Tee or wye: kind, angle, rotation, the loss kind when the version has it, three pipes.
+void ReadTeeBlock(OldRecordFields& f, ConvertVozidi4::JunctionRecord& j, bool lossKind);
 void ReadDeadEndBlock(OldRecordFields& f, ConvertVozidi4::JunctionRecord& j);
 
 }  // namespace cvt::ConvertVozidi3

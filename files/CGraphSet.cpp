@@ -225,7 +225,7 @@ void CGraphSet::ParseParameterData(const std::string& data, bool& converted) {
     }
     if (count == 0) return;
     const std::int32_t n = -static_cast<std::int32_t>(count);
-    for (std::int32_t i = 1; i <= n; ++i) {
+    for (std::int32_t i = 1; i <= n && i <= kGsMaxList; ++i) {
       const std::int16_t number = GsNumberAtPosition(read.Int(), junctions);
       if (number > 0) SelectedPipes.push_back(number);
     }

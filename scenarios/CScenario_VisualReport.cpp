@@ -44,13 +44,13 @@ std::string VrFontStyle(float size, std::int16_t bold, std::int16_t italic) {
 // The count of a parameter list followed by its ids or its units texts.
 std::string VrIds(std::int16_t count, const std::vector<std::int16_t>& ids) {
   std::string text = std::to_string(count);
-  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < ids.size(); ++i)
+  for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < ids.size(); ++i)
     text += "," + std::to_string(ids[static_cast<std::size_t>(i)]);
   return text;
 }
 std::string VrUnits(std::int16_t count, const std::vector<std::string>& units) {
   std::string text = std::to_string(count);
-  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < units.size(); ++i)
+  for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < units.size(); ++i)
     text += "," + units[static_cast<std::size_t>(i)];
   return text;
 }
@@ -227,7 +227,7 @@ void CScenario::SetVRDataSameAsParent(int copyLevel, int inOutFlag) const {
   const CScenarioManager& manager = *COMPDATA::ScenarioManager;
   if (pipes) {
     CPipe scratch;
-    for (std::int16_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
       CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
       if (!pipe) continue;
       const std::int16_t at = manager.FindParentArrayIndex(2, pipe->Number());
@@ -248,7 +248,7 @@ void CScenario::SetVRDataSameAsParent(int copyLevel, int inOutFlag) const {
     CJctCommon scratch;
     scratch.SetObjWithAllJctTypes();
     scratch.ThisIsATempObj = true;
-    for (std::int16_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
       CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
       if (!jct) continue;
       const std::int16_t at = manager.FindParentArrayIndex(1, jct->Number());
