@@ -27,6 +27,9 @@ class CScenarioHost {
   virtual void ClearCurrentArchive(bool /*clearChildren*/) const {}
   // A group was renamed: the scenarios' lists of applied fluid groups follow.
   virtual void ChangeScenariosOnGroupRename(const std::string& /*oldName*/, const std::string& /*newName*/) const {}
+  // The current scenario takes its parent's database connections (levels 0 and 1) and connects
+  // them.
+  virtual void SetDBConnectsSameAsParent(int /*copyLevel*/) const {}
 };
 
 namespace COMPDATA {

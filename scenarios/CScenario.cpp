@@ -95,6 +95,7 @@ void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
   VRLines = source.VRLines;
   OptLines = source.OptLines;
   CostLines = source.CostLines;
+  DBLines = source.DBLines;
   KBaseOutputFileName = source.KBaseOutputFileName;
   if (!withObjects) return;
   ScenarioJctLines = source.ScenarioJctLines;

@@ -8,6 +8,7 @@
 
 #include "model/COMPDATA.h"
 #include "model/VisualReportSettings.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 
@@ -160,6 +161,34 @@ class CScenario {
   void SetVRDataSameAsParent(int copyLevel, int inOutFlag) const;
   void WriteScenarioVRControl(std::string& out, std::int16_t scenarioNum) const;
   void ReadScenarioVRControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
+
+  // The database connections group: the model's connections after the fixed ones (the
+  // internal and the local user database). A child keeps lines only for the databases it adds,
+  // changes ("Database" n with the connection text) or drops (the text after "-1,").
+  std::vector<CDatabaseObject> ParentDatabases, ScenarioDatabases;
+  CScenarioLineSet DBLines;
+  std::int16_t NumParentDatabases() const { return static_cast<std::int16_t>(ParentDatabases.size()); }
+  std::int16_t NumScenarioDatabases() const { return static_cast<std::int16_t>(ScenarioDatabases.size()); }
+  // The scenario's list becomes a copy of the model's connections and its lines are rebuilt.
+  void UpdateCurrentScenarioDBConnections(bool forceFullBuild);
+  // Rebuilds the lines from the scenario's own list: every database for a full build (the base
+  // scenario, a disconnected one, or forced), else only what differs from the parent list.
+  void BuildScenarioDBLines(bool forceFullBuild);
+  // The parent list becomes the user's default connections, connected by the new model (a new
+  // model's base scenario).
+  void InitializeParentDBConnects();
+  // Levels 0 and 1: the scenario takes its parent's databases and connects them.
+  void SetDBConnectsSameAsParent(int copyLevel);
+  // Replaces a text in every database line (a cost-link output file renamed with the model).
+  void ChangeDBConnectsLines(const std::string& oldName, const std::string& newName);
+  // Connects the scenario's databases to the model; without force nothing happens when they are
+  // the ones connected already. errText is empty on success, else the reader's complaint.
+  void ConnectScenarioDatabases(bool force, std::string& errText) const;
+  // Applies the database lines of `source` to a list: replaces or adds each database by its
+  // title, and drops the ones marked removed.
+  static void ApplyScenarioDBLines(const CScenario& source, std::vector<CDatabaseObject>& list);
+  void WriteScenarioDBConnects(std::string& out, std::int16_t scenarioNum) const;
+  void ReadScenarioDBConnections(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
 
   // Update steps: rebuild a group's lines from the scenario record; a full build (the base
   // scenario, a disconnected one, or forced) writes every key, otherwise only what differs from

@@ -52,6 +52,11 @@ class ScenarioManagerHost : public CScenarioHost {
     const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
   }
+  void SetDBConnectsSameAsParent(int copyLevel) const override {
+    if (CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr) {
+      scenario->SetDBConnectsSameAsParent(copyLevel);
+    }
+  }
 };
 
 // Installed with the scenario manager's code: a program that can make a scenario manager
@@ -158,6 +163,10 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   SetCurrentPath(path);
   CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
   scenario.BuildScenarioUDTs(*this, true);
+  {
+    std::string databaseError;
+    scenario.ConnectScenarioDatabases(false, databaseError);
+  }
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
   std::vector<std::string> pipeLines, jctLines;
@@ -326,6 +335,7 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
                                            std::int16_t scenarioNum) const {
   const CScenario* s = Scenario(scenarioIndex);
   if (!s) return;
+  s->WriteScenarioDBConnects(out, scenarioNum);
   s->WriteScenarioSettings(out, scenarioNum);
   s->WriteScenarioFluids(out, scenarioNum);
   s->WriteScenarioOutput(out, scenarioNum);
@@ -476,7 +486,8 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     int status = 0;
     std::vector<std::string> lines;
     std::string location;
-    s.ReadScenarioSettings(file, i, location);
+    s.ReadScenarioDBConnections(file, i, location);
+    if (location.empty()) s.ReadScenarioSettings(file, i, location);
     if (location.empty()) s.ReadScenarioFluids(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioOutput(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioVRControl(file, i, location);

@@ -260,6 +260,9 @@ void CScenarioManager::ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16
   s->UpdateCurrentScenarioTransientControl(false);
   s->UpdateCurrentScenarioOptCtrl(false);
   s->UpdateCurrentScenarioCostSettings(false);
+  // The scenario's own databases (not the connected ones: it need not be the current scenario)
+  // become differences from the new parent.
+  s->BuildScenarioDBLines(false);
   s->UpdateCurrentScenarioVRKCtrl(false);
   StoreFullLines(scenarioIndex, pipes, jcts);
 }

@@ -1081,6 +1081,9 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   GRAPHICS::InitVisualReportSettings(ParentVisualReportPrefs);
   IOFILES::ReadSolutionPreferences(ParentSolutionControl);
   IOFILES::ReadVRKPreferences(ParentVrkSearchControl);
+  // The base scenario's inherited databases are the user's defaults of a new model; a child's
+  // come from its ancestors' lines alone.
+  if (!Parent.empty()) ParentDatabases.clear();
   std::string errText;
   // The ancestors from the root down, each over what the ones above it gave.
   std::string path;
@@ -1100,6 +1103,7 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
     ApplyScenarioCostSettings(*ancestor, ParentCostSettings, errText);
     ApplyScenarioOutputData(*ancestor, ParentOutputControl, ParentJctDeltas, errText);
     ApplyScenarioVRData(*ancestor, ParentVisualReportPrefs, errText);
+    ApplyScenarioDBLines(*ancestor, ParentDatabases);
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
@@ -1130,9 +1134,33 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ApplyScenarioOptControl(*this, ScenarioOptControl, errText);
   ScenarioCostSettings = ParentCostSettings;
   ApplyScenarioCostSettings(*this, ScenarioCostSettings, errText);
+  // A base scenario that lists its databases lists all of them: the defaults it started from
+  // are not kept beside them.
+  if (Parent.empty() && DBLines.Count() > 0) {
+    ScenarioDatabases.clear();
+  } else {
+    ScenarioDatabases = ParentDatabases;
+  }
+  ApplyScenarioDBLines(*this, ScenarioDatabases);
 }
 
 // ---- sections of the model file ----
+
+void CScenario::WriteScenarioDBConnects(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[DATABASE CONNECTIONS]", "[DATABASE CONNECTIONS", scenarioNum, Name), DBLines);
+}
+
+void CScenario::ReadScenarioDBConnections(READMOD::KeywordFile& file, std::int16_t scenarioNum,
+                                          std::string& errLocation) {
+  errLocation = "Scenario Database Connections";
+  // Writers have put this section before or after the other groups: it is looked for from the
+  // scenario's start and the file is left where it was.
+  const std::size_t start = file.NextLine();
+  GrpReadSection(file, "[DATABASE CONNECTIONS]", GrpNumberedHeading("[DATABASE CONNECTIONS", scenarioNum, Name),
+                 scenarioNum, DBLines);
+  file.SetNextLine(start);
+  errLocation.clear();
+}
 
 void CScenario::WriteScenarioSettings(std::string& out, std::int16_t scenarioNum) const {
   GrpWriteLines(out, GrpHeading("[SETTINGS]", "[SETTINGS", scenarioNum, Name), SettingsLines);

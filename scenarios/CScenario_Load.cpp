@@ -110,6 +110,7 @@ void CScenario::UpdateScenarioRecords() {
   UpdateCurrentScenarioOutputData(false);
   ScenarioVisualReportPrefs = GRAPHICS::VisualReportPrefs;
   UpdateCurrentScenarioVRControl(false);
+  UpdateCurrentScenarioDBConnections(false);
 }
 
 void CScenario::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {

@@ -9,6 +9,7 @@
 #include "common/COMMON.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
+#include "workspace/SearchResultsForm.h"
 
 namespace sysprops {
 
@@ -46,18 +47,36 @@ int SearchFluidList(ui::Form& owner, ui::ListView& list) {
     if (!text.empty()) break;
     COMMON::ShowMessageBox("Please enter a search text.", COMMON::kMsgInformation);
   }
+  // Every match is offered: a fluid whose name holds the text (as typed), else each of its
+  // columns that holds it (in any case) as "name (column)".
+  SearchResultsForm results(owner.backend());
+  results.load();
+  results.LST_Results.clear();
   const std::string wanted = CommonStrings::ToUpper(text);
   for (int i = 1; i <= list.count(); ++i) {
     const ui::ListView::Item& item = list.item(i);
-    bool found = CommonStrings::ToUpper(item.text).find(wanted) != std::string::npos;
-    for (const std::string& sub : item.subItems) found = found || CommonStrings::ToUpper(sub).find(wanted) != std::string::npos;
-    if (found) {
-      list.select(i);
-      return i;
+    if (item.text.find(text) != std::string::npos) {
+      results.LST_Results.setItemData(results.LST_Results.addItem(item.text), i);
+      continue;
+    }
+    for (const std::string& sub : item.subItems) {
+      if (CommonStrings::ToUpper(sub).find(wanted) != std::string::npos) {
+        results.LST_Results.setItemData(results.LST_Results.addItem(item.text + " (" + sub + ")"), i);
+      }
     }
   }
-  COMMON::ShowMessageBox("Could not find any matches to: " + text + ".", COMMON::kMsgInformation);
-  return 0;
+  if (results.LST_Results.listCount() == 0) {
+    results.unload();
+    COMMON::ShowMessageBox("Could not find any matches to: " + text + ".", COMMON::kMsgInformation);
+    return 0;
+  }
+  results.LST_Results.setListIndex(0);
+  results.show(ui::Modal, &owner);
+  const std::int32_t chosen = results.Cancelled ? 0 : results.ChosenData();
+  results.unload();
+  if (chosen < 1 || chosen > list.count()) return 0;
+  list.select(chosen);
+  return chosen;
 }
 
 namespace {

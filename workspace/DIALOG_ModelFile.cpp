@@ -221,6 +221,7 @@ void SaveModelAs(std::int16_t& result) {
         std::filesystem::copy_file(oldFile, newFolder + "/" + newName,
                                    std::filesystem::copy_options::overwrite_existing, ec);
       }
+      scenario.ChangeDBConnectsLines(oldName, newName);
     }
   }
   // A file replaced under its new name gets no numbered backup.

@@ -69,7 +69,9 @@ void SetupNewProject() {
   UpdateMainCaption();
   GLOBAL::InputChanged = true;
   if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
-  COMPDATA::ScenarioManager->SetScenario(COMPDATA::ScenarioManager->Scenario(1)->FullPath());
+  CScenario* base = COMPDATA::ScenarioManager->Scenario(1);
+  base->InitializeParentDBConnects();
+  COMPDATA::ScenarioManager->SetScenario(base->FullPath());
 }
 
 void ClearWorkspaceObjects() {

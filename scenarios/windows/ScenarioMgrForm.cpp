@@ -474,6 +474,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioOptCtrl(true);
   scenario->UpdateCurrentScenarioCostSettings(true);
   scenario->UpdateCurrentScenarioVRKCtrl(true);
+  scenario->BuildScenarioDBLines(true);
   ui::HourglassGuard hourglass(backend().services());
   const std::string text = DIALOG::BuildModelText(index, withChildren);
   std::ofstream out(chosen.fileName, std::ios::binary | std::ios::trunc);
@@ -494,6 +495,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioOptCtrl(false);
   scenario->UpdateCurrentScenarioCostSettings(false);
   scenario->UpdateCurrentScenarioVRKCtrl(false);
+  scenario->BuildScenarioDBLines(false);
   manager->BuildParentData(index, false);
 }
 

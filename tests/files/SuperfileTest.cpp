@@ -113,7 +113,8 @@ TEST_F(Superfile, WritesModelAndOnlyTheUsedSectionsInTypeOrder) {
                       " \r\n[Valve List]\r\nNumber= 1\r\nV1,2\r\n"
                       "[End Of File Name:: pumps.dat]\r\n"),
             std::string::npos);
-  EXPECT_EQ(text.find("spare.dat"), std::string::npos);
+  // The model lists both connections; only the used one travels with it.
+  EXPECT_EQ(text.find("Database File Name:: spare.dat]"), std::string::npos);
   EXPECT_EQ(text.find("Clay"), std::string::npos);
 }
 
@@ -141,6 +142,14 @@ TEST_F(Superfile, ExtractedModelOpensWithItsItemsAndDatabaseFiles) {
     for (int i = 0; i < form.LST_Info.listCount(); ++i) report.push_back(form.LST_Info.list(i));
     u.click(form.BTN_Close);
   });
+  // Opening the model connects its database, which only the model's folder holds: it joins
+  // the available list with a note.
+  std::vector<std::string> added;
+  h.onModal<InfoForm>([&](InfoForm& form, ui::test::User& u) {
+    EXPECT_EQ(form.caption(), "Databases Added");
+    for (int i = 0; i < form.LST_Info.listCount(); ++i) added.push_back(form.LST_Info.list(i));
+    u.click(form.BTN_Close);
+  });
   SuperAnswers() = {{"create the Rurevuv model file (Plant.qrl)?", 6}, {"extract the database", 6}};
   GLOBAL::ModelFilePath = super.string();
   ASSERT_TRUE(DIALOG::OpenSuperfile());
@@ -154,6 +163,9 @@ TEST_F(Superfile, ExtractedModelOpensWithItsItemsAndDatabaseFiles) {
   ASSERT_GE(report.size(), 4u);
   EXPECT_EQ(report[0], "These files were extracted and will be added, if necessary, to the Available");
   EXPECT_EQ(report[3], "pumps.dat  [PUMP DATA]");
+  ASSERT_FALSE(added.empty());
+  EXPECT_EQ(added.back(), (target / "pumps.dat").string() + " (PUMP DATA)");
+  EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("PUMP DATA"), (target / "pumps.dat").string());
 }
 
 TEST_F(Superfile, LocalUserDatabaseIsRenamedToTheNextFreeDescription) {

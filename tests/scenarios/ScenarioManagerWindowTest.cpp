@@ -18,13 +18,19 @@
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/VisualReportSettings.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
@@ -571,6 +577,111 @@ TEST_F(ScenarioManagerWindowTest, VisualReportSettingsBelongToTheirScenarioThrou
   ASSERT_EQ(Manager().LoadNewScenario(child), "");
   EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 4);
   EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, baseSize + 4);
+}
+
+// The databases a model connects belong to its scenarios: a child that drops one of its parent's
+// two databases keeps one removal line, each scenario connects its own list when it becomes
+// current (also after the model is read again), and Same As Parent takes the parent's list back.
+TEST_F(ScenarioManagerWindowTest, DatabaseConnectionsBelongToTheirScenarioThroughSaveAndReopen) {
+  // Two engineering databases beside the model, as the Database Manager connects them.
+  for (const auto& [file, title] : {std::pair<const char*, const char*>{"pumps.dat", "PUMP DATA"},
+                                    std::pair<const char*, const char*>{"valves.dat", "VALVE DATA"}}) {
+    std::ofstream(folder / file, std::ios::binary) << title << "\r\n";
+  }
+  const auto connect = [](const std::vector<std::string>& titles) {
+    std::vector<std::string> names{std::string(), "NUMBER OF DATABASES"};
+    std::vector<std::string> values{std::string(), std::to_string(titles.size())};
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+      names.push_back("DATABASE" + std::to_string(k + 1));
+      const std::string file = titles[k] == "PUMP DATA" ? "pumps.dat" : "valves.dat";
+      values.push_back("0," + titles[k] + ",1,4,None," + file + ",None");
+    }
+    READMOD::LoadSectionEntries(static_cast<std::int32_t>(names.size()) - 1, names, values);
+    std::string text;
+    ASSERT_TRUE(IOFILES::ConnectModelDatabases(0, text)) << text;
+  };
+  const auto connected = [] {
+    std::vector<std::string> titles;
+    for (std::int32_t i = COMPDATA::NumStandardDatabaseConnections + 1; i <= COMPDATA::NumDatabaseConnections; ++i) {
+      titles.push_back(COMPDATA::Connection(static_cast<std::int16_t>(i))->Description);
+    }
+    return titles;
+  };
+  const std::vector<std::string> both{"PUMP DATA", "VALVE DATA"}, pumpsOnly{"PUMP DATA"};
+  // Found beside the model only, they are added to the available list with a note; this test's
+  // program has no list file to keep them in, so the note would come at every connection.
+  h.onModal<InfoForm>([](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Databases Added");
+    u.click(f.BTN_Close);
+  });
+  connect(both);
+  h.verifyAllConsumed();
+  struct Quiet {
+    Quiet() { GLOBAL::BatchMode = true; }
+    ~Quiet() { GLOBAL::BatchMode = false; }
+  } quiet;
+  const std::string child = base + "/Larger main";
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    NameIs("Larger main");
+    u.click(f.BTN_NewScenario);
+    u.clickNode(f.TVW_Scenarios, child);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  ASSERT_EQ(Manager().CurrentPathName(), child);
+  EXPECT_EQ(connected(), both);  // inherited
+  connect(pumpsOnly);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_EQ(connected(), both);
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+  std::ifstream in(GLOBAL::ModelFilePath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t plain = text.find("\r\n[DATABASE CONNECTIONS]\r\nNumber of Databases= 2\r\n");
+  ASSERT_NE(plain, std::string::npos);
+  EXPECT_NE(text.find("Database2= 0,VALVE DATA,1,4,None,valves.dat,None\r\n", plain), std::string::npos);
+  EXPECT_NE(text.find("\r\n[DATABASE CONNECTIONS -- SCENARIO #2 -- Larger main]\r\nNumber of Databases= 1\r\n"
+                      "Database1= -1,VALVE DATA,1,4,None,valves.dat,None\r\n"),
+            std::string::npos);
+
+  ASSERT_EQ(Open(GLOBAL::ModelFilePath), 0);
+  EXPECT_EQ(connected(), both);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_EQ(connected(), pumpsOnly);
+  COMPDATA::ScenarioHost().SetDBConnectsSameAsParent(1);
+  EXPECT_EQ(connected(), both);
+  // Taken back from the parent, the child stores no database lines of its own.
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_EQ(Manager().Scenario(Manager().GetScenarioIndex(child))->DBLines.Count(), 0);
+}
+
+// The database lines of a scenario applied to a list: a line for a listed database replaces it
+// in place, a removal of a database the list does not hold changes nothing, and a damaged count
+// is held to its limit rather than looped over.
+TEST(ScenarioDatabaseLines, ApplyReplacesInPlaceAndIgnoresUnknownRemovals) {
+  const auto database = [](const std::string& line) {
+    CDatabaseObject d;
+    d.ParseDBInfo(line, "None");
+    return d;
+  };
+  std::vector<CDatabaseObject> list{database("0,PUMP DATA,1,4,None,pumps.dat,None"),
+                                    database("0,VALVE DATA,1,4,None,valves.dat,None")};
+  CScenario scenario;
+  scenario.DBLines.Add("Number of Databases", "3");
+  scenario.DBLines.Add("Database1", "0,VALVE DATA,1,4,None,valves2.dat,None");
+  scenario.DBLines.Add("Database2", "-1,GONE DATA,1,4,None,gone.dat,None");
+  scenario.DBLines.Add("Database3", "0,TANK DATA,1,4,None,tanks.dat,None");
+  CScenario::ApplyScenarioDBLines(scenario, list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1].Description, "VALVE DATA");
+  EXPECT_EQ(list[1].FileName, "valves2.dat");
+  EXPECT_EQ(list[2].Description, "TANK DATA");
+
+  scenario.DBLines.Clear();
+  scenario.DBLines.Add("Number of Databases", "2147483647");
+  scenario.DBLines.Add("Database1", "-1,PUMP DATA,1,4,None,pumps.dat,None");
+  CScenario::ApplyScenarioDBLines(scenario, list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Description, "VALVE DATA");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // the fluid routines for every source, and bad entries are refused without changing the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,7 @@
 #include "windows/CreateMixtureForm.h"
 #include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
+#include "workspace/SearchResultsForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -693,16 +696,37 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
   EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
 }
 
-TEST_F(SystemPropertiesWindow, SearchSelectsTheFirstFluidHoldingTheText) {
+// Every fluid holding the text is offered in the Search Results window (the name compared as
+// typed, the other columns in any case); the one chosen there is selected in the list.
+TEST_F(SystemPropertiesWindow, SearchOffersEveryMatchAndSelectsTheChosenFluid) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       EXPECT_EQ(n.caption(), "Search for Fluid");
-      nu.type(n.TXT_Name, "OIL");
+      nu.type(n.TXT_Name, "Oil");
       nu.click(n.BTN_OK);
     });
+    std::vector<std::string> offered;
+    h.onModal<SearchResultsForm>([&](SearchResultsForm& r, User& ru) {
+      EXPECT_EQ(r.caption(), "Search Results");
+      for (int i = 0; i < r.LST_Results.listCount(); ++i) offered.push_back(r.LST_Results.list(i));
+      ru.select(r.LST_Results, r.LST_Results.listCount() - 1);
+      ru.click(r.BTN_Select);
+    });
     u.click(f.BTN_Search);
+    ASSERT_FALSE(offered.empty());
     ASSERT_GT(f.SelectedListItem(), 0);
-    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Engine Oil (unused)");
+    const std::string& last = offered.back();
+    EXPECT_EQ(last.rfind(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, 0), 0u) << last;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Engine Oil (unused)"), offered.end());
+    // Leaving the results with Cancel keeps the selection.
+    const int kept = f.SelectedListItem();
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Oil");
+      nu.click(n.BTN_OK);
+    });
+    h.onModal<SearchResultsForm>([](SearchResultsForm& r, User& ru) { ru.click(r.BTN_Cancel); });
+    u.click(f.BTN_Search);
+    EXPECT_EQ(f.SelectedListItem(), kept);
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       nu.type(n.TXT_Name, "mercury");
       nu.click(n.BTN_OK);

@@ -611,8 +611,10 @@ void DatabaseManagerForm::OnReviewContent() {
 }
 
 void DatabaseManagerForm::OnSameAsParent() {
-  // The scenarios do not keep connections of their own yet: the model's connections stand for
-  // every scenario, so there is nothing to take over.
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    COMPDATA::ScenarioHost().SetDBConnectsSameAsParent(1);
+  }
   FillConnectedTree();
 }
 
