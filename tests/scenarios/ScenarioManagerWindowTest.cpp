@@ -141,6 +141,16 @@ class ScenarioManagerWindowTest : public ProjectFixture {
     window.unload();
     h.verifyAllConsumed();
   }
+  // Creates a child of the current scenario in the Scenario Manager and switches to it.
+  void CreateAndSwitchTo(const std::string& name) {
+    const std::string path = Manager().CurrentPathName() + "/" + name;
+    InManager([&](ScenarioMgrForm& f, User& u) {
+      NameIs(name);
+      u.click(f.BTN_NewScenario);
+      u.clickNode(f.TVW_Scenarios, path);
+      u.click(f.BTN_SwitchToScenario);
+    });
+  }
   // Answers the name window with a name.
   void NameIs(const std::string& name) {
     h.onModal<NameForm>([name](NameForm& f, User& u) {
@@ -533,12 +543,7 @@ TEST_F(ScenarioManagerWindowTest, RenumberedPipeCarriesItsDescendantsLinesAlong)
 // shows its own settings when it becomes current.
 TEST_F(ScenarioManagerWindowTest, VisualReportSettingsBelongToTheirScenarioThroughSaveAndReopen) {
   const std::string child = base + "/Larger main";
-  InManager([&](ScenarioMgrForm& f, User& u) {
-    NameIs("Larger main");
-    u.click(f.BTN_NewScenario);
-    u.clickNode(f.TVW_Scenarios, child);
-    u.click(f.BTN_SwitchToScenario);
-  });
+  CreateAndSwitchTo("Larger main");
   ASSERT_EQ(Manager().CurrentPathName(), child);
   const float baseSize = GRAPHICS::VisualReportPrefs.TextFontSize;
   GRAPHICS::VisualReportPrefs.TextFontSize = baseSize + 4;
@@ -621,12 +626,7 @@ TEST_F(ScenarioManagerWindowTest, DatabaseConnectionsBelongToTheirScenarioThroug
     ~Quiet() { GLOBAL::BatchMode = false; }
   } quiet;
   const std::string child = base + "/Larger main";
-  InManager([&](ScenarioMgrForm& f, User& u) {
-    NameIs("Larger main");
-    u.click(f.BTN_NewScenario);
-    u.clickNode(f.TVW_Scenarios, child);
-    u.click(f.BTN_SwitchToScenario);
-  });
+  CreateAndSwitchTo("Larger main");
   ASSERT_EQ(Manager().CurrentPathName(), child);
   EXPECT_EQ(connected(), both);  // inherited
   connect(pumpsOnly);
