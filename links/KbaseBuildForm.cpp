@@ -61,8 +61,8 @@ std::string Formatted(double value, std::int16_t digits) {
 // A solved pump value (output parameter, unit) of a junction; 0 when there is none.
 double SolvedPumpValue(std::int16_t jctIndex, std::int32_t param, const std::string& units) {
   if (!COMPDATA::OutputControl.ResultsLoaded) return 0.0;
-  std::vector<double> values;
-  SOLVMOD::GetPumpOutputValues(1, {0, jctIndex}, values, param, units, 0, false, true, 0, false);
+  std::vector<double> values(2, 0.0);
+  SOLVMOD::GetPumpOutputValues(1, {0, jctIndex}, values, param, units, 1, false, true, 0, false);
   const double value = values.size() > 1 ? values[1] : 0.0;
   return value > COMMON::GetSpecialValue(0, true) ? value : 0.0;
 }
