@@ -13,7 +13,10 @@
 #include "common/GLOBAL.h"
 #include "common/windows/CancelForm.h"
 #include "links/Kbase.h"
+#include "links/KbaseBuildForm.h"
 #include "links/KbaseDeleteForm.h"
+#include "links/KbaseEditForm.h"
+#include "links/KbaseReadForm.h"
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
@@ -159,20 +162,13 @@ void MDI_Form::MNU_DatabaseKbaseLink(int toolId) {
   if (!StartForm::CommandLineTwoFiles) return;
   const char* word = toolId == 1550 ? "build" : toolId == 1551 ? "delete" : toolId == 1552 ? "read" : "edit";
   if (!CheckKbaseCostData(word)) return;
-  // Delete Components lists the linked objects; its window opens the project when it deletes.
-  if (toolId == 1551) {
-    KbaseDeleteForm::ShowKbaseDelete(backend(), this);
-    return;
+  // Each window lists what it works on; it opens the project only when it sends or reads.
+  switch (toolId) {
+    case 1550: KbaseBuildForm::ShowBuildForm(backend(), this); break;
+    case 1551: KbaseDeleteForm::ShowKbaseDelete(backend(), this); break;
+    case 1552: KbaseReadForm::ShowKbaseRead(backend(), this); break;
+    default: KbaseEditForm::ShowKbaseEdit(backend(), this); break;
   }
-  // Every run of the link opens the project first; here the program cannot be reached, and the
-  // command ends by saying so.
-  if (!Kbase::InitKbaseProject()) {
-    COMMON::ShowMessageBox(Kbase::InitFailureMessage(), COMMON::kMsgCritical);
-    Kbase::CloseKbaseProject();
-    return;
-  }
-  Kbase::CloseKbaseProject();
-  ShowNotBuilt();
 }
 
 // ---- the list tools of the primary windows' bands ----

@@ -264,6 +264,18 @@ float GetPumpDesignFlowForKbase(std::int16_t jctIndex) {
       }
       return massFlow;
     }
+    case 0: {
+      // A pump curve: the solved flow through the pipe at its first connection, at full speed.
+      if (!COMPDATA::OutputControl.ResultsLoaded) return -1.0f;
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+      const std::int16_t p = jct.NumberOfPipes() > 0 ? jct.PipeIndex(1) : std::int16_t{0};
+      if (p < 1 || p > GLOBAL::NumPipes || !GLOBAL::PipeList[static_cast<std::size_t>(p)]) return -1.0f;
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      const float speedRatio = pump->SolverSpeedRatio();
+      if (!(pipe.rho() > 0.0f) || !(speedRatio > 0.0f)) return -1.0f;
+      const double cfs = std::abs(pipe.OutputFlowPipe) / pipe.rho();
+      return static_cast<float>(cfs * Units::GetUnitConversionFactor(4, "ft3/sec", preferred) / speedRatio);
+    }
     default: return -1.0f;
   }
 }

@@ -28,7 +28,10 @@
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "links/KbaseBuildForm.h"
 #include "links/KbaseDeleteForm.h"
+#include "links/KbaseEditForm.h"
+#include "links/KbaseReadForm.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
@@ -857,14 +860,32 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
   });
   main->Dispatch(1551);
   h.verifyAllConsumed();
-  // Build, Read and Edit open the project first: each says it cannot.
-  for (int id : {1550, 1552, 1554}) {
-    SCOPED_TRACE(id);
-    h.expectMessage("Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.",
-                    ui::MsgOK);
-    main->Dispatch(id);
-    h.verifyAllConsumed();
-  }
+  // Build lists the costed pipe; its build cannot open the project here and says so.
+  h.onModalNamed("KbaseBuildForm", [&](ui::Form& f, ui::test::User& u) {
+    auto& build = static_cast<KbaseBuildForm&>(f);
+    EXPECT_EQ(build.GRD_Pipes.rows(), 2);
+    u.click(build.BTN_Next);
+    u.click(build.BTN_Next);
+    EXPECT_EQ(build.BTN_Next.caption(), "B&uild...");
+    h.expectMessage("Error initializing Aspen Kbase project.", ui::MsgOK);
+    u.click(build.BTN_Next);
+    EXPECT_FALSE(build.BuildSucceeded());
+    u.close(f);
+  });
+  main->Dispatch(1550);
+  h.verifyAllConsumed();
+  // Read and Edit list the linked objects (none here).
+  h.onModalNamed("KbaseReadForm", [](ui::Form& f, ui::test::User& u) {
+    EXPECT_FALSE(static_cast<KbaseReadForm&>(f).TAB_Components.tabVisible(0));
+    u.close(f);
+  });
+  main->Dispatch(1552);
+  h.onModalNamed("KbaseEditForm", [](ui::Form& f, ui::test::User& u) {
+    EXPECT_EQ(static_cast<KbaseEditForm&>(f).LST_Objects.listCount(), 0);
+    u.close(f);
+  });
+  main->Dispatch(1554);
+  h.verifyAllConsumed();
   GLOBAL::NumPipes = 0;
   StartForm::CommandLineTwoFiles = false;
   h.expectMessage(ui::test::StartsWith("Cannot build Kbase cost data"), ui::MsgOK);

@@ -22,9 +22,12 @@
 #include "files/VERSION.h"
 #include "links/Kbase.h"
 #include "links/KbaseBuild.h"
+#include "links/KbaseBuildForm.h"
 #include "links/KbaseDelete.h"
 #include "links/KbaseDeleteForm.h"
+#include "links/KbaseEditForm.h"
 #include "links/KbaseRead.h"
+#include "links/KbaseReadForm.h"
 #include "links/KbaseTables.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -385,6 +388,118 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   Kbase::LinkKbaseCostItems();
   EXPECT_FALSE(GLOBAL::PipeList[1]->IsKBasePipe);
   COMPDATA::ScenarioManager.reset();
+}
+
+// The user's road through the three wizards: Build lists the costed objects, takes the models
+// and data chosen and builds them; Read evaluates, fills the cost columns and writes the cost
+// database; Edit sends typed fields and cost categories to the built components.
+TEST_F(KbaseBuildTest, BuildReadAndEditWindowsDriveTheProject) {
+  AddPipe(7, 2).Material = "Steel";
+  GLOBAL::PipeList[1]->Size = "2 inch";
+  GLOBAL::PipeList[1]->MaterialType = "schedule 40";
+  CJctCommon& pump = AddJct(4, 17, "Booster");
+  pump.SpecificJunctionType()->SetOptimizeFlag(2);
+  auto& curve = dynamic_cast<CJctPump&>(*pump.SpecificJunctionType());
+  curve.SetPumpType(1);
+  curve.DesignFlowHead = 100.0f;
+  curve.DesignFlowHeadUnits = "gal/min";
+  AddJct(6, 2, "Tank").SpecificJunctionType()->SetOptimizeFlag(2);
+  ui::test::User& u = h.user();
+
+  // ---- Build ----
+  h.onModalNamed("CancelForm", [](ui::Form& f, ui::test::User&) { EXPECT_EQ(f.caption(), "Populating Kbase Scenario..."); });
+  KbaseBuildForm build(h);
+  build.load();
+  build.show();
+  EXPECT_EQ(build.caption(), "Aspen Kbase Build - Create Components");
+  EXPECT_FALSE(build.TAB_Components.tabVisible(2));  // no heat exchangers
+  ASSERT_EQ(build.GRD_Pipes.rows(), 2);
+  EXPECT_EQ(build.GRD_Pipes.textMatrix(1, 4), "Above grade or buried piping");
+  ASSERT_EQ(build.GRD_Pumps.rows(), 2);
+  EXPECT_EQ(build.GRD_Pumps.textMatrix(1, 3), "Vol. Flow");
+  const double gpm = Units::GetUnitConversionFactor(4, "gal/min", COMPDATA::GetDefaultFlowUnits(0));
+  EXPECT_NEAR(std::stod(build.GRD_Pumps.textMatrix(1, 5)), 100.0 * gpm, 0.01 * gpm);
+  EXPECT_TRUE(build.GRD_Pumps.colHidden(5));  // data columns wait for page 3
+  // A model is chosen on page 2 only; the tank takes another vessel.
+  const std::string vessel = Kbase::GetKbaseVesselDescription(3);
+  build.TAB_Components.setTab(3);
+  EXPECT_TRUE(u.pickCell(build.GRD_Tanks, 1, 4, vessel));
+  u.click(build.BTN_Next);
+  EXPECT_EQ(build.LBL_BuildInfo.caption(), "Enter Component Data");
+  EXPECT_EQ(build.GRD_Pipes.textMatrix(1, 5), "DEFAULT");
+  EXPECT_EQ(build.GRD_Pipes.textMatrix(1, 6), "2");
+  build.TAB_Components.setTab(1);
+  EXPECT_TRUE(u.editCell(build.GRD_Pumps, 1, 6, "72"));
+  u.click(build.BTN_Next);
+  EXPECT_EQ(build.BTN_Next.caption(), "B&uild...");
+  u.click(build.BTN_Next);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(build.BuildSucceeded());
+  EXPECT_FALSE(build.loaded());
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Data successfully added to Kbase!"});
+  EXPECT_EQ(Field("J4", "J4", "CpPumpEfficiencyPercent"), "72");
+  EXPECT_EQ(Field("P7", "P7", "CpPipeDiameter"), "2 IN DIAM");
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 3);
+
+  // ---- Read ----
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "kbase-windows";
+  std::filesystem::create_directories(folder);
+  GLOBAL::ModelFilePath = (folder / "Plant.qrl").string();
+  GLOBAL::ModelFileName = "Plant.qrl";
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  COMPDATA::ScenarioManager->AddScenario("Base Scenario", "", "", 0, 1);
+  state_->Costs["P7"] = {{2, 1000.0, 150.0}};
+  state_->Costs["J6"] = {{0, 3000.0, 400.0}};
+  Shown().clear();
+  h.onModalNamed("CancelForm", [](ui::Form& f, ui::test::User&) { EXPECT_EQ(f.caption(), "Reading Kbase Project..."); });
+  KbaseReadForm read(h);
+  read.load();
+  read.show();
+  EXPECT_EQ(read.caption(), "Aspen Kbase Read - Read Data");
+  ASSERT_EQ(read.GRD_Tanks.rows(), 2);
+  EXPECT_EQ(read.GRD_Tanks.textMatrix(1, 2), "J6");
+  EXPECT_EQ(read.GRD_Tanks.textMatrix(0, 4).substr(0, 16), "Kbase Material\r\n");
+  u.click(read.BTN_Next);  // the evaluation question, then the read
+  h.verifyAllConsumed();
+  ASSERT_EQ(read.CurrentStep(), 3);
+  EXPECT_EQ(read.GRD_Pipes.textMatrix(1, 6), "1000");
+  EXPECT_EQ(read.GRD_Pipes.textMatrix(1, 7), "150");
+  EXPECT_EQ(read.GRD_Tanks.textMatrix(1, 4), "3000");
+  u.click(read.BTN_Next);
+  EXPECT_EQ(read.CurrentStep(), 4);
+  EXPECT_EQ(read.BTN_Next.caption(), "Close");
+  ASSERT_EQ(read.CostFile(), (folder / "Plant_1.kbc").string());
+  EXPECT_TRUE(std::filesystem::exists(read.CostFile()));
+  u.click(read.BTN_Next);
+  EXPECT_FALSE(read.loaded());
+  COMPDATA::ScenarioManager.reset();
+
+  // ---- Edit ----
+  Shown().clear();
+  KbaseEditForm edit(h);
+  edit.load();
+  edit.show();
+  EXPECT_EQ(edit.CMB_Object.text(), "Pipe");
+  EXPECT_EQ(edit.CMB_ComponentType.text(), "Above grade or buried piping");
+  ASSERT_EQ(edit.LST_Objects.listCount(), 1);
+  EXPECT_EQ(edit.LST_Objects.list(0), "P7 (Line 7)");
+  ASSERT_GE(edit.GRD_Kbase.rows(), 3);
+  const std::string first = "Cp" + edit.GRD_Kbase.textMatrix(1, 0), second = "Cp" + edit.GRD_Kbase.textMatrix(2, 0);
+  EXPECT_TRUE(u.editCell(edit.GRD_Kbase, 1, 1, "  A 106 "));
+  EXPECT_TRUE(u.editCell(edit.GRD_Kbase, 2, 1, "#"));
+  u.click(edit.OPT_CostCategories[1]);
+  EXPECT_TRUE(edit.LST_CostCategories.selected(2));   // piping
+  EXPECT_FALSE(edit.LST_CostCategories.selected(0));  // equipment
+  u.select(edit.LST_Objects, 0);
+  u.click(edit.BTN_Apply);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Data successfully applied!"});
+  EXPECT_EQ(Field("P7", "P7", first), "A 106");
+  EXPECT_EQ(Field("P7", "P7", second), "");
+  const auto& adjustment = state_->Fields["7105 P7/"];
+  EXPECT_EQ(adjustment.at(Kbase::GetKbaseMaterialAdjustKeys(0)), "0");
+  EXPECT_EQ(adjustment.at(Kbase::GetKbaseMaterialAdjustKeys(2)), "");
+  EXPECT_EQ(state_->Calls.back(), "Close");
+  edit.unload();
 }
 
 TEST_F(KbaseBuildTest, ValidationListsWhatNoLongerAgrees) {

@@ -27,6 +27,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/windows/CostApplyMgrForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"
@@ -560,6 +561,33 @@ TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
     EXPECT_FLOAT_EQ(set->YValue(2, 1), 80.0f);
     EXPECT_EQ(set->XUnits, minutes);
     EXPECT_EQ(set->YUnits(1), "Percent");
+  }
+}
+
+// "Cost Application..." on the optimization page edits the pump the window shows: the window's
+// OK keeps the edit, its Cancel drops it.
+TEST_F(PumpWindowTest, CostApplicationEditsThePumpShown) {
+  BuildPumpedLine();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, 6);
+      h.onModalNamed("CostApplyMgrForm", [&](ui::Form& form, User& cu) {
+        auto& c = static_cast<CostApplyMgrForm&>(form);
+        int row = -1;
+        for (int r = 0; r < c.GRD_CostApply.rows(); ++r)
+          if (ui::ToText(c.GRD_CostApply.rowData(r)) == "JT17-0-M-1") row = r;
+        ASSERT_GT(row, 0);
+        EXPECT_TRUE(cu.editCell(c.GRD_CostApply, row, 2, "80"));
+        cu.click(c.BTN_OK);
+      });
+      u.click(f.BTN_SetJctCost);
+      EXPECT_FLOAT_EQ(f.FormJctObj->GetCostMult(1), 80.0f);
+      u.click(ok ? f.BTN_OK : f.BTN_Cancel);
+    });
+    OpenPumpWindow();
+    h.verifyAllConsumed();
+    EXPECT_FLOAT_EQ(Jct(2).GetCostMult(1), ok ? 80.0f : 100.0f);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/optimization/CConstraintManager.h"
+#include "windows/junctions/JctWindow.h"
 
 namespace JctForm {
 
@@ -57,6 +58,7 @@ CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
       LBL_CostsInfo(tabs.page(pageIndex), "LBL_CostsInfo", "Cost Settings:"),
       LST_CostsInfo(tabs.page(pageIndex), "LST_CostsInfo"),
+      BTN_SetJctCost(tabs.page(pageIndex), "BTN_SetJctCost", "Cost Application..."),
       LBL_Constraints(tabs.page(pageIndex), "LBL_Constraints", "Constraint &Sets:"),
       LST_Constraints(tabs.page(pageIndex), "LST_Constraints"),
       BTN_SelectConstraint(tabs.page(pageIndex), "BTN_SelectConstraint", {"All", "None", "Invert"}),
@@ -69,6 +71,9 @@ CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
   };
   LST_Constraints.Click = [this] { MarkTab(); };
   OPT_IncludeCost.Click = [this](int) { MarkTab(); };
+  BTN_SetJctCost.Click = [this] {
+    if (auto* window = dynamic_cast<JctWindow*>(&BTN_SetJctCost.form())) window->OpenCostApplication(LST_CostsInfo);
+  };
 }
 
 void CostPage::Show(const CJctCommon& jct) {
@@ -129,7 +134,7 @@ ui::Layout CostPage::Arrangement() {
   FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
   return Row({Column({FRM_IncludeCost, LBL_Constraints, ui::Layout(LST_Constraints).grow(),
                       Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})}),
-              Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}).grow()});
+              Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
 }
 
 // ---- per-pipe loss page -------------------------------------------------------------------------

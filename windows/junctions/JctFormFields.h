@@ -36,6 +36,7 @@ struct CostPage {
   ui::ControlArray<ui::OptionButton> OPT_IncludeCost;
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
+  ui::CommandButton BTN_SetJctCost;
   ui::Label LBL_Constraints;
   ui::ListBox LST_Constraints;
   ui::ControlArray<ui::CommandButton> BTN_SelectConstraint;

@@ -52,6 +52,9 @@ class JctWindow : public ui::Form {
   // Usage 0 model junction, 1 global-edit template (no Status page), 2 database component, 3 and
   // 4 read-only, 5 no Jump.
   void SetFormUsage(std::int32_t usage);
+  // "Cost Application...": the cost application window for the junction shown; its cost
+  // settings then stand in the list given.
+  void OpenCostApplication(ui::ListBox& costsInfo);
   // Centred on the main window when either is negative.
   void PositionForm(float left, float top);
   std::int16_t JctType() const { return jctType_; }

@@ -47,6 +47,7 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
       CMB_RestrictedAreaUnits(FRM_RestrictedArea, "CMB_RestrictedAreaUnits"),
       LBL_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LBL_CostsInfo", "Cost Information:"),
       LST_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LST_CostsInfo"),
+      BTN_SetJctCost(TAB_Specs.page(frame.optionalPage + 1), "BTN_SetJctCost", "Cost Application..."),
       optionalPage_(frame.optionalPage),
       curveButtonCaption_(curveButtonCaption) {
   // Codes the window does not offer (the screen's 0, the relief valve's 4) leave no option.
@@ -67,6 +68,7 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   OPT_Loss.Click = [this](int i) { OnLossClick(i); };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
+  BTN_SetJctCost.Click = [this] { OpenCostApplication(LST_CostsInfo); };
   BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
   CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
   TXT_Loss.Change = [this] {
@@ -146,7 +148,8 @@ ui::Layout LossComponentWindow::OptionalPageLayout(ui::Layout extra) {
   using ui::lay::Stretch;
   FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));
   const ui::Layout common = CommonOptionalFrames();
-  TAB_Specs.page(optionalPage_ + 1).setLayout(Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}));
+  TAB_Specs.page(optionalPage_ + 1)
+      .setLayout(Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, Stretch()})}));
   return Row({common, Column({FRM_Design, FRM_RestrictedArea, FRM_SpecialCondition, extra, Stretch()})});
 }
 

@@ -65,6 +65,7 @@ class LossComponentWindow : public JctWindow {
   ui::ComboBox CMB_RestrictedAreaUnits;
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
+  ui::CommandButton BTN_SetJctCost;
 
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};

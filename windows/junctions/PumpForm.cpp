@@ -58,6 +58,7 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   LBL_DesignFactor.setCaption("Pump Added Pre&ssure/Head:");
   for (int i = 0; i < 3; ++i) Graphs[static_cast<std::size_t>(i)] = std::make_unique<CurveGraph>(TAB_Curve.page(i), i);
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  BTN_SetJctCost.Click = [this] { OpenCostApplication(LST_CostsInfo); };
   LBL_Speed.wordWrap = true;
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
@@ -193,7 +194,9 @@ void PumpForm::ArrangeLayout() {
                                    Column({LBL_Constraints, ui::Layout(LST_Constraints).grow(),
                                            Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})})
                                        .grow(),
-                                   Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}).grow()}));
+                                   Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(),
+                                           Row({BTN_SetJctCost, ui::lay::Stretch()})})
+                                       .grow()}));
   setLayout(Column({HeaderLayout(elevation), ui::Layout(TAB_Specs).grow(), CommandRow()}));
 }
 

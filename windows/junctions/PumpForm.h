@@ -180,6 +180,7 @@ class PumpForm : public JctWindow {
   ui::ControlArray<ui::CommandButton> BTN_SelectConstraint{TAB_Specs.page(6), "BTN_SelectConstraint", {"All", "None", "Invert"}};
   ui::Label LBL_CostsInfo{TAB_Specs.page(6), "LBL_CostsInfo", "Cost Information:"};
   ui::ListBox LST_CostsInfo{TAB_Specs.page(6), "LST_CostsInfo"};
+  ui::CommandButton BTN_SetJctCost{TAB_Specs.page(6), "BTN_SetJctCost", "Cost Application..."};
 
   // ---- elevation extras, timer ----
   ui::Label LBL_NPSHRefElevation{FRM_Elevation, "LBL_NPSHRefElevation", "NPSH Reference:"};

@@ -92,7 +92,9 @@ void ThreeWayForm::ArrangeLayout() {
                                    Column({Cost.LBL_Constraints, ui::Layout(Cost.LST_Constraints).grow(),
                                            Row({Cost.BTN_SelectConstraint[0], Cost.BTN_SelectConstraint[1], Cost.BTN_SelectConstraint[2]})})
                                        .grow(),
-                                   Column({Cost.LBL_CostsInfo, ui::Layout(Cost.LST_CostsInfo).grow()}).grow()}));
+                                   Column({Cost.LBL_CostsInfo, ui::Layout(Cost.LST_CostsInfo).grow(),
+                                           Row({Cost.BTN_SetJctCost, ui::lay::Stretch()})})
+                                       .grow()}));
   setLayout(Column({HeaderLayout(elevation), ui::Layout(TAB_Specs).grow(), CommandRow()}));
 }
 

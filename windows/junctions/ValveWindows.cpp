@@ -25,6 +25,7 @@
 #include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctWindow.h"
 
 namespace ValveWindows {
 
@@ -364,11 +365,15 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
       BTN_SelectConstraint(page, "BTN_SelectConstraint", {"All", "None", "Invert"}),
       LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Information:"),
       LST_CostsInfo(page, "LST_CostsInfo"),
+      BTN_SetJctCost(page, "BTN_SetJctCost", "Cost Application..."),
       owner_(owner) {
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SelectConstraint.Click = [this](int i) {
     for (int k = 0; k < LST_Constraints.listCount(); ++k)
       LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
+  };
+  BTN_SetJctCost.Click = [this] {
+    if (auto* window = dynamic_cast<JctWindow*>(&owner_)) window->OpenCostApplication(LST_CostsInfo);
   };
 }
 

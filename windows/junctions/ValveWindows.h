@@ -100,6 +100,7 @@ class CostPage {
   ui::ControlArray<ui::CommandButton> BTN_SelectConstraint;
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
+  ui::CommandButton BTN_SetJctCost;
 
   // The model's junction constraint sets for the junction's type, those in `constraints`
   // selected (a name no set has any more is dropped).

@@ -19,6 +19,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kCostDatabaseHelp = 2507;
 constexpr std::int16_t kJunctionCosts = 1, kPipeCosts = 2, kFittingCosts = 5;
-constexpr int kOkCancel = 1, kYesNoCancel = 3;
+constexpr int kOkCancel = 1;
 constexpr int kAnswerOK = 1, kAnswerCancel = 2, kAnswerYes = 6;
 
 bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::IsNumericRegional(text); }
@@ -48,6 +49,13 @@ bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::
 std::size_t MultiplierIndex(int row, int col) { return static_cast<std::size_t>(row == 3 ? 7 + col : (row - 1) * 3 + col); }
 
 using CostScaleTableGrid::Unspecified;
+
+const CostDatabaseFiles kCostFiles{2,
+                                   "Open Cost Database",
+                                   "Save Cost Database As",
+                                   "Database (*.cst)|*.cst|All Files (*.*)|*.*",
+                                   "Database (*.cst)|*.cst|All Files (*.*)|*.*",
+                                   "cst"};
 
 // A scrambled database is one bought from outside: it is read but never written back.
 bool IsScrambledFile(const std::string& path) {
@@ -119,7 +127,7 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   };
   CMB_MonetaryUnit.Click = [this] {
     const std::string caption = "Cost (" + CMB_MonetaryUnit.text() + ")";
-    for (ui::FlexGrid* g : {&GRD_PipeCosts, &GRD_JunctionCosts, &GRD_FittingCosts}) {
+    for (ui::FlexGrid* g : {&GRD_MaterialCosts, &GRD_JctCosts, &GRD_AddLossCosts}) {
       if (g->rows() > 7) g->setTextMatrix(7, 0, caption);
     }
     if (currentTable_ > 0 && costs_ && costs_->GetScaleTableFormat(currentTable_) == 2) {
@@ -127,16 +135,11 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     }
   };
 
-  const std::tuple<ui::ListView*, ui::FlexGrid*, std::int16_t> pages[] = {
-      {&LVW_PipeCosts, &GRD_PipeCosts, kPipeCosts},
-      {&LVW_JunctionCosts, &GRD_JunctionCosts, kJunctionCosts},
-      {&LVW_FittingCosts, &GRD_FittingCosts, kFittingCosts}};
-  for (const auto& [list, grid, type] : pages) {
-    list->ItemClick = [this, list = list, grid = grid, type = type](ui::ListView::Item&) { ShowCostGroup(*list, *grid, type); };
-  }
+  InstallCostPages();
   LVW_ScaleTables.ItemClick = [this](ui::ListView::Item&) { ShowScaleTable(LVW_ScaleTables.selectedIndex()); };
   TAB_Specs.Click = [this](int) {
     if (TAB_Specs.tab() == kSummaryTab) {
+      StorePendingCostGrids();
       if (tableGridChanged_) StoreScaleTableGrid();
       FillSummaryTree();
     }
@@ -209,11 +212,29 @@ void CostDatabaseForm::Arrange() {
       ui::Layout(GRD_GlobalMultipliers).minWidth(7200),
       Row({BTN_NoneGlobal, Stretch()}),
   }));
-  FRM_PipeCosts.setLayout(Column({ui::Layout(LVW_PipeCosts).minWidth(9000).grow(), ui::Layout(GRD_PipeCosts).grow()}));
-  FRM_JunctionCosts.setLayout(
-      Column({ui::Layout(LVW_JunctionCosts).minWidth(9000).grow(), ui::Layout(GRD_JunctionCosts).grow()}));
-  FRM_FittingCosts.setLayout(
-      Column({ui::Layout(LVW_FittingCosts).minWidth(9000).grow(), ui::Layout(GRD_FittingCosts).grow()}));
+  FRM_Sort.setLayout(Column({OPT_Sort[0], OPT_Sort[1]}));
+  FRM_ValveDef.setLayout(Column({LBL_ValveDef}));
+  FRM_PipeCosts.setLayout(Row({
+      Column({LBL_Materials, ui::Layout(TVW_Materials).minWidth(3600).grow(), FRM_Sort}),
+      Column({Row({LBL_CurrentPipe, Stretch(), LBL_Diameter}), ui::Layout(GRD_MaterialCosts).minWidth(6400).grow(),
+              Row({BTN_NewMaterialCost, BTN_DeleteMaterialCost, Stretch()})})
+          .grow(),
+  }));
+  FRM_JunctionCosts.setLayout(Row({
+      Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow()}),
+      Column({LBL_CurrentJunction, ui::Layout(GRD_JctCosts).minWidth(6400).grow(),
+              Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch()})})
+          .grow(),
+  }));
+  FRM_FittingCosts.setLayout(Column({
+      Row({
+          Column({LBL_AddLoss, ui::Layout(TVW_AddLoss).minWidth(3600).grow()}),
+          Column({LBL_CurrentAddLoss, ui::Layout(GRD_AddLossCosts).minWidth(6400).grow(),
+                  Row({BTN_NewAddLossCost, BTN_DeleteAddLossCost, Stretch()})})
+              .grow(),
+      }).grow(),
+      FRM_ValveDef,
+  }));
   FRM_Tables.setLayout(Row({
       Column({LBL_ScaleTables, ui::Layout(LVW_ScaleTables).minWidth(5300).grow(),
               Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
@@ -288,45 +309,6 @@ void CostDatabaseForm::ShowDatabase() {
   ShowLoaded(true);
 }
 
-void CostDatabaseForm::FillCostPages() {
-  FillCostPage(LVW_PipeCosts, GRD_PipeCosts, kPipeCosts);
-  FillCostPage(LVW_JunctionCosts, GRD_JunctionCosts, kJunctionCosts);
-  FillCostPage(LVW_FittingCosts, GRD_FittingCosts, kFittingCosts);
-  TAB_Specs.setTabVisible(kFittingTab, LVW_FittingCosts.count() > 0);
-}
-
-// Every cost of the kind, keyed by its group; the first entry's group is shown in the grid.
-void CostDatabaseForm::FillCostPage(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType) {
-  costs_->LoadListView(list, refersToType, "");
-  int at = 0;
-  for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
-    const CCostGroup& group = *costs_->CostGroup(g);
-    if (group.RefersToType != refersToType) continue;
-    for (std::int16_t i = 1; i <= group.NumberOfCostItems() && at < list.count(); ++i) list.item(++at).key = group.RefersToName;
-  }
-  if (list.count() > 0) list.select(1);
-  ShowCostGroup(list, grid, refersToType);
-}
-
-void CostDatabaseForm::ShowCostGroup(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType) {
-  grid.clear();
-  grid.setRows(1);
-  grid.setCols(1);
-  const int at = list.selectedIndex();
-  if (at < 1) return;
-  grid.setFixedCols(0);
-  grid.setFixedRows(0);
-  costs_->LoadCostGrid(grid, refersToType, list.item(at).key);
-  grid.setFixedRows(1);
-  grid.setFixedCols(1);
-  const char* const fields[] = {"",      "Name",      "Cost Type", "Material",   "Size",          "Type",
-                                "Table Usage", "Cost", "Basis", "Per",  "Per (2)", "Table Cost Multiplier",
-                                "Size Table",  "Time Table"};
-  for (int r = 1; r < grid.rows() && r < 14; ++r) grid.setTextMatrix(r, 0, fields[r]);
-  if (grid.rows() > 7 && CMB_MonetaryUnit.listIndex() >= 0) grid.setTextMatrix(7, 0, "Cost (" + CMB_MonetaryUnit.text() + ")");
-  grid.autoSize(0);
-}
-
 void CostDatabaseForm::FillScaleTableList() {
   LVW_ScaleTables.clear();
   if (costs_) CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
@@ -369,9 +351,7 @@ void CostDatabaseForm::StoreMultipliers() {
 void CostDatabaseForm::OnNew() {
   const bool savedBefore = databaseSaved_;
   SetupMultiplierGrid();
-  GRD_PipeCosts.clear();
-  GRD_JunctionCosts.clear();
-  GRD_FittingCosts.clear();
+  ClearCostPages();
   LVW_ScaleTables.clear();
   DatabaseSelectionForm choose(backend());
   choose.DBLoadType = 1;
@@ -403,34 +383,12 @@ void CostDatabaseForm::OnNew() {
 
 void CostDatabaseForm::OnOpen(int index) {
   if (databaseLoaded_ && !databaseSaved_ && !readOnly_) {
-    const int answer = COMMON::ShowMessageBox("The Cost database has been modified. Do you want to save it?",
-                                              kYesNoCancel + COMMON::kMsgQuestion);
+    const int answer = AskSaveModifiedCostDatabase();
     if (answer == kAnswerCancel) return;
     if (answer == kAnswerYes && !Save(false)) return;
   }
-  std::string path;
-  if (index == 0) {
-    DatabaseSelectionForm choose(backend());
-    choose.DBLoadType = 2;
-    choose.load();
-    choose.LoadDBList();
-    choose.show(ui::Modal, this);
-    const bool cancelled = choose.Cancelled;
-    path = choose.SelectedDBFilename;
-    choose.unload();
-    if (cancelled || Unspecified(path)) return;
-  } else {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogKind::Open;
-    request.title = "Open Cost Database";
-    request.filter = "Database (*.cst)|*.cst|All Files (*.*)|*.*";
-    request.defaultExt = "cst";
-    request.fileName = "*.cst";
-    request.fileMustExist = true;
-    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
-    if (chosen.cancelled) return;
-    path = chosen.fileName;
-  }
+  const std::string path = AskCostDatabaseToOpen(*this, kCostFiles, index);
+  if (path.empty()) return;
   OpenFile(path);
 }
 
@@ -457,6 +415,7 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
 bool CostDatabaseForm::Save(bool asAs) {
   if (!databaseLoaded_ || !costs_ || readOnly_) return false;
   if (!resultsAffected_ && GRAPHICS::ConfirmClearResults(false)) return false;
+  StorePendingCostGrids();
   if (tableGridChanged_) StoreScaleTableGrid();
   std::string description = CommonStrings::TrimBlanks(TXT_Description.text());
   for (char& ch : description)
@@ -470,16 +429,8 @@ bool CostDatabaseForm::Save(bool asAs) {
   }
   std::string path = costFileName_;
   if (Unspecified(path) || asAs) {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogKind::Save;
-    request.title = "Save Cost Database As";
-    request.filter = "Database (*.cst)|*.cst|All Files (*.*)|*.*";
-    request.defaultExt = "cst";
-    request.fileName = "*.cst";
-    request.overwritePrompt = true;
-    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
-    if (chosen.cancelled) return false;
-    path = chosen.fileName;
+    path = AskCostDatabaseToSave(backend().services(), kCostFiles);
+    if (path.empty()) return false;
   }
   header_.Description = description;
   header_.Notes = TXT_Notes.text();
@@ -510,16 +461,12 @@ bool CostDatabaseForm::CloseDatabase() {
   if (databaseLoaded_ && readOnly_) {
     COMMON::ShowMessageBox("Any changes made to the read-only file will be discarded.", COMMON::kMsgExclamation);
   } else if (databaseLoaded_ && !databaseSaved_) {
-    const int answer = COMMON::ShowMessageBox("The Cost database has been modified. Do you want to save it?",
-                                              kYesNoCancel + COMMON::kMsgQuestion);
+    const int answer = AskSaveModifiedCostDatabase();
     if (answer == kAnswerCancel) return false;
     if (answer == kAnswerYes && (!Save(false) || !databaseSaved_)) return false;
   }
-  CUSTOM::RebuildIndexes();
-  if (resultsAffected_) {
-    bool cancelled = false;
-    GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
-  }
+  ReleaseCostDatabase(resultsAffected_);
+  ClearCostPages();
   LVW_ScaleTables.clear();
   return true;
 }
@@ -576,10 +523,13 @@ void CostDatabaseForm::OnRenameTable() {
     COMMON::ShowMessageBox("Invalid name. Please enter a different name.", COMMON::kMsgExclamation);
     return;
   }
+  StorePendingCostGrids();
   const std::int32_t index = costs_->GetScaleTableIndex("", oldName);
   costs_->RenameScaleTable(costs_->GetScaleTableFileName(index), oldName, newName);
   LVW_ScaleTables.item(LVW_ScaleTables.selectedIndex()).text = newName;
-  FillCostPages();
+  for (ui::FlexGrid* g : {&GRD_MaterialCosts, &GRD_JctCosts, &GRD_AddLossCosts}) {
+    CommonControls::ReplaceGridCellText(*g, oldName, newName);
+  }
 }
 
 void CostDatabaseForm::OnDeleteTable() {
@@ -596,7 +546,9 @@ void CostDatabaseForm::OnDeleteTable() {
   currentTable_ = 0;
   tableGridChanged_ = false;
   FillScaleTableList();
-  FillCostPages();
+  for (ui::FlexGrid* g : {&GRD_MaterialCosts, &GRD_JctCosts, &GRD_AddLossCosts}) {
+    CommonControls::ReplaceGridCellText(*g, name, "(None)");
+  }
   if (LVW_ScaleTables.count() > 0) {
     LVW_ScaleTables.select(1);
     ShowScaleTable(1);

@@ -7,14 +7,18 @@
 // pages show the pipe, junction and fitting costs, and the Tables page edits the scale tables.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/optimization/CostDatabaseFile.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+class CAddLossMgr;
 class CCostManager;
+class CPipeMaterial;
 
 class CostDatabaseForm : public ui::Form {
  public:
@@ -55,16 +59,37 @@ class CostDatabaseForm : public ui::Form {
   ui::CommandButton BTN_NoneGlobal{FRM_General, "BTN_NoneGlobal", "Set All &Multipliers to One"};
 
   // ---- cost pages ----
-  // Each page lists every cost of its kind; the costs of the entry chosen stand in the grid.
+  // Each page shows a tree of the engineering database's items; the grid holds the costs of the
+  // item chosen, one column per cost, and is stored back when the user leaves the item.
   ui::Frame FRM_PipeCosts{TAB_Specs.page(kPipeTab), "FRM_PipeCosts"};
-  ui::ListView LVW_PipeCosts{FRM_PipeCosts, "LVW_PipeCosts"};
-  ui::FlexGrid GRD_PipeCosts{FRM_PipeCosts, "GRD_PipeCosts"};
+  ui::Label LBL_Materials{FRM_PipeCosts, "LBL_Materials", "&Pipe Materials, Sizes and Types:"};
+  ui::TreeView TVW_Materials{FRM_PipeCosts, "TVW_Materials"};
+  ui::Frame FRM_Sort{FRM_PipeCosts, "FRM_Sort", "Sort"};
+  ui::ControlArray<ui::OptionButton> OPT_Sort{
+      FRM_Sort, "OPT_Sort", {"Material, Nominal Size, Type or Schedule", "Material, Type or Schedule, Nominal Size"}};
+  ui::Label LBL_CurrentPipe{FRM_PipeCosts, "LBL_CurrentPipe", "Current: "};
+  ui::Label LBL_Diameter{FRM_PipeCosts, "LBL_Diameter", ""};
+  ui::FlexGrid GRD_MaterialCosts{FRM_PipeCosts, "GRD_MaterialCosts"};
+  ui::CommandButton BTN_NewMaterialCost{FRM_PipeCosts, "BTN_NewMaterialCost", "Ne&w Cost"};
+  ui::CommandButton BTN_DeleteMaterialCost{FRM_PipeCosts, "BTN_DeleteMaterialCost", "Dele&te Cost"};
   ui::Frame FRM_JunctionCosts{TAB_Specs.page(kJunctionTab), "FRM_JunctionCosts"};
-  ui::ListView LVW_JunctionCosts{FRM_JunctionCosts, "LVW_JunctionCosts"};
-  ui::FlexGrid GRD_JunctionCosts{FRM_JunctionCosts, "GRD_JunctionCosts"};
+  ui::Label LBL_Junctions{FRM_JunctionCosts, "LBL_Junctions", "Junction Components:"};
+  ui::TreeView TVW_Junctions{FRM_JunctionCosts, "TVW_Junctions"};
+  ui::Label LBL_CurrentJunction{FRM_JunctionCosts, "LBL_CurrentJunction", "Current: "};
+  ui::FlexGrid GRD_JctCosts{FRM_JunctionCosts, "GRD_JctCosts"};
+  ui::CommandButton BTN_NewJctCost{FRM_JunctionCosts, "BTN_NewJctCost", "Ne&w Cost"};
+  ui::CommandButton BTN_DeleteJctCost{FRM_JunctionCosts, "BTN_DeleteJctCost", "Dele&te Cost"};
   ui::Frame FRM_FittingCosts{TAB_Specs.page(kFittingTab), "FRM_FittingCosts"};
-  ui::ListView LVW_FittingCosts{FRM_FittingCosts, "LVW_FittingCosts"};
-  ui::FlexGrid GRD_FittingCosts{FRM_FittingCosts, "GRD_FittingCosts"};
+  ui::Label LBL_AddLoss{FRM_FittingCosts, "LBL_AddLoss", "Pipe Fittings && Losses:"};
+  ui::TreeView TVW_AddLoss{FRM_FittingCosts, "TVW_AddLoss"};
+  ui::Label LBL_CurrentAddLoss{FRM_FittingCosts, "LBL_CurrentAddLoss", "Current: "};
+  ui::FlexGrid GRD_AddLossCosts{FRM_FittingCosts, "GRD_AddLossCosts"};
+  ui::CommandButton BTN_NewAddLossCost{FRM_FittingCosts, "BTN_NewAddLossCost", "Ne&w Cost"};
+  ui::CommandButton BTN_DeleteAddLossCost{FRM_FittingCosts, "BTN_DeleteAddLossCost", "Dele&te Cost"};
+  ui::Frame FRM_ValveDef{FRM_FittingCosts, "FRM_ValveDef", "Handbook Database List Definitions"};
+  ui::Label LBL_ValveDef{FRM_ValveDef, "LBL_ValveDef",
+                         "Abbreviations:  C = Crane,  I = Idelchik,  M = Miller,  AR = area ratio,  deg. = degrees,  "
+                         "D = diameter,  PO = percent open"};
 
   // ---- Tables ----
   ui::Frame FRM_Tables{TAB_Specs.page(kTablesTab), "FRM_Tables"};
@@ -113,9 +138,43 @@ class CostDatabaseForm : public ui::Form {
   void SetupMultiplierGrid();
   void ShowLoaded(bool loaded);
   void ShowDatabase();
+  // ---- cost pages ----
+  struct CostPage {
+    ui::TreeView& tree;
+    ui::FlexGrid& grid;
+    ui::Label& current;
+    ui::CommandButton& newCost;
+    ui::CommandButton& deleteCost;
+    std::int16_t refersToType;  // 2 pipe materials, 1 junction components, 5 fittings
+    bool changed = false;       // the grid holds edits not yet stored
+    std::string key;            // the cost group the grid shows
+    std::string editBefore;     // the text of the cell being edited
+  };
+  // One engineering-database component: its junction type and name.
+  struct Component {
+    std::int16_t jctType = 0;
+    std::string name;
+  };
+  void InstallCostPages();
+  void ReadEngineeringLists();
+  void FillMaterialTree();
+  void FillJunctionTree();
+  void FillFittingTree();
   void FillCostPages();
-  void FillCostPage(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType);
-  void ShowCostGroup(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType);
+  void ClearCostPages();
+  void SetupCostGrid(CostPage& page);
+  void OnNodeClick(CostPage& page, ui::TreeView::Node& node);
+  std::string NodeKey(const CostPage& page, const ui::TreeView::Node& node) const;
+  void ShowCostGroup(CostPage& page);
+  void PaintCostGrid(CostPage& page);
+  void OnNewCost(CostPage& page);
+  void OnDeleteCost(CostPage& page);
+  void UpdateDeleteCost(CostPage& page);
+  std::optional<std::string> CellList(const CostPage& page, int row, int col);
+  void AdjustColumn(CostPage& page, int row, int col, const std::string& before);
+  void StoreCostGrid(CostPage& page);
+  void StorePendingCostGrids();
+  std::int16_t PageJctType(const CostPage& page) const;
   void FillScaleTableList();
   // Every cost of the database in the Summary tree: pipe costs by material, size and type,
   // junction costs by junction type and component, fitting costs by category and fitting.
@@ -133,6 +192,14 @@ class CostDatabaseForm : public ui::Form {
   void OnRenameTable();
   void OnDeleteTable();
   std::string SelectedTableName();
+
+  CostPage pipePage_{TVW_Materials, GRD_MaterialCosts, LBL_CurrentPipe, BTN_NewMaterialCost, BTN_DeleteMaterialCost, 2, false, {}, {}};
+  CostPage junctionPage_{TVW_Junctions, GRD_JctCosts, LBL_CurrentJunction, BTN_NewJctCost, BTN_DeleteJctCost, 1, false, {}, {}};
+  CostPage fittingPage_{TVW_AddLoss, GRD_AddLossCosts, LBL_CurrentAddLoss, BTN_NewAddLossCost, BTN_DeleteAddLossCost, 5, false, {}, {}};
+  // The engineering database's own lists (materials from slot 1; slot 0 unused).
+  std::vector<std::unique_ptr<CPipeMaterial>> materials_;
+  std::vector<Component> components_;
+  std::unique_ptr<CAddLossMgr> fittings_;
 
   std::unique_ptr<CCostManager> costs_;
   CostDatabaseFile::Header header_;

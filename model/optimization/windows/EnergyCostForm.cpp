@@ -15,8 +15,6 @@
 #include "common/windows/NameForm.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/database/CUSTOM.h"
-#include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
@@ -32,7 +30,7 @@ constexpr int kEnergyCostHelp = 599;
 constexpr std::int16_t kEnergyItems = 8;
 constexpr std::int32_t kEnergyCostBase = 10090010, kPerEnergy = 700, kPerTime = 200;
 constexpr float kNoTime = -9999.0f;
-constexpr int kOkCancel = 1, kYesNoCancel = 3;
+constexpr int kOkCancel = 1;
 constexpr int kAnswerOK = 1, kAnswerCancel = 2, kAnswerYes = 6;
 const ui::Color kOptionalColor = 0xC0FFC0;  // light green, as blue-green-red
 
@@ -41,23 +39,12 @@ double Number(const std::string& text) { return CommonNumbers::ParseDoubleValue(
 
 using CostScaleTableGrid::Unspecified;
 
-std::string Preferred(int family) {
-  const std::string& unit = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
-  return unit.empty() ? Units::GetDefaultUnit(family, 0) : unit;
-}
-
-// The units in use of a family joined for a cell's drop-down list.
-std::string UnitList(int family) {
-  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) return std::string();
-  const CUnitFamily& units = Units::UnitFamilies[static_cast<std::size_t>(family)];
-  std::string joined;
-  for (int i = 1; i <= units.NumUnits(); ++i) {
-    const CUnitType* unit = units.UnitType(i);
-    if (unit == nullptr || unit->Status != 1) continue;
-    joined += (joined.empty() ? "" : "|") + unit->Name;
-  }
-  return joined;
-}
+const CostDatabaseFiles kEnergyFiles{5,
+                                     "Select Energy Cost Database",
+                                     "Save Energy Cost Database As",
+                                     "Database (*.ecd)|*.ecd|All (*.*)|*.*",
+                                     "Database (*.ecd)|*.ecd|All Files (*.*)|*.*",
+                                     "ecd"};
 
 void Warn(const std::string& text) {
   COMMON::Beep();
@@ -109,7 +96,7 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
   GRD_EnergyCosts.AfterEdit = [this](int r, int c) {
     if (c == kPer) {
       GRD_EnergyCosts.setTextMatrix(r, kPerUnits,
-                                    Preferred(GRD_EnergyCosts.textMatrix(r, kPer) == "Time" ? Units::kTime : Units::kEnergy));
+                                    CostPreferredUnit(GRD_EnergyCosts.textMatrix(r, kPer) == "Time" ? Units::kTime : Units::kEnergy));
     }
     FitCostColumns();
     databaseSaved_ = false;
@@ -210,9 +197,9 @@ int EnergyCostForm::AddCostRow() {
   const int r = g.rows();
   g.setRows(r + 1);
   g.setTextMatrix(r, kPer, "Energy");
-  g.setTextMatrix(r, kPerUnits, Preferred(Units::kEnergy));
+  g.setTextMatrix(r, kPerUnits, CostPreferredUnit(Units::kEnergy));
   g.setTextMatrix(r, kTable, "(None)");
-  g.setTextMatrix(r, kTimeUnits, Preferred(Units::kTime));
+  g.setTextMatrix(r, kTimeUnits, CostPreferredUnit(Units::kTime));
   g.setCell(ui::CellProp::BackColor, r, kStart, r, kStop, static_cast<std::int32_t>(kOptionalColor));
   databaseSaved_ = false;
   resultsAffected_ = true;
@@ -223,9 +210,9 @@ int EnergyCostForm::AddCostRow() {
 std::string EnergyCostForm::ListFor(int row, int col) const {
   switch (col) {
     case kPer: return "Energy|Time";
-    case kPerUnits: return UnitList(GRD_EnergyCosts.textMatrix(row, kPer) == "Time" ? Units::kTime : Units::kEnergy);
+    case kPerUnits: return CostUnitList(GRD_EnergyCosts.textMatrix(row, kPer) == "Time" ? Units::kTime : Units::kEnergy);
     case kTable: return costs_ ? costs_->ListTablesInCombo(2, 1) : std::string("(None)");
-    case kTimeUnits: return UnitList(Units::kTime);
+    case kTimeUnits: return CostUnitList(Units::kTime);
     default: return std::string();
   }
 }
@@ -302,7 +289,7 @@ void EnergyCostForm::LoadEnergyCostGrid() {
 void EnergyCostForm::OnNew() {
   if (databaseLoaded_ && (!CloseDatabase() || !databaseSaved_)) return;
   header_ = CostDatabaseFile::Header();
-  const std::string monetary = Preferred(Units::kMonetary);
+  const std::string monetary = CostPreferredUnit(Units::kMonetary);
   const int at = CMB_MonetaryUnit.findItem(monetary);
   if (at >= 0) CMB_MonetaryUnit.setListIndex(at);
   if (CMB_MonetaryUnit.listIndex() >= 0) header_.MonetaryUnits = CMB_MonetaryUnit.text();
@@ -327,29 +314,8 @@ void EnergyCostForm::OnNew() {
 
 void EnergyCostForm::OnOpen(int index) {
   if (databaseLoaded_ && (!CloseDatabase() || !databaseSaved_)) return;
-  std::string path;
-  if (index == 0) {
-    DatabaseSelectionForm choose(backend());
-    choose.DBLoadType = 5;
-    choose.load();
-    choose.LoadDBList();
-    choose.show(ui::Modal, this);
-    const bool cancelled = choose.Cancelled;
-    path = choose.SelectedDBFilename;
-    choose.unload();
-    if (cancelled || Unspecified(path)) return;
-  } else {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogKind::Open;
-    request.title = "Select Energy Cost Database";
-    request.filter = "Database (*.ecd)|*.ecd|All (*.*)|*.*";
-    request.defaultExt = "ecd";
-    request.fileName = "*.ecd";
-    request.fileMustExist = true;
-    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
-    if (chosen.cancelled || chosen.fileName.empty()) return;
-    path = chosen.fileName;
-  }
+  const std::string path = AskCostDatabaseToOpen(*this, kEnergyFiles, index);
+  if (path.empty()) return;
   OpenFile(path);
 }
 
@@ -411,16 +377,8 @@ bool EnergyCostForm::Save(bool asAs) {
   }
   std::string path = costFileName_;
   if (Unspecified(path) || asAs) {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogKind::Save;
-    request.title = "Save Energy Cost Database As";
-    request.filter = "Database (*.ecd)|*.ecd|All Files (*.*)|*.*";
-    request.defaultExt = "ecd";
-    request.fileName = "*.ecd";
-    request.overwritePrompt = true;
-    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
-    if (chosen.cancelled) return false;
-    path = chosen.fileName;
+    path = AskCostDatabaseToSave(backend().services(), kEnergyFiles);
+    if (path.empty()) return false;
   }
   header_.Description = description;
   header_.Association = TXT_Association.text();
@@ -450,8 +408,7 @@ bool EnergyCostForm::Save(bool asAs) {
 
 bool EnergyCostForm::CloseDatabase() {
   if (!databaseSaved_) {
-    const int answer = COMMON::ShowMessageBox("The Cost database has been modified. Do you want to save it?",
-                                              kYesNoCancel + COMMON::kMsgQuestion);
+    const int answer = AskSaveModifiedCostDatabase();
     if (answer == kAnswerCancel) return false;
     if (answer == kAnswerYes) {
       if (!Save(false) || !databaseSaved_) return false;
@@ -460,11 +417,7 @@ bool EnergyCostForm::CloseDatabase() {
       return true;
     }
   }
-  CUSTOM::RebuildIndexes();
-  if (resultsAffected_) {
-    bool cancelled = false;
-    GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
-  }
+  ReleaseCostDatabase(resultsAffected_);
   LVW_ScaleTables.clear();
   return true;
 }

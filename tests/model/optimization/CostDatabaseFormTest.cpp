@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "model/optimization/windows/EnergyCostForm.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "tests/model/LibraryWindowFixture.h"
@@ -26,6 +30,20 @@ namespace {
 
 using ui::test::StartsWith;
 using ui::test::User;
+
+// The node reached from the roots by the texts given, level by level.
+const ui::TreeView::Node* NodeByPath(const ui::TreeView& tree, const std::vector<std::string>& texts) {
+  const std::vector<ui::TreeView::Node*>* level = &tree.roots();
+  const ui::TreeView::Node* found = nullptr;
+  for (const std::string& text : texts) {
+    found = nullptr;
+    for (const ui::TreeView::Node* n : *level)
+      if (n->text == text) found = n;
+    if (found == nullptr) return nullptr;
+    level = &found->children;
+  }
+  return found;
+}
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,19 +85,37 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
-  // Every pipe cost of every group, by material, size and type.
-  ASSERT_EQ(f.LVW_PipeCosts.count(), 5);
-  EXPECT_EQ(f.LVW_PipeCosts.item(3).text, "Steel");
-  EXPECT_EQ(f.LVW_PipeCosts.item(3).subItems.at(0), "2 inch");
-  // Choosing a pipe cost shows its group's costs in the grid.
-  f.LVW_PipeCosts.select(4);
-  f.LVW_PipeCosts.ItemClick(f.LVW_PipeCosts.item(4));
-  ASSERT_EQ(f.GRD_PipeCosts.cols(), 2);
-  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(1, 1), "Pipe purchase");
-  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(7, 1), "21");
-  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(7, 0), "Cost (U.S. Dollars)");
-  EXPECT_EQ(f.LVW_JunctionCosts.count(), 4);
-  EXPECT_EQ(f.LVW_FittingCosts.count(), 1);
+  // The pages show the engineering database's items; choosing one shows its costs.
+  ASSERT_NE(NodeByPath(f.TVW_Materials, {"Steel", "4 inch"}), nullptr);
+  h.user().selectTab(f.TAB_Specs, CostDatabaseForm::kPipeTab);
+  h.user().clickNode(f.TVW_Materials, NodeByPath(f.TVW_Materials, {"Steel", "4 inch"})->key);
+  ASSERT_EQ(f.GRD_MaterialCosts.cols(), 2);
+  EXPECT_EQ(f.LBL_CurrentPipe.caption(), "Current: Steel, 4 inch, all types");
+  EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(1, 1), "Pipe purchase");
+  EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(7, 1), "21");
+  EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(7, 0), "Cost (U.S. Dollars)");
+  h.user().clickNode(f.TVW_Materials, NodeByPath(f.TVW_Materials, {"Steel"})->key);
+  ASSERT_EQ(f.GRD_MaterialCosts.cols(), 3);
+  EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(1, 2), "Inspection and painting");
+  EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(8, 2), "Time");
+  const ui::TreeView::Node* pump = NodeByPath(f.TVW_Junctions, {"Pump", "Example Pump 200 gpm 100 ft 1750 rpm"});
+  ASSERT_NE(pump, nullptr);
+  h.user().selectTab(f.TAB_Specs, CostDatabaseForm::kJunctionTab);
+  h.user().clickNode(f.TVW_Junctions, pump->key);
+  EXPECT_EQ(f.GRD_JctCosts.cols(), 4);
+  EXPECT_EQ(f.GRD_JctCosts.textMatrix(12, 1), "Pump power");
+  const ui::TreeView::Node* elbow = nullptr;  // the threaded standard elbow of 90 degrees
+  for (int i = 1; i <= f.TVW_AddLoss.count(); ++i) {
+    const ui::TreeView::Node* n = f.TVW_AddLoss.node(i);
+    if (n->parent && n->parent->text == "Threaded" && n->parent->parent && n->parent->parent->text == "Standard Elbow" &&
+        n->text.rfind("90 deg.", 0) == 0)
+      elbow = n;
+  }
+  ASSERT_NE(elbow, nullptr);
+  h.user().selectTab(f.TAB_Specs, CostDatabaseForm::kFittingTab);
+  h.user().clickNode(f.TVW_AddLoss, elbow->key);
+  ASSERT_EQ(f.GRD_AddLossCosts.cols(), 2);
+  EXPECT_EQ(f.GRD_AddLossCosts.textMatrix(1, 1), "Threaded elbow, 90 deg");
   EXPECT_TRUE(f.TAB_Specs.tabVisible(CostDatabaseForm::kFittingTab));
   // The scale tables: the first is shown when the page is.
   h.user().selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
@@ -154,7 +190,9 @@ TEST_F(CostDatabaseFormTest, EditedMultipliersAreSavedAsAndOpenAgain) {
   EXPECT_EQ(again.GRD_GlobalMultipliers.textMatrix(2, 1), "1.5");
   EXPECT_EQ(again.GRD_GlobalMultipliers.textMatrix(3, 3), "2.25");
   EXPECT_EQ(again.TXT_Notes.text(), "Prices of the spring tender");
-  EXPECT_EQ(again.LVW_PipeCosts.count(), 5);
+  h.user().selectTab(again.TAB_Specs, CostDatabaseForm::kPipeTab);
+  h.user().clickNode(again.TVW_Materials, NodeByPath(again.TVW_Materials, {"Steel"})->key);
+  EXPECT_EQ(again.GRD_MaterialCosts.cols(), 3);
   EXPECT_EQ(again.Costs()->NumberOfScaleTables(), 2);
   again.unload();
 }
@@ -184,7 +222,7 @@ TEST_F(CostDatabaseFormTest, DamagedFilesAreRefusedAndTheShownDatabaseStays) {
     h.verifyAllConsumed();
     EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
     EXPECT_EQ(f.CostFileName(), example_.string());
-    EXPECT_EQ(f.LVW_PipeCosts.count(), 5);
+    EXPECT_EQ(f.Costs()->NumberOfCostItems(), 10);
   }
   // A file of another kind.
   const auto energy = cost_test::WriteLines(program_ / "Tariff.cst", {"Tariff", "", "[GENERAL]", "DatabaseType=5"});
@@ -343,7 +381,8 @@ TEST_F(CostDatabaseFormTest, NewDatabaseBelongsToAnEngineeringDatabaseAndNeedsAD
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_EQ(f.CostFileName(), "None");
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
-  EXPECT_EQ(f.LVW_PipeCosts.count(), 0);
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
+  EXPECT_EQ(f.GRD_MaterialCosts.cols(), 1);
   // No description: nothing is written.
   h.expectMessage("Please enter a description for the database", ui::MsgOK);
   u.click(f.BTN_Save[0]);
@@ -388,6 +427,130 @@ TEST_F(CostDatabaseFormTest, CloseAsksAboutUnsavedChanges) {
   u.click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
   EXPECT_NE(FileText(example_).find("PipeMaterialMultiplier=1\r\n"), std::string::npos);
+}
+
+// A cost is entered on the pipe page, its column follows the kind chosen, it is stored when
+// the user leaves the item and saved; an incomplete cost is dropped with its warning.
+TEST_F(CostDatabaseFormTest, PipeCostsAreEnteredAdjustedStoredAndSaved) {
+  const auto saved = program_ / "Pipe costs.cst";
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  ui::FlexGrid& g = f.GRD_MaterialCosts;
+  const std::string twoInch = NodeByPath(f.TVW_Materials, {"Steel", "2 inch"})->key;
+  const std::string fourInch = NodeByPath(f.TVW_Materials, {"Steel", "4 inch"})->key;
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kPipeTab);
+  u.clickNode(f.TVW_Materials, twoInch);
+  ASSERT_EQ(g.cols(), 2);
+  EXPECT_FALSE(f.BTN_DeleteMaterialCost.enabled());
+  u.click(f.BTN_NewMaterialCost);
+  ASSERT_EQ(g.cols(), 3);
+  EXPECT_EQ(g.textMatrix(0, 2), "Cost #2");
+  EXPECT_EQ(g.textMatrix(2, 2), "Material (NR)");
+  EXPECT_EQ(g.textMatrix(8, 2), "Length");
+  EXPECT_EQ(g.textMatrix(9, 2), CostPreferredUnit(Units::kLength));
+  EXPECT_EQ(g.textMatrix(13, 2), "NA");
+  EXPECT_TRUE(u.editCell(g, 1, 2, "Flanges"));
+  EXPECT_TRUE(u.editCell(g, 7, 2, "3.5"));
+  // "NA" cells cannot be edited: they are a solid block.
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::BackColor, 13, 2)), 0x010101);
+  EXPECT_FALSE(u.editCell(g, 13, 2, "x"));
+  // Maintenance is priced per time and length and may have a time table; back to Material.
+  EXPECT_TRUE(u.pickCell(g, 2, 2, "Maintenance (R)"));
+  EXPECT_EQ(g.textMatrix(8, 2), "Time per Length");
+  EXPECT_TRUE(Units::IsUnitInFamily(Units::kTimeLong, g.textMatrix(9, 2))) << g.textMatrix(9, 2);
+  EXPECT_TRUE(Units::IsUnitInFamily(Units::kLength, g.textMatrix(10, 2))) << g.textMatrix(10, 2);
+  EXPECT_EQ(g.textMatrix(13, 2), "(None)");
+  EXPECT_TRUE(u.pickCell(g, 2, 2, "Material (NR)"));
+  EXPECT_EQ(g.textMatrix(8, 2), "Length");
+  EXPECT_EQ(g.textMatrix(9, 2), CostPreferredUnit(Units::kLength));
+  EXPECT_EQ(g.textMatrix(10, 2), "NA");
+  EXPECT_EQ(g.textMatrix(13, 2), "NA");
+  EXPECT_FALSE(f.DatabaseSaved());
+  // Leaving the item stores the grid; coming back shows the stored costs.
+  u.clickNode(f.TVW_Materials, fourInch);
+  u.clickNode(f.TVW_Materials, twoInch);
+  ASSERT_EQ(g.cols(), 3);
+  EXPECT_EQ(g.textMatrix(1, 2), "Flanges");
+  EXPECT_EQ(g.textMatrix(7, 2), "3.5");
+  // A cost left without a value is dropped with a warning when the user leaves the item.
+  u.click(f.BTN_NewMaterialCost);
+  h.expectMessage(
+      "A cost item for the previous material was not added because the data for the cost item was either invalid or "
+      "incomplete.\r\n\r\nPlease reselect the previous material and reenter the data as needed.",
+      ui::MsgOK);
+  u.clickNode(f.TVW_Materials, fourInch);
+  h.verifyAllConsumed();
+  u.clickNode(f.TVW_Materials, twoInch);
+  EXPECT_EQ(g.cols(), 3);
+  h.onFileDialog(ui::SaveDialog).returns(saved.string());
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[1]);
+  h.verifyAllConsumed();
+  u.click(f.BTN_Close);
+  EXPECT_NE(FileText(saved).find("2,Steel, 2 inch, all types,Flanges,10010301,U.S. Dollars," +
+                                 CostPreferredUnit(Units::kLength) + ",NA,0,3.5,None,None\r\n"),
+            std::string::npos)
+      << FileText(saved);
+}
+
+// The junction page: a pump priced from a table of costs, and whole cost columns deleted.
+TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDeleted) {
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  ui::FlexGrid& g = f.GRD_JctCosts;
+  const std::string key = NodeByPath(f.TVW_Junctions, {"Pump", "Example Pump 200 gpm 100 ft 1750 rpm"})->key;
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kJunctionTab);
+  u.clickNode(f.TVW_Junctions, NodeByPath(f.TVW_Junctions, {"Pump"})->key);
+  EXPECT_FALSE(f.BTN_NewJctCost.enabled());
+  EXPECT_EQ(f.LBL_CurrentJunction.caption(), "Current: ");
+  u.clickNode(f.TVW_Junctions, key);
+  EXPECT_EQ(f.LBL_CurrentJunction.caption(), "Current: Pump, Example Pump 200 gpm 100 ft 1750 rpm");
+  ASSERT_EQ(g.cols(), 4);
+  u.click(f.BTN_NewJctCost);
+  ASSERT_EQ(g.cols(), 5);
+  EXPECT_EQ(g.textMatrix(3, 4), "NA");  // a pump has no material
+  EXPECT_EQ(g.textMatrix(6, 4), "(None)");
+  EXPECT_TRUE(u.editCell(g, 1, 4, "Motor starter"));
+  EXPECT_TRUE(u.pickCell(g, 6, 4, "Table of Costs"));
+  EXPECT_EQ(g.textMatrix(7, 4), "NA");
+  EXPECT_EQ(g.textMatrix(8, 4), "NA");
+  EXPECT_EQ(g.textMatrix(11, 4), "1");
+  EXPECT_EQ(g.textMatrix(12, 4), "(None)");
+  // Only the power tables of costs are offered for a pump.
+  u.clickCell(g, 12, 4);
+  EXPECT_EQ(g.comboList, "(None)|Pump power");
+  EXPECT_TRUE(u.pickCell(g, 12, 4, "Pump power"));
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  const CCostGroup* group = f.Costs()->CostGroup(f.Costs()->FindCostGroupIndex("Pump, Example Pump 200 gpm 100 ft 1750 rpm"));
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->NumberOfCostItems(), 4);
+  const CCostItem& item = *group->CostItem(4);
+  EXPECT_EQ(item.Name, "Motor starter");
+  EXPECT_EQ(item.TableUsage, 2);
+  EXPECT_FLOAT_EQ(item.CostValue, 1.0f);
+  EXPECT_EQ(item.SizeScaleTable, "Pump power");
+  // Deleting the second and third of four columns leaves two, numbered again.
+  u.clickNode(f.TVW_Junctions, key);
+  g.selectRange(0, 2, g.rows() - 1, 3);
+  u.mouseUp(g, 1, 0, 0);
+  ASSERT_TRUE(f.BTN_DeleteJctCost.enabled());
+  h.expectMessage(
+      "Are you sure you want to delete the following costs?\r\nCost #2, Setting and alignment\r\nCost #3, Upkeep",
+      ui::MsgOK);
+  u.click(f.BTN_DeleteJctCost);
+  h.verifyAllConsumed();
+  ASSERT_EQ(g.cols(), 3);
+  EXPECT_EQ(g.textMatrix(0, 2), "Cost #2");
+  EXPECT_EQ(g.textMatrix(1, 2), "Motor starter");
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  u.click(f.BTN_Close);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
