@@ -219,7 +219,7 @@ void VisualForm::Repaint(std::int32_t step) {
   const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (!note || !note->HasBox() || !note->IsAnnotationInScenario(2, path)) continue;
+    if (!note || !note->ShowsBox() || !note->IsAnnotationInScenario(2, path)) continue;
     const float x1 = note->TrueX1(), x2 = note->TrueX2(), y1 = note->TrueY1(), y2 = note->TrueY2();
     GRAPHICS::VisualReportPiece piece{5, static_cast<std::int16_t>(a), std::min(x1, x2), std::min(y1, y2),
                                       std::fabs(x2 - x1), std::fabs(y2 - y1)};
