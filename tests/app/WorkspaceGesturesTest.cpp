@@ -227,6 +227,7 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     float toX, toY;
     int shift;  // at the press and the release
     Vertices after;
+    Vertices undone = {};  // what Undo gives back when not the pipe before the press
   };
   const Case cases[] = {
       {"free: an inner vertex alone", false, {{1000, 1000}, {3000, 1000}, {3000, 3000}, {5000, 3000}}, 3, 3600, 3400, 0,
@@ -243,6 +244,14 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
       {"orthogonal: an inner vertex slides its segments", true,
        {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}, {6720, 4800}}, 3, 3840, 3840, 0,
        {{960, 960}, {3840, 960}, {3840, 3840}, {4800, 3840}, {4800, 4800}, {6720, 4800}}},
+      {"orthogonal: an inner handle released where it was taken", true,
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}, 2, 2880, 960, 0,
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}},
+      // SHIFT copies the end at the press: the old end slides to the pointer's column and the
+      // pipe gains a turn; Undo keeps the copy.
+      {"orthogonal with SHIFT: the last end extends the pipe by one turn", true, {{960, 960}, {960, 2880}, {4800, 2880}},
+       3, 5760, 3840, 1, {{960, 960}, {960, 2880}, {5760, 2880}, {5760, 3840}},
+       {{960, 960}, {960, 2880}, {4800, 2880}, {4800, 2880}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -252,7 +261,9 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     Press(kLeftPress, vx + 15, vy - 15, c.shift);
     EXPECT_EQ(ws->WorkspaceMode, 2);
     h.user().mouseMove(ws->PIC_Workspace, kLeftPress, (vx + c.toX) / 2 + 15, (vy + c.toY) / 2 - 15, c.shift);
-    EXPECT_GT(ws->PIC_Workspace.canvas.overlay().count(ui::DrawOp::Line), 0u);  // the dotted band
+    if (c.after != c.before) {
+      EXPECT_GT(ws->PIC_Workspace.canvas.overlay().count(ui::DrawOp::Line), 0u);  // the dotted band
+    }
     h.user().mouseMove(ws->PIC_Workspace, kLeftPress, c.toX + 15, c.toY - 15, c.shift);
     Release(kLeftPress, c.toX + 15, c.toY - 15, c.shift);
     h.advance(std::chrono::seconds(1));
@@ -262,7 +273,7 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
     // Undo gives the pipe back as it was, Redo the drag again.
     main->Dispatch(1101);
-    EXPECT_EQ(Path(Pipe(1)), c.before);
+    EXPECT_EQ(Path(Pipe(1)), c.undone.empty() ? c.before : c.undone);
     main->Dispatch(1101);
     EXPECT_EQ(Path(Pipe(1)), c.after);
   }
@@ -287,6 +298,15 @@ TEST_F(WorkspaceGesturesTest, RefusedHandlePressesOnlyBeepAndShiftFlipsAMiddleCo
   Drag(5000, 3000, 6000, 4000);
   EXPECT_EQ(Path(Pipe(1)), corner);
   EXPECT_EQ(h.logOf("beep").size(), 2u);
+  // Escape during a drag takes the band away and leaves the pipe as it was.
+  Pipe(1).Locked = false;
+  Press(kLeftPress, 5000, 3000);
+  ASSERT_EQ(ws->WorkspaceMode, 2);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 6000, 4000);
+  h.user().pressKey(*ws, 27);
+  Release(kLeftPress, 6000, 4000);
+  EXPECT_EQ(Path(Pipe(1)), corner);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
 }
 
 TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
