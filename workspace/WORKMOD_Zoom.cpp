@@ -12,6 +12,7 @@
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "output/windows/VisualForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -85,9 +86,10 @@ std::int16_t GetWorkspaceFitZoom() {
   return static_cast<std::int16_t>(percent);
 }
 
-void SetCustomZoomMenu() {
-  WorkspaceForm* w = WorkspaceForm::Instance();
-  const float z = w ? w->Zoom : 1.0f;
+namespace {
+
+// The zoom entries and a toolbar zoom box from a window's zoom.
+void SetZoomEntries(float z, int box) {
   int index = 5;
   if (z >= 0.999f && z <= 1.001f) index = 0;
   else if (z >= 0.749f && z <= 0.751f) index = 1;
@@ -96,7 +98,19 @@ void SetCustomZoomMenu() {
   for (int id = 1230; id <= 1235; ++id) PRIMARY::SetToolCheck(id, id == 1230 + index);
   const long percent = std::lround(z * 100.0f);
   PRIMARY::SetToolCaption(1235, index == 5 ? "Zoom Custom (" + std::to_string(percent) + "%)..." : std::string("Zoom Custom..."));
-  PRIMARY::SetToolValue(412, index);
+  PRIMARY::SetToolValue(box, index);
+}
+
+}  // namespace
+
+void SetCustomZoomMenu() {
+  WorkspaceForm* w = WorkspaceForm::Instance();
+  SetZoomEntries(w ? w->Zoom : 1.0f, 412);
+}
+
+void SetCustomZoomMenu2() {
+  VisualForm* report = VisualForm::Instance();
+  SetZoomEntries(report ? report->Zoom : 1.0f, 413);
 }
 
 void ZoomToObjects(std::int16_t kind) {

@@ -102,8 +102,9 @@ void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) 
     }
   }
   if (WORKMOD::AnnotationMouseDown(*this, button, shift, x, y)) return;
-  // A label takes the press in the idle mode; what it passes on goes to the picture.
-  if (std::int16_t tag = 0; WorkspaceMode != 1 && WorkspaceMode != 4 && WorkspaceMode != 8 && FindLabelAtPoint(x, y, tag)) {
+  // A label takes the press in the idle mode (in any other it passes the press to the picture);
+  // what it passes on goes to the picture.
+  if (std::int16_t tag = 0; WorkspaceMode == 0 && FindLabelAtPoint(x, y, tag)) {
     if (!labelDown(tag, button, shift, x, y)) pictureDown(button, shift, x, y);
     return;
   }
