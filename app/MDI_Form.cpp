@@ -1266,6 +1266,7 @@ void MDI_Form::UpdateToolStates(int window) {
   for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
   for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
   if (window == kWorkspaceWindow && workspaceForm_) WORKMOD::SetCustomZoomMenu();
+  else if (window == kVisualReportWindow && visualForm_) WORKMOD::SetCustomZoomMenu2();
   // The menu ids, then the tools that only the toolbars carry; ids the bar lacks are skipped.
   static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
   std::vector<int> ids;

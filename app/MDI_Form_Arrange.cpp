@@ -105,6 +105,7 @@ void MDI_Form::MNU_ViewZoomWorkspace(int index) {
     VisualReportZoom = visualForm_->Zoom;
     visualForm_->ArrangeVisualReport();
     visualForm_->Repaint();
+    WORKMOD::SetCustomZoomMenu2();
     return;
   }
   if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;

@@ -89,7 +89,7 @@ std::int16_t CAnnotateMgr::FindAnnotationBoxAt(std::int16_t window, const std::s
                                                float y) const {
   for (std::int16_t i = NumAnnotations(); i >= 1; --i) {
     const CAnnotation& a = *annotations_[static_cast<std::size_t>(i) - 1];
-    if (!a.HasBox() || !a.IsAnnotationInScenario(window, scenarioPath)) continue;
+    if (!a.ShowsBox() || !a.IsAnnotationInScenario(window, scenarioPath)) continue;
     const float x1 = a.TrueX1(), x2 = a.TrueX2(), y1 = a.TrueY1(), y2 = a.TrueY2();
     if (std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y && y <= std::max(y1, y2)) return i;
   }

@@ -80,6 +80,8 @@ bool CAnnotation::HasBox() const {
   return AnchorType == 0 || AnchorPoint(x, y);
 }
 
+bool CAnnotation::ShowsBox() const { return !GLOBAL::HideAllAnnotations && HasBox(); }
+
 namespace {
 
 // One absolute coordinate: the stored value (plus the anchor), with the fallback of a negative

@@ -64,6 +64,9 @@ class CAnnotation {
   // The box and text are drawn: one of them is shown, the box was placed, and an anchored
   // annotation's anchor exists in the current scenario (its line is drawn in any case).
   bool HasBox() const;
+  // The box is drawn and takes the mouse on the Workspace and the Visual Report: it has one and
+  // the settings do not hide every annotation's box and text ("HideAllAnnotations").
+  bool ShowsBox() const;
   // The outer point of one arrow-head stroke: end point 1 the line's start, 2 its end; side 1 or
   // 2; (dx, dy) moves the chosen end (a drag in progress).
   float ArrowX(int endPoint, int side, float dx = 0, float dy = 0) const;

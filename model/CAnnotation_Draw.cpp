@@ -63,7 +63,7 @@ float AnnotationHandleHalfSize(float zoom) { return 3.0f * Pixel(zoom); }
 
 bool AnnotationHandleCentre(const CAnnotation& a, int handle, float zoom, float& x, float& y) {
   if (handle >= 0 && handle <= 3) {
-    if (!a.HasBox()) return false;
+    if (!a.ShowsBox()) return false;
     const float q = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * Pixel(zoom) / 2 : 0.0f;
     x = handle == 0 || handle == 3 ? a.TrueX1() - q : a.TrueX2() + q;
     y = handle <= 1 ? a.TrueY1() - q : a.TrueY2() + q;
@@ -91,7 +91,7 @@ int AnnotationHandleAt(const CAnnotation& a, float zoom, float x, float y) {
 void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText) {
   const int style = c.drawStyle, width = c.drawWidth;
   const float px = Pixel(zoom);
-  const bool placed = a.HasBox();
+  const bool placed = a.ShowsBox();
   const float left = placed ? a.TrueX1() : 0, right = placed ? a.TrueX2() : 0;
   const float top = placed ? a.TrueY1() : 0, bottom = placed ? a.TrueY2() : 0;
   const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px : 0.0f;
@@ -153,7 +153,7 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
 
 void DrawAnnotationMovement(ui::Canvas& canvas, const CAnnotation& a, float dx, float dy) {
   XorPen pen(canvas);
-  if (a.HasBox() && !a.LineClicked)
+  if (a.ShowsBox() && !a.LineClicked)
     canvas.box(a.TrueX1() + dx, a.TrueY1() + dy, a.TrueX2() + dx, a.TrueY2() + dy, pen.color, false);
   if (a.ShowLine && a.LineX1 > -9990.0f) {
     canvas.line(a.TrueLineX1() + dx, a.TrueLineY1() + dy, a.TrueLineX2() + dx, a.TrueLineY2() + dy, pen.color);

@@ -22,6 +22,7 @@
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceAnnotations.h"
 
 namespace {
 
@@ -440,6 +441,7 @@ void AnnotationForm::OnOK() {
     }
     if (mode_ == 3) ParentFormType = a->OwnerForm;
     IntoAnnotation(*a, placed);
+    WORKMOD::ClampAnnotationToWorkspace(ObjIndex);
     owner = a->OwnerForm;
   }
   if (owner == 2) GRAPHICS::DrawVisualReport();

@@ -23,6 +23,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_EditSupport.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 #include "workspace/WorkspaceForm.h"
@@ -64,6 +65,10 @@ float ZoomOf() {
   return w && w->Zoom > 0 ? w->Zoom : 1.0f;
 }
 
+// The pipe whose vertex handles stand on the picture, and whether they take the mouse.
+std::int16_t handlePipe = 0;
+bool handlesShown = false;
+
 }  // namespace
 
 // ---- helpers ----
@@ -94,6 +99,34 @@ void GetJctIconRect(const CJctCommon& jct, float outer, float inner, float size,
   x2 = jct.ImageLeft() + size + inner * kPixel;
   y2 = jct.ImageTop() + size + inner * kPixel;
 }
+
+float HandleHalfSize() { return 2 * kPixel / ZoomOf(); }
+
+void ShowPipeHandles(std::int16_t pipeIndex) {
+  const CPipe* p = PipeAt(pipeIndex);
+  handlePipe = p ? pipeIndex : 0;
+  handlesShown = p != nullptr;
+  WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!p || !w) return;
+  ui::Canvas& c = w->PIC_Workspace.canvas;
+  const int mode = c.drawMode, style = c.drawStyle, width = c.drawWidth;
+  c.drawMode = ui::DrawCopyPen;
+  c.drawStyle = ui::StyleSolid;
+  c.drawWidth = 1;
+  const float h = HandleHalfSize();
+  for (std::int16_t v = 1; v <= p->NumVerticies(); ++v)
+    c.box(p->Xwksp(v) - h, p->Ywksp(v) - h, p->Xwksp(v) + h, p->Ywksp(v) + h, ui::kBlack, true);
+  c.drawMode = mode;
+  c.drawStyle = style;
+  c.drawWidth = width;
+}
+
+void HideHandles(bool moveAway) {
+  handlesShown = false;
+  if (moveAway) handlePipe = 0;
+}
+
+std::int16_t HandlesPipe() { return handlesShown ? handlePipe : 0; }
 
 void GetJctPairBand(std::int16_t a, std::int16_t b, float band[8]) {
   const CJctCommon* ja = JctAt(a);
@@ -420,14 +453,12 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
 
-  // The vertex handles of a single selected pipe: small squares at its vertices.
-  if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1) {
-    if (const CPipe* p = PipeAt(GLOBAL::SelectedPipes[1])) {
-      const float h = 2 * kPixel / zoom;
-      for (std::int16_t v = 1; v <= p->NumVerticies(); ++v)
-        c.box(p->Xwksp(v) - h, p->Ywksp(v) - h, p->Xwksp(v) + h, p->Ywksp(v) + h, ui::kBlack, true);
-    }
-  }
+  // The vertex handles of a single selected pipe (and nothing else selected).
+  if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1 &&
+      SelectedAnnotationList().empty())
+    ShowPipeHandles(GLOBAL::SelectedPipes[1]);
+  else if (handlePipe != 0)
+    HideHandles(true);
 
   // The annotations of the Workspace in the current scenario, over the network.
   const std::string scenarioPath = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();

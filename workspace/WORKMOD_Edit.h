@@ -135,6 +135,8 @@ void SetWorkspaceZoom(std::int16_t oldPercent, std::int16_t newPercent);
 std::int16_t GetWorkspaceFitZoom();
 // Checks the zoom entry of the current zoom (the custom entry shows its percentage).
 void SetCustomZoomMenu();
+// The same from the Visual Report's zoom, with its toolbar zoom box.
+void SetCustomZoomMenu2();
 // Scrolls the view so that the centre of the objects of a list kind (0 all, 1 selected, 5 shown)
 // is in the middle; the zoom stays.
 void ZoomToObjects(std::int16_t kind);

@@ -137,6 +137,7 @@ void ClearSelection(bool fast) {
   }
   PRIMARY::SetToolCaption(1110, "Specia&l Conditions");
   UpdateObjectToolStates(0, 0, false);
+  HideHandles(true);
   UpdateEditMenus();
 }
 

@@ -43,6 +43,16 @@ float GetJctIconSize(std::int16_t jctIndex, std::int16_t window, bool zoomed);
 // The two lines 4 pixels apart beside the line between two junctions' icon centres (the thermal
 // link of two heat exchangers).
 void GetJctPairBand(std::int16_t a, std::int16_t b, float band[8]);
+// The vertex handles of a pipe: a small square on each vertex, which a press drags. Showing them
+// draws them on the picture; hiding them takes them out of reach of the mouse (moveAway also
+// forgets their pipe), and the next redraw out of sight. The redraw shows them for a single
+// selected pipe.
+void ShowPipeHandles(std::int16_t pipeIndex);
+void HideHandles(bool moveAway);
+// The pipe whose handles are shown, 0 for none.
+std::int16_t HandlesPipe();
+// The half side of a handle in workspace units at the Workspace's zoom.
+float HandleHalfSize();
 
 }  // namespace WORKMOD
 

@@ -22,6 +22,7 @@
 #include "model/WORKMOD_Model.h"
 #include "platform/ui/Services.h"
 #include "workspace/JctIconPictures.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace {
@@ -157,6 +158,10 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
 
 WorkspaceForm::~WorkspaceForm() {
   if (gInstance == this) gInstance = nullptr;
+  if (popup_) {
+    popup_->Hidden = nullptr;
+    popup_->unload();
+  }
 }
 
 WorkspaceForm* WorkspaceForm::Instance() { return gInstance; }

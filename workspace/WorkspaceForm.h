@@ -6,13 +6,18 @@
 // picture and found by their position, so the picture alone receives the mouse.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 
 class CMainWindow;
+class CPipe;
+class PopupDisplayForm;
 
 class WorkspaceForm : public ui::Form {
  public:
@@ -114,6 +119,40 @@ class WorkspaceForm : public ui::Form {
   // Selects (0), deselects (1) or toggles (2) the objects inside a box.
   void SelectInBox(float x1, float y1, float x2, float y2, std::int16_t action);
 
+  // ---- information pop-ups ----
+  // The pop-up of a pipe (signed index below 0) or junction by the keys held: SHIFT alone its
+  // undefined items, CTRL alone its results, ALT alone (pipes) its optimization results, CTRL
+  // and ALT (pipes) both, anything else its summary. A junction's pop-up stands by its icon, a
+  // pipe's at the pointer (x, y workspace units). It stays up until the right button is
+  // released, it is clicked or it loses the focus.
+  void ShowObjectPopup(std::int16_t signedIndex, int shift, float x, float y);
+  // The pop-up window (null before the first pop-up).
+  PopupDisplayForm* PopupWindow() const { return popup_.get(); }
+
+  // ---- labels ----
+  // The label under a workspace point: true with its tag (a pipe's number negated, or a
+  // junction's number); junction labels lie over pipe labels.
+  bool FindLabelAtPoint(float x, float y, std::int16_t& tag) const;
+  // The label's rectangle in workspace units; false when the object shows no label.
+  bool LabelRect(std::int16_t signedIndex, float& left, float& top, float& right, float& bottom) const;
+  // Keeps a dropped label's place (its top left, workspace units) as the offset of the object
+  // named by DraggedLabelTag from its reference point; DraggedLabelTag returns to 0.
+  void StoreLabelPosition(float left, float top);
+  // The label drag under way: where in the label it was taken (workspace units) and its tag
+  // (0 none).
+  float LabelGrabX = 0, LabelGrabY = 0;
+  std::int16_t DraggedLabelTag = 0;
+
+  // ---- vertex handles ----
+  // The handle of the single selected pipe under a point: its vertex less one, -1 for none.
+  std::int16_t FindPipeHandleAtPoint(float x, float y) const;
+  // The mouse on handle k (of vertex k + 1) of the selected pipe, in workspace coordinates:
+  // the press chooses the anchors of the drag (orthogonal drawing may refuse it, copy an end
+  // with SHIFT or flip a middle corner), the release moves the vertex.
+  void HandleMouseDown(std::int16_t k, int button, int shift, float x, float y);
+  void HandleMouseMove(std::int16_t k, int button, int shift, float x, float y);
+  void HandleMouseUp(std::int16_t k, int button, int shift, float x, float y);
+
   // ---- moving the selection ----
   // Moves the selection by the distance from the press point to (x, y) (a nudge passes a press
   // point of 0 and the step); the pipes of moved junctions come along with CTRL alone unless the
@@ -160,6 +199,18 @@ class WorkspaceForm : public ui::Form {
   void activatePrimary();
   // Converts a point of a container's drop into workspace coordinates.
   void onDrop(ui::Control& source, ui::Twips x, ui::Twips y);
+  // Takes the information pop-up away.
+  void hidePopup();
+  // A press on a label (mode 0): a pop-up, a pass to the picture or the start of its drag.
+  bool labelDown(std::int16_t tag, int button, int shift, float x, float y);
+  // The label drag's outline at the pointer, and its drop at the release.
+  void labelMove(float x, float y);
+  void labelDrop(float x, float y);
+  // The rubber band and the completion of a vertex drag (mode 2).
+  void showVertexDrag(int shift, float x, float y, std::int16_t pipeIndex);
+  void completeVertexDrag(int shift, float x, float y, std::int16_t pipeIndex);
+  // The path a vertex drag to (x, y) commits (vertices 1 to n in slots 1 to n).
+  std::vector<std::pair<float, float>> vertexDragPath(const CPipe& pipe, int shift, float x, float y);
 
   CMainWindow* main_;
   std::int32_t selectionTool_ = 0, pipeTool_ = 0, zoomTool_ = 0, annotationTool_ = 0;
@@ -175,6 +226,18 @@ class WorkspaceForm : public ui::Form {
   std::array<float, 5> PreviousPathX{}, PreviousPathY{};
   // The icon pressed: its release goes to it, as the press did.
   std::int16_t pressedJct_ = 0;
+  // The information pop-up, loaded at its first use.
+  std::unique_ptr<PopupDisplayForm> popup_;
+  // A label drag: pressed, and the outline drawn at (labelX_, labelY_).
+  bool labelPressed_ = false, labelOutline_ = false;
+  float labelX_ = 0, labelY_ = 0, labelW_ = 0, labelH_ = 0;
+  // A vertex handle drag: the handle pressed (-1 none), the vertex dragged (M), the pointer and
+  // the vertex at the press, which end is dragged (1 first, 2 last, 0 an inner vertex) and the
+  // rubber band drawn last.
+  std::int16_t pressedHandle_ = -1, DraggedVertex = 0, DraggedEnd = 0;
+  float HandlePressX = 0, HandlePressY = 0, VertexPressX = 0, VertexPressY = 0;
+  bool EndRunCollinear = false, InnerPathMode = false;
+  std::vector<std::pair<float, float>> vertexBand_;
   float lastX_ = 0, lastY_ = 0;
   // The last view.
   float lastHsc_ = 0, lastVsc_ = 0, lastZoom_ = -1.0f, lastHPages_ = 1, lastVPages_ = 1;

@@ -1,6 +1,7 @@
 // The Workspace's mouse on its annotations: selecting, moving, stretching by the handles and the
 // double click that opens the annotation window.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -127,7 +128,7 @@ bool AnnotationMouseDown(WorkspaceForm& w, int button, int shift, float x, float
   return true;
 }
 
-bool AnnotationMouseMove(WorkspaceForm& w, int button, int, float x, float y) {
+bool AnnotationMouseMove(WorkspaceForm& w, int button, int shift, float x, float y) {
   lastX = x;
   lastY = y;
   if (drag.kind == 0) return false;
@@ -135,6 +136,7 @@ bool AnnotationMouseMove(WorkspaceForm& w, int button, int, float x, float y) {
   if (drag.shown) DrawOutlines(w, drag.dx, drag.dy);
   drag.dx = x - drag.pressX;
   drag.dy = y - drag.pressY;
+  if (drag.kind == 2 && ShiftHeld(shift)) GetAnnotationLineEnd(1, drag.dx, drag.dy, drag.handle, drag.index);
   DrawOutlines(w, drag.dx, drag.dy);
   drag.shown = true;
   return true;
@@ -147,7 +149,8 @@ bool AnnotationMouseUp(WorkspaceForm& w, int, int shift, float x, float y) {
   const Drag done = drag;
   drag = Drag{};
   w.PIC_Workspace.canvas.clearOverlay();
-  const float dx = x - done.pressX, dy = y - done.pressY;
+  float dx = x - done.pressX, dy = y - done.pressY;
+  if (done.kind == 2 && ShiftHeld(shift)) GetAnnotationLineEnd(1, dx, dy, done.handle, done.index);
   if (dx == 0 && dy == 0) {
     RedrawWorkspace();
     return true;
@@ -158,6 +161,7 @@ bool AnnotationMouseUp(WorkspaceForm& w, int, int shift, float x, float y) {
     if (done.kind == 2) {
       Mgr().Stretch(done.index, done.handle, dx, dy);
       if (CAnnotation* a = Mgr().Annotation(done.index)) a->CheckLocationProblems(done.handle <= 3 ? 1 : 2);
+      ClampAnnotationToWorkspace(done.index);
     } else {
       // The whole selection moves, its pipes and junctions with it; CTRL alone brings the pipes
       // of moved junctions along, as a drag of a junction does.
@@ -169,6 +173,40 @@ bool AnnotationMouseUp(WorkspaceForm& w, int, int shift, float x, float y) {
   RedrawWorkspace();
   UpdateEditMenus();
   return true;
+}
+
+void ClampAnnotationToWorkspace(std::int16_t index) {
+  CAnnotation* a = Mgr().Annotation(index);
+  if (!a) return;
+  const float m = 2 * GetQuarterIconSize();
+  const WorkspaceForm* w = WorkspaceForm::Instance();
+  const float maxWidth = w ? w->MaxWorkspaceWidth : 262136.0f, maxHeight = w ? w->MaxWorkspaceHeight : 262136.0f;
+  if (a->X1 > -9990.0f) {
+    if (std::fabs(a->TrueX2() - a->TrueX1()) < m) {
+      if (a->X2 > a->X1) a->X2 = a->X1 + m;
+      else a->X1 = a->X2 + m;
+    }
+    if (std::fabs(a->TrueY2() - a->TrueY1()) < m) {
+      if (a->Y2 > a->Y1) a->Y2 = a->Y1 + m;
+      else a->Y1 = a->Y2 + m;
+    }
+  }
+  if (a->LineX1 > -9990.0f && std::fabs(a->TrueLineX2() - a->TrueLineX1()) < m &&
+      std::fabs(a->TrueLineY2() - a->TrueLineY1()) < m) {
+    if (a->TrueLineX2() + m < maxWidth) a->LineX2 += m;
+    else a->LineX1 -= m;
+    if (a->TrueLineY2() + m < maxHeight) a->LineY2 += m;
+    else a->LineY1 -= m;
+  }
+}
+
+void GetAnnotationLineEnd(std::int16_t /*window*/, float& dx, float& dy, int handle, std::int16_t index) {
+  const CAnnotation* a = index > 0 ? Mgr().Annotation(index) : nullptr;
+  if (!a || (handle != 4 && handle != 5)) return;
+  const float ex = handle == 4 ? a->TrueLineX1() : a->TrueLineX2(), ey = handle == 4 ? a->TrueLineY1() : a->TrueLineY2();
+  const float ox = handle == 4 ? a->TrueLineX2() : a->TrueLineX1(), oy = handle == 4 ? a->TrueLineY2() : a->TrueLineY1();
+  if (std::fabs(ex + dx - ox) < std::fabs(ey + dy - oy)) dx = ox - ex;
+  else dy = oy - ey;
 }
 
 bool AnnotationDblClick(WorkspaceForm& w) {

@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -17,8 +20,10 @@
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceAnnotations.h"
 #include "workspace/WorkspaceObjects.h"
@@ -85,7 +90,24 @@ void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) 
   lastX_ = x;
   lastY_ = y;
   pressedJct_ = 0;
+  pressedHandle_ = -1;
+  labelPressed_ = false;
+  // The vertex handles of the selected pipe lie over everything else.
+  if (button == ui::LeftButton && (WorkspaceMode == 0 || WorkspaceMode == 5)) {
+    const std::int16_t handle = FindPipeHandleAtPoint(x, y);
+    if (handle >= 0) {
+      pressedHandle_ = handle;
+      HandleMouseDown(handle, button, shift, x, y);
+      return;
+    }
+  }
   if (WORKMOD::AnnotationMouseDown(*this, button, shift, x, y)) return;
+  // A label takes the press in the idle mode (in any other it passes the press to the picture);
+  // what it passes on goes to the picture.
+  if (std::int16_t tag = 0; WorkspaceMode == 0 && FindLabelAtPoint(x, y, tag)) {
+    if (!labelDown(tag, button, shift, x, y)) pictureDown(button, shift, x, y);
+    return;
+  }
   // An icon lies over the picture and takes the press; its move and release follow it.
   pressedJct_ = FindJunctionIconAtPoint(x, y);
   if (pressedJct_ > 0) JunctionMouseDown(pressedJct_, button, shift, x, y);
@@ -95,6 +117,14 @@ void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (pressedHandle_ >= 0) {
+    HandleMouseMove(pressedHandle_, button, shift, x, y);
+    return;
+  }
+  if (labelPressed_) {
+    if ((button & ui::LeftButton) != 0) labelMove(x, y);
+    return;
+  }
   if (WORKMOD::AnnotationMouseMove(*this, button, shift, x, y)) return;
   if (pressedJct_ > 0) JunctionMouseMove(pressedJct_, button, shift, x, y);
   else pictureMove(button, shift, x, y);
@@ -103,6 +133,16 @@ void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseUp(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (pressedHandle_ >= 0) {
+    const std::int16_t handle = pressedHandle_;
+    pressedHandle_ = -1;
+    HandleMouseUp(handle, button, shift, x, y);
+    return;
+  }
+  if (labelPressed_) {
+    labelDrop(x, y);
+    return;
+  }
   if (WORKMOD::AnnotationMouseUp(*this, button, shift, x, y)) return;
   const std::int16_t j = pressedJct_;
   pressedJct_ = 0;
@@ -123,12 +163,23 @@ void WorkspaceForm::pictureDown(int button, int shift, float x, float y) {
   }
   std::int16_t hits = 0;
   if (button == ui::RightButton) {
-    // The information pop-ups are not part of this window yet: a right press ends here.
-    if (m != 9) WorkspaceMode = FindJunctionAtPoint(x, y) > 0 && FindPipeAtPoint(x, y, hits) == 0 ? m : 0;
+    // The information pop-up of the pipe or junction under the pointer, up while the button is.
+    if (m == 9) return;
+    const std::int16_t p = FindPipeAtPoint(x, y, hits);
+    const std::int16_t j = p == 0 ? FindJunctionAtPoint(x, y) : 0;
+    if (j > 0) {
+      ShowObjectPopup(j, shift, x, y);
+    } else if (p > 0) {
+      ShowObjectPopup(static_cast<std::int16_t>(-p), shift, x, y);
+      WorkspaceMode = 0;
+    } else {
+      WorkspaceMode = 0;
+    }
     return;
   }
   if (button != ui::LeftButton) return;
   DoubleClickSeconds = backend().services().doubleClickTime() / 1000.0;
+  WORKMOD::HideHandles(true);
   const double now = backend().services().timer();
   switch (m) {
     case 0:
@@ -308,7 +359,7 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
     return;
   }
   if (button == ui::RightButton && m != 9) {
-    PopupFlag = false;
+    hidePopup();
     FirstMove = false;
     PressActive = false;
     return;
@@ -325,6 +376,9 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
       if (pipeTool_ == 1 && !CtrlHeld(shift) && NumSelectedObjects() > 0) WORKMOD::ClearSelection();
       CompletePipeEdit(shift, x, y, GLOBAL::NumPipes);
       keepPipe = pipeTool_ == 2 || (pipeTool_ > 0 && CtrlHeld(shift));
+      break;
+    case 2:
+      if (GLOBAL::NumSelectedPipes >= 1 && GLOBAL::SelectedPipes.size() > 1) CompletePipeEdit(shift, x, y, GLOBAL::SelectedPipes[1]);
       break;
     case 3: CompleteMove(shift, x, y); break;
     case 4: {
@@ -352,12 +406,40 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
       WORKMOD::RedrawWorkspace();
       break;
     }
-    case 8:
-      // The zoom box is not part of this window yet: the box is taken away.
+    case 8: {
+      // The zoom box: the view zooms so that the box fills the picture (SHIFT alone: 100 %), at
+      // most 200 %, with the box's top left corner at the picture's top left.
       PIC_Workspace.canvas.clearOverlay();
-      SetToolboxZoomSelectButtonState(0);
+      SaveLastWorkspaceView(false);
+      ReadyToUpdate = false;
+      SaveLastViewFlag = false;
+      const auto oldPercent = static_cast<std::int16_t>(std::lround(100.0f * Zoom));
+      std::int16_t newPercent = 100;
+      if (shift != 1) {
+        const double across = PressX != x ? PIC_Workspace.width() / std::fabs(PressX - x) : 1.0;
+        const double down = PressY != y ? PIC_Workspace.height() / std::fabs(PressY - y) : 1.0;
+        newPercent = static_cast<std::int16_t>(std::min<long>(200, std::lround(100.0 * std::min(across, down))));
+      }
+      WORKMOD::SetWorkspaceZoom(oldPercent, newPercent);
+      const float unit = WORKMOD::ScrollUnit();
+      const auto scrollTo = [unit](ui::ScrollBar& bar, float c) {
+        bar.setVisible(true);
+        const long value = std::lround(unit * c + static_cast<float>(bar.min));
+        bar.setValue(c < 0 ? bar.min : value > bar.max ? bar.max : static_cast<int>(value));
+      };
+      scrollTo(HSC_Workspace, std::min(PressX, x));
+      scrollTo(VSC_Workspace, std::min(PressY, y));
+      SaveLastViewFlag = true;
+      ReadyToUpdate = true;
+      WORKMOD::ArrangeWorkspace();
+      ApplyPictureScale();
       WORKMOD::RedrawWorkspace();
+      UndoFlag = RedoFlag = 0;
+      WORKMOD::UpdateEditMenus();
+      SetToolboxZoomSelectButtonState(0);
+      WORKMOD::SetCustomZoomMenu();
       break;
+    }
     case 10: {
       ReadyToUpdate = false;
       SaveLastViewFlag = false;
@@ -421,6 +503,7 @@ void WorkspaceForm::JunctionMouseDown(std::int16_t j, int button, int shift, flo
   CJctCommon* jct = JctAt(j);
   if (!jct) return;
   if (button == ui::RightButton) {
+    ShowObjectPopup(j, shift, x, y);
     WorkspaceMode = 0;
     return;
   }
@@ -495,7 +578,7 @@ void WorkspaceForm::JunctionMouseUp(std::int16_t j, int button, int shift, float
     return;
   }
   if (button == ui::RightButton) {
-    PopupFlag = false;
+    hidePopup();
     return;
   }
   if (PopupFlag || button != ui::LeftButton) return;
@@ -574,6 +657,28 @@ void WorkspaceForm::SelectInBox(float x1, float y1, float x2, float y2, std::int
     if (!inside) continue;
     apply(p->Selected);
     if (p->Selected && p->Locked) locked = true;
+  }
+  // The Workspace's annotations of the current scenario: inside when every part they show is.
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  const auto strictlyIn = [&](float l, float t, float r, float b) { return l > x1 && r < x2 && t > y1 && b < y2; };
+  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) {
+    CAnnotation& a = *notes.Annotation(i);
+    if (a.OwnerForm != 1 || !a.IsAnnotationInScenario(1, path)) continue;
+    const bool hasText = a.ShowText || a.ShowTextBox, hasLine = a.ShowLine && a.LineX1 > -9990.0f;
+    if (!hasText && !hasLine) continue;
+    bool inside = (!hasText || strictlyIn(a.TrueX1(), a.TrueY1(), a.TrueX2(), a.TrueY2())) &&
+                  (!hasLine || strictlyIn(std::min(a.TrueLineX1(), a.TrueLineX2()), std::min(a.TrueLineY1(), a.TrueLineY2()),
+                                          std::max(a.TrueLineX1(), a.TrueLineX2()), std::max(a.TrueLineY1(), a.TrueLineY2())));
+    if (!inside && partial) {
+      inside = inBox(a.X1, a.Y1) || inBox(a.X2, a.Y1) || inBox(a.X1, a.Y2) || inBox(a.X2, a.Y2);
+      if (!inside && hasLine)
+        inside = inBox(a.TrueLineX1(), a.TrueLineY1()) || inBox(a.TrueLineX2(), a.TrueLineY1()) ||
+                 inBox(a.TrueLineX1(), a.TrueLineY2()) || inBox(a.TrueLineX2(), a.TrueLineY2());
+    }
+    if (!inside) continue;
+    apply(a.Selected);
+    if (a.Selected && a.Locked) locked = true;
   }
   WORKMOD::SelectAllShownObjects();
   WORKMOD::UpdateLockToolState(locked);

@@ -110,6 +110,10 @@ void OrthogonalCorner(const WorkspaceForm& w, int shift, std::int16_t startJunct
 void WorkspaceForm::ShowPipeDrawing(int shift, float x, float y, std::int16_t pipeIndex) {
   const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe || pipe->NumVerticies() < 1) return;
+  if (WorkspaceMode == 2) {
+    showVertexDrag(shift, x, y, pipeIndex);
+    return;
+  }
   x = WORKMOD::SnapXToGrid(x);
   y = WORKMOD::SnapYToGrid(y);
   ui::Canvas& c = PIC_Workspace.canvas;
@@ -155,6 +159,10 @@ void WorkspaceForm::ShowPipeDrawing(int shift, float x, float y, std::int16_t pi
 void WorkspaceForm::CompletePipeEdit(int shift, float x, float y, std::int16_t pipeIndex) {
   CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe || !PressActive) return;
+  if (WorkspaceMode == 2) {
+    completeVertexDrag(shift, x, y, pipeIndex);
+    return;
+  }
   PIC_Workspace.canvas.clearOverlay();
   RubberBandShown = false;
   x = std::clamp(WORKMOD::SnapXToGrid(x), 0.0f, MaxWorkspaceWidth);

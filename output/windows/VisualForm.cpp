@@ -21,6 +21,7 @@
 #include "workspace/AnnotationForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceAnnotations.h"
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
@@ -219,7 +220,7 @@ void VisualForm::Repaint(std::int32_t step) {
   const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (!note || !note->HasBox() || !note->IsAnnotationInScenario(2, path)) continue;
+    if (!note || !note->ShowsBox() || !note->IsAnnotationInScenario(2, path)) continue;
     const float x1 = note->TrueX1(), x2 = note->TrueX2(), y1 = note->TrueY1(), y2 = note->TrueY2();
     GRAPHICS::VisualReportPiece piece{5, static_cast<std::int16_t>(a), std::min(x1, x2), std::min(y1, y2),
                                       std::fabs(x2 - x1), std::fabs(y2 - y1)};
@@ -372,7 +373,7 @@ void VisualForm::PictureMouseMove(int button, int, double x, double y) {
   lastY_ = y;
 }
 
-void VisualForm::PictureMouseUp(int button, int, double x, double y) {
+void VisualForm::PictureMouseUp(int button, int shift, double x, double y) {
   if (button != ui::LeftButton || dragKind_ == 0) return;
   PIC_Visual.canvas.clearOverlay();
   shownOutline_ = false;
@@ -393,7 +394,9 @@ void VisualForm::PictureMouseUp(int button, int, double x, double y) {
     return;
   }
   if (dragKind_ == 5 || dragKind_ == 7) {
-    const float dx = static_cast<float>(x - downX_), dy = static_cast<float>(y - downY_);
+    float dx = static_cast<float>(x - downX_), dy = static_cast<float>(y - downY_);
+    // SHIFT on a line end makes the line horizontal or vertical.
+    if (dragKind_ == 7 && WORKMOD::ShiftHeld(shift)) WORKMOD::GetAnnotationLineEnd(2, dx, dy, handle_, selectedAnnotation_);
     CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
     if (note && (dx != 0 || dy != 0) && !note->Locked) {
       if (dragKind_ == 7) {

@@ -203,7 +203,7 @@ TEST_F(AnnotationWindowsTest, WorkspaceAnnotationIsSelectedMovedStretchedAndEdit
   // The bottom-right handle dragged up and left past the top-left corner: the box turns over and
   // stays ordered.
   const float x1 = a.X1, y1 = a.Y1;
-  Drag(a.X2 + 7, a.Y2 + 7, x1 - 300, y1 - 200);
+  Drag(a.X2 + 7, a.Y2 + 7, x1 - 300, y1 - 400);
   EXPECT_LT(a.X1, a.X2);
   EXPECT_LT(a.Y1, a.Y2);
   EXPECT_FLOAT_EQ(a.X2, x1);

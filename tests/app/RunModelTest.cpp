@@ -45,6 +45,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -330,6 +331,37 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
   EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
   for (const ui::Form* f : h.loadedForms()) EXPECT_EQ(dynamic_cast<const IterateForm*>(f), nullptr);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);  // View Output showed this run's results
+}
+
+// After a run the information pop-ups show a pipe's and a junction's rows of the Output window.
+TEST_F(RunModelTest, ResultPopupsShowTheOutputRowsOfTheRun) {
+  OpenTwoPressureModel();
+  PopupDisplayForm popup(main->backend());
+  popup.load();
+  ASSERT_TRUE(WORKMOD::FillPipeOutputPopup(popup, 1, 0));
+  EXPECT_EQ(popup.Lines(), std::vector<std::string>{"No Output"});
+  RunToOutput();
+  const OutputForm& out = *main->OutputWindow();
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  ASSERT_TRUE(WORKMOD::FillPipeOutputPopup(popup, 1, 0));
+  EXPECT_EQ(popup.Title(), " Pipe " + std::to_string(pipe.Number()));
+  ASSERT_EQ(static_cast<int>(popup.Lines().size()), out.GRD_PipeOutput.cols());  // the heading and one line a column
+  EXPECT_EQ(popup.Lines()[0], "(Output Data)");
+  for (int c = 1; c < out.GRD_PipeOutput.cols(); ++c) {
+    const std::string& line = popup.Lines()[static_cast<std::size_t>(c)];
+    EXPECT_NE(line.find(" = " + out.GRD_PipeOutput.textMatrix(pipe.OutputGridRow, c)), std::string::npos) << line;
+  }
+  // Optimization data after a plain run: the title over an empty line.
+  ASSERT_TRUE(WORKMOD::FillPipeOutputPopup(popup, 1, 1));
+  EXPECT_EQ(popup.Lines(), std::vector<std::string>{""});
+  GLOBAL::PipeList[1]->ShowInOutput = false;
+  ASSERT_TRUE(WORKMOD::FillPipeOutputPopup(popup, 1, 2));
+  EXPECT_EQ(popup.Lines(), std::vector<std::string>{"Pipe Output Hidden"});
+  ASSERT_TRUE(WORKMOD::FillJctOutputPopup(popup, 1));
+  ASSERT_GE(popup.Lines().size(), 2u);
+  EXPECT_EQ(popup.Lines()[0], "(Output Data)");
+  EXPECT_NE(popup.Lines()[1].find(" = "), std::string::npos);
+  popup.unload();
 }
 
 // The main road: a model saved to a file is opened as the engineer opens it, is ready to run

@@ -14,6 +14,7 @@
 #include "app/StartForm.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
@@ -188,6 +189,8 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   const float workspaceZoom = main->WorkspaceWindow()->Zoom;
   main->Dispatch(1232);
   EXPECT_FLOAT_EQ(report->Zoom, 0.5f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1232));  // the entry of the report's zoom is checked
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1230));
   EXPECT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, workspaceZoom);
   EXPECT_NEAR(report->PIC_Visual.canvas.scaleWidth(), report->PIC_Visual.width() / 0.5, 1.0);
 

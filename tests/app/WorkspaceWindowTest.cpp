@@ -273,7 +273,8 @@ TEST_F(WorkspaceWindowTest, SelectionBoxAndClicksDriveTheEditTools) {
   EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
   EXPECT_EQ(GLOBAL::NumSelectedJcts, 0);
   EXPECT_TRUE(Pipe(3).Selected);
-  Click(7200, 960, 1);
+  // Off the end of the selected pipe, whose vertex handle lies over the icon's centre.
+  Click(7300, 1100, 1);
   EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);
   EXPECT_TRUE(Jct(4).Selected);
   Click(9000, 6000);

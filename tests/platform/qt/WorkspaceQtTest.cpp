@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "platform/qt/QtBackend.h"
 #include "tests/app/ExampleModelBuilder.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -55,6 +56,19 @@ TEST(WorkspaceQt, ToolDraggedOntoThePictureDropsAJunctionAndThePipeToolDrawsAPip
   QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(500, 300));
   q.flush();
   EXPECT_EQ(GLOBAL::NumPipes, 1);
+  // A right press on the pipe shows its pop-up in a window of its own until the button is
+  // released.
+  QTest::mousePress(picture, Qt::RightButton, {}, QPoint(400, 300));
+  q.flush();
+  PopupDisplayForm* popup = w.PopupWindow();
+  ASSERT_NE(popup, nullptr);
+  QWidget* text = q.widgetOf(popup->PIC_Text);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->window()->isVisible());
+  EXPECT_NE(text->window(), picture->window());
+  QTest::mouseRelease(picture, Qt::RightButton, {}, QPoint(400, 300));
+  q.flush();
+  EXPECT_FALSE(text->window()->isVisible());
   w.unload();
   WORKMOD::ClearModel();
 }

@@ -1,0 +1,383 @@
+// The Workspace's mouse gestures on the road a user takes: the information pop-ups of the right
+// button, dragging labels, dragging the vertex handles of a selected pipe (free and orthogonal
+// drawing) with their undo, the zoom box, and annotations in a selection box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "workspace/PopupDisplayForm.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceAnnotations.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+constexpr int kLeftPress = ui::LeftButton;
+constexpr int kRightPress = ui::RightButton;
+using Vertices = std::vector<std::pair<float, float>>;
+
+class WorkspaceGesturesTest : public WorkspaceFixture {
+ protected:
+  void TearDown() override {
+    COMPDATA::AnnotateMgr.ClearAllAnnotations();
+    GLOBAL::HideAllAnnotations = false;
+    WorkspaceFixture::TearDown();
+  }
+  void Press(int button, float x, float y, int shift = 0) { h.user().mouseDown(ws->PIC_Workspace, button, x, y, shift); }
+  void Release(int button, float x, float y, int shift = 0) { h.user().mouseUp(ws->PIC_Workspace, button, x, y, shift); }
+  // A press, two moves and a release of the left button; the next gesture comes later.
+  void Drag(float x1, float y1, float x2, float y2, int shift = 0) {
+    Press(kLeftPress, x1, y1, shift);
+    h.user().mouseMove(ws->PIC_Workspace, kLeftPress, (x1 + x2) / 2, (y1 + y2) / 2, shift);
+    h.user().mouseMove(ws->PIC_Workspace, kLeftPress, x2, y2, shift);
+    Release(kLeftPress, x2, y2, shift);
+    h.advance(std::chrono::seconds(1));
+  }
+  void Click(float x, float y, int shift = 0) { Drag(x, y, x, y, shift); }
+  static CPipe& Pipe(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
+  static CJctCommon& Jct(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
+  static Vertices Path(const CPipe& p) {
+    Vertices v;
+    for (std::int16_t i = 1; i <= p.NumVerticies(); ++i) v.emplace_back(p.Xwksp(i), p.Ywksp(i));
+    return v;
+  }
+  // Two reservoirs joined by a pipe along y = 960.
+  void BuildPair() {
+    Drop(2, 960, 960);
+    Drop(2, 5760, 960);
+    DrawPipe(960, 960, 5760, 960);
+    ASSERT_EQ(GLOBAL::NumPipes, 1);
+  }
+  // A free pipe (no junctions) through the given vertices, selected alone by a click on its
+  // first segment so that its vertex handles show.
+  void FreePipe(const Vertices& v) {
+    if (GLOBAL::NumPipes == 0) DrawPipe(v.front().first, v.front().second, v.back().first, v.back().second);
+    ASSERT_EQ(GLOBAL::NumPipes, 1);
+    WORKMOD::ClearSelection();
+    CPipe& p = Pipe(1);
+    p.SetNumVerticies(static_cast<std::int16_t>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      p.SetXwksp(static_cast<std::int16_t>(i + 1), v[i].first);
+      p.SetYwksp(static_cast<std::int16_t>(i + 1), v[i].second);
+    }
+    Click((v[0].first + v[1].first) / 2, (v[0].second + v[1].second) / 2);
+    ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+    ASSERT_EQ(WORKMOD::HandlesPipe(), 1);
+  }
+};
+
+TEST_F(WorkspaceGesturesTest, RightButtonShowsTheObjectsPopupByTheKeysHeldUntilItIsReleased) {
+  BuildPair();
+  // A plain right press on the pipe: its summary under " Pipe 1", up while the button is down.
+  Press(kRightPress, 3360, 960);
+  PopupDisplayForm* popup = ws->PopupWindow();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->visible());
+  EXPECT_TRUE(ws->PopupFlag);
+  EXPECT_EQ(popup->Title(), " Pipe 1");
+  EXPECT_FALSE(popup->Lines().empty());
+  Release(kRightPress, 3360, 960);
+  EXPECT_FALSE(popup->visible());
+  EXPECT_FALSE(ws->PopupFlag);
+
+  struct Case {
+    const char* what;
+    float x, y;
+    int shift;
+    std::string title, first;
+  };
+  const Case cases[] = {
+      {"results before any run", 3360, 960, 2, " Pipe 1", "No Output"},
+      {"optimization results before any run", 3360, 960, 4, " Pipe 1", "No Output"},
+      {"a junction's results", 960, 900, 2, " Junction 1", "No Output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.advance(std::chrono::seconds(1));
+    Press(kRightPress, c.x, c.y, c.shift);
+    ASSERT_TRUE(popup->visible());
+    EXPECT_EQ(popup->Title(), c.title);
+    ASSERT_FALSE(popup->Lines().empty());
+    EXPECT_EQ(popup->Lines()[0], c.first);
+    Release(kRightPress, c.x, c.y, c.shift);
+    EXPECT_FALSE(popup->visible());
+  }
+  // SHIFT: the undefined items, each after a degree sign, under their heading.
+  Press(kRightPress, 5760, 900, 1);
+  EXPECT_EQ(popup->Title(), " Junction 2");
+  ASSERT_FALSE(popup->Lines().empty());
+  if (Jct(2).IsJctDefined(false, true) != 0) {
+    EXPECT_EQ(popup->Lines(), std::vector<std::string>{"   All Items Defined"});
+  } else {
+    EXPECT_EQ(popup->Lines()[0], "   (Undefined Items)");
+    ASSERT_GE(popup->Lines().size(), 2u);
+    EXPECT_EQ(popup->Lines()[1].substr(0, 3), " \xB0 ");
+  }
+  // A click on the pop-up takes it away too.
+  h.user().click(popup->PIC_Text);
+  EXPECT_FALSE(popup->visible());
+  EXPECT_FALSE(ws->PopupFlag);
+  Release(kRightPress, 5760, 900, 1);
+
+  // A right press on a pipe's label shows the pipe's pop-up.
+  float l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(ws->LabelRect(-1, l, t, r, b));
+  Press(kRightPress, (l + r) / 2, (t + b) / 2);
+  EXPECT_TRUE(popup->visible());
+  EXPECT_EQ(popup->Title(), " Pipe 1");
+  Release(kRightPress, (l + r) / 2, (t + b) / 2);
+  EXPECT_FALSE(popup->visible());
+}
+
+TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObjectUntilUndone) {
+  BuildPair();
+  CJctCommon& jct = Jct(1);
+  float l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(ws->LabelRect(1, l, t, r, b));
+  const float oldX = jct.LabelX, oldY = jct.LabelY;
+  ASSERT_TRUE(jct.WSLabelDefaultLocation);
+
+  // Taken and released where it was: nothing is stored, but the selection goes.
+  Click(l + 20, t + 20);
+  EXPECT_FLOAT_EQ(jct.LabelX, oldX);
+  EXPECT_TRUE(jct.WSLabelDefaultLocation);
+  EXPECT_EQ(ws->NumSelectedObjects(), 0);
+
+  // Dragged 1000 right and 2000 down: stored from the icon's corner; nothing stays selected.
+  Press(kLeftPress, l + 20, t + 20);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);  // the label's junction alone, while the label moves
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, l + 520, t + 1020);
+  EXPECT_EQ(ws->PIC_Workspace.canvas.overlay().count(ui::DrawOp::Box), 1u);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, l + 1020, t + 2020);
+  EXPECT_EQ(ws->PIC_Workspace.canvas.overlay().count(ui::DrawOp::Box), 1u);  // the old outline erased
+  Release(kLeftPress, l + 1020, t + 2020);
+  h.advance(std::chrono::seconds(1));
+  EXPECT_FLOAT_EQ(jct.LabelX, l + 1000 - jct.ImageLeft());
+  EXPECT_FLOAT_EQ(jct.LabelY, t + 2000 - jct.ImageTop());
+  EXPECT_FALSE(jct.WSLabelDefaultLocation);
+  EXPECT_EQ(ws->NumSelectedObjects(), 0);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  // The label now follows its junction: it is found at its new place.
+  std::int16_t tag = 0;
+  ASSERT_TRUE(ws->FindLabelAtPoint(l + 1020, t + 2020, tag));
+  EXPECT_EQ(tag, 1);
+
+  // Undo puts it back, Redo moves it again.
+  main->Dispatch(1101);
+  EXPECT_FLOAT_EQ(jct.LabelX, oldX);
+  EXPECT_FLOAT_EQ(jct.LabelY, oldY);
+  EXPECT_TRUE(jct.WSLabelDefaultLocation);
+  main->Dispatch(1101);
+  EXPECT_FLOAT_EQ(jct.LabelX, l + 1000 - jct.ImageLeft());
+
+  // A label dropped on an annotation is refused and stays where it was.
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowText = true;
+  note.ShowTextBox = true;
+  note.Text = "Tank farm";
+  note.X1 = 3000;
+  note.Y1 = 4000;
+  note.X2 = 4500;
+  note.Y2 = 5000;
+  ASSERT_TRUE(ws->LabelRect(-1, l, t, r, b));
+  const float pipeLabelX = Pipe(1).LabelX;
+  h.expectMessage("You cannot drag a label on top of an annotation.", ui::MsgOK);
+  Drag(l + 10, t + 10, 3500, 4500);
+  EXPECT_FLOAT_EQ(Pipe(1).LabelX, pipeLabelX);
+  EXPECT_TRUE(Pipe(1).WSLabelDefaultLocation);
+
+  // With SHIFT chosen for labels a plain press reaches what lies under the label (here nothing:
+  // the selection goes) and SHIFT alone drags it.
+  COMPDATA::WorkspacePrefs.UseShiftForLabels = -1;
+  Click(3360, 960);
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  Drag(l + 10, t + 10, l + 10, t + 1510);
+  EXPECT_FLOAT_EQ(Pipe(1).LabelX, pipeLabelX);
+  EXPECT_EQ(ws->NumSelectedObjects(), 0);
+  Drag(l + 10, t + 10, l + 10, t + 1510, 1);
+  EXPECT_FLOAT_EQ(Pipe(1).LabelY, t + 1500 - Pipe(1).YCenter());
+  EXPECT_FALSE(Pipe(1).WSLabelDefaultLocation);
+  h.verifyAllConsumed();
+}
+
+TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  struct Case {
+    const char* what;
+    bool orthogonal;
+    Vertices before;
+    int vertex;  // dragged, 1-based
+    float toX, toY;
+    int shift;  // at the press and the release
+    Vertices after;
+    Vertices undone = {};  // what Undo gives back when not the pipe before the press
+  };
+  const Case cases[] = {
+      {"free: an inner vertex alone", false, {{1000, 1000}, {3000, 1000}, {3000, 3000}, {5000, 3000}}, 3, 3600, 3400, 0,
+       {{1000, 1000}, {3000, 1000}, {3600, 3400}, {5000, 3000}}},
+      {"free with SHIFT: the nearer of horizontal and vertical", false, {{1000, 1000}, {5000, 1000}}, 2, 4000, 1800, 1,
+       {{1000, 1000}, {4000, 1000}}},
+      // Orthogonal drawing keeps to the grid (480 twips here).
+      {"orthogonal: the last vertex turns the pipe down first", true, {{960, 960}, {4800, 960}}, 2, 5760, 2880, 0,
+       {{960, 960}, {960, 2880}, {5760, 2880}}},
+      {"orthogonal: the first vertex keeps the first run horizontal", true, {{960, 960}, {4800, 960}}, 1, 1920, 2880, 0,
+       {{1920, 2880}, {4800, 2880}, {4800, 960}}},
+      {"orthogonal: an end level with the other end straightens the pipe", true, {{960, 960}, {960, 2880}, {4800, 2880}},
+       3, 4800, 960, 0, {{960, 960}, {4800, 960}}},
+      {"orthogonal: an inner vertex slides its segments", true,
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}, {6720, 4800}}, 3, 3840, 3840, 0,
+       {{960, 960}, {3840, 960}, {3840, 3840}, {4800, 3840}, {4800, 4800}, {6720, 4800}}},
+      {"orthogonal: an inner handle released where it was taken", true,
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}, 2, 2880, 960, 0,
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}},
+      // SHIFT copies the end at the press: the old end slides to the pointer's column and the
+      // pipe gains a turn; Undo keeps the copy.
+      {"orthogonal with SHIFT: the last end extends the pipe by one turn", true, {{960, 960}, {960, 2880}, {4800, 2880}},
+       3, 5760, 3840, 1, {{960, 960}, {960, 2880}, {5760, 2880}, {5760, 3840}},
+       {{960, 960}, {960, 2880}, {4800, 2880}, {4800, 2880}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = c.orthogonal ? -1 : 0;
+    FreePipe(c.before);
+    const auto& [vx, vy] = c.before[static_cast<std::size_t>(c.vertex - 1)];
+    Press(kLeftPress, vx + 15, vy - 15, c.shift);
+    EXPECT_EQ(ws->WorkspaceMode, 2);
+    h.user().mouseMove(ws->PIC_Workspace, kLeftPress, (vx + c.toX) / 2 + 15, (vy + c.toY) / 2 - 15, c.shift);
+    if (c.after != c.before) {
+      EXPECT_GT(ws->PIC_Workspace.canvas.overlay().count(ui::DrawOp::Line), 0u);  // the dotted band
+    }
+    h.user().mouseMove(ws->PIC_Workspace, kLeftPress, c.toX + 15, c.toY - 15, c.shift);
+    Release(kLeftPress, c.toX + 15, c.toY - 15, c.shift);
+    h.advance(std::chrono::seconds(1));
+    EXPECT_EQ(Path(Pipe(1)), c.after);
+    EXPECT_TRUE(Pipe(1).Selected);
+    EXPECT_EQ(ws->WorkspaceMode, 0);
+    EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+    // Undo gives the pipe back as it was, Redo the drag again.
+    main->Dispatch(1101);
+    EXPECT_EQ(Path(Pipe(1)), c.undone.empty() ? c.before : c.undone);
+    main->Dispatch(1101);
+    EXPECT_EQ(Path(Pipe(1)), c.after);
+  }
+}
+
+TEST_F(WorkspaceGesturesTest, RefusedHandlePressesOnlyBeepAndShiftFlipsAMiddleCorner) {
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  COMPDATA::WorkspacePrefs.OrthogonalGridOnly = -1;
+  const Vertices corner{{1000, 1000}, {1000, 3000}, {5000, 3000}};
+  FreePipe(corner);
+  // The middle corner of a three-vertex pipe does not drag; SHIFT flips it.
+  Drag(1000, 3000, 2000, 2000);
+  EXPECT_EQ(Path(Pipe(1)), corner);
+  EXPECT_EQ(h.logOf("beep").size(), 1u);
+  Click(1000, 3000, 1);
+  EXPECT_EQ(Path(Pipe(1)), (Vertices{{1000, 1000}, {5000, 1000}, {5000, 3000}}));
+  main->Dispatch(1101);
+  EXPECT_EQ(Path(Pipe(1)), corner);
+  // A locked pipe's handles do not move.
+  Click(1000, 2000);
+  Pipe(1).Locked = true;
+  Drag(5000, 3000, 6000, 4000);
+  EXPECT_EQ(Path(Pipe(1)), corner);
+  EXPECT_EQ(h.logOf("beep").size(), 2u);
+  // Escape during a drag takes the band away and leaves the pipe as it was.
+  Pipe(1).Locked = false;
+  Press(kLeftPress, 5000, 3000);
+  ASSERT_EQ(ws->WorkspaceMode, 2);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 6000, 4000);
+  h.user().pressKey(*ws, 27);
+  Release(kLeftPress, 6000, 4000);
+  EXPECT_EQ(Path(Pipe(1)), corner);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+}
+
+TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
+  BuildPair();
+  ws->SetToolboxZoomSelectButtonState(1);
+  ASSERT_EQ(ws->WorkspaceMode, 8);
+  const float width = static_cast<float>(ws->PIC_Workspace.width());
+  // A box a quarter of the picture wide (and less high) zooms to 400 %, held at 200 %.
+  Drag(1000, 1000, 1000 + width / 4, 1500);
+  EXPECT_FLOAT_EQ(ws->Zoom, 2.0f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1235));
+  EXPECT_EQ(ws->ToolboxZoomSelectButtonState(), 0);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+  // SHIFT gives 100 %; a box twice the picture's size gives 50 %.
+  ws->SetToolboxZoomSelectButtonState(1);
+  Drag(1000, 1000, 3000, 3000, 1);
+  EXPECT_FLOAT_EQ(ws->Zoom, 1.0f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
+  ws->SetToolboxZoomSelectButtonState(1);
+  const float height = static_cast<float>(ws->PIC_Workspace.height());
+  Drag(0, 0, 2 * width, 2 * height);
+  EXPECT_FLOAT_EQ(ws->Zoom, 0.5f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1232));
+}
+
+TEST_F(WorkspaceGesturesTest, SelectionBoxTakesInTheAnnotationsInsideIt) {
+  BuildPair();
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  CAnnotation& inside = notes.CreateNew();
+  inside.ShowText = inside.ShowTextBox = true;
+  inside.Text = "Inlet";
+  inside.X1 = 2000, inside.Y1 = 2000, inside.X2 = 3000, inside.Y2 = 2500;
+  // A line drawn right to left, its box inside too.
+  CAnnotation& line = notes.CreateNew();
+  line.ShowLine = true;
+  line.X1 = 4000, line.Y1 = 2000, line.X2 = 4500, line.Y2 = 2500;
+  line.LineX1 = 4500, line.LineY1 = 2600, line.LineX2 = 3500, line.LineY2 = 2200;
+  CAnnotation& outside = notes.CreateNew();
+  outside.ShowText = true;
+  outside.Text = "Far";
+  outside.X1 = 9000, outside.Y1 = 2000, outside.X2 = 9600, outside.Y2 = 2400;
+  ws->SetToolboxSelectionButtonState(1);
+  Drag(1500, 1800, 6000, 3000);
+  EXPECT_TRUE(inside.Selected);
+  EXPECT_TRUE(line.Selected);
+  EXPECT_FALSE(outside.Selected);
+  // With every annotation's box hidden by the settings the box is not drawn and takes no press,
+  // while a line still is drawn.
+  GLOBAL::HideAllAnnotations = true;
+  WORKMOD::RedrawWorkspace();
+  const std::vector<std::string> texts = ws->PIC_Workspace.canvas.persistent().texts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Inlet"), texts.end());
+  EXPECT_EQ(notes.FindAnnotationBoxAt(1, COMPDATA::ScenarioManager->CurrentPathName(), 2500, 2200), 0);
+}
+
+TEST_F(WorkspaceGesturesTest, AnnotationsKeepHalfAnIconAfterAStretchToAlmostNothing) {
+  CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
+  a.ShowText = a.ShowTextBox = a.ShowLine = true;
+  a.X1 = 2000, a.Y1 = 2000, a.X2 = 2010, a.Y2 = 2005;
+  a.LineX1 = 2000, a.LineY1 = 2100, a.LineX2 = 2020, a.LineY2 = 2110;
+  WORKMOD::ClampAnnotationToWorkspace(1);
+  const float m = 2 * WORKMOD::GetQuarterIconSize();
+  EXPECT_FLOAT_EQ(a.X2 - a.X1, m);
+  EXPECT_FLOAT_EQ(a.Y2 - a.Y1, m);
+  EXPECT_FLOAT_EQ(a.LineX2, 2020 + m);
+  EXPECT_FLOAT_EQ(a.LineY2, 2110 + m);
+  // SHIFT on a line end: nearer across than down gives a vertical line.
+  float dx = 300, dy = 2000;
+  WORKMOD::GetAnnotationLineEnd(1, dx, dy, 5, 1);
+  EXPECT_FLOAT_EQ(a.LineX2 + dx, a.LineX1);
+  EXPECT_FLOAT_EQ(dy, 2000);
+}
+
+}  // namespace
