@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "common/CTagRegister.h"
 #include "common/CommonMessages.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
+#include "model/COMPDATA.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
@@ -117,6 +121,96 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
   h.verifyAllConsumed();
   EXPECT_TRUE(GLOBAL::VrkManager.VariableObj(1)->Apply);
   EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[1].Value, 77.0);
+}
+
+TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
+  // Pipes 1 and 2 form a group of pipes, branches 2 and 3 one of junctions of one type; a group
+  // holding a subgroup cannot carry a goal.
+  CGroup& ends = COMPDATA::GroupManager.AddGroup("Line");
+  ends.AddPipe(1);
+  ends.AddPipe(2);
+  CGroup& branches = COMPDATA::GroupManager.AddGroup("Branches");
+  branches.AddJct(2);
+  branches.AddJct(3);
+  COMPDATA::GroupManager.AddGroup("Nested").AddSubGroup(1);
+  // Pipe 8 lives only in another scenario; a goal on it keeps it in the missing form.
+  COMPDATA::PipeTagRegister->AddTag(8, "Base Scenario/Child", 0);
+  CvrkManager& m = GLOBAL::VrkManager;
+  CvrkGoal& other = *m.GoalObj(m.AddGoal());
+  other.GoalID = m.GetNextGoalIDToUse();
+  other.ObjectType = 0;
+  other.Object1Tag = "8";
+  other.GoalValue = 3.0f;
+  other.GoalValueUnits = "gal/min";
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_Goals;
+    ASSERT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGObject1), "P8   (*)");
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGValue), "");  // no value for an object not in this scenario
+    EXPECT_TRUE(u.editCell(g, 1, VRKForm::kGValue, "3"));
+    u.click(f.BTN_NewGoal);
+    // With groups the goal may be a group goal: the maximum or minimum over the first group of
+    // its list ("Branches", junctions), its members' parameters and a criterion to choose.
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGType, "Group"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObjectType), "Group Max/Min");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObject1), "Branches");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Volumetric Flow Rate");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGCriteria), ">=");
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGCriteria, "<="));
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGParameter, "Pressure Static"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGLocation1), "Inlet");
+    // The group of pipes offers the pipes' parameters under the same number.
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGObject1, "Line"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Pressure Stagnation");
+    EXPECT_TRUE(u.editCell(g, 2, VRKForm::kGValue, "50"));
+    u.click(f.BTN_NewGoal);
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGType, "Group"));
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGObjectType, "Group Sum"));
+    EXPECT_EQ(g.textMatrix(3, VRKForm::kGCriteria), "=");
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGObject1, "Line"));
+    EXPECT_TRUE(u.editCell(g, 3, VRKForm::kGValue, "7"));
+    // A group goal turned back into a point goal starts on the first pipe.
+    u.click(f.BTN_NewGoal);
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGType, "Group"));
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGType, "Point"));
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGObjectType), "Pipe");
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGObject1).substr(0, 2), "P1");
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGCriteria), "=");
+    h.expectMessage(StartsWith("Goal #4 does not have a value."), ui::MsgOK);
+    h.expectMessage(StartsWith("Number of applied unlinked variables = 0"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(u.editCell(g, 4, VRKForm::kGValue, "1"));
+    h.expectMessage(StartsWith("Number of applied unlinked variables = 0"), ui::MsgOK);
+    u.click(f.BTN_OK);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(m.NumGoals(), 4);
+  EXPECT_EQ(m.GoalObj(1)->Object1Tag, "8");
+  const CvrkGoal& maxMin = *m.GoalObj(2);
+  EXPECT_EQ(maxMin.ObjectType, -2);
+  EXPECT_EQ(maxMin.Object1Tag, "Line");
+  EXPECT_EQ(maxMin.ParameterType, 3);  // "Pressure Stagnation" of pipes
+  EXPECT_EQ(maxMin.GoalOperator, 3);
+  const CvrkGoal& sum = *m.GoalObj(3);
+  EXPECT_EQ(sum.ObjectType, -1);
+  EXPECT_EQ(sum.Object1Tag, "Line");
+  EXPECT_EQ(sum.ParameterType, 0);
+  EXPECT_EQ(sum.GoalValue, 7.0f);
+
+  // Opened again, the group goals show as they were stored.
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    const ui::FlexGrid& g = f.GRD_Goals;
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGType), "Group");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObjectType), "Group Max/Min");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Pressure Stagnation");
+    EXPECT_EQ(g.textMatrix(3, VRKForm::kGObjectType), "Group Sum");
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
