@@ -168,6 +168,28 @@ TEST_F(GoalSeekGoalsTest, PipeFlowGoalIsReachedByThePumpSpeedAndShownInTheOutput
   EXPECT_NEAR(std::stod(goals.textMatrix(1, actualCol)), target, target * 0.005);
 }
 
+TEST_F(GoalSeekGoalsTest, AnUpperSpeedBoundHoldsTheSearchBelowAGoalItCannotReach) {
+  OpenWithGoalSeek(kNoVrk);
+  Run(false);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double target = std::round(PipeGpm(2) * 1.3);
+  // The speed may not pass 90 %; no lower bound is given.
+  OpenWithGoalSeek("Number of Variables=1\r\nVariable #1=1,17,2,0,0,,90\r\nNext Variable ID=2\r\nNumber of "
+                   "Goals=1\r\nGoal #1=1,0,0,2,None,0,0,0,2," +
+                   std::to_string(static_cast<int>(target)) +
+                   ",gal/min,None,1\r\nNext Goal ID=2\r\nNumber of Transient Tables=0");
+  ApplyAll();
+  Run(true);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const CvrkVariable& speed = *GLOBAL::VrkManager.VariableObj(1);
+  EXPECT_NEAR(speed.BoundUpperSolver, 0.9f, 1e-6f);
+  EXPECT_TRUE(COMMON::IsSpecialValue(speed.BoundLowerSolver));
+  EXPECT_LE(Jct(2).TypedSlot<CJctPump>(17)->SpeedSolver, 0.9f + 1e-4f);
+  EXPECT_LT(PipeGpm(2), target * 0.995);
+  std::string message;
+  EXPECT_FALSE(GLOBAL::VrkManager.GoalObj(1)->CheckGoalResult(message));
+}
+
 TEST_F(GoalSeekGoalsTest, GroupGoalsSumTheirMembersAndTakeTheFirstOfEqualExtremes) {
   OpenWithGoalSeek(kNoVrk);
   CGroup& pipes = COMPDATA::GroupManager.AddGroup("Loop Pipes");
