@@ -35,6 +35,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
 #include "windows/optimization/VRKOptControlForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -179,6 +180,12 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   BTN_UserDefault.Click = [this] { OnUserDefault(); };
   GRD_Variables.DblClick = [this] { OpenRowObject(GRD_Variables, false); };
   GRD_Goals.DblClick = [this] { OpenRowObject(GRD_Goals, true); };
+  GRD_Variables.MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button == ui::RightButton) ShowRowPopup(GRD_Variables, false, x, y);
+  };
+  GRD_Goals.MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button == ui::RightButton) ShowRowPopup(GRD_Goals, true, x, y);
+  };
   BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
   GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
   GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
@@ -995,4 +1002,29 @@ void VRKForm::OpenRowObject(const ui::FlexGrid& grid, bool goals) {
   ws->WorkspacePipeIndex = pipe ? index : 0;
   ws->WorkspaceJctIndex = pipe ? 0 : index;
   WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
+}
+
+void VRKForm::ShowRowPopup(ui::FlexGrid& grid, bool goals, ui::Twips x, ui::Twips y) {
+  const int r = grid.mouseRow;
+  if (grid.mouseCol != 0 || r < 1 || r >= grid.rows()) return;
+  bool pipe = false;
+  std::string text = grid.textMatrix(r, kVJct);
+  if (goals) {
+    const std::int16_t kind = GoalRowKind(r);
+    if (kind < 0) return;
+    pipe = kind == 0;
+    text = grid.textMatrix(r, kGObject1);
+  }
+  const std::int16_t number = NumberOfText(text);
+  if (IndexByNumber(pipe, number) <= 0) return;
+  PopupDisplayForm popup(backend());
+  popup.load();
+  if (!(pipe ? WORKMOD::FillPipePopup(popup, number) : WORKMOD::FillJctPopup(popup, number))) return;
+  const ui::Frame& page = goals ? FRM_TabFolder1 : FRM_TabFolder0;
+  WORKMOD::PositionFormNearObject(popup, *this, x + grid.left() + page.left() + TAB_Specs.left(),
+                                  y + grid.top() + page.top() + TAB_Specs.top() + 200);
+  popup.PopupFlag = true;
+  popup.show(ui::Modal, this);
+  popup.unload();
+  popup.release();
 }

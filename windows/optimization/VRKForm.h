@@ -112,6 +112,9 @@ class VRKForm : public ui::Form {
   // A double-click on a row opens the property window of its junction or pipe (none for a group
   // goal) through the workspace's window opener.
   void OpenRowObject(const ui::FlexGrid& grid, bool goals);
+  // The right button on a row's number shows the information pop-up of its junction or pipe
+  // (none for a group goal or an object of another scenario) just below the pointer.
+  void ShowRowPopup(ui::FlexGrid& grid, bool goals, ui::Twips x, ui::Twips y);
   // The current scenario takes the applied variables, goals or search settings of its parent
   // (all three for tool 4), and the grids or page concerned show them.
   void CopyFromParent(int toolId);

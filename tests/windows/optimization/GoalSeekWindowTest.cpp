@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/CTagRegister.h"
 #include "common/CommonMessages.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Harness.h"
 #include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/VRKForm.h"
+#include "workspace/PopupDisplayForm.h"
 
 namespace {
 
@@ -211,6 +213,44 @@ TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
   });
   VRKForm::ShowManager(h, nullptr);
   h.verifyAllConsumed();
+}
+
+TEST_F(GoalSeekWindowTest, RightButtonOnARowNumberShowsItsObjectsPopUp) {
+  CGroup& line = COMPDATA::GroupManager.AddGroup("Line");
+  line.AddPipe(1);
+  CvrkManager& m = GLOBAL::VrkManager;
+  m.VariableObj(m.AddVariable(2, 0))->ObjectType = 1;
+  for (const char* tag : {"2", "Line"}) {
+    CvrkGoal& goal = *m.GoalObj(m.AddGoal());
+    goal.GoalID = m.GetNextGoalIDToUse();
+    goal.ObjectType = std::string(tag) == "Line" ? -1 : 0;
+    goal.Object1Tag = tag;
+  }
+  std::vector<std::string> titles;
+  h.onModal<PopupDisplayForm>(
+      [&](PopupDisplayForm& p, User& u) {
+        titles.push_back(p.Title());
+        EXPECT_FALSE(p.Lines().empty());
+        u.click(p.PIC_Text);
+      },
+      2);
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    const auto rightOnNumber = [&](ui::FlexGrid& g, int row) {
+      g.mouseRow = row;
+      g.mouseCol = 0;
+      u.mouseDown(g, ui::RightButton, 100, 400);
+    };
+    rightOnNumber(f.GRD_Variables, 1);
+    u.selectTab(f.TAB_Specs, 1);
+    rightOnNumber(f.GRD_Goals, 1);
+    rightOnNumber(f.GRD_Goals, 2);  // a group goal: no pop-up
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_NE(titles[0].find("Junction 2"), std::string::npos) << titles[0];
+  EXPECT_NE(titles[1].find("Pipe 2"), std::string::npos) << titles[1];
 }
 
 }  // namespace
