@@ -16,6 +16,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
+#include "common/CTagNode.h"
 #include "common/CTagRegister.h"
 #include "model/CGroupManager.h"
 #include "model/COMMON_Model.h"
@@ -400,6 +401,31 @@ std::string VRKForm::ObjectText(bool pipe, std::int16_t number) const {
   return std::string(pipe ? "P" : "J") + std::to_string(number) + "   (*)";
 }
 
+std::vector<std::string> VRKForm::ObjectList(bool pipe, std::int16_t type, std::int16_t excluded) const {
+  std::vector<std::pair<std::int16_t, std::string>> numbered;
+  if (pipe) {
+    for (std::int16_t p : pipes_) numbered.emplace_back(PipeAt(p)->Number(), PipeText(*PipeAt(p)));
+  } else {
+    for (std::int16_t j : jcts_)
+      if (JctAt(j)->JctType == type) numbered.emplace_back(JctAt(j)->Number(), JctText(*JctAt(j)));
+  }
+  // Numbers of other scenarios, by the junction type they were registered with.
+  if (const CTagRegister* reg = pipe ? COMPDATA::PipeTagRegister.get() : COMPDATA::JctTagRegister.get()) {
+    for (std::int16_t slot = 1; slot <= reg->NumTagsUsed(); ++slot) {
+      const CTagNode* node = reg->TagNode(slot);
+      if (node == nullptr || node->TagNumber <= 0 || (!pipe && node->ObjJctType != type)) continue;
+      if (IndexByNumber(pipe, node->TagNumber) > 0) continue;
+      numbered.emplace_back(node->TagNumber, std::string(pipe ? "P" : "J") + std::to_string(node->TagNumber) + "   (*)");
+    }
+  }
+  std::stable_sort(numbered.begin(), numbered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> items;
+  for (const auto& [number, text] : numbered)
+    if (number != excluded) items.push_back(text);
+  return items;
+}
+
 std::int16_t VRKForm::MaxMinGroupKind(const std::string& name) const {
   for (const auto& [group, kind] : maxMinGroups_)
     if (group == name) return kind;
@@ -529,8 +555,8 @@ void VRKForm::OnVariablesBeforeEdit(int row, int col, bool& cancel) {
   const auto junctions = [&](bool withNone, std::int16_t excluded) {
     std::vector<std::string> items;
     if (withNone) items.push_back(kNone);
-    for (std::int16_t j : jcts_)
-      if (JctAt(j)->JctType == type && JctAt(j)->Number() != excluded) items.push_back(JctText(*JctAt(j)));
+    const std::vector<std::string> listed = ObjectList(false, type, excluded);
+    items.insert(items.end(), listed.begin(), listed.end());
     return Joined(items);
   };
   switch (col) {
@@ -630,11 +656,8 @@ void VRKForm::OnGoalsBeforeEdit(int row, int col, bool& cancel) {
       for (const auto& group : maxMinGroups_) items.push_back(group.first);
     else if (rowKind == -1)
       items = sumGroups_;
-    else if (kind == 0)
-      for (std::int16_t p : pipes_) items.push_back(PipeText(*PipeAt(p)));
     else
-      for (std::int16_t j : jcts_)
-        if (JctAt(j)->JctType == kind) items.push_back(JctText(*JctAt(j)));
+      items = ObjectList(kind == 0, kind, 0);
     return Joined(items);
   };
   switch (col) {

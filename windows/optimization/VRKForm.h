@@ -132,6 +132,10 @@ class VRKForm : public ui::Form {
   // The text of a pipe or junction of a goal or variable: its number and name when the current
   // scenario holds it, the number and "(*)" when another scenario does, else empty.
   std::string ObjectText(bool pipe, std::int16_t number) const;
+  // The pipes, or the junctions of a type, that a list offers, in number order: those of the
+  // current scenario by number and name, those of other scenarios by number and "(*)"; without
+  // the number excluded.
+  std::vector<std::string> ObjectList(bool pipe, std::int16_t type, std::int16_t excluded) const;
   std::vector<std::pair<std::string, std::int16_t>> maxMinGroups_;  // name and members' kind
   std::vector<std::string> sumGroups_;
   std::vector<std::string> tableNames_;  // the manager's transient tables

@@ -179,6 +179,8 @@ TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
     EXPECT_EQ(g.textMatrix(4, VRKForm::kGObjectType), "Pipe");
     EXPECT_EQ(g.textMatrix(4, VRKForm::kGObject1).substr(0, 2), "P1");
     EXPECT_EQ(g.textMatrix(4, VRKForm::kGCriteria), "=");
+    // The pipe list holds pipe 8 of the other scenario too.
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGObject1, "P8   (*)"));
     h.expectMessage(StartsWith("Goal #4 does not have a value."), ui::MsgOK);
     h.expectMessage(StartsWith("Number of applied unlinked variables = 0"), ui::MsgOK);
     u.click(f.BTN_OK);
@@ -200,6 +202,7 @@ TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
   EXPECT_EQ(sum.Object1Tag, "Line");
   EXPECT_EQ(sum.ParameterType, 0);
   EXPECT_EQ(sum.GoalValue, 7.0f);
+  EXPECT_EQ(m.GoalObj(4)->Object1Tag, "8");
 
   // Opened again, the group goals show as they were stored.
   h.onModal<VRKForm>([&](VRKForm& f, User& u) {
