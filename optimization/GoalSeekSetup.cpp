@@ -473,6 +473,14 @@ bool SetupVariableSolver(CvrkVariable& variable, std::string& report) {
     return false;
   }
   variable.LinkIndex = variable.LinkTag != 0 ? WORKMOD::GetJctIndex(variable.LinkTag) : std::int16_t{0};
+  // A variable following a junction this scenario lacks would follow nothing.
+  if (variable.LinkTag != 0 && variable.LinkIndex == 0) {
+    report += kCrLf + "Junction " + tag + " is linked to Junction " + std::to_string(variable.LinkTag) +
+              " as a Goal Seek & Control variable," + kCrLf + kIndent +
+              "but doesn't exist in the current scenario. Cannot use it as a Goal Seek & Control variable.";
+    variable.Apply = false;
+    return false;
+  }
   const CJctCommon* jct = GoalJct(variable.ObjectIndex);
   if (jct == nullptr) return true;
   bool result = true;

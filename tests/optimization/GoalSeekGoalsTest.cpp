@@ -323,6 +323,16 @@ TEST_F(GoalSeekGoalsTest, SetupReportsMissingObjectsWrongTypesAndConvertsTargets
             "\r\nJunction 3 is a Valve but the Goal Seek & Control Manager has it as a Pump.\r\n   Redefine variable in "
             "Goal Seek & Control Manager.");
   EXPECT_FALSE(wrong.Apply);
+  // A variable linked to a junction this scenario lacks follows nothing: refused.
+  CvrkVariable& linked = *vrk.VariableObj(vrk.AddVariable(3, 0));
+  linked.ObjectType = 8;
+  linked.LinkTag = 66;
+  report.clear();
+  EXPECT_FALSE(Optimization::SetupVariableSolver(linked, report));
+  EXPECT_EQ(report,
+            "\r\nJunction 3 is linked to Junction 66 as a Goal Seek & Control variable,\r\n   but doesn't exist in the "
+            "current scenario. Cannot use it as a Goal Seek & Control variable.");
+  EXPECT_FALSE(linked.Apply);
 }
 
 TEST_F(GoalSeekGoalsTest, ChecksRefuseGoalsAndVariablesTheirObjectsCannotCarry) {

@@ -224,6 +224,11 @@ void VRKForm::OnLoad() {
   CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
   BTN_SameAsParent.setEnabled(scenario != nullptr && !scenario->Parent.empty());
+  // Numbers deleted from every scenario leave the registers; goals and variables on numbers no
+  // scenario holds any more leave the manager.
+  for (CTagRegister* reg : {COMPDATA::JctTagRegister.get(), COMPDATA::PipeTagRegister.get()})
+    if (reg != nullptr) reg->CleanUpDeletedTags(false);
+  GLOBAL::VrkManager.ClearAllUnusedTags();
   if (Optimization::VrkSearchControl.GradientInfo.size() < 25)
     Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
   savedSearch_ = Optimization::VrkSearchControl;
