@@ -10,6 +10,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/CostData.h"
+#include "optimization/GoalSeekSetup.h"
 #include "optimization/ModelDiagnostics.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizationOutput.h"
@@ -108,7 +109,68 @@ void OptimizationRunHost::Setup() {
 
 bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
 
-bool OptimizationRunHost::SetupGoalSeek(std::string& problems) { return Optimization::SetupGoalSeek(problems); }
+namespace {
+
+// The goal-seek set-up's problems: the user may go on (true) or end the run. Without a window
+// to ask in, the question is a message box.
+bool ContinueGoalSeekDespite(const std::vector<std::string>& lines) {
+  const std::string header =
+      "The information listed below describes potential problems with the Goal Seek and Control input data.";
+  const std::string question = "Do you want to continue the run?";
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) {
+    std::string text = header;
+    for (const std::string& line : lines) text += "\n" + line;
+    return COMMON::ShowMessageBox(text + "\n\n" + question, COMMON::kMsgQuestion + 1) == 1;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Goal Seek and Control Initialization Problems");
+  form.LBL_Header.setCaption(header);
+  form.LBL_Question.setCaption(question);
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
+  const bool go = form.Cancelled == 0;
+  form.unload();
+  return go;
+}
+
+// The checks' refusals: the run cannot go on.
+void ShowGoalSeekInconsistencies(const std::vector<std::string>& lines) {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) {
+    std::string text = "Goal Seek and Control Inconsistencies:";
+    for (const std::string& line : lines) text += "\n" + line;
+    COMMON::ShowMessage(text, COMMON::kMsgCritical);
+    return;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Goal Seek and Control Inconsistencies");
+  form.LBL_Header.setCaption(std::string());
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowDataWithArray(numbered, static_cast<std::int16_t>(lines.size()), true, true);
+  form.unload();
+}
+
+}  // namespace
+
+bool OptimizationRunHost::SetupGoalSeek(std::string& problems) {
+  // The user has been told of every problem here: nothing is left for the run driver to show.
+  problems.clear();
+  std::string report;
+  if (!SetupGoalSeekSolver(report) && !ContinueGoalSeekDespite(GoalSeekReportLines(report))) return false;
+  report.clear();
+  bool checked = CheckGoalSeekVariablesAndGoals(report);
+  checked = CheckGoalSeekInputsVaried(report) && checked;
+  if (!checked) {
+    ShowGoalSeekInconsistencies(GoalSeekReportLines(report));
+    return false;
+  }
+  return true;
+}
 
 void OptimizationRunHost::FinishGoalSeek(std::string& unmetGoals) {
   UpdateGoalSeekFinalValues();
@@ -175,6 +237,34 @@ void ReportCall(bool first, std::int16_t stage) {
   SOLVMOD::WriteOptIterationReportLines(lines, first);
 }
 
+// Goal seek's line of the iteration report per solution: the objective, each search variable
+// scaled and unscaled, and each applied goal's value.
+void GoalSeekReportCall(bool first) {
+  const OptControlData& control = VrkSearchControl;
+  const double reportSwitch = control.NumGradientInfo >= 19 && control.GradientInfo.size() > 19
+                                  ? control.GradientInfo[19].Value
+                                  : 0.0;
+  const std::string delimiter = SOLVMOD::OptReportDelimiter(reportSwitch);
+  if (delimiter.empty()) return;
+  std::vector<SOLVMOD::VrkReportVariable> variables;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    const CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    const auto dv = static_cast<std::size_t>(v.DesignVariableIndex);
+    if (!v.Apply || v.LinkTag != 0 || dv < 1 || dv >= DesignVariables.size() || dv >= DesignScaleFactors.size()) continue;
+    variables.push_back({v.ObjectTag, v.DesignVariableIndex, DesignVariables[dv], DesignScaleFactors[dv]});
+  }
+  std::vector<SOLVMOD::VrkReportGoal> goals;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (goal.Apply) goals.push_back({static_cast<std::int16_t>(goal.GoalID), GoalCurrentSolverValue(goal)});
+  }
+  std::vector<std::string> lines;
+  if (first) lines = SOLVMOD::VrkReportHeaderLines(variables, goals, delimiter);
+  lines.push_back(SOLVMOD::VrkReportCallLine(SOLVMOD::OptimizationCalls, IterationCount, control.NewIteration,
+                                             ObjectiveValue, variables, goals, delimiter));
+  SOLVMOD::WriteOptIterationReportLines(lines, first);
+}
+
 }  // namespace
 
 void OptimizationRunHost::Evaluate(bool first, bool failed) {
@@ -186,7 +276,12 @@ void OptimizationRunHost::Evaluate(bool first, bool failed) {
     InitialDesignFeasible = !IsDesignInfeasible(largest);
     InitialCost = GetInitialObjective();
   }
-  if (OptimizerMode == 0) ReportCall(first, SOLVMOD::RunStage);
+  if (OptimizerMode == 0) {
+    ReportCall(first, SOLVMOD::RunStage);
+  } else {
+    if (first) InitializeGoals();
+    GoalSeekReportCall(first);
+  }
 }
 
 bool OptimizationRunHost::DesignInfeasible() const {

@@ -14,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "files/CommonFiles.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -31,8 +32,10 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/GoalSeekSetup.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
+#include "optimization/VrkParameterNames.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "platform/optimizer/ContinuousSearch.h"
@@ -1175,30 +1178,13 @@ void MapDesignToDiscreteSizes() {
   }
 }
 
-double GoalCurrentSolverValue(const CvrkGoal& goal) {
-  // Junction pressures (stagnation or static: a junction has one pressure), in psia.
-  const CJctCommon* jct = JctAtIndex(goal.ObjectIndex1);
-  if (goal.ObjectType < 1 || jct == nullptr) return 0.0;
-  double value = jct->OutputPressureStag;
-  if (goal.Differential != 0) {
-    const CJctCommon* other = JctAtIndex(goal.ObjectIndex2);
-    value -= other != nullptr ? other->OutputPressureStag : 0.0;
-  }
-  return value;
-}
-
-double GoalTargetSolverValue(const CvrkGoal& goal) {
-  if (goal.Differential != 0) return goal.GoalValue * Units::PressureDiffToPsidFactor(goal.GoalValueUnits);
-  return Units::ConvertPressure(goal.GoalValue, goal.GoalValueUnits, "psia");
-}
-
 double GoalDeviation() {
   const std::int32_t formula = RoundedLine(Line(VrkSearchControl.GradientInfo, VrkSearchControl.NumGradientInfo, 24, 0.0));
   double sum = 0.0;
   for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
-    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
     if (!goal.Apply) continue;
-    const double gv = GoalTargetSolverValue(goal);
+    const double gv = goal.GoalValueSolver;
     const double cv = GoalCurrentSolverValue(goal);
     double e = 0.0;
     switch (formula) {
@@ -1212,35 +1198,20 @@ double GoalDeviation() {
   return std::sqrt(std::fabs(sum));
 }
 
-bool SetupGoalSeek(std::string& problems) {
-  problems.clear();
-  std::int16_t goals = 0, variables = 0;
-  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
-    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
-    if (!goal.Apply) continue;
-    ++goals;
-    goal.SetObjectIndices();
-    goal.GoalValueSolver = static_cast<float>(GoalTargetSolverValue(goal));
-    if (goal.ObjectType < 1 || JctAtIndex(goal.ObjectIndex1) == nullptr)
-      problems += "\r\nGoal " + std::to_string(goal.GoalID) + ": only junction pressure goals can be sought.";
-  }
+bool CheckGoalSeekInputsVaried(std::string& report) {
+  bool result = true;
   for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
-    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
-    if (!v.Apply || v.LinkTag != 0) continue;
-    ++variables;
-    v.SetObjectIndices();
+    const CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag != 0 || v.ObjectIndex < 1) continue;
     double x = 0.0;
     bool lowerAtZero = false;
-    if (!ReadVariable(v, x, lowerAtZero))
-      problems += "\r\nVariable " + std::to_string(v.VariableID) + ": this junction input cannot be varied.";
+    if (ReadVariable(v, x, lowerAtZero)) continue;
+    report += COMPDATA::GetJctTypeName(v.ObjectType) + " junction " + std::to_string(v.ObjectTag) + " " +
+              GetVariableParameterName(v.ObjectType, v.ParameterType) +
+              " is not varied by this version of goal seek. Cannot use as a variable.\r\n";
+    result = false;
   }
-  if (goals != variables) {
-    problems += "\r\nThe number of applied goals (" + std::to_string(goals) +
-                ") and the number applied, unlinked variables (" + std::to_string(variables) +
-                ") do not match. This may not yield a valid, unique result.";
-  }
-  if (goals == 0) problems += "\r\nThere are no applied goals.";
-  return problems.empty();
+  return result;
 }
 
 void UpdateGoalSeekFinalValues() {

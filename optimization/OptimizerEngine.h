@@ -150,9 +150,9 @@ void BuildGoalSeekVariables();
 // The goal deviation of the current solution (before scaling): the root of the sum of the
 // squared goal errors, each by the search control's goal formula.
 double GoalDeviation();
-// Checks the applied goals and variables before a goal-seek run; false with the problems, one
-// per line (CR LF), when the run cannot go on.
-bool SetupGoalSeek(std::string& problems);
+// Whether every applied search variable names a junction input this engine varies; one line
+// (ending in CR LF) per variable it does not.
+bool CheckGoalSeekInputsVaried(std::string& report);
 // The goals' reached values and the variables' final values after the run.
 void UpdateGoalSeekFinalValues();
 

@@ -52,7 +52,8 @@ class COptimizerHost {
   // ---- goal seek and control ----
   // Whether the run seeks goals (the main window's choice).
   virtual bool GoalSeekActive() const { return false; }
-  // Checks the applied goals and variables; false with the problems (lines separated by CR LF).
+  // Prepares and checks the applied goals and variables; false when the run must stop, with the
+  // problems (lines separated by CR LF) unless the host has shown them itself.
   virtual bool SetupGoalSeek(std::string& problems) { problems.clear(); return false; }
   // Stores the reached goal and final variable values; the goals not met, one line each.
   virtual void FinishGoalSeek(std::string& unmetGoals) { unmetGoals.clear(); }

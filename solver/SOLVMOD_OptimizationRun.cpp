@@ -175,7 +175,8 @@ void RunGoalSeek() {
   if (!host.Available() || !host.GoalSeekActive()) return;
   std::string problems;
   if (!host.SetupGoalSeek(problems)) {
-    COMMON::ShowMessage("Goal Seek and Control cannot run:" + problems, COMMON::kMsgCritical);
+    // An empty text: the optimizer has already shown what stopped the run.
+    if (!problems.empty()) COMMON::ShowMessage("Goal Seek and Control cannot run:" + problems, COMMON::kMsgCritical);
     RunStatus = -40;
     return;
   }

@@ -11,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CRunHost.h"
 
@@ -69,6 +70,8 @@ float SystemDensity() {
 
 void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   if (runKind == 0) SetupExtendedTimeRun(clearMessages);
+  // Goal-seek bounds in base units first: the junction types rescale them as they set up.
+  GLOBAL::VrkManager.SetupBoundsSolver();
   // Each junction's solver condition, density, vapor pressure and elevation, then its type's
   // values; an extended-time run also prepares its tables, events and messages.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {

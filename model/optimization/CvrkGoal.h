@@ -28,6 +28,9 @@ class CvrkGoal {
   float GoalActualUser = 0.0f;  // the result reached, in GoalValueUnits
 
   float GoalActualSolver() const { return goalActualSolver_; }
+  // The goal's value (base units) at the first solution of the last run.
+  float InitialValue() const { return initialValue_; }
+  void SetInitialValue(float value) { initialValue_ = value; }
   // The member of a group maximum or minimum goal that gave the extreme (pipe or junction index).
   std::int16_t MaxMinObjIndex() const { return maxMinObjIndex_; }
   void SetMaxMinObjIndex(std::int16_t index) { maxMinObjIndex_ = index; }
@@ -59,5 +62,6 @@ class CvrkGoal {
 
  private:
   float goalActualSolver_ = 0.0f;
+  float initialValue_ = 0.0f;
   std::int16_t maxMinObjIndex_ = 0;
 };

@@ -47,6 +47,10 @@ class CvrkVariable {
   // The final value from the junction (nothing without one): its current value of the parameter
   // with its user units; forced, the solver value is newValue and the user value its conversion.
   void SetVariableValueSolver(float newValue, bool forceNewValue);
+  // The bounds in the base unit of the parameter's family (before the junction types rescale
+  // them into their solver quantities): pressures through the pressure conversion, temperatures
+  // into deg. R, others by their factor. A bound not given, or units of no family, give "N/A".
+  void SetupBoundsSolver();
 
  private:
   float variableValueSolver_ = 0.0f;
@@ -134,6 +138,9 @@ class CvrkManager {
   // Each applied variable's junction copies its current solver value of the parameter into its
   // input data.
   void TransferSolverValuesToUser(bool resetFlag);
+  // Before the junctions prepare their solver data: the object indices, then the base-unit
+  // bounds of every applied variable.
+  void SetupBoundsSolver();
 
  private:
   std::vector<std::unique_ptr<CvrkVariable>> variables_;

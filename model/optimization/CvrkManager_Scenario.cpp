@@ -3,12 +3,16 @@
 // lists a scenario keeps by permanent id, and the archive lines of a goal-seek run.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
+#include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
+#include "common/units/CUnitFamily.h"
+#include "common/units/Units.h"
 #include "model/CGroupManager.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
@@ -113,6 +117,36 @@ void CvrkVariable::SetVariableValueSolver(float newValue, bool forceNewValue) {
   VariableValueUser = known ? converted : user;
 }
 
+void CvrkVariable::SetupBoundsSolver() {
+  BoundLowerSolver = BoundLower;
+  BoundUpperSolver = BoundUpper;
+  if (ObjectIndex == 0 || (COMMON::IsSpecialValue(BoundLower) && COMMON::IsSpecialValue(BoundUpper))) return;
+  CJctCommon* jct = VrkJctAt(ObjectIndex);
+  if (jct == nullptr) return;
+  std::string units;
+  float solver = 0.0f;
+  jct->GetSolverValueInUserUnits(kVrkSolverValue, ParameterType, units, solver);
+  // Without units the entered bounds are already the solver's.
+  if (!CommonStrings::IsTextSpecified(units)) return;
+  const float na = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  const float lower = BoundLower < na ? 0.0f : BoundLower;
+  const float upper = BoundUpper < na ? 0.0f : BoundUpper;
+  const int family = Units::FindFamilyOfUnit(units);
+  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) {
+    BoundLowerSolver = BoundUpperSolver = na;
+    return;
+  }
+  const std::string& base = Units::UnitFamilies[static_cast<std::size_t>(family)].BaseUnit;
+  const auto toBase = [&](float value) -> float {
+    if (family == Units::kPressure || family == Units::kPressureDiff || family == Units::kPressureAbs)
+      return Units::ConvertPressure(value, units, base);
+    if (family == Units::kTemperature) return Units::ConvertTemperature(value, units, "deg. R");
+    return value * Units::GetUnitConversionFactor(family, units, base);
+  };
+  BoundLowerSolver = COMMON::IsSpecialValue(BoundLower) ? na : toBase(lower);
+  BoundUpperSolver = COMMON::IsSpecialValue(BoundUpper) ? na : toBase(upper);
+}
+
 // ---- goal -----------------------------------------------------------------------------------------
 
 void CvrkGoal::SetObjectIndices() {
@@ -180,6 +214,12 @@ void CvrkManager::SetObjectIndices() {
       if (CJctCommon* jct = VrkJctAt(goal->ObjectIndex1)) jct->IsVRKGoal = true;
     }
   }
+}
+
+void CvrkManager::SetupBoundsSolver() {
+  SetObjectIndices();
+  for (const auto& variable : variables_)
+    if (variable->Apply) variable->SetupBoundsSolver();
 }
 
 void CvrkManager::ClearAllUnusedTags() {

@@ -66,7 +66,8 @@ class GoalSeekRunTest : public SteadyNetworkFixture {
     g.GoalID = 1;
     g.ObjectType = kBranch;
     g.Object1Tag = "3";
-    g.ParameterType = 0;
+    g.ParameterType = 2;  // stagnation pressure at the inlet
+    g.Object1Location = 1;
     g.GoalValue = psia;
     g.GoalValueUnits = "psia";
     g.Apply = true;
@@ -95,14 +96,16 @@ TEST_F(GoalSeekRunTest, PumpSpeedMeetsTheJunctionPressureGoal) {
 }
 
 TEST_F(GoalSeekRunTest, GoalsWithoutAsManyVariablesStopTheRun) {
+  // The count mismatch is a warning the user may accept; with no variable at all the run then
+  // has nothing to vary and stops.
   PressureGoal(40.0f);
   SOLVMOD::StartSolver();
   EXPECT_EQ(SOLVMOD::RunStatus, -40);
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_NE(Messages().back().find("The number of applied goals (1) and the number applied, unlinked variables (0) do "
-                                   "not match."),
-            std::string::npos)
-      << Messages().back();
+  bool warned = false;
+  for (const std::string& m : Messages())
+    warned = warned || m.find("The number of applied goals (1) and the number applied, unlinked variables (0) do "
+                              "not match. This may not yield a valid, unique result.") != std::string::npos;
+  EXPECT_TRUE(warned);
 }
 
 }  // namespace

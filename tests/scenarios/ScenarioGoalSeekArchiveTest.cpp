@@ -109,7 +109,8 @@ TEST_F(ScenarioGoalSeekArchiveTest, FinalValuesAreStoredSavedAndGivenBackToTheVa
   goal.GoalID = vrk.GetNextGoalIDToUse();
   goal.ObjectType = 8;
   goal.Object1Tag = "3";
-  goal.ParameterType = 0;
+  goal.ParameterType = 2;  // stagnation pressure at the inlet
+  goal.Object1Location = 1;
   goal.GoalValue = static_cast<float>(target);
   goal.GoalValueUnits = "psia";
   goal.Apply = true;

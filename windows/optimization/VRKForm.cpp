@@ -16,8 +16,13 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
+#include "common/CTagNode.h"
+#include "common/CTagRegister.h"
+#include "model/CGroupManager.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/CvrkManager.h"
@@ -31,6 +36,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
 #include "windows/optimization/VRKOptControlForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -175,6 +181,12 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   BTN_UserDefault.Click = [this] { OnUserDefault(); };
   GRD_Variables.DblClick = [this] { OpenRowObject(GRD_Variables, false); };
   GRD_Goals.DblClick = [this] { OpenRowObject(GRD_Goals, true); };
+  GRD_Variables.MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button == ui::RightButton) ShowRowPopup(GRD_Variables, false, x, y);
+  };
+  GRD_Goals.MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button == ui::RightButton) ShowRowPopup(GRD_Goals, true, x, y);
+  };
   BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
   GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
   GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
@@ -212,6 +224,11 @@ void VRKForm::OnLoad() {
   CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
   BTN_SameAsParent.setEnabled(scenario != nullptr && !scenario->Parent.empty());
+  // Numbers deleted from every scenario leave the registers; goals and variables on numbers no
+  // scenario holds any more leave the manager.
+  for (CTagRegister* reg : {COMPDATA::JctTagRegister.get(), COMPDATA::PipeTagRegister.get()})
+    if (reg != nullptr) reg->CleanUpDeletedTags(false);
+  GLOBAL::VrkManager.ClearAllUnusedTags();
   if (Optimization::VrkSearchControl.GradientInfo.size() < 25)
     Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
   savedSearch_ = Optimization::VrkSearchControl;
@@ -237,6 +254,24 @@ void VRKForm::OnLoad() {
     if (std::find(jctTypeNames_.begin(), jctTypeNames_.end(), name) == jctTypeNames_.end()) jctTypeNames_.push_back(name);
   }
   std::sort(jctTypeNames_.begin(), jctTypeNames_.end());
+  // Groups a goal may name: without subgroups; a maximum or minimum over pipes only or over
+  // present junctions of one type, a sum over any pipes and junctions.
+  maxMinGroups_.clear();
+  sumGroups_.clear();
+  for (int i = 1; i <= COMPDATA::GroupManager.NumGroups(); ++i) {
+    const std::string name = COMPDATA::GroupManager.Group(i)->GroupName;
+    const std::int16_t members = COMMON::ValidateGroupForGoal(static_cast<std::int16_t>(i), true);
+    if (members >= 0) maxMinGroups_.emplace_back(name, members);
+    const std::int16_t any = COMMON::ValidateGroupForGoal(static_cast<std::int16_t>(i), false);
+    if (any != -5 && any != -4) sumGroups_.push_back(name);
+  }
+  std::sort(maxMinGroups_.begin(), maxMinGroups_.end());
+  std::sort(sumGroups_.begin(), sumGroups_.end());
+  tableNames_.clear();
+  for (std::int16_t t = 1; t <= GLOBAL::VrkManager.NumTransientTables(); ++t) {
+    const CRawDataSet* table = GLOBAL::VrkManager.TransientTable(t);
+    if (table != nullptr && CommonStrings::IsTextSpecified(table->RefKey)) tableNames_.push_back(table->RefKey);
+  }
 
   ui::FlexGrid& v = GRD_Variables;
   v.setCols(9);
@@ -274,19 +309,22 @@ void VRKForm::FillVariables() {
   ui::FlexGrid& v = GRD_Variables;
   for (std::int16_t i = 1; i <= m.NumVariables(); ++i) {
     const CvrkVariable& var = *m.VariableObj(i);
+    // A junction of another scenario shows by its number; one of no scenario is left out.
+    const std::string jctText = ObjectText(false, var.ObjectTag);
+    if (jctText.empty()) continue;
     const CJctCommon* jct = JctByNumber(var.ObjectTag);
-    if (!jct) continue;
+    const std::int16_t type = jct ? jct->JctType : var.ObjectType;
     const int r = v.rows();
     v.setRows(r + 1);
     v.setRowData(r, var.VariableID);
     v.setTextMatrix(r, 0, std::to_string(r));
     v.setCell(ui::CellProp::Checked, r, kVApply, var.Apply ? ui::CheckChecked : ui::CheckUnchecked);
     v.setTextMatrix(r, kVObject, "Junction");
-    v.setTextMatrix(r, kVJctType, COMPDATA::GetJctTypeName(jct->JctType));
-    v.setTextMatrix(r, kVJct, JctText(*jct));
-    v.setTextMatrix(r, kVParameter, Optimization::GetVariableParameterName(jct->JctType, var.ParameterType));
-    const CJctCommon* link = var.LinkTag ? JctByNumber(var.LinkTag) : nullptr;
-    v.setTextMatrix(r, kVLink, link ? JctText(*link) : kNone);
+    v.setTextMatrix(r, kVJctType, COMPDATA::GetJctTypeName(type));
+    v.setTextMatrix(r, kVJct, jctText);
+    v.setTextMatrix(r, kVParameter, Optimization::GetVariableParameterName(type, var.ParameterType));
+    const std::string link = var.LinkTag ? ObjectText(false, var.LinkTag) : std::string();
+    v.setTextMatrix(r, kVLink, link.empty() ? kNone : link);
     v.setTextMatrix(r, kVLower, COMMON::IsValuePresent(var.BoundLower) ? NumberText(var.BoundLower) : "");
     v.setTextMatrix(r, kVUpper, COMMON::IsValuePresent(var.BoundUpper) ? NumberText(var.BoundUpper) : "");
   }
@@ -295,39 +333,150 @@ void VRKForm::FillVariables() {
 void VRKForm::FillGoals() {
   CvrkManager& m = GLOBAL::VrkManager;
   ui::FlexGrid& g = GRD_Goals;
+  const auto location = [](std::int16_t l) { return l == 1 ? "Inlet" : l == 2 ? "Outlet" : "NA"; };
   for (std::int16_t i = 1; i <= m.NumGoals(); ++i) {
     const CvrkGoal& goal = *m.GoalObj(i);
-    if (goal.ObjectType < 0) continue;  // group goals are kept by the manager but not shown here
-    const auto objectText = [&](const std::string& tag) -> std::string {
-      const std::int16_t number = CommonNumbers::ParseIntegerValue(tag);
-      if (goal.ObjectType == 0) {
-        const CPipe* pipe = PipeByNumber(number);
-        return pipe ? PipeText(*pipe) : "";
-      }
-      const CJctCommon* jct = JctByNumber(number);
-      return jct ? JctText(*jct) : "";
-    };
-    const std::string first = objectText(goal.Object1Tag);
-    if (first.empty()) continue;
     const int r = g.rows();
     g.setRows(r + 1);
     g.setRowData(r, goal.GoalID);
     g.setTextMatrix(r, 0, std::to_string(r));
     g.setCell(ui::CellProp::Checked, r, kGApply, goal.Apply ? ui::CheckChecked : ui::CheckUnchecked);
-    g.setTextMatrix(r, kGType, goal.Differential ? "Differential" : "Point");
-    g.setTextMatrix(r, kGObjectType, goal.ObjectType == 0 ? "Pipe" : COMPDATA::GetJctTypeName(goal.ObjectType));
-    g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(goal.ObjectType, goal.ParameterType));
-    g.setTextMatrix(r, kGCriteria, goal.GoalOperator == 1 ? ">=" : goal.GoalOperator == 3 ? "<=" : "=");
-    g.setTextMatrix(r, kGValue, NumberText(goal.GoalValue));
-    g.setTextMatrix(r, kGUnits, goal.GoalValueUnits);
-    g.setTextMatrix(r, kGObject1, first);
-    const auto location = [](std::int16_t l) { return l == 1 ? "Inlet" : l == 2 ? "Outlet" : "NA"; };
-    g.setTextMatrix(r, kGLocation1, location(goal.Object1Location));
-    g.setTextMatrix(r, kGObject2, goal.Differential ? objectText(goal.Object2Tag) : "NA");
-    g.setTextMatrix(r, kGLocation2, goal.Differential ? location(goal.Object2Location) : "NA");
     g.setTextMatrix(r, kGTable, CommonStrings::IsTextSpecified(goal.TransientTableName) ? goal.TransientTableName : kNone);
     g.setTextMatrix(r, kGWeight, NumberText(goal.GoalWeighting));
+    g.setTextMatrix(r, kGValue, NumberText(goal.GoalValue));
+    g.setTextMatrix(r, kGObject2, "NA");
+    g.setTextMatrix(r, kGLocation2, "NA");
+    if (goal.ObjectType < 0) {
+      // A group that is gone gives its place to the first group of the list, or the row becomes
+      // a goal on the first pipe when there is no such group.
+      const bool maxMin = goal.ObjectType == -2;
+      if (maxMin ? maxMinGroups_.empty() : sumGroups_.empty()) {
+        SetPipeGoalRow(r);
+        continue;
+      }
+      std::string name = goal.Object1Tag;
+      if (COMPDATA::GroupManager.GetGroupNameIndex(name) == 0 || (maxMin && MaxMinGroupKind(name) < 0))
+        name = maxMin ? maxMinGroups_.front().first : sumGroups_.front();
+      g.setTextMatrix(r, kGType, "Group");
+      g.setTextMatrix(r, kGObjectType, maxMin ? "Group Max/Min" : "Group Sum");
+      g.setTextMatrix(r, kGObject1, name);
+      g.setTextMatrix(r, kGCriteria, !maxMin ? "=" : goal.GoalOperator == 3 ? "<=" : ">=");
+      g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(GoalParameterKind(r), goal.ParameterType));
+      g.setTextMatrix(r, kGUnits, goal.GoalValueUnits);
+      g.setTextMatrix(r, kGLocation1, location(goal.Object1Location));
+      continue;
+    }
+    const bool pipe = goal.ObjectType == 0;
+    const std::int16_t number1 = CommonNumbers::ParseIntegerValue(goal.Object1Tag);
+    const std::string first = ObjectText(pipe, number1);
+    const std::string second = goal.Differential ? ObjectText(pipe, CommonNumbers::ParseIntegerValue(goal.Object2Tag)) : "";
+    if (first.empty() || (goal.Differential && second.empty())) {
+      // An object no scenario holds any more: the row takes the first object of its kind.
+      const std::string replacement =
+          pipe ? (pipes_.empty() ? std::string() : PipeText(*PipeAt(pipes_.front()))) : FirstJctText(goal.ObjectType);
+      g.setTextMatrix(r, kGObject1, first.empty() ? replacement : first);
+      if (goal.Differential) g.setTextMatrix(r, kGObject2, second.empty() ? replacement : second);
+    } else {
+      g.setTextMatrix(r, kGObject1, first);
+      if (goal.Differential) g.setTextMatrix(r, kGObject2, second);
+    }
+    g.setTextMatrix(r, kGType, goal.Differential ? "Differential" : "Point");
+    g.setTextMatrix(r, kGObjectType, pipe ? "Pipe" : COMPDATA::GetJctTypeName(goal.ObjectType));
+    g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(goal.ObjectType, goal.ParameterType));
+    g.setTextMatrix(r, kGCriteria, goal.GoalOperator == 1 ? ">=" : goal.GoalOperator == 3 ? "<=" : "=");
+    g.setTextMatrix(r, kGUnits, goal.GoalValueUnits);
+    g.setTextMatrix(r, kGLocation1, location(goal.Object1Location));
+    if (goal.Differential) g.setTextMatrix(r, kGLocation2, location(goal.Object2Location));
+    // A value shows only for objects present in the current scenario.
+    const bool present = g.textMatrix(r, kGObject1).find("(*)") == std::string::npos &&
+                         (!goal.Differential || g.textMatrix(r, kGObject2).find("(*)") == std::string::npos);
+    if (!present) g.setTextMatrix(r, kGValue, "");
   }
+}
+
+std::string VRKForm::ObjectText(bool pipe, std::int16_t number) const {
+  if (number <= 0) return std::string();
+  if (pipe) {
+    if (const CPipe* p = PipeByNumber(number)) return PipeText(*p);
+  } else if (const CJctCommon* j = JctByNumber(number)) {
+    return JctText(*j);
+  }
+  const CTagRegister* reg = pipe ? COMPDATA::PipeTagRegister.get() : COMPDATA::JctTagRegister.get();
+  if (reg == nullptr || reg->GetTagRegIndex(number) == 0) return std::string();
+  return std::string(pipe ? "P" : "J") + std::to_string(number) + "   (*)";
+}
+
+std::vector<std::string> VRKForm::ObjectList(bool pipe, std::int16_t type, std::int16_t excluded) const {
+  std::vector<std::pair<std::int16_t, std::string>> numbered;
+  if (pipe) {
+    for (std::int16_t p : pipes_) numbered.emplace_back(PipeAt(p)->Number(), PipeText(*PipeAt(p)));
+  } else {
+    for (std::int16_t j : jcts_)
+      if (JctAt(j)->JctType == type) numbered.emplace_back(JctAt(j)->Number(), JctText(*JctAt(j)));
+  }
+  // Numbers of other scenarios, by the junction type they were registered with.
+  if (const CTagRegister* reg = pipe ? COMPDATA::PipeTagRegister.get() : COMPDATA::JctTagRegister.get()) {
+    for (std::int16_t slot = 1; slot <= reg->NumTagsUsed(); ++slot) {
+      const CTagNode* node = reg->TagNode(slot);
+      if (node == nullptr || node->TagNumber <= 0 || (!pipe && node->ObjJctType != type)) continue;
+      if (IndexByNumber(pipe, node->TagNumber) > 0) continue;
+      numbered.emplace_back(node->TagNumber, std::string(pipe ? "P" : "J") + std::to_string(node->TagNumber) + "   (*)");
+    }
+  }
+  std::stable_sort(numbered.begin(), numbered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> items;
+  for (const auto& [number, text] : numbered)
+    if (number != excluded) items.push_back(text);
+  return items;
+}
+
+std::int16_t VRKForm::MaxMinGroupKind(const std::string& name) const {
+  for (const auto& [group, kind] : maxMinGroups_)
+    if (group == name) return kind;
+  return -1;
+}
+
+std::int16_t VRKForm::GoalRowKind(int row) const {
+  const std::string text = GRD_Goals.textMatrix(row, kGObjectType);
+  if (text == "Pipe") return 0;
+  if (text == "Group Max/Min") return -2;
+  if (text == "Group Sum") return -1;
+  return COMPDATA::GetJctTypeFromName(text);
+}
+
+std::int16_t VRKForm::GoalParameterKind(int row) const {
+  const std::int16_t kind = GoalRowKind(row);
+  if (kind != -2) return kind;
+  return std::max<std::int16_t>(0, MaxMinGroupKind(GRD_Goals.textMatrix(row, kGObject1)));
+}
+
+void VRKForm::SetGroupGoalRow(int row, bool maxMin) {
+  ui::FlexGrid& g = GRD_Goals;
+  if (maxMin && maxMinGroups_.empty()) maxMin = false;
+  if (!maxMin && sumGroups_.empty()) return;
+  g.setTextMatrix(row, kGType, "Group");
+  g.setTextMatrix(row, kGObjectType, maxMin ? "Group Max/Min" : "Group Sum");
+  g.setTextMatrix(row, kGObject1, maxMin ? maxMinGroups_.front().first : sumGroups_.front());
+  g.setTextMatrix(row, kGCriteria, maxMin ? ">=" : "=");
+  g.setTextMatrix(row, kGValue, "");
+  for (int c : {kGLocation1, kGObject2, kGLocation2}) g.setTextMatrix(row, c, "NA");
+  g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(GoalParameterKind(row), 0));
+  SetGoalUnitsAndLocations(row);
+}
+
+void VRKForm::SetPipeGoalRow(int row) {
+  ui::FlexGrid& g = GRD_Goals;
+  const bool differential = g.textMatrix(row, kGType) == "Differential";
+  if (!differential) g.setTextMatrix(row, kGType, "Point");
+  g.setTextMatrix(row, kGObjectType, "Pipe");
+  const std::string first = pipes_.empty() ? std::string() : PipeText(*PipeAt(pipes_.front()));
+  g.setTextMatrix(row, kGObject1, first);
+  g.setTextMatrix(row, kGObject2, differential ? first : "NA");
+  g.setTextMatrix(row, kGCriteria, "=");
+  for (int c : {kGLocation1, kGLocation2}) g.setTextMatrix(row, c, "NA");
+  g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(0, 0));
+  SetGoalUnitsAndLocations(row);
 }
 
 // ---- the search page ----
@@ -411,8 +560,8 @@ void VRKForm::OnVariablesBeforeEdit(int row, int col, bool& cancel) {
   const auto junctions = [&](bool withNone, std::int16_t excluded) {
     std::vector<std::string> items;
     if (withNone) items.push_back(kNone);
-    for (std::int16_t j : jcts_)
-      if (JctAt(j)->JctType == type && JctAt(j)->Number() != excluded) items.push_back(JctText(*JctAt(j)));
+    const std::vector<std::string> listed = ObjectList(false, type, excluded);
+    items.insert(items.end(), listed.begin(), listed.end());
     return Joined(items);
   };
   switch (col) {
@@ -482,8 +631,7 @@ void VRKForm::AddGoalRow() {
 
 void VRKForm::SetGoalUnitsAndLocations(int row) {
   ui::FlexGrid& g = GRD_Goals;
-  const std::string kindText = g.textMatrix(row, kGObjectType);
-  const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+  const std::int16_t kind = GoalParameterKind(row);
   const std::int16_t p = Optimization::GetGoalParameterIndex(kind, g.textMatrix(row, kGParameter));
   const bool differential = g.textMatrix(row, kGType) == "Differential";
   g.setTextMatrix(row, kGUnits, PreferredUnit(Optimization::GetGoalParameterUnitType(kind, p, differential)));
@@ -499,30 +647,41 @@ void VRKForm::SetGoalUnitsAndLocations(int row) {
 void VRKForm::OnGoalsBeforeEdit(int row, int col, bool& cancel) {
   ui::FlexGrid& g = GRD_Goals;
   g.comboList.clear();
-  if (row < 1 || col < kGApply || g.textMatrix(row, col) == "NA" || col == kGCriteria) {
+  const std::int16_t rowKind = row >= 1 ? GoalRowKind(row) : 0;
+  // Only a group maximum or minimum chooses its criterion.
+  if (row < 1 || col < kGApply || g.textMatrix(row, col) == "NA" || (col == kGCriteria && rowKind != -2)) {
     cancel = true;
     return;
   }
   comboBefore_ = g.textMatrix(row, col);
-  const std::string kindText = g.textMatrix(row, kGObjectType);
-  const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+  const std::int16_t kind = GoalParameterKind(row);
   const auto objects = [&]() {
     std::vector<std::string> items;
-    if (kind == 0)
-      for (std::int16_t p : pipes_) items.push_back(PipeText(*PipeAt(p)));
+    if (rowKind == -2)
+      for (const auto& group : maxMinGroups_) items.push_back(group.first);
+    else if (rowKind == -1)
+      items = sumGroups_;
     else
-      for (std::int16_t j : jcts_)
-        if (JctAt(j)->JctType == kind) items.push_back(JctText(*JctAt(j)));
+      items = ObjectList(kind == 0, kind, 0);
     return Joined(items);
   };
   switch (col) {
-    case kGType: g.comboList = "Point|Differential"; break;
+    case kGType:
+      g.comboList = maxMinGroups_.empty() && sumGroups_.empty() ? "Point|Differential" : "Point|Group|Differential";
+      break;
     case kGObjectType: {
-      std::vector<std::string> kinds = {"Pipe"};
-      kinds.insert(kinds.end(), jctTypeNames_.begin(), jctTypeNames_.end());
+      std::vector<std::string> kinds;
+      if (g.textMatrix(row, kGType) == "Group") {
+        if (!maxMinGroups_.empty()) kinds.push_back("Group Max/Min");
+        if (!sumGroups_.empty()) kinds.push_back("Group Sum");
+      } else {
+        kinds.push_back("Pipe");
+        kinds.insert(kinds.end(), jctTypeNames_.begin(), jctTypeNames_.end());
+      }
       g.comboList = Joined(kinds);
       break;
     }
+    case kGCriteria: g.comboList = ">=|<="; break;
     case kGParameter: {
       std::vector<std::string> names;
       for (std::int16_t p = 0; p <= Optimization::GetNumGoalParameters(kind); ++p) {
@@ -542,7 +701,12 @@ void VRKForm::OnGoalsBeforeEdit(int row, int col, bool& cancel) {
     }
     case kGObject1: case kGObject2: g.comboList = objects(); break;
     case kGLocation1: case kGLocation2: g.comboList = "Inlet|Outlet"; break;
-    case kGTable: g.comboList = kNone; break;
+    case kGTable: {
+      std::vector<std::string> tables{kNone};
+      tables.insert(tables.end(), tableNames_.begin(), tableNames_.end());
+      g.comboList = Joined(tables);
+      break;
+    }
     default: break;
   }
 }
@@ -551,7 +715,14 @@ void VRKForm::OnGoalsCloseUp(int row, int col) {
   ui::FlexGrid& g = GRD_Goals;
   if (row < 1 || g.textMatrix(row, col) == comboBefore_) return;
   if (col == kGType) {
-    if (g.textMatrix(row, kGType) == "Differential") {
+    const std::string type = g.textMatrix(row, kGType);
+    if (type == "Group") {
+      SetGroupGoalRow(row, true);
+      return;
+    }
+    // A group row turned into a point or differential goal starts on the first pipe.
+    if (comboBefore_ == "Group") SetPipeGoalRow(row);
+    if (type == "Differential") {
       g.setTextMatrix(row, kGObject2, g.textMatrix(row, kGObject1));
       g.setTextMatrix(row, kGLocation2, g.textMatrix(row, kGLocation1));
     } else {
@@ -560,16 +731,26 @@ void VRKForm::OnGoalsCloseUp(int row, int col) {
     }
     SetGoalUnitsAndLocations(row);
   } else if (col == kGObjectType) {
-    const std::string kindText = g.textMatrix(row, kGObjectType);
-    const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+    const std::int16_t kind = GoalRowKind(row);
+    if (kind < 0) {
+      SetGroupGoalRow(row, kind == -2);
+      return;
+    }
     std::string first;
     if (kind == 0 && !pipes_.empty()) first = PipeText(*PipeAt(pipes_.front()));
     if (kind != 0) first = FirstJctText(kind);
     g.setTextMatrix(row, kGObject1, first);
     if (g.textMatrix(row, kGType) == "Differential") g.setTextMatrix(row, kGObject2, first);
+    g.setTextMatrix(row, kGCriteria, "=");
     g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(kind, 0));
     SetGoalUnitsAndLocations(row);
   } else if (col == kGParameter) {
+    SetGoalUnitsAndLocations(row);
+  } else if (col == kGObject1 && GoalRowKind(row) == -2) {
+    // Another group of other members: the same parameter number of their kind.
+    const std::int16_t before = std::max<std::int16_t>(0, MaxMinGroupKind(comboBefore_));
+    const std::int16_t number = Optimization::GetGoalParameterIndex(before, g.textMatrix(row, kGParameter));
+    g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(GoalParameterKind(row), std::max<std::int16_t>(0, number)));
     SetGoalUnitsAndLocations(row);
   }
 }
@@ -687,10 +868,6 @@ void VRKForm::StoreData() {
   CvrkManager& m = GLOBAL::VrkManager;
   ui::FlexGrid& v = GRD_Variables;
   ui::FlexGrid& g = GRD_Goals;
-  // Group goals are not shown here: they stay as they are.
-  std::vector<CvrkGoal> groups;
-  for (std::int16_t i = 1; i <= m.NumGoals(); ++i)
-    if (m.GoalObj(i)->ObjectType < 0) groups.push_back(*m.GoalObj(i));
   while (m.NumVariables() > 0) m.RemoveVariable(m.NumVariables());
   while (m.NumGoals() > 0) m.RemoveGoal(m.NumGoals());
   const float notGiven = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
@@ -716,11 +893,12 @@ void VRKForm::StoreData() {
     goal.Apply = g.cellChecked(r, kGApply) == ui::CheckChecked;
     const bool differential = g.textMatrix(r, kGType) == "Differential";
     goal.Differential = differential ? -1 : 0;
-    const std::string kindText = g.textMatrix(r, kGObjectType);
-    goal.ObjectType = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
-    goal.Object1Tag = std::to_string(NumberOfText(g.textMatrix(r, kGObject1)));
+    goal.ObjectType = GoalRowKind(r);
+    goal.Object1Tag =
+        goal.ObjectType < 0 ? g.textMatrix(r, kGObject1) : std::to_string(NumberOfText(g.textMatrix(r, kGObject1)));
     goal.Object2Tag = differential ? std::to_string(NumberOfText(g.textMatrix(r, kGObject2))) : "None";
-    goal.ParameterType = std::max<std::int16_t>(0, Optimization::GetGoalParameterIndex(goal.ObjectType, g.textMatrix(r, kGParameter)));
+    goal.ParameterType =
+        std::max<std::int16_t>(0, Optimization::GetGoalParameterIndex(GoalParameterKind(r), g.textMatrix(r, kGParameter)));
     const std::string op = g.textMatrix(r, kGCriteria);
     goal.GoalOperator = op == ">=" ? 1 : op == "<=" ? 3 : 2;
     goal.GoalValue = CommonNumbers::ParseSingleValue(g.textMatrix(r, kGValue));
@@ -731,7 +909,6 @@ void VRKForm::StoreData() {
     goal.TransientTableName = g.textMatrix(r, kGTable) == kNone ? "None" : g.textMatrix(r, kGTable);
     goal.GoalWeighting = weighted ? CommonNumbers::ParseSingleValue(g.textMatrix(r, kGWeight)) : 1.0f;
   }
-  for (const CvrkGoal& group : groups) *m.GoalObj(m.AddGoal()) = group;
   StoreSearchControl(Optimization::VrkSearchControl);
 }
 
@@ -853,4 +1030,29 @@ void VRKForm::OpenRowObject(const ui::FlexGrid& grid, bool goals) {
   ws->WorkspacePipeIndex = pipe ? index : 0;
   ws->WorkspaceJctIndex = pipe ? 0 : index;
   WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
+}
+
+void VRKForm::ShowRowPopup(ui::FlexGrid& grid, bool goals, ui::Twips x, ui::Twips y) {
+  const int r = grid.mouseRow;
+  if (grid.mouseCol != 0 || r < 1 || r >= grid.rows()) return;
+  bool pipe = false;
+  std::string text = grid.textMatrix(r, kVJct);
+  if (goals) {
+    const std::int16_t kind = GoalRowKind(r);
+    if (kind < 0) return;
+    pipe = kind == 0;
+    text = grid.textMatrix(r, kGObject1);
+  }
+  const std::int16_t number = NumberOfText(text);
+  if (IndexByNumber(pipe, number) <= 0) return;
+  PopupDisplayForm popup(backend());
+  popup.load();
+  if (!(pipe ? WORKMOD::FillPipePopup(popup, number) : WORKMOD::FillJctPopup(popup, number))) return;
+  const ui::Frame& page = goals ? FRM_TabFolder1 : FRM_TabFolder0;
+  WORKMOD::PositionFormNearObject(popup, *this, x + grid.left() + page.left() + TAB_Specs.left(),
+                                  y + grid.top() + page.top() + TAB_Specs.top() + 200);
+  popup.PopupFlag = true;
+  popup.show(ui::Modal, this);
+  popup.unload();
+  popup.release();
 }

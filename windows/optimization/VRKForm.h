@@ -6,6 +6,7 @@
 // manager (GLOBAL::VrkManager); Cancel puts back the search controls and applied flags.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/optimization/OptControl.h"
@@ -111,9 +112,33 @@ class VRKForm : public ui::Form {
   // A double-click on a row opens the property window of its junction or pipe (none for a group
   // goal) through the workspace's window opener.
   void OpenRowObject(const ui::FlexGrid& grid, bool goals);
+  // The right button on a row's number shows the information pop-up of its junction or pipe
+  // (none for a group goal or an object of another scenario) just below the pointer.
+  void ShowRowPopup(ui::FlexGrid& grid, bool goals, ui::Twips x, ui::Twips y);
   // The current scenario takes the applied variables, goals or search settings of its parent
   // (all three for tool 4), and the grids or page concerned show them.
   void CopyFromParent(int toolId);
+  // The goal kind of a goals row (-2 group maximum or minimum, -1 group sum, 0 pipe, else the
+  // junction type) and the kind whose parameters the row offers (a group maximum or minimum: its
+  // group's members).
+  std::int16_t GoalRowKind(int row) const;
+  std::int16_t GoalParameterKind(int row) const;
+  // The members' kind of a group offered for maximum or minimum goals; -1 when it is not one.
+  std::int16_t MaxMinGroupKind(const std::string& name) const;
+  // A goals row becomes a goal on the first group of its list (maximum or minimum when any).
+  void SetGroupGoalRow(int row, bool maxMin);
+  // A goals row becomes a goal on the first pipe.
+  void SetPipeGoalRow(int row);
+  // The text of a pipe or junction of a goal or variable: its number and name when the current
+  // scenario holds it, the number and "(*)" when another scenario does, else empty.
+  std::string ObjectText(bool pipe, std::int16_t number) const;
+  // The pipes, or the junctions of a type, that a list offers, in number order: those of the
+  // current scenario by number and name, those of other scenarios by number and "(*)"; without
+  // the number excluded.
+  std::vector<std::string> ObjectList(bool pipe, std::int16_t type, std::int16_t excluded) const;
+  std::vector<std::pair<std::string, std::int16_t>> maxMinGroups_;  // name and members' kind
+  std::vector<std::string> sumGroups_;
+  std::vector<std::string> tableNames_;  // the manager's transient tables
   std::vector<std::int16_t> jcts_;   // junction indices by number
   std::vector<std::int16_t> pipes_;  // pipe indices by number
   std::vector<std::string> jctTypeNames_;  // junction types with variable parameters in the model

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "common/CTagRegister.h"
 #include "common/CommonMessages.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
+#include "model/COMPDATA.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
 #include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/VRKForm.h"
+#include "workspace/PopupDisplayForm.h"
 
 namespace {
 
@@ -117,6 +123,137 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
   h.verifyAllConsumed();
   EXPECT_TRUE(GLOBAL::VrkManager.VariableObj(1)->Apply);
   EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[1].Value, 77.0);
+}
+
+TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
+  // Pipes 1 and 2 form a group of pipes, branches 2 and 3 one of junctions of one type; a group
+  // holding a subgroup cannot carry a goal.
+  CGroup& ends = COMPDATA::GroupManager.AddGroup("Line");
+  ends.AddPipe(1);
+  ends.AddPipe(2);
+  CGroup& branches = COMPDATA::GroupManager.AddGroup("Branches");
+  branches.AddJct(2);
+  branches.AddJct(3);
+  COMPDATA::GroupManager.AddGroup("Nested").AddSubGroup(1);
+  // Pipe 8 lives only in another scenario; a goal on it keeps it in the missing form.
+  COMPDATA::PipeTagRegister->AddTag(8, "Base Scenario/Child", 0);
+  CvrkManager& m = GLOBAL::VrkManager;
+  CvrkGoal& other = *m.GoalObj(m.AddGoal());
+  other.GoalID = m.GetNextGoalIDToUse();
+  other.ObjectType = 0;
+  other.Object1Tag = "8";
+  other.GoalValue = 3.0f;
+  other.GoalValueUnits = "gal/min";
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_Goals;
+    ASSERT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGObject1), "P8   (*)");
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGValue), "");  // no value for an object not in this scenario
+    EXPECT_TRUE(u.editCell(g, 1, VRKForm::kGValue, "3"));
+    u.click(f.BTN_NewGoal);
+    // With groups the goal may be a group goal: the maximum or minimum over the first group of
+    // its list ("Branches", junctions), its members' parameters and a criterion to choose.
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGType, "Group"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObjectType), "Group Max/Min");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObject1), "Branches");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Volumetric Flow Rate");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGCriteria), ">=");
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGCriteria, "<="));
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGParameter, "Pressure Static"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGLocation1), "Inlet");
+    // The group of pipes offers the pipes' parameters under the same number.
+    EXPECT_TRUE(u.pickCell(g, 2, VRKForm::kGObject1, "Line"));
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Pressure Stagnation");
+    EXPECT_TRUE(u.editCell(g, 2, VRKForm::kGValue, "50"));
+    u.click(f.BTN_NewGoal);
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGType, "Group"));
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGObjectType, "Group Sum"));
+    EXPECT_EQ(g.textMatrix(3, VRKForm::kGCriteria), "=");
+    EXPECT_TRUE(u.pickCell(g, 3, VRKForm::kGObject1, "Line"));
+    EXPECT_TRUE(u.editCell(g, 3, VRKForm::kGValue, "7"));
+    // A group goal turned back into a point goal starts on the first pipe.
+    u.click(f.BTN_NewGoal);
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGType, "Group"));
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGType, "Point"));
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGObjectType), "Pipe");
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGObject1).substr(0, 2), "P1");
+    EXPECT_EQ(g.textMatrix(4, VRKForm::kGCriteria), "=");
+    // The pipe list holds pipe 8 of the other scenario too.
+    EXPECT_TRUE(u.pickCell(g, 4, VRKForm::kGObject1, "P8   (*)"));
+    h.expectMessage(StartsWith("Goal #4 does not have a value."), ui::MsgOK);
+    h.expectMessage(StartsWith("Number of applied unlinked variables = 0"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(u.editCell(g, 4, VRKForm::kGValue, "1"));
+    h.expectMessage(StartsWith("Number of applied unlinked variables = 0"), ui::MsgOK);
+    u.click(f.BTN_OK);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(m.NumGoals(), 4);
+  EXPECT_EQ(m.GoalObj(1)->Object1Tag, "8");
+  const CvrkGoal& maxMin = *m.GoalObj(2);
+  EXPECT_EQ(maxMin.ObjectType, -2);
+  EXPECT_EQ(maxMin.Object1Tag, "Line");
+  EXPECT_EQ(maxMin.ParameterType, 3);  // "Pressure Stagnation" of pipes
+  EXPECT_EQ(maxMin.GoalOperator, 3);
+  const CvrkGoal& sum = *m.GoalObj(3);
+  EXPECT_EQ(sum.ObjectType, -1);
+  EXPECT_EQ(sum.Object1Tag, "Line");
+  EXPECT_EQ(sum.ParameterType, 0);
+  EXPECT_EQ(sum.GoalValue, 7.0f);
+  EXPECT_EQ(m.GoalObj(4)->Object1Tag, "8");
+
+  // Opened again, the group goals show as they were stored.
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    const ui::FlexGrid& g = f.GRD_Goals;
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGType), "Group");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGObjectType), "Group Max/Min");
+    EXPECT_EQ(g.textMatrix(2, VRKForm::kGParameter), "Pressure Stagnation");
+    EXPECT_EQ(g.textMatrix(3, VRKForm::kGObjectType), "Group Sum");
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+}
+
+TEST_F(GoalSeekWindowTest, RightButtonOnARowNumberShowsItsObjectsPopUp) {
+  CGroup& line = COMPDATA::GroupManager.AddGroup("Line");
+  line.AddPipe(1);
+  CvrkManager& m = GLOBAL::VrkManager;
+  m.VariableObj(m.AddVariable(2, 0))->ObjectType = 1;
+  for (const char* tag : {"2", "Line"}) {
+    CvrkGoal& goal = *m.GoalObj(m.AddGoal());
+    goal.GoalID = m.GetNextGoalIDToUse();
+    goal.ObjectType = std::string(tag) == "Line" ? -1 : 0;
+    goal.Object1Tag = tag;
+  }
+  std::vector<std::string> titles;
+  h.onModal<PopupDisplayForm>(
+      [&](PopupDisplayForm& p, User& u) {
+        titles.push_back(p.Title());
+        EXPECT_FALSE(p.Lines().empty());
+        u.click(p.PIC_Text);
+      },
+      2);
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    const auto rightOnNumber = [&](ui::FlexGrid& g, int row) {
+      g.mouseRow = row;
+      g.mouseCol = 0;
+      u.mouseDown(g, ui::RightButton, 100, 400);
+    };
+    rightOnNumber(f.GRD_Variables, 1);
+    u.selectTab(f.TAB_Specs, 1);
+    rightOnNumber(f.GRD_Goals, 1);
+    rightOnNumber(f.GRD_Goals, 2);  // a group goal: no pop-up
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_NE(titles[0].find("Junction 2"), std::string::npos) << titles[0];
+  EXPECT_NE(titles[1].find("Pipe 2"), std::string::npos) << titles[1];
 }
 
 }  // namespace
