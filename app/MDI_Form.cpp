@@ -1024,7 +1024,7 @@ std::optional<bool> MDI_Form::ToolVisibleRule(int window, int toolId) const {
 
     // ---- Edit ----
     case 1101: case 1102: return w;                            // Undo, Cut
-    case 1103: return w || md || o || gr || vr;                // Copy
+    case 1103: return w || md || o || gr;                      // Copy
     case 1104: return w;                                       // Paste
     case 1105: return w || vr;                                 // Delete
     case 1106: return w;                                       // Duplicate
