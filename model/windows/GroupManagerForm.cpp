@@ -124,8 +124,6 @@ GroupManagerForm::GroupManagerForm(ui::Backend& backend) : ui::Form(backend, "Gr
   BTN_SelectGroups.Click = [this](int how) { SelectionButton(kGroups, how); };
   BTN_SelectSpecialPipes.Click = [this] { SelectSpecial(kPipes); };
   BTN_SelectSpecialJcts.Click = [this] { SelectSpecial(kJcts); };
-  BTN_SelectSpecialPipes.setVisible(static_cast<bool>(SpecialSelection));
-  BTN_SelectSpecialJcts.setVisible(static_cast<bool>(SpecialSelection));
   OPT_DisplayPipes.Click = [this](int index) { DisplayOption(kPipes, index, true); };
   OPT_DisplayJcts.Click = [this](int index) { DisplayOption(kJcts, index, true); };
   OPT_DisplaySubgroups.Click = [this](int index) { DisplayOption(kGroups, index, true); };

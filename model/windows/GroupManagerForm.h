@@ -53,7 +53,7 @@ class GroupManagerForm : public ui::Form {
 
   // The Select Special window's choice over a pipe (objType 2) or junction (1) list whose item
   // data are object indices: true when the user took it and the list's selection changed. The
-  // program installs it at start; without it the Special buttons are not shown.
+  // program installs it at start; without it the Special buttons do nothing.
   static std::function<bool(ui::Form& owner, std::int16_t objType, ui::ListBox& list)> SpecialSelection;
 
   ui::CommandButton BTN_OK{*this, "BTN_OK", "O&K", ui::IsDefault};

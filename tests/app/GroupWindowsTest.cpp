@@ -106,7 +106,6 @@ TEST_F(GroupWindowsTest, SpecialSelectionSetsTheGroupsPipes) {
   Pipe(2).Selected = true;
   Pipe(3).Selected = true;
   h.onModal<GroupManagerForm>([&](GroupManagerForm& f, ui::test::User& u) {
-    ASSERT_TRUE(f.BTN_SelectSpecialPipes.visible());
     h.onModal<SelectSpecialForm>([](SelectSpecialForm& s, ui::test::User& su) {
       su.click(s.BTN_SelectPipes[0]);
       su.click(s.BTN_Cancel);
