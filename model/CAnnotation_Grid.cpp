@@ -57,7 +57,8 @@ void CAnnotation::FillEditGrid(ui::FlexGrid& grid) const {
   else if (AnchorType == 2) anchor = "Pipe P" + std::to_string(AnchorObjTag);
   AnnotationGridRow(grid, 13, "Anchor", anchor);
   std::string scenarios;
-  const std::string current = COMPDATA::ScenarioHost().CurrentPathName();
+  const CScenarioHost& host = COMPDATA::ScenarioHost();
+  const std::string current = host.HasScenarioManager() ? host.CurrentPathName() : std::string();
   if (ShowInAllScenarios) scenarios = "Show In All Scenarios";
   else if (NumScenariosShown() == 1 && (IsAnnotationInScenario(1, current) || IsAnnotationInScenario(2, current)))
     scenarios = "Show In Current Scenario";

@@ -94,13 +94,17 @@ void PipeSameAsForm::ShowJctSameAs(ui::Form& owner) {
   ShowFilled(owner, "Copy Data From Junction " + source->NumberAndName(false, 1, true));
 }
 
-void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& tmpl) {
+void PipeSameAsForm::PrepareAnnotationGrid(const CAnnotation& tmpl) {
   mode_ = 5;
   tmpl.FillEditGrid(GRD_SpecificPipeChanges);
   setCaption("Select Annotation Properties to Apply");
   Prepare();
   // Annotation properties have no copy actions.
   GRD_SpecificPipeChanges.setColHidden(2, true);
+}
+
+void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& tmpl) {
+  PrepareAnnotationGrid(tmpl);
   CommonControls::CenterFormInMainWindow(*this);
   show(ui::Modal, &owner);
 }

@@ -38,6 +38,8 @@ class PipeSameAsForm : public ui::Form {
   // Lists the properties of a global annotation edit's template; the caller reads the grid's
   // ticks after OK (CAnnotation::CopyDataFromGrid) and unloads the window afterwards.
   void ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& tmpl);
+  // Fills the grid from the template (the first part of ShowAnnotationSameAs).
+  void PrepareAnnotationGrid(const CAnnotation& tmpl);
   // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.
   bool PrepareGrid();
 
