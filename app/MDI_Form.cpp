@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/PRIMARY.h"
@@ -19,6 +20,7 @@
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
 #include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/CAutoSave.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -30,6 +32,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/LinkedPipeGroups.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/GroupManagerForm.h"
 #include "optimization/windows/BillForm.h"
 #include "optimization/windows/CostApplyMgrForm.h"
 #include "output/DIALOG_WindowPrint.h"
@@ -59,7 +62,9 @@
 #include "windows/optimization/PipeOptimizationForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
+#include "workspace/AnnotationForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/FindForm.h"
@@ -317,6 +322,20 @@ void MDI_Form::OnLoad() {
   addChild(*workspaceForm_, true);
   workspaceForm_->load();
   PipeForm::InstallOpener(backend());
+  GroupManagerForm::SpecialSelection = SelectSpecialForm::ChooseInList;
+  AnnotationForm::SameAsSelection = [](ui::Form& owner, const CAnnotation& tmpl,
+                                       const std::function<void(const ui::FlexGrid&)>& apply) {
+    PipeSameAsForm window(owner.backend());
+    window.load();
+    window.OtherObjTag = 0;
+    window.OtherObjIndex = 0;
+    window.ShowAnnotationSameAs(owner, tmpl);
+    const bool taken = !window.Cancelled;
+    if (taken) apply(window.GRD_SpecificPipeChanges);
+    window.unload();
+    window.release();
+    return taken;
+  };
   // The pipe window's optimization page opens the optimization and cost windows.
   PipeForm::OpenPipeOptimizationWindow = [this](ui::Form& owner, const std::string& rangeSet) {
     PipeOptimizationForm::ShowPipeOptimization(backend(), &owner, rangeSet);
@@ -555,6 +574,7 @@ void MDI_Form::RunCommand(int toolId) {
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
       else if (PrimaryWindowActive == kModelDataWindow) INPUTMOD::CopyModelDataToClipboard();
       else if (PrimaryWindowActive == kWorkspaceWindow) WORKMOD::CopySelectionToClipboard();
+      else if (PrimaryWindowActive == kVisualReportWindow) MNU_EditCopyVisualReport();
       break;
     // Edit: the Workspace's undo, cut, paste and delete.
     case 1101: case 1102: case 1104: case 1105: case 1106: case 1110: case 1608: MNU_EditWorkspace(toolId); break;

@@ -222,6 +222,8 @@ class MDI_Form : public CMainWindow {
   void MNU_FilePrintSetup();
   void MNU_FileExportPicture();
   void MNU_EditCopyGraphics();
+  // Edit > Copy with the Visual Report active: the report's picture on the clipboard.
+  void MNU_EditCopyVisualReport();
   void MNU_ViewPrintContent(std::int16_t window);
   // Gives the printing the pictures of the windows this build makes.
   void InstallPrintPictures();

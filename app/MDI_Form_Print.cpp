@@ -1,6 +1,7 @@
 // The main window's print commands: Print Preview/Special, Print Setup, Export As Picture, Copy
 // Graphics and the print content windows, and the Workspace picture the printing draws.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +35,12 @@ namespace {
 // Room around the drawing for what reaches past the objects' own extents (arrows, outlines).
 constexpr float kPrintPictureMargin = 120.0f;
 
-// A recorded drawing over the area (left, top)-(right, bottom) of its own twips as the printing
-// places it on a page, in black and white when asked.
-PrinterMod::PictureSource PlacedPicture(std::shared_ptr<ui::DisplayList> drawing, double left, double top, double right,
-                                        double bottom) {
+// A drawing of the area (left, top)-(right, bottom) of its own twips as the printing places it on
+// a page, in black and white when asked. The drawing is recorded for the print's scale, on which
+// the pipes' widths depend, once for all the tiles of a job. A text whose place falls left of or
+// above the page is left off that page.
+PrinterMod::PictureSource PlacedPicture(std::function<std::shared_ptr<ui::DisplayList>(double scale)> record, double left,
+                                        double top, double right, double bottom) {
   PrinterMod::PictureSource source;
   source.xmin = left;
   source.xmax = right;
@@ -45,11 +48,15 @@ PrinterMod::PictureSource PlacedPicture(std::shared_ptr<ui::DisplayList> drawing
   source.ymax = bottom;
   source.zoom = 1.0;
   const double originX = left, originY = top;
-  source.draw = [drawing, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t, bool monochrome) {
+  auto recorded = std::make_shared<std::pair<double, std::shared_ptr<ui::DisplayList>>>(0.0, nullptr);
+  source.draw = [record = std::move(record), recorded, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t,
+                                                                         bool monochrome) {
+    if (!recorded->second || recorded->first != t.ScaleRatio) *recorded = {t.ScaleRatio, record(t.ScaleRatio)};
     ui::DisplayList placed;
-    for (ui::DrawOp op : drawing->ops()) {
+    for (ui::DrawOp op : recorded->second->ops()) {
       if (op.kind == ui::DrawOp::Clear) continue;
       for (ui::Point& p : op.points) p = {t.X(p.x + originX), t.Y(p.y + originY)};
+      if (op.kind == ui::DrawOp::Text && !op.points.empty() && (op.points[0].x < 0 || op.points[0].y < 0)) continue;
       op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
       op.radius *= t.ScaleRatio;
       if (monochrome) {
@@ -62,6 +69,35 @@ PrinterMod::PictureSource PlacedPicture(std::shared_ptr<ui::DisplayList> drawing
   };
   return source;
 }
+
+// A canvas over the area (left, top)-(right, bottom) of workspace twips, one to one.
+void PrintCanvasOver(ui::Canvas& c, double left, double top, double right, double bottom) {
+  c.widthTwips = right - left;
+  c.heightTwips = bottom - top;
+  c.setScale(left, top, right - left, bottom - top);
+  c.autoRedraw = true;
+  c.cls();
+}
+
+// Annotations are printed without the marks of their selection: clears them for its lifetime.
+class AnnotationMarksOff {
+ public:
+  AnnotationMarksOff() {
+    for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
+      CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i);
+      selected_.emplace_back(a, a->Selected);
+      a->Selected = false;
+    }
+  }
+  ~AnnotationMarksOff() {
+    for (auto& [a, was] : selected_) a->Selected = was;
+  }
+  AnnotationMarksOff(const AnnotationMarksOff&) = delete;
+  AnnotationMarksOff& operator=(const AnnotationMarksOff&) = delete;
+
+ private:
+  std::vector<std::pair<CAnnotation*, bool>> selected_;
+};
 
 // Widens the extents by the annotations of a window (1 Workspace, 2 Visual Report) shown in the
 // current scenario: the box of a text or text box, the ends of a line. Only the selected ones
@@ -90,24 +126,36 @@ void WidenByAnnotations(std::int16_t window, bool selectedOnly, float& left, flo
   }
 }
 
-// The whole Workspace drawing (or the selected objects' only) at zoom 1, in workspace twips.
+// The Workspace drawing of all objects (or the selected ones) at zoom 1, in workspace twips.
+// Hidden pipes and junctions take part only when the job includes them; then they are drawn
+// without their labels.
 std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly) {
-  WorkspaceForm* w = WorkspaceForm::Instance();
-  if (!w) return std::nullopt;
+  if (!WorkspaceForm::Instance()) return std::nullopt;
+  const bool includeHidden = PrinterMod::Job().PrintHiddenObjects;
   std::vector<std::int16_t> pipes{0}, jcts{0};
+  WORKMOD::PrintPass pass;
+  pass.pipes.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1, false);
+  pass.jcts.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = WORKMOD::PipeAt(i);
-    if (p && (!selectedOnly || p->Selected)) pipes.push_back(i);
+    if (!p || (selectedOnly && !p->Selected) || (!includeHidden && p->ShowOnWorkspace != 5)) continue;
+    pipes.push_back(i);
+    pass.pipes[static_cast<std::size_t>(i)] = true;
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = WORKMOD::JctAt(i);
-    if (j && (!selectedOnly || j->Selected)) jcts.push_back(i);
+    if (!j || (selectedOnly && !j->Selected) || (!includeHidden && j->ShowOnWorkspace == 0)) continue;
+    jcts.push_back(i);
+    pass.jcts[static_cast<std::size_t>(i)] = true;
   }
+  pass.annotations.assign(static_cast<std::size_t>(std::max<int>(COMPDATA::AnnotateMgr.NumAnnotations(), 0)) + 1, !selectedOnly);
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations() && selectedOnly; ++i)
+    pass.annotations[static_cast<std::size_t>(i)] = COMPDATA::AnnotateMgr.Annotation(i)->Selected;
   float left = 0, right = 0, top = 0, bottom = 0;
   bool any = false;
   if (pipes.size() > 1 || jcts.size() > 1) {
     WORKMOD::GetObjectsExtent(pipes, static_cast<std::int16_t>(pipes.size() - 1), jcts, static_cast<std::int16_t>(jcts.size() - 1),
-                              0, left, right, top, bottom, 1, true);
+                              0, left, right, top, bottom, 0, true);
     any = right >= left && bottom >= top;
   }
   WidenByAnnotations(1, selectedOnly, left, right, top, bottom, any);
@@ -137,68 +185,23 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   right += kPrintPictureMargin;
   bottom += kPrintPictureMargin;
 
-  // The drawing of the whole area: the workspace's own redraw on its surface scaled one to one
-  // over the area, with the objects not printed hidden for that moment; the window's view comes
-  // back afterwards.
-  ui::Canvas& c = w->PIC_Workspace.canvas;
-  const double savedLeft = c.scaleLeft(), savedTop = c.scaleTop(), savedWidth = c.scaleWidth(), savedHeight = c.scaleHeight();
-  const ui::Twips savedTwipsW = c.widthTwips, savedTwipsH = c.heightTwips;
-  const float savedZoom = w->Zoom;
-  std::vector<std::pair<CPipe*, std::int16_t>> hiddenPipes;
-  std::vector<std::pair<CJctCommon*, std::int16_t>> hiddenJcts;
-  if (selectedOnly) {
-    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
-      CPipe* p = WORKMOD::PipeAt(i);
-      if (p && !p->Selected) {
-        hiddenPipes.emplace_back(p, p->ShowOnWorkspace);
-        p->ShowOnWorkspace = 0;
-      }
-    }
-    for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
-      CJctCommon* j = WORKMOD::JctAt(i);
-      if (j && !j->Selected) {
-        hiddenJcts.emplace_back(j, j->ShowOnWorkspace);
-        j->ShowOnWorkspace = 0;
-      }
-    }
-  }
-  // The grid is printed only when the job asks for it.
-  // Annotations are printed without their selection marks; printing the selection leaves the
-  // others out.
-  std::vector<std::pair<CAnnotation*, bool>> notes;
-  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
-    CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i);
-    notes.emplace_back(a, a->Hidden);
-    if (selectedOnly && !a->Selected) a->Hidden = true;
-  }
-  std::vector<bool> noteSelected;
-  for (auto& [a, hidden] : notes) {
-    noteSelected.push_back(a->Selected);
-    a->Selected = false;
-  }
-  const bool showGrid = COMPDATA::WorkspacePrefs.ShowGrid;
-  COMPDATA::WorkspacePrefs.ShowGrid = showGrid && PrinterMod::Job().PrintGrid;
-  w->Zoom = 1.0f;
-  c.widthTwips = right - left;
-  c.heightTwips = bottom - top;
-  c.setScale(left, top, right - left, bottom - top);
-  WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
-  auto drawing = std::make_shared<ui::DisplayList>(c.persistent());
-  COMPDATA::WorkspacePrefs.ShowGrid = showGrid;
-  for (std::size_t k = 0; k < notes.size(); ++k) {
-    notes[k].first->Hidden = notes[k].second;
-    notes[k].first->Selected = noteSelected[k];
-  }
-  for (auto& [p, show] : hiddenPipes) p->ShowOnWorkspace = show;
-  for (auto& [j, show] : hiddenJcts) j->ShowOnWorkspace = show;
-  w->Zoom = savedZoom;
-  c.widthTwips = savedTwipsW;
-  c.heightTwips = savedTwipsH;
-  if (savedWidth > 0 && savedHeight > 0) c.setScale(savedLeft, savedTop, savedWidth, savedHeight);
-  else c.resetScale();
-  WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
-
-  return PlacedPicture(std::move(drawing), left, top, right, bottom);
+  // The drawing is made on a surface of its own, so that the window's view is left as it is;
+  // the grid only when the job asks for it.
+  const bool printGrid = PrinterMod::Job().PrintGrid;
+  auto record = [pass, left, top, right, bottom, printGrid](double scale) {
+    ui::Canvas c;
+    PrintCanvasOver(c, left, top, right, bottom);
+    const AnnotationMarksOff marksOff;
+    WorkspacePrefsData& settings = COMPDATA::WorkspacePrefs;
+    const bool showGrid = settings.ShowGrid;
+    settings.ShowGrid = showGrid && printGrid;
+    WORKMOD::PrintPass scaled = pass;
+    scaled.pipeZoom = static_cast<float>(scale);
+    WORKMOD::DrawWorkspacePrintPicture(c, scaled);
+    settings.ShowGrid = showGrid;
+    return std::make_shared<ui::DisplayList>(c.persistent());
+  };
+  return PlacedPicture(std::move(record), left, top, right, bottom);
 }
 
 // The Visual Report as it stands at zoom 1: network, text blocks, title and legend, drawn afresh
@@ -215,6 +218,8 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   GRAPHICS::VisualReportView view;
   view.step = extendedTime ? form->CurrentStep : -1;
   view.timeText = form->CurrentTimeText();
+  view.printing = true;
+  view.printHidden = PrinterMod::Job().PrintHiddenObjects;
   for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
     right = std::max(right, piece.left + piece.width);
     bottom = std::max(bottom, piece.top + piece.height);
@@ -229,22 +234,16 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   if (right <= 0 || bottom <= 0) return std::nullopt;
   right += kPrintPictureMargin;
   bottom += kPrintPictureMargin;
-  ui::Canvas c;
-  c.widthTwips = right;
-  c.heightTwips = bottom;
-  c.setScale(0, 0, right, bottom);
-  c.autoRedraw = true;
-  c.cls();
-  // Printed without the marks of a selection.
-  std::vector<std::pair<CAnnotation*, bool>> selected;
-  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
-    CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i);
-    selected.emplace_back(a, a->Selected);
-    a->Selected = false;
-  }
-  GRAPHICS::DrawVisualReportPicture(c, view);
-  for (auto& [a, was] : selected) a->Selected = was;
-  return PlacedPicture(std::make_shared<ui::DisplayList>(c.persistent()), 0, 0, right, bottom);
+  auto record = [view, right, bottom](double scale) {
+    ui::Canvas c;
+    PrintCanvasOver(c, 0, 0, right, bottom);
+    const AnnotationMarksOff marksOff;
+    GRAPHICS::VisualReportView scaled = view;
+    scaled.pipeZoom = static_cast<float>(scale);
+    GRAPHICS::DrawVisualReportPicture(c, scaled);
+    return std::make_shared<ui::DisplayList>(c.persistent());
+  };
+  return PlacedPicture(std::move(record), 0, 0, right, bottom);
 }
 
 // Shows Print Preview/Special in its print (0), copy (1) or file (2) mode for a fresh job; true
@@ -324,6 +323,12 @@ void MDI_Form::MNU_EditCopyGraphics() {
     return;
   }
   if (RunPrintSpecial(backend(), 1)) PrinterMod::CopyOrSaveVisualPicture(window, 2, {});
+}
+
+void MDI_Form::MNU_EditCopyVisualReport() {
+  // The whole report on one page, with the print settings of a fresh job.
+  PrinterMod::ResetJob();
+  PrinterMod::CopyOrSaveVisualPicture(kVisualReportWindow, 2, {});
 }
 
 void MDI_Form::MNU_ViewPrintContent(std::int16_t window) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class FlexGrid;
+}  // namespace ui
+
 class CAnnotation {
  public:
   CAnnotation();
@@ -88,6 +92,13 @@ class CAnnotation {
   void DupShowInScenario(const std::string& fromPath, const std::string& toPath);
   // Becomes a copy of the other annotation through its record line, keeping its own Hidden.
   void CopyMeFrom(const CAnnotation& other);
+
+  // The Same As window's property list: a section row per group of properties and a row per
+  // property with its item number as row data (0 to 14).
+  void FillEditGrid(ui::FlexGrid& grid) const;
+  // Takes from the source the properties whose rows are ticked in the list (check box of column
+  // 1); the place and the owner window are never taken.
+  void CopyDataFromGrid(const CAnnotation& source, const ui::FlexGrid& grid);
 
   std::string BuildData() const;
   // Reads a record line field by field as far as it goes. A scenario count beyond the fields of

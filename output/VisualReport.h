@@ -73,7 +73,13 @@ struct VisualReportView {
   std::int32_t step = -1;
   std::int16_t activeObject = 0;  // 0, a junction index, or a negative pipe index: highlighted
   std::string timeText;           // the time of the shown step, for the title
-  bool blackAndWhite = false;     // colour-map bit 4 when printing
+  // A printed picture: the colour map's "Print Black & White" keeps pipes and their labels out
+  // of the map's colours; pipes whose line is hidden on the report are left out with their text
+  // blocks unless printHidden, which draws their lines; pipeZoom above 0 draws every pipe as
+  // wide as its own thickness at that scale; no object is highlighted.
+  bool printing = false;
+  bool printHidden = false;
+  float pipeZoom = 0.0f;
 };
 // A piece of the report that can be dragged: 1 title, 3 legend, 4 an object's text block.
 struct VisualReportPiece {

@@ -17,6 +17,7 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "output/OUTPUT.h"
 #include "output/VisualReport.h"
 #include "output/values/SOLVMOD_Output.h"
@@ -31,6 +32,8 @@ namespace {
 
 ui::Color ColorOf(std::int32_t windowsColor) { return static_cast<ui::Color>(windowsColor) & 0xFFFFFFu; }
 bool ClosedStatus(std::int16_t status) { return status == 1 || status == 3 || status == 4; }
+// The pipe's line is shown on the report (its display switch of the line, 16).
+bool PipeLineShownOnVR(const CPipe& p) { return p.ShowOnVR > 0 && (p.ShowOnVR & 16) != 0; }
 
 std::size_t ModeAt() { return VisualReportPrefs.DisplayMode == 1 ? 1 : 0; }
 
@@ -188,21 +191,22 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
 
   // Pipes.
   const int thickness = std::max<int>(1, static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom));
+  const bool mapColours = !view.printing || (r.ColorMapOptions & 8) == 0;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = WORKMOD::PipeAt(i);
-    if (!p || p->ShowOnVR <= 0 || (p->ShowOnVR & 16) == 0 || p->NumVerticies() < 2) continue;
-    std::int32_t colour = (r.ColorMapOptions & 1) != 0 ? GetPipeColorMapColor(i, view.step)
-                          : p->PipeColor >= 0             ? p->PipeColor
-                                                          : ws.PipeColor;
-    if (view.blackAndWhite) colour = 0;
-    if (view.activeObject == -i) colour = colour == ws.SelectColor ? ws.PipeColor : ws.SelectColor;
+    if (!p || p->NumVerticies() < 2 || (!PipeLineShownOnVR(*p) && !(view.printing && view.printHidden))) continue;
+    std::int32_t colour = mapColours && (r.ColorMapOptions & 1) != 0 ? GetPipeColorMapColor(i, view.step)
+                          : p->PipeColor >= 0                         ? p->PipeColor
+                                                                      : ws.PipeColor;
+    if (view.activeObject == -i && !view.printing) colour = colour == ws.SelectColor ? ws.PipeColor : ws.SelectColor;
+    const int lineWidth = view.printing && view.pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, view.pipeZoom) : thickness;
     const bool closed = r.UseClosedStyle != 0 && ClosedStatus(p->ModelStatus) && !extendedOutput;
     if (closed) {
       c.drawStyle = ws.ClosedPipeStyle;
-      c.drawWidth = ws.ClosedPipeStyle != 0 ? 1 : thickness;
+      c.drawWidth = ws.ClosedPipeStyle != 0 ? 1 : lineWidth;
     } else {
       c.drawStyle = ui::StyleSolid;
-      c.drawWidth = thickness;
+      c.drawWidth = lineWidth;
     }
     for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {
       const float x1 = p->Xwksp(v), y1 = p->Ywksp(v);
@@ -229,7 +233,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     const float size = j->JctIconSize();
     c.paintPicture(WORKMOD::JctIconPictureName(j->JctType, j->IconRotation), j->ImageLeft(), j->ImageTop(), size, size);
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (view.activeObject == i) {
+    if (view.activeObject == i && !view.printing) {
       WORKMOD::GetJctIconRect(*j, 2, 1, size, x1, y1, x2, y2);
       c.drawWidth = 2;
       c.box(x1, y1, x2, y2, ColorOf(ws.SelectColor), false);
@@ -248,7 +252,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
                     r.TextFontItalic != 0};
   const auto printBlock = [&](const std::vector<std::string>& lines, float x, float y, std::int32_t colour, std::int16_t object) {
     if (lines.empty()) return;
-    c.foreColor = ColorOf(view.blackAndWhite ? 0 : colour);
+    c.foreColor = ColorOf(colour);
     c.currentY = y;
     double width = 0;
     for (const std::string& line : lines) {
@@ -258,10 +262,10 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     }
     pieces.push_back({4, object, x, y, width, c.currentY - y});
   };
-  const bool colourLabels = (r.ColorMapOptions & 2) != 0;
+  const bool colourLabels = mapColours && (r.ColorMapOptions & 2) != 0;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     CPipe* p = WORKMOD::PipeAt(i);
-    if (!p || p->VRIndex < 1) continue;
+    if (!p || p->VRIndex < 1 || (view.printing && !view.printHidden && !PipeLineShownOnVR(*p))) continue;
     const std::vector<std::string> lines = BuildPipeVRText(i, view.step, &c);
     printBlock(lines, p->AbsoluteLabelX_VR(), p->AbsoluteLabelY_VR(),
                colourLabels ? GetPipeColorMapColor(i, view.step) : ws.LabelColor, static_cast<std::int16_t>(-i));
@@ -280,7 +284,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
                       r.TitleFontItalic != 0};
     const double x = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleX : c.scaleLeft();
     const double y = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleY : c.scaleTop();
-    c.foreColor = ColorOf(view.blackAndWhite ? 0 : GetJctLabelColor());
+    c.foreColor = ColorOf(GetJctLabelColor());
     c.currentY = y;
     double width = 0;
     for (const std::string& line : title) {
@@ -331,12 +335,12 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     double y = top;
     for (const LegendLine& line : legend) {
       c.font = line.kind == 1 ? heading : text;
-      c.foreColor = ColorOf(view.blackAndWhite ? 0 : GetJctLabelColor());
+      c.foreColor = ColorOf(GetJctLabelColor());
       const double tw = c.textWidth(line.text), th = c.textHeight(line.text);
       if (line.kind == 1) y += m;
       if (line.kind == 3) {
         y += m;
-        c.box(left + m, y, left + m + s, y + s, ColorOf(view.blackAndWhite ? 0 : line.color), true);
+        c.box(left + m, y, left + m + s, y + s, ColorOf(line.color), true);
         c.currentX = left + 2 * m + s;
         c.currentY = y + s - th;
         c.print(line.text);

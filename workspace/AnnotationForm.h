@@ -6,11 +6,13 @@
 // it first when it is new, and redraws the window it belongs to.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 
 class CAnnotation;
 
@@ -26,6 +28,12 @@ class AnnotationForm : public ui::Form {
   void ShowWorkspaceAnnotation();
   void ShowVisualReportAnnotation();
   void ShowManagerAnnotation(const std::vector<std::int16_t>& indices);
+  // The Same As window of a global edit: lists the template's properties and, when the user
+  // takes the choice, calls apply with the list of ticked properties; false when cancelled. The
+  // program installs it at start; without it a global edit changes nothing.
+  static std::function<bool(ui::Form& owner, const CAnnotation& tmpl,
+                            const std::function<void(const ui::FlexGrid& ticked)>& apply)>
+      SameAsSelection;
   // The window's settings from an annotation (what the show methods do before showing).
   void Prepare(int mode, const std::vector<std::int16_t>& indices = {});
 

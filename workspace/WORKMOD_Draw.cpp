@@ -18,6 +18,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "platform/ui/Drawing.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -286,26 +287,17 @@ void AddObjectLabel(std::int16_t signedIndex) {
 
 // ---- the redraw ----
 
-void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bool updateTools, bool /*erase*/) {
-  WorkspaceForm* w = WorkspaceForm::Instance();
-  if (!w) return;
-  // One object's change repaints the whole visible picture: the drawing keeps no layers to
-  // repaint one object over, and only the visible part is drawn.
-  if (partial && (kind == 4 || kind == 8)) return;
-  ui::Canvas& c = w->PIC_Workspace.canvas;
+namespace {
+
+// The network onto a canvas whose scale the caller has set: the window's picture at its zoom, or
+// with a print pass the objects of a printed picture at zoom 1 without the marks of a selection.
+void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
-  const float zoom = w->Zoom > 0 ? w->Zoom : 1.0f;
-  // The backend repaints once, when the drawing is complete.
-  auto changed = std::move(c.onChanged);
-  c.onChanged = nullptr;
-  const bool persistent = c.autoRedraw;
-  c.autoRedraw = true;
-  c.drawMode = ui::DrawCopyPen;
-  GLOBAL::LabelsChanged = false;
-  c.backColor = ColorOf(GetScenarioWorkspaceColor());
-  w->PIC_Workspace.setBackColor(c.backColor);
-  c.cls();
   DrawGrid(c);
+  const auto pipeDrawn = [pass](const CPipe& p, std::int16_t i) {
+    return pass ? pass->HasPipe(i) : p.ShowOnWorkspace == 5;
+  };
+  const auto jctDrawn = [pass](const CJctCommon& j, std::int16_t i) { return pass ? pass->HasJct(i) : j.ShowOnWorkspace != 0; };
 
   const float iconBase = GetJctIconSize(0, 1, false);
   const View view = VisibleArea(c, 2 * iconBase + 2000);
@@ -332,7 +324,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   // Pipes.
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = PipeAt(i);
-    if (!p || p->ShowOnWorkspace != 5 || p->NumVerticies() < 2) continue;
+    if (!p || !pipeDrawn(*p, i) || p->NumVerticies() < 2) continue;
     float l = p->Xwksp(1), r = l, t = p->Ywksp(1), b = t;
     for (std::int16_t v = 2; v <= p->NumVerticies(); ++v) {
       l = std::min(l, p->Xwksp(v));
@@ -342,15 +334,17 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
     }
     if (!view.Holds(l, t, r, b)) continue;
     const int width = PipeDrawWidth(*p);
+    // A printed pipe is as wide as its own thickness at the print's scale.
+    const int lineWidth = pass && pass->pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, pass->pipeZoom) : width;
     if (ClosedStatus(p->ModelStatus)) {
       c.drawStyle = prefs.ClosedPipeStyle;
-      c.drawWidth = prefs.ClosedPipeStyle != 0 ? 1 : width;
+      c.drawWidth = prefs.ClosedPipeStyle != 0 ? 1 : lineWidth;
     } else {
       c.drawStyle = ui::StyleSolid;
-      c.drawWidth = width;
+      c.drawWidth = lineWidth;
     }
     std::int32_t colour = prefs.PipeColor;
-    if (p->Selected) colour = prefs.SelectColor;
+    if (p->Selected && !pass) colour = prefs.SelectColor;
     else if (GLOBAL::ShowLinkedPipeColors == 1 && p->WkspLinkPipeColor >= 0) colour = p->WkspLinkPipeColor;
     else if (p->PipeColor >= 0) colour = p->PipeColor;
     c.foreColor = ColorOf(colour);
@@ -359,11 +353,11 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
       const float x2 = p->Xwksp(static_cast<std::int16_t>(v + 1)), y2 = p->Ywksp(static_cast<std::int16_t>(v + 1));
       c.line(x1, y1, x2, y2, c.foreColor);
       if (prefs.PipeArrow > 0) {
-        const int lineWidth = c.drawWidth;
+        const int keepWidth = c.drawWidth;
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
         ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(width) / 4.0f, zoom);
-        c.drawWidth = lineWidth;
+        c.drawWidth = keepWidth;
         if (ClosedStatus(p->ModelStatus)) c.drawStyle = prefs.ClosedPipeStyle;
       }
     }
@@ -374,11 +368,12 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   // Junction shapes, icons and outlines.
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = JctAt(i);
-    if (!j || j->ShowOnWorkspace == 0) continue;
+    if (!j || !jctDrawn(*j, i)) continue;
     const float size = j->JctIconSize();
     if (!view.Holds(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + size, j->ImageTop() + size)) continue;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (j->ShowOnWorkspace == 5) {
+    // A hidden junction printed with the hidden objects shows its icon.
+    if (j->ShowOnWorkspace == 5 || j->ShowOnWorkspace == 0) {
       c.paintPicture(JctIconPictureName(j->JctType, j->IconRotation), j->ImageLeft(), j->ImageTop(), size, size);
     } else if (j->ShowOnWorkspace == 8 || j->ShowOnWorkspace == 9) {
       GetJctIconRect(*j, 0, 0, size, x1, y1, x2, y2);
@@ -387,7 +382,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
       c.box(x1, y1, x2, y2, j->ShowOnWorkspace == 9 ? ColorOf(prefs.PipeColor) : c.backColor, true);
       c.box(x1, y1, x2, y2, ColorOf(prefs.PipeColor), false);
     }
-    if (j->Selected) {
+    if (j->Selected && !pass) {
       GetJctIconRect(*j, 2, 1, size, x1, y1, x2, y2);
       c.drawWidth = 2;
       c.drawStyle = ui::StyleInsideSolid;
@@ -429,7 +424,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   };
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = PipeAt(i);
-    if (!p || p->ShowOnWorkspace != 5 || p->NumVerticies() < 2) continue;
+    if (!p || p->ShowOnWorkspace != 5 || !pipeDrawn(*p, i) || p->NumVerticies() < 2) continue;
     const float x = p->AbsoluteLabelX(), y = p->AbsoluteLabelY();
     if (!view.Holds(x, y, x, y)) continue;
     const std::vector<std::string> lines = ObjectLabelLines(static_cast<std::int16_t>(-i));
@@ -441,7 +436,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = JctAt(i);
-    if (!j || j->ShowOnWorkspace == 0) continue;
+    if (!j || j->ShowOnWorkspace == 0 || !jctDrawn(*j, i)) continue;
     const float x = j->AbsoluteLabelX(), y = j->AbsoluteLabelY();
     if (!view.Holds(x, y, x, y)) continue;
     const std::vector<std::string> lines = ObjectLabelLines(i);
@@ -453,21 +448,57 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
 
-  // The vertex handles of a single selected pipe (and nothing else selected).
-  if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1 &&
-      SelectedAnnotationList().empty())
-    ShowPipeHandles(GLOBAL::SelectedPipes[1]);
-  else if (handlePipe != 0)
-    HideHandles(true);
+  // The vertex handles of a single selected pipe (and nothing else selected); a printed picture
+  // shows none and leaves the window's handles alone.
+  if (!pass) {
+    if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1 &&
+        SelectedAnnotationList().empty())
+      ShowPipeHandles(GLOBAL::SelectedPipes[1]);
+    else if (handlePipe != 0)
+      HideHandles(true);
+  }
 
   // The annotations of the Workspace in the current scenario, over the network.
   const std::string scenarioPath = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (note && note->IsAnnotationInScenario(1, scenarioPath)) DrawAnnotation(c, *note, zoom);
+    if (note && note->IsAnnotationInScenario(1, scenarioPath) && (!pass || pass->HasAnnotation(a))) DrawAnnotation(c, *note, zoom);
   }
-
   c.foreColor = ui::kBlack;
+}
+
+}  // namespace
+
+bool PrintPass::HasPipe(std::int16_t i) const { return i >= 0 && static_cast<std::size_t>(i) < pipes.size() && pipes[static_cast<std::size_t>(i)]; }
+bool PrintPass::HasJct(std::int16_t i) const { return i >= 0 && static_cast<std::size_t>(i) < jcts.size() && jcts[static_cast<std::size_t>(i)]; }
+bool PrintPass::HasAnnotation(int i) const {
+  return annotations.empty() || (i >= 0 && static_cast<std::size_t>(i) < annotations.size() && annotations[static_cast<std::size_t>(i)]);
+}
+
+void DrawWorkspacePrintPicture(ui::Canvas& canvas, const PrintPass& pass) {
+  canvas.drawMode = ui::DrawCopyPen;
+  DrawNetwork(canvas, 1.0f, &pass);
+}
+
+void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bool updateTools, bool /*erase*/) {
+  WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!w) return;
+  // One object's change repaints the whole visible picture: the drawing keeps no layers to
+  // repaint one object over, and only the visible part is drawn.
+  if (partial && (kind == 4 || kind == 8)) return;
+  ui::Canvas& c = w->PIC_Workspace.canvas;
+  const float zoom = w->Zoom > 0 ? w->Zoom : 1.0f;
+  // The backend repaints once, when the drawing is complete.
+  auto changed = std::move(c.onChanged);
+  c.onChanged = nullptr;
+  const bool persistent = c.autoRedraw;
+  c.autoRedraw = true;
+  c.drawMode = ui::DrawCopyPen;
+  GLOBAL::LabelsChanged = false;
+  c.backColor = ColorOf(GetScenarioWorkspaceColor());
+  w->PIC_Workspace.setBackColor(c.backColor);
+  c.cls();
+  DrawNetwork(c, zoom, nullptr);
   c.autoRedraw = persistent;
   c.onChanged = std::move(changed);
   if (c.onChanged) c.onChanged();

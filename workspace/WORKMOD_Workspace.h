@@ -24,6 +24,19 @@ namespace WORKMOD {
 // outline away. Without a Workspace window nothing is drawn.
 void RedrawWorkspace(bool partial = false, std::int16_t kind = 0, std::int16_t index = 0, bool updateTools = true,
                      bool erase = false);
+// What a printed picture of the Workspace draws: the pipes, junctions and annotations marked by
+// their indexes (no annotation marks: all the Workspace shows), pipe widths at the print's scale
+// (pipeZoom above 0), and no selection colours or handles. A hidden object marked is drawn
+// without its label.
+struct PrintPass {
+  std::vector<bool> pipes, jcts, annotations;
+  float pipeZoom = 0;
+  bool HasPipe(std::int16_t i) const;
+  bool HasJct(std::int16_t i) const;
+  bool HasAnnotation(int i) const;
+};
+// Draws the network of a printed picture onto the canvas at zoom 1 (the caller sets its scale).
+void DrawWorkspacePrintPicture(ui::Canvas& canvas, const PrintPass& pass);
 // The background colour of the current scenario (by its generation; a disconnected scenario
 // takes the optimized colour).
 std::int32_t GetScenarioWorkspaceColor();

@@ -67,11 +67,11 @@ GroupManagerForm::GroupManagerForm(ui::Backend& backend) : ui::Form(backend, "Gr
   FRM_Filters.setLayout(ui::lay::Column({OPT_Filters[0], OPT_Filters[1]}));
   FRA_ShowPipes.setLayout(ui::lay::Column({
       ui::Layout(LST_ShowPipes).minWidth(2000).grow(),
-      ui::lay::Grid({{BTN_SelectPipes[0], BTN_SelectPipes[1]}, {BTN_SelectPipes[2], BTN_SelectPipes[3]}}),
+      ui::lay::Grid({{BTN_SelectPipes[0], BTN_SelectPipes[1]}, {BTN_SelectPipes[2], BTN_SelectPipes[3]}}), BTN_SelectSpecialPipes,
       LBL_PipeCount, ui::lay::Row({OPT_DisplayPipes[0], OPT_DisplayPipes[1]})}));
   FRA_ShowJcts.setLayout(ui::lay::Column({
       ui::Layout(LST_ShowJcts).minWidth(2000).grow(),
-      ui::lay::Grid({{BTN_SelectJcts[0], BTN_SelectJcts[1]}, {BTN_SelectJcts[2], BTN_SelectJcts[3]}}),
+      ui::lay::Grid({{BTN_SelectJcts[0], BTN_SelectJcts[1]}, {BTN_SelectJcts[2], BTN_SelectJcts[3]}}), BTN_SelectSpecialJcts,
       LBL_JctCount, ui::lay::Row({OPT_DisplayJcts[0], OPT_DisplayJcts[1]})}));
   FRM_ShowGroups.setLayout(ui::lay::Column({
       ui::Layout(LST_ShowGroups).minWidth(2000).grow(),
@@ -122,6 +122,8 @@ GroupManagerForm::GroupManagerForm(ui::Backend& backend) : ui::Form(backend, "Gr
   BTN_SelectPipes.Click = [this](int how) { SelectionButton(kPipes, how); };
   BTN_SelectJcts.Click = [this](int how) { SelectionButton(kJcts, how); };
   BTN_SelectGroups.Click = [this](int how) { SelectionButton(kGroups, how); };
+  BTN_SelectSpecialPipes.Click = [this] { SelectSpecial(kPipes); };
+  BTN_SelectSpecialJcts.Click = [this] { SelectSpecial(kJcts); };
   OPT_DisplayPipes.Click = [this](int index) { DisplayOption(kPipes, index, true); };
   OPT_DisplayJcts.Click = [this](int index) { DisplayOption(kJcts, index, true); };
   OPT_DisplaySubgroups.Click = [this](int index) { DisplayOption(kGroups, index, true); };
@@ -188,6 +190,8 @@ void GroupManagerForm::FillMembers(int list) {
   busy_ = false;
 }
 
+std::function<bool(ui::Form&, std::int16_t, ui::ListBox&)> GroupManagerForm::SpecialSelection;
+
 void GroupManagerForm::ShowGroup() {
   const int at = LST_DefinedGroups.listIndex();
   current_ = at >= 0 ? static_cast<std::int16_t>(LST_DefinedGroups.itemData(at)) : 0;
@@ -198,10 +202,27 @@ void GroupManagerForm::ShowGroup() {
 }
 
 void GroupManagerForm::MemberClicked(int list) {
+  if (busy_) return;
+  ApplyMember(list, ListOf(list).listIndex());
+}
+
+void GroupManagerForm::SelectSpecial(int list) {
+  if (!SpecialSelection) return;
+  ui::ListBox& box = ListOf(list);
+  busy_ = true;
+  const bool taken = SpecialSelection(*this, list == kPipes ? 2 : 1, box);
+  busy_ = false;
+  if (!taken) return;
+  for (int i = 0; i < box.listCount(); ++i) ApplyMember(list, i);
+  box.setListIndex(-1);
+  RefreshCounts();
+}
+
+// The group follows the selection of one item of a member list.
+void GroupManagerForm::ApplyMember(int list, int at) {
   ui::ListBox& box = ListOf(list);
   CGroup* group = Groups().Group(current_);
-  const int at = box.listIndex();
-  if (busy_ || !group || at < 0) return;
+  if (!group || at < 0 || at >= box.listCount()) return;
   const bool on = box.selected(at);
   if (list == kPipes) {
     if (const CPipe* p = PipeOf(box.itemData(at))) on ? group->AddPipe(p->Number()) : group->RemovePipe(p->Number());
@@ -245,6 +266,8 @@ void GroupManagerForm::DisplayOption(int list, int index, bool together) {
     if (list == kJcts) BTN_SelectJcts[i].setEnabled(all);
     if (list == kGroups && i < 3) BTN_SelectGroups[i].setEnabled(all);
   }
+  if (list == kPipes) BTN_SelectSpecialPipes.setEnabled(all);
+  if (list == kJcts) BTN_SelectSpecialJcts.setEnabled(all);
   if (together && OPT_Filters[0].value()) {
     for (int other = 0; other < 3; ++other) {
       if (other == list) continue;

@@ -22,6 +22,7 @@
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceAnnotations.h"
+#include "workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
@@ -152,55 +153,122 @@ void VisualForm::SetContentExists(bool value) {
 void VisualForm::ArrangeVisualReport() {
   const bool timePanel = ExtendedTime() && Prefs().DisplayMode == 1;
   const ui::Twips t = timePanel ? kTimePanel : 0;
+  const ui::Twips px = ui::kTwipsPerPixel;
   const ui::Twips innerW = std::max<ui::Twips>(scaleWidth(), 600), innerH = std::max<ui::Twips>(scaleHeight(), 600);
   PIC_TimeStep.setVisible(timePanel && contentExists_);
   if (timePanel) {
-    PIC_TimeStep.move(ui::kTwipsPerPixel, innerH - t, innerW - 2 * ui::kTwipsPerPixel, t);
+    PIC_TimeStep.move(px, innerH - t, innerW - 2 * px, t);
     LBL_TimeStep.move(60, 45, 2400, 240);
     ui::Twips x = 2520;
     for (int i = 0; i < 4; ++i, x += 420) BTN_TimeStep[i].move(x, 15, 400, 300);
     SLD_TimeStep.move(x + 60, 15, std::max<ui::Twips>(600, innerW - x - 120), 300);
   }
   LBL_Directions.move(240, 240, std::max<ui::Twips>(1200, innerW - 480), 600);
-  // The picture's extent decides the scroll bars.
+  if (windowState() == ui::WindowState::Minimized || (main_ && main_->windowState() == ui::WindowState::Minimized)) return;
+  const bool ready = ReadyToUpdate;
+  ReadyToUpdate = false;
+
+  // The drawing is counted in pages of about a screen, starting from the Workspace's counts and
+  // never past its maxima.
   float maxRight = 0, maxBottom = 0;
   GRAPHICS::VisualReportExtent(maxRight, maxBottom);
-  const float zoom = Zoom > 0 ? Zoom : 1.0f;
-  const ui::Twips visibleH = innerH - t;
-  bool needH = maxRight * zoom > static_cast<float>(innerW);
-  bool needV = maxBottom * zoom > static_cast<float>(visibleH);
-  if (needH && !needV) needV = maxBottom * zoom > static_cast<float>(visibleH - kBar);
-  if (needV && !needH) needH = maxRight * zoom > static_cast<float>(innerW - kBar);
-  const ui::Twips picW = innerW - (needV ? kBar : 0), picH = visibleH - (needH ? kBar : 0);
-  PIC_Visual.move(0, 0, picW, picH);
+  const double zoom = Zoom > 0 ? Zoom : 1.0;
+  ui::Services& services = backend().services();
+  const double caption = WORKMOD::GetCaptionHeight(), statusBar = 330;
+  const double screenW = services.screenWidth(), screenH = services.screenHeight();
+  const WorkspaceForm* ws = WorkspaceForm::Instance();
+  double hPages = ws ? std::max(1.0f, ws->HPages) : 1.0, vPages = ws ? std::max(1.0f, ws->VPages) : 1.0;
+  const double hMax = ws ? std::max<double>(hPages, ws->HPageMax) : hPages, vMax = ws ? std::max<double>(vPages, ws->VPageMax) : vPages;
+  double pageW = screenW, pageH = screenH - caption - statusBar - t;
+  if (vPages == 1 && hPages > 1) pageH = screenH - caption - kBar + px - statusBar - t;
+  else if (vPages > 1 || hPages > 1) pageW = screenW - kBar + px;
+  while (maxRight > hPages * pageW && hPages < hMax) hPages += 1;
+  while (maxBottom > vPages * pageH && vPages < vMax) {
+    if (vPages == 1) pageH = screenH - caption - kBar + px - t;
+    vPages += 1;
+  }
+  hPages = std::min(hPages, hMax);
+  vPages = std::min(vPages, vMax);
+
+  const double width = innerW, height = innerH - t;
+  const double hUnits = std::max(1.0, std::nearbyint(hPages * zoom + 0.01)), vUnits = std::max(1.0, std::nearbyint(vPages * zoom + 0.01));
+  bool needV = vUnits >= 2, needH = hUnits >= 2;
+  if (!(needH && needV)) {
+    needH = needH || maxRight > width / zoom;
+    needV = needV || maxBottom > height / zoom;
+    if (needV && !needH) needH = maxRight > (width - kBar) / zoom;
+    else if (needH && !needV) needV = maxBottom > (height - kBar) / zoom;
+  }
+  needV = needV || maxBottom > pageH / zoom;
+
+  HSC_Visual.min = VSC_Visual.min = 0;
   ui::Canvas& c = PIC_Visual.canvas;
-  const double scaleW = picW / zoom, scaleH = picH / zoom;
-  double left = c.scaleLeft(), top = c.scaleTop();
-  HSC_Visual.setVisible(needH);
-  VSC_Visual.setVisible(needV);
-  PIC_Corner.setVisible(needH && needV);
-  if (needH) {
-    HSC_Visual.move(0, picH, picW, kBar);
-    HSC_Visual.min = 0;
-    HSC_Visual.max = std::max(0, static_cast<int>(std::lround(GLOBAL::ScrollUnit * (maxRight + 600 - scaleW))));
-    HSC_Visual.largeChange = std::max(1, static_cast<int>(GLOBAL::ScrollUnit * scaleW / 2));
-    HSC_Visual.smallChange = std::max(1, HSC_Visual.largeChange / 10);
-    left = std::min<double>(left, HSC_Visual.max / GLOBAL::ScrollUnit);
-  } else {
+  double picW = 0, picH = 0, left = c.scaleLeft(), top = c.scaleTop();
+  const bool both = (hUnits > 1 && vUnits > 1) || (needH && needV);
+  const bool onlyV = !both && (needV || (hUnits == 1 && vUnits > 1));
+  const bool onlyH = !both && !onlyV && (needH || (vUnits == 1 && hUnits > 1));
+  if (both) {
+    picW = width - kBar + px;
+    picH = height - kBar + px;
+  } else if (onlyV) {
+    picW = std::min(width - kBar + px, pageW * hPages * zoom);
+    picH = height;
     left = 0;
-  }
-  if (needV) {
-    VSC_Visual.move(picW, 0, kBar, picH);
-    VSC_Visual.min = 0;
-    VSC_Visual.max = std::max(0, static_cast<int>(std::lround(GLOBAL::ScrollUnit * (maxBottom + 600 - scaleH))));
-    VSC_Visual.largeChange = std::max(1, static_cast<int>(GLOBAL::ScrollUnit * scaleH / 2));
-    VSC_Visual.smallChange = std::max(1, VSC_Visual.largeChange / 10);
-    top = std::min<double>(top, VSC_Visual.max / GLOBAL::ScrollUnit);
-  } else {
+  } else if (onlyH) {
+    picW = width;
+    picH = std::min(height - kBar + px, pageH * vPages * zoom);
     top = 0;
+  } else {
+    // The picture shows as much of the pages as the window holds.
+    picW = std::min(width, pageW * zoom * hPages);
+    picH = std::min(height, pageH * zoom * vPages);
+    left = top = 0;
   }
-  if (needH && needV) PIC_Corner.move(picW, picH, kBar, kBar);
+  picW = std::max(px, picW);
+  picH = std::max(px, picH);
+  PIC_Visual.move(0, 0, picW, picH);
+  const double scaleW = picW / zoom, scaleH = picH / zoom;
+  const bool showH = both || onlyH, showV = both || onlyV;
+  HSC_Visual.setVisible(showH);
+  VSC_Visual.setVisible(showV);
+  PIC_Corner.setVisible(both);
+  const auto clamp = [](ui::ScrollBar& bar) {
+    int value = std::min(bar.value(), bar.max);
+    if (value + bar.smallChange > bar.max) value = bar.max;
+    if (value - bar.smallChange < bar.min) value = bar.min;
+    bar.setValue(value);
+  };
+  const auto unit = static_cast<double>(GLOBAL::ScrollUnit);
+  if (showH) {
+    const ui::Twips barW = both ? innerW - kBar + 3 * px : innerW + 2 * px;
+    HSC_Visual.move(-px, innerH - kBar + px - t, barW, kBar);
+    HSC_Visual.max = std::max(0, static_cast<int>(std::lround(unit * (pageW * hPages - scaleW))));
+    HSC_Visual.largeChange = std::max(1, static_cast<int>(unit * scaleW / 2));
+    HSC_Visual.smallChange = std::max(1, HSC_Visual.largeChange / 10);
+    left = std::min<double>(left, HSC_Visual.max / unit);
+  } else {
+    HSC_Visual.setValue(0);
+  }
+  if (showV) {
+    const ui::Twips barH = both ? innerH - kBar + 3 * px - t : innerH + 2 * px;
+    VSC_Visual.move(innerW - kBar + px, -px, kBar, barH);
+    VSC_Visual.max = std::max(0, static_cast<int>(std::lround(unit * (pageH * vPages - scaleH))));
+    VSC_Visual.largeChange = std::max(1, static_cast<int>(unit * scaleH / 2));
+    VSC_Visual.smallChange = std::max(1, VSC_Visual.largeChange / 10);
+    top = std::min<double>(top, VSC_Visual.max / unit);
+  } else {
+    VSC_Visual.setValue(0);
+  }
+  if (both) PIC_Corner.move(innerW - kBar + px, innerH - kBar + px - t, kBar, kBar);
   c.setScale(std::max(0.0, left), std::max(0.0, top), scaleW, scaleH);
+  if (showH) clamp(HSC_Visual);
+  if (showV) clamp(VSC_Visual);
+  // A bar at its end shows the end of the drawing.
+  if (showH && HSC_Visual.value() == HSC_Visual.max)
+    c.setScale(HSC_Visual.max / unit, c.scaleTop(), c.scaleWidth(), c.scaleHeight());
+  if (showV && VSC_Visual.value() == VSC_Visual.max)
+    c.setScale(c.scaleLeft(), VSC_Visual.max / unit, c.scaleWidth(), c.scaleHeight());
+  ReadyToUpdate = ready;
 }
 
 void VisualForm::Repaint(std::int32_t step) {

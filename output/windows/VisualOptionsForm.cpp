@@ -14,10 +14,14 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "model/OUTPUT_Model.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/VisualReport.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -108,13 +112,13 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   FRA_ShowPipes.setLayout(ui::lay::Column({
       ui::lay::Row({CHK_Object0, CHK_Number0, CHK_Name0, CHK_Data0}),
       ui::Layout(LST_ShowPipes).minWidth(3600).grow(),
-      ui::lay::Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3]}),
+      ui::lay::Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3], BTN_SelectSpecialPipes}),
       BTN_WorkSpcPipe,
   }));
   FRA_ShowJcts.setLayout(ui::lay::Column({
       ui::lay::Row({CHK_Object1, CHK_Number1, CHK_Name1, CHK_Data1}),
       ui::Layout(LST_ShowJcts).minWidth(3600).grow(),
-      ui::lay::Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3]}),
+      ui::lay::Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3], BTN_SelectSpecialJcts}),
       BTN_WorkSpcJct,
   }));
   TAB_Output.page(2).setLayout(ui::lay::Column({
@@ -249,6 +253,15 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   };
   BTN_SelectPipes.Click = [selectRows](int i) { selectRows(true, i); };
   BTN_SelectJcts.Click = [selectRows](int i) { selectRows(false, i); };
+  // Special: the rows the Select Special window chooses; nothing changes when it is cancelled.
+  const auto selectSpecial = [this](bool pipes) {
+    suppressRows_ = true;
+    const bool taken = SelectSpecialForm::ChooseInList(*this, pipes ? 2 : 1, pipes ? LST_ShowPipes : LST_ShowJcts);
+    suppressRows_ = false;
+    if (taken) UpdateColumnBoxes(pipes);
+  };
+  BTN_SelectSpecialPipes.Click = [selectSpecial] { selectSpecial(true); };
+  BTN_SelectSpecialJcts.Click = [selectSpecial] { selectSpecial(false); };
   BTN_WorkSpcPipe.Click = [this] { BuildShowRows(true, true); };
   BTN_WorkSpcJct.Click = [this] { BuildShowRows(false, true); };
   // Colour map.
@@ -286,6 +299,9 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   };
   for (ui::CheckBox* box : {&CHK_Absolute}) box->Click = [this] { CHK_DB.setValue(0); };
   CHK_MapOptions.Click = [this](int) { CHK_DB.setValue(0); };
+  CHK_DB.Click = [this] {
+    if (!suppress_) dbClicked_ = true;
+  };
   // Options files and locations.
   BTN_SaveOptions.Click = [this] {
     ui::FileDialogRequest request;
@@ -358,8 +374,7 @@ void VisualOptionsForm::OnLoad() {
   OPT_InputOutput[mode].setValue(true);
   SetMode(mode, false);
   TAB_Output.setTab(0);
-  CHK_DB.setEnabled(false);
-  CHK_DB.setValue(0);
+  SetDatabaseBox();
   // The base scenario has no parent to take settings from.
   BTN_SameAsParent.setEnabled(COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->CurrentNumber() > 1);
   CommonControls::CenterFormInMainWindow(*this);
@@ -794,7 +809,58 @@ void VisualOptionsForm::WriteColorMap() {
 
 // ---- commands ----
 
+// The database field of the visual report options.
+constexpr std::int16_t kVisualOptionsField = 10;
+
+void VisualOptionsForm::SetDatabaseBox() {
+  std::int16_t state = 0, connection = 0;
+  OUTPUT::FindDatabaseForField(kVisualOptionsField, state, connection);
+  const CDatabaseObject* db = state == 1 || state == 2 ? COMPDATA::Connection(connection) : nullptr;
+  const bool keep = suppress_;
+  suppress_ = true;
+  if (!db) {
+    CHK_DB.setCaption("Data&base");
+    CHK_DB.setValue(0);
+    CHK_DB.setEnabled(false);
+  } else {
+    CHK_DB.setEnabled(true);
+    CHK_DB.setCaption("&Database: " + db->Description);
+    CHK_DB.tag = std::to_string(connection);
+    CHK_DB.setValue(state == 1 ? 1 : 0);
+  }
+  suppress_ = keep;
+  dbClicked_ = false;
+}
+
+void VisualOptionsForm::ApplyDatabaseBox() {
+  if (!CHK_DB.enabled()) return;
+  CDatabaseObject* db = COMPDATA::Connection(static_cast<std::int16_t>(CommonNumbers::ParseIntegerValue(CHK_DB.tag)));
+  if (!db) return;
+  if (CHK_DB.value() != 1) {
+    db->SetDBField(kVisualOptionsField, 2);
+    return;
+  }
+  if (db->DBField(kVisualOptionsField) == 2 || dbClicked_) {
+    CDatabaseObject copy = *db;
+    VisualReportPrefsData loaded = Prefs();
+    std::string error;
+    if (GRAPHICS::LoadVisualReportOptions(copy.CheckDBFileName(), loaded, error)) {
+      // The database's options are the report's now; the window shows them.
+      Prefs() = loaded;
+      const bool keep = suppress_;
+      suppress_ = true;
+      SetGeneralControls();
+      SetMode(mode_, false);
+      CHK_DB.setValue(1);
+      suppress_ = keep;
+    }
+    dbClicked_ = false;
+  }
+  db->SetDBField(kVisualOptionsField, 1);
+}
+
 void VisualOptionsForm::WriteToRecord() {
+  ApplyDatabaseBox();
   WriteGeneralControls();
   WriteShowLists();
   WriteParamLists();

@@ -65,6 +65,7 @@ class VisualOptionsForm : public ui::Form {
   ui::CheckBox CHK_Data0{FRA_ShowPipes, "CHK_Data", " &Data", 0};
   ui::ListBox LST_ShowPipes{FRA_ShowPipes, "LST_ShowPipes"};
   ui::ControlArray<ui::CommandButton> BTN_SelectPipes{FRA_ShowPipes, "BTN_SelectPipes", {"&All", "&None", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialPipes{FRA_ShowPipes, "BTN_SelectSpecialPipes", "Special..."};
   ui::CommandButton BTN_WorkSpcPipe{FRA_ShowPipes, "BTN_WorkSpcPipe", "Wor&kspace Settings"};
   ui::Frame FRA_ShowJcts{TAB_Output.page(2), "FRA_ShowJcts", "Junction Display Options"};
   ui::CheckBox CHK_Object1{FRA_ShowJcts, "CHK_Object", " &Junction", 1};
@@ -73,6 +74,7 @@ class VisualOptionsForm : public ui::Form {
   ui::CheckBox CHK_Data1{FRA_ShowJcts, "CHK_Data", " &Data", 1};
   ui::ListBox LST_ShowJcts{FRA_ShowJcts, "LST_ShowJcts"};
   ui::ControlArray<ui::CommandButton> BTN_SelectJcts{FRA_ShowJcts, "BTN_SelectJcts", {"&All", "&None", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialJcts{FRA_ShowJcts, "BTN_SelectSpecialJcts", "Special..."};
   ui::CommandButton BTN_WorkSpcJct{FRA_ShowJcts, "BTN_WorkSpcJct", "Wor&kspace Settings"};
 
   // ---- Color Map ----
@@ -154,6 +156,11 @@ class VisualOptionsForm : public ui::Form {
   void WriteColorMap();
   void ChooseColorParameter();
   void RefreshFontLabel(int index);
+  // The database box: shown for the first connected database that keeps visual report options;
+  // on every write of the window a checked box takes those options (when the database was not in
+  // use, or the user checked it) and marks the database in use, an unchecked one not in use.
+  void SetDatabaseBox();
+  void ApplyDatabaseBox();
 
   VisualReportPrefsData saved_;
   std::int16_t mode_ = 0;
@@ -161,6 +168,7 @@ class VisualOptionsForm : public ui::Form {
   bool closing_ = false;  // Show or Cancel has run: the close that follows decides nothing
   bool suppress_ = false;
   bool suppressRows_ = false;
+  bool dbClicked_ = false;  // the user clicked the database box since the window opened
   std::array<std::string, 4> fontName_{};
   std::array<float, 4> fontSize_{};
   std::array<bool, 4> fontBold_{}, fontItalic_{};

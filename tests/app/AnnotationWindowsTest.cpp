@@ -15,13 +15,16 @@
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -155,6 +158,53 @@ TEST_F(AnnotationWindowsTest, AnnotationToolMakesAStoredAnnotationShownOnWorkspa
   main->Dispatch(1224);
   EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 0);
   h.verifyAllConsumed();
+}
+
+// Editing several annotations at once from the manager: the Same As window lists the global
+// edit's settings, and only the ticked ones reach the annotations; a cancelled choice changes
+// nothing.
+TEST_F(AnnotationWindowsTest, GlobalEditGivesTheTickedPropertiesToEveryChosenAnnotation) {
+  const float left = RightOfNetwork();
+  DrawNote(left, 1500, left + 1500, 2100, "Spare tank");
+  DrawNote(left, 3500, left + 1500, 4100, "Old pump");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  const auto rowOf = [](const ui::FlexGrid& grid, const std::string& label) {
+    for (int r = 0; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == label) return r;
+    return -1;
+  };
+  const auto globalEdit = [&](bool take) {
+    h.onModal<AnnotationManagerForm>([&](AnnotationManagerForm& f, ui::test::User& u) {
+      u.click(f.BTN_Select[0]);
+      h.onModal<AnnotationForm>([&](AnnotationForm& a, ui::test::User& au) {
+        EXPECT_EQ(a.caption(), "Global Annotation Edit");
+        au.type(a.TXT_Text, "Shared note");
+        h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, ui::test::User& su) {
+          EXPECT_EQ(s.caption(), "Select Annotation Properties to Apply");
+          ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+          EXPECT_EQ(grid.textMatrix(rowOf(grid, "Text"), 4), "Shared note");
+          EXPECT_EQ(grid.textMatrix(rowOf(grid, "Anchor"), 4), "Workspace/Visual Report");
+          EXPECT_TRUE(su.toggleCell(grid, rowOf(grid, "Text"), 1));
+          su.click(take ? s.BTN_OK : s.BTN_Cancel);
+        });
+        au.click(a.BTN_OK);
+      });
+      u.click(f.BTN_Edit);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1224);
+  };
+  globalEdit(false);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "Spare tank");
+  globalEdit(true);
+  h.verifyAllConsumed();
+  for (std::int16_t i = 1; i <= 2; ++i) {
+    const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(i);
+    EXPECT_EQ(a.Text, "Shared note");
+    EXPECT_TRUE(a.ShowTextBox);  // not ticked: kept, though the edit window had no box
+    EXPECT_TRUE(a.ShowLine);
+  }
+  EXPECT_FLOAT_EQ(COMPDATA::AnnotateMgr.Annotation(2)->Y1, 3500);
 }
 
 TEST_F(AnnotationWindowsTest, AnnotationWithNothingToShowIsRefusedAndCancelMakesNone) {

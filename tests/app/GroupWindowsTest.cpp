@@ -3,6 +3,7 @@
 // its sub-groups too) on the Workspace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "model/windows/GroupManagerForm.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -95,6 +97,38 @@ TEST_F(GroupWindowsTest, CancelGivesBackTheGroupsAsTheyWere) {
   main->Dispatch(1142);
   ASSERT_EQ(COMPDATA::GroupManager.NumGroups(), 1);
   EXPECT_EQ(COMPDATA::GroupManager.Group(1)->PipeTag(1), Pipe(2).Number());
+}
+
+// Special... in the Group Manager: the group takes the pipes the Select Special window chooses
+// and loses those it leaves out; a cancelled window changes nothing.
+TEST_F(GroupWindowsTest, SpecialSelectionSetsTheGroupsPipes) {
+  COMPDATA::GroupManager.AddGroup("Loop").AddPipe(Pipe(1).Number());
+  Pipe(2).Selected = true;
+  Pipe(3).Selected = true;
+  h.onModal<GroupManagerForm>([&](GroupManagerForm& f, ui::test::User& u) {
+    h.onModal<SelectSpecialForm>([](SelectSpecialForm& s, ui::test::User& su) {
+      su.click(s.BTN_SelectPipes[0]);
+      su.click(s.BTN_Cancel);
+    });
+    u.click(f.BTN_SelectSpecialPipes);
+    EXPECT_EQ(COMPDATA::GroupManager.Group(1)->NumPipes(), 1);
+    h.onModal<SelectSpecialForm>([](SelectSpecialForm& s, ui::test::User& su) {
+      EXPECT_EQ(s.LST_ShowPipes.selCount(), 1);  // preset from the group's list
+      su.click(s.BTN_SelectPipes[1]);
+      su.click(s.BTN_Select[2]);  // the pipes selected on the workspace
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_SelectSpecialPipes);
+    EXPECT_EQ(f.LST_ShowPipes.selCount(), 2);
+    EXPECT_EQ(f.LBL_PipeCount.caption().find("Selected: 2"), 0u) << f.LBL_PipeCount.caption();
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1142);
+  h.verifyAllConsumed();
+  const CGroup& loop = *COMPDATA::GroupManager.Group(1);
+  ASSERT_EQ(loop.NumPipes(), 2);
+  EXPECT_EQ(loop.PipeTag(1), std::min(Pipe(2).Number(), Pipe(3).Number()));
+  EXPECT_EQ(loop.PipeTag(2), std::max(Pipe(2).Number(), Pipe(3).Number()));
 }
 
 TEST_F(GroupWindowsTest, SelectGroupSelectsSubGroupMembersByTheChosenOption) {

@@ -14,6 +14,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
@@ -325,6 +326,68 @@ TEST_F(PrintPreview, WorkspaceAnnotationsArePrintedWithTheNetwork) {
   };
   const std::vector<std::string> all = printedTexts(folder / "all.pdf");
   EXPECT_NE(std::find(all.begin(), all.end(), "Relief line here"), all.end());
+  h.verifyAllConsumed();
+}
+
+// Print Preview/Special of the Workspace with "Include Hidden Pipes and Junctions" on or off: a
+// hidden pipe far to the right takes part (its line, not its label) only when included, and the
+// printed pipes are as wide as their own thickness at the print's scale.
+TEST_F(PrintPreview, HiddenObjectsArePrintedOnlyWhenIncludedAndPipesScaleWithThePicture) {
+  OpenLoopExample();
+  ASSERT_GE(GLOBAL::NumPipes, 2);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  struct Printed {
+    int pages = 0, pictures = 0, widest = 0;
+    std::vector<std::string> texts;
+  };
+  const auto print = [&](bool includeHidden, bool fitOnOnePage) {
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if ((f.CHK_Hidden.value() == 1) != includeHidden) u.click(f.CHK_Hidden);
+      u.click(f.OPT_Type[fitOnOnePage ? 1 : 0]);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    Printed out;
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    EXPECT_NE(doc, nullptr);
+    if (!doc) return out;
+    out.pages = doc->pageCount();
+    for (int p = 1; p <= doc->pageCount(); ++p) {
+      out.pictures += static_cast<int>(doc->page(p).count(ui::DrawOp::Picture));
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.kind == ui::DrawOp::Line) out.widest = std::max(out.widest, op.width);
+      const std::vector<std::string> t = doc->page(p).texts();
+      out.texts.insert(out.texts.end(), t.begin(), t.end());
+    }
+    return out;
+  };
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[p]->PipeThickness = 8;
+  const Printed shown = print(false, false);
+  CPipe& hidden = *GLOBAL::PipeList[1];
+  const std::string label = CommonStrings::TrimBlanks(hidden.LabelText);
+  ASSERT_NE(std::find(shown.texts.begin(), shown.texts.end(), label), shown.texts.end());
+  EXPECT_EQ(shown.widest, 8);
+
+  // Pipe 1 hidden and reaching far to the right; a junction hidden too.
+  hidden.ShowOnWorkspace = 0;
+  hidden.SetXwksp(hidden.NumVerticies(), 60000.0f);
+  CJctCommon& jct = *GLOBAL::JctList[GLOBAL::NumJcts];
+  jct.ShowOnWorkspace = 0;
+  const Printed left = print(false, false);
+  EXPECT_EQ(left.pages, shown.pages);  // the hidden pipe widens nothing
+  EXPECT_EQ(std::find(left.texts.begin(), left.texts.end(), label), left.texts.end());
+  // Every tile draws the whole picture: icons are counted per page.
+  EXPECT_LT(left.pictures / left.pages, shown.pictures / shown.pages);
+
+  const Printed included = print(true, false);
+  EXPECT_GT(included.pages, shown.pages);  // its line reaches pages further right
+  EXPECT_EQ(std::find(included.texts.begin(), included.texts.end(), label), included.texts.end());
+  EXPECT_EQ(included.pictures / included.pages, shown.pictures / shown.pages);  // the hidden junction's icon is back
+
+  // Fitted on one page the drawing shrinks to about a sixth, and the pipes' width with it.
+  const Printed fitted = print(true, true);
+  EXPECT_EQ(fitted.pages, 1);
+  EXPECT_LE(fitted.widest, 2);
   h.verifyAllConsumed();
 }
 

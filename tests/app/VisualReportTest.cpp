@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,16 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/VisualReportSettings.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/PrinterMod.h"
 #include "output/VisualReport.h"
+#include "output/windows/PrintSpecialForm.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "output/windows/VisualForm.h"
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Harness.h"
@@ -210,6 +217,77 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   h.verifyAllConsumed();
 }
 
+// Printing the report: a pipe whose line is hidden on the report keeps its text block in the
+// window but is left off the page unless hidden objects are included; with the colour map's
+// "Print Black & White" the printed pipes take their own colour while the window keeps the map's.
+TEST_F(VisualReportTest, PrintingLeavesHiddenPipesOutAndPrintsTheMapInBlackAndWhiteWhenAsked) {
+  OpenAndRun("Pumped Loop With Valves.qrl");
+  const ui::Color red = ui::Rgb(200, 0, 0);
+  h.onColorDialog().returns(red);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    u.click(f.OPT_FilterParams[1]);
+    SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+    u.selectTab(f.TAB_Output, 3);
+    u.select(f.CMB_Parameter, "Velocity");
+    u.type(f.TXT_Value, "0");
+    u.click(f.BTN_SetColors);
+    u.click(f.BTN_AddColor);
+    if (f.CHK_MapOptions[3].value() == 0) u.click(f.CHK_MapOptions[3]);  // Print Black & White
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  VisualForm* report = main->VisualReportWindow();
+  ASSERT_NE(report, nullptr);
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  const std::string label = CommonStrings::TrimBlanks(pipe.LabelText);
+  pipe.ShowOnVR = static_cast<std::int16_t>(pipe.ShowOnVR & ~16);
+  GRAPHICS::DrawVisualReport();
+  const std::vector<std::string> shown = ReportTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), label), shown.end()) << ::testing::PrintToString(shown);
+  main->Dispatch(1805);
+
+  const auto printed = [&](bool includeHidden) {
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if ((f.CHK_Hidden.value() == 1) != includeHidden) u.click(f.CHK_Hidden);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    ui::DisplayList all;
+    if (doc)
+      for (int p = 1; p <= doc->pageCount(); ++p)
+        for (const ui::DrawOp& op : doc->page(p).ops()) all.add(op);
+    return all;
+  };
+  const ui::DisplayList without = printed(false);
+  const std::vector<std::string> texts = without.texts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), label), texts.end());
+  EXPECT_TRUE(ReportHas(texts, "V="));
+  const auto redLines = [&](const ui::DisplayList& list) {
+    int n = 0;
+    for (const ui::DrawOp& op : list.ops()) n += op.kind == ui::DrawOp::Line && op.color == red ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(redLines(without), 0);
+  // The legend still shows the band's colour.
+  EXPECT_TRUE(std::any_of(without.ops().begin(), without.ops().end(),
+                          [&](const ui::DrawOp& op) { return op.kind == ui::DrawOp::FilledBox && op.fillColor == red; }));
+  int windowRed = 0;
+  for (const ui::DrawOp& op : report->PIC_Visual.canvas.persistent().ops())
+    windowRed += op.kind == ui::DrawOp::Line && op.color == red ? 1 : 0;
+  EXPECT_GE(windowRed, GLOBAL::NumPipes - 1);
+
+  const std::vector<std::string> withHidden = printed(true).texts();
+  EXPECT_NE(std::find(withHidden.begin(), withHidden.end(), label), withHidden.end());
+
+  // Edit > Copy with the report active puts its picture on the clipboard as one page.
+  main->Dispatch(1805);
+  main->Dispatch(1103);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_TRUE(ReportHas(h.clipboardPictureData()->drawing->texts(), "V="));
+  h.verifyAllConsumed();
+}
+
 TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
   h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
@@ -237,6 +315,117 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   const auto line = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
   ASSERT_NE(line, texts.end());
   EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
+}
+
+// A connected database that keeps visual report options: checking its box takes them on Show and
+// marks the database in use; unchecking it marks it not in use and keeps the report's settings.
+TEST_F(VisualReportTest, DatabaseOptionsAreTakenWhenTheBoxIsChecked) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  // The database file: a title line, then the options section.
+  VisualReportPrefsData& r = GRAPHICS::VisualReportPrefs;
+  const VisualReportPrefsData before = r;
+  r.NumDigits = 5;
+  const fs::path options = scratch / "plant.qvs";
+  std::string error;
+  ASSERT_TRUE(GRAPHICS::SaveVisualReportOptions(options.string(), error)) << error;
+  r = before;
+  std::ifstream in(options);
+  std::string title;
+  std::getline(in, title);
+  if (!title.empty() && title.back() == '\r') title.pop_back();
+  auto db = std::make_unique<CDatabaseObject>();
+  db->Description = title;
+  db->FileName = options.string();
+  db->SetDBField(10, 2);
+  const std::int16_t number = COMPDATA::AddDatabaseConnection(std::move(db));
+  std::int16_t state = 0, found = 0;
+  OUTPUT::FindDatabaseForField(10, state, found);
+  ASSERT_EQ(found, number) << "another connected database keeps visual report options";
+
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.CHK_DB.enabled());
+    EXPECT_EQ(f.CHK_DB.caption(), "&Database: " + title);
+    EXPECT_EQ(f.CHK_DB.value(), 0);
+    u.click(f.CHK_DB);
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  EXPECT_EQ(r.NumDigits, 5);
+  EXPECT_EQ(COMPDATA::Connection(number)->DBField(10), 1);
+
+  r.NumDigits = 3;
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CHK_DB.value(), 1);
+    u.click(f.CHK_DB);
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  EXPECT_EQ(r.NumDigits, 3);
+  EXPECT_EQ(COMPDATA::Connection(number)->DBField(10), 2);
+  h.verifyAllConsumed();
+}
+
+// Special... on the display tab selects the pipe rows the Select Special window chooses; a
+// cancelled choice leaves the rows as they were.
+TEST_F(VisualReportTest, SpecialSelectsTheDisplayRowsOfTheChosenPipes) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  ASSERT_GE(GLOBAL::NumPipes, 3);
+  GLOBAL::PipeList[2]->Selected = true;
+  GLOBAL::PipeList[3]->Selected = true;
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Output, 2);
+    h.onModal<SelectSpecialForm>([](SelectSpecialForm& s, ui::test::User& su) {
+      su.click(s.BTN_SelectPipes[0]);
+      su.click(s.BTN_Cancel);
+    });
+    u.click(f.BTN_SelectSpecialPipes);
+    EXPECT_EQ(f.LST_ShowPipes.selCount(), 0);
+    h.onModal<SelectSpecialForm>([](SelectSpecialForm& s, ui::test::User& su) {
+      su.click(s.BTN_Select[2]);  // the pipes selected on the workspace
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_SelectSpecialPipes);
+    ASSERT_EQ(f.LST_ShowPipes.selCount(), 2);
+    for (int i = 0; i < f.LST_ShowPipes.listCount(); ++i) {
+      const std::int32_t index = f.LST_ShowPipes.itemData(i);
+      EXPECT_EQ(f.LST_ShowPipes.selected(i), index == 2 || index == 3) << i;
+    }
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+}
+
+// The report's layout counts the drawing in pages of about a screen: zoomed in over several
+// pages both scroll bars show and the picture stays inside the window; a scroll position within
+// one small change of the end snaps to the end and shows the end of the drawing.
+TEST_F(VisualReportTest, LayoutScrollsOverThePagesAndSnapsToTheEnd) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+  main->Dispatch(1202);
+  VisualForm& report = *main->VisualReportWindow();
+  ASSERT_TRUE(report.ContentExists());
+  report.Zoom = 3.0f;
+  report.ArrangeVisualReport();
+  ASSERT_TRUE(report.HSC_Visual.visible());
+  ASSERT_TRUE(report.VSC_Visual.visible());
+  EXPECT_TRUE(report.PIC_Corner.visible());
+  EXPECT_LE(report.PIC_Visual.left() + report.PIC_Visual.width(), report.scaleWidth());
+  EXPECT_LE(report.PIC_Visual.top() + report.PIC_Visual.height(), report.scaleHeight());
+  EXPECT_NEAR(report.PIC_Visual.canvas.scaleWidth(), report.PIC_Visual.width() / 3.0, 1.0);
+  ui::ScrollBar& bar = report.HSC_Visual;
+  ASSERT_GT(bar.max, bar.smallChange);
+  bar.setValue(bar.max - bar.smallChange / 2);
+  report.ArrangeVisualReport();
+  EXPECT_EQ(bar.value(), bar.max);
+  EXPECT_NEAR(report.PIC_Visual.canvas.scaleLeft(), bar.max / GLOBAL::ScrollUnit, 1e-6);
+  h.verifyAllConsumed();
 }
 
 TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMessage) {

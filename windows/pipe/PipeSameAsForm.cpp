@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "model/CAnnotation.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
@@ -91,6 +92,21 @@ void PipeSameAsForm::ShowJctSameAs(ui::Form& owner) {
   }
   source->FillEditGrid(GRD_SpecificPipeChanges);
   ShowFilled(owner, "Copy Data From Junction " + source->NumberAndName(false, 1, true));
+}
+
+void PipeSameAsForm::PrepareAnnotationGrid(const CAnnotation& tmpl) {
+  mode_ = 5;
+  tmpl.FillEditGrid(GRD_SpecificPipeChanges);
+  setCaption("Select Annotation Properties to Apply");
+  Prepare();
+  // Annotation properties have no copy actions.
+  GRD_SpecificPipeChanges.setColHidden(2, true);
+}
+
+void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& tmpl) {
+  PrepareAnnotationGrid(tmpl);
+  CommonControls::CenterFormInMainWindow(*this);
+  show(ui::Modal, &owner);
 }
 
 void PipeSameAsForm::ShowPipeSameAsParent(ui::Form& owner) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+class CAnnotation;
 class CJctCommon;
 class CPipe;
 
@@ -34,6 +35,11 @@ class PipeSameAsForm : public ui::Form {
   // Copies from the parent scenario's pipe (junction) of parent entry OtherObjIndex.
   void ShowPipeSameAsParent(ui::Form& owner);
   void ShowJctSameAsParent(ui::Form& owner);
+  // Lists the properties of a global annotation edit's template; the caller reads the grid's
+  // ticks after OK (CAnnotation::CopyDataFromGrid) and unloads the window afterwards.
+  void ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& tmpl);
+  // Fills the grid from the template (the first part of ShowAnnotationSameAs).
+  void PrepareAnnotationGrid(const CAnnotation& tmpl);
   // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.
   bool PrepareGrid();
 

@@ -17,6 +17,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/GroupSelectForm.h"
@@ -174,6 +175,13 @@ const WindowRegistration kVisualReportWindows{{
        static_cast<AnnotationForm&>(*f).Prepare(1);
        static_cast<AnnotationForm&>(*f).TAB_Specs.setTab(4);
        return f;
+     }},
+    {"PipeSameAsForm-Annotation", [](ui::Backend& b) {
+       LoopWithGroupsAndNotes();
+       auto f = std::make_unique<PipeSameAsForm>(b);
+       f->load();
+       f->PrepareAnnotationGrid(*COMPDATA::AnnotateMgr.Annotation(1));
+       return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"VisualForm-GravityFedNetwork", [](ui::Backend& b) { return ReportOf(b, example_models::BuildGravityFed, false); }},
     {"VisualForm-PumpedLoopWithValves", [](ui::Backend& b) { return ReportOf(b, example_models::BuildPumpedLoop, true); }},
