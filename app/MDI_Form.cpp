@@ -59,6 +59,7 @@
 #include "windows/optimization/PipeOptimizationForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
@@ -317,6 +318,7 @@ void MDI_Form::OnLoad() {
   addChild(*workspaceForm_, true);
   workspaceForm_->load();
   PipeForm::InstallOpener(backend());
+  PipeSameAsForm::InstallAnnotationChooser(backend());
   // The pipe window's optimization page opens the optimization and cost windows.
   PipeForm::OpenPipeOptimizationWindow = [this](ui::Form& owner, const std::string& rangeSet) {
     PipeOptimizationForm::ShowPipeOptimization(backend(), &owner, rangeSet);

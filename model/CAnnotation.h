@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class Canvas;
+class FlexGrid;
+}  // namespace ui
+
 class CAnnotation {
  public:
   CAnnotation();
@@ -86,6 +91,14 @@ class CAnnotation {
   // Becomes a copy of the other annotation through its record line, keeping its own Hidden.
   void CopyMeFrom(const CAnnotation& other);
 
+  // The property list of the Same As window (every property with its value, in sections), and
+  // the copy of the properties ticked in such a list from the source. Positions and the owner
+  // window are never copied.
+  void FillEditGrid(ui::FlexGrid& grid) const;
+  void CopyDataFromGrid(const CAnnotation& source, const ui::FlexGrid& grid);
+  // How the scenario list reads in the property list ("Show In All Scenarios", ...).
+  std::string ScenariosShownText() const;
+
   std::string BuildData() const;
   // Reads a record line field by field as far as it goes. A scenario count beyond the fields of
   // the line is cut to them.
@@ -97,10 +110,6 @@ class CAnnotation {
 
   std::vector<std::string> scenarios_;
 };
-
-namespace ui {
-class Canvas;
-}
 
 // Draws an annotation onto a canvas in workspace coordinates: its box (rectangle, ellipse or
 // rounded rectangle), its text inside the box and its line with arrow heads; a selected one gets

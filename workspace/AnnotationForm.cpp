@@ -393,6 +393,8 @@ void AnnotationForm::ShowVisualReportAnnotation() {
   show(ui::Modal);
 }
 
+AnnotationForm::PropertyChooser AnnotationForm::ChooseProperties;
+
 void AnnotationForm::ShowManagerAnnotation(const std::vector<std::int16_t>& indices) {
   Prepare(ObjIndex != 0 ? 3 : 4, indices);
   show(ui::Modal);
@@ -407,28 +409,16 @@ void AnnotationForm::OnOK() {
   CAnnotateMgr& mgr = COMPDATA::AnnotateMgr;
   std::int16_t owner = ParentFormType;
   if (mode_ == 4) {
-    // A global edit gives every listed annotation the window's settings, keeping its place,
-    // anchor, owner and scenarios.
-    for (std::int16_t index : indices_) {
-      CAnnotation* a = mgr.Annotation(index);
-      if (!a) continue;
-      const CAnnotation copy = *a;
-      const std::int16_t keepOwner = a->OwnerForm;
-      IntoAnnotation(*a, true);
-      a->OwnerForm = keepOwner;
-      a->AnchorType = copy.AnchorType;
-      a->AnchorObjTag = copy.AnchorObjTag;
-      a->X1 = copy.X1;
-      a->X2 = copy.X2;
-      a->Y1 = copy.Y1;
-      a->Y2 = copy.Y2;
-      a->LineX1 = copy.LineX1;
-      a->LineX2 = copy.LineX2;
-      a->LineY1 = copy.LineY1;
-      a->LineY2 = copy.LineY2;
-      a->ShowInAllScenarios = copy.ShowInAllScenarios;
-      a->ClearAllScenarios();
-      for (int s = 1; s <= copy.NumScenariosShown(); ++s) a->AddScenario(copy.ScenarioPathName(s));
+    // A global edit applies the properties the user ticks in the Same As window, taken from a
+    // template of the window's settings, to every listed annotation; places and owners stay.
+    TempAnnotation = CAnnotation();
+    IntoAnnotation(TempAnnotation, false, true);
+    if (ChooseProperties) {
+      ChooseProperties(*this, TempAnnotation, [&](const ui::FlexGrid& grid) {
+        for (std::int16_t index : indices_) {
+          if (CAnnotation* a = index > 0 ? mgr.Annotation(index) : nullptr) a->CopyDataFromGrid(TempAnnotation, grid);
+        }
+      });
     }
     owner = 0;
   } else {

@@ -6,13 +6,14 @@
 // it first when it is new, and redraws the window it belongs to.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/CAnnotation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-
-class CAnnotation;
+#include "platform/ui/Grid.h"
 
 class AnnotationForm : public ui::Form {
  public:
@@ -22,6 +23,15 @@ class AnnotationForm : public ui::Form {
   std::int16_t ParentFormType = 1;  // 1 Workspace, 2 Visual Report, 0 a global edit
   std::int16_t ObjIndex = 0;        // the annotation edited; 0 a new one (its index after OK)
   float AnchorX = 0, AnchorY = 0, StretchX = 0, StretchY = 0;  // the drag of a new annotation
+  // The template of a global edit: the window's settings, never anchored.
+  CAnnotation TempAnnotation;
+
+  // Lets the user tick which of the template's properties a global edit applies (the Same As
+  // window) and, unless the user cancels, calls apply with the ticked list. Installed by the
+  // property windows' layer; without it a global edit applies nothing.
+  using PropertyChooser = std::function<void(ui::Form& owner, const CAnnotation& templ,
+                                             const std::function<void(const ui::FlexGrid& ticked)>& apply)>;
+  static PropertyChooser ChooseProperties;
 
   void ShowWorkspaceAnnotation();
   void ShowVisualReportAnnotation();

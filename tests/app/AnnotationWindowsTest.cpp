@@ -22,6 +22,7 @@
 #include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -301,3 +302,62 @@ TEST_F(AnnotationWindowsTest, SetAsDefaultIsWhatUserDefaultShowsLater) {
 }
 
 }  // namespace
+
+// A global edit from the manager applies only the properties ticked in the Same As window, taken
+// from the window's settings, to every ticked annotation; anchors and places stay. Cancelled
+// there, nothing changes.
+TEST_F(AnnotationWindowsTest, GlobalEditAppliesOnlyTheTickedProperties) {
+  const float left = RightOfNetwork();
+  DrawNote(left, 1500, left + 1200, 2000, "Inlet", true);
+  DrawNote(left, 3500, left + 1200, 4000, "Outlet");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  const CAnnotation& inlet = *COMPDATA::AnnotateMgr.Annotation(1);
+  const CAnnotation& outlet = *COMPDATA::AnnotateMgr.Annotation(2);
+  ASSERT_EQ(inlet.AnchorType, 1);
+  const float inletX1 = inlet.X1, outletY1 = outlet.Y1;
+  auto tick = [](PipeSameAsForm& s, ui::test::User& su, const std::string& item) {
+    ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+    for (int r = 0; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == item) {
+        EXPECT_TRUE(su.toggleCell(grid, r, 1));
+        return;
+      }
+    ADD_FAILURE() << item << " is not listed";
+  };
+  auto globalEdit = [&](bool cancel) {
+    h.onModal<AnnotationManagerForm>([&](AnnotationManagerForm& f, ui::test::User& u) {
+      u.click(f.BTN_Select[0]);
+      h.onModal<AnnotationForm>([&](AnnotationForm& g, ui::test::User& gu) {
+        EXPECT_EQ(g.caption(), "Global Annotation Edit");
+        gu.type(g.TXT_Text, "Shared");
+        gu.selectTab(g.TAB_Specs, 1);
+        if (g.CHK_ShowTextBox.value() == 1) gu.click(g.CHK_ShowTextBox);
+        h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, ui::test::User& su) {
+          EXPECT_EQ(s.caption(), "Select Annotation Properties to Apply");
+          EXPECT_TRUE(s.GRD_SpecificPipeChanges.colHidden(2));
+          tick(s, su, "Text");
+          tick(s, su, "Anchor");
+          su.click(cancel ? s.BTN_Cancel : s.BTN_OK);
+        });
+        gu.click(g.BTN_OK);
+      });
+      u.click(f.BTN_Edit);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1224);
+    h.verifyAllConsumed();
+  };
+  globalEdit(true);
+  EXPECT_EQ(inlet.Text, "Inlet");
+  EXPECT_EQ(inlet.AnchorType, 1);
+  globalEdit(false);
+  EXPECT_EQ(inlet.Text, "Shared");
+  EXPECT_EQ(outlet.Text, "Shared");
+  // The template is never anchored: ticking the anchor unanchors.
+  EXPECT_EQ(inlet.AnchorType, 0);
+  // Not ticked: the box stays shown.
+  EXPECT_TRUE(inlet.ShowTextBox);
+  EXPECT_TRUE(outlet.ShowTextBox);
+  EXPECT_FLOAT_EQ(outlet.Y1, outletY1);
+  EXPECT_FLOAT_EQ(inlet.X1, inletX1);
+}

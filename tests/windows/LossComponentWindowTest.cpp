@@ -44,6 +44,7 @@
 #include "windows/junctions/ReliefValveForm.h"
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -427,6 +428,11 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
   h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Junction 2");
+      su.click(s.BTN_Select[0]);
+      su.click(s.BTN_OK);
+    });
     u.select(f.CMB_SameAs, 0);
     EXPECT_TRUE(f.OPT_Loss[3].value());
     u.click(f.BTN_OK);

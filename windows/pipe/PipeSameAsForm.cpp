@@ -1,6 +1,7 @@
 #include "windows/pipe/PipeSameAsForm.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "common/CMainWindow.h"
@@ -8,11 +9,13 @@
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "model/CAnnotation.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/pipe/PipeEditGrid.h"
+#include "workspace/AnnotationForm.h"
 
 namespace {
 
@@ -120,6 +123,30 @@ void PipeSameAsForm::ShowJctSameAsParent(ui::Form& owner) {
   parentJct_->ParseData(line, false, 0.0f, nullptr);
   parentJct_->FillEditGrid(GRD_SpecificPipeChanges);
   ShowFilled(owner, "Copy Data From Parent");
+}
+
+void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& templ) {
+  mode_ = 5;
+  templ.FillEditGrid(GRD_SpecificPipeChanges);
+  GRD_SpecificPipeChanges.setColHidden(2, true);
+  setCaption("Select Annotation Properties to Apply");
+  Prepare();
+  CommonControls::CenterFormInMainWindow(*this);
+  show(ui::Modal, &owner);
+}
+
+void PipeSameAsForm::InstallAnnotationChooser(ui::Backend& backend) {
+  AnnotationForm::ChooseProperties = [&backend](ui::Form& owner, const CAnnotation& templ,
+                                                const std::function<void(const ui::FlexGrid&)>& apply) {
+    PipeSameAsForm window(backend);
+    window.load();
+    window.OtherObjTag = 0;
+    window.OtherObjIndex = 0;
+    window.ShowAnnotationSameAs(owner, templ);
+    if (!window.Cancelled) apply(window.GRD_SpecificPipeChanges);
+    window.unload();
+    window.release();
+  };
 }
 
 std::string PipeSameAsForm::ParentLine(bool junction) const {

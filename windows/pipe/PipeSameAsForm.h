@@ -4,7 +4,8 @@
 // outline grid; the user checks the ones to copy and, for list or layered data, chooses how.
 // OK copies the checked parameters into the scratch object in slot 0 of the pipe (junction)
 // list, which the caller filled with a copy of what it edits and copies back afterwards. The
-// source can also be the pipe or junction as the parent scenario holds it.
+// source can also be the pipe or junction as the parent scenario holds it. For annotations the
+// window only lists a template's properties; the caller copies the ticked ones.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+class CAnnotation;
 class CJctCommon;
 class CPipe;
 
@@ -34,6 +36,11 @@ class PipeSameAsForm : public ui::Form {
   // Copies from the parent scenario's pipe (junction) of parent entry OtherObjIndex.
   void ShowPipeSameAsParent(ui::Form& owner);
   void ShowJctSameAsParent(ui::Form& owner);
+  // Lists the template annotation's properties to tick (no action column); OK copies nothing,
+  // the caller reads the grid.
+  void ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& templ);
+  // Makes this window the chooser of a global annotation edit's properties.
+  static void InstallAnnotationChooser(ui::Backend& backend);
   // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.
   bool PrepareGrid();
 
