@@ -125,12 +125,16 @@ void PipeSameAsForm::ShowJctSameAsParent(ui::Form& owner) {
   ShowFilled(owner, "Copy Data From Parent");
 }
 
-void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& templ) {
+void PipeSameAsForm::PrepareAnnotationGrid(const CAnnotation& templ) {
   mode_ = 5;
   templ.FillEditGrid(GRD_SpecificPipeChanges);
   GRD_SpecificPipeChanges.setColHidden(2, true);
   setCaption("Select Annotation Properties to Apply");
   Prepare();
+}
+
+void PipeSameAsForm::ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& templ) {
+  PrepareAnnotationGrid(templ);
   CommonControls::CenterFormInMainWindow(*this);
   show(ui::Modal, &owner);
 }

@@ -39,6 +39,8 @@ class PipeSameAsForm : public ui::Form {
   // Lists the template annotation's properties to tick (no action column); OK copies nothing,
   // the caller reads the grid.
   void ShowAnnotationSameAs(ui::Form& owner, const CAnnotation& templ);
+  // Fills the grid from the template annotation (the first part of ShowAnnotationSameAs).
+  void PrepareAnnotationGrid(const CAnnotation& templ);
   // Makes this window the chooser of a global annotation edit's properties.
   static void InstallAnnotationChooser(ui::Backend& backend);
   // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.

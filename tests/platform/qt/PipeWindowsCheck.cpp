@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/database/CUSTOM.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -79,6 +80,17 @@ std::unique_ptr<ui::Form> SameAs(ui::Backend& b) {
   return f;
 }
 
+// The list of a global annotation edit's properties.
+std::unique_ptr<ui::Form> AnnotationSameAs(ui::Backend& b) {
+  auto f = std::make_unique<PipeSameAsForm>(b);
+  f->load();
+  CAnnotation note;
+  note.FontName = "Arial";
+  note.Text = "Pump station inlet";
+  f->PrepareAnnotationGrid(note);
+  return f;
+}
+
 const WindowRegistration kPipeWindows{{
     {"PipeForm-Model", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, false); }},
     {"PipeForm-ModelLibrary", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, true); }},
@@ -123,6 +135,7 @@ const WindowRegistration kPipeWindows{{
     {"GlobalPipeForm", [](ui::Backend& b) { return GlobalEdit(b, false); }},
     {"GlobalPipeForm-Parameters", [](ui::Backend& b) { return GlobalEdit(b, true); }},
     {"PipeSameAsForm", SameAs},
+    {"PipeSameAsForm-Annotation", AnnotationSameAs},
     {"PipeSizeSelectionForm",
      [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
        TemplatePipes(0);
