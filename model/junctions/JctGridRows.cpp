@@ -185,6 +185,12 @@ void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
 
 void FollowDataReference(std::string& ownKey, const std::string& sourceKey, std::int16_t ownerNumber) {
   if (sourceKey == ownKey) return;
+  // A scratch junction (number 0, the Same As copy) only carries the key: the window's OK
+  // registers the model junction as the set's user.
+  if (ownerNumber == 0) {
+    ownKey = sourceKey;
+    return;
+  }
   CRawDataManager& data = COMPDATA::RawDataManager();
   const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
   if (CommonStrings::IsTextSpecified(ownKey)) data.RemoveRawDataReference(ownKey, ownerNumber, scenario);

@@ -854,6 +854,53 @@ TEST_F(BoundaryWindowTest, ParentJunctionDataCopiesTheCheckedItemsOfTheParent) {
   EXPECT_EQ(Jct(2).Number(), 2);
 }
 
+// Same As from another junction of the type lists it in the Same As window and copies only the
+// checked item (its pressure); the name and elevation stay as the window showed them. Cancelled
+// there, the window keeps what it showed.
+TEST_F(BoundaryWindowTest, SameAsAnotherJunctionCopiesOnlyTheCheckedItems) {
+  BuildLine({4, 4}, 0);
+  Jct(1).SetName("Supply");
+  Jct(1).TypedSlot<CJctPressureKnown>(4)->Pressure = 30.0f;
+  Jct(1).SetElevation(12.0f);
+  Jct(2).SetName("Outlet");
+  auto tick = [](PipeSameAsForm& s, User& su, const std::string& item) {
+    ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+    for (int r = 1; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == item) {
+        EXPECT_TRUE(su.toggleCell(grid, r, 1));
+        return;
+      }
+    ADD_FAILURE() << item << " is not listed";
+  };
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    ASSERT_EQ(f.CMB_SameAs.listCount(), 1);
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Junction 1 (Supply)");
+      tick(s, su, "Name");
+      su.click(s.BTN_Cancel);
+    });
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_EQ(f.CMB_Name.text(), "Outlet");
+    u.focus(f.CMB_Name);
+    EXPECT_EQ(f.CMB_SameAs.listIndex(), -1);
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      tick(s, su, "Pressure");
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_EQ(f.TXT_Pressure.text(), "30");
+    EXPECT_EQ(f.CMB_Name.text(), "Outlet");
+    EXPECT_EQ(f.TXT_Elevation.text(), "0");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctPressureKnown>(4)->Pressure, 30.0f);
+  EXPECT_EQ(Jct(2).Name(), "Outlet");
+  EXPECT_FLOAT_EQ(Jct(2).Elevation(), 0.0f);
+  EXPECT_EQ(Jct(2).Number(), 2);
+}
+
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
 // field, Cancel leaves the junction as it was.
 INSTANTIATE_TEST_SUITE_P(

@@ -17,11 +17,13 @@
 #include <string>
 
 #include "app/MDI_Form.h"
+#include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
@@ -32,6 +34,8 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/CurveFitSteps.h"
@@ -44,6 +48,7 @@
 #include "windows/junctions/ReliefValveForm.h"
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -427,6 +432,11 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
   h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Junction 2");
+      su.click(s.BTN_Select[0]);
+      su.click(s.BTN_OK);
+    });
     u.select(f.CMB_SameAs, 0);
     EXPECT_TRUE(f.OPT_Loss[3].value());
     u.click(f.BTN_OK);
@@ -770,3 +780,65 @@ TEST_F(LossComponentWindowTest, BendRadiusRatioOutsideTheHandbookIsSaid) {
 }
 
 }  // namespace
+
+// The basis-area statement follows the chosen kind: the upstream or the downstream pipe with its
+// area and diameter, or the user's own value.
+TEST_F(LossComponentWindowTest, BaseAreaLabelNamesThePipeOfTheChosenKind) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    auto kind = [&](int code) {
+      const int at = CommonControls::FindComboIndexByItemData(f.CMB_BaseAreaType, code);
+      ASSERT_GE(at, 0);
+      u.select(f.CMB_BaseAreaType, at);
+    };
+    EXPECT_EQ(f.LBL_BaseArea.caption().rfind("Base Area from Pipe 1:\r\n", 0), 0u) << f.LBL_BaseArea.caption();
+    EXPECT_NE(f.LBL_BaseArea.caption().find("(D = 0.5 feet)"), std::string::npos) << f.LBL_BaseArea.caption();
+    kind(1);
+    EXPECT_EQ(f.LBL_BaseArea.caption().rfind("Base Area from Pipe 2:", 0), 0u) << f.LBL_BaseArea.caption();
+    kind(2);
+    EXPECT_EQ(f.LBL_BaseArea.caption(), "Base Area: User Specified");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A curve data set given to a junction in the window reaches the scenarios below the current one
+// that take the junction's data from it: they are registered as users of the new set.
+TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "5");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const std::string basePath = sm.ActiveScenario()->FullPath();
+  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
+  const std::int16_t child = sm.GetScenarioIndex(basePath + "/Winter");
+  ASSERT_GT(child, 0);
+  // The child holds a line of its own for the junction (another name).
+  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
+  Jct(2).SetName("Winter valve");
+  sm.UpdateCurrentScenario();
+  ASSERT_EQ(sm.LoadNewScenario(basePath), "");
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+  ASSERT_NE(set, nullptr);
+  bool childUses = false;
+  for (std::int16_t r = 1; r <= set->NumRefObjects(); ++r)
+    childUses = childUses || (set->RefObject(r) == 2 && set->RefObjectScenarioNum(r) == child);
+  EXPECT_TRUE(childUses);
+}

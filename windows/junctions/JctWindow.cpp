@@ -272,46 +272,41 @@ void JctWindow::OnSameAsClick() {
   if (at < 0 || CMB_SameAs.text().empty()) return;
   const std::int16_t other = static_cast<std::int16_t>(CMB_SameAs.itemData(at));
   if (at == 0 && ui::EqualNoCase(CMB_SameAs.text(), kParentJctData)) {
-    CopyParentData(other);
-    return;
+    CopySameAsData(other, 0, true);
+  } else {
+    const CJctCommon* source = FrameJct(other);
+    if (!source || other == CurrentJctIndex) return;
+    CopySameAsData(other, source->Number(), false);
   }
-  const CJctCommon* source = FrameJct(other);
-  if (!source || other == CurrentJctIndex || source->JctType != jctType_) return;
-  // The data of the other junction replace the window's, keeping this junction's number, name,
-  // pipes and place.
-  XferDataFromForm();
-  const std::int16_t number = FormJctObj->Number();
-  const std::string name = FormJctObj->Name();
-  FormJctObj->CopyMeFrom(*source, 5);
-  FormJctObj->SetLoadFlagForObj(1);
-  FormJctObj->UpdateTagOnly(number);
-  FormJctObj->SetName(name);
-  FormJctObj->SetLoadFlagForObj(0);
-  Loading = true;
-  DiscardTempData();
-  ShowDataOnForm();
-  Loading = false;
   if (highlightOn_) RefreshHighlight();
 }
 
-void JctWindow::CopyParentData(std::int16_t parentIndex) {
-  if (parentIndex == 0 || CurrentJctIndex <= 0) return;
-  // The Same As window copies the checked items of the parent's version into a scratch
-  // junction of this type in slot 0, which holds the window's data.
+void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber, bool parent) {
+  if (otherIndex == 0 || (parent && CurrentJctIndex <= 0)) return;
+  // The Same As window copies the checked items of the source into the scratch junction in slot
+  // 0, which holds the window's data; a window on a model junction uses a fresh one each time,
+  // a window without one keeps what slot 0 holds.
+  const bool modelJct = CurrentJctIndex > 0;
   if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
-  auto scratch = std::make_unique<CJctCommon>();
-  scratch->ThisIsATempObj = true;
-  scratch->InitializeJctType(jctType_);
-  GLOBAL::JctList[0] = std::move(scratch);
+  if (modelJct || !GLOBAL::JctList[0]) {
+    auto scratch = std::make_unique<CJctCommon>();
+    scratch->ThisIsATempObj = true;
+    scratch->InitializeJctType(jctType_);
+    GLOBAL::JctList[0] = std::move(scratch);
+  }
   XferDataFromForm();
   CJctCommon& slot = *GLOBAL::JctList[0];
   slot.CopyMeFrom(*FormJctObj, 5);
   PipeSameAsForm window(backend());
   window.load();
-  window.OtherObjTag = 0;
-  window.OtherObjIndex = parentIndex;
-  window.OtherJctType = jctType_;
-  window.ShowJctSameAsParent(*this);
+  window.OtherObjTag = otherNumber;
+  window.OtherObjIndex = otherIndex;
+  if (parent) {
+    window.OtherJctType = FormJctObj->JctType;
+    window.ShowJctSameAsParent(*this);
+  } else {
+    window.ShowJctSameAs(*this);
+  }
   const bool cancelled = window.Cancelled;
   window.unload();
   window.release();
@@ -322,8 +317,7 @@ void JctWindow::CopyParentData(std::int16_t parentIndex) {
     ShowDataOnForm();
     Loading = false;
   }
-  GLOBAL::JctList[0].reset();
-  if (!cancelled && highlightOn_) RefreshHighlight();
+  if (modelJct) GLOBAL::JctList[0].reset();
 }
 
 void JctWindow::OnElevationSameClick() {

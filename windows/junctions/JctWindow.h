@@ -196,9 +196,10 @@ class JctWindow : public ui::Form {
   void OnQueryUnload(int mode, bool& cancel);
   void OnTabClick(int previous);
   void OnSameAsClick();
-  // "Parent Junction Data": copies chosen items of the junction as the parent scenario holds
-  // it (parent entry parentIndex) through the Same As window.
-  void CopyParentData(std::int16_t parentIndex);
+  // Copies the items the user checks in the Same As window from junction otherIndex (numbered
+  // otherNumber), or with parent set from the junction as the parent scenario holds it (parent
+  // entry otherIndex), into the window's data. The window's number, pipes and place stay.
+  void CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber, bool parent);
   void OnCustomListClick();
   // Selects the junction's database component in the list and remembers the component's data
   // as shown; after the window's transfer, data that differ from them drop the link.

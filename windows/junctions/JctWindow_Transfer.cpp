@@ -25,6 +25,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/FindForm.h"
 #include "workspace/JctIconPictures.h"
@@ -329,8 +330,12 @@ bool JctWindow::DataOK() {
   // The scenarios below the current one follow the junction from its old set to its new one.
   if (CurrentJctIndex > 0) {
     if (!CommonStrings::IsTextSpecified(model->RawDataFileName) && oldRawDataNamed) TempRawDataOverwrite = 4;
-    if (TempRawDataOverwrite == 1 || TempRawDataOverwrite == 4)
+    if (TempRawDataOverwrite == 1 || TempRawDataOverwrite == 4) {
+      // The descendants read the junction through the current scenario's record lines: these
+      // take the junction's new set first.
+      if (CScenarioManager* manager = COMPDATA::ScenarioManager.get()) manager->UpdateCurrentScenario();
       COMPDATA::RawDataManager().ChangeRawDataRefsOnDataSetChange(model->Number(), 1, oldRawData, model->RawDataFileName);
+    }
   }
   TempRawDataOverwrite = 0;
   return true;

@@ -19,6 +19,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
@@ -294,6 +295,7 @@ void LossComponentWindow::OnBaseAreaTypeClick() {
   } else {
     CMB_UserBaseAreaUnits.clear();
   }
+  Junction::ShowBaseAreaLabel(LBL_BaseArea, *FormJctObj, kind);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   if (highlightOn_) RefreshHighlight();
 }

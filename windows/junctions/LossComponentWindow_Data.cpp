@@ -173,11 +173,6 @@ void LossComponentWindow::ShowBaseArea() {
   } else {
     TXT_UserBaseArea.setText("");
   }
-  const auto pipes = Junction::ConnectedPipeTexts(*FormJctObj);
-  const std::string& pipe = kind == 1 || kind == 5 ? pipes.second : pipes.first;
-  if (kind == 2 || kind == 3) LBL_BaseArea.setCaption("Base Area: User Specified");
-  else if (pipe == "None") LBL_BaseArea.setCaption(kind == 1 || kind == 5 ? "Base Area: Downstream pipe not specified" : "Base Area: Upstream pipe not specified");
-  else LBL_BaseArea.setCaption("Base Area: Pipe " + pipe + " (" + Junction::GetBaseAreaTypeName(static_cast<std::int16_t>(kind)) + ")");
 }
 
 void LossComponentWindow::XferBaseArea() {

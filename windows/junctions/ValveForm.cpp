@@ -2,6 +2,7 @@
 // while the user chooses the source, the loss model, the Cv data and the exit valve.
 #include "windows/junctions/ValveForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/JunctionFittings.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/CAddLoss.h"
@@ -88,6 +90,7 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
       if (CommonControls::GetComboSelectedItemData(CMB_BaseAreaType) == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
       else Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
     }
+    Junction::ShowBaseAreaLabel(LBL_BaseArea, *FormJctObj, std::max(0, CommonControls::GetComboSelectedItemData(CMB_BaseAreaType)));
     ShowGenericValveLoss();
     RefreshHighlight();
   };
