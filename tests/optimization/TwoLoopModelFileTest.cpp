@@ -169,6 +169,28 @@ class TwoLoopModelFileTest : public ProjectFixture {
     for (std::int16_t n = 2; n <= 7; ++n) EXPECT_GE(Head(n), 30.0) << what << " node " << n;
   }
 
+  // The optimized-pipe table of the model's output list (name, material, size, type and
+  // diameter in inches): one row per discretely sized pipe, each named by the catalogue size of
+  // the diameter it was given.
+  void ShowsTheOptimizedPipeTable(const OutputForm& form) {
+    const int tab = CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Optimized Output Table");
+    ASSERT_GT(tab, 0);
+    EXPECT_EQ(form.TBS_OutputPipes.tab(tab).caption, "Optimization");
+    const ui::FlexGrid& grid = form.GRD_PipeOptOutput;
+    ASSERT_EQ(grid.rows(), 9);
+    ASSERT_EQ(grid.cols(), 6);
+    EXPECT_NE(grid.textMatrix(0, 3).find("Optimized Pipe Size"), std::string::npos) << grid.textMatrix(0, 3);
+    EXPECT_NE(grid.textMatrix(0, 5).find("inches"), std::string::npos) << grid.textMatrix(0, 5);
+    for (std::int16_t r = 1; r <= 8; ++r) {
+      const double inches = Pipe(r).IDFeet(1) * 12.0;
+      EXPECT_EQ(grid.textMatrix(r, 0), std::to_string(r));
+      EXPECT_EQ(grid.textMatrix(r, 2), "Two-Loop Pipe") << "pipe " << r;
+      EXPECT_EQ(grid.textMatrix(r, 3), std::to_string(static_cast<int>(std::lround(inches))) + " inch") << "pipe " << r;
+      EXPECT_EQ(grid.textMatrix(r, 4), "Class A") << "pipe " << r;
+      EXPECT_NEAR(std::stod(grid.textMatrix(r, 5)), inches, 1e-3) << "pipe " << r;
+    }
+  }
+
   // The run's results in the Output window: the pipe constraint table with the service head of
   // every pipe, coloured where the head is within 3 % of its limit; a caution for pipe 8 at the
   // smallest catalogue size; with a limit no design meets, red cells and critical warnings.
@@ -180,6 +202,7 @@ class TwoLoopModelFileTest : public ProjectFixture {
     bool scenarioSwitch = false, newRun = true, full = true;
     std::int32_t step = 0;
     SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ShowsTheOptimizedPipeTable(form);
     ASSERT_GT(CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Constraints"), 0);
     const ui::FlexGrid& grid = form.GRD_PipeConstraints;
     ASSERT_EQ(grid.rows(), 9);
