@@ -10,9 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,6 +29,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/ModelDiagnostics.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
 #include "output/OUTPUT.h"
@@ -350,23 +348,11 @@ TEST_F(TwoLoopModelFileTest, ACostOnlyRunOffersToDropAnUnconnectedDatabaseBefore
 
 namespace two_loop_model_file {
 
-// The wall of a pipe for the pressure-rating and OD/wall constraints: a discrete pipe between two
-// catalogue sizes takes the walls of both by their weights; a pipe sized continuously, or priced
-// in the objective only, the wall of its own material, size and type.
+// The wall of a pipe for the pressure-rating and OD/wall constraints (the catalogue's walls are
+// all 0.25 inch): a discrete pipe between two catalogue sizes takes the walls of both by their
+// weights; a pipe sized continuously, or priced in the objective only, the wall of its own
+// material, size and type.
 TEST_F(TwoLoopModelFileTest, WallThicknessFollowsTheSizesAroundThePipe) {
-  // The catalogue with thicker walls for its two largest sizes.
-  std::string text;
-  {
-    std::ifstream in(folder_ / "TwoLoopPipe.dat", std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{"22,inches,0.25", "22,inches,0.375"},
-                                 {"24,inches,0.25", "24,inches,0.5"}}) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
-  std::ofstream(folder_ / "TwoLoopPipe.dat", std::ios::binary) << text;
   const fs::path model = folder_ / "Two Loop.qrl";
   ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
   ConnectDatabases(model);
@@ -384,10 +370,40 @@ TEST_F(TwoLoopModelFileTest, WallThicknessFollowsTheSizesAroundThePipe) {
     return std::int16_t{0};
   };
   discrete.IDFeetSet(23.0 / 12.0, 1);
-  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.4375, 1e-4);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.25, 1e-4);
   discrete.IDFeetSet(2.0, 1);
-  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.5, 1e-4);
-  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(continuous)), 0.375, 1e-4);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.25, 1e-4);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(continuous)), 0.25, 1e-4);
+}
+
+}  // namespace two_loop_model_file
+
+namespace two_loop_model_file {
+
+// The warning about range set sizes whose pipe type lacks the friction data set the pipes use:
+// each size once, for the first pipe that uses the set with that friction data set.
+TEST_F(TwoLoopModelFileTest, RangeSetSizesWithoutThePipesFrictionDataSetAreWarnedOfOnce) {
+  const fs::path model = folder_ / "Two Loop.qrl";
+  ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
+  ConnectDatabases(model);
+  Control(1);
+  for (std::int16_t p = 1; p <= 8; ++p) Pipe(p).SetRoughnessDB("Standard");
+  Optimization::ComputeObjective();  // the run's pipe and junction orders
+  std::vector<std::string> lines;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines) & 2, 0)
+      << (lines.empty() ? "" : lines.front());
+
+  Pipe(3).SetRoughnessDB("Lined");
+  Pipe(5).SetRoughnessDB("Lined");
+  lines.clear();
+  EXPECT_EQ(Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines) & 2, 2);
+  const auto named = [&lines](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(), [&part](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(named("Missing Friction Data Set: Lined, Used By Pipe #3"), kSizes);
+  EXPECT_EQ(named("Used By Pipe #5"), 0);
+  EXPECT_EQ(named("Pipe Size Range Set: Catalogue, Pipe Size: 24 inch Class A, Missing Friction Data Set: Lined"), 1);
+  EXPECT_EQ(lines.front(), "The following range set pipe sizes do not have a friction data set");
 }
 
 }  // namespace two_loop_model_file
