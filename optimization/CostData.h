@@ -45,6 +45,12 @@ std::vector<std::string> MissingPipeCostReport(const std::vector<std::int16_t>& 
 // (empty when none). jctOrder holds junction indexes by number (1-based).
 std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jctOrder);
 
+// Offers to drop, from the range sets in use, the pipes priced for the cost report only and the
+// junctions with costs, the cost databases they name that are not connected (or whose cost
+// field is off). 0 to go on, -30 when cancelled at the range set or pipe question, -31 at the
+// junction question. Nothing is asked for an engineering objective.
+std::int16_t CheckRangeSetCostDatabases();
+
 // Everything a cost calculation needs before the objective can be computed: the objects priced
 // by imported cost items marked, the unique pipes with their cost items and the junctions' cost
 // items.

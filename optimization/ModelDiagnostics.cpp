@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -13,14 +15,19 @@
 #include "model/WORKMOD_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "optimization/CostData.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
@@ -255,6 +262,26 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
                    items))
       found += 64;
   }
+  // Pipes priced from an imported cost file whose items no longer fit the pipe.
+  std::vector<std::string> kbase;
+  const CCostManager* pipeCosts = COMPDATA::PipeMaterialCosts.get();
+  for (std::size_t k = 1; k < pipeOrder.size() && pipeCosts != nullptr; ++k) {
+    const std::int16_t p = pipeOrder[k];
+    const CPipe* pipe = PipeOfIndex(p);
+    if (pipe == nullptr || pipe->OptimizeFlag < 2 || !pipe->IsKBasePipe) continue;
+    for (std::int32_t i = 1; i <= pipeCosts->NumberOfCostItems(); ++i) {
+      const std::shared_ptr<CCostItem> item = pipeCosts->CostItem(i);
+      if (!item || !item->IsKBaseCost || item->ObjTag != pipe->Number()) continue;
+      std::string message;
+      item->CheckQualifiers(p, message);
+      if (!message.empty()) kbase.push_back("Pipe " + pipe->NumberAndName(false, 1, true) + " - " + message);
+    }
+  }
+  if (AddSection(lines,
+                 {"The following pipe do not match the Kbase cost database.",
+                  "Please update the Kbase file and reread/build the Kbase costs.", " "},
+                 kbase))
+    found += 256;
   return found;
 }
 
@@ -282,6 +309,46 @@ std::int32_t CheckOptimizationSetupWarnings(const std::vector<std::int16_t>& pip
                     "the starting material, size and type equal to the linked pipe.", " "},
                    items))
       found += 1;
+  }
+  {
+    // Range set sizes without the friction data set of the unlinked pipes that use them; each
+    // size and data set once, for the first pipe. A pipe whose friction is typed in (no data
+    // set) has none to miss.
+    std::vector<std::string> items;
+    std::vector<std::string> seen;
+    for (std::int16_t r = 1; r <= NumPipeSizeSets; ++r) {
+      const PipeSizeRangeSet& set = PipeSizeSets[static_cast<std::size_t>(r)];
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        const CPipe* pipe = PipeOfIndex(p);
+        if (pipe == nullptr || !pipe->IsPipeDiscreteOrDependent() || pipe->LinkData() > 0 ||
+            pipe->PipeSizeRangeName() != set.Name || !CommonStrings::IsTextSpecified(pipe->RoughnessDB()))
+          continue;
+        for (const PipeSizeEntry& size : set.Sizes) {
+          std::int16_t m = 0, s = 0, t = 0;
+          PIPEMod::FindPipeSizeIndexes(set.MaterialName, size.SizeName, size.TypeName, m, s, t);
+          if (m == 0) continue;
+          const CPipeType* type = COMPDATA::PipeMaterials[static_cast<std::size_t>(m)]->PipeSize(s)->PipeType(t);
+          if (type == nullptr) continue;
+          bool has = false;
+          for (std::int16_t f = 1; f <= type->NumFrictionDataSets() && !has; ++f)
+            has = type->FrictionDescription(f) == pipe->RoughnessDB();
+          if (has) continue;
+          const std::string key = size.SizeName + "\n" + size.TypeName + "\n" + pipe->RoughnessDB() + "\n" + set.Name;
+          if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+          seen.push_back(key);
+          items.push_back("Pipe Size Range Set: " + set.Name + ", Pipe Size: " + size.SizeName + " " + size.TypeName +
+                          ", Missing Friction Data Set: " + pipe->RoughnessDB() + ", Used By Pipe #" +
+                          std::to_string(pipe->Number()));
+        }
+      }
+    }
+    if (AddSection(lines,
+                   {"The following range set pipe sizes do not have a friction data set",
+                    "corresponding to the set used in the pipes in the model. The",
+                    "optimization can still be run, but the default friction data set",
+                    "will be used for these range set sizes. This may influence the", "the optimization.", " "},
+                   items))
+      found += 2;
   }
   {
     std::vector<std::string> items;

@@ -5,6 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/SOLVMOD_Messages.h"
 #include "common/windows/InfoForm.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
@@ -24,11 +25,17 @@ namespace Optimization {
 
 namespace {
 
-// Asks whether the run goes on without the costs listed; true to go on. Without a window to ask
-// in, the run stops rather than optimize items that cost nothing.
+// Asks whether the run goes on without the costs listed; true to go on. A batch run logs the
+// list and goes on, as the information window does in a batch; without a window to ask in, any
+// other run stops rather than optimize items that cost nothing.
 bool ContinueWithoutCosts(const std::vector<std::string>& lines, const std::string& caption, const std::string& header,
                           std::int32_t helpTopic) {
   ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr && GLOBAL::BatchMode) {
+    SOLVMOD::AddMessageLine(header);
+    for (const std::string& line : lines) SOLVMOD::AddMessageLine(line);
+    return true;
+  }
   if (backend == nullptr) {
     std::string text = header;
     for (const std::string& line : lines) text += "\n" + line;
@@ -73,12 +80,19 @@ void ShowDiagnostics(const std::vector<std::string>& lines) {
 
 bool OptimizationRunHost::CheckCostsBeforeRun() {
   CopyOptimizationControlToObjective();
+  const std::int16_t databases = CheckRangeSetCostDatabases();
+  if (databases != 0) {
+    SOLVMOD::RunStatus = databases;
+    return false;
+  }
   PrepareCostData();
   const std::vector<std::string> pipeLines = MissingPipeCostReport(SOLVMOD::SortedPipeIndexes);
   if (!pipeLines.empty() &&
       !ContinueWithoutCosts(pipeLines, "Insufficient Pipe Cost Data",
-                            "The following pipes/range sets do not have the required cost data:", 2517))
+                            "The following pipes/range sets do not have the required cost data:", 2517)) {
+    SOLVMOD::RunStatus = -30;
     return false;
+  }
   const std::vector<std::string> jctLines = AttachJunctionCosts(SOLVMOD::SortedJctIndexes);
   if (!jctLines.empty() &&
       !ContinueWithoutCosts(jctLines, "Insufficient Junction Cost Data",
@@ -235,6 +249,11 @@ void ReportCall(bool first, std::int16_t stage) {
   call.Discrete = IsDiscreteDesign(0);
   lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, 12.0, delimiter));
   SOLVMOD::WriteOptIterationReportLines(lines, first);
+  // Beside the report, the cost amounts of every object at the solver calls the settings name.
+  const std::int32_t number = SOLVMOD::OptimizationCalls + 1;
+  if ((control.OptimizationLevel == 4 || control.OptimizationLevel == 5) && GLOBAL::CostDebugStartIter <= number &&
+      number <= GLOBAL::CostDebugEndIter)
+    WriteCostDebugFile(true);
 }
 
 // Goal seek's line of the iteration report per solution: the objective, each search variable

@@ -32,6 +32,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
 #include "optimization/GoalSeekSetup.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
@@ -766,14 +767,16 @@ double GetPipeWallThicknessInches(std::int16_t pipeIndex) {
   if (pipe->OptimizeFlag < 3) {
     return CUSTOM::GetPipeTypeWallThicknessInches(pipe->Material, pipe->SolverSize, pipe->SolverMaterialType);
   }
-  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
-  double w1 = 1.0, w2 = 0.0;
-  std::int32_t i1 = 0, i2 = 0;
-  GetBracketingSizes(pipeIndex, w1, w2, i1, i2);
-  const auto thickness = [set](std::int32_t i) {
-    if (set == nullptr || i < 1 || i > static_cast<std::int32_t>(set->Sizes.size())) return 0.0;
-    const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i - 1)];
-    return CUSTOM::GetPipeTypeWallThicknessInches(set->MaterialName, e.SizeName, e.TypeName);
+  // The unique pipes around the current size (a pipe not sized from a range set: its own), each
+  // with the wall of its material, size and type.
+  double w1 = 1.0, w2 = 0.0, w3 = 0.0, w4 = 0.0;
+  std::int16_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+  GetBracketingUniquePipes(pipeIndex, w1, w2, i1, i2, w3, w4, i3, i4);
+  const auto thickness = [](std::int16_t i) {
+    const CUniquePipe* unique =
+        COMPDATA::UniquePipeManager && i >= 1 ? COMPDATA::UniquePipeManager->UniquePipe(i) : nullptr;
+    if (unique == nullptr) return 0.0;
+    return CUSTOM::GetPipeTypeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType);
   };
   const double t1 = thickness(i1);
   if (!(w2 > 0.0)) return t1;

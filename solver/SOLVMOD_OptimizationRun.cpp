@@ -92,10 +92,6 @@ void RunOptimizationStages() {
   COptimizerHost& host = OptimizerHost();
   const Optimization::OptControlData& control = Optimization::OptControl;
   if (!host.Available() || control.OptimizationLevel < 4) return;
-  if (!host.CheckCostsBeforeRun()) {
-    if (RunStatus == 0) RunStatus = -30;
-    return;
-  }
   host.Setup();
   if (host.NumDesignVariables() == 0) {
     COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgCritical);

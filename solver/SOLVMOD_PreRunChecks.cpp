@@ -24,6 +24,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
+#include "solver/COptimizerHost.h"
 #include "solver/PUMPMod.h"
 
 namespace SOLVMOD {
@@ -215,6 +216,12 @@ bool CheckOptimizationRunSetup() {
   const std::int16_t status = CheckPipeMaterialsInDatabases();
   if (status != 0) {
     RunStatus = status;
+    return false;
+  }
+  // The cost data of the objective and the model diagnostics, for a run that only prices the
+  // model as for one that optimizes it.
+  if (!OptimizerHost().CheckCostsBeforeRun()) {
+    if (RunStatus == 0) RunStatus = -30;
     return false;
   }
   return true;

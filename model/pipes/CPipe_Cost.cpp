@@ -2,6 +2,7 @@
 // optimization and cost archive lines of a pipe.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
@@ -11,6 +12,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -351,8 +353,37 @@ void CPipe::UpdateOptimizedParams() {
     SolverSize = SolverMaterialType = COMMON::GetNotApplicableText();
     return;
   }
-  // A discrete range set names the size whose diameter matches the solver's; without one the
-  // size is unavailable.
+  // A discrete range set names the size whose diameter (a duct's width and height) matches the
+  // solver's; without one the size is unavailable.
+  const std::int16_t setIndex = Optimization::GetPipeSizeRangeIndex(pipeSizeRangeName_);
+  const Optimization::PipeSizeRangeSet* set =
+      setIndex >= 1 && static_cast<std::size_t>(setIndex) < Optimization::PipeSizeSets.size()
+          ? &Optimization::PipeSizeSets[static_cast<std::size_t>(setIndex)]
+          : nullptr;
+  if (set != nullptr && set->Kind == 0) {
+    const bool duct = set->Geometry == 4;
+    if (duct && solverDuctHeight_ > solverDuctWidth_) {
+      std::swap(solverDuctWidth_, solverDuctHeight_);
+      std::swap(WidthNumDiscreteFromCont, HeightNumDiscreteFromCont);
+      std::swap(ContinuousWidthFt, ContinuousHeightFt);
+    }
+    const float low = GLOBAL::EnableTevrinConstraints ? 1.0f : 0.999f;
+    const float high = GLOBAL::EnableTevrinConstraints ? 1.0f : 1.001f;
+    const auto within = [low, high](float value, float size) { return low * size <= value && value <= high * size; };
+    for (const Optimization::PipeSizeEntry& size : set->Sizes) {
+      const bool match = duct ? within(solverDuctWidth_, size.WidthFeet) && within(solverDuctHeight_, size.HeightFeet)
+                              : within(solverIDFeet_, size.IDFeet);
+      if (!match) continue;
+      SolverSize = size.SizeName;
+      SolverMaterialType = size.TypeName;
+      UpdateDerivedSizes(1);
+      if (!duct) {
+        UpdateRoughnessFromMaterial(1);
+        UpdateWallLayerThickness(1);
+      }
+      return;
+    }
+  }
   const std::string unavailable =
       GLOBAL::Language ? GLOBAL::Language->GetLangString(6, "Unavailable") : "Unavailable";
   SolverSize = SolverMaterialType = unavailable;

@@ -517,8 +517,12 @@ void CTransientOutput::FetchValues(std::int32_t tableKind, std::int16_t id, std:
       SOLVMOD::GetPipeSlurryOutputValues(static_cast<std::int16_t>(numPipes_), pipeIndices_, values, id, "None", 0,
                                          false, -1, false);
       break;
+    case OUTPUT::kOptPipeTable: {
+      std::string units = "None";
+      SOLVMOD::GetPipeDesignOutputValues(numOptPipes_, optPipeIndices_, values, id, units, 0, false, false);
+      break;
+    }
     default:
-      // Optimized pipe values have no getter yet.
       break;
   }
 }

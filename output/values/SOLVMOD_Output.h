@@ -109,6 +109,23 @@ void FillSlurryTransientTable();
 // slurry row map at the shown step) of the pipe side.
 void FillPipeHeatTransferTable(bool fullRefresh);
 void FillSlurryTable(bool fullRefresh, std::int32_t timeStep);
+// The optimized-pipe table ("Optimization" tab) of an optimization run: the rows of the
+// optimized-pipe row map, the columns of its output list.
+void FillPipeOptimizationTable();
+// Numeric parameters of the optimized-pipe table (4, 5, 6, 9 to 13) for the rows of its row map
+// (which -1), entries 1 to count of `pipes` (which 0 or less) or entry `which`; "N/A" where a
+// parameter does not apply. A monetary cost asked in a unit of another family comes in the
+// preferred monetary unit, which replaces `units`. Nothing is written during goal seek.
+void GetPipeDesignOutputValues(std::int32_t count, const std::vector<std::int16_t>& pipes, std::vector<double>& values,
+                               std::int16_t paramId, std::string& units, std::int16_t which, bool convert,
+                               bool useFiles);
+// Text parameters of the optimized-pipe table (1 to 3, 7, 8, 14 to 16) at the row positions of
+// `texts`; rows as the text fillers take them (-1 every row of the row map).
+void GetPipeDesignTextOutput(std::int32_t count, const std::vector<std::int16_t>& objects,
+                             std::vector<std::string>& texts, std::int16_t parameter, std::int32_t rows, bool archive);
+// A pipe's linking as the optimized-pipe table shows it ("Not linked", "Basis pipe", "Linked to P3",
+// "Dependent Linked to P3"); "N/A" for a pipe that is not sized by the run.
+std::string GetPipeLinkText(std::int16_t optimizeFlag, std::int16_t link);
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);

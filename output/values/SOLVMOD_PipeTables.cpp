@@ -105,6 +105,7 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
     form->GRD_PipeSlurry.setVisible(false);
     form->GRD_PipeSlurryTransient.setVisible(false);
   }
+  FillPipeOptimizationTable();
   // The optimization's constraint table (its tab goes again when it has nothing to show) and
   // its cautions about sizes at the ends of their range sets; their warnings join the list once,
   // when the output is built in full.

@@ -4,8 +4,11 @@
 // against costs worked out by hand from the database's prices and the pipes' lengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
+#include "common/SOLVMOD_Messages.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
@@ -56,6 +60,10 @@ class CostReportTest : public ProjectFixture {
     fs::copy_file(fixtures / "TwoLoopPipe.dat", folder_ / "TwoLoopPipe.dat");
     // The model connects "TwoLoopPrices.cst"; here that file also prices laying and the tank.
     fs::copy_file(fixtures / "TwoLoopCostReport.cst", folder_ / "TwoLoopPrices.cst");
+    // The head tank is a pressure component of the engineering database, which the model
+    // connects with its components: only such a component can be priced in the objective.
+    std::ofstream(folder_ / "TwoLoopPipe.dat", std::ios::binary | std::ios::app) << "\r\n[Pressure List]\r\nNumber= 1\r\nHead Tank\r\n";
+    ReplaceInFile(folder_ / "Two Loop.qrl", "Database1= 1,3,1,TWO-LOOP PIPE DATA", "Database1= 2,2,1,3,1,TWO-LOOP PIPE DATA");
     Messages().clear();
     COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
       Messages().push_back(text);
@@ -102,6 +110,18 @@ class CostReportTest : public ProjectFixture {
     return *GLOBAL::JctList[1];
   }
 
+  static void ReplaceInFile(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text;
+    {
+      std::ifstream in(path, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
   // What the optimization control window sets for a run that only calculates costs: a monetary
   // objective of material and installation.
   static void CalculateCostsOnly() {
@@ -123,6 +143,21 @@ class CostReportTest : public ProjectFixture {
     tank.CustomName = "Head Tank";
     ASSERT_NE(tank.SpecificJunctionType(), nullptr);
     tank.SpecificJunctionType()->SetOptimizeFlag(3);
+  }
+
+  // The run, as a batch runs it: its cost check before solving finds no installation cost for
+  // the tank, logs it and goes on without it.
+  static void RunWithoutTheTanksInstallationCost() {
+    SOLVMOD::ClearMessageLines();
+    GLOBAL::BatchMode = true;
+    SOLVMOD::StartSolver();
+    GLOBAL::BatchMode = false;
+    const std::vector<std::string>& lines = SOLVMOD::BatchMessages;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The following junction names do not have the required cost data:"),
+              lines.end());
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("J1", 0) == 0 && l.find(" - Installation") != std::string::npos; }),
+              lines.end());
   }
 
   // The Output window after the run, as View Output opens it.
@@ -168,8 +203,8 @@ TEST_F(CostReportTest, ACostRunReportsEveryPipeAndTheTankWithTotalsThatMatchTheH
   OpenModel();
   CalculateCostsOnly();
   PriceTheTank();
-  SOLVMOD::StartSolver();
-  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  RunWithoutTheTanksInstallationCost();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText() << (Messages().empty() ? "" : "\n" + Messages().back());
 
   ui::test::Harness h;
   OutputForm form(h);
@@ -236,8 +271,8 @@ TEST_F(CostReportTest, OptionsScaleTheFiguresAndHiddenCostTypesStillReachTheTota
   OpenModel();
   CalculateCostsOnly();
   PriceTheTank();
-  SOLVMOD::StartSolver();
-  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  RunWithoutTheTanksInstallationCost();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText() << (Messages().empty() ? "" : "\n" + Messages().back());
   OutputControlData& options = COMPDATA::OutputControl;
   OutputControlData::ChosenParams& columns = options.Tables[OutputControlData::CostReport];
   columns.Clear();

@@ -16,6 +16,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "files/IOFILES.h"
 #include "common/READMOD_KeywordFile.h"
 #include "files/READMOD.h"
@@ -28,6 +29,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/ModelDiagnostics.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
 #include "output/OUTPUT.h"
@@ -35,6 +37,7 @@
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/optimization/TwoLoopData.h"
 #include "tests/support/ProjectFixture.h"
@@ -57,6 +60,7 @@ class TwoLoopModelFileTest : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     JunctionTypes::RegisterBuiltInTypes();
+    OUTPUT::InitOutputParams();  // the output catalogues, as the program builds them at start-up
     folder_ = fs::path(std::getenv("RUREVUV_HOME")) / "two_loop_model";
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -169,17 +173,38 @@ class TwoLoopModelFileTest : public ProjectFixture {
     for (std::int16_t n = 2; n <= 7; ++n) EXPECT_GE(Head(n), 30.0) << what << " node " << n;
   }
 
+  // The optimized-pipe table of the model's output list (name, material, size, type and
+  // diameter in inches): one row per discretely sized pipe, each named by the catalogue size and
+  // type of the diameter it was given.
+  void ShowsTheOptimizedPipeTable(OutputForm& form) {
+    const int tab = CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Optimized Output Table");
+    ASSERT_GT(tab, 0);
+    EXPECT_EQ(form.TBS_OutputPipes.tab(tab).caption, "Optimization");
+    const ui::FlexGrid& grid = form.GRD_PipeOptOutput;
+    ASSERT_EQ(grid.rows(), 9);
+    ASSERT_EQ(grid.cols(), 6);
+    EXPECT_NE(grid.textMatrix(0, 3).find("Size"), std::string::npos) << grid.textMatrix(0, 3);
+    EXPECT_NE(grid.textMatrix(0, 5).find("inches"), std::string::npos) << grid.textMatrix(0, 5);
+    for (std::int16_t r = 1; r <= 8; ++r) {
+      const double inches = Pipe(r).IDFeet(1) * 12.0;
+      EXPECT_EQ(grid.textMatrix(r, 0), std::to_string(r));
+      EXPECT_EQ(grid.textMatrix(r, 3), std::to_string(static_cast<int>(std::lround(inches))) + " inch") << "pipe " << r;
+      EXPECT_EQ(grid.textMatrix(r, 4), "Class A") << "pipe " << r;
+      EXPECT_NEAR(std::stod(grid.textMatrix(r, 5)), inches, 1e-3) << "pipe " << r;
+    }
+  }
+
   // The run's results in the Output window: the pipe constraint table with the service head of
   // every pipe, coloured where the head is within 3 % of its limit; a caution for pipe 8 at the
   // smallest catalogue size; with a limit no design meets, red cells and critical warnings.
   void ShowsTheConstraintTableAndCautions() {
-    OUTPUT::InitOutputParams();
     ui::test::Harness h;
     OutputForm form(h);
     form.load();
     bool scenarioSwitch = false, newRun = true, full = true;
     std::int32_t step = 0;
     SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ShowsTheOptimizedPipeTable(form);
     ASSERT_GT(CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Constraints"), 0);
     const ui::FlexGrid& grid = form.GRD_PipeConstraints;
     ASSERT_EQ(grid.rows(), 9);
@@ -271,6 +296,114 @@ TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesA
     ASSERT_EQ(Pipe(p).NumConstraints(), 1);
   }
   RunAndExpectPublishedLeastCost(5, "genetic search, saved and reopened");
+}
+
+}  // namespace two_loop_model_file
+
+namespace two_loop_model_file {
+
+// A run that only prices the model checks its cost data before it solves: a cost database the
+// range set names but that is no longer connected is offered for removal; Cancel stops the run
+// with the pipe-cost status and changes nothing, Yes drops the name and the run prices the pipes.
+TEST_F(TwoLoopModelFileTest, ACostOnlyRunOffersToDropAnUnconnectedDatabaseBeforeSolving) {
+  const fs::path model = folder_ / "Two Loop.qrl";
+  ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
+  ConnectDatabases(model);
+  Optimization::AddCostDBToRangeSet(1, "Retired prices");
+  Control(1);
+  Optimization::OptControl.OptimizationLevel = 2;
+  GLOBAL::BatchMode = false;
+  ui::test::Harness harness;
+  std::vector<std::string> lines;
+  const auto answer = [&](bool yes) {
+    harness.onModal<InfoForm>([&, yes](InfoForm& form, ui::test::User& user) {
+      EXPECT_EQ(form.caption(), "Range Set Cost Data Not Available");
+      EXPECT_EQ(form.LBL_Header.caption(), "The following range sets have unavailable cost databases:");
+      lines.clear();
+      for (int i = 0; i < form.LST_Info.listCount(); ++i) lines.push_back(form.LST_Info.list(i));
+      user.click(yes ? form.BTN_Yes : form.BTN_Cancel);
+    });
+    // The run window at the run's end.
+    harness.onModal<IterateForm>([](IterateForm& form, ui::test::User& user) { user.click(form.BTN_Cancel); });
+  };
+
+  answer(false);
+  SOLVMOD::StartSolver();
+  harness.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, -30);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Catalogue");
+  EXPECT_EQ(Optimization::PipeSizeSets[1].CostDBs, (std::vector<std::string>{"Two-loop prices", "Retired prices"}));
+
+  answer(true);
+  SOLVMOD::StartSolver();
+  harness.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_EQ(Optimization::PipeSizeSets[1].CostDBs, std::vector<std::string>{"Two-loop prices"});
+  // Eight 24-inch pipes of 1000 m at the catalogue's price.
+  EXPECT_NEAR(Optimization::ComputeObjective(), 8 * kPrice[kSizes - 1] * 1000.0, 1.0);
+}
+
+}  // namespace two_loop_model_file
+
+namespace two_loop_model_file {
+
+// The wall of a pipe for the pressure-rating and OD/wall constraints (the catalogue's walls are
+// all 0.25 inch): a discrete pipe between two catalogue sizes takes the walls of both by their
+// weights; a pipe sized continuously, or priced in the objective only, the wall of its own
+// material, size and type.
+TEST_F(TwoLoopModelFileTest, WallThicknessFollowsTheSizesAroundThePipe) {
+  const fs::path model = folder_ / "Two Loop.qrl";
+  ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
+  ConnectDatabases(model);
+  Control(1);
+  CPipe& discrete = Pipe(1);
+  CPipe& continuous = Pipe(2);
+  continuous.OptimizeFlag = 4;
+  continuous.Material = "Two-Loop Pipe";
+  continuous.Size = "22 inch";
+  continuous.MaterialType = "Class A";
+  Optimization::ComputeObjective();  // the run's unique pipes and their costs
+  const auto index = [](const CPipe& pipe) {
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)].get() == &pipe) return i;
+    return std::int16_t{0};
+  };
+  discrete.IDFeetSet(23.0 / 12.0, 1);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.25, 1e-4);
+  discrete.IDFeetSet(2.0, 1);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(discrete)), 0.25, 1e-4);
+  EXPECT_NEAR(Optimization::GetPipeWallThicknessInches(index(continuous)), 0.25, 1e-4);
+}
+
+}  // namespace two_loop_model_file
+
+namespace two_loop_model_file {
+
+// The warning about range set sizes whose pipe type lacks the friction data set the pipes use:
+// each size once, for the first pipe that uses the set with that friction data set.
+TEST_F(TwoLoopModelFileTest, RangeSetSizesWithoutThePipesFrictionDataSetAreWarnedOfOnce) {
+  const fs::path model = folder_ / "Two Loop.qrl";
+  ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
+  ConnectDatabases(model);
+  Control(1);
+  for (std::int16_t p = 1; p <= 8; ++p) Pipe(p).SetRoughnessDB("Standard");
+  Optimization::ComputeObjective();  // the run's pipe and junction orders
+  std::vector<std::string> lines;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines) & 2, 0)
+      << (lines.empty() ? "" : lines.front());
+
+  Pipe(3).SetRoughnessDB("Lined");
+  Pipe(5).SetRoughnessDB("Lined");
+  lines.clear();
+  EXPECT_EQ(Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines) & 2, 2);
+  const auto named = [&lines](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(), [&part](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(named("Missing Friction Data Set: Lined, Used By Pipe #3"), kSizes);
+  EXPECT_EQ(named("Used By Pipe #5"), 0);
+  EXPECT_EQ(named("Pipe Size Range Set: Catalogue, Pipe Size: 24 inch Class A, Missing Friction Data Set: Lined"), 1);
+  EXPECT_EQ(lines.front(), "The following range set pipe sizes do not have a friction data set");
 }
 
 }  // namespace two_loop_model_file

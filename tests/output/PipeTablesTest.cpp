@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "model/optimization/OptControl.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/SOLVMOD_Output.h"
@@ -143,3 +144,42 @@ TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {
 }
 
 }  // namespace
+
+// The optimized-pipe values by run kind: a cost-only run reports the cost of pipes that take
+// part in costs and no size; a discrete run the sizes of its discrete pipes only; linking texts
+// follow the pipe's optimization type.
+TEST_F(PipeTablesTest, OptimizedPipeValuesFollowTheRunKind) {
+  BuildAndSolve();
+  PipeAt(1).OptimizeFlag = 5;
+  PipeAt(1).SolverCost = 1200.0;
+  PipeAt(2).OptimizeFlag = 3;
+  PipeAt(2).SolverCost = 300.0;
+  const std::vector<std::int16_t> pipes{0, 1, 2, 3};
+  const auto values = [&pipes](std::int16_t id, std::string units) {
+    std::vector<double> v(4, 0.0);
+    SOLVMOD::GetPipeDesignOutputValues(3, pipes, v, id, units, 0, true, false);
+    return v;
+  };
+  const double na = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  const Optimization::OptControlData saved = Optimization::OptControl;
+  Optimization::OptControl.ObjectiveCategory = 10;
+
+  Optimization::OptControl.OptimizationLevel = 2;
+  EXPECT_EQ(values(4, "inches"), (std::vector<double>{0.0, na, na, na}));
+  // Asked in a length unit, the cost comes in the preferred monetary unit (dollars here).
+  EXPECT_EQ(values(6, "feet"), (std::vector<double>{0.0, 1200.0, 300.0, na}));
+  EXPECT_EQ(SOLVMOD::GetPipeLinkText(5, 0), "N/A");
+
+  Optimization::OptControl.OptimizationLevel = 5;
+  const std::vector<double> inches = values(4, "inches");
+  EXPECT_NEAR(inches[1], 12.0, 1e-4);
+  EXPECT_EQ(inches[2], na);
+  EXPECT_EQ(values(9, "inches")[1], na);  // a circular pipe has no duct width
+  const struct {
+    std::int16_t flag, link;
+    const char* text;
+  } links[] = {{5, 0, "Not linked"}, {5, -1, "Basis pipe"}, {5, 7, "Linked to P7"},
+               {1, 0, "Not linked"}, {1, 7, "Dependent Linked to P7"}, {3, 7, "N/A"}};
+  for (const auto& c : links) EXPECT_EQ(SOLVMOD::GetPipeLinkText(c.flag, c.link), c.text) << c.flag << " " << c.link;
+  Optimization::OptControl = saved;
+}
