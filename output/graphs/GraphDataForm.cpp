@@ -175,9 +175,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
                                      BTN_SelectListProfile3, BTN_SelectListProfile4})})
           .grow(),
       ui::lay::Column({LBL_ParametersProfile, ui::Layout(LST_ParametersProfile).minWidth(2800).grow(),
-                       ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}})})
+                       ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}}),
+                       ui::lay::Row({FRM_ParameterProfile, ui::lay::Column({CHK_DesignAlerts2, CHK_AnimateTime2, ui::lay::Stretch()})})})
           .grow(),
-      ui::lay::Column({FRM_ParameterProfile, CHK_DesignAlerts2, CHK_AnimateTime2, ui::lay::Stretch()}),
   }));
   TAB_Specs.page(3).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_GradelinePath, LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow(),
@@ -186,9 +186,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
                                      BTN_SelectListGradeline3, BTN_SelectListGradeline4})})
           .grow(),
       ui::lay::Column({LBL_ParametersGradeline, ui::Layout(LST_ParametersGradeline).minWidth(2800).grow(),
-                       ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}})})
+                       ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}}),
+                       ui::lay::Row({FRM_ParameterGradeline, ui::lay::Column({CHK_DesignAlerts3, CHK_AnimateTime3, ui::lay::Stretch()})})})
           .grow(),
-      ui::lay::Column({FRM_ParameterGradeline, CHK_DesignAlerts3, CHK_AnimateTime3, ui::lay::Stretch()}),
   }));
 
   LST_ComponentsSelectedSolutions.multiSelect = ui::MultiSelect::Extended;
@@ -208,8 +208,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
 
   LST_TransientObjects.multiSelect = ui::MultiSelect::Extended;
   LST_TransientParameters.multiSelect = ui::MultiSelect::Extended;
-  FRM_TransientObjects.setLayout(ui::lay::Column({ui::lay::Row({OPT_TransientObjects0, OPT_TransientObjects1}), LBL_ObjectType,
-                                                  ui::Layout(LST_TransientObjects).minWidth(2800).grow(),
+  FRM_TransientObjects.setLayout(ui::lay::Column({OPT_TransientObjects0, OPT_TransientObjects1, LBL_ObjectType,
+                                                  ui::Layout(LST_TransientObjects).minWidth(2000).grow(),
                                                   ui::lay::Row({BTN_SelectListTransient0, BTN_SelectListTransient1,
                                                                 BTN_SelectListTransient2, BTN_SelectListTransient3,
                                                                 BTN_SelectListTransient4})}));
@@ -217,11 +217,11 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
                                            ui::lay::Grid({{LBL_StartTimeObject, ui::Layout(TXT_StartTimeObject).minWidth(1200)},
                                                           {LBL_StopTimeObject, ui::Layout(TXT_StopTimeObject).minWidth(1200)}})}));
   TAB_Specs.page(5).setLayout(ui::lay::Row({
-      ui::lay::Column({LBL_TransientTypes, ui::Layout(LST_TransientTypes).minWidth(2000).grow()}),
+      ui::lay::Column({LBL_TransientTypes, ui::Layout(LST_TransientTypes).minWidth(2000).grow(), FRM_TimeFrame}),
       ui::Layout(FRM_TransientObjects).grow(),
-      ui::lay::Column({LBL_TransientParameters, ui::lay::Row({OPT_TransientParameters0, OPT_TransientParameters1}),
-                       ui::Layout(LST_TransientParameters).minWidth(2800).grow(),
-                       ui::lay::Grid({{LBL_XUnits5, CMB_XUnits5}, {LBL_YUnits5, CMB_YUnits5}}), FRM_TimeFrame})
+      ui::lay::Column({LBL_TransientParameters, OPT_TransientParameters0, OPT_TransientParameters1,
+                       ui::Layout(LST_TransientParameters).minWidth(2400).grow(),
+                       ui::lay::Grid({{LBL_XUnits5, CMB_XUnits5}, {LBL_YUnits5, CMB_YUnits5}})})
           .grow(),
   }));
 
