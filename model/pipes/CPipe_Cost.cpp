@@ -81,7 +81,7 @@ bool CPipe::DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, 
       case 0: case 3: value = limit->Value * Units::LengthToFeetFactor(limit->Units); break;
       case 4: value = limit->Value * Units::MassFlowToLbmPerSecFactor(limit->Units); break;
       case 5: case 6: value = Units::ConvertPressure(limit->Value, limit->Units, "psia"); break;
-      case 9: value = Units::ConvertTemperature(limit->Value, limit->Units, "deg. F"); break;
+      case 9: value = Units::ConvertTemperature(limit->Value, limit->Units, "deg. R"); break;
       case 10: value = limit->Value * Units::VelocityToFpsFactor(limit->Units); break;
       case 11: value = limit->Value * Units::VolFlowToCfsFactor(limit->Units); break;
       default: break;

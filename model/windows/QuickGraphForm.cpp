@@ -12,6 +12,9 @@
 #include "common/OUTPUT_Time.h"
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/GRAPHICS_Curves.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
@@ -151,4 +154,34 @@ void QuickGraphForm::ShowGridData(const ui::FlexGrid& grid, std::int32_t firstRo
   if (!title.empty()) g.title = title;
   GRA_Curve.drawGraph();
   show(ui::Modal);
+}
+
+void QuickGraphForm::ShowQuickGraphOfDataSet(ui::Form& owner, const CRawDataSet& data, const std::string& xTitle,
+                                             const std::string& yTitle, const std::string& title, std::int16_t secondGroup,
+                                             const std::string& secondAxisTitle, const std::string& legend1,
+                                             const std::string& legend2) {
+  QuickGraphForm graph(owner.backend());
+  graph.load();
+  ui::GraphModel& m = graph.GRA_Curve.model;
+  m.bottomTitle = CommonStrings::JoinLinesWithSpaces(xTitle.empty() ? data.XUnits : xTitle);
+  m.leftTitle = CommonStrings::JoinLinesWithSpaces(yTitle.empty() ? data.YUnits(1) : yTitle);
+  if (!title.empty()) m.title = title;
+  GRAPHICS::PlotRawDataSet(graph.GRA_Curve, 0, &data, 1, false);
+  m.xLabelFormat = GRAPHICS::AxisLabelPrintfFormat(GRAPHICS::GetAxisNumberFormat(data.GetMaxXValue()));
+  const std::int16_t second = static_cast<std::int16_t>(secondGroup < 0 ? -secondGroup : secondGroup);
+  if (second > 0 && second <= data.NumYGroups() && data.NumDataPoints() > 0) {
+    GRAPHICS::PlotRawDataSet(graph.GRA_Curve, secondGroup < 0 ? 1 : 0, &data, second, secondGroup > 0);
+    if (secondGroup > 0)
+      m.overlayTitle = CommonStrings::JoinLinesWithSpaces(secondAxisTitle.empty() ? data.YUnits(second) : secondAxisTitle);
+    if (!m.series.empty()) m.series[0].legend = legend1;
+    if (secondGroup < 0 && m.series.size() > 1) {
+      m.series[1].legend = legend2;
+      m.series[1].colorIndex = m.series[0].colorIndex + 1;
+    }
+    if (secondGroup > 0) m.overlayCurve.legend = legend2;
+  }
+  Junction::SetupCurveGraph(graph.GRA_Curve);
+  graph.GRA_Curve.drawGraph();
+  graph.show(ui::Modal, &owner);
+  graph.unload();
 }

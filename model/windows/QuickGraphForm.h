@@ -8,6 +8,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 
+class CRawDataSet;
 namespace ui {
 class FlexGrid;
 }
@@ -30,6 +31,15 @@ class QuickGraphForm : public ui::Form {
   // shows nothing when the rows or columns are not in the table.
   void ShowGridData(const ui::FlexGrid& grid, std::int32_t firstRow, std::int32_t lastRow, std::int32_t timeColumn,
                     std::int32_t valueColumn, const std::string& title);
+  // A data set's first Y column against its X column in the quick graph, shown modally over
+  // owner. Empty axis titles take the data set's units (line breaks become blanks); an empty
+  // graph title leaves the graph's own. secondGroup < 0 adds Y column -secondGroup on the same
+  // axes, secondGroup > 0 adds that column against a second Y axis (titled secondAxisTitle, or
+  // its units); with two columns the legends are shown. An empty data set shows an empty graph.
+  static void ShowQuickGraphOfDataSet(ui::Form& owner, const CRawDataSet& data, const std::string& xTitle,
+                                      const std::string& yTitle, const std::string& title, std::int16_t secondGroup = 0,
+                                      const std::string& secondAxisTitle = {}, const std::string& legend1 = {},
+                                      const std::string& legend2 = {});
   // The time unit of the quick graph's X axis under the current output and run control.
   static std::string GraphTimeUnits();
 

@@ -17,6 +17,7 @@
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/COutputParam.h"
 #include "model/OUTPUT_Catalogue.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -26,7 +27,9 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/graphs/GraphForm.h"
+#include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -52,6 +55,8 @@ const char* const kKindInfo[] = {
     "Choose the specific pipes or junctions of interest then select which parameters to graph. Multiple parameters can "
     "be plotted together if parameters are of same type (e.g., all pressures). Results are plotted against pipe or "
     "junction number.",
+    "Plots the data for a selected pipe or junction parameter as it varies with time. Select the pipes or junctions you "
+    "want to plot and add it to the list. The junctions available are those selected in the Transient Control window.",
 };
 
 // The number and, when it has one, the name of a junction as the lists show it.
@@ -88,6 +93,17 @@ double ProfileValueIn(std::int16_t kind, double value, const std::string& unit) 
   if (family == Units::kTemperature) return Units::ConvertTemperature(static_cast<float>(value), "deg. R", unit);
   const std::string base = family == Units::kVolFlow ? "ft3/sec" : GRAPHS::ProfileBaseUnit(kind);
   return value * Units::GetUnitConversionFactor(family, base, unit);
+}
+
+// Parameters plotted together share the unit family of the one clicked in a list of output
+// parameters of a catalogue kind: the others of another family are unselected.
+void KeepSameUnitSelection(ui::ListBox& list, std::int32_t catalogueKind, int clicked) {
+  const COutputParam* chosen = OUTPUT::FindOutputParam(catalogueKind, list.itemData(clicked));
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (i == clicked || !list.selected(i)) continue;
+    const COutputParam* other = OUTPUT::FindOutputParam(catalogueKind, list.itemData(i));
+    if (chosen && other && other->UnitType != chosen->UnitType) list.setSelected(i, false);
+  }
 }
 
 std::string Cut(const std::string& text) { return text.size() > kMaxTitle ? text.substr(0, kMaxTitle) : text; }
@@ -143,25 +159,35 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   }));
 
   FRM_ProfilePath.setLayout(ui::lay::Column({OPT_ProfilePathSingle, OPT_ProfilePathGroups}));
+  FRM_ParameterProfile.setLayout(ui::lay::Column({OPT_ParameterProfile0, OPT_ParameterProfile1, OPT_ParameterProfile2,
+                                                  OPT_ParameterProfile4, OPT_ParameterProfile5}));
+  FRM_ParameterGradeline.setLayout(ui::lay::Column({OPT_ParameterGradeline0, OPT_ParameterGradeline1,
+                                                    OPT_ParameterGradeline2, OPT_ParameterGradeline4,
+                                                    OPT_ParameterGradeline5}));
+  // The steady-results option is chosen by the window alone.
+  OPT_ParameterProfile5.setVisible(false);
+  OPT_ParameterGradeline5.setVisible(false);
   FRM_GradelinePath.setLayout(ui::lay::Column({OPT_GradelinePathSingle, OPT_GradelinePathGroups}));
   TAB_Specs.page(2).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_ProfilePath, LBL_PipesProfile, ui::Layout(LST_PipesProfile).minWidth(2400).grow(),
                        ui::Layout(GRD_PipesProfile).minWidth(4800).grow(),
                        ui::lay::Row({BTN_SelectListProfile0, BTN_SelectListProfile1, BTN_SelectListProfile2,
-                                     BTN_SelectListProfile3})})
+                                     BTN_SelectListProfile3, BTN_SelectListProfile4})})
           .grow(),
       ui::lay::Column({LBL_ParametersProfile, ui::Layout(LST_ParametersProfile).minWidth(2800).grow(),
-                       ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}})})
+                       ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}}),
+                       ui::lay::Row({FRM_ParameterProfile, ui::lay::Column({CHK_DesignAlerts2, CHK_AnimateTime2, ui::lay::Stretch()})})})
           .grow(),
   }));
   TAB_Specs.page(3).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_GradelinePath, LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow(),
                        ui::Layout(GRD_PipesGradeline).minWidth(4800).grow(),
                        ui::lay::Row({BTN_SelectListGradeline0, BTN_SelectListGradeline1, BTN_SelectListGradeline2,
-                                     BTN_SelectListGradeline3})})
+                                     BTN_SelectListGradeline3, BTN_SelectListGradeline4})})
           .grow(),
       ui::lay::Column({LBL_ParametersGradeline, ui::Layout(LST_ParametersGradeline).minWidth(2800).grow(),
-                       ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}})})
+                       ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}}),
+                       ui::lay::Row({FRM_ParameterGradeline, ui::lay::Column({CHK_DesignAlerts3, CHK_AnimateTime3, ui::lay::Stretch()})})})
           .grow(),
   }));
 
@@ -172,11 +198,30 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   TAB_Specs.page(4).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_ComponentsSelectedSolutions, ui::Layout(LST_ComponentsSelectedSolutions).minWidth(2400).grow(),
                        ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected, BTN_SelectInvertSelected,
-                                     BTN_SelectWorkspaceSelected})})
+                                     BTN_SelectWorkspaceSelected, BTN_SelectSpecialSelected})})
           .grow(),
       ui::lay::Column({LBL_ParametersSelectedSolutions, ui::Layout(LST_ParametersSelectedSolutions).minWidth(2800).grow(),
                        FRM_FilterParamsSelectedSolutions,
                        ui::lay::Grid({{LBL_XUnits4, CMB_XUnits4}, {LBL_YUnits4, CMB_YUnits4}})})
+          .grow(),
+  }));
+
+  LST_TransientObjects.multiSelect = ui::MultiSelect::Extended;
+  LST_TransientParameters.multiSelect = ui::MultiSelect::Extended;
+  FRM_TransientObjects.setLayout(ui::lay::Column({OPT_TransientObjects0, OPT_TransientObjects1, LBL_ObjectType,
+                                                  ui::Layout(LST_TransientObjects).minWidth(2000).grow(),
+                                                  ui::lay::Row({BTN_SelectListTransient0, BTN_SelectListTransient1,
+                                                                BTN_SelectListTransient2, BTN_SelectListTransient3,
+                                                                BTN_SelectListTransient4})}));
+  FRM_TimeFrame.setLayout(ui::lay::Column({OPT_StartStopTimeObject0, OPT_StartStopTimeObject1,
+                                           ui::lay::Grid({{LBL_StartTimeObject, ui::Layout(TXT_StartTimeObject).minWidth(1200)},
+                                                          {LBL_StopTimeObject, ui::Layout(TXT_StopTimeObject).minWidth(1200)}})}));
+  TAB_Specs.page(5).setLayout(ui::lay::Row({
+      ui::lay::Column({LBL_TransientTypes, ui::Layout(LST_TransientTypes).minWidth(2000).grow(), FRM_TimeFrame}),
+      ui::Layout(FRM_TransientObjects).grow(),
+      ui::lay::Column({LBL_TransientParameters, OPT_TransientParameters0, OPT_TransientParameters1,
+                       ui::Layout(LST_TransientParameters).minWidth(2400).grow(),
+                       ui::lay::Grid({{LBL_XUnits5, CMB_XUnits5}, {LBL_YUnits5, CMB_YUnits5}})})
           .grow(),
   }));
 
@@ -206,7 +251,14 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       ShowGraphTypes(TAB_Specs.tabVisible(GraphKind) ? GraphKind : (LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile));
     }
     SelectionChanged = false;
+    // The set the user chose stays chosen when the window comes back.
+    const int chosen = LST_GraphSets.listIndex();
+    const std::string chosenSet = chosen >= 0 ? LST_GraphSets.list(chosen) : std::string();
     FillGraphSetList();
+    if (!chosenSet.empty()) {
+      const int at = LST_GraphSets.findItem(chosenSet);
+      if (at >= 0) LST_GraphSets.setListIndex(at);
+    }
     GLOBAL::GraphSet.BackupGraphSets();
     if (BTN_Show.visible() && BTN_Show.enabled()) BTN_Show.setFocus();
   };
@@ -225,7 +277,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
-    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 4)], COMMON::kMsgInformation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 5)], COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
   BTN_SelectAll.Click = [this] {
@@ -338,6 +390,27 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     profileButtons[b]->Click = [this, b] { PathListButton(false, b); };
     gradelineButtons[b]->Click = [this, b] { PathListButton(true, b); };
   }
+  BTN_SelectListProfile4.Click = [this] { PathListButton(false, 4); };
+  BTN_SelectListGradeline4.Click = [this] { PathListButton(true, 4); };
+  BTN_SelectSpecialSelected.Click = [selectedButton] { selectedButton(4); };
+  LST_TransientTypes.Click = [this] { OnTransientTypeClick(); };
+  OPT_TransientObjects0.Click = [this] { OnTransientObjectsOption(); };
+  OPT_TransientObjects1.Click = [this] { OnTransientObjectsOption(); };
+  LST_TransientObjects.Click = [this] { OnTransientObjectClick(); };
+  OPT_TransientParameters0.Click = [this] { FillTransientParameters(); };
+  OPT_TransientParameters1.Click = [this] { FillTransientParameters(); };
+  LST_TransientParameters.Click = [this] { OnTransientParameterClick(); };
+  OPT_StartStopTimeObject0.Click = [this] { OnTimeFrameOption(); };
+  OPT_StartStopTimeObject1.Click = [this] { OnTimeFrameOption(); };
+  CMB_YUnits5.Click = [this] { UseDefaultYTitle = true; };
+  ui::CommandButton* transientButtons[] = {&BTN_SelectListTransient0, &BTN_SelectListTransient1, &BTN_SelectListTransient2,
+                                           &BTN_SelectListTransient3, &BTN_SelectListTransient4};
+  for (int b = 0; b < 5; ++b) {
+    transientButtons[b]->Click = [this, b] {
+      HandleListButton(b, LST_TransientObjects, TransientObjectType() != 31);
+      LST_TransientObjects.setListIndex(-1);
+    };
+  }
   LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
   LST_ParametersSelectedSolutions.Click = [this] {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
@@ -346,14 +419,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       CMB_YUnits4.clear();
       return;
     }
-    // Parameters plotted together share the clicked one's unit family.
     const std::int32_t kind = OPT_ComponentsJunctions.value() ? 1 : 2;
-    const COutputParam* chosen = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(clicked));
-    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
-      if (i == clicked || !LST_ParametersSelectedSolutions.selected(i)) continue;
-      const COutputParam* other = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(i));
-      if (chosen && other && other->UnitType != chosen->UnitType) LST_ParametersSelectedSolutions.setSelected(i, false);
-    }
+    KeepSameUnitSelection(LST_ParametersSelectedSolutions, kind, clicked);
     const std::string kept = CMB_YUnits4.text();
     CMB_YUnits4.clear();
     const std::int32_t id = LST_ParametersSelectedSolutions.itemData(clicked);
@@ -371,6 +438,14 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     grid.BeforeEdit = [this, gradeline](int r, int c, bool& cancel) { OnGroupsBeforeEdit(gradeline, r, c, cancel); };
     grid.AfterEdit = [this, gradeline](int r, int c) { OnGroupsAfterEdit(gradeline, r, c); };
   }
+  for (ui::OptionButton* o : {&OPT_ParameterProfile0, &OPT_ParameterProfile1, &OPT_ParameterProfile2,
+                              &OPT_ParameterProfile4, &OPT_ParameterProfile5})
+    o->Click = [this] { OnParameterValues(false); };
+  for (ui::OptionButton* o : {&OPT_ParameterGradeline0, &OPT_ParameterGradeline1, &OPT_ParameterGradeline2,
+                              &OPT_ParameterGradeline4, &OPT_ParameterGradeline5})
+    o->Click = [this] { OnParameterValues(true); };
+  CHK_DesignAlerts2.Click = [this] { SelectionChanged = true; };
+  CHK_DesignAlerts3.Click = [this] { SelectionChanged = true; };
   OPT_ProfilePathSingle.Click = [this] { OnPathOption(false); };
   OPT_ProfilePathGroups.Click = [this] { OnPathOption(false); };
   OPT_GradelinePathSingle.Click = [this] { OnPathOption(true); };
@@ -446,7 +521,10 @@ void GraphDataForm::FillSelectedSolutionsParameters() {
 }
 
 std::string GraphDataForm::ModelStamp() {
-  return GLOBAL::ModelFilePath + "|" + std::to_string(GLOBAL::NumPipes) + "|" + std::to_string(GLOBAL::NumJcts);
+  // The analysis type decides the plot kinds and the Transient tab.
+  const CMainWindow* main = CMainWindow::Current();
+  return GLOBAL::ModelFilePath + "|" + std::to_string(GLOBAL::NumPipes) + "|" + std::to_string(GLOBAL::NumJcts) + "|" +
+         std::to_string(main ? main->AnalysisType() : -1);
 }
 
 void GraphDataForm::InitializeLists() {
@@ -503,6 +581,78 @@ void GraphDataForm::InitializeLists() {
   OPT_GradelinePathSingle.setValue(true);
   FillGroupsGrid(false);
   FillGroupsGrid(true);
+  SetupParameterValues();
+  // Graphs against time need the stored steps of an extended-time run.
+  const CMainWindow* main = CMainWindow::Current();
+  const bool timeRun = main && main->AnalysisType() == 0;
+  TAB_Specs.setTabVisible(kTime, timeRun);
+  if (timeRun) {
+    FillTimeObjectTypes();
+    OPT_StartStopTimeObject0.setValue(true);
+    OnTimeFrameOption();
+  }
+}
+
+void GraphDataForm::SetupParameterValues() {
+  const CMainWindow* main = CMainWindow::Current();
+  const bool timeRun = main && main->AnalysisType() == 0;
+  for (bool gradeline : {false, true}) {
+    ui::Frame& frame = gradeline ? FRM_ParameterGradeline : FRM_ParameterProfile;
+    ui::CheckBox& animateTime = gradeline ? CHK_AnimateTime3 : CHK_AnimateTime2;
+    frame.setEnabled(timeRun);
+    for (ui::OptionButton* o : gradeline ? std::vector<ui::OptionButton*>{&OPT_ParameterGradeline0, &OPT_ParameterGradeline1,
+                                                                          &OPT_ParameterGradeline2, &OPT_ParameterGradeline4}
+                                         : std::vector<ui::OptionButton*>{&OPT_ParameterProfile0, &OPT_ParameterProfile1,
+                                                                          &OPT_ParameterProfile2, &OPT_ParameterProfile4})
+      o->setEnabled(timeRun);
+    (gradeline ? OPT_ParameterGradeline4 : OPT_ParameterProfile4).setEnabled(timeRun && LST_PipesProfile.listCount() > 0);
+    if (timeRun) {
+      (gradeline ? OPT_ParameterGradeline0 : OPT_ParameterProfile0).setValue(true);
+    } else {
+      (gradeline ? OPT_ParameterGradeline5 : OPT_ParameterProfile5).setValue(true);
+    }
+    animateTime.setValue(0);
+    animateTime.setEnabled(false);
+    animateTime.setVisible(timeRun);
+  }
+}
+
+void GraphDataForm::OnParameterValues(bool gradeline) {
+  const std::int16_t kind = PlotKind(gradeline);
+  ui::CheckBox& animateTime = gradeline ? CHK_AnimateTime3 : CHK_AnimateTime2;
+  animateTime.setEnabled(kind == GRAPHS::kPlotAnimate);
+  if (kind != GRAPHS::kPlotAnimate) animateTime.setValue(0);
+  if (kind == GRAPHS::kPlotSteady) animateTime.setVisible(false);
+  SelectionChanged = true;
+}
+
+std::int16_t GraphDataForm::PlotKind(bool gradeline) const {
+  if (gradeline) {
+    if (OPT_ParameterGradeline0.value()) return GRAPHS::kPlotMaxAndMin;
+    if (OPT_ParameterGradeline1.value()) return GRAPHS::kPlotMaximum;
+    if (OPT_ParameterGradeline2.value()) return GRAPHS::kPlotMinimum;
+    if (OPT_ParameterGradeline4.value()) return GRAPHS::kPlotAnimate;
+    return GRAPHS::kPlotSteady;
+  }
+  if (OPT_ParameterProfile0.value()) return GRAPHS::kPlotMaxAndMin;
+  if (OPT_ParameterProfile1.value()) return GRAPHS::kPlotMaximum;
+  if (OPT_ParameterProfile2.value()) return GRAPHS::kPlotMinimum;
+  if (OPT_ParameterProfile4.value()) return GRAPHS::kPlotAnimate;
+  return GRAPHS::kPlotSteady;
+}
+
+void GraphDataForm::SelectPlotKind(bool gradeline, std::int16_t kind) {
+  // Plot kinds over time only where the analysis has them.
+  if (!(gradeline ? FRM_ParameterGradeline : FRM_ParameterProfile).enabled()) return;
+  ui::OptionButton* options[] = {gradeline ? &OPT_ParameterGradeline0 : &OPT_ParameterProfile0,
+                                 gradeline ? &OPT_ParameterGradeline1 : &OPT_ParameterProfile1,
+                                 gradeline ? &OPT_ParameterGradeline2 : &OPT_ParameterProfile2, nullptr,
+                                 gradeline ? &OPT_ParameterGradeline4 : &OPT_ParameterProfile4};
+  if (kind >= 0 && kind <= 4 && options[kind] && options[kind]->enabled()) options[kind]->setValue(true);
+}
+
+bool GraphDataForm::IsAnimateSelected() const {
+  return (GraphKind == kProfile || GraphKind == kGradeline) && PlotKind(GraphKind == kGradeline) == GRAPHS::kPlotAnimate;
 }
 
 namespace {
@@ -576,6 +726,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   grid.setVisible(groups);
   list.setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
+  (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
   label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
   if (grid.rows() > 1) grid.select(1, 0);
   SelectionChanged = true;
@@ -628,6 +779,13 @@ void GraphDataForm::OnGroupsAfterEdit(bool gradeline, int row, int col) {
 void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctions) {
   std::vector<bool> before;
   for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
+  if (button == 4) {
+    // Select Special, limited to the list's kind, starting from the list's selection.
+    SelectSpecialForm::ChooseInList(*this, junctions ? 1 : 2, list);
+    for (int i = 0; i < list.listCount() && !SelectionChanged; ++i)
+      if (list.selected(i) != before[static_cast<std::size_t>(i)]) SelectionChanged = true;
+    return;
+  }
   for (int i = 0; i < list.listCount(); ++i) {
     bool on = false;
     switch (button) {
@@ -714,6 +872,13 @@ void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
       OPT_ComponentsPipes.setValue(false);
       OPT_ComponentsPipes.setValue(true);
       break;
+    case kTime: {
+      const std::string kept = CMB_XUnits5.text();
+      CMB_XUnits5.clear();
+      Units::FillTimeUnitsList(CMB_XUnits5);
+      SelectUnit(CMB_XUnits5, kept.empty() ? std::string("seconds") : kept);
+      break;
+    }
     default: break;
   }
   if (TAB_Specs.tab() != kind) TAB_Specs.setTab(kind);
@@ -1089,15 +1254,78 @@ bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path) {
   return true;
 }
 
-ui::GraphSeries PathSeries(const cFlowPath& path, std::int16_t kind, const std::string& xUnit, const std::string& yUnit) {
+// Points of a profile kind (base units, feet along the path) in the units of the axes.
+ui::GraphSeries InAxisUnits(std::vector<ui::GraphPoint> points, std::int16_t kind, const std::string& xUnit,
+                            const std::string& yUnit) {
   ui::GraphSeries series;
   const double xFactor = Units::FeetToLengthFactor(xUnit.empty() ? "feet" : xUnit);
-  for (ui::GraphPoint p : GRAPHS::PathProfilePoints(path, kind)) {
+  for (ui::GraphPoint& p : points) {
     p.x *= xFactor;
     p.y = ProfileValueIn(kind, p.y, yUnit);
-    series.points.push_back(p);
   }
+  series.points = std::move(points);
   return series;
+}
+
+// The run's time-series file for the plot kinds over time; none for the steady results.
+std::unique_ptr<CTransientOutput> OpenTimeSeries(std::int16_t plotKind) {
+  if (plotKind == GRAPHS::kPlotSteady) return nullptr;
+  auto file = std::make_unique<CTransientOutput>();
+  file->OpenFile(0, 0, true);
+  return file;
+}
+
+// After a graph of grade lines or pressures of a model whose density varies: the heads and
+// pressures were converted with one density.
+void WarnVariableDensity() {
+  if (COMPDATA::SysProps.PropertyVariation == 0 || COMPDATA::SysProps.AlwaysUseConstantDensity) return;
+  COMMON::ShowMessageBoxTitled(std::string("EGL/HGL parameters may be inconsistent for variable density models.") +
+                                   " A default density of " +
+                                   CommonStrings::FormatNumberForDisplay(COMPDATA::SysProps.FluidDensity, true) + " " +
+                                   COMPDATA::SysProps.FluidDensityUnits + " was used for head/pressure conversions.",
+                               COMMON::kMsgExclamation, GLOBAL::AppTitle);
+}
+
+// The plots of a profile or gradeline graph before they go on the graph: points in base units.
+struct PathPlots {
+  std::vector<std::vector<ui::GraphPoint>> points;
+  std::vector<std::int16_t> kinds;
+  std::vector<std::string> legends;
+  void Add(std::vector<ui::GraphPoint> p, std::int16_t kind, std::string legend) {
+    points.push_back(std::move(p));
+    kinds.push_back(kind);
+    legends.push_back(std::move(legend));
+  }
+  // Thins every plot as many points and plots ask and puts them on the graph in axis units.
+  std::int64_t ToGraph(const std::vector<cFlowPath>& paths, const std::string& xUnit, const std::string& yUnit,
+                       ui::GraphModel& graph) {
+    std::int64_t most = 0;
+    for (const cFlowPath& p : paths) most = std::max(most, GRAPHS::CountPathPoints(p));
+    const std::int64_t skip = GRAPHS::ThinningStep(most, static_cast<std::int64_t>(points.size()));
+    graph.series.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      GRAPHS::ThinSeries(points[i], skip);
+      graph.series.push_back(InAxisUnits(std::move(points[i]), kinds[i], xUnit, yUnit));
+    }
+    graph.marks = ui::GraphSeries{};
+    return skip;
+  }
+};
+
+// The Y range that an animated profile keeps while its time step changes: every value the
+// plotted paths take over the run, in the axis unit.
+std::vector<double> RangeOverRun(const std::vector<cFlowPath>& paths, const std::vector<std::int16_t>& kinds,
+                                 CTransientOutput* file, const std::string& yUnit) {
+  std::vector<double> values;
+  for (const cFlowPath& p : paths) {
+    for (std::int16_t kind : kinds) {
+      for (std::int16_t plot : {GRAPHS::kPlotMaximum, GRAPHS::kPlotMinimum}) {
+        for (const ui::GraphPoint& point : GRAPHS::PathPlotPoints(p, kind, plot, -1, file))
+          values.push_back(ProfileValueIn(kind, point.y, yUnit));
+      }
+    }
+  }
+  return values;
 }
 
 }  // namespace
@@ -1115,18 +1343,53 @@ bool GraphDataForm::BuildProfileGraph() {
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
   if (!groups) paths.push_back(path);
-  graph_.GRA_Data.model.series.clear();
-  std::vector<std::string> legends;
-  for (const cFlowPath& p : paths) {
-    graph_.GRA_Data.model.series.push_back(PathSeries(p, kind, CMB_XUnits2.text(), CMB_YUnits2.text()));
-    legends.push_back(p.GroupName);
-  }
-  graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const std::string name = GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name;
+  const std::int16_t plotKind = PlotKind(false);
+
+  // The design limits of the single path's pipes, drawn over the profile.
+  CrossPlotFirst = CrossPlotSecond = false;
+  CrossPlotFirstLegend.clear();
+  CrossPlotSecondLegend.clear();
+  if (!groups && CHK_DesignAlerts2.value() == 1) {
+    for (std::int16_t k = 1; k <= path.NumPipes() && !(CrossPlotFirst && CrossPlotSecond); ++k) {
+      const std::int16_t index = path.PipeIndex(k);
+      if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(index)])
+        continue;
+      float limit = 0.0f;
+      if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 1, limit)) CrossPlotFirst = true;
+      if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 0, limit)) CrossPlotSecond = true;
+    }
+    if (CrossPlotFirst) CrossPlotFirstLegend = "Max Allowed " + name;
+    if (CrossPlotSecond) CrossPlotSecondLegend = "Min Allowed " + name;
+  }
+
+  const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);
+  PathPlots plots;
+  if (CrossPlotFirst) plots.Add(GRAPHS::PathDesignLimitPoints(path, kind, true), kind, CrossPlotFirstLegend);
+  if (CrossPlotSecond) plots.Add(GRAPHS::PathDesignLimitPoints(path, kind, false), kind, CrossPlotSecondLegend);
+  // One path (or one group) names the parameter; several name their groups.
+  const bool onePath = paths.size() == 1;
+  for (const cFlowPath& p : paths) {
+    const auto extreme = [&](bool largest) {
+      plots.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
+                std::string(largest ? "Maximum" : "Minimum") + (onePath ? " " + name : " - " + p.GroupName));
+    };
+    switch (plotKind) {
+      case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
+      case GRAPHS::kPlotMaximum: extreme(true); break;
+      case GRAPHS::kPlotMinimum: extreme(false); break;
+      default: plots.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, p.GroupName); break;
+    }
+  }
+  std::vector<std::string> legends = plots.legends;
+  SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   DefaultTitle = name + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
   ApplyColorsTitlesAndLegends(std::move(legends));
+  if (plotKind == GRAPHS::kPlotAnimate)
+    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
+  if (kind == 0 || kind == 3) WarnVariableDensity();
   return false;
 }
 
@@ -1135,40 +1398,77 @@ bool GraphDataForm::BuildGradelineGraph() {
   cFlowPath path;
   std::vector<cFlowPath> paths;
   if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path)) return true;
-  if (!groups) paths.push_back(path);
-  std::vector<ui::GraphSeries> series, elevations;
-  std::vector<std::string> legends, elevationLegends;
-  std::string firstName;
-  for (const cFlowPath& p : paths) {
-    for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i) {
-      if (!LST_ParametersGradeline.selected(i)) continue;
-      const auto kind = static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i));
-      ui::GraphSeries s = PathSeries(p, kind, CMB_XUnits3.text(), CMB_YUnits3.text());
-      if (firstName.empty()) firstName = LST_ParametersGradeline.list(i);
-      const std::string legend = LST_ParametersGradeline.list(i) + (groups ? " - " + p.GroupName : std::string());
-      // Elevations go first, as they do not change with time.
-      if (kind == 1) {
-        elevations.push_back(std::move(s));
-        elevationLegends.push_back(legend);
-      } else {
-        series.push_back(std::move(s));
-        legends.push_back(legend);
-      }
-    }
-  }
-  series.insert(series.begin(), elevations.begin(), elevations.end());
-  legends.insert(legends.begin(), elevationLegends.begin(), elevationLegends.end());
-  if (series.empty()) {
+  std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
+  for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
+    if (LST_ParametersGradeline.selected(i))
+      chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), LST_ParametersGradeline.list(i));
+  if (chosen.empty()) {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
-  graph_.GRA_Data.model.series = std::move(series);
-  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  if (!groups) paths.push_back(path);
+  const std::int16_t plotKind = PlotKind(true);
+  const auto isChosen = [&](std::int16_t kind) {
+    return std::any_of(chosen.begin(), chosen.end(), [kind](const auto& c) { return c.first == kind; });
+  };
+
+  // The steady-state grade lines of the single path, drawn over the lines of the run.
+  CrossPlotFirst = CrossPlotSecond = false;
+  CrossPlotFirstLegend.clear();
+  CrossPlotSecondLegend.clear();
+  if (!groups && CHK_DesignAlerts3.value() == 1) {
+    CrossPlotFirst = isChosen(0);
+    CrossPlotSecond = isChosen(3);
+    if (CrossPlotFirst) CrossPlotFirstLegend = "Steady-State Energy Gradeline";
+    if (CrossPlotSecond) CrossPlotSecondLegend = "Steady-State Hydraulic Gradeline";
+  }
+
+  const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);
+  PathPlots steadyLines, elevations, lines;
+  // The run's first stored step is its steady state; the lines of one step are their own.
+  const bool overTime = plotKind == GRAPHS::kPlotMaxAndMin || plotKind == GRAPHS::kPlotMaximum || plotKind == GRAPHS::kPlotMinimum;
+  const auto steady = [&](std::int16_t kind, const std::string& legend) {
+    steadyLines.Add(GRAPHS::PathPlotPoints(path, kind, overTime ? GRAPHS::kPlotAnimate : plotKind, 0, file.get()), kind, legend);
+  };
+  if (CrossPlotFirst) steady(0, CrossPlotFirstLegend);
+  if (CrossPlotSecond) steady(3, CrossPlotSecondLegend);
+  std::vector<std::int16_t> kinds;
+  for (const cFlowPath& p : paths) {
+    const std::string group = groups ? " - " + p.GroupName : std::string();
+    for (const auto& [kind, text] : chosen) {
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+      // Elevations go first, as they do not change with time.
+      if (kind == 1) {
+        elevations.Add(GRAPHS::PathPlotPoints(p, kind, GRAPHS::kPlotSteady, 0, nullptr), kind, text + group);
+        continue;
+      }
+      const auto extreme = [&](bool largest) {
+        lines.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
+                  std::string(largest ? "Maximum " : "Minimum ") + text + group);
+      };
+      switch (plotKind) {
+        case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
+        case GRAPHS::kPlotMaximum: extreme(true); break;
+        case GRAPHS::kPlotMinimum: extreme(false); break;
+        default: lines.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, text + group); break;
+      }
+    }
+  }
+  PathPlots plots = std::move(steadyLines);
+  for (PathPlots* part : {&elevations, &lines}) {
+    for (std::size_t i = 0; i < part->points.size(); ++i) plots.Add(std::move(part->points[i]), part->kinds[i], part->legends[i]);
+  }
+  std::vector<std::string> legends = plots.legends;
+  SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
+  const std::string firstName = chosen.front().second;
   DefaultTitle = firstName + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
   ApplyColorsTitlesAndLegends(std::move(legends));
+  if (plotKind == GRAPHS::kPlotAnimate)
+    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
+  WarnVariableDensity();
   return false;
 }
 
@@ -1200,10 +1500,15 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
       const double number = pipes ? GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()
                                   : GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
       const double value = static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0.0;
-      s.points.push_back(ui::GraphPoint{number, value, false});
+      // An object without a result for the parameter has no point.
+      if (!COMMON::IsSpecialValue(value)) s.points.push_back(ui::GraphPoint{number, value, false});
     }
     series.push_back(std::move(s));
     legends.push_back(LST_ParametersSelectedSolutions.list(i));
+  }
+  if (std::all_of(series.begin(), series.end(), [](const ui::GraphSeries& s) { return s.points.empty(); })) {
+    COMMON::ShowMessageBoxTitled("No meaningful data to graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
   }
   graph_.GRA_Data.model.series = std::move(series);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
@@ -1255,6 +1560,7 @@ void GraphDataForm::OnShow() {
       case kProfile: failed = BuildProfileGraph(); graph_.PlotType = 0; break;
       case kGradeline: failed = BuildGradelineGraph(); graph_.PlotType = 1; break;
       case kSelectedSolutions: failed = BuildSelectedSolutionsGraph(); break;
+      case kTime: failed = ShowTimeGraph(); break;
       default: break;
     }
     graph_.SetRunningSolverForSystemCurve(false);
@@ -1311,7 +1617,10 @@ void GraphDataForm::WarnCurvesFromInitialValues() const {
 
 void GraphDataForm::FillGraphSetList() {
   LST_GraphSets.clear();
+  const CMainWindow* main = CMainWindow::Current();
+  const bool timeRun = main && main->AnalysisType() == 0;
   for (std::int16_t i = 1; i <= GLOBAL::GraphSet.NumGraphSets(); ++i) {
+    if (GLOBAL::GraphSet.GraphSetType(i) == kTime && !timeRun) continue;
     const int at = LST_GraphSets.addItem(GLOBAL::GraphSet.GraphSetName(i));
     if (GLOBAL::GraphSet.GraphSetName(i) == GLOBAL::GraphSet.RecentSet) LST_GraphSets.setListIndex(at);
   }
@@ -1397,12 +1706,32 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.SelectedParameters = SelectedData(LST_ParametersProfile, true);
       working.XUnits = CMB_XUnits2.text();
       working.YUnits = CMB_YUnits2.text();
+      working.ProfileType = PlotKind(false);
+      working.CrossPlot = CHK_DesignAlerts2.value() == 1 ? -1 : 0;
+      working.ShowTimeInTitle = CHK_AnimateTime2.value() == 1 ? -1 : 0;
       break;
+    case kTime: {
+      const bool pipes = TransientObjectType() == 31;
+      for (std::int32_t index : SelectSpecialForm::SelectedItemData(LST_TransientObjects))
+        working.SelectedPipes.push_back(pipes ? GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()
+                                              : GLOBAL::JctList[static_cast<std::size_t>(index)]->Number());
+      working.SelectedParameters = SelectedData(LST_TransientParameters, false);
+      working.ObjectType = static_cast<std::int16_t>(TransientObjectType());
+      working.TimeFrame = OPT_StartStopTimeObject1.value() ? 1 : 0;
+      working.StartTime = CommonNumbers::ParseSingleValue(TXT_StartTimeObject.text());
+      working.StopTime = CommonNumbers::ParseSingleValue(TXT_StopTimeObject.text());
+      working.XUnits = CMB_XUnits5.text();
+      working.YUnits = CMB_YUnits5.text();
+      break;
+    }
     default:
       working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesGradeline);
       working.SelectedParameters = SelectedData(LST_ParametersGradeline, false);
       working.XUnits = CMB_XUnits3.text();
       working.YUnits = CMB_YUnits3.text();
+      working.ProfileType = PlotKind(true);
+      working.CrossPlot = CHK_DesignAlerts3.value() == 1 ? -1 : 0;
+      working.ShowTimeInTitle = CHK_AnimateTime3.value() == 1 ? -1 : 0;
       break;
   }
   working.ShowLegend = CHK_ShowLegend.value() == 1 ? -1 : 0;
@@ -1501,7 +1830,7 @@ void GraphDataForm::OnLoadSet() {
   }
   CGraphSet working;
   GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
-  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSelectedSolutions);
+  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kTime);
   ShowGraphTypes(kind);
   const auto pipeIndexes = [](const std::vector<std::int16_t>& numbers) {
     std::vector<std::int16_t> out;
@@ -1573,12 +1902,41 @@ void GraphDataForm::OnLoadSet() {
       SelectByData(LST_ParametersProfile, working.SelectedParameters, true);
       SelectUnit(CMB_XUnits2, working.XUnits);
       SelectUnit(CMB_YUnits2, working.YUnits);
+      SelectPlotKind(false, working.ProfileType);
+      CHK_DesignAlerts2.setValue(working.CrossPlot != 0 ? 1 : 0);
+      if (CHK_AnimateTime2.enabled()) CHK_AnimateTime2.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
       break;
+    case kTime: {
+      for (int i = 0; i < LST_TransientTypes.listCount(); ++i)
+        if (LST_TransientTypes.itemData(i) == working.ObjectType) LST_TransientTypes.setListIndex(i);
+      OPT_TransientObjects0.setValue(true);
+      const bool pipes = TransientObjectType() == 31;
+      std::vector<std::int16_t> indexes;
+      for (std::int16_t number : working.SelectedPipes)
+        indexes.push_back(pipes ? WORKMOD::GetPipeIndex(number) : WORKMOD::GetJctIndex(number));
+      SelectByData(LST_TransientObjects, indexes, false);
+      SelectByData(LST_TransientParameters, working.SelectedParameters, false);
+      SelectUnit(CMB_XUnits5, working.XUnits);
+      if (LST_TransientParameters.selCount() > 0) {
+        OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, TransientObjectType(),
+                                         static_cast<std::int32_t>(working.SelectedParameters.front()), working.YUnits);
+        SelectUnit(CMB_YUnits5, working.YUnits);
+      }
+      (working.TimeFrame == 1 ? OPT_StartStopTimeObject1 : OPT_StartStopTimeObject0).setValue(true);
+      if (working.TimeFrame == 1) {
+        TXT_StartTimeObject.setText(CommonNumbers::NumberToText(working.StartTime));
+        TXT_StopTimeObject.setText(CommonNumbers::NumberToText(working.StopTime));
+      }
+      break;
+    }
     default:
       SelectByData(LST_PipesGradeline, pipeIndexes(working.SelectedPipes), false);
       SelectByData(LST_ParametersGradeline, working.SelectedParameters, false);
       SelectUnit(CMB_XUnits3, working.XUnits);
       SelectUnit(CMB_YUnits3, working.YUnits);
+      SelectPlotKind(true, working.ProfileType);
+      CHK_DesignAlerts3.setValue(working.CrossPlot != 0 ? 1 : 0);
+      if (CHK_AnimateTime3.enabled()) CHK_AnimateTime3.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
       break;
   }
   CHK_ShowLegend.setValue(working.ShowLegend != 0 ? 1 : 0);
@@ -1594,4 +1952,266 @@ void GraphDataForm::OnDeleteSet() {
   GLOBAL::GraphSet.RemoveSet(LST_GraphSets.list(at));
   GLOBAL::DataSaved = false;
   FillGraphSetList();
+}
+
+// ---- graphs against time ----
+
+namespace {
+
+struct TimeObjectType {
+  std::int32_t code;
+  const char* item;
+  const char* name;
+  std::int32_t fileKind;  // the time-series object kind
+  std::vector<std::int16_t> jctTypes;  // junction types listed, in order; empty: pipes or every junction
+};
+
+const std::vector<TimeObjectType>& TimeObjectTypes() {
+  static const std::vector<TimeObjectType> types = {
+      {31, "Pipes", "Pipes", CTransientOutput::kPipe, {}},
+      {32, "Junctions (General)", "Junctions", CTransientOutput::kJunction, {}},
+      {33, "Pumps", "Pumps", CTransientOutput::kPump, {kPumpJct}},
+      {35, "Valves", "Valves", CTransientOutput::kValve, {kControlValveJct, 8, 10, 21, 27}},
+      {34, "Heat Exchangers", "Heat Exchangers", CTransientOutput::kHeatExchanger, {15}},
+      {36, "Reservoir", "Reservoirs", CTransientOutput::kReservoir, {kReservoirJct}},
+  };
+  return types;
+}
+
+const TimeObjectType* FindTimeObjectType(std::int32_t code) {
+  for (const TimeObjectType& t : TimeObjectTypes())
+    if (t.code == code) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string GraphDataForm::GetTransientObjectTypeName(std::int32_t typeCode) {
+  const TimeObjectType* type = FindTimeObjectType(typeCode);
+  return type ? type->name : std::string();
+}
+
+std::int32_t GraphDataForm::TransientObjectType() const {
+  const int at = LST_TransientTypes.listIndex();
+  return at >= 0 ? LST_TransientTypes.itemData(at) : 0;
+}
+
+void GraphDataForm::FillTimeObjectTypes() {
+  transientTypeShown_ = -1;
+  LST_TransientTypes.clear();
+  for (const TimeObjectType& type : TimeObjectTypes()) {
+    bool present = type.jctTypes.empty();
+    for (std::int16_t jctType : type.jctTypes)
+      if (jctType > 0 && static_cast<std::size_t>(jctType) < COMPDATA::JctTypeCounts.size() &&
+          COMPDATA::JctTypeCounts[static_cast<std::size_t>(jctType)] > 0)
+        present = true;
+    if (present) LST_TransientTypes.setItemData(LST_TransientTypes.addItem(type.item), type.code);
+  }
+  if (LST_TransientTypes.listCount() > 0) LST_TransientTypes.setListIndex(0);
+}
+
+void GraphDataForm::FillTransientObjectList() {
+  if (!OPT_TransientObjects0.value()) {
+    OPT_TransientObjects0.setValue(true);  // fills the list through its own click
+    return;
+  }
+  LST_TransientObjects.clear();
+  const TimeObjectType* type = FindTimeObjectType(TransientObjectType());
+  if (!type) return;
+  if (type->code == 31) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (pipe) LST_TransientObjects.setItemData(LST_TransientObjects.addItem(pipe->NumberAndName(true, 1, true)), p);
+    }
+    return;
+  }
+  const auto add = [this](std::int16_t jctType) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (!jct || (jctType > 0 && jct->JctType != jctType)) continue;
+      std::string text = jct->NumberAndName(true, 1, true);
+      const std::string typeName = COMPDATA::GetJctTypeName(jct->JctType);
+      if (jctType == 0 && jct->Name() != typeName) text += " (" + typeName + ")";
+      LST_TransientObjects.setItemData(LST_TransientObjects.addItem(text), j);
+    }
+  };
+  if (type->jctTypes.empty()) add(0);
+  for (std::int16_t jctType : type->jctTypes) add(jctType);
+}
+
+void GraphDataForm::OnTransientTypeClick() {
+  const int at = LST_TransientTypes.listIndex();
+  if (at == transientTypeShown_) return;
+  transientTypeShown_ = at;
+  if (at < 0) return;
+  const std::string name = GetTransientObjectTypeName(TransientObjectType());
+  transientSelection_.clear();
+  FillTransientObjectList();
+  LBL_ObjectType.setCaption(name + ":");
+  OPT_TransientObjects0.setCaption("Show All " + name);
+  OPT_TransientObjects1.setCaption("Only Show Currently Selected " + name);
+  OPT_TransientObjects0.toolTip = OPT_TransientObjects0.caption();
+  OPT_TransientObjects1.toolTip = OPT_TransientObjects1.caption();
+  // The parameter option chosen before fills the list of the new type.
+  const bool all = OPT_TransientParameters1.value();
+  OPT_TransientParameters0.setValue(false);
+  OPT_TransientParameters1.setValue(false);
+  (all ? OPT_TransientParameters1 : OPT_TransientParameters0).setValue(true);
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnTransientObjectsOption() {
+  const bool all = OPT_TransientObjects0.value();
+  for (ui::CommandButton* b : {&BTN_SelectListTransient0, &BTN_SelectListTransient1, &BTN_SelectListTransient2,
+                               &BTN_SelectListTransient3, &BTN_SelectListTransient4})
+    b->setEnabled(all);
+  if (all) {
+    const std::vector<std::int32_t> kept = transientSelection_;
+    FillTransientObjectList();
+    for (int i = 0; i < LST_TransientObjects.listCount(); ++i)
+      LST_TransientObjects.setSelected(i, std::find(kept.begin(), kept.end(), LST_TransientObjects.itemData(i)) != kept.end());
+    transientSelection_.clear();
+  } else {
+    transientSelection_ = SelectSpecialForm::SelectedItemData(LST_TransientObjects);
+    for (int i = LST_TransientObjects.listCount() - 1; i >= 0; --i)
+      if (!LST_TransientObjects.selected(i)) LST_TransientObjects.removeItem(i);
+  }
+  LST_TransientObjects.setListIndex(-1);
+}
+
+void GraphDataForm::OnTransientObjectClick() {
+  const int at = LST_TransientObjects.listIndex();
+  if (OPT_TransientObjects1.value() && at >= 0 && !LST_TransientObjects.selected(at)) {
+    // Unselected while only the selected ones show: it goes, and stays unselected on "all".
+    const std::int32_t data = LST_TransientObjects.itemData(at);
+    transientSelection_.erase(std::remove(transientSelection_.begin(), transientSelection_.end(), data), transientSelection_.end());
+    LST_TransientObjects.removeItem(at);
+  }
+  SelectionChanged = true;
+}
+
+void GraphDataForm::FillTransientParameters() {
+  const std::int32_t type = TransientObjectType();
+  if (type == 0) return;
+  OUTPUT::FillTransientParamList(LST_TransientParameters, type, OPT_TransientParameters1.value(), false);
+  CMB_YUnits5.clear();
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnTransientParameterClick() {
+  const std::int32_t type = TransientObjectType();
+  if (type == 0) return;
+  UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = ResetYAxisScale = true;
+  const int clicked = LST_TransientParameters.listIndex();
+  if (LST_TransientParameters.selCount() == 0 || clicked < 0) {
+    CMB_YUnits5.clear();
+    return;
+  }
+  KeepSameUnitSelection(LST_TransientParameters, type, clicked);
+  const std::string kept = CMB_YUnits5.text();
+  CMB_YUnits5.clear();
+  OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, type, LST_TransientParameters.itemData(clicked), "");
+  if (CMB_YUnits5.findItem(kept) >= 0) SelectUnit(CMB_YUnits5, kept);
+  if (CMB_YUnits5.listIndex() < 0 && CMB_YUnits5.listCount() > 0) CMB_YUnits5.setListIndex(0);
+  LBL_YUnits5.setCaption(LST_TransientParameters.list(clicked) + " Units:");
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnTimeFrameOption() {
+  const bool user = OPT_StartStopTimeObject1.value();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_StartTimeObject, &TXT_StartTimeObject, &LBL_StopTimeObject,
+                                                            &TXT_StopTimeObject})
+    c->setEnabled(user);
+  if (user) {
+    const double factor = Units::SecondsToTimeFactor(CMB_XUnits5.text().empty() ? "seconds" : CMB_XUnits5.text());
+    if (CommonStrings::TrimBlanks(TXT_StartTimeObject.text()).empty())
+      TXT_StartTimeObject.setText(CommonNumbers::NumberToText(static_cast<float>(COMPDATA::TransientControl.StartTimeSec * factor)));
+    if (CommonStrings::TrimBlanks(TXT_StopTimeObject.text()).empty())
+      TXT_StopTimeObject.setText(CommonNumbers::NumberToText(static_cast<float>(COMPDATA::TransientControl.StopTimeSec * factor)));
+  }
+  SelectionChanged = true;
+}
+
+bool GraphDataForm::ShowTimeGraph() {
+  const TimeObjectType* type = FindTimeObjectType(TransientObjectType());
+  std::vector<std::int32_t> objects = SelectSpecialForm::SelectedItemData(LST_TransientObjects);
+  const char* message = nullptr;
+  if (!type || objects.empty()) message = "At least one pipe or junction must be selected.";
+  else if (LST_TransientParameters.selCount() == 0) message = "No parameters are specified.";
+  if (message) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled(std::string(message) + " Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  CTransientOutput file;
+  file.OpenFile(0, 0, true);
+  if (!file.FileIsOpen) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No time-series results to graph. First run the model. Cannot produce graph.",
+                                 COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  const std::string timeUnits = CMB_XUnits5.text().empty() ? std::string("seconds") : CMB_XUnits5.text();
+  const double toUnits = Units::SecondsToTimeFactor(timeUnits);
+  // The stored steps of the time frame.
+  std::int32_t first = 0, last = file.NumTimeSteps();
+  if (OPT_StartStopTimeObject1.value()) {
+    const double start = CommonNumbers::ParseDoubleValue(TXT_StartTimeObject.text());
+    const double stop = CommonNumbers::ParseDoubleValue(TXT_StopTimeObject.text());
+    if (!(toUnits > 0.0) || !std::isfinite(start) || !std::isfinite(stop) || stop <= start) {
+      COMMON::Beep();
+      COMMON::ShowMessageBoxTitled("The start time must be less than the stop time. Cannot produce graph.",
+                                   COMMON::kMsgExclamation, GLOBAL::AppTitle);
+      return true;
+    }
+    first = std::max(first, OUTPUT::TimeToOutputStep(static_cast<float>(start / toUnits), false));
+    last = std::min(last, OUTPUT::TimeToOutputStep(static_cast<float>(stop / toUnits), false));
+  }
+  const std::string unit = CMB_YUnits5.text();
+  const bool pipes = type->code == 31;
+  std::vector<std::pair<std::int16_t, std::string>> params;
+  for (int i = 0; i < LST_TransientParameters.listCount(); ++i)
+    if (LST_TransientParameters.selected(i))
+      params.emplace_back(static_cast<std::int16_t>(LST_TransientParameters.itemData(i)), LST_TransientParameters.list(i));
+  std::vector<ui::GraphSeries> series;
+  std::vector<std::string> legends;
+  for (std::int32_t index : objects) {
+    std::int16_t number = 0;
+    std::string legend;
+    if (pipes) {
+      if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(index)])
+        continue;
+      number = GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number();
+      legend = "Pipe " + GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+    } else {
+      if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
+        continue;
+      number = GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
+      legend = "Junction " + GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+    }
+    const std::int16_t object = file.GetObjIndexFromTag(type->fileKind, number);
+    for (const auto& [id, name] : params) {
+      ui::GraphSeries s;
+      std::int32_t count = 0;
+      std::vector<float> values;
+      if (object > 0 && last >= first)
+        file.GetRangeValues(type->fileKind, object, id, count, values, 0.0f, -1.0f, first, last, unit, unit.empty());
+      const std::int32_t every = std::max<std::int32_t>(file.Frequency(), 1);
+      for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < values.size(); ++i) {
+        const double v = values[static_cast<std::size_t>(i)];
+        const double seconds = file.StartTime() + static_cast<double>(first + (i - 1) * every) * file.DeltaTime();
+        s.points.push_back(ui::GraphPoint{seconds * toUnits, v, COMMON::IsSpecialValue(v)});
+      }
+      series.push_back(std::move(s));
+      legends.push_back(params.size() > 1 ? legend + " - " + name : legend);
+    }
+  }
+  graph_.GRA_Data.model.series = std::move(series);
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  const std::string& name = params.front().second;
+  DefaultTitle = name + " vs. Time";
+  DefaultXTitle = "Time (" + timeUnits + ")";
+  DefaultYTitle = name + (unit.empty() ? std::string() : " (" + unit + ")");
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
 }

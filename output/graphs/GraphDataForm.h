@@ -24,11 +24,12 @@ class GraphDataForm : public ui::Form {
   ~GraphDataForm() override;
 
   // Graph kinds (tab indexes).
-  static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3, kSelectedSolutions = 4;
+  static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3, kSelectedSolutions = 4,
+                                kTime = 5;
 
   ui::TabbedDialog TAB_Specs{*this, "TAB_Specs",
                              {"  &Pump vs. System Curve  ", "  &System Curve  ", "  Pro&file Along a Flow Path  ",
-                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  "}};
+                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  ", "  &Transient  "}};
 
   // ---- pump versus system curve ----
   ui::Frame FRM_PumpSystemType{TAB_Specs.page(0), "FRM_PumpSystemType"};
@@ -113,8 +114,17 @@ class GraphDataForm : public ui::Form {
   ui::CommandButton BTN_SelectListProfile1{TAB_Specs.page(2), "BTN_SelectListProfile", "&None", 1};
   ui::CommandButton BTN_SelectListProfile2{TAB_Specs.page(2), "BTN_SelectListProfile", "Invert", 2};
   ui::CommandButton BTN_SelectListProfile3{TAB_Specs.page(2), "BTN_SelectListProfile", "Workspace", 3};
+  ui::CommandButton BTN_SelectListProfile4{TAB_Specs.page(2), "BTN_SelectListProfile", "Special...", 4};
   ui::Label LBL_ParametersProfile{TAB_Specs.page(2), "LBL_ParametersProfile", "Parameter:"};
   ui::ListBox LST_ParametersProfile{TAB_Specs.page(2), "LST_ParametersProfile"};
+  ui::Frame FRM_ParameterProfile{TAB_Specs.page(2), "FRM_ParameterProfile", "Parameter Values"};
+  ui::OptionButton OPT_ParameterProfile0{FRM_ParameterProfile, "OPT_ParameterProfile", "&Maximim and Minimum", 0};
+  ui::OptionButton OPT_ParameterProfile1{FRM_ParameterProfile, "OPT_ParameterProfile", "&Maximum", 1};
+  ui::OptionButton OPT_ParameterProfile2{FRM_ParameterProfile, "OPT_ParameterProfile", "&Minimum", 2};
+  ui::OptionButton OPT_ParameterProfile4{FRM_ParameterProfile, "OPT_ParameterProfile", "Animate", 4};
+  ui::OptionButton OPT_ParameterProfile5{FRM_ParameterProfile, "OPT_ParameterProfile", "Steady-State Solver (Invisible)", 5};
+  ui::CheckBox CHK_DesignAlerts2{TAB_Specs.page(2), "CHK_DesignAlerts", "&Cross-Plot Design Alert", 2};
+  ui::CheckBox CHK_AnimateTime2{TAB_Specs.page(2), "CHK_AnimateTime", "Show Animation Time in Title", 2};
   ui::Label LBL_XUnits2{TAB_Specs.page(2), "LBL_XUnits", "Length Units", 2};
   ui::ComboBox CMB_XUnits2{TAB_Specs.page(2), "CMB_XUnits", 2};
   ui::Label LBL_YUnits2{TAB_Specs.page(2), "LBL_YUnits", "Units", 2};
@@ -131,8 +141,18 @@ class GraphDataForm : public ui::Form {
   ui::CommandButton BTN_SelectListGradeline1{TAB_Specs.page(3), "BTN_SelectListGradeline", "&None", 1};
   ui::CommandButton BTN_SelectListGradeline2{TAB_Specs.page(3), "BTN_SelectListGradeline", "Invert", 2};
   ui::CommandButton BTN_SelectListGradeline3{TAB_Specs.page(3), "BTN_SelectListGradeline", "Workspace", 3};
+  ui::CommandButton BTN_SelectListGradeline4{TAB_Specs.page(3), "BTN_SelectListGradeline", "Special...", 4};
   ui::Label LBL_ParametersGradeline{TAB_Specs.page(3), "LBL_ParametersGradeline", "Parameters:"};
   ui::ListBox LST_ParametersGradeline{TAB_Specs.page(3), "LST_ParametersGradeline"};
+  ui::Frame FRM_ParameterGradeline{TAB_Specs.page(3), "FRM_ParameterGradeline", "Parameter Values"};
+  ui::OptionButton OPT_ParameterGradeline0{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Maximim and Minimum", 0};
+  ui::OptionButton OPT_ParameterGradeline1{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Maximum", 1};
+  ui::OptionButton OPT_ParameterGradeline2{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Minimum", 2};
+  ui::OptionButton OPT_ParameterGradeline4{FRM_ParameterGradeline, "OPT_ParameterGradeline", "Animate", 4};
+  ui::OptionButton OPT_ParameterGradeline5{FRM_ParameterGradeline, "OPT_ParameterGradeline",
+                                           "Steady-State Solver (Invisible)", 5};
+  ui::CheckBox CHK_DesignAlerts3{TAB_Specs.page(3), "CHK_DesignAlerts", "&Cross-Plot Steady-State", 3};
+  ui::CheckBox CHK_AnimateTime3{TAB_Specs.page(3), "CHK_AnimateTime", "Show Animation Time in Title", 3};
   ui::Label LBL_XUnits3{TAB_Specs.page(3), "LBL_XUnits", "Length Units", 3};
   ui::ComboBox CMB_XUnits3{TAB_Specs.page(3), "CMB_XUnits", 3};
   ui::Label LBL_YUnits3{TAB_Specs.page(3), "LBL_YUnits", "Gradeline Units", 3};
@@ -147,6 +167,7 @@ class GraphDataForm : public ui::Form {
   ui::CommandButton BTN_SelectNoneSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&None", 1};
   ui::CommandButton BTN_SelectInvertSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Invert", 2};
   ui::CommandButton BTN_SelectWorkspaceSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Workspace", 3};
+  ui::CommandButton BTN_SelectSpecialSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Special...", 4};
   ui::Label LBL_ParametersSelectedSolutions{TAB_Specs.page(4), "LBL_ParametersSelectedSolutions", "&Graph Parameters:"};
   ui::ListBox LST_ParametersSelectedSolutions{TAB_Specs.page(4), "LST_ParametersSelectedSolutions"};
   ui::Frame FRM_FilterParamsSelectedSolutions{TAB_Specs.page(4), "FRM_FilterParamsSelectedSolutions", "Parameter Filter"};
@@ -158,6 +179,36 @@ class GraphDataForm : public ui::Form {
   ui::ComboBox CMB_XUnits4{TAB_Specs.page(4), "CMB_XUnits", 4};
   ui::Label LBL_YUnits4{TAB_Specs.page(4), "LBL_YUnits", "Units", 4};
   ui::ComboBox CMB_YUnits4{TAB_Specs.page(4), "CMB_YUnits", 4};
+
+  // ---- time ----
+  ui::Label LBL_TransientTypes{TAB_Specs.page(5), "LBL_TransientTypes", "Object Type:"};
+  ui::ListBox LST_TransientTypes{TAB_Specs.page(5), "LST_TransientTypes"};
+  ui::Frame FRM_TransientObjects{TAB_Specs.page(5), "FRM_TransientObjects", "Pipes or Junctions"};
+  ui::OptionButton OPT_TransientObjects0{FRM_TransientObjects, "OPT_TransientObjects", "Show All Pipes", 0};
+  ui::OptionButton OPT_TransientObjects1{FRM_TransientObjects, "OPT_TransientObjects", "Only Show Currently Selected Pipes", 1};
+  ui::Label LBL_ObjectType{FRM_TransientObjects, "LBL_ObjectType", "Pipes:"};
+  ui::ListBox LST_TransientObjects{FRM_TransientObjects, "LST_TransientObjects"};
+  ui::CommandButton BTN_SelectListTransient0{FRM_TransientObjects, "BTN_SelectListTransient", "&All", 0};
+  ui::CommandButton BTN_SelectListTransient1{FRM_TransientObjects, "BTN_SelectListTransient", "&None", 1};
+  ui::CommandButton BTN_SelectListTransient2{FRM_TransientObjects, "BTN_SelectListTransient", "Invert", 2};
+  ui::CommandButton BTN_SelectListTransient3{FRM_TransientObjects, "BTN_SelectListTransient", "Workspace", 3};
+  ui::CommandButton BTN_SelectListTransient4{FRM_TransientObjects, "BTN_SelectListTransient", "Special...", 4};
+  ui::Label LBL_TransientParameters{TAB_Specs.page(5), "LBL_TransientParameters", "Graph Parameters:"};
+  ui::OptionButton OPT_TransientParameters0{TAB_Specs.page(5), "OPT_TransientParameters",
+                                            "Parameters Selected in Output Control", 0};
+  ui::OptionButton OPT_TransientParameters1{TAB_Specs.page(5), "OPT_TransientParameters", "All Output Control Parameters", 1};
+  ui::ListBox LST_TransientParameters{TAB_Specs.page(5), "LST_TransientParameters"};
+  ui::Label LBL_XUnits5{TAB_Specs.page(5), "LBL_XUnits", "Time Units", 5};
+  ui::ComboBox CMB_XUnits5{TAB_Specs.page(5), "CMB_XUnits", 5};
+  ui::Label LBL_YUnits5{TAB_Specs.page(5), "LBL_YUnits", "Units:", 5};
+  ui::ComboBox CMB_YUnits5{TAB_Specs.page(5), "CMB_YUnits", 5};
+  ui::Frame FRM_TimeFrame{TAB_Specs.page(5), "FRM_TimeFrame", "Graph Time Frame"};
+  ui::OptionButton OPT_StartStopTimeObject0{FRM_TimeFrame, "OPT_StartStopTimeObject", "All Tim&es", 0};
+  ui::OptionButton OPT_StartStopTimeObject1{FRM_TimeFrame, "OPT_StartStopTimeObject", "&User Specified Time Frame", 1};
+  ui::Label LBL_StartTimeObject{FRM_TimeFrame, "LBL_StartTimeObject", "Start:"};
+  ui::TextBox TXT_StartTimeObject{FRM_TimeFrame, "TXT_StartTimeObject"};
+  ui::Label LBL_StopTimeObject{FRM_TimeFrame, "LBL_StopTimeObject", "Stop:"};
+  ui::TextBox TXT_StopTimeObject{FRM_TimeFrame, "TXT_StopTimeObject"};
 
   // ---- window ----
   ui::CheckBox CHK_ShowLegend{*this, "CHK_ShowLegend", "Show Legend"};
@@ -184,6 +235,17 @@ class GraphDataForm : public ui::Form {
   bool SelectionChanged = false;
   // The default titles of the last graph built.
   std::string DefaultTitle, DefaultXTitle, DefaultYTitle;
+  // The cross-plot lines of the last profile or gradeline graph (design limits, or the steady
+  // grade lines) and their legends.
+  bool CrossPlotFirst = false, CrossPlotSecond = false;
+  std::string CrossPlotFirstLegend, CrossPlotSecondLegend;
+  // Every how many computed points of a path one was drawn in the last profile or gradeline graph.
+  std::int64_t SkipData = 1;
+
+  // The plot kind chosen in the Parameter Values frame of the profile or gradeline tab.
+  std::int16_t PlotKind(bool gradeline) const;
+  // The profile or gradeline tab is current and its Parameter Values option is "Animate".
+  bool IsAnimateSelected() const;
 
   // Makes a graph kind current and prepares its tab.
   void ShowGraphTypes(std::int16_t kind);
@@ -218,10 +280,26 @@ class GraphDataForm : public ui::Form {
   bool BuildProfileGraph();
   bool BuildGradelineGraph();
   bool BuildSelectedSolutionsGraph();
+  bool ShowTimeGraph();
+
+  // The time tab's object types (item data the type code: 31 pipes, 32 junctions, 33 pumps,
+  // 35 valves, 34 heat exchangers, 36 reservoirs) and their names in labels and tips.
+  void FillTimeObjectTypes();
+  static std::string GetTransientObjectTypeName(std::int32_t typeCode);
+  // The objects of the chosen type (item data the object index).
+  void FillTransientObjectList();
+  // The time tab's chosen object type code, 0 when none.
+  std::int32_t TransientObjectType() const;
 
  private:
   void InitializeLists();
   void OnPathOption(bool gradeline);
+  // The Parameter Values frames as the analysis allows: the plot kinds over time for an
+  // extended-time analysis, the steady results alone otherwise.
+  void SetupParameterValues();
+  void OnParameterValues(bool gradeline);
+  // Chooses a plot kind of a graph set where the analysis offers it.
+  void SelectPlotKind(bool gradeline, std::int16_t kind);
   // The All (0), None (1), Invert (2) and Workspace (3) buttons beside a list of pipes or
   // junctions whose item data are object indexes.
   void HandleListButton(int button, ui::ListBox& list, bool junctions);
@@ -238,7 +316,17 @@ class GraphDataForm : public ui::Form {
   // The selected-solutions tab: its objects and its parameter list.
   void FillSelectedSolutionsObjects();
   void FillSelectedSolutionsParameters();
-  // What the lists were filled from: the model file and its counts of pipes and junctions.
+  void OnTransientTypeClick();
+  void OnTransientObjectsOption();
+  void OnTransientObjectClick();
+  void FillTransientParameters();
+  void OnTransientParameterClick();
+  void OnTimeFrameOption();
+  // The objects chosen while only the selected ones are shown (item data); restored on "all".
+  std::vector<std::int32_t> transientSelection_;
+  int transientTypeShown_ = -1;
+  // What the lists were filled from: the model file, its counts of pipes and junctions and the
+  // analysis type.
   static std::string ModelStamp();
   void FillFlowUnits(ui::ComboBox& combo, bool mass);
   void FillHeadUnits(ui::ComboBox& combo, bool pressure);

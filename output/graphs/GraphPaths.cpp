@@ -8,6 +8,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Output.h"
 
 // ---- cFlowPath ----
@@ -323,18 +324,14 @@ std::string ProfileBaseUnit(std::int16_t kind) {
   }
 }
 
-std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_t kind) {
-  std::vector<ui::GraphPoint> points;
-  const auto& table = ProfileParams();
-  if (kind < 0 || static_cast<std::size_t>(kind) >= table.size()) return points;
-  const ProfileParamEntry& param = table[static_cast<std::size_t>(kind)];
-  const std::string unit = ProfileBaseUnit(kind);
-  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
-  std::vector<double> inlet(count, 0.0), outlet(count, 0.0);
-  if (kind != 1) {
-    SOLVMOD::GetPipeOutputValues(inlet, param.InletParamId, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
-    SOLVMOD::GetPipeOutputValues(outlet, param.OutletParamId, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
-  }
+namespace {
+
+// Calls visit(pipe, s, m, fromInlet, x) for every point of a path in path order: s is the point
+// counted from the pipe's inlet (its upstream end as defined), m the pipe's segment count,
+// fromInlet the point's distance from the inlet and x its flow length from the path start plus
+// the path's offset (feet). A junction between two pipes gives two points at the same x.
+template <class Visit>
+void ForEachPathPoint(const cFlowPath& path, Visit visit) {
   double x0 = path.FlowPathLengthFeetOffSet;
   for (std::int16_t k = 1; k <= path.NumPipes(); ++k) {
     const std::int16_t index = path.PipeIndex(k);
@@ -345,27 +342,151 @@ std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_
     const bool forward = path.JctTag(k) != pipe.DownstreamJctLabel || pipe.UpstreamJctLabel == pipe.DownstreamJctLabel;
     const double total = pipe.LengthTotalFeet();
     const std::int16_t m = std::max<std::int16_t>(pipe.NumLengthSegments(), 1);
-    const auto at = [](const std::vector<double>& v, std::int16_t i) {
-      return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
-    };
-    const double vIn = at(inlet, index), vOut = at(outlet, index);
-    for (std::int16_t step = 0; step <= m; ++step) {
-      // Point `s` of the pipe counted from its inlet (its upstream end as defined).
-      const std::int16_t s = forward ? step : static_cast<std::int16_t>(m - step);
+    for (std::int32_t step = 0; step <= m; ++step) {
+      const auto s = static_cast<std::int16_t>(forward ? step : m - step);
       const double fromInlet = s >= m ? total : pipe.LengthCumulative(s);
-      const double along = forward ? fromInlet : total - fromInlet;
-      double value = 0.0;
-      if (kind == 1) {
-        value = pipe.LengthSegmentEndElevFeet(s);
-      } else {
-        const double w = total > 0.0 ? fromInlet / total : 0.0;
-        value = vIn + w * (vOut - vIn);
-      }
-      points.push_back(ui::GraphPoint{x0 + along, value, false});
+      visit(pipe, s, m, fromInlet, x0 + (forward ? fromInlet : total - fromInlet));
     }
     x0 += total;
   }
+}
+
+// Whether a kind's value runs from its inlet value to its outlet value along a pipe (the others
+// hold one value for the whole pipe).
+bool VariesAlongPipe(std::int16_t kind) { return kind == 0 || kind == 3 || kind == 5 || kind == 6 || kind == 9; }
+
+// The value of a kind at point s of a pipe from the inlet and outlet values of one step.
+double PointValue(const CPipe& pipe, std::int16_t kind, std::int16_t s, std::int16_t m, double fromInlet, double vIn,
+                  double vOut) {
+  if (kind == 1) return pipe.LengthSegmentEndElevFeet(s);
+  if (!VariesAlongPipe(kind)) return vIn;
+  if (s <= 0) return vIn;
+  if (s >= m) return vOut;
+  const double total = pipe.LengthTotalFeet();
+  const double w = total > 0.0 ? fromInlet / total : 0.0;
+  double value = vIn + w * (vOut - vIn);
+  if (kind == 5 || kind == 6) {
+    // A point below the straight line between the pipe's ends carries that much more pressure.
+    const double zIn = pipe.PipeElevationFeet(1), zOut = pipe.PipeElevationFeet(2);
+    value += (zIn + w * (zOut - zIn) - pipe.LengthSegmentEndElevFeet(s)) * pipe.HToP();
+  }
+  return value;
+}
+
+// The inlet and outlet values of a pipe at every step a plot kind takes (one step for the
+// steady results and for one stored step), in base units.
+struct PipeSteps {
+  std::vector<double> in, out;
+};
+
+PipeSteps ReadPipeSteps(const CPipe& pipe, const ProfileParamEntry& param, std::int16_t kind, std::int16_t plotKind,
+                        std::int32_t step, CTransientOutput* file, const std::vector<double>& steadyIn,
+                        const std::vector<double>& steadyOut) {
+  PipeSteps v;
+  if (kind == 1) {
+    v.in.assign(1, 0.0);
+    v.out.assign(1, 0.0);
+    return v;
+  }
+  const auto at = [](const std::vector<double>& values, std::int16_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0.0;
+  };
+  if (plotKind == kPlotSteady || !file || !file->FileIsOpen) {
+    v.in.assign(1, at(steadyIn, pipe.PipeIndex));
+    v.out.assign(1, at(steadyOut, pipe.PipeIndex));
+    return v;
+  }
+  const std::int16_t object = file->GetObjIndexFromTag(CTransientOutput::kPipe, pipe.Number());
+  if (plotKind == kPlotAnimate) {
+    v.in.assign(1, object > 0 ? file->GetSingleValue(CTransientOutput::kPipe, object, param.InletParamId, 0.0f, step, "None", true) : 0.0);
+    v.out.assign(1, object > 0 ? file->GetSingleValue(CTransientOutput::kPipe, object, param.OutletParamId, 0.0f, step, "None", true) : 0.0);
+    return v;
+  }
+  const auto range = [&](std::int16_t id) {
+    std::int32_t count = 0;
+    std::vector<float> values;
+    if (object > 0)
+      file->GetRangeValues(CTransientOutput::kPipe, object, id, count, values, 0.0f, -1.0f, 0, file->NumTimeSteps(), "None", true);
+    std::vector<double> out;
+    for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < values.size(); ++i) out.push_back(values[static_cast<std::size_t>(i)]);
+    if (out.empty()) out.push_back(0.0);  // not stored: read as 0
+    return out;
+  };
+  v.in = range(param.InletParamId);
+  v.out = param.OutletParamId == param.InletParamId ? v.in : range(param.OutletParamId);
+  const std::size_t n = std::min(v.in.size(), v.out.size());
+  v.in.resize(n);
+  v.out.resize(n);
+  return v;
+}
+
+}  // namespace
+
+std::vector<ui::GraphPoint> PathPlotPoints(const cFlowPath& path, std::int16_t kind, std::int16_t plotKind,
+                                           std::int32_t step, CTransientOutput* file) {
+  std::vector<ui::GraphPoint> points;
+  const auto& table = ProfileParams();
+  if (kind < 0 || static_cast<std::size_t>(kind) >= table.size()) return points;
+  const ProfileParamEntry& param = table[static_cast<std::size_t>(kind)];
+  std::vector<double> steadyIn, steadyOut;
+  if (kind != 1 && (plotKind == kPlotSteady || !file || !file->FileIsOpen)) {
+    const std::string unit = ProfileBaseUnit(kind);
+    const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+    steadyIn.assign(count, 0.0);
+    steadyOut.assign(count, 0.0);
+    SOLVMOD::GetPipeOutputValues(steadyIn, param.InletParamId, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    SOLVMOD::GetPipeOutputValues(steadyOut, param.OutletParamId, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+  }
+  const bool smallest = plotKind == kPlotMinimum;
+  const CPipe* current = nullptr;
+  PipeSteps steps;
+  ForEachPathPoint(path, [&](const CPipe& pipe, std::int16_t s, std::int16_t m, double fromInlet, double x) {
+    if (&pipe != current) {
+      current = &pipe;
+      steps = ReadPipeSteps(pipe, param, kind, plotKind, step, file, steadyIn, steadyOut);
+    }
+    double best = 0.0;
+    for (std::size_t i = 0; i < steps.in.size(); ++i) {
+      const double v = PointValue(pipe, kind, s, m, fromInlet, steps.in[i], steps.out[i]);
+      if (i == 0 || (smallest ? v < best : v > best)) best = v;
+    }
+    points.push_back(ui::GraphPoint{x, best, false});
+  });
   return points;
+}
+
+std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_t kind) {
+  return PathPlotPoints(path, kind, kPlotSteady, -1, nullptr);
+}
+
+std::vector<ui::GraphPoint> PathDesignLimitPoints(const cFlowPath& path, std::int16_t kind, bool largest) {
+  std::vector<ui::GraphPoint> points;
+  ForEachPathPoint(path, [&](const CPipe& pipe, std::int16_t, std::int16_t, double, double x) {
+    float limit = 0.0f;
+    const bool has = pipe.DesignAlertExists(kind, largest ? 1 : 0, limit);
+    points.push_back(ui::GraphPoint{x, has ? static_cast<double>(limit) : 0.0, !has});
+  });
+  return points;
+}
+
+std::int64_t CountPathPoints(const cFlowPath& path) {
+  std::int64_t count = 0;
+  ForEachPathPoint(path, [&](const CPipe&, std::int16_t, std::int16_t, double, double) { ++count; });
+  return count;
+}
+
+std::int64_t ThinningStep(std::int64_t points, std::int64_t plots) {
+  std::int64_t skip = points <= 32000 ? 1 : points / 32000 + 1;
+  if (points * plots / skip > 128000) skip = points * plots / 128000 + 1;
+  return std::max<std::int64_t>(skip, 1);
+}
+
+void ThinSeries(std::vector<ui::GraphPoint>& points, std::int64_t step) {
+  if (step <= 1) return;
+  std::vector<ui::GraphPoint> kept;
+  kept.reserve(points.size() / static_cast<std::size_t>(step) + 1);
+  for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(step)) kept.push_back(points[i]);
+  points = std::move(kept);
 }
 
 }  // namespace GRAPHS

@@ -9,6 +9,8 @@
 
 #include "platform/ui/Drawing.h"
 
+class CTransientOutput;
+
 class cFlowPath {
  public:
   // Appends a pipe (by the number the user sees); its length counts when it is in the model.
@@ -84,6 +86,32 @@ std::string ProfileBaseUnit(std::int16_t kind);
 // flow length in feet from the path start plus its offset. Values that vary along a pipe are
 // interpolated by length between the inlet and the outlet value; elevations are the segment ends'.
 std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_t kind);
+
+// Plot kinds of profile and gradeline graphs (the Parameter Values options): the largest and the
+// smallest, the largest or the smallest value over every stored step of an extended-time run, the
+// values of one stored step (animation), the current steady results.
+constexpr std::int16_t kPlotMaxAndMin = 0, kPlotMaximum = 1, kPlotMinimum = 2, kPlotAnimate = 4, kPlotSteady = 5;
+
+// The values of a profile parameter kind along a path in base units, at the points of
+// PathProfilePoints: for kPlotMaximum and kPlotMinimum the largest or smallest value each point
+// takes over every stored step of `file`, for kPlotAnimate the value at stored step `step`, for
+// kPlotSteady the current results (`file` unused). Values that vary along a pipe are interpolated
+// between its inlet and outlet values of the same step; pressures at inner points are corrected by
+// how far the point lies below the straight line between the pipe's end elevations. Elevations
+// do not change with time.
+std::vector<ui::GraphPoint> PathPlotPoints(const cFlowPath& path, std::int16_t kind, std::int16_t plotKind,
+                                           std::int32_t step, CTransientOutput* file);
+// The design limit line of a profile parameter kind along a path (largest: the maximum limit, else
+// the minimum): the points of pipes with such a limit at the limit (base units), the points of
+// the others not drawn.
+std::vector<ui::GraphPoint> PathDesignLimitPoints(const cFlowPath& path, std::int16_t kind, bool largest);
+// The number of points of a path: each pipe gives one more than its length segments.
+std::int64_t CountPathPoints(const cFlowPath& path);
+// Thinning of a graph of `plots` series of `points` points each: every how many computed points
+// one is drawn, keeping about 32000 points per series and 128000 in all (at least 1).
+std::int64_t ThinningStep(std::int64_t points, std::int64_t plots);
+// Every step-th point of a series, starting with the first.
+void ThinSeries(std::vector<ui::GraphPoint>& points, std::int64_t step);
 
 }  // namespace GRAPHS
 

@@ -26,6 +26,7 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -183,6 +184,58 @@ class GraphResultsTest : public ProjectFixture {
     main->Dispatch(1305);
     h.verifyAllConsumed();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  // A feed of 10 lbm/s into junction 1 that a time table raises to 20 lbm/s from 10 s on, through
+  // pipe 1, branch 2 and pipe 2 to 14.7 psia at junction 3; pipe 2 may carry at most 15 lbm/s.
+  // Saved, opened and run over time from 0 to 30 s in steps of 10 s.
+  void RunRisingFeedOverTime(const std::string& name) {
+    CJctFlowKnown& feed = *Junction(1, 3).TypedSlot<CJctFlowKnown>(3);
+    feed.FlowType = 1;
+    feed.FlowUnits = "lbm/sec";
+    feed.SetFlow(10.0f);
+    feed.ClearAllTransientData(0, false);
+    CRawDataSet& table = *feed.TransientData(0);
+    table.XUnits = "seconds";
+    table.SetYUnits(1, "lbm/sec");
+    for (const auto& [t, m] : {std::pair{0.0f, 10.0f}, {10.0f, 20.0f}, {100.0f, 20.0f}}) feed.AddTransientData(0, t, m);
+    Junction(2, 1);
+    Pressure(3, 14.7f);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 3, 0.5, 200.0);
+    GLOBAL::PipeList[2]->AddDesignLimit(4, 2, 15.0f, "lbm/sec");
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = 62.4f;
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+    main->SetAnalysisType(0);
+    const std::string path = (folder / name).string();
+    GLOBAL::ModelFilePath = path;
+    GLOBAL::ModelFileName = name;
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(path);
+    main->Dispatch(1002);
+    ASSERT_EQ(main->AnalysisType(), 0);
+    TransientControlData& times = COMPDATA::TransientControl;
+    times = TransientControlData{};
+    times.TimeUnits = times.TimeStepUnits = "seconds";
+    times.StartTime = times.StartTimeSec = 0.0f;
+    times.StopTime = times.StopTimeSec = 30.0f;
+    times.TimeStep = times.TimeStepSec = 10.0f;
+    times.TotalSteps = 3;
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    ASSERT_TRUE(main->ModelReady());
+    Run();
+  }
+  // 60 psia -> pipe 1 (400 ft) -> branch 2 -> pipe 2 (300 ft) -> 14.7 psia, saved, opened, run.
+  void RunTwoPipeLine(const std::string& name) {
+    Pressure(1, 60.0f);
+    Junction(2, 1);
+    Pressure(3, 14.7f);
+    Line(1, 1, 2, 0.5, 400.0);
+    Line(2, 2, 3, 0.5, 300.0);
+    SaveOpenAndRun(name);
   }
   // View > Select Graph Data on a tab.
   GraphDataForm& SelectGraphData(std::int16_t kind) {
@@ -813,12 +866,7 @@ TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
 }
 
 TEST_F(GraphResultsTest, GraphSetKeepsTheChoicesInTheModelFile) {
-  Pressure(1, 60.0f);
-  Junction(2, 1);
-  Pressure(3, 14.7f);
-  Line(1, 1, 2, 0.5, 400.0);
-  Line(2, 2, 3, 0.5, 300.0);
-  SaveOpenAndRun("Sets.qrl");
+  RunTwoPipeLine("Sets.qrl");
   GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
   f.LST_PipesGradeline.setSelected(0, true);
   f.LST_PipesGradeline.setSelected(1, true);
@@ -1029,3 +1077,181 @@ TEST(GraphDataFiles, WrittenOneLinePerSampleAndImportedAsFurtherCurves) {
 }
 
 }  // namespace
+
+// An extended-time run of a feed that rises from 10 to 20 lbm/s: the profile over the run shows
+// the largest and the smallest flow along the path, the design limit of pipe 2 drawn over its own
+// pipe only; the animated profile shows the first step on a Y axis that holds the whole run.
+TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
+  RunRisingFeedOverTime("Rising Feed.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  EXPECT_TRUE(f.TAB_Specs.tabVisible(GraphDataForm::kTime));
+  EXPECT_TRUE(f.FRM_ParameterProfile.enabled());
+  EXPECT_EQ(f.PlotKind(false), GRAPHS::kPlotMaxAndMin);
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Mass Flow Rate"));
+  f.CMB_YUnits2.setText("lbm/sec");
+  u.click(f.CHK_DesignAlerts2);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");
+  EXPECT_EQ(Graph().series[1].legend, "Maximum Mass Flow Rate");
+  EXPECT_EQ(Graph().series[2].legend, "Minimum Mass Flow Rate");
+  EXPECT_EQ(f.SkipData, 1);
+  // Two points per pipe along 300 ft; the limit line only over pipe 2.
+  const auto& limit = Graph().series[0].points;
+  ASSERT_EQ(limit.size(), 4u);
+  EXPECT_TRUE(limit[0].notDrawn);
+  EXPECT_TRUE(limit[1].notDrawn);
+  for (std::size_t i : {2u, 3u}) {
+    EXPECT_FALSE(limit[i].notDrawn);
+    EXPECT_NEAR(limit[i].y, 15.0, 1e-4);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(Graph().series[1].points[i].y, 20.0, 1e-3);
+    EXPECT_NEAR(Graph().series[2].points[i].y, 10.0, 1e-3);
+    EXPECT_DOUBLE_EQ(Graph().series[1].points[i].x, limit[i].x);
+  }
+  EXPECT_NEAR(Graph().series[1].points[3].x, 300.0, 1e-3);
+
+  // Animate: the first stored step, with the Y axis fixed to every value of the run.
+  main->Dispatch(1204);
+  u.click(f.OPT_ParameterProfile4);
+  EXPECT_TRUE(f.CHK_AnimateTime2.enabled());
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");
+  for (const ui::GraphPoint& p : Graph().series[1].points) EXPECT_NEAR(p.y, 10.0, 1e-3);
+  EXPECT_FALSE(Graph().yAutomatic);
+  EXPECT_LE(Graph().yMin, 10.0);
+  EXPECT_GE(Graph().yMax, 20.0);
+}
+
+// The gradelines over the run, largest only, with the steady lines of the run's first step
+// drawn over them: the steady lines lead, then the elevation, then the run's lines.
+TEST_F(GraphResultsTest, GradelineOverTimeCrossPlotsTheSteadyLines) {
+  RunRisingFeedOverTime("Rising Gradeline.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  u.click(f.OPT_ParameterGradeline1);
+  u.click(f.CHK_DesignAlerts3);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  const std::vector<std::string> legends = {"Steady-State Energy Gradeline", "Steady-State Hydraulic Gradeline", "Elevation",
+                                            "Maximum Energy Gradeline", "Maximum Hydraulic Gradeline"};
+  ASSERT_EQ(Graph().series.size(), legends.size());
+  for (std::size_t i = 0; i < legends.size(); ++i) EXPECT_EQ(Graph().series[i].legend, legends[i]);
+  // The feed's head is highest when it carries most; at the outlet every line meets 14.7 psia.
+  const auto& steady = Graph().series[1].points;
+  const auto& highest = Graph().series[4].points;
+  ASSERT_EQ(steady.size(), highest.size());
+  EXPECT_GT(highest.front().y, steady.front().y + 0.2);
+  EXPECT_NEAR(highest.back().y, steady.back().y, 1e-2 * std::abs(steady.back().y));
+}
+
+// The Transient tab: the mass flow of pipe 1 against time, one point per stored step, in the
+// time unit chosen; a time frame keeps the steps inside it.
+TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
+  RunRisingFeedOverTime("Rising Time.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kTime);
+  ui::test::User& u = h.user();
+  ASSERT_GE(f.LST_TransientTypes.listCount(), 2);
+  EXPECT_EQ(f.LST_TransientTypes.list(0), "Pipes");
+  EXPECT_EQ(f.LBL_ObjectType.caption(), "Pipes:");
+  ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
+  f.LST_TransientObjects.setSelected(0, true);
+  u.click(f.OPT_TransientParameters1);  // every stored parameter, not only those of the output control
+  const int flow = f.LST_TransientParameters.findItem("Mass Flow Rate");
+  ASSERT_GE(flow, 0) << f.LST_TransientParameters.listCount() << " parameters, first "
+                     << (f.LST_TransientParameters.listCount() > 0 ? f.LST_TransientParameters.list(0) : "");
+  u.select(f.LST_TransientParameters, flow);
+  f.CMB_YUnits5.setText("lbm/sec");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, "Pipe 1");
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Time");
+  EXPECT_EQ(Graph().bottomTitle, "Time (seconds)");
+  const double expected[][2] = {{0, 10}, {10, 20}, {20, 20}, {30, 20}};
+  ASSERT_EQ(Graph().series[0].points.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(Graph().series[0].points[i].x, expected[i][0], 1e-4);
+    EXPECT_NEAR(Graph().series[0].points[i].y, expected[i][1], 1e-3);
+  }
+
+  // From 10 to 20 s only.
+  main->Dispatch(1204);
+  u.click(f.OPT_StartStopTimeObject1);
+  EXPECT_EQ(f.TXT_StartTimeObject.text(), "0");
+  EXPECT_EQ(f.TXT_StopTimeObject.text(), "30");
+  u.type(f.TXT_StartTimeObject, "10");
+  u.type(f.TXT_StopTimeObject, "20");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series[0].points.size(), 2u);
+  EXPECT_NEAR(Graph().series[0].points[0].x, 10.0, 1e-4);
+  EXPECT_NEAR(Graph().series[0].points[1].x, 20.0, 1e-4);
+
+  // Only the chosen objects shown: one unchosen goes, and "all" brings back the choice.
+  main->Dispatch(1204);
+  u.click(f.OPT_TransientObjects1);
+  ASSERT_EQ(f.LST_TransientObjects.listCount(), 1);
+  u.click(f.OPT_TransientObjects0);
+  ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
+  EXPECT_TRUE(f.LST_TransientObjects.selected(0));
+  EXPECT_FALSE(f.LST_TransientObjects.selected(1));
+  u.click(f.BTN_Cancel);
+}
+
+TEST(GraphThinning, KeepsAboutThirtyTwoThousandPointsPerSeries) {
+  struct Case {
+    std::int64_t points, plots, step;
+  };
+  const Case cases[] = {{1000, 3, 1}, {32000, 1, 1}, {40000, 1, 2}, {10000, 20, 2}, {100000, 4, 4}};
+  for (const Case& c : cases) EXPECT_EQ(GRAPHS::ThinningStep(c.points, c.plots), c.step) << c.points << " x " << c.plots;
+  std::vector<ui::GraphPoint> points(7);
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].x = static_cast<double>(i);
+  GRAPHS::ThinSeries(points, 3);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[1].x, 3.0);
+  EXPECT_EQ(points[2].x, 6.0);
+}
+
+// A set chosen in the saved-set list (not the one saved last) is still chosen when the window
+// comes back after a Show.
+TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
+  RunTwoPipeLine("Chosen.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  f.LST_PipesGradeline.setSelected(0, true);
+  for (const char* name : {"First", "Second"}) {
+    h.onModal<NameForm>([name](NameForm& form, ui::test::User& nu) {
+      nu.type(form.TXT_Name, name);
+      nu.click(form.BTN_OK);
+    });
+    u.click(f.BTN_SaveSetAs);
+  }
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 2);
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "Second");
+  const int first = f.LST_GraphSets.findItem("First");
+  ASSERT_GE(first, 0);
+  u.select(f.LST_GraphSets, first);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  main->Dispatch(1204);
+  ASSERT_TRUE(f.visible());
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), first);
+  EXPECT_TRUE(f.BTN_LoadSet.enabled());
+  // A steady run offers no plots over time and no Transient tab.
+  EXPECT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kTime));
+  EXPECT_FALSE(f.FRM_ParameterGradeline.enabled());
+  EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
+}

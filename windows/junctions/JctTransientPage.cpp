@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
@@ -21,9 +20,11 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/JctFormFields.h"
+#include "windows/junctions/JctWindow.h"
 
 namespace {
 
@@ -421,8 +422,18 @@ void JctTransientPage::ABR_LocalTransient_Click(int tool) {
 }
 
 void JctTransientPage::ShowTransientGraph(int table) {
-  (void)table;
-  // The graph of a single table needs a quick graph of a data set, which this build does not
-  // have.
-  COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+  if (table < 0 || table > 1) return;
+  EndEdits();
+  // The rows whose time and value are both numbers, headed by the table's column titles.
+  const ui::FlexGrid& grid = Transients[static_cast<std::size_t>(table)]->GRD_TransientData;
+  CRawDataSet values;
+  values.TransferDataFromGrid(grid, 1, 1, true);
+  if (values.NumDataPoints() < 1) return;
+  values.XUnits = grid.textMatrix(0, 1);
+  values.SetYUnits(1, grid.textMatrix(0, 2));
+  std::int16_t number = 0;
+  if (JunctionNumber) number = JunctionNumber();
+  else if (const auto* window = dynamic_cast<const JctWindow*>(&form_); window && window->FormJctObj)
+    number = window->FormJctObj->Number();
+  QuickGraphForm::ShowQuickGraphOfDataSet(form_, values, "", "", "Junction J" + std::to_string(number) + " Transient Data");
 }

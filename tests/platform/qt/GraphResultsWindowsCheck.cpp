@@ -63,6 +63,20 @@ std::unique_ptr<ui::Form> NewProfileGraph(ui::Backend& b) {
                  {Curve("Pipe 1 - 4", 1, [](double x) { return 60.0 - 0.02 * x; }, 0, 1500, 6)});
 }
 
+std::unique_ptr<ui::Form> NewMaxMinProfileGraph(ui::Backend& b) {
+  ui::GraphSeries limit = Curve("Max Allowed Pressure Static", 3, [](double) { return 55.0; }, 0, 1500, 6);
+  for (std::size_t i = 0; i < 3; ++i) limit.points[i].notDrawn = true;
+  return GraphOf(b, "Pressure Static vs. Flow Length", "Flow Length (feet)", "Pressure Static (psia)",
+                 {limit, Curve("Maximum Pressure Static", 1, [](double x) { return 64.0 - 0.02 * x; }, 0, 1500, 6),
+                  Curve("Minimum Pressure Static", 12, [](double x) { return 48.0 - 0.015 * x; }, 0, 1500, 6)});
+}
+
+std::unique_ptr<ui::Form> NewTimeGraph(ui::Backend& b) {
+  return GraphOf(b, "Mass Flow Rate vs. Time", "Time (seconds)", "Mass Flow Rate (lbm/sec)",
+                 {Curve("Pipe 1", 1, [](double t) { return t < 10 ? 10.0 + t : 20.0; }, 0, 30, 31),
+                  Curve("Pipe 2", 12, [](double t) { return t < 10 ? 5.0 + 0.5 * t : 10.0; }, 0, 30, 31)});
+}
+
 std::unique_ptr<ui::Form> NewEmptyGraphWindow(ui::Backend& b) {
   auto f = std::make_unique<GraphForm>(b);
   f->load();
@@ -116,11 +130,14 @@ const WindowRegistration kGraphResultsWindows{{
     {"GraphForm-SystemCurve", NewSystemCurveGraph},
     {"GraphForm-Profile", NewProfileGraph},
     {"GraphForm-Gradeline", NewGradelineGraph},
+    {"GraphForm-MaxMinProfile", NewMaxMinProfileGraph},
+    {"GraphForm-Time", NewTimeGraph},
     {"GraphDataForm-PumpVsSystem", GraphDataOnTab(GraphDataForm::kPumpSystem)},
     {"GraphDataForm-SystemCurve", GraphDataOnTab(GraphDataForm::kSystemCurve)},
     {"GraphDataForm-Profile", GraphDataOnTab(GraphDataForm::kProfile)},
     {"GraphDataForm-Gradeline", GraphDataOnTab(GraphDataForm::kGradeline)},
     {"GraphDataForm-SelectedSolutions", GraphDataOnTab(GraphDataForm::kSelectedSolutions)},
+    {"GraphDataForm-Time", GraphDataOnTab(GraphDataForm::kTime)},
     {"GraphFormattingForm", NewGraphFormatting},
 }};
 
