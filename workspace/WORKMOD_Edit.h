@@ -157,10 +157,12 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed);
 void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
 // Scales (action 0, about the workspace origin by the factor) or flips (action 1, about the
 // centre lines of their extent) the listed pipes, junctions and annotations (list indexes) in
-// the chosen directions, snapping to the grid. A scale that would carry an object off the
-// workspace is refused with a message: false. Recorded as a move for undo.
+// the chosen directions, snapping to the grid. Unless skipCheck is set, a scale that would carry
+// an object off the workspace is refused with a message: false. Recorded as a move for undo
+// (the Scale/Flip command then forgets it: a finished scale or flip cannot be undone).
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
-                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor);
+                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
+                      bool skipCheck = false);
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
 // when tool 1110 is not checked, else opens them; undoable.
 void ToggleSelectionClosed();

@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1701, "ParameterPreferenceForm"},
                                                           {1702, "WorkspacePreferenceForm"},
                                                           {1703, "ToolboxPreferenceForm"},
-                                                          {1206, "WorkspaceDisplayForm"},
+                                                          {1206, "WorkspaceDisplayForm"}, {1606, "ScaleWSForm"},
                                                           {1710, "ToolbarForm"},
                                                           {1704, "GeneralPreferenceForm"},
                                                           {1715, "GraphFormattingForm"}};

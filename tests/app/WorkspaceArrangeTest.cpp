@@ -1,0 +1,221 @@
+// The Workspace's Arrange and editing commands that reshape the drawing or the network as a
+// whole: the Scale/Flip window, combining pipes in series, morphing a junction into another type,
+// snapping and straightening everything, pipe bends and reversing pipes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "workspace/ScaleWSForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+class WorkspaceArrangeTest : public WorkspaceFixture {
+ public:
+  // Reservoir 1, valve 2, area change 3 and reservoir 4 in a row joined by pipes 1 to 3, and an
+  // annotation with a box and a line.
+  void BuildRow() {
+    Drop(2, 1000, 1000);
+    Drop(8, 3000, 1000);
+    Drop(10, 5000, 1000);
+    Drop(2, 7000, 1000);
+    DrawPipe(1000, 1000, 3000, 1000);
+    DrawPipe(3000, 1000, 5000, 1000);
+    DrawPipe(5000, 1000, 7000, 1000);
+    CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+    note.X1 = 8000, note.X2 = 9000, note.Y1 = 3000, note.Y2 = 3500;
+    note.ShowText = true;
+    note.Text = "Note";
+    note.ShowLine = true;
+    note.LineX1 = 8000, note.LineY1 = 3000, note.LineX2 = 7100, note.LineY2 = 1100;
+    ASSERT_EQ(GLOBAL::NumJcts, 4);
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+  }
+
+  static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+  static CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
+  static CAnnotation& Note() { return *COMPDATA::AnnotateMgr.Annotation(1); }
+  static void Select(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+    WORKMOD::ClearSelection(false);
+    for (std::int16_t n : jcts) WORKMOD::AddJctToSelection(WORKMOD::GetJctIndex(n));
+    for (std::int16_t n : pipes) WORKMOD::AddPipeToSelection(WORKMOD::GetPipeIndex(n));
+  }
+
+  // Every drawn coordinate of the model: junction corners, pipe vertices, annotation box and line.
+  static std::vector<float> Drawing() {
+    std::vector<float> out;
+    for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+      out.push_back(GLOBAL::JctList[static_cast<std::size_t>(i)]->ImageLeft());
+      out.push_back(GLOBAL::JctList[static_cast<std::size_t>(i)]->ImageTop());
+    }
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+      const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      for (std::int16_t v = 1; v <= p.NumVerticies(); ++v) {
+        out.push_back(p.Xwksp(v));
+        out.push_back(p.Ywksp(v));
+      }
+    }
+    const CAnnotation& a = Note();
+    for (float v : {a.X1, a.X2, a.Y1, a.Y2, a.LineX1, a.LineX2, a.LineY1, a.LineY2}) out.push_back(v);
+    return out;
+  }
+
+  // The Scale/Flip command with the window's choices; each expected message is answered and
+  // leaves the window open, which the script then cancels.
+  struct ScaleChoice {
+    int action = 0;
+    int horizontal = 1, vertical = 1, selectedOnly = 0;
+    std::string factor = "100";
+    std::string refusal;  // a message that keeps the window open
+  };
+  void ScaleFlip(const ScaleChoice& c) {
+    h.onModal<ScaleWSForm>([&](ScaleWSForm& f, ui::test::User& u) {
+      u.click(f.OPT_Action[c.action]);
+      if (f.CHK_Horiz.value() != c.horizontal) u.click(f.CHK_Horiz);
+      if (f.CHK_Vert.value() != c.vertical) u.click(f.CHK_Vert);
+      if (f.CHK_Select.value() != c.selectedOnly) u.click(f.CHK_Select);
+      if (c.action == 1) f.CMB_Scale.setText(c.factor);  // the list is disabled in the flip mode
+      else u.type(f.CMB_Scale, c.factor);
+      if (!c.refusal.empty()) h.expectMessage(c.refusal, ui::MsgOK);
+      u.click(f.BTN_OK);
+      if (!c.refusal.empty()) {
+        EXPECT_TRUE(f.visible()) << c.refusal;
+        u.click(f.BTN_Cancel);
+      }
+    });
+    main->Dispatch(1606);
+    h.verifyAllConsumed();
+  }
+};
+
+TEST_F(WorkspaceArrangeTest, ScaleFlipWindowRefusesBadChoicesAndStaysOpen) {
+  BuildRow();
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  WORKMOD::ClearSelection(false);
+  const std::vector<float> before = Drawing();
+  const std::vector<ScaleChoice> refusals = {
+      {0, 1, 1, 0, "0", "Scale factor must be larger than zero."},
+      {1, 1, 0, 0, "0", "Scale factor must be larger than zero."},
+      {0, 1, 1, 0, "-20", "Scale factor must be larger than zero."},
+      {0, 0, 0, 0, "150", "Neither horizontal or vertical are selected for scaling. No scaling performed."},
+      {1, 0, 0, 0, "100", "Neither horizontal or vertical are selected for flipping. No flipping performed."},
+      {0, 1, 0, 1, "150", "No pipes, junctions or annotations are selected for scaling. No scaling performed."},
+      {1, 1, 0, 1, "100", "No pipes, junctions or annotations are selected for scaling. No flipping performed."},
+  };
+  for (const ScaleChoice& c : refusals) {
+    SCOPED_TRACE(c.refusal + " " + c.factor);
+    ScaleFlip(c);
+    EXPECT_EQ(Drawing(), before);
+  }
+  // The captions follow the action; the factor only counts in the scale mode.
+  h.onModal<ScaleWSForm>([&](ScaleWSForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CHK_Horiz.caption(), "Scale &Horizontal");
+    EXPECT_EQ(f.CMB_Scale.text(), "100");
+    EXPECT_EQ(f.CMB_Scale.listCount(), 40);
+    u.click(f.OPT_Action[1]);
+    EXPECT_EQ(f.CHK_Horiz.caption(), "Flip &Horizontal");
+    EXPECT_EQ(f.CHK_Vert.caption(), "Flip &Vertical");
+    EXPECT_FALSE(f.CMB_Scale.enabled());
+    EXPECT_TRUE(f.IMG_FlipHorizontal.visible());
+    EXPECT_FALSE(f.IMG_ScaleHorizontal.visible());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1606);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Drawing(), before);
+}
+
+TEST_F(WorkspaceArrangeTest, ScalingStretchesTheDrawingAndCannotBeUndone) {
+  BuildRow();
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  const float length = Pipe(2).LengthTotalFeet();
+  const float x2 = Jct(2).ImageCenterX(), y2 = Jct(2).ImageCenterY();
+  const float lineX = Note().LineX2, boxX2 = Note().X2, boxY1 = Note().Y1;
+  // A move first, so that there is an edit to forget.
+  Select({2}, {});
+  h.user().pressKey(*ws, 39);
+  ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+  h.user().pressKey(*ws, 37);
+  GLOBAL::DataSaved = true;
+
+  ScaleFlip({0, 1, 0, 0, "150", ""});
+  EXPECT_FLOAT_EQ(Jct(2).ImageCenterX(), x2 * 1.5f);
+  EXPECT_FLOAT_EQ(Jct(2).ImageCenterY(), y2);
+  EXPECT_FLOAT_EQ(Note().LineX2, lineX * 1.5f);
+  EXPECT_FLOAT_EQ(Note().X2, boxX2 * 1.5f);
+  EXPECT_FLOAT_EQ(Note().Y1, boxY1);
+  // The pipe ends follow; the engineering length does not change.
+  EXPECT_FLOAT_EQ(Pipe(2).Xwksp(1), Jct(2).ImageCenterX());
+  EXPECT_FLOAT_EQ(Pipe(2).LengthTotalFeet(), length);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+
+  // 100 % with the grid on puts the objects onto grid points.
+  COMPDATA::WorkspacePrefs.SnapToGrid = true;
+  Jct(3).SetImageLeft(Jct(3).ImageLeft() + 37);
+  ScaleFlip({0, 1, 1, 0, "100", ""});
+  EXPECT_EQ(static_cast<int>(Jct(3).ImageCenterX()) % 480, 0);
+}
+
+TEST_F(WorkspaceArrangeTest, FlippingTwiceGivesBackTheDrawing) {
+  BuildRow();
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  const std::vector<float> before = Drawing();
+  const float left1 = Jct(1).ImageLeft(), left4 = Jct(4).ImageLeft();
+  ScaleFlip({1, 1, 0, 0, "100", ""});
+  // Mirrored about the centre line of everything: the end reservoirs change places, the
+  // annotation's box keeps its corners in order.
+  EXPECT_NE(Drawing(), before);
+  EXPECT_LT(Jct(4).ImageLeft(), Jct(1).ImageLeft());
+  EXPECT_LE(Note().X1, Note().X2);
+  EXPECT_FLOAT_EQ(Note().X1, left1);  // the right edge of everything became its left edge
+  ScaleFlip({1, 1, 0, 0, "100", ""});
+  EXPECT_EQ(Drawing(), before);
+  EXPECT_FLOAT_EQ(Jct(4).ImageLeft(), left4);
+
+  // Only the selection, vertically: the others stay.
+  Select({2}, {});
+  const float top1 = Jct(1).ImageTop(), top2 = Jct(2).ImageTop();
+  ScaleFlip({1, 0, 1, 1, "100", ""});
+  EXPECT_FLOAT_EQ(Jct(2).ImageTop(), top2);  // one icon mirrored about its own centre line
+  EXPECT_FLOAT_EQ(Jct(1).ImageTop(), top1);
+}
+
+TEST_F(WorkspaceArrangeTest, GrowingOffTheWorkspaceIsRefusedWithTheEdgeItCrosses) {
+  BuildRow();
+  const float limit = ws->MaxWorkspaceHeight;
+  Jct(4).SetImageTop(limit * 0.7f);
+  WORKMOD::ConnectAllPipes();
+  const std::vector<float> before = Drawing();
+  // Only the horizontal direction is chosen, but the bottom edge would leave the workspace.
+  ScaleFlip({0, 1, 0, 0, "150",
+             "Cannot scale in vertical direction because some pipes or junctions will locate off the Workspace."});
+  EXPECT_EQ(Drawing(), before);
+  Jct(4).SetImageLeft(limit * 0.7f);
+  WORKMOD::ConnectAllPipes();
+  ScaleFlip({0, 0, 1, 0, "150",
+             "Cannot scale in horizontal direction because some pipes or junctions will locate off the Workspace."});
+  // Shrinking is never refused.
+  ScaleFlip({0, 1, 1, 0, "50", ""});
+  EXPECT_LT(Jct(4).ImageLeft(), limit * 0.4f);
+}
+
+}  // namespace
