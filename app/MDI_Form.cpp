@@ -472,6 +472,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1113:  // Edit: Global Pipe Edit
     case 1672:  // Arrange: Pipe Segments
     case 1606:  // Arrange: Scale/Flip Workspace
+    case 2024:  // developer: combine the selected pipes
     case 1149: case 1150:  // Edit: Global Junction Edit (selected, common data)
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
     case 1201: case 1221: case 1222: case 1015:  // scenarios and batch runs
@@ -718,6 +719,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
     case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
     case 1606: ScaleWSForm::ShowScaleFlip(backend(), this); break;
+    case 2024: WORKMOD::RebuildConnections(); break;
     case 1149: MNU_EditGlobalJunctions(-1); break;
     case 1150: MNU_EditGlobalJunctions(0); break;
     default:

@@ -163,6 +163,14 @@ void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
                       const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
                       bool skipCheck = false);
+// Combines the selected run of pipes in series, joined by the selected two-pipe junctions, into
+// its first pipe: the junctions' loss factors become fittings-and-losses items of that pipe, the
+// junctions and the other pipes are deleted. What cannot be combined is said in a message and
+// left as it was.
+void CombineSelectedPipes();
+// The developer command around it: the combining, then the connections, the drawing and the
+// selection made anew, the undo data forgotten and "Done!" said.
+void RebuildConnections();
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
 // when tool 1110 is not checked, else opens them; undoable.
 void ToggleSelectionClosed();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/ScaleWSForm.h"
@@ -29,12 +33,12 @@ namespace {
 
 class WorkspaceArrangeTest : public WorkspaceFixture {
  public:
-  // Reservoir 1, valve 2, area change 3 and reservoir 4 in a row joined by pipes 1 to 3, and an
+  // Reservoir 1, valve 2, bend 3 and reservoir 4 in a row joined by pipes 1 to 3, and an
   // annotation with a box and a line.
   void BuildRow() {
     Drop(2, 1000, 1000);
     Drop(8, 3000, 1000);
-    Drop(10, 5000, 1000);
+    Drop(6, 5000, 1000);
     Drop(2, 7000, 1000);
     DrawPipe(1000, 1000, 3000, 1000);
     DrawPipe(3000, 1000, 5000, 1000);
@@ -47,6 +51,31 @@ class WorkspaceArrangeTest : public WorkspaceFixture {
     note.LineX1 = 8000, note.LineY1 = 3000, note.LineX2 = 7100, note.LineY2 = 1100;
     ASSERT_EQ(GLOBAL::NumJcts, 4);
     ASSERT_EQ(GLOBAL::NumPipes, 3);
+  }
+
+  // The row's engineering data as a user enters it: 6 inch pipes of 100, 200 and 300 feet, the
+  // valve of K 2 and the bend of K 0.3.
+  void DescribeRow() {
+    for (std::int16_t n = 1; n <= 3; ++n) SizePipe(n, 6, 100.0f * n);
+    CJctValve& valve = *Jct(2).TypedSlot<CJctValve>(8);
+    valve.LossType = 1;
+    valve.SetLossValueUser(2.0f);
+    Jct(3).TypedSlot<CJctElbow>(6)->SetLossValueUser(0.3f);
+  }
+  static void SizePipe(std::int16_t number, float inches, float feet) {
+    CPipe& p = Pipe(number);
+    p.SetIDUnits("inches");
+    p.SetID(inches);
+    p.SetLengthUnits("feet");
+    p.ClearAllLengthSegments();
+    p.AddLengthSegment(feet, 0.0f);
+  }
+  // Combines the selection with the developer command: each message of the refusal, then "Done!".
+  void Combine(const std::string& refusal = {}) {
+    if (!refusal.empty()) h.expectMessage(refusal, ui::MsgOK);
+    h.expectMessage("Done!", ui::MsgOK);
+    main->Dispatch(2024);
+    h.verifyAllConsumed();
   }
 
   static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
@@ -216,6 +245,89 @@ TEST_F(WorkspaceArrangeTest, GrowingOffTheWorkspaceIsRefusedWithTheEdgeItCrosses
   // Shrinking is never refused.
   ScaleFlip({0, 1, 1, 0, "50", ""});
   EXPECT_LT(Jct(4).ImageLeft(), limit * 0.4f);
+}
+
+TEST_F(WorkspaceArrangeTest, CombiningARunLeavesItsFirstPipeWithTheJunctionLosses) {
+  BuildRow();
+  DescribeRow();
+  Select({2, 3}, {1, 2, 3});
+  GLOBAL::DataSaved = true;
+  Combine();
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  EXPECT_EQ(WORKMOD::GetJctIndex(2), 0);
+  EXPECT_EQ(WORKMOD::GetJctIndex(3), 0);
+  EXPECT_EQ(WORKMOD::GetPipeIndex(2), 0);
+  CPipe& pipe = Pipe(1);
+  EXPECT_FLOAT_EQ(pipe.LengthTotalFeet(), 600.0f);
+  // The junction losses gather in the pipe's one item of junction losses: K 2 + 0.3.
+  ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 1);
+  EXPECT_EQ(pipe.AddLossObj().LossID(1), 800);
+  EXPECT_FLOAT_EQ(pipe.AddLossObj().Angle(1), 2.3f);
+  // The drawing runs on from the first reservoir to the last, and the pipe joins both.
+  EXPECT_EQ(pipe.UpstreamJctLabel, 1);
+  EXPECT_EQ(pipe.DownstreamJctLabel, 4);
+  EXPECT_FLOAT_EQ(pipe.Xwksp(pipe.NumVerticies()), Jct(4).ImageCenterX());
+  EXPECT_EQ(GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts, 0);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(WorkspaceArrangeTest, CombiningRefusesWhatIsNoSimpleRun) {
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> jcts, pipes;
+    std::function<void()> change;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"end junctions selected too", {1, 2, 3}, {1, 2, 3}, [] {},
+       "There are too many selected junctions compared to number of selected pipes. Do not select junctions at endpoints."},
+      {"nothing selected", {}, {}, [] {},
+       "There are too many selected junctions compared to number of selected pipes. Do not select junctions at endpoints."},
+      {"a junction between forgotten", {2}, {1, 2, 3}, [] {},
+       "There are not enough selected junctions compared to number of selected pipes. Select all junctions between pipes."},
+      {"pipes of 6 and 8 inch", {2}, {1, 2}, [] { SizePipe(2, 8, 200); },
+       "Cannot combine selected pipes. Diameters of these pipes are different: 2 and 1"},
+      {"a pipe away from the selected junctions", {2}, {1, 3}, [] {},
+       "No connecting junctions for pipe 3 are selected. Cannot combine."},
+      {"a valve of a loss curve", {2}, {1, 2}, [] { Jct(2).TypedSlot<CJctValve>(8)->LossType = 2; },
+       "Cannot combine polynomial loss models like junction 2"},
+      {"an end reservoir between", {1}, {1, 2}, [] {}, "No connecting junctions for pipe 2 are selected. Cannot combine."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildRow();
+    DescribeRow();
+    c.change();
+    Select(c.jcts, c.pipes);
+    const std::vector<float> before = Drawing();
+    Combine(c.message);
+    EXPECT_EQ(GLOBAL::NumPipes, 3);
+    EXPECT_EQ(GLOBAL::NumJcts, 4);
+    EXPECT_EQ(Drawing(), before);
+    EXPECT_EQ(Pipe(1).AddLossObj().NumAddLosses(), 0);
+    GLOBAL::DataSaved = true;
+    main->Dispatch(1001);
+  }
+}
+
+TEST_F(WorkspaceArrangeTest, CombiningThroughABranchTurnsAPipeThatPointsTheOtherWay) {
+  Drop(2, 1000, 1000);
+  Drop(1, 3000, 1000);
+  Drop(2, 5000, 1000);
+  DrawPipe(1000, 1000, 3000, 1000);
+  DrawPipe(5000, 1000, 3000, 1000);  // drawn from the far reservoir into the branch
+  SizePipe(1, 6, 100);
+  SizePipe(2, 6, 50);
+  ASSERT_EQ(Pipe(2).UpstreamJctLabel, 3);
+  Select({2}, {1, 2});
+  Combine();
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  EXPECT_EQ(Pipe(1).UpstreamJctLabel, 1);
+  EXPECT_EQ(Pipe(1).DownstreamJctLabel, 3);
+  EXPECT_FLOAT_EQ(Pipe(1).LengthTotalFeet(), 150.0f);
+  ASSERT_EQ(Pipe(1).AddLossObj().NumAddLosses(), 1);
+  EXPECT_FLOAT_EQ(Pipe(1).AddLossObj().Angle(1), 0.0f);
 }
 
 }  // namespace
