@@ -171,6 +171,10 @@ void CombineSelectedPipes();
 // The developer command around it: the combining, then the connections, the drawing and the
 // selection made anew, the undo data forgotten and "Done!" said.
 void RebuildConnections();
+// Whether a junction (list index) may change its type in the current scenario: 1 yes, keeping
+// its number; 2 yes after the user agreed to cut it off from the ancestor scenarios that hold
+// it, with a new number; 0 no (a scenario below the current one exists; said in a message).
+std::int16_t CheckJunctionMorph(std::int16_t jctIndex);
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
 // when tool 1110 is not checked, else opens them; undoable.
 void ToggleSelectionClosed();

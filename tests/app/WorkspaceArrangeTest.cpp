@@ -330,4 +330,51 @@ TEST_F(WorkspaceArrangeTest, CombiningThroughABranchTurnsAPipeThatPointsTheOther
   EXPECT_FLOAT_EQ(Pipe(1).AddLossObj().Angle(1), 0.0f);
 }
 
+TEST_F(WorkspaceArrangeTest, CtrlDroppingAJunctionToolOnAJunctionChangesItsType) {
+  BuildRow();
+  Drop(2, 3000, 4000);  // reservoir 5, without pipes
+  Jct(5).SetElevation(42.0f);
+  Jct(1).SetName("Supply tank");
+  const float left = Jct(5).ImageLeft(), top = Jct(5).ImageTop();
+
+  // The default name follows the type; the place, the elevation and the number stay.
+  Drop(8, Jct(5).ImageCenterX(), Jct(5).ImageCenterY(), 2);
+  ASSERT_EQ(GLOBAL::NumJcts, 5);
+  EXPECT_EQ(Jct(5).JctType, 8);
+  EXPECT_EQ(Jct(5).Name(), "Valve");
+  EXPECT_FLOAT_EQ(Jct(5).Elevation(), 42.0f);
+  EXPECT_FLOAT_EQ(Jct(5).ImageLeft(), left);
+  EXPECT_FLOAT_EQ(Jct(5).ImageTop(), top);
+
+  // A junction with pipes keeps them, and a name of the user's own stays.
+  Drop(20, Jct(1).ImageCenterX(), Jct(1).ImageCenterY(), 2);
+  ASSERT_EQ(GLOBAL::NumJcts, 5);
+  EXPECT_EQ(Jct(1).JctType, 20);
+  EXPECT_EQ(Jct(1).Name(), "Supply tank");
+  Drop(6, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2);
+  EXPECT_EQ(Jct(2).JctType, 6);
+  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
+  EXPECT_EQ(Pipe(1).DownstreamJctLabel, 2);
+  EXPECT_EQ(Pipe(2).UpstreamJctLabel, 2);
+  EXPECT_EQ(Pipe(1).DownstreamJctIndex, WORKMOD::GetJctIndex(2));
+
+  // The junction's own type, or no CTRL, adds a junction on top instead.
+  Drop(6, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2);
+  EXPECT_EQ(GLOBAL::NumJcts, 6);
+  Drop(8, Jct(3).ImageCenterX(), Jct(3).ImageCenterY());
+  EXPECT_EQ(GLOBAL::NumJcts, 7);
+  EXPECT_EQ(Jct(3).JctType, 6);
+}
+
+TEST_F(WorkspaceArrangeTest, ChangingAJunctionNumberCarriesItToThePipeEnds) {
+  BuildRow();
+  Jct(2).SetNumber(20);
+  EXPECT_EQ(Pipe(1).DownstreamJctLabel, 20);
+  EXPECT_EQ(Pipe(2).UpstreamJctLabel, 20);
+  EXPECT_EQ(Pipe(1).DownstreamJctIndex, WORKMOD::GetJctIndex(20));
+  // Connected anew from the drawing, the pipes still join the renumbered junction.
+  WORKMOD::ConnectAllPipes();
+  EXPECT_EQ(Jct(20).NumberOfPipes(), 2);
+}
+
 }  // namespace
