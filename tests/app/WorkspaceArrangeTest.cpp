@@ -377,4 +377,55 @@ TEST_F(WorkspaceArrangeTest, ChangingAJunctionNumberCarriesItToThePipeEnds) {
   EXPECT_EQ(Jct(20).NumberOfPipes(), 2);
 }
 
+TEST_F(WorkspaceArrangeTest, ReversingTurnsTheSelectedPipesAndForgetsTheLastEdit) {
+  BuildRow();
+  Select({}, {});
+  main->Dispatch(1610);
+  EXPECT_EQ(h.log().back().kind, "beep");
+  Select({3}, {2});
+  h.user().pressKey(*ws, 39);
+  ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+  h.user().pressKey(*ws, 37);
+  Select({}, {2});
+  main->Dispatch(1610);
+  EXPECT_EQ(Pipe(2).UpstreamJctLabel, 3);
+  EXPECT_EQ(Pipe(2).DownstreamJctLabel, 2);
+  EXPECT_FLOAT_EQ(Pipe(2).Xwksp(1), Jct(3).ImageCenterX());
+  EXPECT_EQ(Pipe(1).DownstreamJctLabel, 2);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+}
+
+TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSnapEverything) {
+  BuildRow();
+  Drop(2, 3000, 4000);
+  DrawPipe(3000, 1000, 3000, 4000);  // pipe 4, straight down
+  // The selected pipes only.
+  Select({}, {4});
+  Pipe(4).AddVertex(1, 3960, 2400, 0);  // a bend off the straight line
+  ASSERT_FALSE(Pipe(4).IsPipeOrthogonal());
+  main->Dispatch(1617);
+  EXPECT_TRUE(Pipe(4).IsPipeOrthogonal());
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1001);
+  BuildRow();
+  Pipe(2).AddVertex(1, 3960, 1920, 0);
+  ASSERT_FALSE(Pipe(2).IsPipeOrthogonal());
+  h.expectMessage("Make all pipes orthogonal?", ui::MsgYes);
+  main->Dispatch(1616);
+  h.verifyAllConsumed();
+  EXPECT_NE(COMPDATA::WorkspacePrefs.OrthogonalGridOnly, 0);
+  for (std::int16_t n = 1; n <= 3; ++n) EXPECT_TRUE(Pipe(n).IsPipeOrthogonal()) << n;
+  main->Dispatch(1616);  // off again: no question
+  EXPECT_EQ(COMPDATA::WorkspacePrefs.OrthogonalGridOnly, 0);
+
+  // Snapping switched on offers to put everything onto the grid.
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  Jct(4).SetImageLeft(Jct(4).ImageLeft() + 37);
+  h.expectMessage("Snap all current pipes and junctions to the grid?", ui::MsgYes);
+  main->Dispatch(1615);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(COMPDATA::WorkspacePrefs.SnapToGrid);
+  EXPECT_EQ(static_cast<int>(Jct(4).ImageCenterX()) % 480, 0);
+}
+
 }  // namespace
