@@ -25,6 +25,7 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DataAddForm.h"
@@ -53,6 +54,7 @@
 #include "output/windows/UndefinedObjectsForm.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/Values.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "windows/junctions/JunctionWindowOpeners.h"
@@ -68,6 +70,7 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/FindForm.h"
+#include "workspace/ScaleWSForm.h"
 #include "workspace/ToolbarForm.h"
 #include "workspace/ToolboxPreferenceForm.h"
 #include "workspace/WORKMOD.h"
@@ -489,6 +492,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1108:  // Edit: Select Special
     case 1113:  // Edit: Global Pipe Edit
     case 1672:  // Arrange: Pipe Segments
+    case 1606:  // Arrange: Scale/Flip Workspace
+    case 1610: case 1617:  // Arrange: Reverse Pipe Direction, Make Selected Pipes Orthogonal
+    case 2024:  // developer: combine the selected pipes
     case 1149: case 1150:  // Edit: Global Junction Edit (selected, common data)
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
     case 1201: case 1221: case 1222: case 1015:  // scenarios and batch runs
@@ -534,8 +540,29 @@ void MDI_Form::RunCommand(int toolId) {
       }
       break;
     case 1123: WORKMOD::SwapWithSavedSelection(); break;
-    case 1615: WORKMOD::SetSnapToGrid(!COMPDATA::WorkspacePrefs.SnapToGrid); break;
-    case 1616: WORKMOD::ConfirmOrthogonalMode(COMPDATA::WorkspacePrefs.OrthogonalGridOnly == 0, false); break;
+    case 1615:
+      WORKMOD::SetSnapToGrid(!COMPDATA::WorkspacePrefs.SnapToGrid);
+      if (COMPDATA::WorkspacePrefs.SnapToGrid && GLOBAL::NumPipes + GLOBAL::NumJcts > 0 &&
+          COMMON::ShowMessageBox("Snap all current pipes and junctions to the grid?", COMMON::kMsgQuestion | ui::MbYesNo) ==
+              ui::MsgYes) {
+        WORKMOD::SnapObjectsToGrid();
+        WORKMOD::RedrawWorkspace();
+      }
+      break;
+    case 1616:
+      WORKMOD::ConfirmOrthogonalMode(COMPDATA::WorkspacePrefs.OrthogonalGridOnly == 0, false);
+      if (COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0 && WORKMOD::AnyPipeNotOrthogonal(false) &&
+          COMMON::ShowMessageBox("Make all pipes orthogonal?", COMMON::kMsgQuestion | ui::MbYesNo) == ui::MsgYes)
+        WORKMOD::MakePipesOrthogonal(false);
+      WORKMOD::RedrawWorkspace();
+      break;
+    case 1617:
+      WORKMOD::MakePipesOrthogonal(true);
+      WORKMOD::RedrawWorkspace();
+      break;
+    case 1610:
+      if (!GRAPHICS::ConfirmClearResults(false)) WORKMOD::ReverseSelectedPipes();
+      break;
     case 1619: WORKMOD::SetShowGrid(!COMPDATA::WorkspacePrefs.ShowGrid, true); break;
     case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
@@ -735,6 +762,8 @@ void MDI_Form::RunCommand(int toolId) {
     case 471: case 472: case 473: case 474: GRAPHICS::VisualReportToolCommand(backend(), toolId); break;
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
     case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
+    case 1606: ScaleWSForm::ShowScaleFlip(backend(), this); break;
+    case 2024: WORKMOD::RebuildConnections(); break;
     case 1149: MNU_EditGlobalJunctions(-1); break;
     case 1150: MNU_EditGlobalJunctions(0); break;
     default:

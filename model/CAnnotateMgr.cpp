@@ -151,6 +151,31 @@ void CAnnotateMgr::Stretch(int index, int handle, float dx, float dy) {
   }
 }
 
+void CAnnotateMgr::ScaleFlipAnotation(std::int16_t window, int index, std::int16_t action, bool horizontal, bool vertical,
+                                      float factorX, float factorY, float offsetX, float offsetY) {
+  CAnnotation* a = Annotation(index);
+  if (!a || a->OwnerForm != window || action < 0 || action > 2) return;
+  const auto map = [action](float& v, float factor, float offset) {
+    if (action == 0) v *= factor;
+    else if (action == 1) v = 2 * factor - v;
+    else v += offset;
+  };
+  const auto apply = [&](float& x1, float& x2, float& y1, float& y2, bool ordered) {
+    if (horizontal) {
+      map(x1, factorX, offsetX);
+      map(x2, factorX, offsetX);
+      if (ordered && x1 > x2) std::swap(x1, x2);
+    }
+    if (vertical) {
+      map(y1, factorY, offsetY);
+      map(y2, factorY, offsetY);
+      if (ordered && y1 > y2) std::swap(y1, y2);
+    }
+  };
+  if (a->ShowText || a->ShowTextBox) apply(a->X1, a->X2, a->Y1, a->Y2, true);
+  if (a->ShowLine) apply(a->LineX1, a->LineX2, a->LineY1, a->LineY2, false);
+}
+
 void CAnnotateMgr::UnselectAll() {
   for (const auto& a : annotations_) {
     a->Selected = false;

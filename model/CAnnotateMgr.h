@@ -41,6 +41,13 @@ class CAnnotateMgr {
   // Applies the drag of a handle (0 to 3 the box corners, 4 and 5 the line's ends) and puts the
   // box back in order.
   void Stretch(int index, int handle, float dx, float dy);
+  // Scales (action 0: each coordinate times the factor), mirrors (action 1: about the coordinate
+  // given as the factor, the box's corners kept in order) or shifts (action 2: plus the offset)
+  // the box (when its text or box is shown) and the line (when shown) of an annotation of the
+  // window (1 Workspace, 2 Visual Report), in the chosen directions. Nothing for an annotation of
+  // another window or an index outside 1 to NumAnnotations.
+  void ScaleFlipAnotation(std::int16_t window, int index, std::int16_t action, bool horizontal, bool vertical,
+                          float factorX, float factorY, float offsetX, float offsetY);
   // The selected annotations lose their mark.
   void UnselectAll();
 

@@ -190,21 +190,35 @@ void ApplyArrangeLock(bool lock) {
 }
 
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
-                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor) {
+                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
+                      bool skipCheck) {
   std::vector<std::int16_t> extentPipes{0}, extentJcts{0};
   extentPipes.insert(extentPipes.end(), pipes.begin(), pipes.end());
   extentJcts.insert(extentJcts.end(), jcts.begin(), jcts.end());
   float left = 0, right = 0, top = 0, bottom = 0;
   GetObjectsExtent(extentPipes, static_cast<std::int16_t>(pipes.size()), extentJcts, static_cast<std::int16_t>(jcts.size()), 0, left,
                    right, top, bottom, 0, true);
-  for (std::int16_t a : annotations)
-    if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a)) {
-      left = std::min({left, note->X1, note->X2});
-      right = std::max({right, note->X1, note->X2});
-      top = std::min({top, note->Y1, note->Y2});
-      bottom = std::max({bottom, note->Y1, note->Y2});
+  const auto take = [&](float x, float y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  };
+  for (std::int16_t a : annotations) {
+    const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    if (!note || note->OwnerForm != 1) continue;
+    if (note->ShowText || note->ShowTextBox) {
+      take(note->TrueX1(), note->TrueY1());
+      take(note->TrueX2(), note->TrueY2());
     }
-  if (action == 0 && factor > 1) {
+    if (note->ShowLine) {
+      take(note->TrueLineX1(), note->TrueLineY1());
+      take(note->TrueLineX2(), note->TrueLineY2());
+    }
+  }
+  // Only growing can carry objects off the workspace; both edges are tested whichever
+  // directions were chosen.
+  if (action == 0 && factor > 1 && !skipCheck) {
     const char* refusal = nullptr;
     if (right * factor > MaxWorkspaceExtent())
       refusal = "Cannot scale in horizontal direction because some pipes or junctions will locate off the Workspace.";
@@ -240,16 +254,13 @@ bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const
     jct->UpdateJctLabel(true);
   }
   for (std::int16_t a : annotations) {
-    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
     if (!note) continue;
-    if (horizontal) {
-      note->X1 = mapX(note->X1), note->X2 = mapX(note->X2);
-      if (note->X1 > note->X2) std::swap(note->X1, note->X2);
-    }
-    if (vertical) {
-      note->Y1 = mapY(note->Y1), note->Y2 = mapY(note->Y2);
-      if (note->Y1 > note->Y2) std::swap(note->Y1, note->Y2);
-    }
+    // An anchored annotation keeps its place beside its anchor: its stored coordinates are
+    // offsets from the anchor, which scale with it and are mirrored about the anchor.
+    const bool anchored = note->AnchorType != 0;
+    if (action == 0) COMPDATA::AnnotateMgr.ScaleFlipAnotation(1, a, 0, horizontal, vertical, factor, factor, 0, 0);
+    else COMPDATA::AnnotateMgr.ScaleFlipAnotation(1, a, 1, horizontal, vertical, anchored ? 0 : hc, anchored ? 0 : vc, 0, 0);
   }
   UndoText() = text;
   UndoFlag() = kUndoMove;

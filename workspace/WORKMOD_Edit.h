@@ -159,10 +159,24 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed);
 void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
 // Scales (action 0, about the workspace origin by the factor) or flips (action 1, about the
 // centre lines of their extent) the listed pipes, junctions and annotations (list indexes) in
-// the chosen directions, snapping to the grid. A scale that would carry an object off the
-// workspace is refused with a message: false. Recorded as a move for undo.
+// the chosen directions, snapping to the grid. Unless skipCheck is set, a scale that would carry
+// an object off the workspace is refused with a message: false. Recorded as a move for undo
+// (the Scale/Flip command then forgets it: a finished scale or flip cannot be undone).
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
-                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor);
+                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
+                      bool skipCheck = false);
+// Combines the selected run of pipes in series, joined by the selected two-pipe junctions, into
+// its first pipe: the junctions' loss factors become fittings-and-losses items of that pipe, the
+// junctions and the other pipes are deleted. What cannot be combined is said in a message and
+// left as it was.
+void CombineSelectedPipes();
+// The developer command around it: the combining, then the connections, the drawing and the
+// selection made anew, the undo data forgotten and "Done!" said.
+void RebuildConnections();
+// Whether a junction (list index) may change its type in the current scenario: 1 yes, keeping
+// its number; 2 yes after the user agreed to cut it off from the ancestor scenarios that hold
+// it, with a new number; 0 no (a scenario below the current one exists; said in a message).
+std::int16_t CheckJunctionMorph(std::int16_t jctIndex);
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
 // when tool 1110 is not checked, else opens them; undoable.
 void ToggleSelectionClosed();

@@ -1,6 +1,8 @@
 #include "workspace/WORKMOD_Preferences.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -8,6 +10,8 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctHost.h"
 #include "platform/ui/Values.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_EditSupport.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
@@ -19,7 +23,8 @@ bool Ask(const std::string& question) {
   return COMMON::ShowMessageBox(question, COMMON::kMsgQuestion | ui::MbYesNo) == ui::MsgYes;
 }
 
-// Every junction and pipe vertex not locked onto the grid (without a redraw).
+}  // namespace
+
 void SnapObjectsToGrid() {
   bool locked = false;
   for (std::int32_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -51,7 +56,53 @@ void SnapObjectsToGrid() {
   if (locked) COMMON::Beep();
 }
 
+namespace {
+
+// The pipes of the selection, or all of them.
+std::vector<std::int16_t> PipesOf(bool selectedOnly) {
+  std::vector<std::int16_t> list;
+  const std::int16_t count = GLOBAL::NumPipes > 0 ? GetSortedPipeList(selectedOnly ? 1 : 0, list, false) : 0;
+  std::vector<std::int16_t> out;
+  for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < list.size(); ++i) out.push_back(list[static_cast<std::size_t>(i)]);
+  return out;
+}
+
 }  // namespace
+
+void MakePipesOrthogonal(bool selectedOnly) {
+  for (std::int16_t p : PipesOf(selectedOnly))
+    if (CPipe* pipe = PipeAt(p)) {
+      pipe->MakeOrthogonal();
+      pipe->UpdateLabel(true);
+    }
+}
+
+bool AnyPipeNotOrthogonal(bool selectedOnly) {
+  for (std::int16_t p : PipesOf(selectedOnly))
+    if (const CPipe* pipe = PipeAt(p); pipe && !pipe->IsPipeOrthogonal()) return true;
+  return false;
+}
+
+void ReverseSelectedPipes() {
+  std::vector<std::int16_t> pipes;
+  for (std::int32_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i)
+    pipes.push_back(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)]);
+  if (pipes.empty()) {
+    COMMON::Beep();
+    return;
+  }
+  for (std::int16_t p : pipes)
+    if (CPipe* pipe = PipeAt(p)) pipe->ReverseFlow();
+  // The end junctions take their loss areas from the pipes' new directions.
+  for (std::int16_t p : pipes)
+    if (const CPipe* pipe = PipeAt(p))
+      for (std::int16_t end : {pipe->UpstreamJctIndex, pipe->DownstreamJctIndex})
+        if (CJctCommon* jct = JctAt(static_cast<std::int16_t>(std::abs(end))); jct && end != 0) jct->UpdatePipeAreaForLoss(3);
+  for (std::int16_t p : pipes)
+    if (CPipe* pipe = PipeAt(p)) pipe->UpdateLabel(true);
+  ClearUndo();
+  RefreshAfterEdit(true);
+}
 
 void AlignAllObjects(const WorkspacePrefsData& old) {
   const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
@@ -86,6 +137,9 @@ void AlignAllObjects(const WorkspacePrefsData& old) {
   if ((w.GridSize != old.GridSize || w.SnapToGrid != old.SnapToGrid) && w.GridSize > 0 && w.SnapToGrid &&
       GLOBAL::NumPipes + GLOBAL::NumJcts > 0 && Ask("Snap all current pipes and junctions to the grid?"))
     SnapObjectsToGrid();
+  if (old.OrthogonalGridOnly == 0 && w.OrthogonalGridOnly != 0 && GLOBAL::NumPipes > 0 && AnyPipeNotOrthogonal(false) &&
+      Ask("Make all pipes orthogonal?"))
+    MakePipesOrthogonal(false);
   RedrawWorkspace();
 }
 

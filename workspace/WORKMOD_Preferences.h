@@ -11,6 +11,16 @@ namespace WORKMOD {
 // snap everything to a changed grid; and a full redraw.
 void AlignAllObjects(const WorkspacePrefsData& old);
 
+// Every junction and pipe vertex that is not locked onto the grid (locked ones give a beep),
+// without a redraw.
+void SnapObjectsToGrid();
+// Makes the selected pipes, or all pipes, orthogonal; whether any of them is not.
+void MakePipesOrthogonal(bool selectedOnly);
+bool AnyPipeNotOrthogonal(bool selectedOnly);
+// Arrange Reverse Pipe Direction: the selected pipes' reference directions turn (a beep without
+// a selected pipe); the undo data is forgotten.
+void ReverseSelectedPipes();
+
 // The link view (Optimization > Color Linked Pipes): on gives every link basis pipe a colour of
 // its own, different from the pipe colour and the background, and every linked pipe the colour
 // of its basis; off draws the pipes as before. Redraws the Workspace.

@@ -407,8 +407,9 @@ void WorkspaceForm::JunctionToolMouseDown(std::int16_t typeCode, int button, int
   UndoFlag = 0;
   RedoFlag = 0;
   WORKMOD::UpdateEditMenus();
-  // SHIFT alone splits the pipe the junction is dropped on.
+  // SHIFT alone splits the pipe the junction is dropped on; CTRL alone morphs the junction.
   SplitOnDrop = shift == 1;
+  MorphFlag = shift == 2;
 }
 
 void WorkspaceForm::onDrop(ui::Control& source, ui::Twips x, ui::Twips y) {
@@ -416,6 +417,12 @@ void WorkspaceForm::onDrop(ui::Control& source, ui::Twips x, ui::Twips y) {
   if (source.name() != "IMG_Toolbox") return;
   const int code = source.index();
   if (code < 1 || code > 27 || !VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(code))) return;
+  if (const std::int16_t target = FindJunctionIconAtPoint(static_cast<float>(x), static_cast<float>(y)); target > 0) {
+    if (WorkspaceMode != 9) DropOnJunctionIcon(static_cast<std::int16_t>(code), target, static_cast<float>(x), static_cast<float>(y));
+    MorphFlag = false;
+    return;
+  }
+  MorphFlag = false;
   // Dropping changes the model: results are cleared first, or nothing is dropped.
   if (GRAPHICS::ConfirmClearResults(false)) return;
   DropNewJunction(static_cast<std::int16_t>(code), static_cast<float>(x), static_cast<float>(y));

@@ -59,6 +59,9 @@ class WorkspaceForm : public ui::Form {
   bool PopupFlag = false;
   // Shift alone was held when a junction tool's drag began: the drop splits the pipe under it.
   bool SplitOnDrop = false;
+  // Ctrl alone was held when a junction tool's drag began: dropped on a junction of another type,
+  // the tool changes that junction into its own type.
+  bool MorphFlag = false;
 
   // The gesture mode: 0 idle, 1 pipe tool, 2 handle drag, 3 moving, 4 selection box, 5 selection
   // changed with SHIFT, 6 annotation box, 8 zoom box, 9 renumber wizard, 10 panning.
@@ -180,6 +183,9 @@ class WorkspaceForm : public ui::Form {
   void SplitPipeAtJunction(std::int16_t pipe, std::int16_t segment, std::int16_t vertexFlag, std::int16_t jct);
   // A junction tool pressed: the drag begins (CTRL alone morphs, SHIFT alone splits).
   void JunctionToolMouseDown(std::int16_t typeCode, int button, int shift);
+  // A junction tool dropped on the icon of a junction (list index) at a workspace point: a new
+  // junction there or, with the morph flag, the junction changed into the tool's type.
+  void DropOnJunctionIcon(std::int16_t typeCode, std::int16_t target, float x, float y);
 
  private:
   void onLoad();

@@ -51,6 +51,13 @@ float CJctHost::PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const {
   return pipe ? static_cast<float>(pipe->IDFeet(kind)) : 0.0f;
 }
 
+bool CJctHost::UpdatePipeJctTag(std::int16_t pipeIndex, std::int16_t sign, std::int16_t jctNumber, std::int16_t jctIndex,
+                                bool onlyUpdateTag) {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return false;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe && pipe->UpdateJctTag(sign, jctNumber, jctIndex, onlyUpdateTag) != 0;
+}
+
 std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const { return WORKMOD::GetPipeIndex(pipeNumber); }
 
 std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {

@@ -71,12 +71,11 @@ class CJctHost {
   virtual std::int16_t NumPipes() const;
   // Number of the pipe at a list index, 0 when none.
   virtual std::int16_t PipeNumberAt(std::int16_t pipeIndex) const;
-  // CPipe.UpdateJctTag on the pipe at the index.
-  virtual bool UpdatePipeJctTag(std::int16_t /*pipeIndex*/, std::int16_t /*sign*/,
-                                std::int16_t /*jctNumber*/, std::int16_t /*jctIndex*/,
-                                bool /*onlyUpdateTag*/) {
-    return false;
-  }
+  // CPipe.UpdateJctTag on the pipe at the index: the pipe's end (sign <= 0 upstream) names the
+  // junction. True when the pipe left another junction or is closed; false for an index outside
+  // the pipe list.
+  virtual bool UpdatePipeJctTag(std::int16_t pipeIndex, std::int16_t sign, std::int16_t jctNumber, std::int16_t jctIndex,
+                                bool onlyUpdateTag);
   virtual std::string PipeClosedBy(std::int16_t /*pipeIndex*/) const { return std::string(); }
   // Flow area (ft2) and inside diameter (ft) of the pipe at an index by diameter kind; 0 for an
   // index outside the pipe list.

@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1701, "ParameterPreferenceForm"},
                                                           {1702, "WorkspacePreferenceForm"},
                                                           {1703, "ToolboxPreferenceForm"},
-                                                          {1206, "WorkspaceDisplayForm"},
+                                                          {1206, "WorkspaceDisplayForm"}, {1606, "ScaleWSForm"},
                                                           {1710, "ToolbarForm"},
                                                           {1704, "GeneralPreferenceForm"},
                                                           {1715, "GraphFormattingForm"}};
@@ -326,6 +326,10 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1190 || id == 1192 || id == 2023)
       h.expectMessage("No pipes or junctions are selected. Cannot renumber.", ui::MsgOK);
     if (id == 1113) h.expectMessage("Cannot open global edit because there are no pipes in the model.", ui::MsgOK);
+    if (id == 2024) {
+      h.expectMessage(ui::test::StartsWith("There are too many selected junctions"), ui::MsgOK);
+      h.expectMessage("Done!", ui::MsgOK);
+    }
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)
       h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
@@ -353,8 +357,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
     // Closing the database manager marks the model unsaved, whether or not anything changed; so
-    // does turning the icons of the (empty) selection.
-    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604);
+    // does turning the icons of the (empty) selection, and rebuilding the connections.
+    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024);
     GLOBAL::DataSaved = true;
   }
   if (GLOBAL::Language) GLOBAL::Language->OutputLanguage = 0;  // the language entries leave English

@@ -12,6 +12,7 @@
 #include "workspace/FindForm.h"
 #include "workspace/LinkPipesForm.h"
 #include "workspace/RenumberForm.h"
+#include "workspace/ScaleWSForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -106,6 +107,12 @@ const WindowRegistration kWorkspaceWindows{{
     {"RenumberForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<RenumberForm>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"ScaleWSForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<ScaleWSForm>(b);
        f->load();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
