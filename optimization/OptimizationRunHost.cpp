@@ -25,6 +25,23 @@ namespace Optimization {
 
 namespace {
 
+// The information window with a numbered list and OK/Cancel; true when the user goes on.
+bool AskOkCancelWithList(ui::Backend& backend, const std::string& caption, const std::string& header,
+                         const std::string& question, std::int32_t helpTopic, const std::vector<std::string>& lines) {
+  InfoForm form(backend);
+  form.load();
+  form.setCaption(caption);
+  form.LBL_Header.setCaption(header);
+  form.LBL_Question.setCaption(question);
+  if (helpTopic != 0) form.HelpTopic = helpTopic;
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
+  const bool go = form.Cancelled == 0;
+  form.unload();
+  return go;
+}
+
 // Asks whether the run goes on without the costs listed; true to go on. A batch run logs the
 // list and goes on, as the information window does in a batch; without a window to ask in, any
 // other run stops rather than optimize items that cost nothing.
@@ -42,18 +59,8 @@ bool ContinueWithoutCosts(const std::vector<std::string>& lines, const std::stri
     COMMON::ShowMessage(text, COMMON::kMsgCritical);
     return false;
   }
-  InfoForm form(*backend);
-  form.load();
-  form.setCaption(caption);
-  form.LBL_Header.setCaption(header);
-  form.LBL_Question.setCaption("Do you want to continue without costs for these items?");
-  form.HelpTopic = helpTopic;
-  std::vector<std::string> numbered(1);
-  numbered.insert(numbered.end(), lines.begin(), lines.end());
-  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
-  const bool go = form.Cancelled == 0;
-  form.unload();
-  return go;
+  return AskOkCancelWithList(*backend, caption, header, "Do you want to continue without costs for these items?",
+                             helpTopic, lines);
 }
 
 // The findings of the model diagnostics in the information window (a message without one).
@@ -137,17 +144,7 @@ bool ContinueGoalSeekDespite(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += "\n" + line;
     return COMMON::ShowMessageBox(text + "\n\n" + question, COMMON::kMsgQuestion + 1) == 1;
   }
-  InfoForm form(*backend);
-  form.load();
-  form.setCaption("Goal Seek and Control Initialization Problems");
-  form.LBL_Header.setCaption(header);
-  form.LBL_Question.setCaption(question);
-  std::vector<std::string> numbered(1);
-  numbered.insert(numbered.end(), lines.begin(), lines.end());
-  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
-  const bool go = form.Cancelled == 0;
-  form.unload();
-  return go;
+  return AskOkCancelWithList(*backend, "Goal Seek and Control Initialization Problems", header, question, 0, lines);
 }
 
 // The checks' refusals: the run cannot go on.

@@ -12,6 +12,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/WindowKeys.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -69,15 +70,7 @@ FindForm::FindForm(ui::Backend& backend) : ui::Form(backend, "FindForm", "Find")
     cancel = true;
     OnCancel();
   };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::F1) {
-      key = 0;
-      DIALOG::ShowHelpContext(kFindHelp);
-    } else if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      key = 0;
-      WORKMOD::RunWindowsCalculator();
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kFindHelp);
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kFindHelp); };
   BTN_Find.Click = [this] { OnFind(); };
   BTN_Cancel.Click = [this] { OnCancel(); };

@@ -10,6 +10,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/WindowKeys.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -118,15 +119,7 @@ ScaleWSForm::ScaleWSForm(ui::Backend& backend) : ui::Form(backend, "ScaleWSForm"
     cancel = true;
     OnCancel();
   };
-  KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::F1) {
-      key = 0;
-      DIALOG::ShowHelpContext(kScaleFlipHelp);
-    } else if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      key = 0;
-      WORKMOD::RunWindowsCalculator();
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kScaleFlipHelp);
   OPT_Action[0].Click = [this] { OnAction(0); };
   OPT_Action[1].Click = [this] { OnAction(1); };
   BTN_OK.Click = [this] { OnOK(); };
