@@ -253,11 +253,15 @@ bool FlexGrid::rowShown(int r) const {
 void FlexGrid::autoSize(int c1, int c2) {
   if (c2 < 0) c2 = c1;
   Services* s = &form().backend().services();
+  // A bold cell (a section title) is measured in the bold face it is drawn in.
+  Font boldFont = font();
+  boldFont.bold = true;
   for (int c = std::max(0, c1); c <= std::min(c2, cols_ - 1); ++c) {
     Twips widest = 0;
     for (int r = 0; r < rows_; ++r) {
       if (rowInfo_[r].hidden) continue;
-      widest = std::max(widest, s->textWidth(font(), at(r, c).text));
+      const Cell& cell = at(r, c);
+      widest = std::max(widest, s->textWidth(cell.style.bold ? boldFont : font(), cell.text));
     }
     colInfo_[c].width = widest + kCellPadding;
   }
