@@ -75,6 +75,7 @@
 #include "workspace/ToolboxPreferenceForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_SelectAll.h"
 #include "workspace/WORKMOD_Merge.h"
 #include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -489,7 +490,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:  // Arrange: align
     case 1230: case 1231: case 1232: case 1233: case 1234: case 1235:  // View: zoom
       return true;
-    case 1108:  // Edit: Select Special
+    case 1107: case 1108:  // Edit: Select All, Select Special
     case 1113:  // Edit: Global Pipe Edit
     case 1672:  // Arrange: Pipe Segments
     case 1606:  // Arrange: Scale/Flip Workspace
@@ -758,6 +759,7 @@ void MDI_Form::RunCommand(int toolId) {
       if (PrimaryWindowActive == kOutputWindow) ABR_Main.setListIndex(OUTPUT::kOutputViewChoiceTool, toolId - 1240);
       else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
       break;
+    case 1107: WORKMOD::SelectAllObjects(); break;
     case 1108: MNU_EditSelectSpecial(); break;
     case 471: case 472: case 473: case 474: GRAPHICS::VisualReportToolCommand(backend(), toolId); break;
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;

@@ -1,0 +1,58 @@
+// Edit > Select All on the Workspace.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+
+namespace {
+
+class WorkspaceSelectAllTest : public WorkspaceFixture {};
+
+TEST_F(WorkspaceSelectAllTest, SelectsTheNetworkAndTheWorkspaceNotesOfTheScenario) {
+  Drop(2, 1000, 1000);
+  Drop(8, 3000, 1000);
+  DrawPipe(1000, 1000, 3000, 1000);
+  DrawPipe(3000, 1000, 5000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  GLOBAL::JctList[2]->Locked = true;
+  CAnnotation& onWorkspace = COMPDATA::AnnotateMgr.CreateNew();
+  onWorkspace.X1 = 6000, onWorkspace.X2 = 7000, onWorkspace.Y1 = 1000, onWorkspace.Y2 = 1500;
+  CAnnotation& onReport = COMPDATA::AnnotateMgr.CreateNew();
+  onReport.OwnerForm = 2;
+  onReport.X1 = 6000, onReport.X2 = 7000, onReport.Y1 = 2000, onReport.Y2 = 2500;
+
+  main->Dispatch(1107);
+  h.verifyAllConsumed();
+
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 2);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 2);
+  EXPECT_TRUE(COMPDATA::AnnotateMgr.Annotation(1)->Selected);
+  EXPECT_FALSE(COMPDATA::AnnotateMgr.Annotation(2)->Selected);
+  // A locked junction among the selection puts the Arrange Lock tool down; two pipes show no handles.
+  EXPECT_EQ(PRIMARY::GetArrangeLockState(), 1);
+  EXPECT_EQ(WORKMOD::HandlesPipe(), 0);
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+}
+
+TEST_F(WorkspaceSelectAllTest, ALonePipeShowsItsHandles) {
+  DrawPipe(1000, 1000, 4000, 1000);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  ASSERT_EQ(GLOBAL::NumJcts, 0);
+  main->Dispatch(1107);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
+  EXPECT_EQ(WORKMOD::HandlesPipe(), 1);
+  EXPECT_EQ(PRIMARY::GetArrangeLockState(), 0);
+}
+
+}  // namespace
