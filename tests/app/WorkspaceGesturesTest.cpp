@@ -459,6 +459,30 @@ TEST_F(WorkspaceGesturesTest, SelectionBoxTakesInTheAnnotationsInsideIt) {
   EXPECT_EQ(notes.FindAnnotationBoxAt(1, COMPDATA::ScenarioManager->CurrentPathName(), 2500, 2200), 0);
 }
 
+// SHIFT on a dragged line end keeps the line's outline level while the pointer moves, and the
+// release stores what the outline showed.
+TEST_F(WorkspaceGesturesTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
+  CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
+  a.ShowLine = true;
+  a.ShowStartArrow = a.ShowEndArrow = false;
+  a.LineX1 = 2000, a.LineY1 = 6000, a.LineX2 = 4000, a.LineY2 = 6000;
+  Click(3000, 6000);  // the line: selected
+  ASSERT_TRUE(a.Selected);
+  Press(kLeftPress, 4000, 6000);  // its end's handle
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5000, 6600, 1);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5500, 6300, 1);
+  std::vector<ui::DrawOp> lines;
+  for (const ui::DrawOp& op : ws->PIC_Workspace.canvas.overlay().ops())
+    if (op.kind == ui::DrawOp::Line) lines.push_back(op);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].points.size(), 2u);
+  EXPECT_EQ(lines[0].points[1].x, 5500);
+  EXPECT_EQ(lines[0].points[1].y, 6000);
+  Release(kLeftPress, 5500, 6300, 1);
+  EXPECT_FLOAT_EQ(a.LineX2, 5500.0f);
+  EXPECT_FLOAT_EQ(a.LineY2, 6000.0f);
+}
+
 TEST_F(WorkspaceGesturesTest, AnnotationsKeepHalfAnIconAfterAStretchToAlmostNothing) {
   CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
   a.ShowText = a.ShowTextBox = a.ShowLine = true;
