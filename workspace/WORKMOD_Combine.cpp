@@ -167,7 +167,12 @@ std::vector<std::int16_t> Entries(const std::vector<std::int16_t>& list, std::in
   return out;
 }
 
-void CombineChecked() {
+// Set once the run's undo data is kept, before anything of it changes.
+bool gRunRecorded = false;
+
+// True when the run was changed (the undo data then holds it as it was).
+bool CombineChecked() {
+  gRunRecorded = false;
   SOLVMOD::SetConnectionIndexes(0, 0);
   COMPDATA::UpdateAllConnections(false);
   std::vector<std::int16_t> pipeList, jctList;
@@ -183,18 +188,18 @@ void CombineChecked() {
       if (!PipeText::AreValuesClose(id, first, 0.99999)) {
         Warn("Cannot combine selected pipes. Diameters of these pipes are different: " + NumberText(PipeAt(p)->Number()) +
              " and " + NumberText(PipeAt(pipes.front())->Number()));
-        return;
+        return false;
       }
     }
   }
   const std::size_t p = pipes.size(), j = jcts.size();
   if (p < j + 1) {
     Warn("There are too many selected junctions compared to number of selected pipes. Do not select junctions at endpoints.");
-    return;
+    return false;
   }
   if (p > j + 1) {
     Warn("There are not enough selected junctions compared to number of selected pipes. Select all junctions between pipes.");
-    return;
+    return false;
   }
 
   // The run starts at the first pipe with a selected junction at one end only.
@@ -206,7 +211,7 @@ void CombineChecked() {
     const bool atUp = up > 0 && Contains(jcts, up), atDown = down > 0 && Contains(jcts, down);
     if (!atUp && !atDown) {
       Warn("No connecting junctions for pipe " + NumberText(pp.Number()) + " are selected. Cannot combine.");
-      return;
+      return false;
     }
     if (chainPipes.empty() && atUp != atDown) {
       chainPipes.push_back(pipe);
@@ -231,18 +236,18 @@ void CombineChecked() {
   for (std::int16_t pipe : pipes)
     if (!Contains(chainPipes, pipe)) {
       Warn("Could not find pipe " + NumberText(PipeAt(pipe)->Number()) + " in the connecting pipes. Cannot combine.");
-      return;
+      return false;
     }
   for (std::int16_t jct : jcts)
     if (!Contains(chainJcts, jct)) {
       Warn("Could not find junction " + NumberText(JctAt(jct)->Number()) + " in the connecting junctions. Cannot combine.");
-      return;
+      return false;
     }
   for (std::int16_t jct : chainJcts) {
     const std::string refusal = CombineRefusal(*JctAt(jct));
     if (!refusal.empty()) {
       Warn(refusal);
-      return;
+      return false;
     }
   }
 
@@ -254,6 +259,15 @@ void CombineChecked() {
   std::vector<Merge> merges;
   for (std::size_t k = 1; k < chainPipes.size(); ++k)
     merges.push_back({PipeAt(chainPipes[k])->Number(), PipeAt(chainPipes[k - 1])->Number(), JctAt(chainJcts[k - 1])->Number()});
+  if (merges.empty()) return false;
+  // The run as it stands goes to the undo data: Undo puts back whatever of it is changed.
+  std::vector<std::int16_t> jctNumbers, pipeNumbers;
+  for (std::int16_t jct : chainJcts) jctNumbers.push_back(JctAt(jct)->Number());
+  for (std::int16_t pipe : chainPipes) pipeNumbers.push_back(PipeAt(pipe)->Number());
+  std::string before;
+  if (!PieceTextOf(chainJcts, chainPipes, before)) return false;
+  RecordReplacement("Combine", jctNumbers, pipeNumbers, before);
+  gRunRecorded = true;
   for (std::size_t k = 0; k < merges.size(); ++k) {
     const Merge m = merges[k];
     const std::int16_t q = GetPipeIndex(m.pipe), t = GetPipeIndex(m.target), x = GetJctIndex(m.jct);
@@ -266,7 +280,7 @@ void CombineChecked() {
     if (!problem.empty()) {
       // The pipe stays with its junction; the run is combined up to here.
       Warn(problem + "\r\n\r\nPipe " + NumberText(m.pipe) + " was not combined into pipe " + NumberText(m.target) + ".");
-      return;
+      return true;
     }
     std::int32_t category = 0;
     PipeAt(t)->AddNewLossToPipe(kJunctionLossReference, 1, category, k_, -1.0f);
@@ -279,29 +293,33 @@ void CombineChecked() {
     for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);
     COMPDATA::UpdateAllConnections(false);
   }
+  return true;
 }
 
 }  // namespace
 
-void CombineSelectedPipes() {
+bool CombineSelectedPipes() {
   try {
-    CombineChecked();
+    return CombineChecked();
   } catch (const std::exception& e) {
     Warn(std::string("The following error occurred while combining pipes:\r\n\r\n\t") + e.what() +
          "\r\n\r\nCombining process aborted. Please report this problem to Velmora.");
+    // What was merged until then stays merged, and Undo can give it back.
+    return gRunRecorded;
   }
 }
 
 void RebuildConnections() {
-  CombineSelectedPipes();
+  const bool changed = CombineSelectedPipes();
   SOLVMOD::SetConnectionIndexes(0, 0);
   if (COMPDATA::WorkspacePrefs.AutoAdjust != 0) ConnectAllPipes();
   ArrangeWorkspace();
   bool cancelled = false;
   COMPDATA::MarkModelChanged(true, false, cancelled);
   if (PRIMARY::IsToolChecked(kShowObjectStatusTool)) COMPDATA::UpdateAllConnections(true);
-  // The deleted objects leave nothing for Undo to give back.
-  ClearUndo();
+  // A combined run is the last edit; a refused one forgets the edit before it.
+  if (!changed) ClearUndo();
+  else UpdateEditMenus();
   RedrawWorkspace();
   ClearSelection();
   COMMON::ShowMessageBox("Done!", COMMON::kMsgOkOnly);

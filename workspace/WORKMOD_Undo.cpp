@@ -105,11 +105,18 @@ namespace {
 std::string gObjectEditName;  // the name of the last kind 9 edit
 }  // namespace
 
+namespace {
+// The last kind 10 edit: its name and the numbers of the junctions and pipes it replaced.
+std::string gReplaceName;
+std::vector<std::int16_t> gReplaceJcts, gReplacePipes;
+}  // namespace
+
 std::string UndoCaption(std::int16_t kind, std::int16_t redo) {
   static const char* const kEdits[] = {"", "Cut", "", "Paste", "Paste", "Delete", "Duplicate", "Move", "Rotation"};
-  if (kind < 0 || kind > 9) return std::string();
+  if (kind < 0 || kind > kUndoReplace) return std::string();
   if (kind == kUndoNone || kind == kUndoCopy) return "&Undo";
-  return std::string(redo != 0 ? "&Redo " : "&Undo ") + (kind == kUndoObjectEdit ? gObjectEditName : kEdits[kind]);
+  const std::string name = kind == kUndoObjectEdit ? gObjectEditName : kind == kUndoReplace ? gReplaceName : kEdits[kind];
+  return std::string(redo != 0 ? "&Redo " : "&Undo ") + name;
 }
 
 void RecordObjectStates(const std::string& name, const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
@@ -153,6 +160,64 @@ void UndoObjectStates() {
       pipe->ParseData(pipeLines[k]);
       pipe->UpdateLabel(true);
     }
+  RefreshAfterEdit(true);
+}
+
+bool PieceTextOf(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes, std::string& text) {
+  UnselectAll();
+  for (std::int16_t j : jcts)
+    if (CJctCommon* jct = JctAt(j)) jct->Selected = true;
+  for (std::int16_t p : pipes)
+    if (CPipe* pipe = PipeAt(p)) pipe->Selected = true;
+  SelectAllShownObjects();
+  return BuildClipboardData(text) == 0;
+}
+
+void RecordReplacement(const std::string& name, const std::vector<std::int16_t>& jctNumbers,
+                       const std::vector<std::int16_t>& pipeNumbers, const std::string& textBefore) {
+  gReplaceName = name;
+  gReplaceJcts = jctNumbers;
+  gReplacePipes = pipeNumbers;
+  UndoText() = textBefore;
+  UndoFlag() = kUndoReplace;
+  RedoFlag() = 0;
+}
+
+void UndoReplacement() {
+  // The objects that stand in the kept ones' place now: those of the kept numbers that exist.
+  std::vector<std::int16_t> jcts, pipes;
+  for (std::int16_t n : gReplaceJcts)
+    if (const std::int16_t j = GetJctIndex(n); j > 0) jcts.push_back(j);
+  for (std::int16_t n : gReplacePipes)
+    if (const std::int16_t p = GetPipeIndex(n); p > 0) pipes.push_back(p);
+  std::sort(jcts.begin(), jcts.end());
+  std::sort(pipes.begin(), pipes.end());
+  std::string now;
+  if (!PieceTextOf(jcts, pipes, now)) {
+    UndoFlag() = 0;
+    RedoFlag() = 0;
+    return;
+  }
+  const std::string back = UndoText();
+  bool closedChanged = false;
+  // From the highest index down: the object moved into a freed place is never one still to go.
+  for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, false);
+  for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged);
+  UnselectAll();
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);
+  std::string problem;
+  if (!RestoreNetworkPiece(back, &problem)) {
+    // The objects just taken away come back as they were; nothing is lost.
+    RestoreNetworkPiece(now, nullptr);
+    UndoFlag() = 0;
+    RedoFlag() = 0;
+    RefreshAfterEdit(true);
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Could not undo " + gReplaceName + " operation.", COMMON::kMsgInformation);
+    return;
+  }
+  UndoText() = now;
+  UndoFlag() = kUndoReplace;
   RefreshAfterEdit(true);
 }
 
@@ -515,6 +580,7 @@ void UndoLastEdit() {
       case kUndoMove:
       case kUndoRotation: UndoMove(kind); break;
       case kUndoObjectEdit: UndoObjectStates(); break;
+      case kUndoReplace: UndoReplacement(); break;
       default: break;
     }
     RedoFlag() = 0;
@@ -528,6 +594,7 @@ void UndoLastEdit() {
       case kUndoMove:
       case kUndoRotation: UndoMove(kind); break;
       case kUndoObjectEdit: UndoObjectStates(); break;
+      case kUndoReplace: UndoReplacement(); break;
       default: break;
     }
     if (UndoFlag() != 0) RedoFlag() = -1;

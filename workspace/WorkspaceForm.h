@@ -115,6 +115,10 @@ class WorkspaceForm : public ui::Form {
   void WorkspaceMouseMove(int button, int shift, float x, float y);
   void WorkspaceMouseUp(int button, int shift, float x, float y);
   void WorkspaceDblClick();
+  // A double click on an object's label (tag: a junction's number, a pipe's number negated): the
+  // object's window, or for a label dragged away from its default place the choice between the
+  // window and the label's return to that place.
+  void LabelDblClick(std::int16_t tag);
   // The mouse on a junction icon (j its index), in workspace coordinates.
   void JunctionMouseDown(std::int16_t j, int button, int shift, float x, float y);
   void JunctionMouseMove(std::int16_t j, int button, int shift, float x, float y);
@@ -207,8 +211,13 @@ class WorkspaceForm : public ui::Form {
   void onDrop(ui::Control& source, ui::Twips x, ui::Twips y);
   // Takes the information pop-up away.
   void hidePopup();
+  // The main window's context menu ("PopupBand") at a point of the picture, when the workspace is
+  // the active primary window and the preference asks for it.
+  void showContextMenu(float x, float y);
   // A press on a label (mode 0): a pop-up, a pass to the picture or the start of its drag.
   bool labelDown(std::int16_t tag, int button, int shift, float x, float y);
+  // The double click on the picture at the last pointer position; false when nothing there opened.
+  bool pictureDblClick();
   // The label drag's outline at the pointer, and its drop at the release.
   void labelMove(float x, float y);
   void labelDrop(float x, float y);
@@ -223,6 +232,8 @@ class WorkspaceForm : public ui::Form {
   // Gesture state shared by the press, move and release.
   float PressX = 0, PressY = 0;
   bool FirstMove = false, EscapePressed = false, PressActive = false, DoubleClicked = false;
+  // Set while a right press on a label is passed to the picture: no context menu then.
+  bool LabelRightClick = false;
   double PipePressTime = -4, PipeReleaseTime = -3, DoubleClickSeconds = 0.5;
   std::int16_t StartJunction = 0;
   // The pipe being drawn: its rubber band and the last pointer position it reached.

@@ -174,6 +174,7 @@ void WorkspaceForm::pictureDown(int button, int shift, float x, float y) {
       WorkspaceMode = 0;
     } else {
       WorkspaceMode = 0;
+      if (!LabelRightClick) showContextMenu(x, y);
     }
     return;
   }
@@ -690,6 +691,16 @@ void WorkspaceForm::SelectInBox(float x1, float y1, float x2, float y2, std::int
 void WorkspaceForm::WorkspaceDblClick() {
   DoubleClicked = true;
   if (WORKMOD::AnnotationDblClick(*this)) return;
+  // A label lies over the picture and takes the double click.
+  if (std::int16_t tag = 0; FindLabelAtPoint(lastX_, lastY_, tag)) {
+    LabelDblClick(tag);
+    return;
+  }
+  pictureDblClick();
+}
+
+bool WorkspaceForm::pictureDblClick() {
+  DoubleClicked = true;
   WORKMOD::ResetToolboxButtons();
   const float x = lastX_, y = lastY_;
   std::int16_t hits = 0;
@@ -698,7 +709,7 @@ void WorkspaceForm::WorkspaceDblClick() {
   if (j == 0 && p == 0) j = FindJunctionAtPoint(x, y);
   if (j == 0 && p == 0) {
     DoubleClicked = false;
-    return;
+    return false;
   }
   WorkspaceJctIndex = j;
   WorkspacePipeIndex = p;
@@ -708,4 +719,5 @@ void WorkspaceForm::WorkspaceDblClick() {
   else WORKMOD::OpenSpecWindow(0.0f, 0.0f, 0);
   OpeningSpecWindow = false;
   WORKMOD::RedrawWorkspace();
+  return true;
 }

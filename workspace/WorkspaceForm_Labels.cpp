@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/PopupDisplayForm.h"
@@ -68,6 +71,14 @@ void WorkspaceForm::ShowObjectPopup(std::int16_t signedIndex, int shift, float x
   PopupFlag = true;
   window.PopupFlag = true;
   window.show(ui::Modeless, this);
+}
+
+void WorkspaceForm::showContextMenu(float x, float y) {
+  if (!main_ || main_->PrimaryWindowActive != CMainWindow::kWorkspaceWindow || COMPDATA::WorkspacePrefs.Popup == 0) return;
+  const ui::Canvas& c = PIC_Workspace.canvas;
+  const ui::Point screen = backend().services().clientToScreen(
+      PIC_Workspace, {static_cast<ui::Twips>((x - c.scaleLeft()) * Zoom), static_cast<ui::Twips>((y - c.scaleTop()) * Zoom)});
+  main_->ABR_Main.popupMenu("PopupBand", screen.x, screen.y);
 }
 
 void WorkspaceForm::hidePopup() {
@@ -138,7 +149,9 @@ bool WorkspaceForm::labelDown(std::int16_t tag, int button, int shift, float x, 
   const std::int16_t signedIndex = tag <= 0 ? static_cast<std::int16_t>(-index) : index;
   if (button == ui::RightButton) {
     // An object under the label shows its own pop-up; otherwise the label's object does.
+    LabelRightClick = true;
     pictureDown(button, shift, x, y);
+    LabelRightClick = false;
     if (PopupFlag || index == 0) return true;
     DraggedLabelTag = tag;
     ShowObjectPopup(signedIndex, shift, x, y);
@@ -251,4 +264,71 @@ void WorkspaceForm::StoreLabelPosition(float left, float top) {
     jct->LabelY = top - jct->ImageTop();
     jct->WSLabelDefaultLocation = false;
   }
+}
+
+void WorkspaceForm::LabelDblClick(std::int16_t tag) {
+  if (PopupFlag) return;
+  DoubleClicked = true;
+  if (WorkspaceMode == 9 || pipeTool_ > 0 || selectionTool_ > 0) return;
+  DraggedLabelTag = tag;
+  const bool isPipe = tag <= 0;
+  const std::int16_t index = isPipe ? WORKMOD::GetPipeIndex(static_cast<std::int16_t>(-tag)) : WORKMOD::GetJctIndex(tag);
+  if (index == 0) {
+    DraggedLabelTag = 0;
+    return;
+  }
+  const std::int16_t signedIndex = isPipe ? static_cast<std::int16_t>(-index) : index;
+  CPipe* pipe = isPipe ? PipeAt(index) : nullptr;
+  CJctCommon* jct = isPipe ? nullptr : JctAt(index);
+  if (!pipe && !jct) return;
+  const auto openObject = [&] {
+    WorkspacePipeIndex = isPipe ? index : 0;
+    WorkspaceJctIndex = isPipe ? 0 : index;
+    WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
+  };
+  if (pipe ? pipe->WSLabelDefaultLocation : jct->WSLabelDefaultLocation) {
+    // At its default place the label is a double click on what lies under it, else on its object.
+    DraggedLabelTag = 0;
+    if (!pictureDblClick() && !WORKMOD::IsAnythingSelected()) openObject();
+    return;
+  }
+  WORKMOD::SelectSingleObject(signedIndex);
+  WORKMOD::RedrawWorkspace();
+  const std::string kind = isPipe ? "Pipe" : "Junction";
+  GeneralOptionsForm box(backend());
+  box.load();
+  box.setCaption("Action");
+  box.SetShowExplanationLabel(0);
+  box.SetShowSeparator(0);
+  box.SetShowRemember(0);
+  box.NumOptions = 2;
+  box.OPT_GeneralOptions[0].setCaption("Open " + kind + " Specifications Window");
+  box.OPT_GeneralOptions[1].setCaption("Move " + kind + " Label to Default Location");
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.SetHelpID(564);
+  box.ArrangeForm(true);
+  COMMON::Beep();
+  box.show(ui::Modal);
+  const bool cancelled = box.CancelProp != 0;
+  const std::int16_t chosen = box.OptChosen;
+  box.unload();
+  if (cancelled) return;
+  if (chosen == 1) {
+    if (pipe) {
+      pipe->WSLabelDefaultLocation = true;
+      pipe->UpdateLabel(true);
+    } else {
+      jct->WSLabelDefaultLocation = true;
+      jct->UpdateJctLabel(true);
+    }
+    WORKMOD::UpdateAllObjectLabels(signedIndex, 1);
+    DraggedLabelTag = 0;
+    GLOBAL::DataSaved = false;
+    // A double click leaves nothing for the Undo command.
+    WORKMOD::ClearUndo();
+  } else {
+    openObject();
+  }
+  WORKMOD::ClearSelection();
+  WORKMOD::RedrawWorkspace();
 }

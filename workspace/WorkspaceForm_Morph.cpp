@@ -17,6 +17,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_EditSupport.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceObjects.h"
@@ -81,6 +82,14 @@ void WorkspaceForm::DropOnJunctionIcon(std::int16_t typeCode, std::int16_t targe
     check = WORKMOD::CheckJunctionMorph(target);
     if (check == 0) return;
   }
+  // A junction that keeps its number can be changed back by Undo: its text is kept first. One
+  // cut off from its ancestors under a new number stays so.
+  std::string oldText;
+  bool undoable = false;
+  if (morph && check == 1) {
+    undoable = WORKMOD::PieceTextOf({target}, {}, oldText);
+    WORKMOD::UnselectAll();
+  }
   const std::int16_t before = GLOBAL::NumJcts;
   DropNewJunction(typeCode, x, y);
   if (!morph || GLOBAL::NumJcts == before) return;
@@ -112,6 +121,10 @@ void WorkspaceForm::DropOnJunctionIcon(std::int16_t typeCode, std::int16_t targe
   now->UpdateJctLabel(true);
   if (COMPDATA::WorkspacePrefs.AutoAdjust != 0) WORKMOD::ConnectAllPipes();
   WORKMOD::UpdateAllObjectLabels(0, 0);
+  if (undoable) {
+    WORKMOD::RecordReplacement("Morph", {oldNumber}, {}, oldText);
+    WORKMOD::UpdateEditMenus();
+  }
   WORKMOD::RedrawWorkspace();
   if (main_) main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
 }

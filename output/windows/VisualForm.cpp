@@ -394,13 +394,14 @@ void VisualForm::SelectReportAnnotation(std::int16_t index, bool lineClicked) {
   Repaint();
 }
 
-void VisualForm::DrawDragOutline(double x, double y) {
+void VisualForm::DrawDragOutline(double x, double y, int shift) {
   const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
   ui::Canvas& c = PIC_Visual.canvas;
   const bool persistent = c.autoRedraw;
   c.autoRedraw = false;
-  const auto draw = [&](double px, double py) {
-    const auto dx = static_cast<float>(px - downX_), dy = static_cast<float>(py - downY_);
+  const auto draw = [&](double px, double py, int keys) {
+    auto dx = static_cast<float>(px - downX_), dy = static_cast<float>(py - downY_);
+    if (dragKind_ == 7 && WORKMOD::ShiftHeld(keys)) WORKMOD::GetAnnotationLineEnd(2, dx, dy, handle_, selectedAnnotation_);
     if (dragKind_ == 6) {
       const int mode = c.drawMode, style = c.drawStyle;
       c.drawMode = ui::DrawXorPen;
@@ -428,15 +429,16 @@ void VisualForm::DrawDragOutline(double x, double y) {
       }
     }
   };
-  if (shownOutline_) draw(lastX_, lastY_);
-  draw(x, y);
+  if (shownOutline_) draw(lastX_, lastY_, lastShift_);
+  draw(x, y, shift);
+  lastShift_ = shift;
   shownOutline_ = true;
   c.autoRedraw = persistent;
 }
 
-void VisualForm::PictureMouseMove(int button, int, double x, double y) {
+void VisualForm::PictureMouseMove(int button, int shift, double x, double y) {
   if (button != ui::LeftButton || dragKind_ == 0) return;
-  DrawDragOutline(x, y);
+  DrawDragOutline(x, y, shift);
   lastX_ = x;
   lastY_ = y;
 }

@@ -83,8 +83,9 @@ class VisualForm : public ui::Form {
   void OnSliderChange();
   // Selects a report annotation on a press of its box or (lineClicked) its line.
   void SelectReportAnnotation(std::int16_t index, bool lineClicked);
-  // The dotted outline of the drag under way, the one at the last pointer taken away first.
-  void DrawDragOutline(double x, double y);
+  // The dotted outline of the drag under way, the one at the last pointer taken away first; SHIFT
+  // keeps a dragged line end level or plumb as the release will.
+  void DrawDragOutline(double x, double y, int shift);
   std::int32_t Frequency() const;
 
   CMainWindow* main_ = nullptr;
@@ -97,6 +98,7 @@ class VisualForm : public ui::Form {
   int handle_ = -1;
   bool shownOutline_ = false;
   double grabX_ = 0, grabY_ = 0, downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
+  int lastShift_ = 0;  // the modifier keys of the outline last drawn
   std::int16_t selectedAnnotation_ = 0;
 };
 

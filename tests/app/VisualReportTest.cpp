@@ -16,6 +16,8 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
 #include "model/VisualReportSettings.h"
@@ -29,6 +31,7 @@
 #include "output/windows/SelectSpecialForm.h"
 #include "output/windows/VisualForm.h"
 #include "output/windows/VisualOptionsForm.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "tests/support/PdfText.h"
@@ -315,6 +318,42 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   const auto line = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
   ASSERT_NE(line, texts.end());
   EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
+}
+
+// SHIFT on a report annotation's line end keeps the line level while it is dragged, as the
+// release then stores it.
+TEST_F(VisualReportTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+  main->Dispatch(1202);
+  main->Dispatch(1805);
+  VisualForm& report = *main->VisualReportWindow();
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.OwnerForm = 2;
+  note.ShowLine = true;
+  note.ShowStartArrow = note.ShowEndArrow = false;
+  note.LineX1 = 2000, note.LineY1 = 2000, note.LineX2 = 4000, note.LineY2 = 2000;
+  ui::test::User& u = h.user();
+  u.mouseDown(report.PIC_Visual, ui::LeftButton, 3000, 2000);  // the line: selected
+  u.mouseUp(report.PIC_Visual, ui::LeftButton, 3000, 2000);
+  ASSERT_TRUE(note.Selected);
+  u.mouseDown(report.PIC_Visual, ui::LeftButton, 4000, 2000);  // its end's handle
+  u.mouseMove(report.PIC_Visual, ui::LeftButton, 5000, 2600, 1);
+  u.mouseMove(report.PIC_Visual, ui::LeftButton, 5500, 2300, 1);
+  std::vector<ui::DrawOp> lines;
+  for (const ui::DrawOp& op : report.PIC_Visual.canvas.overlay().ops())
+    if (op.kind == ui::DrawOp::Line) lines.push_back(op);
+  ASSERT_EQ(lines.size(), 1u);  // the outline at the last point only
+  ASSERT_EQ(lines[0].points.size(), 2u);
+  EXPECT_EQ(lines[0].points[0], (ui::Point{2000, 2000}));
+  EXPECT_EQ(lines[0].points[1], (ui::Point{5500, 2000}));
+  u.mouseUp(report.PIC_Visual, ui::LeftButton, 5500, 2300, 1);
+  EXPECT_FLOAT_EQ(note.LineX2, 5500.0f);
+  EXPECT_FLOAT_EQ(note.LineY2, 2000.0f);
+  h.verifyAllConsumed();
+  COMPDATA::AnnotateMgr.ClearAllAnnotations();
 }
 
 // A connected database that keeps visual report options: checking its box takes them on Show and

@@ -22,6 +22,8 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/ScaleWSForm.h"
 #include "workspace/WORKMOD.h"
@@ -293,6 +295,10 @@ TEST_F(WorkspaceArrangeTest, CombiningRefusesWhatIsNoSimpleRun) {
       {"a valve of a loss curve", {2}, {1, 2}, [] { Jct(2).TypedSlot<CJctValve>(8)->LossType = 2; },
        "Cannot combine polynomial loss models like junction 2"},
       {"an end reservoir between", {1}, {1, 2}, [] {}, "No connecting junctions for pipe 2 are selected. Cannot combine."},
+      {"a control valve that controls", {2}, {1, 2}, [this] { Drop(9, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2); },
+       "Cannot combine control valves like junction 2 unless they have a Special Condition set to 'Open - No Control'"},
+      {"a pump between", {2}, {1, 2}, [this] { Drop(17, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2); },
+       "Cannot combine junctions of type Pump like junction 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -364,6 +370,134 @@ TEST_F(WorkspaceArrangeTest, CtrlDroppingAJunctionToolOnAJunctionChangesItsType)
   Drop(8, Jct(3).ImageCenterX(), Jct(3).ImageCenterY());
   EXPECT_EQ(GLOBAL::NumJcts, 7);
   EXPECT_EQ(Jct(3).JctType, 6);
+}
+
+// The records of the listed junctions and pipes, found by number: what Undo must give back.
+std::vector<std::string> Records(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+  std::vector<std::string> out;
+  for (std::int16_t n : jcts) {
+    const std::int16_t j = WORKMOD::GetJctIndex(n);
+    out.push_back(j > 0 ? GLOBAL::JctList[static_cast<std::size_t>(j)]->BuildData(false) : "no junction " + std::to_string(n));
+  }
+  for (std::int16_t n : pipes) {
+    const std::int16_t p = WORKMOD::GetPipeIndex(n);
+    out.push_back(p > 0 ? GLOBAL::PipeList[static_cast<std::size_t>(p)]->BuildData() : "no pipe " + std::to_string(n));
+  }
+  return out;
+}
+
+TEST_F(WorkspaceArrangeTest, CombiningAndMorphingAreUndoneAndRedoneByTheUndoEntry) {
+  BuildRow();
+  DescribeRow();
+  Drop(2, 3000, 4000);  // reservoir 5, away from the run
+  const std::vector<std::string> run = Records({1, 2, 3, 4}, {1, 2, 3});
+
+  // Combining: Undo gives back the three pipes and the two junctions between with their data;
+  // Redo combines them again.
+  Select({2, 3}, {1, 2, 3});
+  Combine();
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  const std::vector<std::string> combined = Records({1, 4}, {1});
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Combine");
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1101));
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1101);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  ASSERT_EQ(GLOBAL::NumJcts, 5);
+  EXPECT_EQ(Records({1, 2, 3, 4}, {1, 2, 3}), run);
+  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
+  EXPECT_EQ(Pipe(2).UpstreamJctIndex, WORKMOD::GetJctIndex(2));
+  EXPECT_EQ(Pipe(2).DownstreamJctIndex, WORKMOD::GetJctIndex(3));
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Redo Combine");
+  main->Dispatch(1101);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  EXPECT_EQ(Records({1, 4}, {1}), combined);
+  EXPECT_FLOAT_EQ(Pipe(1).LengthTotalFeet(), 600.0f);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Combine");
+  main->Dispatch(1101);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_EQ(Records({1, 2, 3, 4}, {1, 2, 3}), run);
+
+  // Morphing the valve between two pipes: Undo brings the valve back with its number, data and
+  // pipes; Redo makes it the general component again.
+  const std::vector<std::string> valve = Records({2}, {1, 2});
+  Drop(20, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2);
+  ASSERT_EQ(Jct(2).JctType, 20);
+  const std::vector<std::string> morphed = Records({2}, {1, 2});
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Morph");
+  main->Dispatch(1101);
+  ASSERT_EQ(GLOBAL::NumJcts, 5);
+  EXPECT_EQ(Jct(2).JctType, 8);
+  EXPECT_EQ(Records({2}, {1, 2}), valve);
+  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
+  EXPECT_EQ(Pipe(1).DownstreamJctIndex, WORKMOD::GetJctIndex(2));
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Redo Morph");
+  main->Dispatch(1101);
+  EXPECT_EQ(Jct(2).JctType, 20);
+  EXPECT_EQ(Records({2}, {1, 2}), morphed);
+  EXPECT_EQ(GLOBAL::NumJcts, 5);
+
+  // A refused combining forgets the last edit.
+  Select({1}, {1});
+  Combine("There are too many selected junctions compared to number of selected pipes. Do not select junctions at endpoints.");
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+}
+
+// Morphing where other scenarios hold the junction: a child holding its own record forbids it; in
+// a child, a junction the parent holds is cut off from it only when the user agrees, and then
+// takes a new number and cannot be changed back by Undo.
+TEST_F(WorkspaceArrangeTest, MorphingFollowsTheScenarioTree) {
+  BuildRow();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  const std::string base = manager.CurrentPathName(), child = base + "/Child";
+  ASSERT_TRUE(manager.AddScenario("Child", base, "", 0, 0));
+  ASSERT_EQ(manager.LoadNewScenario(child), "");
+  Jct(3).SetElevation(12.0f);  // the child's own bend 3
+  manager.UpdateCurrentScenario();
+  ASSERT_EQ(manager.LoadNewScenario(base), "");
+  ASSERT_GT(manager.Scenario(manager.GetScenarioIndex(child))->FindScenarioArrayIndex(1, 3), 0);
+
+  const std::string forbidden = "This junction cannot be morphed because dependent child scenarios exist.";
+  h.expectMessage(forbidden, ui::MsgOK);
+  Drop(8, Jct(3).ImageCenterX(), Jct(3).ImageCenterY(), 2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(3).JctType, 6);
+  EXPECT_EQ(GLOBAL::NumJcts, 4);
+  // Junction 4 lives in the base scenario only: it changes, and keeps its number.
+  Drop(8, Jct(4).ImageCenterX(), Jct(4).ImageCenterY(), 2);
+  EXPECT_EQ(Jct(4).JctType, 8);
+
+  ASSERT_EQ(manager.LoadNewScenario(child), "");
+  h.expectMessage(ui::test::StartsWith("This junction has data in an ancestor scenario."), ui::MsgCancel);
+  Drop(8, Jct(1).ImageCenterX(), Jct(1).ImageCenterY(), 2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(1).JctType, 2);
+  EXPECT_EQ(GLOBAL::NumJcts, 4);
+  h.expectMessage(ui::test::StartsWith("This junction has data in an ancestor scenario."), ui::MsgOK);
+  h.expectMessage("The parent scenario for junction 1 is still a Reservoir so the Workspace number for the new Valve has "
+                  "been modified to a non-duplicate value.",
+                  ui::MsgOK);
+  const float left = Jct(1).ImageLeft();
+  Drop(8, Jct(1).ImageCenterX(), Jct(1).ImageCenterY(), 2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(WORKMOD::GetJctIndex(1), 0);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  ASSERT_GT(WORKMOD::GetJctIndex(5), 0);
+  const CJctCommon& valve = Jct(5);
+  EXPECT_EQ(valve.JctType, 8);
+  EXPECT_FLOAT_EQ(valve.ImageLeft(), left);
+  EXPECT_EQ(Pipe(1).UpstreamJctLabel, 5);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+
+  // With a scenario below the current one, an inherited junction is not morphed either.
+  ASSERT_TRUE(manager.AddScenario("Grandchild", child, "", 0, 0));
+  h.expectMessage(forbidden, ui::MsgOK);
+  Drop(6, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).JctType, 8);  // the valve it was
+  EXPECT_EQ(GLOBAL::NumJcts, 4);
 }
 
 TEST_F(WorkspaceArrangeTest, ChangingAJunctionNumberCarriesItToThePipeEnds) {

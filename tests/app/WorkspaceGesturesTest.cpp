@@ -12,6 +12,7 @@
 
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/JctWindow.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -217,6 +219,101 @@ TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObjectUntilUndone) {
   h.verifyAllConsumed();
 }
 
+// A label dragged away offers, on a double click, its object's window or the return to its
+// default place; at its default place it opens the object's window at once.
+TEST_F(WorkspaceGesturesTest, DoubleClickedLabelOpensItsObjectOrGoesBackToItsDefaultPlace) {
+  BuildPair();
+  CJctCommon& jct = Jct(1);
+  float l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(ws->LabelRect(1, l, t, r, b));
+  const float homeX = jct.LabelX, homeY = jct.LabelY;
+  int opened = 0;
+  const auto expectWindow = [&] {
+    h.onModalNamed("ReservoirForm", [&](ui::Form& f, ui::test::User& u) {
+      ++opened;
+      u.click(static_cast<JctWindow&>(f).BTN_Cancel);
+    });
+  };
+  const auto dblClick = [&](float x, float y) {
+    h.router().dblClick(ws->PIC_Workspace, static_cast<ui::Twips>(x), static_cast<ui::Twips>(y));
+    h.advance(std::chrono::seconds(1));
+  };
+  expectWindow();
+  dblClick(l + 20, t + 20);
+  h.verifyAllConsumed();
+  EXPECT_EQ(opened, 1);
+
+  // Dragged away, the label offers the choice; each answer in turn.
+  const float awayX = l + 1000, awayY = t + 2000;
+  struct Case {
+    const char* what;
+    int option;  // -1 Cancel
+    bool home, selected, window;
+  };
+  const Case cases[] = {
+      {"cancelled", -1, false, true, false},
+      {"the window", 0, false, false, true},
+      {"back to the default place", 1, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (jct.WSLabelDefaultLocation) Drag(l + 20, t + 20, awayX + 20, awayY + 20);
+    ASSERT_FALSE(jct.WSLabelDefaultLocation);
+    h.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Action");
+      EXPECT_EQ(f.OPT_GeneralOptions[0].caption(), "Open Junction Specifications Window");
+      EXPECT_EQ(f.OPT_GeneralOptions[1].caption(), "Move Junction Label to Default Location");
+      EXPECT_TRUE(f.OPT_GeneralOptions[0].value());
+      EXPECT_FALSE(f.OPT_GeneralOptions[2].visible());
+      EXPECT_FALSE(f.CHK_RememberSelection.visible());
+      if (c.option < 0) {
+        u.click(f.BTN_Cancel);
+        return;
+      }
+      u.click(f.OPT_GeneralOptions[c.option]);
+      u.click(f.BTN_OK);
+    });
+    if (c.window) expectWindow();
+    opened = 0;
+    dblClick(awayX + 20, awayY + 20);
+    h.verifyAllConsumed();
+    EXPECT_EQ(opened, c.window ? 1 : 0);
+    EXPECT_EQ(jct.WSLabelDefaultLocation, c.home);
+    EXPECT_EQ(jct.Selected, c.selected);
+    if (c.home) {
+      EXPECT_FLOAT_EQ(jct.LabelX, homeX);
+      EXPECT_FLOAT_EQ(jct.LabelY, homeY);
+      std::int16_t tag = 0;
+      ASSERT_TRUE(ws->FindLabelAtPoint(l + 20, t + 20, tag));
+      EXPECT_EQ(tag, 1);
+      EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");  // the return is not undone
+      EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+    }
+  }
+}
+
+// A right press where nothing lies opens the main window's workspace menu; its entries run their
+// commands. Turned off in the preferences, nothing opens.
+TEST_F(WorkspaceGesturesTest, RightPressOnEmptyPictureOpensTheWorkspaceMenu) {
+  BuildPair();
+  const ui::Band* band = main->ABR_Main.band("PopupBand");
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->tools, (std::vector<int>{1101, 1104, 1107, 1108, 1123, 1218, 1207, 1206, 1211, 1702}));
+  ASSERT_FALSE(PRIMARY::IsToolChecked(1211));
+  h.onPopup("PopupBand").choose(1211);  // Show Object Status
+  Press(kRightPress, 3000, 6000);
+  Release(kRightPress, 3000, 6000);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1211));
+  EXPECT_FALSE(ws->PopupFlag);
+
+  COMPDATA::WorkspacePrefs.Popup = 0;
+  Press(kRightPress, 3000, 6000);
+  Release(kRightPress, 3000, 6000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("popup").size(), 1u);
+}
+
 TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
   COMPDATA::WorkspacePrefs.SnapToGrid = false;
   struct Case {
@@ -360,6 +457,30 @@ TEST_F(WorkspaceGesturesTest, SelectionBoxTakesInTheAnnotationsInsideIt) {
   const std::vector<std::string> texts = ws->PIC_Workspace.canvas.persistent().texts();
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Inlet"), texts.end());
   EXPECT_EQ(notes.FindAnnotationBoxAt(1, COMPDATA::ScenarioManager->CurrentPathName(), 2500, 2200), 0);
+}
+
+// SHIFT on a dragged line end keeps the line's outline level while the pointer moves, and the
+// release stores what the outline showed.
+TEST_F(WorkspaceGesturesTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
+  CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
+  a.ShowLine = true;
+  a.ShowStartArrow = a.ShowEndArrow = false;
+  a.LineX1 = 2000, a.LineY1 = 6000, a.LineX2 = 4000, a.LineY2 = 6000;
+  Click(3000, 6000);  // the line: selected
+  ASSERT_TRUE(a.Selected);
+  Press(kLeftPress, 4000, 6000);  // its end's handle
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5000, 6600, 1);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5500, 6300, 1);
+  std::vector<ui::DrawOp> lines;
+  for (const ui::DrawOp& op : ws->PIC_Workspace.canvas.overlay().ops())
+    if (op.kind == ui::DrawOp::Line) lines.push_back(op);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].points.size(), 2u);
+  EXPECT_EQ(lines[0].points[1].x, 5500);
+  EXPECT_EQ(lines[0].points[1].y, 6000);
+  Release(kLeftPress, 5500, 6300, 1);
+  EXPECT_FLOAT_EQ(a.LineX2, 5500.0f);
+  EXPECT_FLOAT_EQ(a.LineY2, 6000.0f);
 }
 
 TEST_F(WorkspaceGesturesTest, AnnotationsKeepHalfAnIconAfterAStretchToAlmostNothing) {
