@@ -16,6 +16,8 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/units/Units.h"
 #include "common/GLOBAL.h"
 #include "common/GRAPHICS_Format.h"
 #include "common/PRIMARY.h"
@@ -80,6 +82,7 @@ class GraphResultsTest : public ProjectFixture {
   void TearDown() override {
     main.reset();
     WORKMOD::ClearModel();
+    WORKMOD::SlurryModulesAccess = 0;
     COMPDATA::SolutionControl = SolutionControlData{};
     ProjectFixture::TearDown();
   }
@@ -1254,4 +1257,101 @@ TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
   EXPECT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kTime));
   EXPECT_FALSE(f.FRM_ParameterGradeline.enabled());
   EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
+}
+
+namespace {
+
+// Slurry modelling on for a model of one constant-property fluid of specific gravity 1.2.
+void UseSettlingSlurry() {
+  COMPDATA::SysProps.SlurryMethod = 1;
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMPDATA::SysProps.FluidDensity = 1.2f * 62.4f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.5f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  WORKMOD::SlurryModulesAccess = 2;
+}
+
+}  // namespace
+
+// A settling slurry runs from a tank at 40 psia through pipes 1 and 2 (0.5 ft, 400 and 300 ft)
+// into one at 14.7 psia. The Slurry System Curve tab offers the run's velocity as its operating
+// point; its Jm curve goes through the run's own gradient at that velocity, grows with the
+// velocity, and the model and its results are those of the run afterwards.
+TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
+  Tank(1, 40.0f);
+  Junction(2, 1);
+  Tank(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  WORKMOD::SlurryModulesAccess = 0;
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  const CPipe& first = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))];
+  const double area = 3.14159265358979 / 4.0 * 0.25;
+  const double velocity = flow / first.rho() / area;
+  const double egl1 = JctValue(9, "feet", 1), egl3 = JctValue(10, "feet", 3);
+  const double gradient = (egl1 - egl3) / 700.0;  // feet of slurry per foot
+  ASSERT_GT(gradient, 0.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  EXPECT_EQ(f.CMB_SlurryFlowParameter.text(), "Velocity");
+  EXPECT_EQ(f.CMB_SlurryPressureParameter.text(), "Jm");
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());  // no pump on the path
+  EXPECT_NEAR(f.SlurryPoint.Velocity, velocity, 1e-4 * velocity);
+  EXPECT_NEAR(f.SlurryPoint.MassFlow, flow, 1e-4 * flow);
+  f.CMB_XUnits6.setText("feet/sec");
+  u.click(f.CMB_XUnits6);
+  EXPECT_EQ(f.LBL_StartSlurrySystemCurveUnits.caption(), "feet/sec");
+  EXPECT_NE(f.LBL_SlurryOperatingPoint.caption().find("feet/sec"), std::string::npos);
+  // Five points from half to one and a half times the run's velocity: the middle one is the run.
+  u.type(f.TXT_StartSlurrySystemCurve, CommonNumbers::NumberToText(0.5 * velocity));
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(1.5 * velocity));
+  f.CMB_DataPointsSlurrySystem.setText("5");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, "System Curve");
+  EXPECT_EQ(Graph().title, "System Curve");
+  EXPECT_EQ(Graph().bottomTitle, "Velocity (feet/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Jm (" + f.CMB_YUnits6.text() + ")");
+  const auto& curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 5u);
+  const double toY = Units::BaseToHeadGradientFactor(f.CMB_YUnits6.text());
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(curve[i].x, (0.5 + 0.25 * static_cast<double>(i)) * velocity, 1e-4 * velocity);
+    if (i > 0) {
+      EXPECT_GT(curve[i].y, curve[i - 1].y);
+    }
+  }
+  EXPECT_NEAR(curve[2].y, gradient * toY, 2e-3 * gradient * toY);
+  // The model and its results are those of the run.
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  const CJctCommon& outlet = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(3))];
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+
+  // From a start of 0 the curve starts one step up, not at no flow; the last point is the end.
+  main->Dispatch(1204);
+  u.type(f.TXT_StartSlurrySystemCurve, "0");
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(2.0 * velocity));
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series[0].points.size(), 5u);
+  EXPECT_NEAR(Graph().series[0].points.front().x, 0.5 * velocity, 1e-4 * velocity);
+  EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
 }
