@@ -29,6 +29,7 @@
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -1354,4 +1355,93 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   ASSERT_EQ(Graph().series[0].points.size(), 5u);
   EXPECT_NEAR(Graph().series[0].points.front().x, 0.5 * velocity, 1e-4 * velocity);
   EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
+}
+
+// Pump 2 lifts the slurry from a tank at 14.7 psia into one at 34.7: with "Pressure Total" the
+// pump's own curve crosses the path's system curve at the run's flow; the carrier's curve comes
+// third, lower, and the pump, the pipes' properties and the results are those of the run after.
+TEST_F(GraphResultsTest, SlurryPumpCurveCrossesTheSystemCurveAtTheRunsFlow) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry Pump.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry Pump.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  const float rho = GLOBAL::PipeList[1]->rho();
+  // The carrier of the slurry: water.
+  auto carrier = std::make_unique<CFluid>();
+  carrier->FluidType = 0;
+  carrier->DensityPureFluid = 999.0f;
+  carrier->ViscosityPureFluid = 0.001f;
+  COMPDATA::SysProps.Fluids.resize(1);
+  COMPDATA::SysProps.NumFluids = 0;
+  COMPDATA::SysProps.AddFluid(std::move(carrier));
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  ASSERT_TRUE(f.SlurryPoint.PumpCurveAvailable);
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());  // not for "Jm"
+  f.CMB_SlurryFlowParameter.setText("Mass Flowrate");
+  u.click(f.CMB_SlurryFlowParameter);
+  f.CMB_XUnits6.setText("lbm/sec");
+  u.click(f.CMB_XUnits6);
+  f.CMB_SlurryPressureParameter.setText("Pressure Total");
+  u.click(f.CMB_SlurryPressureParameter);
+  f.CMB_YUnits6.setText("psid");
+  ASSERT_TRUE(f.CHK_ShowPumpCurveSlurry.enabled());
+  u.click(f.CHK_ShowPumpCurveSlurry);
+  u.click(f.CHK_ShowWaterCurveSlurry);
+  u.type(f.TXT_StartSlurrySystemCurve, "0");
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(1.5 * flow));
+  f.CMB_DataPointsSlurrySystem.setText("40");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Water System Curve");
+  EXPECT_EQ(Graph().title, "Pump vs. System Curve");
+  EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Pressure Total (psid)");
+  // The pump curve is the pump's: 100 - 0.01 m^2 psid.
+  for (const ui::GraphPoint& p : Graph().series[0].points) EXPECT_NEAR(p.y, std::max(0.0, 100.0 - 0.01 * p.x * p.x), 1e-3);
+  double x = 0.0, y = 0.0;
+  ASSERT_TRUE(GRAPHS::FindCurveCrossing(Graph().series[0], Graph().series[1], x, y));
+  EXPECT_NEAR(x, flow, 1e-2 * flow);
+  EXPECT_NEAR(y, 100.0 - 0.01 * flow * flow, 0.5);
+  // Near no flow both curves are the static lift of 20 psi of slurry: as many feet of the
+  // lighter carrier weigh less.
+  ASSERT_EQ(Graph().series[2].points.size(), 40u);
+  EXPECT_NEAR(Graph().series[1].points.front().y, 20.0, 0.5);
+  EXPECT_NEAR(Graph().series[2].points.front().y, 20.0 * 999.0 * 0.06242796 / (1.2 * 62.4), 0.5);
+  // Pump, pipes and results as the run left them.
+  const CJctCommon& pump = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))];
+  EXPECT_EQ(pump.SpecialCondition(), 0);
+  EXPECT_EQ(GLOBAL::PipeList[1]->rho(), rho);
+  EXPECT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  EXPECT_NEAR(f.SlurryPoint.MassFlow, flow, 1e-4 * flow);
+
+  // "SEC" offers neither the pump nor the water curve.
+  main->Dispatch(1204);
+  f.CMB_SlurryPressureParameter.setText("SEC");
+  u.click(f.CMB_SlurryPressureParameter);
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());
+  EXPECT_EQ(f.CHK_ShowPumpCurveSlurry.value(), 0);
+  EXPECT_FALSE(f.CHK_ShowWaterCurveSlurry.enabled());
+  EXPECT_EQ(f.CHK_ShowWaterCurveSlurry.value(), 0);
+  u.click(f.BTN_Cancel);
 }
