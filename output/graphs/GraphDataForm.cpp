@@ -1625,6 +1625,9 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
   if (UseDefaultLegends || labels) {
     for (std::size_t i = 0; i < m.series.size(); ++i)
       m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
+  } else {
+    // The same graph again: the curves were drawn anew and keep the legends they had.
+    for (std::size_t i = 0; i < m.series.size() && i < shownLegends_.size(); ++i) m.series[i].legend = shownLegends_[i];
   }
   if (ResetYAxisScale) m.yAutomatic = true;
 }
@@ -1633,6 +1636,8 @@ void GraphDataForm::OnShow() {
   if (GraphKind != LastShownKind || SelectionChanged)
     UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = true;
   LastShownKind = GraphKind;
+  shownLegends_.clear();
+  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) shownLegends_.push_back(series.legend);
   bool failed = true;
   try {
     graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve || GraphKind == kSlurry);

@@ -392,6 +392,8 @@ class GraphDataForm : public ui::Form {
   void CloseProgress();
 
   GraphForm& graph_;
+  // The legends on the graph when Show began.
+  std::vector<std::string> shownLegends_;
   std::unique_ptr<CancelForm> progress_;
   std::string listsStamp_;
 };

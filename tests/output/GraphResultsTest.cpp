@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -1133,6 +1134,50 @@ TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
   EXPECT_FALSE(Graph().yAutomatic);
   EXPECT_LE(Graph().yMin, 10.0);
   EXPECT_GE(Graph().yMax, 20.0);
+
+  // The animation: the panel stands at the run's start, paused; a step forward shows 10 s, when
+  // the feed carries 20 lbm/s, with the time in the title when asked.
+  main->Dispatch(1204);
+  u.click(f.CHK_AnimateTime2);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  GraphForm& g = *main->GraphWindow();
+  ASSERT_TRUE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 0 seconds)");
+  EXPECT_EQ(g.LBL_Time.caption(), "0 seconds");
+  const auto flowsAre = [&](double expected) {
+    for (const ui::GraphPoint& p : Graph().series[1].points) EXPECT_NEAR(p.y, expected, 1e-3);
+  };
+  u.click(g.BTN_StepForward);
+  EXPECT_EQ(g.SLD_AnimateTime.value(), 1);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 10 seconds)");
+  flowsAre(20.0);
+  u.click(g.BTN_StepBack);
+  flowsAre(10.0);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");  // the limit line stays
+  // Played at the slowest speed, a step every 3 s of the clock; past the end it stops at the start.
+  g.SLD_AnimateSpeed.setValue(0);
+  u.click(g.BTN_Play);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPlay);
+  h.advance(std::chrono::milliseconds(3100));
+  EXPECT_EQ(g.CurrentStep, 1);
+  flowsAre(20.0);
+  h.advance(std::chrono::milliseconds(6000));
+  EXPECT_EQ(g.CurrentStep, 3);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 30 seconds)");
+  h.advance(std::chrono::milliseconds(3000));
+  EXPECT_TRUE(g.EndReached);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  EXPECT_EQ(g.CurrentStep, 0);
+  flowsAre(10.0);
+  // A graph that is not animated takes the panel away.
+  main->Dispatch(1204);
+  u.click(f.OPT_ParameterProfile1);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimNone);
 }
 
 // The gradelines over the run, largest only, with the steady lines of the run's first step
