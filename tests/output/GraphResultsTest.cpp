@@ -716,10 +716,22 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{2}));
   GLOBAL::SelectedPipes = {0};
   GLOBAL::NumSelectedPipes = 0;
+  // The steady lines over a run need a run over time.
+  EXPECT_FALSE(f.CHK_DesignAlerts3.enabled());
   ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
   u.click(f.OPT_GradelinePathGroups);
   EXPECT_TRUE(f.GRD_PipesGradeline.visible());
   EXPECT_FALSE(f.LST_PipesGradeline.visible());
+  // Design limits go along one path: with groups the profile's cross-plot is cleared and off.
+  u.selectTab(f.TAB_Specs, GraphDataForm::kProfile);
+  u.click(f.CHK_DesignAlerts2);
+  ASSERT_EQ(f.CHK_DesignAlerts2.value(), 1);
+  u.click(f.OPT_ProfilePathGroups);
+  EXPECT_EQ(f.CHK_DesignAlerts2.value(), 0);
+  EXPECT_FALSE(f.CHK_DesignAlerts2.enabled());
+  u.click(f.OPT_ProfilePathSingle);
+  EXPECT_TRUE(f.CHK_DesignAlerts2.enabled());
+  u.selectTab(f.TAB_Specs, GraphDataForm::kGradeline);
   // Show without a checked group says so.
   h.expectMessage("No groups were selected for plotting. Cannot produce graph.", ui::MsgOK);
   u.click(f.BTN_Show);
@@ -772,10 +784,17 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
   ui::test::User& u = h.user();
   ASSERT_EQ(f.LST_ComponentsSelectedSolutions.listCount(), 3);
-  u.click(f.BTN_SelectAllSelected);
   u.click(f.OPT_FilterAll);
   SelectItemOf(f.LST_ParametersSelectedSolutions, 4);  // mass flow rate
   f.CMB_YUnits4.setText("lbm/sec");
+  // One pipe makes no graph against pipe numbers.
+  u.click(f.BTN_SelectNoneSelected);
+  f.LST_ComponentsSelectedSolutions.setSelected(0, true);
+  h.expectMessage("At least two pipe must be selected. Cannot produce graph.", ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.visible());
+  u.click(f.BTN_SelectAllSelected);
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
@@ -1255,6 +1274,36 @@ TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
   ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
   EXPECT_TRUE(f.LST_TransientObjects.selected(0));
   EXPECT_FALSE(f.LST_TransientObjects.selected(1));
+
+  // Pipe 2 with its design limit of 15 lbm/s drawn across the time frame, ahead of its flow.
+  f.LST_TransientObjects.setSelected(0, false);
+  f.LST_TransientObjects.setSelected(1, true);
+  ASSERT_TRUE(f.CHK_DesignAlerts5.enabled());
+  u.click(f.CHK_DesignAlerts5);
+  u.click(f.OPT_StartStopTimeObject0);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");
+  EXPECT_EQ(Graph().series[1].legend, "Pipe 2");
+  const auto& limit = Graph().series[0].points;
+  ASSERT_EQ(limit.size(), 2u);
+  EXPECT_NEAR(limit[0].x, 0.0, 1e-4);
+  EXPECT_NEAR(limit[1].x, 30.0, 1e-4);
+  EXPECT_NEAR(limit[0].y, 15.0, 1e-4);
+  EXPECT_NEAR(limit[1].y, 15.0, 1e-4);
+  // Pounds per minute: the limit follows the axis unit.
+  main->Dispatch(1204);
+  f.CMB_YUnits5.setText("lbm/min");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_NEAR(Graph().series[0].points[0].y, 900.0, 1e-2);
+  EXPECT_NEAR(Graph().series[1].points.back().y, 1200.0, 1e-1);
+  // Junctions have no design limits.
+  main->Dispatch(1204);
+  u.select(f.LST_TransientTypes, 1);
+  EXPECT_FALSE(f.CHK_DesignAlerts5.enabled());
+  EXPECT_EQ(f.CHK_DesignAlerts5.value(), 0);
   u.click(f.BTN_Cancel);
 }
 
@@ -1400,6 +1449,27 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   ASSERT_EQ(Graph().series[0].points.size(), 5u);
   EXPECT_NEAR(Graph().series[0].points.front().x, 0.5 * velocity, 1e-4 * velocity);
   EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
+
+  // A graph set keeps the tab's choices and gives them back.
+  main->Dispatch(1204);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
+    nu.type(form.TXT_Name, "Slurry Jm");
+    nu.click(form.BTN_OK);
+  });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  const std::string end = f.TXT_EndSlurrySystemCurve.text();
+  f.CMB_SlurryPressureParameter.setText("Head Frictional");
+  u.click(f.CMB_SlurryPressureParameter);
+  u.type(f.TXT_EndSlurrySystemCurve, "99");
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Slurry Jm"));
+  u.click(f.BTN_LoadSet);
+  EXPECT_EQ(f.GraphKind, GraphDataForm::kSlurry);
+  EXPECT_EQ(f.CMB_SlurryPressureParameter.text(), "Jm");
+  EXPECT_EQ(f.CMB_XUnits6.text(), "feet/sec");
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_EndSlurrySystemCurve.text()), CommonNumbers::ParseSingleValue(end), 1e-3);
+  EXPECT_EQ(f.CMB_DataPointsSlurrySystem.text(), "5");
+  u.click(f.BTN_Cancel);
 }
 
 // Pump 2 lifts the slurry from a tank at 14.7 psia into one at 34.7: with "Pressure Total" the
