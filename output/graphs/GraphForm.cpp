@@ -175,9 +175,10 @@ void GraphForm::ArrangeAnimationPanel() {
   }
   BTN_DefaultSpeed.move(x + 120, row1, 1500, h);
   x += 1740;
-  LBL_Faster.move(x, row1 + 60, 700, 260);
+  // The speed slider runs from the slowest (0) on the left to the fastest (20).
+  LBL_Slower.move(x, row1 + 60, 700, 260);
   SLD_AnimateSpeed.move(x + 720, row1, 2400, h);
-  LBL_Slower.move(x + 3180, row1 + 60, 700, 260);
+  LBL_Faster.move(x + 3180, row1 + 60, 700, 260);
   const ui::Twips width = std::max<ui::Twips>(FRM_Animation.width(), 9000);
   LBL_TimeCaption.move(120, row2 + 60, 600, 260);
   LBL_Time.move(720, row2 + 60, 2200, 260);
