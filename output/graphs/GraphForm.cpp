@@ -98,6 +98,9 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
       PRIMARY::ShowPrimaryWindowBands();
     });
   };
+  Deactivate = [this] {
+    if (animationMode_ == kAnimPlay) SetAnimationMode(kAnimPause);
+  };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode == ui::FromControlMenu) {
       setWindowState(ui::WindowState::Minimized);

@@ -1182,6 +1182,12 @@ TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
   h.advance(std::chrono::milliseconds(3100));
   EXPECT_EQ(g.CurrentStep, 1);
   flowsAre(20.0);
+  // Any command of the main window pauses it first.
+  main->Dispatch(1804);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  h.advance(std::chrono::milliseconds(3100));
+  EXPECT_EQ(g.CurrentStep, 1);
+  u.click(g.BTN_Play);
   h.advance(std::chrono::milliseconds(6000));
   EXPECT_EQ(g.CurrentStep, 3);
   EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 30 seconds)");
