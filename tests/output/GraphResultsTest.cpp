@@ -1456,6 +1456,25 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   EXPECT_NEAR(Graph().series[0].points.front().x, 0.5 * velocity, 1e-4 * velocity);
   EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
 
+  // Cancelled at the third point, or refused for one point per curve: no curve, and the model
+  // and its results as the run left them.
+  GRAPHS::SlurryCurveSettings settings = f.SlurrySettings();
+  ui::GraphModel none;
+  int asked = 0;
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none,
+                                              [&asked](const std::string&) { return ++asked < 3; }),
+            -1);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(none.series.empty());
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  settings.DataPointsText = "1";
+  h.expectMessage("A curve needs at least two data points.", ui::MsgOK);
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none, nullptr), -1);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+
   // A graph set keeps the tab's choices and gives them back.
   main->Dispatch(1204);
   h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
@@ -1565,4 +1584,49 @@ TEST_F(GraphResultsTest, SlurryPumpCurveCrossesTheSystemCurveAtTheRunsFlow) {
   EXPECT_FALSE(f.CHK_ShowWaterCurveSlurry.enabled());
   EXPECT_EQ(f.CHK_ShowWaterCurveSlurry.value(), 0);
   u.click(f.BTN_Cancel);
+}
+
+// An assigned flow of 300 gal/min feeds the slurry path into 14.7 psia: the curve sets that
+// flow point by point, and its middle point, at the run's own velocity, is the run's gradient;
+// the junction's flow is given back afterwards.
+TEST_F(GraphResultsTest, SlurryCurveOfAnAssignedFlowPathSetsItsFlow) {
+  Flow(1, 300.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry Feed.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry Feed.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double gradient = (JctValue(9, "feet", 1) - JctValue(10, "feet", 3)) / 700.0;
+  ASSERT_GT(gradient, 0.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  f.CMB_SlurryFlowParameter.setText("Volumetric Flowrate");
+  u.click(f.CMB_SlurryFlowParameter);
+  f.CMB_XUnits6.setText("gal/min");
+  u.click(f.CMB_XUnits6);
+  f.CMB_YUnits6.setText("ft/ft");
+  u.type(f.TXT_StartSlurrySystemCurve, "150");
+  u.type(f.TXT_EndSlurrySystemCurve, "450");
+  f.CMB_DataPointsSlurrySystem.setText("5");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  const auto& curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 5u);
+  EXPECT_NEAR(curve[2].x, 300.0, 1e-3);
+  EXPECT_NEAR(curve[2].y, gradient * Units::BaseToHeadGradientFactor("ft/ft"), 2e-3 * gradient);
+  EXPECT_GT(curve[4].y, curve[2].y);
+  const CJctCommon& feed = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))];
+  EXPECT_FLOAT_EQ(feed.TypedSlot<CJctFlowKnown>(3)->Flow(), 300.0f);
 }
