@@ -10,6 +10,7 @@
 #include "common/PRIMARY.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -81,6 +82,7 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
     }
   };
   ArrangeAnimationPanel();
+  GRAPHICS::SetGraphAnimationResetter([this] { SetAnimationMode(kAnimReset); });
 
   Load = [this] {
     GRA_Data.model.title = GLOBAL::AppTitle + " Graph";
@@ -131,7 +133,10 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
 }
 
 GraphForm::~GraphForm() {
-  if (g_graphForm == this) g_graphForm = nullptr;
+  if (g_graphForm == this) {
+    g_graphForm = nullptr;
+    GRAPHICS::SetGraphAnimationResetter(nullptr);
+  }
 }
 
 void GraphForm::OnDoubleClick() {

@@ -26,6 +26,7 @@
 #include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "model/CGroup.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -1196,6 +1197,17 @@ TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
   EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
   EXPECT_EQ(g.CurrentStep, 0);
   flowsAre(10.0);
+  // Results cleared: the animation ends with them.
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  EXPECT_FALSE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimNone);
+  Run();
+  main->Dispatch(1204);
+  u.click(f.OPT_ParameterProfile4);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(g.FRM_Animation.visible());
   // A graph that is not animated takes the panel away.
   main->Dispatch(1204);
   u.click(f.OPT_ParameterProfile1);
