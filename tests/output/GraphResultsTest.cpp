@@ -1642,3 +1642,40 @@ TEST_F(GraphResultsTest, SlurryCurveOfAnAssignedFlowPathSetsItsFlow) {
   const CJctCommon& feed = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))];
   EXPECT_FLOAT_EQ(feed.TypedSlot<CJctFlowKnown>(3)->Flow(), 300.0f);
 }
+
+// The slurry tab's flow parameters: the operating point each one shows, times its factor, is the
+// operating mass flow again; and the default range around the operating point and Vsm.
+TEST(SlurryCurveParameters, OperatingPointAndFactorAgreeAndTheRangeSurroundsThem) {
+  Units::InitUnitFamilies();
+  GRAPHS::SlurryOperatingPoint point;
+  point.MassFlow = 120.0f;
+  point.Density = 75.0f;
+  point.VolumeFlow = 1.6f;
+  point.PipeID = 0.5f;
+  point.Velocity = static_cast<float>(1.6 / (3.14159265358979 / 16.0));
+  point.Vsm = 6.0f;
+  const struct {
+    const char* parameter;
+    const char* unit;
+  } cases[] = {{"Mass Flowrate", "lbm/sec"}, {"Mass Flowrate", "kg/hr"},     {"Velocity", "feet/sec"},
+               {"Velocity", "meters/sec"},   {"Volumetric Flowrate", "gal/min"}, {"8V/D", "seconds"},
+               {"8V/D", "minutes"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.parameter) + " in " + c.unit);
+    double operating = 0.0, vsm = 0.0;
+    GRAPHS::SlurryOperatingValues(c.parameter, c.unit, point, operating, vsm);
+    const double f = GRAPHS::SlurryFlowFactor(c.parameter, c.unit, point);
+    EXPECT_NEAR(operating * f, point.MassFlow, 1e-3 * point.MassFlow);
+    EXPECT_NEAR(vsm * f, point.MassFlow * point.Vsm / point.Velocity, 1e-3 * point.MassFlow);
+  }
+  EXPECT_NEAR(GRAPHS::SlurryFlowFactor("Velocity", "feet/sec", point) * point.Velocity, 120.0, 1e-3);
+  const struct {
+    double operating, vsm, start, end;
+  } ranges[] = {{8, 6, 4.5, 9.6}, {7, 6, 4.5, 10.8}, {4, 6, 3.8, 12}, {5, 6, 3.75, 12}, {5, 0, 0, 6}};
+  for (const auto& r : ranges) {
+    double start = 0.0, end = 0.0;
+    GRAPHS::SlurryAutomaticRange(r.operating, r.vsm, start, end);
+    EXPECT_NEAR(start, r.start, 1e-9) << r.operating << " " << r.vsm;
+    EXPECT_NEAR(end, r.end, 1e-9) << r.operating << " " << r.vsm;
+  }
+}
