@@ -508,6 +508,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
 void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kMsgInformation); }
 
 void MDI_Form::Dispatch(int toolId) {
+  // Every command first pauses a graph animation that is playing.
+  if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
+    graph->SetAnimationMode(GraphForm::kAnimPause);
   RunCommand(toolId);
   PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
   // Run Model shows the tool states of the window it ends in; the renumber wizard and the

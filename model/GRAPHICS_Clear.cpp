@@ -31,6 +31,11 @@ std::function<void()>& VisualReportClearer() {
   return clearer;
 }
 
+std::function<void()>& GraphAnimationResetter() {
+  static std::function<void()> resetter;
+  return resetter;
+}
+
 ResultClearingSteps& ClearingSteps() {
   static ResultClearingSteps steps;
   return steps;
@@ -43,6 +48,8 @@ void SetResultClearingSteps(ResultClearingSteps steps) { ClearingSteps() = std::
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
 
 void SetVisualReportClearer(std::function<void()> clearer) { VisualReportClearer() = std::move(clearer); }
+
+void SetGraphAnimationResetter(std::function<void()> resetter) { GraphAnimationResetter() = std::move(resetter); }
 
 bool ConfirmClearResults(bool force) {
   if ((!COMPDATA::OutputControl.ResultsLoaded && !force) || COMPDATA::GeneralPrefs.ConfirmClear == 0) return false;
@@ -116,6 +123,8 @@ void ResetOutputDisplays() {
   PRIMARY::SetToolEnabled(1204, false);
   PRIMARY::SetToolEnabled(1705, false);
   if (VisualReportClearer()) VisualReportClearer()();
+  // An animation of results that are gone stops, and its panel goes.
+  if (GraphAnimationResetter()) GraphAnimationResetter()();
 }
 
 }  // namespace GRAPHICS

@@ -29,5 +29,7 @@ void SetResultClearingSteps(ResultClearingSteps steps);
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer);
 // What clearing does to the Visual Report window (it empties the report), installed by the window.
 void SetVisualReportClearer(std::function<void()> clearer);
+// What clearing does to a graph animation (it ends), installed by the Graph Results window.
+void SetGraphAnimationResetter(std::function<void()> resetter);
 
 }  // namespace GRAPHICS

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "common/CMainWindow.h"
@@ -57,6 +58,7 @@ const char* const kKindInfo[] = {
     "junction number.",
     "Plots the data for a selected pipe or junction parameter as it varies with time. Select the pipes or junctions you "
     "want to plot and add it to the list. The junctions available are those selected in the Transient Control window.",
+    "Plots the system curve for a slurry in a single path of pipes. See Help for more information.",
 };
 
 // The number and, when it has one, the name of a junction as the lists show it.
@@ -221,7 +223,28 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       ui::Layout(FRM_TransientObjects).grow(),
       ui::lay::Column({LBL_TransientParameters, OPT_TransientParameters0, OPT_TransientParameters1,
                        ui::Layout(LST_TransientParameters).minWidth(2400).grow(),
-                       ui::lay::Grid({{LBL_XUnits5, CMB_XUnits5}, {LBL_YUnits5, CMB_YUnits5}})})
+                       ui::lay::Grid({{LBL_XUnits5, CMB_XUnits5}, {LBL_YUnits5, CMB_YUnits5}}), CHK_DesignAlerts5})
+          .grow(),
+  }));
+
+  CMB_SlurryFlowParameter.style = ui::ComboStyle::DropDownList;
+  CMB_SlurryPressureParameter.style = ui::ComboStyle::DropDownList;
+  CMB_DataPointsSlurrySystem.style = ui::ComboStyle::DropDown;
+  LBL_SlurryInverseTime.setVisible(false);
+  FRM_FlowRangeSlurry.setLayout(ui::lay::Grid(
+      {{LBL_StartSlurry, ui::Layout(TXT_StartSlurrySystemCurve).minWidth(1200), ui::Layout(LBL_StartSlurrySystemCurveUnits).minWidth(1400)},
+       {LBL_EndSlurry, ui::Layout(TXT_EndSlurrySystemCurve).minWidth(1200), ui::Layout(LBL_EndSlurrySystemCurveUnits).minWidth(1400)}}));
+  TAB_Specs.page(6).setLayout(ui::lay::Row({
+      ui::lay::Column({ui::lay::Grid({{LBL_SlurryFlowParameter, ui::Layout(CMB_SlurryFlowParameter).minWidth(2400)},
+                                      {LBL_SlurryPressureParameter, ui::Layout(CMB_SlurryPressureParameter).minWidth(2400)},
+                                      {LBL_OperatingPointSlurry, ui::Layout(LBL_SlurryOperatingPoint).minWidth(2400)},
+                                      {LBL_VsmSlurry, ui::Layout(LBL_SlurryVsm).minWidth(2400)}}),
+                       CHK_ShowPumpCurveSlurry, CHK_ShowWaterCurveSlurry, ui::lay::Stretch()})
+          .grow(),
+      ui::lay::Column({FRM_FlowRangeSlurry, ui::lay::Row({LBL_DataPointsSlurry, CMB_DataPointsSlurrySystem}),
+                       ui::lay::Grid({{LBL_XUnits6, ui::lay::Row({ui::Layout(CMB_XUnits6).minWidth(1800), LBL_SlurryInverseTime})},
+                                      {LBL_YUnits6, ui::Layout(CMB_YUnits6).minWidth(1800)}}),
+                       ui::lay::Stretch()})
           .grow(),
   }));
 
@@ -277,7 +300,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
-    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 5)], COMMON::kMsgInformation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
   BTN_SelectAll.Click = [this] {
@@ -403,6 +426,13 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_StartStopTimeObject0.Click = [this] { OnTimeFrameOption(); };
   OPT_StartStopTimeObject1.Click = [this] { OnTimeFrameOption(); };
   CMB_YUnits5.Click = [this] { UseDefaultYTitle = true; };
+  CMB_YUnits6.Click = [this] { UseDefaultYTitle = true; };
+  CHK_DesignAlerts5.Click = [this] { SelectionChanged = true; };
+  CMB_SlurryFlowParameter.Click = [this] { OnSlurryFlowParameter(); };
+  CMB_SlurryPressureParameter.Click = [this] { OnSlurryPressureParameter(); };
+  CMB_XUnits6.Click = [this] { OnSlurryXUnits(); };
+  CHK_ShowPumpCurveSlurry.Click = [this] { SelectionChanged = true; };
+  CHK_ShowWaterCurveSlurry.Click = [this] { SelectionChanged = true; };
   ui::CommandButton* transientButtons[] = {&BTN_SelectListTransient0, &BTN_SelectListTransient1, &BTN_SelectListTransient2,
                                            &BTN_SelectListTransient3, &BTN_SelectListTransient4};
   for (int b = 0; b < 5; ++b) {
@@ -581,6 +611,8 @@ void GraphDataForm::InitializeLists() {
   OPT_GradelinePathSingle.setValue(true);
   FillGroupsGrid(false);
   FillGroupsGrid(true);
+  OnPathOption(false);
+  OnPathOption(true);
   SetupParameterValues();
   // Graphs against time need the stored steps of an extended-time run.
   const CMainWindow* main = CMainWindow::Current();
@@ -591,6 +623,7 @@ void GraphDataForm::InitializeLists() {
     OPT_StartStopTimeObject0.setValue(true);
     OnTimeFrameOption();
   }
+  SetupSlurryTab();
 }
 
 void GraphDataForm::SetupParameterValues() {
@@ -728,6 +761,13 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
   label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
+  // Design limits and steady lines are drawn along one path only; the steady lines need a run
+  // over time.
+  ui::CheckBox& crossPlot = gradeline ? CHK_DesignAlerts3 : CHK_DesignAlerts2;
+  const CMainWindow* main = CMainWindow::Current();
+  const bool can = !groups && (!gradeline || (main && main->AnalysisType() == 0));
+  if (!can) crossPlot.setValue(0);
+  crossPlot.setEnabled(can);
   if (grid.rows() > 1) grid.select(1, 0);
   SelectionChanged = true;
 }
@@ -1328,6 +1368,32 @@ std::vector<double> RangeOverRun(const std::vector<cFlowPath>& paths, const std:
   return values;
 }
 
+// The curves of an animated graph that follow the time step: graph series, path and kind.
+struct AnimatedPlot {
+  std::size_t series = 0;
+  cFlowPath path;
+  std::int16_t kind = 0;
+};
+
+// What redraws an animated profile or gradeline at a calculation step of the run: the values of
+// the step from the run's time-series file, thinned and in the axis units as at the Show.
+std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<AnimatedPlot> plots, std::int64_t skip,
+                                              std::string xUnit, std::string yUnit) {
+  return [&graph, plots = std::move(plots), skip, xUnit = std::move(xUnit), yUnit = std::move(yUnit)](std::int32_t step) {
+    CTransientOutput file;
+    file.OpenFile(0, 0, true);
+    // Without the run's file (results cleared) the curves stay as they are.
+    if (!file.FileIsOpen) return;
+    ui::GraphModel& m = graph.GRA_Data.model;
+    for (const AnimatedPlot& plot : plots) {
+      if (plot.series >= m.series.size()) continue;
+      std::vector<ui::GraphPoint> points = GRAPHS::PathPlotPoints(plot.path, plot.kind, GRAPHS::kPlotAnimate, step, &file);
+      GRAPHS::ThinSeries(points, skip);
+      m.series[plot.series].points = InAxisUnits(std::move(points), plot.kind, xUnit, yUnit).points;
+    }
+  };
+}
+
 }  // namespace
 
 bool GraphDataForm::BuildProfileGraph() {
@@ -1387,8 +1453,14 @@ bool GraphDataForm::BuildProfileGraph() {
   DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
   ApplyColorsTitlesAndLegends(std::move(legends));
-  if (plotKind == GRAPHS::kPlotAnimate)
+  if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
+    // One curve per path after the limit lines follows the time step.
+    std::vector<AnimatedPlot> animated;
+    const std::size_t first = (CrossPlotFirst ? 1 : 0) + (CrossPlotSecond ? 1 : 0);
+    for (std::size_t i = 0; i < paths.size(); ++i) animated.push_back(AnimatedPlot{first + i, paths[i], kind});
+    graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits2.text(), CMB_YUnits2.text());
+  }
   if (kind == 0 || kind == 3) WarnVariableDensity();
   return false;
 }
@@ -1434,6 +1506,7 @@ bool GraphDataForm::BuildGradelineGraph() {
   if (CrossPlotFirst) steady(0, CrossPlotFirstLegend);
   if (CrossPlotSecond) steady(3, CrossPlotSecondLegend);
   std::vector<std::int16_t> kinds;
+  std::vector<AnimatedPlot> animated;  // series counted within `lines`
   for (const cFlowPath& p : paths) {
     const std::string group = groups ? " - " + p.GroupName : std::string();
     for (const auto& [kind, text] : chosen) {
@@ -1451,10 +1524,15 @@ bool GraphDataForm::BuildGradelineGraph() {
         case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
         case GRAPHS::kPlotMaximum: extreme(true); break;
         case GRAPHS::kPlotMinimum: extreme(false); break;
-        default: lines.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, text + group); break;
+        default:
+          if (plotKind == GRAPHS::kPlotAnimate) animated.push_back(AnimatedPlot{lines.points.size(), p, kind});
+          lines.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, text + group);
+          break;
       }
     }
   }
+  const std::size_t staticPlots = steadyLines.points.size() + elevations.points.size();
+  for (AnimatedPlot& a : animated) a.series += staticPlots;
   PathPlots plots = std::move(steadyLines);
   for (PathPlots* part : {&elevations, &lines}) {
     for (std::size_t i = 0; i < part->points.size(); ++i) plots.Add(std::move(part->points[i]), part->kinds[i], part->legends[i]);
@@ -1466,8 +1544,10 @@ bool GraphDataForm::BuildGradelineGraph() {
   DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
   ApplyColorsTitlesAndLegends(std::move(legends));
-  if (plotKind == GRAPHS::kPlotAnimate)
+  if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
+    graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits3.text(), CMB_YUnits3.text());
+  }
   WarnVariableDensity();
   return false;
 }
@@ -1478,7 +1558,8 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i)
     if (LST_ComponentsSelectedSolutions.selected(i)) objects.push_back(static_cast<std::int16_t>(LST_ComponentsSelectedSolutions.itemData(i)));
   const char* message = nullptr;
-  if (objects.empty()) message = pipes ? "At least one pipe must be selected." : "At least one junction must be selected.";
+  // A graph against object numbers needs two objects at least.
+  if (objects.size() < 2) message = pipes ? "At least two pipe must be selected." : "At least two junctions must be selected.";
   else if (LST_ParametersSelectedSolutions.selCount() == 0) message = "No parameters are specified.";
   if (message) {
     COMMON::Beep();
@@ -1506,7 +1587,8 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
     series.push_back(std::move(s));
     legends.push_back(LST_ParametersSelectedSolutions.list(i));
   }
-  if (std::all_of(series.begin(), series.end(), [](const ui::GraphSeries& s) { return s.points.empty(); })) {
+  // Objects without a result are left out; a curve needs two points that remain.
+  if (std::any_of(series.begin(), series.end(), [](const ui::GraphSeries& s) { return s.points.size() < 2; })) {
     COMMON::ShowMessageBoxTitled("No meaningful data to graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
@@ -1543,6 +1625,9 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
   if (UseDefaultLegends || labels) {
     for (std::size_t i = 0; i < m.series.size(); ++i)
       m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
+  } else {
+    // The same graph again: the curves were drawn anew and keep the legends they had.
+    for (std::size_t i = 0; i < m.series.size() && i < shownLegends_.size(); ++i) m.series[i].legend = shownLegends_[i];
   }
   if (ResetYAxisScale) m.yAutomatic = true;
 }
@@ -1551,9 +1636,11 @@ void GraphDataForm::OnShow() {
   if (GraphKind != LastShownKind || SelectionChanged)
     UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = true;
   LastShownKind = GraphKind;
+  shownLegends_.clear();
+  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) shownLegends_.push_back(series.legend);
   bool failed = true;
   try {
-    graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve);
+    graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve || GraphKind == kSlurry);
     switch (GraphKind) {
       case kPumpSystem: failed = CreatePumpSystemCurve(); break;
       case kSystemCurve: failed = GenerateSystemCurve(); break;
@@ -1561,6 +1648,7 @@ void GraphDataForm::OnShow() {
       case kGradeline: failed = BuildGradelineGraph(); graph_.PlotType = 1; break;
       case kSelectedSolutions: failed = BuildSelectedSolutionsGraph(); break;
       case kTime: failed = ShowTimeGraph(); break;
+      case kSlurry: failed = GenerateSlurrySystemCurve(); break;
       default: break;
     }
     graph_.SetRunningSolverForSystemCurve(false);
@@ -1581,6 +1669,21 @@ void GraphDataForm::OnShow() {
   SelectionChanged = false;
   hide();
   graph_.ShowGraph();
+  // An animated profile or gradeline gets the animation panel at the run's first step, paused.
+  const CMainWindow* current = CMainWindow::Current();
+  if ((GraphKind == kProfile || GraphKind == kGradeline) && IsAnimateSelected() && current && current->AnalysisType() == 0 &&
+      graph_.AnimationStep) {
+    std::string title = graph_.GRA_Data.model.title;
+    const std::size_t timed = title.rfind(" (Time = ");
+    if (timed != std::string::npos) title.erase(timed);
+    graph_.AnimationType = GRAPHS::kPlotAnimate;
+    graph_.AnimationTitle = title;
+    graph_.ShowTitle = (GraphKind == kProfile ? CHK_AnimateTime2 : CHK_AnimateTime3).value() == 1;
+    graph_.SetAnimationMode(GraphForm::kAnimSetup);
+    graph_.SetAnimationMode(GraphForm::kAnimPause);
+  } else {
+    graph_.SetAnimationMode(GraphForm::kAnimNone);
+  }
   if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(main->PrimaryWindowActive);
   GLOBAL::GraphSet.DestoryBackupGraphSets();
   WarnCurvesFromInitialValues();
@@ -1588,7 +1691,7 @@ void GraphDataForm::OnShow() {
 }
 
 void GraphDataForm::WarnCurvesFromInitialValues() const {
-  if (GraphKind != kPumpSystem && GraphKind != kSystemCurve) return;
+  if (GraphKind != kPumpSystem && GraphKind != kSystemCurve && GraphKind != kSlurry) return;
   const CMainWindow* main = CMainWindow::Current();
   if (!main) return;
   const bool timeRun = main->AnalysisType() == 0, goalSeek = main->vrkAccess == 1;
@@ -1722,8 +1825,20 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.StopTime = CommonNumbers::ParseSingleValue(TXT_StopTimeObject.text());
       working.XUnits = CMB_XUnits5.text();
       working.YUnits = CMB_YUnits5.text();
+      working.CrossPlot = CHK_DesignAlerts5.value() == 1 ? -1 : 0;
       break;
     }
+    case kSlurry:
+      working.FlowType = static_cast<std::int16_t>(CMB_SlurryFlowParameter.listIndex());
+      working.PressureType = static_cast<std::int16_t>(CMB_SlurryPressureParameter.listIndex());
+      working.ShowCompositePumpCurves = static_cast<std::int16_t>(CHK_ShowPumpCurveSlurry.value());
+      working.WaterCurve = static_cast<std::int16_t>(CHK_ShowWaterCurveSlurry.value());
+      working.StartCurve = CommonStrings::TrimBlanks(TXT_StartSlurrySystemCurve.text());
+      working.EndCurve = CommonStrings::TrimBlanks(TXT_EndSlurrySystemCurve.text());
+      working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsSlurrySystem.text());
+      working.XUnits = CMB_XUnits6.text();
+      working.YUnits = CMB_YUnits6.text();
+      break;
     default:
       working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesGradeline);
       working.SelectedParameters = SelectedData(LST_ParametersGradeline, false);
@@ -1830,7 +1945,11 @@ void GraphDataForm::OnLoadSet() {
   }
   CGraphSet working;
   GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
-  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kTime);
+  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSlurry);
+  if (kind == kSlurry && !TAB_Specs.tabVisible(kSlurry)) {
+    COMMON::ShowMessageBoxTitled("The slurry system curve is not available for the current results.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return;
+  }
   ShowGraphTypes(kind);
   const auto pipeIndexes = [](const std::vector<std::int16_t>& numbers) {
     std::vector<std::int16_t> out;
@@ -1927,8 +2046,23 @@ void GraphDataForm::OnLoadSet() {
         TXT_StartTimeObject.setText(CommonNumbers::NumberToText(working.StartTime));
         TXT_StopTimeObject.setText(CommonNumbers::NumberToText(working.StopTime));
       }
+      CHK_DesignAlerts5.setValue(working.CrossPlot != 0 ? 1 : 0);
       break;
     }
+    case kSlurry:
+      if (working.FlowType >= 0 && working.FlowType < CMB_SlurryFlowParameter.listCount())
+        CMB_SlurryFlowParameter.setListIndex(working.FlowType);
+      if (working.PressureType >= 0 && working.PressureType < CMB_SlurryPressureParameter.listCount())
+        CMB_SlurryPressureParameter.setListIndex(working.PressureType);
+      SelectUnit(CMB_XUnits6, working.XUnits);
+      OnSlurryXUnits();
+      SelectUnit(CMB_YUnits6, working.YUnits);
+      if (CHK_ShowPumpCurveSlurry.enabled()) CHK_ShowPumpCurveSlurry.setValue(working.ShowCompositePumpCurves != 0 ? 1 : 0);
+      if (CHK_ShowWaterCurveSlurry.enabled()) CHK_ShowWaterCurveSlurry.setValue(working.WaterCurve != 0 ? 1 : 0);
+      CMB_DataPointsSlurrySystem.setText(std::to_string(working.DataPoints));
+      TXT_StartSlurrySystemCurve.setText(working.StartCurve);
+      TXT_EndSlurrySystemCurve.setText(working.EndCurve);
+      break;
     default:
       SelectByData(LST_PipesGradeline, pipeIndexes(working.SelectedPipes), false);
       SelectByData(LST_ParametersGradeline, working.SelectedParameters, false);
@@ -1976,6 +2110,25 @@ const std::vector<TimeObjectType>& TimeObjectTypes() {
       {36, "Reservoir", "Reservoirs", CTransientOutput::kReservoir, {kReservoirJct}},
   };
   return types;
+}
+
+// A pipe's design limit (maxMin 2 the largest allowed, 1 the smallest) of a pipe output
+// parameter in a unit of the parameter's family; false when the pipe has none.
+bool PipeDesignLimitIn(const CPipe& pipe, std::int16_t paramId, std::int16_t maxMin, const std::string& unit,
+                       double& value) {
+  const COutputParam* param = OUTPUT::FindOutputParam(OUTPUT::kPipeTable, paramId);
+  for (std::int16_t i = 1; i <= pipe.NumDesignLimits(); ++i) {
+    const CDesignLimit* limit = pipe.DesignLimit(i);
+    if (!limit || limit->Parameter != paramId || limit->MinMax != maxMin) continue;
+    const int family = param ? param->UnitType : -1;
+    if (unit.empty() || family < 0) value = limit->Value;
+    else if (family == Units::kPressure || family == Units::kPressureAbs)
+      value = Units::ConvertPressure(limit->Value, limit->Units, unit);
+    else if (family == Units::kTemperature) value = Units::ConvertTemperature(limit->Value, limit->Units, unit);
+    else value = limit->Value * Units::GetUnitConversionFactor(family, limit->Units, unit);
+    return std::isfinite(value);
+  }
+  return false;
 }
 
 const TimeObjectType* FindTimeObjectType(std::int32_t code) {
@@ -2048,6 +2201,10 @@ void GraphDataForm::OnTransientTypeClick() {
   transientSelection_.clear();
   FillTransientObjectList();
   LBL_ObjectType.setCaption(name + ":");
+  // Design limits belong to pipes.
+  const bool pipes = TransientObjectType() == 31;
+  if (!pipes) CHK_DesignAlerts5.setValue(0);
+  CHK_DesignAlerts5.setEnabled(pipes);
   OPT_TransientObjects0.setCaption("Show All " + name);
   OPT_TransientObjects1.setCaption("Only Show Currently Selected " + name);
   OPT_TransientObjects0.toolTip = OPT_TransientObjects0.caption();
@@ -2173,8 +2330,8 @@ bool GraphDataForm::ShowTimeGraph() {
   for (int i = 0; i < LST_TransientParameters.listCount(); ++i)
     if (LST_TransientParameters.selected(i))
       params.emplace_back(static_cast<std::int16_t>(LST_TransientParameters.itemData(i)), LST_TransientParameters.list(i));
-  std::vector<ui::GraphSeries> series;
-  std::vector<std::string> legends;
+  std::vector<ui::GraphSeries> series, limits;
+  std::vector<std::string> legends, limitLegends;
   for (std::int32_t index : objects) {
     std::int16_t number = 0;
     std::string legend;
@@ -2202,16 +2359,150 @@ bool GraphDataForm::ShowTimeGraph() {
         const double seconds = file.StartTime() + static_cast<double>(first + (i - 1) * every) * file.DeltaTime();
         s.points.push_back(ui::GraphPoint{seconds * toUnits, v, COMMON::IsSpecialValue(v)});
       }
+      // The pipe's design limits of the parameter, as lines over the times plotted.
+      if (pipes && CHK_DesignAlerts5.value() == 1 && !s.points.empty()) {
+        const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(index)];
+        for (std::int16_t maxMin : {2, 1}) {
+          double limit = 0.0;
+          if (!PipeDesignLimitIn(pipe, id, maxMin, unit, limit)) continue;
+          const double from = s.points.front().x, to = s.points.back().x;
+          limits.push_back(ui::GraphSeries{{{from, limit, false}, {to, limit, false}}, "", 1, 1});
+          limitLegends.push_back(std::string(maxMin == 2 ? "Max Allowed " : "Min Allowed ") + name +
+                                 (objects.size() > 1 ? " - " + legend : std::string()));
+        }
+      }
       series.push_back(std::move(s));
       legends.push_back(params.size() > 1 ? legend + " - " + name : legend);
     }
   }
+  // The limit lines lead, as on a profile.
+  series.insert(series.begin(), limits.begin(), limits.end());
+  legends.insert(legends.begin(), limitLegends.begin(), limitLegends.end());
   graph_.GRA_Data.model.series = std::move(series);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const std::string& name = params.front().second;
   DefaultTitle = name + " vs. Time";
   DefaultXTitle = "Time (" + timeUnits + ")";
   DefaultYTitle = name + (unit.empty() ? std::string() : " (" + unit + ")");
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
+}
+
+// ---- slurry system curve ----
+
+void GraphDataForm::SetupSlurryTab() {
+  const bool offered = GRAPHS::SetupSlurryOperatingPoint(SlurryPoint);
+  TAB_Specs.setTabVisible(kSlurry, offered);
+  if (!offered) return;
+  const bool others = TAB_Specs.tabVisible(kPumpSystem) || TAB_Specs.tabVisible(kTime);
+  TAB_Specs.setTabCaption(kProfile, others ? "  Pro&file Along Path  " : "  Pro&file  ");
+  TAB_Specs.setTabCaption(kGradeline, others ? "  &Gradeline Profile  " : "  Grad&eline Profile  ");
+  CMB_SlurryFlowParameter.clear();
+  for (const std::string& item : GRAPHS::SlurryFlowParameters()) CMB_SlurryFlowParameter.addItem(item);
+  CMB_SlurryPressureParameter.clear();
+  for (const std::string& item : GRAPHS::SlurryPressureParameters()) CMB_SlurryPressureParameter.addItem(item);
+  CMB_DataPointsSlurrySystem.clear();
+  for (int n = 5; n <= 40; n += 5) CMB_DataPointsSlurrySystem.addItem(std::to_string(n));
+  CMB_DataPointsSlurrySystem.setText("20");
+  if (!SlurryPoint.PumpCurveAvailable) {
+    CHK_ShowPumpCurveSlurry.setValue(0);
+    CHK_ShowWaterCurveSlurry.setValue(0);
+  }
+  CHK_ShowPumpCurveSlurry.setEnabled(false);
+  CMB_SlurryFlowParameter.setListIndex(CMB_SlurryFlowParameter.findItem("Velocity"));
+  CMB_SlurryPressureParameter.setListIndex(CMB_SlurryPressureParameter.findItem("Jm"));
+}
+
+void GraphDataForm::OnSlurryFlowParameter() {
+  LBL_SlurryInverseTime.setVisible(false);
+  const std::string parameter = CMB_SlurryFlowParameter.text();
+  const int family = GRAPHS::SlurryFlowFamily(parameter);
+  if (family < 0) return;
+  const std::string kept = CMB_XUnits6.text();
+  CMB_XUnits6.clear();
+  Units::FillUnitsList(CMB_XUnits6, family);
+  LBL_SlurryInverseTime.setVisible(parameter == "8V/D");
+  const std::string preferred = CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]);
+  SelectUnit(CMB_XUnits6, CMB_XUnits6.findItem(kept) >= 0 ? kept : preferred);
+  OnSlurryXUnits();
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnSlurryPressureParameter() {
+  const std::string parameter = CMB_SlurryPressureParameter.text();
+  const int family = GRAPHS::SlurryPressureFamily(parameter);
+  if (family < 0) return;
+  CMB_YUnits6.clear();
+  Units::FillUnitsList(CMB_YUnits6, family);
+  SelectUnit(CMB_YUnits6, CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]));
+  UseDefaultYTitle = true;
+  const bool pump = GRAPHS::SlurryPumpCurveOffered(parameter) && SlurryPoint.PumpCurveAvailable;
+  if (!pump) CHK_ShowPumpCurveSlurry.setValue(0);
+  CHK_ShowPumpCurveSlurry.setEnabled(pump);
+  // The specific energy of the carrier alone has no meaning.
+  const bool water = parameter != "SEC";
+  if (!water) CHK_ShowWaterCurveSlurry.setValue(0);
+  CHK_ShowWaterCurveSlurry.setEnabled(water);
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnSlurryXUnits() {
+  UseDefaultXTitle = true;
+  const std::string unit = CMB_XUnits6.text();
+  const std::string parameter = CMB_SlurryFlowParameter.text();
+  const std::string shown = unit + (parameter == "8V/D" ? "^-1" : "");
+  LBL_StartSlurrySystemCurveUnits.setCaption(shown);
+  LBL_EndSlurrySystemCurveUnits.setCaption(shown);
+  double operating = 0.0, vsm = 0.0;
+  GRAPHS::SlurryOperatingValues(parameter, unit, SlurryPoint, operating, vsm);
+  const auto text = [](double v) { return COMPDATA::FormatNumberForOutput(v, v, v, 4); };
+  LBL_SlurryOperatingPoint.setCaption(text(operating) + " " + shown);
+  LBL_SlurryVsm.setCaption(text(vsm) + " " + shown);
+  double start = 0.0, end = 0.0;
+  GRAPHS::SlurryAutomaticRange(operating, vsm, start, end);
+  TXT_StartSlurrySystemCurve.setText(text(start));
+  TXT_EndSlurrySystemCurve.setText(text(end));
+}
+
+GRAPHS::SlurryCurveSettings GraphDataForm::SlurrySettings() const {
+  GRAPHS::SlurryCurveSettings s;
+  s.FlowParameter = CMB_SlurryFlowParameter.text();
+  s.PressureParameter = CMB_SlurryPressureParameter.text();
+  s.XUnits = CMB_XUnits6.text();
+  s.YUnits = CMB_YUnits6.text();
+  s.StartText = TXT_StartSlurrySystemCurve.text();
+  s.EndText = TXT_EndSlurrySystemCurve.text();
+  s.DataPointsText = CMB_DataPointsSlurrySystem.text();
+  s.ShowPumpCurve = CHK_ShowPumpCurveSlurry.value() == 1;
+  s.WaterCurve = CHK_ShowWaterCurveSlurry.value() == 1;
+  return s;
+}
+
+bool GraphDataForm::GenerateSlurrySystemCurve() {
+  if (CurveTextsMissing(CMB_DataPointsSlurrySystem.text(), TXT_StartSlurrySystemCurve.text(), TXT_EndSlurrySystemCurve.text()))
+    return true;
+  const GRAPHS::SlurryCurveSettings settings = SlurrySettings();
+  ui::GraphModel model;
+  hide();
+  const std::int16_t result = GRAPHS::GenerateSlurrySystemCurve(settings, SlurryPoint, model, Progress("Generating Curve..."));
+  CloseProgress();
+  if (result != 0) return true;
+  graph_.GRA_Data.model.series = model.series;
+  graph_.GRA_Data.model.overlayCurve = ui::GraphSeries{};
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  const bool pump = settings.ShowPumpCurve && SlurryPoint.PumpCurveAvailable;
+  std::vector<std::string> legends;
+  if (pump) legends.push_back("Pump Curve");
+  legends.push_back("System Curve");
+  if (settings.WaterCurve) legends.push_back("Water System Curve");
+  const std::size_t count = model.series.size();
+  DefaultTitle = count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve";
+  const std::string& flow = settings.FlowParameter;
+  if (flow == "Mass Flowrate") DefaultXTitle = "Mass Flow Rate (" + settings.XUnits + ")";
+  else if (flow == "Velocity") DefaultXTitle = "Velocity (" + settings.XUnits + ")";
+  else if (flow == "Volumetric Flowrate") DefaultXTitle = "Volumetric Flow Rate (" + settings.XUnits + ")";
+  else if (flow == "8V/D") DefaultXTitle = "8V/D (" + settings.XUnits + "^-1)";
+  DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
   ApplyColorsTitlesAndLegends(std::move(legends));
   return false;
 }

@@ -10,6 +10,7 @@
 
 #include "output/graphs/GraphCurves.h"
 #include "output/graphs/GraphPaths.h"
+#include "output/graphs/GraphSlurry.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -25,11 +26,12 @@ class GraphDataForm : public ui::Form {
 
   // Graph kinds (tab indexes).
   static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3, kSelectedSolutions = 4,
-                                kTime = 5;
+                                kTime = 5, kSlurry = 6;
 
   ui::TabbedDialog TAB_Specs{*this, "TAB_Specs",
                              {"  &Pump vs. System Curve  ", "  &System Curve  ", "  Pro&file Along a Flow Path  ",
-                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  ", "  &Transient  "}};
+                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  ", "  &Transient  ",
+                              "  &Slurry System Curve  "}};
 
   // ---- pump versus system curve ----
   ui::Frame FRM_PumpSystemType{TAB_Specs.page(0), "FRM_PumpSystemType"};
@@ -209,6 +211,33 @@ class GraphDataForm : public ui::Form {
   ui::TextBox TXT_StartTimeObject{FRM_TimeFrame, "TXT_StartTimeObject"};
   ui::Label LBL_StopTimeObject{FRM_TimeFrame, "LBL_StopTimeObject", "Stop:"};
   ui::TextBox TXT_StopTimeObject{FRM_TimeFrame, "TXT_StopTimeObject"};
+  ui::CheckBox CHK_DesignAlerts5{TAB_Specs.page(5), "CHK_DesignAlerts", "&Cross-Plot Design Alert", 5};
+
+  // ---- slurry system curve ----
+  ui::Label LBL_SlurryFlowParameter{TAB_Specs.page(6), "LBL_SlurryFlowParameter", "Flow Parameter:"};
+  ui::ComboBox CMB_SlurryFlowParameter{TAB_Specs.page(6), "CMB_SlurryFlowParameter"};
+  ui::Label LBL_SlurryPressureParameter{TAB_Specs.page(6), "LBL_SlurryPressureParameter", "Pressure/Head  Parameter:"};
+  ui::ComboBox CMB_SlurryPressureParameter{TAB_Specs.page(6), "CMB_SlurryPressureParameter"};
+  ui::Frame FRM_FlowRangeSlurry{TAB_Specs.page(6), "FRM_FlowRangeSlurry", "Flow Parameter Range"};
+  ui::Label LBL_StartSlurry{FRM_FlowRangeSlurry, "LBL_StartSlurry", "Start:"};
+  ui::TextBox TXT_StartSlurrySystemCurve{FRM_FlowRangeSlurry, "TXT_StartSlurrySystemCurve"};
+  ui::Label LBL_StartSlurrySystemCurveUnits{FRM_FlowRangeSlurry, "LBL_StartSlurrySystemCurveUnits", ""};
+  ui::Label LBL_EndSlurry{FRM_FlowRangeSlurry, "LBL_EndSlurry", "End:"};
+  ui::TextBox TXT_EndSlurrySystemCurve{FRM_FlowRangeSlurry, "TXT_EndSlurrySystemCurve"};
+  ui::Label LBL_EndSlurrySystemCurveUnits{FRM_FlowRangeSlurry, "LBL_EndSlurrySystemCurveUnits", ""};
+  ui::Label LBL_DataPointsSlurry{TAB_Specs.page(6), "LBL_DataPointsSlurry", "Data Points Per C&urve:"};
+  ui::ComboBox CMB_DataPointsSlurrySystem{TAB_Specs.page(6), "CMB_DataPointsSlurrySystem"};
+  ui::Label LBL_OperatingPointSlurry{TAB_Specs.page(6), "LBL_OperatingPointSlurry", "Operating Point:"};
+  ui::Label LBL_SlurryOperatingPoint{TAB_Specs.page(6), "LBL_SlurryOperatingPoint", ""};
+  ui::Label LBL_VsmSlurry{TAB_Specs.page(6), "LBL_VsmSlurry", "Vsm:"};
+  ui::Label LBL_SlurryVsm{TAB_Specs.page(6), "LBL_SlurryVsm", ""};
+  ui::CheckBox CHK_ShowPumpCurveSlurry{TAB_Specs.page(6), "CHK_ShowPumpCurveSlurry", "Show Pump Curve"};
+  ui::CheckBox CHK_ShowWaterCurveSlurry{TAB_Specs.page(6), "CHK_ShowWaterCurveSlurry", "Also Plot Water System Curve"};
+  ui::Label LBL_XUnits6{TAB_Specs.page(6), "LBL_XUnits", "Flow Parameter Units", 6};
+  ui::ComboBox CMB_XUnits6{TAB_Specs.page(6), "CMB_XUnits", 6};
+  ui::Label LBL_SlurryInverseTime{TAB_Specs.page(6), "LBL_SlurryInverseTime", "-1"};
+  ui::Label LBL_YUnits6{TAB_Specs.page(6), "LBL_YUnits", "Pressure/Head Units", 6};
+  ui::ComboBox CMB_YUnits6{TAB_Specs.page(6), "CMB_YUnits", 6};
 
   // ---- window ----
   ui::CheckBox CHK_ShowLegend{*this, "CHK_ShowLegend", "Show Legend"};
@@ -281,6 +310,11 @@ class GraphDataForm : public ui::Form {
   bool BuildGradelineGraph();
   bool BuildSelectedSolutionsGraph();
   bool ShowTimeGraph();
+  bool GenerateSlurrySystemCurve();
+
+  // The slurry tab: the run's operating point of the one flowing path, and the tab's choices.
+  GRAPHS::SlurryOperatingPoint SlurryPoint;
+  GRAPHS::SlurryCurveSettings SlurrySettings() const;
 
   // The time tab's object types (item data the type code: 31 pipes, 32 junctions, 33 pumps,
   // 35 valves, 34 heat exchangers, 36 reservoirs) and their names in labels and tips.
@@ -322,6 +356,11 @@ class GraphDataForm : public ui::Form {
   void FillTransientParameters();
   void OnTransientParameterClick();
   void OnTimeFrameOption();
+  // The slurry tab: its set-up when the model offers it, and its parameter and unit choices.
+  void SetupSlurryTab();
+  void OnSlurryFlowParameter();
+  void OnSlurryPressureParameter();
+  void OnSlurryXUnits();
   // The objects chosen while only the selected ones are shown (item data); restored on "all".
   std::vector<std::int32_t> transientSelection_;
   int transientTypeShown_ = -1;
@@ -353,6 +392,8 @@ class GraphDataForm : public ui::Form {
   void CloseProgress();
 
   GraphForm& graph_;
+  // The legends on the graph when Show began.
+  std::vector<std::string> shownLegends_;
   std::unique_ptr<CancelForm> progress_;
   std::string listsStamp_;
 };

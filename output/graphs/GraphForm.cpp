@@ -1,5 +1,6 @@
 #include "output/graphs/GraphForm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/CMainWindow.h"
@@ -7,6 +8,9 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -14,6 +18,13 @@ namespace {
 GraphForm* g_graphForm = nullptr;
 
 constexpr ui::Twips kGraphMargin = 240;
+constexpr ui::Twips kPanelHeight = 1500;
+constexpr int kDefaultSpeed = 10;
+
+// Seconds waited between steps by speed slider value (none from 10 up), and the calculation
+// steps skipped per animation step from 11 up.
+constexpr float kFrameDelays[] = {3.0f, 2.0f, 1.0f, 0.4f, 0.1f, 0.04f, 0.02f, 0.01f, 0.005f, 0.002f};
+constexpr std::int32_t kStepSkips[] = {1, 2, 4, 9, 19, 39, 99, 199, 399, 999};
 
 // A step of a handler whose failure must not stop the rest.
 template <class F>
@@ -39,6 +50,39 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
   GRA_Data.move(kGraphMargin, kGraphMargin, 11000, 6800);
   LBL_Directions.move(kGraphMargin, kGraphMargin, 9000, 600);
   g_graphForm = this;
+  FRM_Animation.layoutPolicy = ui::LayoutPolicy::Absolute;
+  FRM_Animation.setVisible(false);
+  BTN_StepBack.toolTip = "Backward One Step";
+  BTN_StepForward.toolTip = "Forward One Step";
+  SLD_AnimateSpeed.min = 0;
+  SLD_AnimateSpeed.max = 20;
+  SLD_AnimateSpeed.tickFrequency = 2;
+  SLD_AnimateSpeed.setValue(kDefaultSpeed);
+  SLD_AnimateSpeed.Change = [this] { SetupSpeedSlider(); };
+  SLD_AnimateTime.Change = [this] { ShowAnimationStep(SLD_AnimateTime.value()); };
+  BTN_Play.Click = [this] { SetAnimationMode(kAnimPlay); };
+  BTN_Pause.Click = [this] { SetAnimationMode(kAnimPause); };
+  BTN_Stop.Click = [this] {
+    SetAnimationMode(kAnimStop);
+    SetAnimationMode(kAnimPause);
+  };
+  BTN_DefaultSpeed.Click = [this] { SLD_AnimateSpeed.setValue(kDefaultSpeed); };
+  BTN_StepForward.Click = [this] { StepTimeSlider(true); };
+  BTN_StepBack.Click = [this] { StepTimeSlider(false); };
+  TMR_Animation.Tick = [this] {
+    if (animationMode_ != kAnimPlay) {
+      TMR_Animation.setInterval(0);
+      return;
+    }
+    if (!StepTimeSlider(true)) {
+      // The end of the run: back to the start, stopped.
+      EndReached = true;
+      SetAnimationMode(kAnimStop);
+      SetAnimationMode(kAnimPause);
+    }
+  };
+  ArrangeAnimationPanel();
+  GRAPHICS::SetGraphAnimationResetter([this] { SetAnimationMode(kAnimReset); });
 
   Load = [this] {
     GRA_Data.model.title = GLOBAL::AppTitle + " Graph";
@@ -55,6 +99,9 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
       main_->UpdateToolStates(CMainWindow::kGraphWindow);
       PRIMARY::ShowPrimaryWindowBands();
     });
+  };
+  Deactivate = [this] {
+    if (animationMode_ == kAnimPlay) SetAnimationMode(kAnimPause);
   };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode == ui::FromControlMenu) {
@@ -86,7 +133,10 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
 }
 
 GraphForm::~GraphForm() {
-  if (g_graphForm == this) g_graphForm = nullptr;
+  if (g_graphForm == this) {
+    g_graphForm = nullptr;
+    GRAPHICS::SetGraphAnimationResetter(nullptr);
+  }
 }
 
 void GraphForm::OnDoubleClick() {
@@ -99,7 +149,13 @@ void GraphForm::OnDoubleClick() {
 
 void GraphForm::ResizeGraph() {
   const ui::Twips width = scaleWidth() - GRA_Data.left() - kGraphMargin;
-  const ui::Twips height = scaleHeight() - GRA_Data.top() - kGraphMargin;
+  const ui::Twips panel = FRM_Animation.visible() ? kPanelHeight + kGraphMargin : 0;
+  const ui::Twips height = scaleHeight() - GRA_Data.top() - kGraphMargin - panel;
+  if (FRM_Animation.visible()) {
+    FRM_Animation.move(kGraphMargin, scaleHeight() - kGraphMargin - kPanelHeight, width > 0 ? width : FRM_Animation.width(),
+                       kPanelHeight);
+    ArrangeAnimationPanel();
+  }
   GRA_Data.move(GRA_Data.left(), GRA_Data.top(), width > 0 ? width : GRA_Data.width(), height > 0 ? height : kGraphMargin);
   if (LBL_Directions.visible()) LBL_Directions.move(kGraphMargin, kGraphMargin, width > 0 ? width : LBL_Directions.width());
   if (HasGraph()) GRA_Data.drawGraph();
@@ -112,3 +168,122 @@ void GraphForm::ShowGraph() {
 }
 
 void GraphForm::DrawGraphPicture(const ui::Rect& area, ui::DisplayList& out) const { ui::RenderGraph(GRA_Data.model, area, out); }
+
+// ---- time animation ----
+
+void GraphForm::ArrangeAnimationPanel() {
+  // Buttons on the first row, the speed slider beside them; the time slider below with the
+  // time and step it stands at.
+  const ui::Twips row1 = 300, row2 = 840, h = 360;
+  ui::Twips x = 120;
+  for (ui::CommandButton* b : {&BTN_StepBack, &BTN_Play, &BTN_Pause, &BTN_Stop, &BTN_StepForward}) {
+    const ui::Twips w = b == &BTN_StepBack || b == &BTN_StepForward ? 420 : 900;
+    b->move(x, row1, w, h);
+    x += w + 60;
+  }
+  BTN_DefaultSpeed.move(x + 120, row1, 1500, h);
+  x += 1740;
+  // The speed slider runs from the slowest (0) on the left to the fastest (20).
+  LBL_Slower.move(x, row1 + 60, 700, 260);
+  SLD_AnimateSpeed.move(x + 720, row1, 2400, h);
+  LBL_Faster.move(x + 3180, row1 + 60, 700, 260);
+  const ui::Twips width = std::max<ui::Twips>(FRM_Animation.width(), 9000);
+  LBL_TimeCaption.move(120, row2 + 60, 600, 260);
+  LBL_Time.move(720, row2 + 60, 2200, 260);
+  LBL_StepCaption.move(2980, row2 + 60, 600, 260);
+  LBL_Step.move(3580, row2 + 60, 1200, 260);
+  SLD_AnimateTime.move(4860, row2, std::max<ui::Twips>(width - 4980, 1200), h);
+}
+
+void GraphForm::SetupSpeedSlider() {
+  const int v = std::clamp(SLD_AnimateSpeed.value(), 0, 20);
+  FrameDelay = v < 10 ? kFrameDelays[v] : -1.0f;
+  StepSkip = v <= 10 ? 0 : kStepSkips[v - 11];
+  if (animationMode_ == kAnimPlay) TMR_Animation.setInterval(FrameDelay > 0.0f ? static_cast<int>(FrameDelay * 1000.0f) : 1);
+}
+
+void GraphForm::SetupTimeSlider() {
+  const std::int32_t total = std::max<std::int32_t>(COMPDATA::TransientControl.TotalSteps, 1);
+  SLD_AnimateTime.min = 0;
+  SLD_AnimateTime.max = total;
+  SLD_AnimateTime.tickFrequency = std::max<std::int32_t>(total / 20, 1);
+  SLD_AnimateTime.smallChange = std::max<std::int32_t>(COMPDATA::TransientControl.Frequency, 1);
+  LastStep = CurrentStep = 0;
+  EndReached = false;
+  if (SLD_AnimateTime.value() != 0) SLD_AnimateTime.setValue(0);
+  else ShowAnimationStep(0);
+}
+
+bool GraphForm::StepTimeSlider(bool forward) {
+  // A step moves over the stored steps: the run keeps every Frequency-th calculation step.
+  const std::int32_t every = std::max<std::int32_t>(COMPDATA::TransientControl.Frequency, 1);
+  const std::int64_t move = static_cast<std::int64_t>(StepSkip + 1) * every;
+  const std::int64_t next = static_cast<std::int64_t>(SLD_AnimateTime.value()) + (forward ? move : -move);
+  if (next > SLD_AnimateTime.max || next < SLD_AnimateTime.min) return false;
+  SLD_AnimateTime.setValue(static_cast<int>(next));
+  LastStep = SLD_AnimateTime.value();
+  return true;
+}
+
+std::string GraphForm::StepTimeText(std::int32_t step) {
+  const TransientControlData& tc = COMPDATA::TransientControl;
+  const std::string unit = CommonStrings::IsTextSpecified(tc.TimeUnits) ? tc.TimeUnits : std::string("seconds");
+  const double seconds = tc.StartTimeSec + static_cast<double>(step) * tc.TimeStepSec;
+  return CommonStrings::FormatNumberForDisplay(static_cast<float>(seconds * Units::SecondsToTimeFactor(unit)), true) + " " +
+         unit;
+}
+
+void GraphForm::ShowAnimationStep(std::int32_t step) {
+  CurrentStep = step;
+  LBL_Step.setCaption(std::to_string(step));
+  LBL_Time.setCaption(StepTimeText(step));
+  if (!AnimationStep || animationMode_ == kAnimNone) return;
+  GraphStep([&] { AnimationStep(step); });
+  GRA_Data.model.title = ShowTitle ? AnimationTitle + " (Time = " + StepTimeText(step) + ")" : AnimationTitle;
+  if (HasGraph()) GRA_Data.drawGraph();
+}
+
+void GraphForm::SetAnimationMode(std::int32_t mode) {
+  switch (mode) {
+    case kAnimSetup:
+      animationMode_ = kAnimSetup;
+      FRM_Animation.setVisible(true);
+      ResizeGraph();
+      SetupSpeedSlider();
+      SetupTimeSlider();
+      break;
+    case kAnimPlay:
+      if (animationMode_ == kAnimNone) return;
+      if (EndReached || SLD_AnimateTime.value() >= SLD_AnimateTime.max) {
+        EndReached = false;
+        SLD_AnimateTime.setValue(0);
+      }
+      animationMode_ = kAnimPlay;
+      SetupSpeedSlider();
+      TMR_Animation.setInterval(FrameDelay > 0.0f ? static_cast<int>(FrameDelay * 1000.0f) : 1);
+      break;
+    case kAnimPause:
+      if (animationMode_ == kAnimNone) return;
+      animationMode_ = kAnimPause;
+      TMR_Animation.setInterval(0);
+      LastStep = SLD_AnimateTime.value();
+      break;
+    case kAnimStop:
+      if (animationMode_ == kAnimNone) return;
+      animationMode_ = kAnimStop;
+      TMR_Animation.setInterval(0);
+      LastStep = 0;
+      SLD_AnimateTime.setValue(0);
+      break;
+    default:
+      // No animation (a graph of another kind), or results gone.
+      animationMode_ = kAnimNone;
+      TMR_Animation.setInterval(0);
+      AnimationStep = nullptr;
+      if (FRM_Animation.visible()) {
+        FRM_Animation.setVisible(false);
+        ResizeGraph();
+      }
+      break;
+  }
+}

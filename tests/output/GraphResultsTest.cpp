@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/units/Units.h"
 #include "common/GLOBAL.h"
 #include "common/GRAPHICS_Format.h"
 #include "common/PRIMARY.h"
@@ -23,10 +26,12 @@
 #include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "model/CGroup.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -80,6 +85,7 @@ class GraphResultsTest : public ProjectFixture {
   void TearDown() override {
     main.reset();
     WORKMOD::ClearModel();
+    WORKMOD::SlurryModulesAccess = 0;
     COMPDATA::SolutionControl = SolutionControlData{};
     ProjectFixture::TearDown();
   }
@@ -711,10 +717,22 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{2}));
   GLOBAL::SelectedPipes = {0};
   GLOBAL::NumSelectedPipes = 0;
+  // The steady lines over a run need a run over time.
+  EXPECT_FALSE(f.CHK_DesignAlerts3.enabled());
   ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
   u.click(f.OPT_GradelinePathGroups);
   EXPECT_TRUE(f.GRD_PipesGradeline.visible());
   EXPECT_FALSE(f.LST_PipesGradeline.visible());
+  // Design limits go along one path: with groups the profile's cross-plot is cleared and off.
+  u.selectTab(f.TAB_Specs, GraphDataForm::kProfile);
+  u.click(f.CHK_DesignAlerts2);
+  ASSERT_EQ(f.CHK_DesignAlerts2.value(), 1);
+  u.click(f.OPT_ProfilePathGroups);
+  EXPECT_EQ(f.CHK_DesignAlerts2.value(), 0);
+  EXPECT_FALSE(f.CHK_DesignAlerts2.enabled());
+  u.click(f.OPT_ProfilePathSingle);
+  EXPECT_TRUE(f.CHK_DesignAlerts2.enabled());
+  u.selectTab(f.TAB_Specs, GraphDataForm::kGradeline);
   // Show without a checked group says so.
   h.expectMessage("No groups were selected for plotting. Cannot produce graph.", ui::MsgOK);
   u.click(f.BTN_Show);
@@ -767,10 +785,17 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
   ui::test::User& u = h.user();
   ASSERT_EQ(f.LST_ComponentsSelectedSolutions.listCount(), 3);
-  u.click(f.BTN_SelectAllSelected);
   u.click(f.OPT_FilterAll);
   SelectItemOf(f.LST_ParametersSelectedSolutions, 4);  // mass flow rate
   f.CMB_YUnits4.setText("lbm/sec");
+  // One pipe makes no graph against pipe numbers.
+  u.click(f.BTN_SelectNoneSelected);
+  f.LST_ComponentsSelectedSolutions.setSelected(0, true);
+  h.expectMessage("At least two pipe must be selected. Cannot produce graph.", ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.visible());
+  u.click(f.BTN_SelectAllSelected);
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
@@ -1129,6 +1154,67 @@ TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
   EXPECT_FALSE(Graph().yAutomatic);
   EXPECT_LE(Graph().yMin, 10.0);
   EXPECT_GE(Graph().yMax, 20.0);
+
+  // The animation: the panel stands at the run's start, paused; a step forward shows 10 s, when
+  // the feed carries 20 lbm/s, with the time in the title when asked.
+  main->Dispatch(1204);
+  u.click(f.CHK_AnimateTime2);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  GraphForm& g = *main->GraphWindow();
+  ASSERT_TRUE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 0 seconds)");
+  EXPECT_EQ(g.LBL_Time.caption(), "0 seconds");
+  const auto flowsAre = [&](double expected) {
+    for (const ui::GraphPoint& p : Graph().series[1].points) EXPECT_NEAR(p.y, expected, 1e-3);
+  };
+  u.click(g.BTN_StepForward);
+  EXPECT_EQ(g.SLD_AnimateTime.value(), 1);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 10 seconds)");
+  flowsAre(20.0);
+  u.click(g.BTN_StepBack);
+  flowsAre(10.0);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");  // the limit line stays
+  // Played at the slowest speed, a step every 3 s of the clock; past the end it stops at the start.
+  g.SLD_AnimateSpeed.setValue(0);
+  u.click(g.BTN_Play);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPlay);
+  h.advance(std::chrono::milliseconds(3100));
+  EXPECT_EQ(g.CurrentStep, 1);
+  flowsAre(20.0);
+  // Any command of the main window pauses it first.
+  main->Dispatch(1804);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  h.advance(std::chrono::milliseconds(3100));
+  EXPECT_EQ(g.CurrentStep, 1);
+  u.click(g.BTN_Play);
+  h.advance(std::chrono::milliseconds(6000));
+  EXPECT_EQ(g.CurrentStep, 3);
+  EXPECT_EQ(Graph().title, "Mass Flow Rate vs. Flow Length (Time = 30 seconds)");
+  h.advance(std::chrono::milliseconds(3000));
+  EXPECT_TRUE(g.EndReached);
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimPause);
+  EXPECT_EQ(g.CurrentStep, 0);
+  flowsAre(10.0);
+  // Results cleared: the animation ends with them.
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  EXPECT_FALSE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimNone);
+  Run();
+  main->Dispatch(1204);
+  u.click(f.OPT_ParameterProfile4);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(g.FRM_Animation.visible());
+  // A graph that is not animated takes the panel away.
+  main->Dispatch(1204);
+  u.click(f.OPT_ParameterProfile1);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(g.FRM_Animation.visible());
+  EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimNone);
 }
 
 // The gradelines over the run, largest only, with the steady lines of the run's first step
@@ -1206,6 +1292,36 @@ TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
   ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
   EXPECT_TRUE(f.LST_TransientObjects.selected(0));
   EXPECT_FALSE(f.LST_TransientObjects.selected(1));
+
+  // Pipe 2 with its design limit of 15 lbm/s drawn across the time frame, ahead of its flow.
+  f.LST_TransientObjects.setSelected(0, false);
+  f.LST_TransientObjects.setSelected(1, true);
+  ASSERT_TRUE(f.CHK_DesignAlerts5.enabled());
+  u.click(f.CHK_DesignAlerts5);
+  u.click(f.OPT_StartStopTimeObject0);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Max Allowed Mass Flow Rate");
+  EXPECT_EQ(Graph().series[1].legend, "Pipe 2");
+  const auto& limit = Graph().series[0].points;
+  ASSERT_EQ(limit.size(), 2u);
+  EXPECT_NEAR(limit[0].x, 0.0, 1e-4);
+  EXPECT_NEAR(limit[1].x, 30.0, 1e-4);
+  EXPECT_NEAR(limit[0].y, 15.0, 1e-4);
+  EXPECT_NEAR(limit[1].y, 15.0, 1e-4);
+  // Pounds per minute: the limit follows the axis unit.
+  main->Dispatch(1204);
+  f.CMB_YUnits5.setText("lbm/min");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_NEAR(Graph().series[0].points[0].y, 900.0, 1e-2);
+  EXPECT_NEAR(Graph().series[1].points.back().y, 1200.0, 1e-1);
+  // Junctions have no design limits.
+  main->Dispatch(1204);
+  u.select(f.LST_TransientTypes, 1);
+  EXPECT_FALSE(f.CHK_DesignAlerts5.enabled());
+  EXPECT_EQ(f.CHK_DesignAlerts5.value(), 0);
   u.click(f.BTN_Cancel);
 }
 
@@ -1254,4 +1370,312 @@ TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
   EXPECT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kTime));
   EXPECT_FALSE(f.FRM_ParameterGradeline.enabled());
   EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
+}
+
+namespace {
+
+// Slurry modelling on for a model of one constant-property fluid of specific gravity 1.2.
+void UseSettlingSlurry() {
+  COMPDATA::SysProps.SlurryMethod = 1;
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMPDATA::SysProps.FluidDensity = 1.2f * 62.4f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.5f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  WORKMOD::SlurryModulesAccess = 2;
+}
+
+}  // namespace
+
+// A settling slurry runs from a tank at 40 psia through pipes 1 and 2 (0.5 ft, 400 and 300 ft)
+// into one at 14.7 psia. The Slurry System Curve tab offers the run's velocity as its operating
+// point; its Jm curve goes through the run's own gradient at that velocity, grows with the
+// velocity, and the model and its results are those of the run afterwards.
+TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
+  Tank(1, 40.0f);
+  Junction(2, 1);
+  Tank(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  WORKMOD::SlurryModulesAccess = 0;
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  const CPipe& first = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))];
+  const double area = 3.14159265358979 / 4.0 * 0.25;
+  const double velocity = flow / first.rho() / area;
+  const double egl1 = JctValue(9, "feet", 1), egl3 = JctValue(10, "feet", 3);
+  const double gradient = (egl1 - egl3) / 700.0;  // feet of slurry per foot
+  ASSERT_GT(gradient, 0.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  EXPECT_EQ(f.CMB_SlurryFlowParameter.text(), "Velocity");
+  EXPECT_EQ(f.CMB_SlurryPressureParameter.text(), "Jm");
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());  // no pump on the path
+  EXPECT_NEAR(f.SlurryPoint.Velocity, velocity, 1e-4 * velocity);
+  EXPECT_NEAR(f.SlurryPoint.MassFlow, flow, 1e-4 * flow);
+  f.CMB_XUnits6.setText("feet/sec");
+  u.click(f.CMB_XUnits6);
+  EXPECT_EQ(f.LBL_StartSlurrySystemCurveUnits.caption(), "feet/sec");
+  EXPECT_NE(f.LBL_SlurryOperatingPoint.caption().find("feet/sec"), std::string::npos);
+  // Five points from half to one and a half times the run's velocity: the middle one is the run.
+  u.type(f.TXT_StartSlurrySystemCurve, CommonNumbers::NumberToText(0.5 * velocity));
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(1.5 * velocity));
+  f.CMB_DataPointsSlurrySystem.setText("5");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, "System Curve");
+  EXPECT_EQ(Graph().title, "System Curve");
+  EXPECT_EQ(Graph().bottomTitle, "Velocity (feet/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Jm (" + f.CMB_YUnits6.text() + ")");
+  const auto& curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 5u);
+  const double toY = Units::BaseToHeadGradientFactor(f.CMB_YUnits6.text());
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(curve[i].x, (0.5 + 0.25 * static_cast<double>(i)) * velocity, 1e-4 * velocity);
+    if (i > 0) {
+      EXPECT_GT(curve[i].y, curve[i - 1].y);
+    }
+  }
+  EXPECT_NEAR(curve[2].y, gradient * toY, 2e-3 * gradient * toY);
+  // The model and its results are those of the run.
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  const CJctCommon& outlet = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(3))];
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+
+  // From a start of 0 the curve starts one step up, not at no flow; the last point is the end.
+  main->Dispatch(1204);
+  u.type(f.TXT_StartSlurrySystemCurve, "0");
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(2.0 * velocity));
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series[0].points.size(), 5u);
+  EXPECT_NEAR(Graph().series[0].points.front().x, 0.5 * velocity, 1e-4 * velocity);
+  EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
+
+  // Cancelled at the third point, or refused for one point per curve: no curve, and the model
+  // and its results as the run left them.
+  GRAPHS::SlurryCurveSettings settings = f.SlurrySettings();
+  ui::GraphModel none;
+  int asked = 0;
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none,
+                                              [&asked](const std::string&) { return ++asked < 3; }),
+            -1);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(none.series.empty());
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  settings.DataPointsText = "1";
+  h.expectMessage("A curve needs at least two data points.", ui::MsgOK);
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none, nullptr), -1);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+
+  // A graph set keeps the tab's choices and gives them back.
+  main->Dispatch(1204);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
+    nu.type(form.TXT_Name, "Slurry Jm");
+    nu.click(form.BTN_OK);
+  });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  const std::string end = f.TXT_EndSlurrySystemCurve.text();
+  f.CMB_SlurryPressureParameter.setText("Head Frictional");
+  u.click(f.CMB_SlurryPressureParameter);
+  u.type(f.TXT_EndSlurrySystemCurve, "99");
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Slurry Jm"));
+  u.click(f.BTN_LoadSet);
+  EXPECT_EQ(f.GraphKind, GraphDataForm::kSlurry);
+  EXPECT_EQ(f.CMB_SlurryPressureParameter.text(), "Jm");
+  EXPECT_EQ(f.CMB_XUnits6.text(), "feet/sec");
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_EndSlurrySystemCurve.text()), CommonNumbers::ParseSingleValue(end), 1e-3);
+  EXPECT_EQ(f.CMB_DataPointsSlurrySystem.text(), "5");
+  u.click(f.BTN_Cancel);
+}
+
+// Pump 2 lifts the slurry from a tank at 14.7 psia into one at 34.7: with "Pressure Total" the
+// pump's own curve crosses the path's system curve at the run's flow; the carrier's curve comes
+// third, lower, and the pump, the pipes' properties and the results are those of the run after.
+TEST_F(GraphResultsTest, SlurryPumpCurveCrossesTheSystemCurveAtTheRunsFlow) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry Pump.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry Pump.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  const float rho = GLOBAL::PipeList[1]->rho();
+  // The carrier of the slurry: water.
+  auto carrier = std::make_unique<CFluid>();
+  carrier->FluidType = 0;
+  carrier->DensityPureFluid = 999.0f;
+  carrier->ViscosityPureFluid = 0.001f;
+  COMPDATA::SysProps.Fluids.resize(1);
+  COMPDATA::SysProps.NumFluids = 0;
+  COMPDATA::SysProps.AddFluid(std::move(carrier));
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  ASSERT_TRUE(f.SlurryPoint.PumpCurveAvailable);
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());  // not for "Jm"
+  f.CMB_SlurryFlowParameter.setText("Mass Flowrate");
+  u.click(f.CMB_SlurryFlowParameter);
+  f.CMB_XUnits6.setText("lbm/sec");
+  u.click(f.CMB_XUnits6);
+  f.CMB_SlurryPressureParameter.setText("Pressure Total");
+  u.click(f.CMB_SlurryPressureParameter);
+  f.CMB_YUnits6.setText("psid");
+  ASSERT_TRUE(f.CHK_ShowPumpCurveSlurry.enabled());
+  u.click(f.CHK_ShowPumpCurveSlurry);
+  u.click(f.CHK_ShowWaterCurveSlurry);
+  u.type(f.TXT_StartSlurrySystemCurve, "0");
+  u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(1.5 * flow));
+  f.CMB_DataPointsSlurrySystem.setText("40");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Water System Curve");
+  EXPECT_EQ(Graph().title, "Pump vs. System Curve");
+  EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Pressure Total (psid)");
+  // The pump curve is the pump's: 100 - 0.01 m^2 psid.
+  for (const ui::GraphPoint& p : Graph().series[0].points) EXPECT_NEAR(p.y, std::max(0.0, 100.0 - 0.01 * p.x * p.x), 1e-3);
+  double x = 0.0, y = 0.0;
+  ASSERT_TRUE(GRAPHS::FindCurveCrossing(Graph().series[0], Graph().series[1], x, y));
+  EXPECT_NEAR(x, flow, 1e-2 * flow);
+  EXPECT_NEAR(y, 100.0 - 0.01 * flow * flow, 0.5);
+  // Near no flow both curves are the static lift of 20 psi of slurry: as many feet of the
+  // lighter carrier weigh less.
+  ASSERT_EQ(Graph().series[2].points.size(), 40u);
+  EXPECT_NEAR(Graph().series[1].points.front().y, 20.0, 0.5);
+  EXPECT_NEAR(Graph().series[2].points.front().y, 20.0 * 999.0 * 0.06242796 / (1.2 * 62.4), 0.5);
+  // Pump, pipes and results as the run left them.
+  const CJctCommon& pump = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))];
+  EXPECT_EQ(pump.SpecialCondition(), 0);
+  EXPECT_EQ(GLOBAL::PipeList[1]->rho(), rho);
+  EXPECT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  EXPECT_NEAR(f.SlurryPoint.MassFlow, flow, 1e-4 * flow);
+
+  // "SEC" offers neither the pump nor the water curve.
+  main->Dispatch(1204);
+  f.CMB_SlurryPressureParameter.setText("SEC");
+  u.click(f.CMB_SlurryPressureParameter);
+  EXPECT_FALSE(f.CHK_ShowPumpCurveSlurry.enabled());
+  EXPECT_EQ(f.CHK_ShowPumpCurveSlurry.value(), 0);
+  EXPECT_FALSE(f.CHK_ShowWaterCurveSlurry.enabled());
+  EXPECT_EQ(f.CHK_ShowWaterCurveSlurry.value(), 0);
+  u.click(f.BTN_Cancel);
+}
+
+// An assigned flow of 300 gal/min feeds the slurry path into 14.7 psia: the curve sets that
+// flow point by point, and its middle point, at the run's own velocity, is the run's gradient;
+// the junction's flow is given back afterwards.
+TEST_F(GraphResultsTest, SlurryCurveOfAnAssignedFlowPathSetsItsFlow) {
+  Flow(1, 300.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  UseSettlingSlurry();
+  const std::string path = (folder / "Slurry Feed.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Slurry Feed.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  Run();
+  const double gradient = (JctValue(9, "feet", 1) - JctValue(10, "feet", 3)) / 700.0;
+  ASSERT_GT(gradient, 0.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSlurry);
+  ui::test::User& u = h.user();
+  f.CMB_SlurryFlowParameter.setText("Volumetric Flowrate");
+  u.click(f.CMB_SlurryFlowParameter);
+  f.CMB_XUnits6.setText("gal/min");
+  u.click(f.CMB_XUnits6);
+  f.CMB_YUnits6.setText("ft/ft");
+  u.type(f.TXT_StartSlurrySystemCurve, "150");
+  u.type(f.TXT_EndSlurrySystemCurve, "450");
+  f.CMB_DataPointsSlurrySystem.setText("5");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  const auto& curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 5u);
+  EXPECT_NEAR(curve[2].x, 300.0, 1e-3);
+  EXPECT_NEAR(curve[2].y, gradient * Units::BaseToHeadGradientFactor("ft/ft"), 2e-3 * gradient);
+  EXPECT_GT(curve[4].y, curve[2].y);
+  const CJctCommon& feed = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))];
+  EXPECT_FLOAT_EQ(feed.TypedSlot<CJctFlowKnown>(3)->Flow(), 300.0f);
+}
+
+// The slurry tab's flow parameters: the operating point each one shows, times its factor, is the
+// operating mass flow again; and the default range around the operating point and Vsm.
+TEST(SlurryCurveParameters, OperatingPointAndFactorAgreeAndTheRangeSurroundsThem) {
+  Units::InitUnitFamilies();
+  GRAPHS::SlurryOperatingPoint point;
+  point.MassFlow = 120.0f;
+  point.Density = 75.0f;
+  point.VolumeFlow = 1.6f;
+  point.PipeID = 0.5f;
+  point.Velocity = static_cast<float>(1.6 / (3.14159265358979 / 16.0));
+  point.Vsm = 6.0f;
+  const struct {
+    const char* parameter;
+    const char* unit;
+  } cases[] = {{"Mass Flowrate", "lbm/sec"}, {"Mass Flowrate", "kg/hr"},     {"Velocity", "feet/sec"},
+               {"Velocity", "meters/sec"},   {"Volumetric Flowrate", "gal/min"}, {"8V/D", "seconds"},
+               {"8V/D", "minutes"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.parameter) + " in " + c.unit);
+    double operating = 0.0, vsm = 0.0;
+    GRAPHS::SlurryOperatingValues(c.parameter, c.unit, point, operating, vsm);
+    const double f = GRAPHS::SlurryFlowFactor(c.parameter, c.unit, point);
+    EXPECT_NEAR(operating * f, point.MassFlow, 1e-3 * point.MassFlow);
+    EXPECT_NEAR(vsm * f, point.MassFlow * point.Vsm / point.Velocity, 1e-3 * point.MassFlow);
+  }
+  EXPECT_NEAR(GRAPHS::SlurryFlowFactor("Velocity", "feet/sec", point) * point.Velocity, 120.0, 1e-3);
+  const struct {
+    double operating, vsm, start, end;
+  } ranges[] = {{8, 6, 4.5, 9.6}, {7, 6, 4.5, 10.8}, {4, 6, 3.8, 12}, {5, 6, 3.75, 12}, {5, 0, 0, 6}};
+  for (const auto& r : ranges) {
+    double start = 0.0, end = 0.0;
+    GRAPHS::SlurryAutomaticRange(r.operating, r.vsm, start, end);
+    EXPECT_NEAR(start, r.start, 1e-9) << r.operating << " " << r.vsm;
+    EXPECT_NEAR(end, r.end, 1e-9) << r.operating << " " << r.vsm;
+  }
 }

@@ -2,6 +2,7 @@
 // Select Graph Data window on each of its tabs, join the window check.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "WindowCheck.h"
 #include "common/units/Units.h"
@@ -77,6 +78,26 @@ std::unique_ptr<ui::Form> NewTimeGraph(ui::Backend& b) {
                   Curve("Pipe 2", 12, [](double t) { return t < 10 ? 5.0 + 0.5 * t : 10.0; }, 0, 30, 31)});
 }
 
+// A profile being animated over a run: the panel under the graph at the run's start.
+std::unique_ptr<ui::Form> NewAnimatedProfileGraph(ui::Backend& b) {
+  auto f = GraphOf(b, "Pressure Static vs. Flow Length", "Flow Length (feet)", "Pressure Static (psia)",
+                   {Curve("Pipe 1 - 4", 1, [](double x) { return 60.0 - 0.02 * x; }, 0, 1500, 6)});
+  auto& g = static_cast<GraphForm&>(*f);
+  g.AnimationTitle = g.GRA_Data.model.title;
+  g.ShowTitle = true;
+  g.AnimationStep = [](std::int32_t) {};
+  g.SetAnimationMode(GraphForm::kAnimSetup);
+  g.SetAnimationMode(GraphForm::kAnimPause);
+  return f;
+}
+
+std::unique_ptr<ui::Form> NewSlurryCurveGraph(ui::Backend& b) {
+  return GraphOf(b, "Pump vs. System Curve", "Velocity (feet/sec)", "Head Total (feet)",
+                 {Curve("Pump Curve", 1, [](double v) { return 180.0 - 1.2 * v * v; }, 2, 12),
+                  Curve("System Curve", 12, [](double v) { return 40.0 + 0.9 * v * v; }, 2, 12),
+                  Curve("Water System Curve", 10, [](double v) { return 38.0 + 0.7 * v * v; }, 2, 12)});
+}
+
 std::unique_ptr<ui::Form> NewEmptyGraphWindow(ui::Backend& b) {
   auto f = std::make_unique<GraphForm>(b);
   f->load();
@@ -102,6 +123,25 @@ std::function<std::unique_ptr<ui::Form>(ui::Backend&)> GraphDataOnTab(std::int16
     f->ShowGraphTypes(kind);
     return f;
   };
+}
+
+// The slurry tab as a run of one slurry path fills it.
+std::unique_ptr<ui::Form> GraphDataOnSlurryTab(ui::Backend& b) {
+  auto f = GraphDataOnTab(GraphDataForm::kSlurry)(b);
+  auto& d = static_cast<GraphDataForm&>(*f);
+  for (const std::string& item : GRAPHS::SlurryFlowParameters()) d.CMB_SlurryFlowParameter.addItem(item);
+  for (const std::string& item : GRAPHS::SlurryPressureParameters()) d.CMB_SlurryPressureParameter.addItem(item);
+  for (int n = 5; n <= 40; n += 5) d.CMB_DataPointsSlurrySystem.addItem(std::to_string(n));
+  d.CMB_DataPointsSlurrySystem.setText("20");
+  d.SlurryPoint.MassFlow = 120.0f;
+  d.SlurryPoint.VolumeFlow = 1.6f;
+  d.SlurryPoint.Velocity = 8.15f;
+  d.SlurryPoint.PipeID = 0.5f;
+  d.SlurryPoint.Vsm = 6.2f;
+  d.SlurryPoint.Density = 74.9f;
+  d.CMB_SlurryFlowParameter.setListIndex(d.CMB_SlurryFlowParameter.findItem("Velocity"));
+  d.CMB_SlurryPressureParameter.setListIndex(d.CMB_SlurryPressureParameter.findItem("Head Total"));
+  return f;
 }
 
 // The formatting window over a gradeline graph of three curves; the graph window goes last.
@@ -132,12 +172,15 @@ const WindowRegistration kGraphResultsWindows{{
     {"GraphForm-Gradeline", NewGradelineGraph},
     {"GraphForm-MaxMinProfile", NewMaxMinProfileGraph},
     {"GraphForm-Time", NewTimeGraph},
+    {"GraphForm-AnimatedProfile", NewAnimatedProfileGraph},
+    {"GraphForm-SlurryCurve", NewSlurryCurveGraph},
     {"GraphDataForm-PumpVsSystem", GraphDataOnTab(GraphDataForm::kPumpSystem)},
     {"GraphDataForm-SystemCurve", GraphDataOnTab(GraphDataForm::kSystemCurve)},
     {"GraphDataForm-Profile", GraphDataOnTab(GraphDataForm::kProfile)},
     {"GraphDataForm-Gradeline", GraphDataOnTab(GraphDataForm::kGradeline)},
     {"GraphDataForm-SelectedSolutions", GraphDataOnTab(GraphDataForm::kSelectedSolutions)},
     {"GraphDataForm-Time", GraphDataOnTab(GraphDataForm::kTime)},
+    {"GraphDataForm-Slurry", GraphDataOnSlurryTab},
     {"GraphFormattingForm", NewGraphFormatting},
 }};
 
