@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,50 @@ class TwoLoopOptimizationTest : public TwoLoopFixture {
     return gauge * 144.0 / kRhoWater / kMetre;
   }
 
+  // Pipe 1's diameter (feet) and cost of the least-cost feasible design met by a sweep of 1/1000
+  // inch steps from 12 to 24 inches, each solved as the run solves a design; 0 when none is.
+  double SweepPipe1(double& bestCost) {
+    double bestDiameter = 0.0;
+    bestCost = 1e30;
+    for (int k = 0; k <= 12000; k += 1) {
+      const double d = (12.0 + k / 1000.0) / 12.0;
+      double cost = 0.0;
+      if (!FeasibleCostOfPipe1(d, cost)) continue;
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestDiameter = d;
+      }
+      if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
+    }
+    return bestDiameter;
+  }
+  // Solves the model with pipe 1 at a diameter (feet); its cost when the design is feasible.
+  static bool FeasibleCostOfPipe1(double diameterFeet, double& cost) {
+    PipeAt(1).IDFeetSet(diameterFeet, 1);
+    SOLVMOD::RefreshPipeThermalAndLossData();
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+    if (SOLVMOD::RunStatus != 0) return false;
+    Optimization::EvaluateConstraintStatus();
+    double largest = 0.0;
+    if (Optimization::IsDesignInfeasible(largest)) return false;
+    cost = Optimization::ComputeObjective();
+    return true;
+  }
+
+  // Pipe 1 alone is sized, between 12 and 24 inches of its range set; the other pipes keep the
+  // published sizes.
+  void SizeOnlyPipe1() {
+    for (std::int16_t p = 2; p <= 8; ++p) {
+      PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
+      PipeAt(p).OptimizeFlag = 0;
+    }
+    Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
+                                              Optimization::PipeSizeSets[1].Sizes.begin() + 7);
+  }
+
   std::string Sizes() const {
     std::string text;
     for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(PipeAt(p).IDFeet(1) * 12.0) + " ";
@@ -157,13 +202,8 @@ namespace {
 // published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
 // diameter finds through the same solutions.
 TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
-  for (std::int16_t p = 2; p <= 8; ++p) {
-    PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
-    PipeAt(p).OptimizeFlag = 0;
-  }
+  SizeOnlyPipe1();
   Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
-  Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
-                                            Optimization::PipeSizeSets[1].Sizes.begin() + 7);
   Control(4, 3);
   Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
   Optimization::OptControl.GradientInfo[18].Value = 1.0;  // the optimizer's output, a line per solution
@@ -195,30 +235,60 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
   EXPECT_LT(found * 12.0, 23.5);
 
-  // The sweep: 1/1000 inch steps from 12 to 24 inches, each solved as the run solves a design.
-  double best = 1e30, bestDiameter = 0.0;
-  for (int k = 0; k <= 12000; k += 1) {
-    const double d = (12.0 + k / 1000.0) / 12.0;
-    PipeAt(1).IDFeetSet(d, 1);
-    SOLVMOD::RefreshPipeThermalAndLossData();
-    SOLVMOD::RunStatus = 0;
-    std::int16_t flag = 0;
-    std::string text;
-    SOLVMOD::SolveSteadyState(1, flag, text, -1);
-    if (SOLVMOD::RunStatus != 0) continue;
-    Optimization::EvaluateConstraintStatus();
-    double largest = 0.0;
-    if (Optimization::IsDesignInfeasible(largest)) continue;
-    const double cost = Optimization::ComputeObjective();
-    if (cost < best) {
-      best = cost;
-      bestDiameter = d;
-    }
-    if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
-  }
+  double best = 1e30;
+  const double bestDiameter = SweepPipe1(best);
   ASSERT_GT(bestDiameter, 0.0);
   EXPECT_NEAR(found * 12.0, bestDiameter * 12.0, 0.01);
   EXPECT_NEAR(foundCost, best, 0.001 * best);
+}
+
+// The penalty method in a discrete run searches continuously first: it ends there at the swept
+// continuous optimum of pipe 1 (its cost shown when it passes on), then takes the allowed sizes
+// around it and ends on the cheapest catalogue size that keeps every node at 30 m, the first
+// size above the continuous optimum.
+TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToTheCheapestCatalogueSize) {
+  SizeOnlyPipe1();
+  Control(5, 4);
+  SOLVMOD::ProgressMessages.assign(1, std::string());
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double continuous = PipeAt(1).ContinuousDiaFt;
+  const double found = PipeAt(1).IDFeet(1);
+  const double foundCost = Optimization::ComputeObjective();
+  // The progress messages: the continuous part, its cost, then the discrete part.
+  const std::vector<std::string>& m = SOLVMOD::ProgressMessages;
+  const auto at = [&m](const std::string& start) {
+    return std::find_if(m.begin(), m.end(), [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  ASSERT_NE(at("Performing continuous optimization..."), m.end());
+  ASSERT_NE(at("Continuous cost was... "), m.end());
+  ASSERT_NE(at("Performing discrete optimization..."), m.end());
+  EXPECT_LT(at("Performing continuous optimization..."), at("Continuous cost was... "));
+  EXPECT_LT(at("Continuous cost was... "), at("Performing discrete optimization..."));
+  // It names the cost reached, then the solver calls.
+  const std::string costLine = *at("Continuous cost was... ");
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(costLine[std::string("Continuous cost was... ").size()])))
+      << costLine;
+  EXPECT_NE(costLine.find("  (Solver Calls = "), std::string::npos) << costLine;
+
+  // The brute-force answers: the swept continuous optimum, and the cheapest feasible size.
+  double sweptCost = 0.0;
+  const double swept = SweepPipe1(sweptCost);
+  ASSERT_GT(swept, 0.0);
+  EXPECT_NEAR(continuous * 12.0, swept * 12.0, 0.02);
+  double cheapest = 1e30, cheapestSize = 0.0;
+  for (const Optimization::PipeSizeEntry& size : Optimization::PipeSizeSets[1].Sizes) {
+    double cost = 0.0;
+    if (FeasibleCostOfPipe1(size.IDFeet, cost) && cost < cheapest) {
+      cheapest = cost;
+      cheapestSize = size.IDFeet;
+    }
+  }
+  ASSERT_GT(cheapestSize, 0.0);
+  EXPECT_NEAR(found * 12.0, cheapestSize * 12.0, 1e-4) << Sizes();
+  EXPECT_NEAR(foundCost, cheapest, 1.0);
+  EXPECT_GT(found, continuous);
+  EXPECT_EQ(PipeAt(1).DiaNumDiscreteFromCont, 1);
 }
 
 // Cancel during the genetic search: the search stops after the solution in hand and the model
