@@ -8,10 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctValve.h"
@@ -20,6 +25,7 @@
 #include "model/optimization/OptControl.h"
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
+#include "optimization/OptimizerRun.h"
 #include "tests/solver/SteadyNetworkFixture.h"
 
 namespace {
@@ -170,6 +176,20 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
          v.ControlValue = 20.0f;
          v.ControlUnits = "psia";
        }},
+      {"check valve loss", kCheckValve, 2, 0, 150.0f,
+       [&, this] {
+         ends();
+         auto& v = *Jct(kCheckValve, 2).TypedSlot<CJctCheckValve>(kCheckValve);
+         v.LossType = 1;
+         v.SetLossValueUser(50.0f);
+       }},
+      {"heat exchanger loss", kHeatExchanger, 2, 0, 150.0f,
+       [&, this] {
+         ends();
+         auto& h = *Jct(kHeatExchanger, 2).TypedSlot<CJctHeatExch>(kHeatExchanger);
+         h.LossTypeValue = 1;
+         h.SetLossValueUser(50.0f);
+       }},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -185,6 +205,147 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
     EXPECT_TRUE(goal.CheckGoalResult(message)) << c.name << ": " << message;
     EXPECT_GT(SOLVMOD::OptimizationCalls, 1) << c.name;
   }
+}
+
+// The design vector over the inputs whose values reach further than one field: an orifice area
+// bounded as diameters, a pressure drop control valve's set point, two pressures linked to one
+// design variable, and a heat transfer area shared with a thermally linked exchanger.
+TEST_F(GoalSeekVariablesTest, DesignValuesReachTheInputsTheyStandFor) {
+  auto& orifice = *Jct(kOrifice, 1).TypedSlot<CJctOrifice>(kOrifice);
+  orifice.SetFlowAreaType(1);  // entered as a diameter
+  orifice.SetFlowAreaSolver(0.02f);
+  auto& valve = *Jct(kControlValve, 2).TypedSlot<CJctControlValve>(kControlValve);
+  valve.ValveType = 3;
+  valve.PressureControlSolver = 5.0f;
+  valve.FlowControlSolver = 7.0f;
+  KnownPressure(3, 30.0f).PressureSolver = 30.0f;
+  KnownPressure(4, 40.0f).PressureSolver = 40.0f;
+  CJctCommon& first = Jct(kHeatExchanger, 5);
+  CJctCommon& second = Jct(kHeatExchanger, 6);
+  auto& hex = *first.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  auto& linked = *second.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  hex.SetLinkThermalToHexNumber(6);
+  hex.SetLinkThermalToHexIndex(second.JctIndex());
+  hex.SecondAreaSolver = 10.0f;
+  linked.SecondAreaSolver = 10.0f;
+
+  CvrkVariable& area = Variable(kOrifice, 1, 0);
+  area.BoundLower = area.BoundLowerSolver = 0.1f;  // feet of diameter
+  area.BoundUpper = area.BoundUpperSolver = 0.2f;
+  Variable(kControlValve, 2, 0);
+  Variable(kAssignedPressure, 3, 0);
+  Variable(kAssignedPressure, 4, 0).LinkTag = 3;
+  Variable(kHeatExchanger, 5, 5);
+  Optimization::VrkSearchControl.GradientInfo[21].Value = 1.0;  // each variable starts scaled to 1
+  Optimization::OptimizerMode = 1;
+  Optimization::SetupOptimization();
+  ASSERT_EQ(Optimization::NumDesignVariables, 4);
+  // The orifice: bounds as areas, then scaled with the start 0.02 ft2 (factor 50).
+  EXPECT_DOUBLE_EQ(Optimization::DesignVariables[1], 1.0);
+  EXPECT_NEAR(Optimization::DesignScaleFactors[1], 50.0, 1e-4);
+  EXPECT_NEAR(Optimization::DesignLowerBounds[1], 0.785398175 * 0.01 * 50.0, 1e-5);
+  EXPECT_NEAR(Optimization::DesignUpperBounds[1], 0.785398175 * 0.04 * 50.0, 1e-5);
+  // The valve's pressure drop set point (not its flow) is the start.
+  EXPECT_NEAR(Optimization::DesignScaleFactors[2], 1.0 / 5.0, 1e-7);
+
+  for (std::int32_t i = 1; i <= 4; ++i) Optimization::DesignVariables[static_cast<std::size_t>(i)] = 2.0;
+  Optimization::ApplyDesignToModel();
+  EXPECT_NEAR(orifice.FlowAreaSolver(), 0.04, 1e-6);
+  EXPECT_NEAR(valve.PressureControlSolver, 10.0, 1e-5);
+  EXPECT_FLOAT_EQ(valve.FlowControlSolver, 7.0f);
+  EXPECT_NEAR(JctByNumber(3)->TypedSlot<CJctPressureKnown>(kAssignedPressure)->PressureSolver, 60.0, 1e-4);
+  EXPECT_NEAR(JctByNumber(4)->TypedSlot<CJctPressureKnown>(kAssignedPressure)->PressureSolver, 60.0, 1e-4);
+  EXPECT_NEAR(hex.SecondAreaSolver, 20.0, 1e-4);
+  EXPECT_NEAR(hex.HexArea, 20.0, 1e-4);
+  EXPECT_NEAR(linked.SecondAreaSolver, 20.0, 1e-4);
+  EXPECT_NEAR(linked.HexArea, 20.0, 1e-4);
+  for (std::int16_t number : {1, 2, 3, 4, 5}) EXPECT_TRUE(JctByNumber(number)->VRKDesignVariableDirty) << number;
+  Optimization::OptimizerMode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// An extended-time run: goal seek meets its goals at every time step, and a goal that names a
+// table follows it over time.
+class TimedGoalHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+  std::int16_t TimeSimulation() const override { return 1; }
+};
+
+class GoalSeekOverTimeTest : public GoalSeekVariablesTest {
+ protected:
+  void SetUp() override {
+    GoalSeekVariablesTest::SetUp();
+    JunctionModel::SetHost(&timed_);
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::TransientControl.StartTimeSec = 0.0f;
+    COMPDATA::TransientControl.StopTimeSec = 100.0f;
+    COMPDATA::TransientControl.TimeStepSec = 10.0f;
+  }
+  void TearDown() override {
+    JunctionModel::SetHost(nullptr);
+    COMPDATA::TransientControl = TransientControlData{};
+    GoalSeekVariablesTest::TearDown();
+  }
+
+  // An open tank of 10 ft2 with its liquid 20 ft above the pipe at its bottom, under 14.7 psia.
+  CJctReservoir& Tank() {
+    CJctReservoir& tank = *Jct(kReservoir, 1).TypedSlot<CJctReservoir>(kReservoir);
+    tank.ReservoirType = 1;
+    tank.LiquidSurfaceType = 0;
+    tank.LiquidElevation = 20.0f;
+    tank.LiquidElevationUnits = "feet";
+    tank.TankElevationBottom = 0.0f;
+    tank.TankElevationBottomUnits = "feet";
+    tank.TankHeight = 30.0f;
+    tank.TankHeightUnits = "feet";
+    tank.TankArea = 10.0f;
+    tank.TankAreaUnits = "feet2";
+    tank.SurfacePressure = 14.7f;
+    tank.SurfacePressureUnits = "psia";
+    tank.UsePipeElevation = -1;
+    tank.DepthUnits = "feet";
+    tank.DensityReservoir = static_cast<float>(kRho);
+    return tank;
+  }
+
+  // The table "Demand": a flow of 2 lbm/sec at 0 falling to 1 lbm/sec at 100 seconds.
+  static void DemandTable() {
+    CRawDataSet& table = *GLOBAL::VrkManager.TransientTable(GLOBAL::VrkManager.AddTransientTable());
+    table.RefKey = "Demand";
+    table.XUnits = "seconds";
+    table.AddXYData(0.0f, 2.0f, 1, 0);
+    table.AddXYData(100.0f, 1.0f, 1, 0);
+  }
+
+  TimedGoalHost timed_;
+};
+
+// The tank drains through pipe 1 into junction 2, whose pressure is the variable; the goal asks
+// pipe 1 for the table's flow. At every step the flow is the table's at that time, so the level
+// falls by the table's flows; the last step ends on the table's last value and the goal is met.
+TEST_F(GoalSeekOverTimeTest, AGoalWithATableFollowsItAtEveryTimeStep) {
+  CJctReservoir& tank = Tank();
+  KnownPressure(2, 14.7f);
+  Line(1, 1, 2, 0.08, 100.0);  // 7 psi at 2 lbm/sec: the pressure steers the flow well
+  Variable(kAssignedPressure, 2, 0);
+  CvrkGoal& goal = FlowGoal(5.0f);  // the table, not this value, is the target
+  goal.Object1Tag = "1";
+  goal.TransientTableName = "demand";
+  DemandTable();
+  SOLVMOD::ProgressMessages.assign(1, std::string());
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_NEAR(PipeFlow(1), 1.0, 0.005);
+  for (const std::string& line : SOLVMOD::ProgressMessages)
+    EXPECT_EQ(line.find("VRK Goal may not be valid"), std::string::npos) << line;
+  // The level after the steps, each draining the table's flow at its time for 10 seconds.
+  double level = 20.0;
+  for (int step = 0; step < 10; ++step) level -= (2.0 - step * 0.1) * 10.0 / (kRho * 10.0);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), level, 0.01 * (20.0 - level));
 }
 
 }  // namespace
