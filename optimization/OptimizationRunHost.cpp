@@ -251,6 +251,8 @@ void ReportCall(bool first, std::int16_t stage) {
   }
   SOLVMOD::OptReportCall call;
   call.Stage = stage;
+  // A discrete penalty-method search reports its continuous part as continuous.
+  call.DiscreteInContinuousPart = control.OptimizationLevel == 5 && control.Method == 4 && OptPhase < 2;
   call.SolverCall = SOLVMOD::OptimizationCalls;
   call.Iteration = IterationCount;
   call.NewIteration = control.NewIteration;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "common/CommonFiles_Paths.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -249,6 +250,7 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
 TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToTheCheapestCatalogueSize) {
   SizeOnlyPipe1();
   Control(5, 4);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
   SOLVMOD::ProgressMessages.assign(1, std::string());
   SOLVMOD::StartSolver();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
@@ -270,6 +272,18 @@ TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToThe
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(costLine[std::string("Continuous cost was... ").size()])))
       << costLine;
   EXPECT_NE(costLine.find("  (Solver Calls = "), std::string::npos) << costLine;
+  // The iteration report labels the solutions of the continuous part as continuous, then the
+  // rest as discrete.
+  std::ifstream report(CommonFiles::BuildFilePath("vad_aza.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> labels;
+  for (std::string line; std::getline(report, line);) {
+    if (line.rfind("Continuous ", 0) == 0) labels.push_back("C");
+    if (line.rfind("Discrete ", 0) == 0) labels.push_back("D");
+  }
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "C");
+  EXPECT_EQ(labels.back(), "D");
+  EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end())) << "a continuous solution after a discrete one";
 
   // The brute-force answers: the swept continuous optimum, and the cheapest feasible size.
   double sweptCost = 0.0;
@@ -289,6 +303,61 @@ TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToThe
   EXPECT_NEAR(foundCost, cheapest, 1.0);
   EXPECT_GT(found, continuous);
   EXPECT_EQ(PipeAt(1).DiaNumDiscreteFromCont, 1);
+}
+
+// The cost debug file of the solver calls the settings name: each covered call writes the
+// objective and the amount of every pipe that takes part, the same cost the iteration report
+// gives that call and the catalogue price between the sizes around its diameter; a second run
+// starts the file anew.
+TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIsAskedFor) {
+  SizeOnlyPipe1();
+  Optimization::PipeSizeSets[1].Kind = 1;
+  Control(4, 3);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  GLOBAL::CostDebugStartIter = 2;
+  GLOBAL::CostDebugEndIter = 3;
+  const auto readLines = [](const std::string& name) {
+    std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  const auto field = [](const std::string& line, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
+    return line.substr(start, line.find(',', start) - start);
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    const std::vector<std::string> debug = readLines("CostDebug.csv");
+    const std::vector<std::string> report = readLines("vad_aza.txt");
+    ASSERT_EQ(debug.size(), 4u) << "run " << run;  // two calls, each its total and pipe 1
+    for (int call = 2; call <= 3; ++call) {
+      const std::string& total = debug[static_cast<std::size_t>(2 * (call - 2))];
+      const std::string& pipe = debug[static_cast<std::size_t>(2 * (call - 2) + 1)];
+      ASSERT_EQ(total.rfind("Total Objective = ,", 0), 0u) << total;
+      ASSERT_EQ(pipe.rfind("1,P1,0,", 0), 0u) << pipe;
+      const double amount = std::stod(field(pipe, 3));
+      EXPECT_NEAR(std::stod(field(total, 1)), amount, 1e-6 * amount);
+      const auto line = std::find_if(report.begin(), report.end(), [call](const std::string& l) {
+        return l.rfind("Continuous " + std::to_string(call) + " - ", 0) == 0;
+      });
+      ASSERT_NE(line, report.end()) << "call " << call;
+      EXPECT_NEAR(std::stod(field(*line, 1)), amount, 1e-4 * amount);
+      // The price per metre between the catalogue sizes around the diameter, over 1000 m.
+      const double inches = std::stod(field(*line, 5));
+      int k = 0;
+      while (k + 2 < kSizes && kInches[k + 1] < inches) ++k;
+      const double w = (inches - kInches[k]) / (kInches[k + 1] - kInches[k]);
+      EXPECT_NEAR(amount, 1000.0 * (kPrice[k] + w * (kPrice[k + 1] - kPrice[k])), 20.0) << inches << " inch";
+    }
+  }
+  GLOBAL::CostDebugStartIter = -1;
+  GLOBAL::CostDebugEndIter = -1;
 }
 
 // Cancel during the genetic search: the search stops after the solution in hand and the model
