@@ -19,22 +19,26 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/CommonFiles_Paths.h"
+#include "common/windows/InfoForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "optimization/CostData.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "platform/ui/Harness.h"
 #include "tests/optimization/TwoLoopNetwork.h"
 
 namespace {
@@ -419,6 +423,79 @@ TEST_F(TwoLoopOptimizationTest, ASizeWithoutAPriceStopsTheRunBeforeTheSearch) {
   EXPECT_NE(Messages().front().find("Range Set: Catalogue\n     Two-Loop Pipe, 8 inch, Class A - Material"),
             std::string::npos)
       << Messages().front();
+}
+
+}  // namespace
+
+namespace {
+
+// The question before a run about cost databases that are no longer connected, for the pipes
+// priced in the cost report only and for the junctions that report costs: Yes drops them (a list
+// left empty takes every database), No keeps them and goes on, Cancel stops the run with the
+// pipes' or the junctions' status.
+TEST_F(TwoLoopOptimizationTest, UnconnectedDatabasesOfPipesAndJunctionsAreOfferedForRemoval) {
+  for (std::int16_t p : {7, 8}) {
+    PipeAt(p).OptimizeFlag = 2;
+    PipeAt(p).ClearAllCostDBs();
+  }
+  PipeAt(7).AddCostDB("Two-loop prices");
+  PipeAt(7).AddCostDB("Retired prices");
+  PipeAt(8).AddCostDB("Retired prices");
+  CJctCommon& demand = *JctByNumber(7);
+  demand.TypedSlot<CJctBranch>(kBranch)->SetOptimizeFlag(2);
+  demand.ClearAllCostDBs(0);
+  demand.AddCostDB("Two-loop prices", 0);
+  demand.AddCostDB("Retired prices", 0);
+  GLOBAL::BatchMode = false;
+  ui::test::Harness harness;
+  std::vector<std::string> asked;  // caption, header and list of each question
+  const auto answer = [&](ui::CommandButton InfoForm::*button) {
+    harness.onModal<InfoForm>([&asked, button](InfoForm& form, ui::test::User& user) {
+      asked.push_back(form.caption());
+      asked.push_back(form.LBL_Header.caption());
+      for (int i = 0; i < form.LST_Info.listCount(); ++i) asked.push_back(form.LST_Info.list(i));
+      user.click(form.*button);
+    });
+  };
+  const auto has = [&asked](const std::string& text) { return std::find(asked.begin(), asked.end(), text) != asked.end(); };
+  const auto pipeList = [](std::int16_t p) {
+    std::vector<std::string> list;
+    for (std::int16_t i = 1; i <= PipeAt(p).NumCostDBsUsed(); ++i) list.push_back(PipeAt(p).CostDBDesc(i));
+    return list;
+  };
+  const std::vector<std::string> both{"Two-loop prices", "Retired prices"};
+
+  // Pipes: Yes; junctions: Cancel.
+  answer(&InfoForm::BTN_Yes);
+  answer(&InfoForm::BTN_Cancel);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), -31);
+  harness.verifyAllConsumed();
+  EXPECT_TRUE(has("Pipe Cost Data Not Available"));
+  EXPECT_TRUE(has("The following pipes have unavailable cost databases:"));
+  EXPECT_TRUE(has("P7") && has("P8"));
+  EXPECT_TRUE(has("Junction Cost Data Not Available"));
+  EXPECT_TRUE(has("The following junctions have unavailable cost databases:"));
+  EXPECT_TRUE(has("J7"));
+  EXPECT_EQ(pipeList(7), std::vector<std::string>{"Two-loop prices"});
+  EXPECT_EQ(pipeList(8), std::vector<std::string>{"%ALL%"});
+  EXPECT_EQ(demand.CostDBDesc(2), "Retired prices");
+
+  // Only the junction is left to ask about: No keeps its list and the run goes on.
+  asked.clear();
+  answer(&InfoForm::BTN_No);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), 0);
+  harness.verifyAllConsumed();
+  EXPECT_FALSE(has("Pipe Cost Data Not Available"));
+  EXPECT_EQ(demand.NumCostDBsUsed(), 2);
+
+  // A pipe's Cancel stops the run before the junctions are asked about.
+  PipeAt(7).AddCostDB("Retired prices");
+  asked.clear();
+  answer(&InfoForm::BTN_Cancel);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), -30);
+  harness.verifyAllConsumed();
+  EXPECT_FALSE(has("Junction Cost Data Not Available"));
+  EXPECT_EQ(pipeList(7), both);
 }
 
 }  // namespace
