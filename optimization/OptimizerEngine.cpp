@@ -258,9 +258,17 @@ class VariableInput {
         break;
       case 2:
         if (auto* t = jct_->TypedSlot<CJctReservoir>(2)) {
+          // The junction stands at the liquid surface: it moves with the level, and the heads
+          // along its pipes are worked out again.
+          CJctCommon* jct = jct_;
           if (p == 0)
             use(Access{[t] { return static_cast<double>(t->LiquidElevationFt(1)); },
-                       [t](double x) { t->SetLiquidElevationFt(2, static_cast<float>(x)); }, false});
+                       [t, jct](double x) {
+                         t->SetLiquidElevationFt(2, static_cast<float>(x));
+                         jct->SetReservoirElevation();
+                         jct->VRKDesignVariableElevation = true;
+                       },
+                       false});
           if (p == 1) use(Field(t->SurfacePressureSolver, true));
           if (p == 2) use(Field(t->TemperatureSolver, true));
         }
@@ -1156,6 +1164,8 @@ std::int32_t StartContinuousSearch() {
   s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
   s.StartEvaluated = true;
   s.StartValues = CurrentValues();
+  // Goal seek's inputs are mostly open above or below: the search moves them step by step.
+  if (OptimizerMode == 1) s.MoveLimit = 1.0;
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());

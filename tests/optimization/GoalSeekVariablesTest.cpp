@@ -102,6 +102,9 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
     std::int16_t type, number, parameter;
     float goal;  // lbm/sec through pipe 2
     std::function<void()> draw;
+    // Bounds in the input's units (the variable's "not given" value when left out).
+    float lower = CvrkVariable().BoundLower;
+    float upper = CvrkVariable().BoundUpper;
   };
   const auto branch = [this] { Jct(kBranch, 2); };
   const auto ends = [this] {
@@ -145,6 +148,32 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
          branch();
          KnownPressure(3, 14.7f);
        }},
+      {"reservoir liquid level", kReservoir, 1, 0, 150.0f,
+       [&, this] {
+         // 92 ft of water over the pipe, which stays at its own elevation.
+         auto& tank = *Jct(kReservoir, 1).TypedSlot<CJctReservoir>(kReservoir);
+         tank.ReservoirType = 0;
+         tank.LiquidSurfaceType = 0;
+         tank.LiquidElevation = 104.0f;
+         tank.LiquidElevationUnits = "feet";
+         tank.SurfacePressure = 14.7f;
+         tank.SurfacePressureUnits = "psia";
+         tank.UsePipeElevation = -1;
+         tank.DepthUnits = "feet";
+         tank.DensityReservoir = static_cast<float>(kRho);
+         branch();
+         KnownPressure(3, 14.7f);
+       }},
+      {"orifice area", kOrifice, 2, 0, 150.0f,
+       [&, this] {
+         ends();
+         auto& o = *Jct(kOrifice, 2).TypedSlot<CJctOrifice>(kOrifice);
+         o.OrificeType = 0;
+         o.SetFlowAreaType(0);
+         o.SetFlowAreaUnits("feet2");
+         o.SetFlowArea(0.05f);
+       },
+       0.01f, 0.19f},  // below the pipe's 0.196 ft2, beyond which the orifice adds no loss
       {"valve loss", kValve, 2, 0, 150.0f,
        [&, this] {
          ends();
@@ -196,7 +225,9 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
     SetUp();
     c.draw();
     Lines();
-    Variable(c.type, c.number, c.parameter);
+    CvrkVariable& variable = Variable(c.type, c.number, c.parameter);
+    variable.BoundLower = c.lower;
+    variable.BoundUpper = c.upper;
     CvrkGoal& goal = FlowGoal(c.goal);
     SOLVMOD::StartSolver();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name << ": " << SOLVMOD::GetRunStatusText();
