@@ -187,8 +187,18 @@ TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeast
     TearDown();
     SetUp();
     Control(5, c.method);
+    SOLVMOD::ProgressMessages.assign(1, std::string());
     SOLVMOD::StartSolver();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name << ": " << SOLVMOD::GetRunStatusText();
+    // A search from the continuous optimum names that optimum's cost first.
+    const std::string prefix = "Continuous cost was... ";
+    const auto costLine = std::find_if(SOLVMOD::ProgressMessages.begin(), SOLVMOD::ProgressMessages.end(),
+                                       [&prefix](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    if (c.method == 1) {
+      ASSERT_NE(costLine, SOLVMOD::ProgressMessages.end());
+      EXPECT_TRUE(costLine->size() > prefix.size() && costLine->at(prefix.size()) >= '1' && costLine->at(prefix.size()) <= '9')
+          << *costLine;
+    }
     const double cost = CatalogueCost();
     EXPECT_GE(cost, 419000.0) << c.name << ": " << Sizes();
     EXPECT_LE(cost, 420000.0) << c.name << ": " << Sizes();
