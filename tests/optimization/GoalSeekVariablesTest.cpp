@@ -18,6 +18,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/CJctVenturi.h"
@@ -204,6 +205,14 @@ TEST_F(GoalSeekVariablesTest, EachKindOfInputMeetsAFlowGoal) {
          v.ControlType = 1;
          v.ControlValue = 20.0f;
          v.ControlUnits = "psia";
+       }},
+      {"pump fixed flow", kPump, 2, 1, 150.0f,
+       [&, this] {
+         ends();
+         auto& pump = *Jct(kPump, 2).TypedSlot<CJctPump>(kPump);
+         pump.SetPumpType(1);  // a fixed volumetric flow
+         pump.DesignFlowHead = 2.0f;
+         pump.DesignFlowHeadUnits = "ft3/sec";
        }},
       {"check valve loss", kCheckValve, 2, 0, 150.0f,
        [&, this] {
