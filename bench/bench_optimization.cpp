@@ -33,15 +33,18 @@
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
 #include "solver/SOLVMOD.h"
+#include "tests/optimization/TwoLoopData.h"
 
 namespace {
 
-constexpr int kSizes = 14;
-const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
-constexpr double kMetre = 3.280839895;
-constexpr double kRho = 62.4;
-constexpr std::int32_t kPipePurchase = 10010301;
+using two_loop::kInches;
+using two_loop::kLinks;
+using two_loop::kMetre;
+using two_loop::kNodes;
+using two_loop::kPipePurchase;
+using two_loop::kPrice;
+using two_loop::kSizes;
+constexpr double kRho = two_loop::kRhoWater;
 
 std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
 
@@ -172,10 +175,8 @@ void SetUpOptimization(std::int16_t rangeKind, std::int16_t level, std::int16_t 
 void BuildTwoLoop() {
   ClearModel();
   AddSource(1, 210.0f);
-  const float nodes[6][3] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
-  for (const auto& n : nodes) AddDemand(static_cast<std::int16_t>(n[0]), n[1], n[2]);
-  const std::int16_t links[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
-  for (std::int16_t p = 1; p <= 8; ++p) AddPipe(p, links[p - 1][0], links[p - 1][1], 1000.0f, 24.0f);
+  for (const two_loop::Node& n : kNodes) AddDemand(n.number, n.elevation, n.demand);
+  for (std::int16_t p = 1; p <= 8; ++p) AddPipe(p, kLinks[p - 1][0], kLinks[p - 1][1], 1000.0f, 24.0f);
 }
 
 // Nodes numbered row by row, 5 across and 4 down, 100 m apart; node 1 (the source corner) at a

@@ -167,21 +167,22 @@ double GroupMaxMin(CvrkGoal& goal) {
 
 // The target in base units: pressures through the pressure conversion, a point temperature into
 // deg. R and a temperature difference by its factor, every other family by its factor.
-float TargetInBaseUnits(const CvrkGoal& goal) {
-  if (COMMON::IsSpecialValue(goal.GoalValue)) return goal.GoalValue;
-  if (!CommonStrings::IsTextSpecified(goal.GoalValueUnits)) return goal.GoalValue;
+float TargetInBaseUnits(const CvrkGoal& goal, float value) {
+  if (COMMON::IsSpecialValue(value)) return value;
+  if (!CommonStrings::IsTextSpecified(goal.GoalValueUnits)) return value;
   const int family = Units::FindFamilyOfUnit(goal.GoalValueUnits);
-  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) return goal.GoalValue;
+  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) return value;
   const std::string& base = Units::UnitFamilies[static_cast<std::size_t>(family)].BaseUnit;
   if (family == Units::kPressure || family == Units::kPressureDiff || family == Units::kPressureAbs)
-    return Units::ConvertPressure(goal.GoalValue, goal.GoalValueUnits, base);
+    return Units::ConvertPressure(value, goal.GoalValueUnits, base);
   if (family == Units::kTemperature) {
     if (goal.Differential != 0)
-      return goal.GoalValue * Units::GetUnitConversionFactor(Units::kTempDiff, goal.GoalValueUnits, "deg. R");
-    return Units::ConvertTemperature(goal.GoalValue, goal.GoalValueUnits, "deg. R");
+      return value * Units::GetUnitConversionFactor(Units::kTempDiff, goal.GoalValueUnits, "deg. R");
+    return Units::ConvertTemperature(value, goal.GoalValueUnits, "deg. R");
   }
-  return goal.GoalValue * Units::GetUnitConversionFactor(family, goal.GoalValueUnits, base);
+  return value * Units::GetUnitConversionFactor(family, goal.GoalValueUnits, base);
 }
+float TargetInBaseUnits(const CvrkGoal& goal) { return TargetInBaseUnits(goal, goal.GoalValue); }
 
 std::string WrongTypeText(const std::string& tag, const CJctCommon& jct, std::int16_t objectType) {
   return kCrLf + "Junction " + tag + " is a " + COMPDATA::GetJctTypeName(jct.JctType) +
@@ -610,6 +611,35 @@ void InitializeGoals() {
   for (std::int16_t k = 1; k <= manager.NumGoals(); ++k) {
     CvrkGoal& goal = *manager.GoalObj(k);
     if (goal.Apply) goal.SetInitialValue(static_cast<float>(GoalCurrentSolverValue(goal)));
+  }
+}
+
+CRawDataSet* GoalTransientTable(const CvrkGoal& goal) {
+  if (goal.GoalSteady()) return nullptr;
+  const std::string name = CommonStrings::ToUpper(CommonStrings::TrimBlanks(goal.TransientTableName));
+  for (std::int16_t t = 1; t <= GLOBAL::VrkManager.NumTransientTables(); ++t) {
+    CRawDataSet* table = GLOBAL::VrkManager.TransientTable(t);
+    if (table != nullptr && CommonStrings::ToUpper(CommonStrings::TrimBlanks(table->RefKey)) == name) return table;
+  }
+  return nullptr;
+}
+
+bool GoalTargetAtTime(const CvrkGoal& goal, double timeSeconds, float& target) {
+  CRawDataSet* table = GoalTransientTable(goal);
+  if (table == nullptr || table->NumValidYDataPoints(1) < 1) return false;
+  // A table without time units counts its times in seconds.
+  const float factor = CommonStrings::IsTextSpecified(table->XUnits) ? Units::SecondsToTimeFactor(table->XUnits) : 1.0f;
+  const float value = table->GetInterpolatedValue(static_cast<float>(timeSeconds * factor), 1, false);
+  if (COMMON::IsSpecialValue(value)) return false;
+  target = value;
+  return true;
+}
+
+void SetGoalTargetsAtTime(double timeSeconds) {
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    float target = 0.0f;
+    if (goal.Apply && GoalTargetAtTime(goal, timeSeconds, target)) goal.GoalValueSolver = TargetInBaseUnits(goal, target);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CRawDataSet;
 class CvrkGoal;
 class CvrkVariable;
 
@@ -39,6 +40,15 @@ bool SetupGoalSeekSolver(std::string& report);
 bool CheckGoalSeekVariablesAndGoals(std::string& report);
 // Each applied goal's value at the first solution of the run.
 void InitializeGoals();
+// The table over time that a goal names (its transient table name matched against the tables'
+// keys, without regard to case); null for a steady goal or a name no table has.
+CRawDataSet* GoalTransientTable(const CvrkGoal& goal);
+// The target of a goal with a table at a time of an extended-time run (seconds): the table's
+// first Y column, in the goal's units, at the time in the table's X units (the end values beyond
+// its ends). False, and the target unchanged, when the goal has no usable table.
+bool GoalTargetAtTime(const CvrkGoal& goal, double timeSeconds, float& target);
+// Every applied goal with a table takes its target at that time, in base units.
+void SetGoalTargetsAtTime(double timeSeconds);
 // The lines of a report as the run lists them (empty lines left out).
 std::vector<std::string> GoalSeekReportLines(const std::string& report);
 

@@ -175,7 +175,8 @@ bool OptimizationRunHost::SetupGoalSeek(std::string& problems) {
   if (!SetupGoalSeekSolver(report) && !ContinueGoalSeekDespite(GoalSeekReportLines(report))) return false;
   report.clear();
   bool checked = CheckGoalSeekVariablesAndGoals(report);
-  checked = CheckGoalSeekInputsVaried(report) && checked;
+  // Inputs this engine has no way to vary (the checks have already refused most of them).
+  if (checked) checked = CheckGoalSeekInputsVaried(report);
   if (!checked) {
     ShowGoalSeekInconsistencies(GoalSeekReportLines(report));
     return false;
@@ -183,14 +184,27 @@ bool OptimizationRunHost::SetupGoalSeek(std::string& problems) {
   return true;
 }
 
+void OptimizationRunHost::SetGoalTargets(double timeSeconds) {
+  // A steady run (no time) seeks every goal's own value.
+  goalTime_ = timeSeconds >= 0.0 ? timeSeconds : -1.0;
+  if (goalTime_ >= 0.0) SetGoalTargetsAtTime(goalTime_);
+}
+
+void OptimizationRunHost::InitProgressBounds() { Optimization::InitProgressBounds(); }
+
 void OptimizationRunHost::FinishGoalSeek(std::string& unmetGoals) {
   UpdateGoalSeekFinalValues();
   unmetGoals.clear();
   for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
-    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    CvrkGoal goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (!goal.Apply) continue;
+    // A goal that follows a table is judged against its target at the last time solved.
+    float target = 0.0f;
+    if (goalTime_ >= 0.0 && GoalTargetAtTime(goal, goalTime_, target)) goal.GoalValue = target;
     std::string message;
-    if (goal.Apply && !goal.CheckGoalResult(message)) unmetGoals += (unmetGoals.empty() ? "" : "\r\n") + message;
+    if (!goal.CheckGoalResult(message)) unmetGoals += (unmetGoals.empty() ? "" : "\r\n") + message;
   }
+  goalTime_ = -1.0;
   OptimizerMode = 0;
 }
 
@@ -237,6 +251,8 @@ void ReportCall(bool first, std::int16_t stage) {
   }
   SOLVMOD::OptReportCall call;
   call.Stage = stage;
+  // A discrete penalty-method search reports its continuous part as continuous.
+  call.DiscreteInContinuousPart = control.OptimizationLevel == 5 && control.Method == 4 && OptPhase < 2;
   call.SolverCall = SOLVMOD::OptimizationCalls;
   call.Iteration = IterationCount;
   call.NewIteration = control.NewIteration;
@@ -305,7 +321,7 @@ bool OptimizationRunHost::DesignInfeasible() const {
   return IsDesignInfeasible(largest);
 }
 
-void OptimizationRunHost::ApplyControlParameters() { Optimization::ApplyControlParameters(false); }
+void OptimizationRunHost::ApplyControlParameters() { Optimization::ApplyControlParameters(OptimizerMode == 1); }
 
 void OptimizationRunHost::ContinuousStep(std::int32_t& info, std::int16_t& gradientFlag) {
   RunContinuousStep(info, gradientFlag);
@@ -316,6 +332,8 @@ void OptimizationRunHost::DiscreteStep(std::int32_t& info, std::int16_t& gradien
 }
 void OptimizationRunHost::InitGenetic() { InitGeneticOptimizer(); }
 void OptimizationRunHost::GeneticStep(std::int32_t& info) { RunGeneticSearchStep(info); }
+std::int16_t OptimizationRunHost::SearchPhase() const { return OptPhase; }
+void OptimizationRunHost::SetSearchPhase(std::int16_t phase) { OptPhase = phase; }
 void OptimizationRunHost::ApplyDesign() { ApplyDesignToModel(); }
 bool OptimizationRunHost::StopSearch() { return Optimization::StopSearch(); }
 

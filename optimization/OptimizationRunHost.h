@@ -23,6 +23,8 @@ class OptimizationRunHost : public COptimizerHost {
   void DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) override;
   void InitGenetic() override;
   void GeneticStep(std::int32_t& info) override;
+  std::int16_t SearchPhase() const override;
+  void SetSearchPhase(std::int16_t phase) override;
   void ApplyDesign() override;
   bool StopSearch() override;
   void Finish() override;
@@ -32,7 +34,13 @@ class OptimizationRunHost : public COptimizerHost {
   std::string ObjectiveUnits() const override;
   bool GoalSeekActive() const override;
   bool SetupGoalSeek(std::string& problems) override;
+  void SetGoalTargets(double timeSeconds) override;
+  void InitProgressBounds() override;
   void FinishGoalSeek(std::string& unmetGoals) override;
+
+ private:
+  // The time of the last targets set in an extended-time run; negative in a steady run.
+  double goalTime_ = -1.0;
 };
 
 // The installed instance.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "common/COMMON.h"
@@ -16,7 +17,20 @@
 #include "files/CommonFiles.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCheckValve.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctScreen.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctThreeWayValve.h"
+#include "model/junctions/CJctValve.h"
+#include "model/junctions/CJctVenturi.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -176,56 +190,252 @@ CJctCommon* JctAtIndex(std::int32_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
 }
 
-// The junction input a goal-seek variable varies, in solver units: pump speed, assigned
-// pressure, assigned flow and branch boundary flow. Null for the inputs this engine does not
-// vary; lowerAtZero tells that the input cannot go below 0.
-double* VariableInput(const CvrkVariable& variable, bool& lowerAtZero) {
-  lowerAtZero = false;
-  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
-  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
-  switch (variable.ObjectType) {
-    case 1:
-      if (auto* branch = jct->TypedSlot<CJctBranch>(1)) return &branch->BoundaryFlowSolver;
-      break;
-    case 3:
-      if (auto* flow = jct->TypedSlot<CJctFlowKnown>(3)) return &flow->FlowSolver;
-      break;
-    default: break;
+// The junction input a goal-seek variable varies, in the solver's own quantity (the one its
+// bounds were put into before the run): read as the starting value of the search, written with
+// each design. The heat exchanger's duty quantities and a thermally linked exchanger follow the
+// input they derive from. A pair of junction type and parameter without an input reads false
+// and writes nothing.
+class VariableInput {
+ public:
+  explicit VariableInput(const CvrkVariable& variable) : v_(variable), jct_(JctAtIndex(variable.ObjectIndex)) {
+    if (jct_ != nullptr && jct_->JctType != variable.ObjectType) jct_ = nullptr;
   }
-  return nullptr;
-}
-float* VariableInputSingle(const CvrkVariable& variable, bool& lowerAtZero) {
-  lowerAtZero = true;
-  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
-  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
-  switch (variable.ObjectType) {
-    case 4:
-      if (auto* known = jct->TypedSlot<CJctPressureKnown>(4)) return &known->PressureSolver;
-      break;
-    case 17:
-      if (auto* pump = jct->TypedSlot<CJctPump>(17)) return &pump->SpeedSolver;
-      break;
-    default: break;
+
+  // The present value; lowerAtZero tells that the input cannot go below 0.
+  bool Read(double& value, bool& lowerAtZero) const {
+    lowerAtZero = false;
+    bool found = false;
+    Visit([&](Access a) {
+      found = true;
+      value = a.get();
+      lowerAtZero = a.lowerAtZero;
+    });
+    return found;
   }
-  return nullptr;
-}
+  void Write(double value) const {
+    Visit([&](Access a) { a.set(value); });
+  }
+
+ private:
+  struct Access {
+    std::function<double()> get;
+    std::function<void(double)> set;
+    bool lowerAtZero = false;
+  };
+  template <typename T>
+  static Access Field(T& field, bool lowerAtZero) {
+    return {[&field] { return static_cast<double>(field); }, [&field](double x) { field = static_cast<T>(x); },
+            lowerAtZero};
+  }
+  Access Elevation() const {
+    CJctCommon* jct = jct_;
+    return {[jct] { return static_cast<double>(jct->JctElevation(1)); }, [jct](double x) { jct->SetElevationFeet(x); },
+            false};
+  }
+  // The loss value the solver uses (Cv or K as the junction's loss model has it).
+  template <typename T>
+  static Access Loss(T& type) {
+    return {[&type] { return static_cast<double>(type.LossValue(1)); }, [&type](double x) { type.SetSolverLossValue(x); },
+            true};
+  }
+  // A heat exchanger input with the duty quantity the solution reads from it.
+  static Access Exchanger(float& input, double& duty, bool lowerAtZero) {
+    return {[&input] { return static_cast<double>(input); },
+            [&input, &duty](double x) {
+              input = static_cast<float>(x);
+              duty = input;
+            },
+            lowerAtZero};
+  }
+
+  template <typename F>
+  void Visit(F use) const {
+    if (jct_ == nullptr) return;
+    const std::int16_t p = v_.ParameterType;
+    switch (v_.ObjectType) {
+      case 1:
+        if (auto* t = jct_->TypedSlot<CJctBranch>(1); t && p == 0) use(Field(t->BoundaryFlowSolver, false));
+        break;
+      case 2:
+        if (auto* t = jct_->TypedSlot<CJctReservoir>(2)) {
+          // The junction stands at the liquid surface: it moves with the level, and the heads
+          // along its pipes are worked out again.
+          CJctCommon* jct = jct_;
+          if (p == 0)
+            use(Access{[t] { return static_cast<double>(t->LiquidElevationFt(1)); },
+                       [t, jct](double x) {
+                         t->SetLiquidElevationFt(2, static_cast<float>(x));
+                         jct->SetReservoirElevation();
+                         jct->VRKDesignVariableElevation = true;
+                       },
+                       false});
+          if (p == 1) use(Field(t->SurfacePressureSolver, true));
+          if (p == 2) use(Field(t->TemperatureSolver, true));
+        }
+        break;
+      case 3:
+        if (auto* t = jct_->TypedSlot<CJctFlowKnown>(3)) {
+          if (p == 0) use(Field(t->FlowSolver, false));
+          if (p == 1) use(Elevation());
+          if (p == 2) use(Field(t->TemperatureSolver, false));
+        }
+        break;
+      case 4:
+        if (auto* t = jct_->TypedSlot<CJctPressureKnown>(4)) {
+          if (p == 0) use(Field(t->PressureSolver, true));
+          if (p == 1) use(Elevation());
+          if (p == 2) use(Field(t->TemperatureSolver, true));
+        }
+        break;
+      case 8:
+        if (auto* t = jct_->TypedSlot<CJctValve>(8)) {
+          if (p == 0) use(Loss(*t));
+          if (p == 1) use(Elevation());
+        }
+        break;
+      case 9:
+        if (auto* t = jct_->TypedSlot<CJctControlValve>(9); t && p == 0)
+          use(Field(t->ValveType == 2 ? t->FlowControlSolver : t->PressureControlSolver, false));
+        break;
+      case 10:
+        if (auto* t = jct_->TypedSlot<CJctCheckValve>(10); t && p == 0) use(Loss(*t));
+        break;
+      case 12:
+        if (auto* t = jct_->TypedSlot<CJctOrifice>(12)) {
+          if (p == 0)
+            use(Access{[t] { return static_cast<double>(t->FlowAreaSolver()); },
+                       [t](double x) { t->SetFlowAreaSolver(static_cast<float>(x)); }, false});
+          if (p == 1) use(Loss(*t));
+          if (p == 2) use(Elevation());
+        }
+        break;
+      case 13:
+        if (auto* t = jct_->TypedSlot<CJctVenturi>(13); t && p == 0) use(Loss(*t));
+        break;
+      case 14:
+        if (auto* t = jct_->TypedSlot<CJctScreen>(14)) {
+          if (p == 0)
+            use(Access{[t] { return static_cast<double>(t->FlowAreaSolver()); },
+                       [t](double x) { t->SetFlowAreaSolver(static_cast<float>(x)); }, true});
+          if (p == 1) use(Loss(*t));
+        }
+        break;
+      case 15:
+        if (auto* t = jct_->TypedSlot<CJctHeatExch>(15)) VisitExchanger(*t, p, use);
+        break;
+      case 16:
+        if (auto* t = jct_->TypedSlot<CJctSpray>(16)) {
+          if (p == 0) use(Field(t->CdASolver, true));
+          if (p == 1) use(Field(t->KFireSolver, true));
+          if (p == 2 || p == 3) use(Field(t->SpargerHolesSolver, true));
+          if (p == 4) use(Elevation());
+        }
+        break;
+      case 17:
+        if (auto* t = jct_->TypedSlot<CJctPump>(17)) {
+          if (p == 0) use(Field(t->SpeedSolver, true));
+          if (p == 1) use(Field(t->PumpFlowSolver, false));
+          if (p == 2) use(Field(t->PressureRiseSolver, false));
+          if (p == 3 && t->ImpellerVariationType() == 1) use(Field(t->ImpellerRatioSolver, true));
+          if (p == 3 && t->ImpellerVariationType() == 2) use(Field(t->ImpellerSizeSolver, true));
+          if (p == 4) use(Field(t->ControlValueSolver, false));
+        }
+        break;
+      case 20:
+        if (auto* t = jct_->TypedSlot<CJctGenComp>(20); t && p == 0) use(Loss(*t));
+        break;
+      case 21:
+        if (auto* t = jct_->TypedSlot<CJctReliefValve>(21); t && p == 0) use(Loss(*t));
+        break;
+      case 27:
+        // The percent open; the valve keeps it within 0 to 100 and sets both paths' losses.
+        if (auto* t = jct_->TypedSlot<CJctThreeWayValve>(27); t && p == 0)
+          use(Access{[t] { return static_cast<double>(t->PctOpenSolver); },
+                     [t](double x) { t->SetSolverLossValue(x); }, true});
+        break;
+      default: break;
+    }
+  }
+
+  template <typename F>
+  void VisitExchanger(CJctHeatExch& t, std::int16_t p, F use) const {
+    // Area and coefficient reach the exchanger thermally linked to this one too.
+    CJctHeatExch* linked = nullptr;
+    if (t.LinkThermalToHexNumber() > 0) {
+      if (CJctCommon* other = JctAtIndex(t.LinkThermalToHexIndex())) linked = other->TypedSlot<CJctHeatExch>(15);
+    }
+    const auto shared = [&t, linked](float CJctHeatExch::*input, double CJctHeatExch::*duty) {
+      return Access{[&t, input] { return static_cast<double>(t.*input); },
+                    [&t, linked, input, duty](double x) {
+                      for (CJctHeatExch* h : {&t, linked}) {
+                        if (h == nullptr) continue;
+                        h->*input = static_cast<float>(x);
+                        h->*duty = h->*input;
+                      }
+                    },
+                    true};
+    };
+    switch (p) {
+      case 0: use(Loss(t)); break;
+      case 1: use(Exchanger(t.HeatRateSolver, t.HexHeatRate, false)); break;
+      case 2: use(Exchanger(t.DischargeTemperatureSolver, t.DischargeTemperatureR, true)); break;
+      case 3: use(Exchanger(t.TemperatureRiseSolver, t.TemperatureRiseR, false)); break;
+      case 4: use(Exchanger(t.EnthalpyRiseSolver, t.EnthalpyRise, false)); break;
+      case 5: use(shared(&CJctHeatExch::SecondAreaSolver, &CJctHeatExch::HexArea)); break;
+      case 6: use(shared(&CJctHeatExch::SecondConvCoefficientSolver, &CJctHeatExch::HexU)); break;
+      case 7:
+        use(Access{[&t] { return static_cast<double>(t.SecondFlowRateSolver); },
+                   [&t](double x) {
+                     t.SecondFlowRateSolver = static_cast<float>(x);
+                     t.HexCSecond = static_cast<double>(t.SecondFlowRateSolver) * t.SecondSpecificHeatSolver;
+                   },
+                   true});
+        break;
+      case 8: use(Exchanger(t.SecondInletTempSolver, t.HexInletTemp, true)); break;
+      default: break;
+    }
+  }
+
+  const CvrkVariable& v_;
+  CJctCommon* jct_;
+};
 
 bool ReadVariable(const CvrkVariable& variable, double& value, bool& lowerAtZero) {
-  if (double* d = VariableInput(variable, lowerAtZero)) {
-    value = *d;
-    return true;
-  }
-  if (float* f = VariableInputSingle(variable, lowerAtZero)) {
-    value = *f;
-    return true;
-  }
-  return false;
+  return VariableInput(variable).Read(value, lowerAtZero);
 }
 
-void WriteVariable(const CvrkVariable& variable, double value) {
-  bool lowerAtZero = false;
-  if (double* d = VariableInput(variable, lowerAtZero)) *d = value;
-  if (float* f = VariableInputSingle(variable, lowerAtZero)) *f = static_cast<float>(value);
+void WriteVariable(const CvrkVariable& variable, double value) { VariableInput(variable).Write(value); }
+
+// Bounds that follow from the junction's own model: a valve whose Cv comes from its
+// open-percentage table cannot pass the Cv at 100 percent open, an orifice area entered as a
+// diameter has its bounds entered as diameters, a three-way valve opens 100 percent at most.
+void AdjustVariableBounds(const CvrkVariable& variable, bool lowerSet, bool upperSet, double& lower, double& upper) {
+  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
+  if (jct == nullptr || variable.ParameterType != 0) return;
+  switch (variable.ObjectType) {
+    case 8:
+      if (const auto* valve = jct->TypedSlot<CJctValve>(8); valve && valve->LossType == 0 && valve->CvType == 1) {
+        CRawDataSet* table = valve->OpenPctInfo();
+        if (table != nullptr && table->NumDataPoints() > 0) {
+          const double open = table->GetInterpolatedValue(100.0f, 1, true);
+          if (upper > open) upper = open;
+        }
+      }
+      break;
+    case 12:
+      if (const auto* orifice = jct->TypedSlot<CJctOrifice>(12)) {
+        if (orifice->FlowAreaType() == 1) {
+          if (lowerSet) lower = 0.785398175 * lower * lower;
+          if (upperSet) upper = 0.785398175 * upper * upper;
+        }
+        if (lower < 0.0) lower = 1e-10;
+      }
+      break;
+    case 27:
+      if (upper > 100.0) upper = 100.0;
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -367,6 +577,7 @@ void BuildGoalSeekVariables() {
     if (lowerSet) lower = v.BoundLowerSolver;
     if (upperSet) upper = v.BoundUpperSolver;
     if (lowerAtZero && lower < 0.0) lower = 0.0;
+    AdjustVariableBounds(v, lowerSet, upperSet, lower, upper);
     double factor = 1.0;
     if (desired > 0.0) factor = x != 0.0 ? desired / x : desired;
     if (factor < 0.0) factor = -factor;
@@ -935,6 +1146,98 @@ void EvaluateDesign(bool firstEvaluation) {
 // ---------------------------------------------------------------------------------------------
 // searches
 
+namespace {
+
+// Starts a continuous search from the design in hand (whose values are known) and puts its first
+// design into DesignVariables: INFO 1 while it asks for designs, 0 when it ended at once, 3 when
+// it could not run.
+std::int32_t StartContinuousSearch() {
+  optimizer::ContinuousSettings s;
+  s.Start = CurrentDesign();
+  s.Lower.assign(DesignLowerBounds.begin() + 1, DesignLowerBounds.end());
+  s.Upper.assign(DesignUpperBounds.begin() + 1, DesignUpperBounds.end());
+  s.NumConstraints = NumOptConstraints;
+  s.RelativeStep = std::max(GradientLine(9, 0.001), 1e-7);
+  s.CentralDifferences = RoundedLine(GradientLine(20, 0.0)) == -1;
+  s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
+  s.DesignTolerance = 1e-6;
+  s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
+  s.StartEvaluated = true;
+  s.StartValues = CurrentValues();
+  // Goal seek's inputs are mostly open above or below: the search moves them step by step.
+  if (OptimizerMode == 1) s.MoveLimit = 1.0;
+  if (search) evaluationsBefore += search->Evaluations();
+  search = std::make_unique<optimizer::SearchStepper>();
+  search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());
+  // The start's values are known: its first request is the next design.
+  if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
+  OptControl.NewIteration = true;
+  if (search->Running()) {
+    PutDesign(search->Design());
+    return 1;
+  }
+  return search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+}
+
+// Starts the search over the allowed sizes from the design in hand (a continuous optimum, or the
+// initial design) and puts its first design into DesignVariables; INFO as above.
+std::int32_t StartDiscreteSearch() {
+  optimizer::DiscreteSettings s;
+  s.Start = CurrentDesign();
+  for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+    std::vector<double> list = ListOfVariable(i);
+    if (list.empty()) list.push_back(GetDesignVariableValue(i));  // a continuous variable stays
+    s.Values.push_back(std::move(list));
+  }
+  // The penalty method searches only the sizes around its continuous optimum.
+  s.Window = OptControl.Method == 4 ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
+  s.FeasibleTolerance = GetViolatedConstraintTolerance();
+  s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
+  if (search) evaluationsBefore += search->Evaluations();
+  search = std::make_unique<optimizer::SearchStepper>();
+  search->Start(optimizer::DiscreteSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
+  if (search->Running()) {
+    PutDesign(search->Design());
+    return 1;
+  }
+  return search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+}
+
+// The design in hand, its constraint values and its objective as the continuous optimum from
+// which a discrete search starts.
+void KeepContinuousOptimum() {
+  ContinuousOptimum = DesignVariables;
+  ContinuousConstraintValues = ConstraintValues;
+  ContinuousOptimumObjective = ObjectiveValue * OptControl.ObjectiveScale;
+  if (!(ContinuousOptimumObjective != 0.0)) ContinuousOptimumObjective = 1e-30;
+}
+
+// The penalty method in a discrete run: a continuous search over the design variables within
+// their bounds first (sizes priced between their catalogue neighbours), then, from its optimum,
+// the search over the allowed sizes around it. The switch raises integer parameter 17 and moves
+// the phase to 1, which the run driver announces.
+void RunPenaltyMethodStep(std::int32_t& info) {
+  if (info == 0) {
+    OptPhase = 0;
+    IntParams[17] = 0;
+    info = StartContinuousSearch();
+    if (info != 0) return;
+  } else if (OptPhase == 0) {
+    Continue(info, false);
+    if (info != 0) return;
+  } else {
+    Continue(info, false);
+    return;
+  }
+  // The continuous phase has ended: its last design, evaluated, is the optimum in hand.
+  KeepContinuousOptimum();
+  OptPhase = 1;
+  IntParams[17] = 1;
+  info = StartDiscreteSearch();
+}
+
+}  // namespace
+
 void RunContinuousStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
   if (NumDesignVariables < 1 || (OptimizerMode == 0 && OptControl.OptimizationLevel < 4) ||
       (OptimizerMode == 0 && OptControl.Method == 5)) {
@@ -942,30 +1245,7 @@ void RunContinuousStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
     return;
   }
   if (info == 0) {
-    optimizer::ContinuousSettings s;
-    s.Start = CurrentDesign();
-    s.Lower.assign(DesignLowerBounds.begin() + 1, DesignLowerBounds.end());
-    s.Upper.assign(DesignUpperBounds.begin() + 1, DesignUpperBounds.end());
-    s.NumConstraints = NumOptConstraints;
-    s.RelativeStep = std::max(GradientLine(9, 0.001), 1e-7);
-    s.CentralDifferences = RoundedLine(GradientLine(20, 0.0)) == -1;
-    s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
-    s.DesignTolerance = 1e-6;
-    s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
-    s.StartEvaluated = true;
-    s.StartValues = CurrentValues();
-    if (search) evaluationsBefore += search->Evaluations();
-    search = std::make_unique<optimizer::SearchStepper>();
-    search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());
-    // The start's values are known: its first request is the next design.
-    if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
-    OptControl.NewIteration = true;
-    if (search->Running()) {
-      info = 1;
-      PutDesign(search->Design());
-    } else {
-      info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
-    }
+    info = StartContinuousSearch();
     return;
   }
   Continue(info, false);
@@ -973,10 +1253,7 @@ void RunContinuousStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
 
 void InitDiscreteOptimizer() {
   if (NumDiscreteVariables < 1) return;
-  ContinuousOptimum = DesignVariables;
-  ContinuousConstraintValues = ConstraintValues;
-  ContinuousOptimumObjective = ObjectiveValue * OptControl.ObjectiveScale;
-  if (!(ContinuousOptimumObjective != 0.0)) ContinuousOptimumObjective = 1e-30;
+  KeepContinuousOptimum();
   BuildDiscreteValueTable();
   CurrentDesignVariable = 0;
 }
@@ -986,28 +1263,11 @@ void RunDiscreteStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
     info = 0;
     return;
   }
-  if (info == 0) {
-    optimizer::DiscreteSettings s;
-    s.Start = CurrentDesign();
-    for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
-      std::vector<double> list = ListOfVariable(i);
-      if (list.empty()) list.push_back(GetDesignVariableValue(i));  // a continuous variable stays
-      s.Values.push_back(std::move(list));
-    }
-    // The penalty method searches only the sizes around its continuous optimum.
-    s.Window = OptControl.Method == 4 ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
-    s.FeasibleTolerance = GetViolatedConstraintTolerance();
-    s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
-    if (search) evaluationsBefore += search->Evaluations();
-    search = std::make_unique<optimizer::SearchStepper>();
-    search->Start(optimizer::DiscreteSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
+  if (OptControl.Method == 4) {
+    RunPenaltyMethodStep(info);
+  } else if (info == 0) {
+    info = StartDiscreteSearch();
     OptPhase = 1;
-    if (search->Running()) {
-      info = 1;
-      PutDesign(search->Design());
-    } else {
-      info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
-    }
   } else {
     Continue(info, false);
   }

@@ -32,6 +32,11 @@ class COptimizerHost {
   virtual void DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) { info = 0; (void)gradientFlag; }
   virtual void InitGenetic() {}
   virtual void GeneticStep(std::int32_t& info) { info = 0; }
+  // The phase of a discrete search that begins with a continuous one (the penalty method): 0 while
+  // it is continuous, 1 once it has passed to the allowed sizes, 2 after the run driver has told
+  // the user so (which it sets).
+  virtual std::int16_t SearchPhase() const { return 0; }
+  virtual void SetSearchPhase(std::int16_t /*phase*/) {}
   // Writes the design in hand into the model.
   virtual void ApplyDesign() {}
   // Cancel: stops the search and puts its best feasible design in hand (true when it had one).
@@ -55,6 +60,11 @@ class COptimizerHost {
   // Prepares and checks the applied goals and variables; false when the run must stop, with the
   // problems (lines separated by CR LF) unless the host has shown them itself.
   virtual bool SetupGoalSeek(std::string& problems) { problems.clear(); return false; }
+  // The targets of the goals that follow a table over time, at that time of an extended-time run
+  // (seconds; negative in a steady run, where every goal seeks its own value).
+  virtual void SetGoalTargets(double /*timeSeconds*/) {}
+  // The best and current values shown during a search start afresh.
+  virtual void InitProgressBounds() {}
   // Stores the reached goal and final variable values; the goals not met, one line each.
   virtual void FinishGoalSeek(std::string& unmetGoals) { unmetGoals.clear(); }
 };
@@ -74,5 +84,13 @@ void RunOptimizationStages();
 // junction inputs until the goals are met; a failed solution is discarded and the last good
 // results restored. Run status -40 when the set-up is refused, -3 on Cancel.
 void RunGoalSeek();
+// The same in three parts for a run that steps in time: the set-up and checks (false when the run
+// cannot seek goals: run status -40 when they refused it), the search at one step from the
+// solution in the model (mode as the solution takes it; the time in seconds sets the targets of
+// the goals with a table, negative in a steady run; false when the step ended the run), and the
+// goals' final values and the close.
+bool StartGoalSeek();
+bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds);
+void EndGoalSeek();
 
 }  // namespace SOLVMOD

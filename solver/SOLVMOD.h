@@ -791,6 +791,13 @@ std::int32_t NumTransientSteps();
 // False when the step failed (RunStatus tells why). The step's results stand until
 // AdvanceExtendedTime brings the model to the next time: its events, boundary values and states.
 bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode);
+// The same with goal seek and control: from the step's first solution the search adjusts the
+// applied variables until the goals (those with a table at the step's time) are met, then the
+// tank levels follow the design found.
+bool SolveGoalSeekTimeStep(std::int32_t step, std::int16_t mode);
+// The tank levels at the end of a solved step (the iterating difference methods solve again
+// until they settle); false when a solution failed.
+bool SettleExtendedTimeStep(std::int32_t step);
 void AdvanceExtendedTime(std::int32_t step);
 
 }  // namespace SOLVMOD

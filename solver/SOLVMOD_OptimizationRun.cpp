@@ -72,8 +72,10 @@ bool EvaluateStep(COptimizerHost& host, std::int16_t bestKind) {
   return true;
 }
 
-std::string CostLine(COptimizerHost& host, bool withUnits) {
-  std::string line = "Continuous cost was... " + host.ObjectiveText(1);
+// The objective reached by a continuous search: which 2 the design in hand (the search has just
+// ended on it), 1 the continuous optimum a discrete search kept.
+std::string CostLine(COptimizerHost& host, std::int16_t which, bool withUnits) {
+  std::string line = "Continuous cost was... " + host.ObjectiveText(which);
   if (withUnits) line += " (" + host.ObjectiveUnits() + ")";
   return line + "  (Solver Calls = " + std::to_string(OptimizationCalls) + ", Time = " +
          std::to_string(static_cast<long long>(COMMON::GetElapsedSeconds(RunStartTime))) + " s) ...";
@@ -136,7 +138,7 @@ void RunOptimizationStages() {
     }
   }
   if (level == 5) {
-    if (continuous) AddProgressMessage(CostLine(host, true));
+    if (continuous) AddProgressMessage(CostLine(host, 2, true));
     AddProgressMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
     if (method > 4) {
       host.InitGenetic();
@@ -146,6 +148,9 @@ void RunOptimizationStages() {
     RunStage = 2;
     std::int32_t info = 0;
     std::int16_t gradient = 0;
+    // The penalty method searches continuously first; the user is told when it passes on to the
+    // allowed sizes, and until then the best value shown is the continuous one.
+    bool discretePhaseTold = method != 4;
     for (;;) {
       if (method > 4) {
         host.GeneticStep(info);
@@ -153,12 +158,18 @@ void RunOptimizationStages() {
         host.DiscreteStep(info, gradient);
       }
       if (RunStatus != 0) break;
+      if (!discretePhaseTold && host.SearchPhase() == 1) {
+        AddProgressMessage(CostLine(host, 1, false));
+        AddProgressMessage("Performing discrete optimization...");
+        host.SetSearchPhase(2);
+        discretePhaseTold = true;
+      }
       if (info == 3) {
         RunStatus = -201;
         break;
       }
       if (info < 1) break;
-      if (!EvaluateStep(host, 2)) break;
+      if (!EvaluateStep(host, discretePhaseTold ? 2 : 1)) break;
     }
     if (RunStatus == 0 && host.DesignInfeasible()) RunStatus = -205;
   }
@@ -166,27 +177,55 @@ void RunOptimizationStages() {
   host.Close();
 }
 
-void RunGoalSeek() {
+namespace {
+
+// Solves the goal-seek design in hand: the design into the junction inputs, the solver data of
+// the junctions it changed derived again, the relaxation and the set points reset; false when
+// the run was cancelled.
+bool SolveGoalSeekDesign(COptimizerHost& host, std::int16_t mode, std::int32_t step) {
+  host.ApplyDesign();
+  UpdateJunctionBoundaryData(0, false, false);
+  SetupRelaxation(true);
+  SetControlSetPointOutputs();
+  FlowRetryCount = 0;
+  RunStatus = 0;
+  std::int16_t flag = 0;
+  std::string text;
+  SolveSteadyState(mode, flag, text, step);
+  return RunStatus != -3;
+}
+
+}  // namespace
+
+bool StartGoalSeek() {
   COptimizerHost& host = OptimizerHost();
-  if (!host.Available() || !host.GoalSeekActive()) return;
+  if (!host.Available() || !host.GoalSeekActive()) return false;
   std::string problems;
   if (!host.SetupGoalSeek(problems)) {
     // An empty text: the optimizer has already shown what stopped the run.
     if (!problems.empty()) COMMON::ShowMessage("Goal Seek and Control cannot run:" + problems, COMMON::kMsgCritical);
     RunStatus = -40;
-    return;
+    return false;
   }
   host.Setup();
   if (host.NumDesignVariables() == 0) {
     COMMON::ShowMessage("Goal Seek and Control cannot run: there are no applied variables.", COMMON::kMsgCritical);
     RunStatus = -40;
     host.Close();
-    return;
+    return false;
   }
-  SaveRecentOutput();
-  host.Evaluate(true, false);
   host.ApplyControlParameters();
   AddProgressMessage("Performing goal seek and control...");
+  return true;
+}
+
+bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds) {
+  COptimizerHost& host = OptimizerHost();
+  // The goals' targets at this time; the solution in the model is solution 0 of the step.
+  host.SetGoalTargets(timeSeconds);
+  host.InitProgressBounds();
+  SaveRecentOutput();
+  host.Evaluate(true, false);
   std::int32_t info = 0;
   std::int16_t gradient = 0;
   for (;;) {
@@ -197,7 +236,7 @@ void RunGoalSeek() {
       break;
     }
     if (info < 1) break;
-    if (CancelAsked() || !SolveDesign(host)) {
+    if (CancelAsked() || !SolveGoalSeekDesign(host, mode, step)) {
       RunStatus = -3;
       break;
     }
@@ -218,12 +257,23 @@ void RunGoalSeek() {
     }
     host.AfterSolution();
   }
+  return RunStatus == 0;
+}
+
+void EndGoalSeek() {
+  COptimizerHost& host = OptimizerHost();
   if (RunStatus == 0) {
     std::string unmet;
     host.FinishGoalSeek(unmet);
     if (!unmet.empty()) AddProgressMessage(unmet);
   }
   host.Close();
+}
+
+void RunGoalSeek() {
+  if (!StartGoalSeek()) return;
+  SeekGoals(1, 0, -1.0);
+  EndGoalSeek();
 }
 
 }  // namespace SOLVMOD

@@ -343,11 +343,16 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         // Every output step of the run is stored: step 0 and each multiple of the output frequency.
         const std::int32_t lastStep = NumTransientSteps();
         const std::int32_t frequency = COMPDATA::TransientControl.Frequency > 0 ? COMPDATA::TransientControl.Frequency : 1;
-        for (std::int32_t step = 0; step <= lastStep; ++step) {
-          if (!SolveExtendedTimeStep(step, mode)) break;
-          RunHost().AccumulateTimeStepTotals();
-          if (step % frequency == 0) RunHost().WriteRunFileStep();
-          if (step < lastStep) AdvanceExtendedTime(step);
+        // Goal seek and control meets its goals at every time step.
+        const bool goalSeek = OptimizerHost().GoalSeekActive();
+        if (!goalSeek || StartGoalSeek()) {
+          for (std::int32_t step = 0; step <= lastStep; ++step) {
+            if (!(goalSeek ? SolveGoalSeekTimeStep(step, mode) : SolveExtendedTimeStep(step, mode))) break;
+            RunHost().AccumulateTimeStepTotals();
+            if (step % frequency == 0) RunHost().WriteRunFileStep();
+            if (step < lastStep) AdvanceExtendedTime(step);
+          }
+          if (goalSeek) EndGoalSeek();
         }
       } else {
         SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);

@@ -19,6 +19,7 @@
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/COptimizerHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -450,6 +451,27 @@ bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode) {
   std::string errorText;
   SolveSteadyState(step > 0 ? std::int16_t{4} : mode, errorFlag, errorText, step);
   if (RunStatus != 0) return false;
+  return SettleExtendedTimeStep(step);
+}
+
+bool SolveGoalSeekTimeStep(std::int32_t step, std::int16_t mode) {
+  if (step > 0) {
+    SetupRelaxation(true);
+    SetupTolerances();
+  }
+  std::int16_t errorFlag = 0;
+  std::string errorText;
+  const std::int16_t solveMode = step > 0 ? std::int16_t{4} : mode;
+  SolveSteadyState(solveMode, errorFlag, errorText, step);
+  if (RunStatus != 0) return false;
+  const double time = static_cast<double>(TransientStartTime) + static_cast<double>(step) * TransientTimeStep;
+  if (!SeekGoals(solveMode, step, time)) return false;
+  return SettleExtendedTimeStep(step);
+}
+
+bool SettleExtendedTimeStep(std::int32_t step) {
+  std::int16_t errorFlag = 0;
+  std::string errorText;
   // The iterating difference methods correct the tank levels within the step and solve again
   // until the level at the end of the step settles.
   const TransientControlData& control = COMPDATA::TransientControl;

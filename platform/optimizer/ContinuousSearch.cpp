@@ -152,7 +152,34 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   if (settings.DesignTolerance > 0.0) nlopt_set_xtol_rel(opt.get(), settings.DesignTolerance);
   if (settings.ObjectiveTolerance > 0.0) nlopt_set_ftol_abs(opt.get(), settings.ObjectiveTolerance);
   double objective = 0.0;
-  const nlopt_result result = nlopt_optimize(opt.get(), x.data(), &objective);
+  nlopt_result result = NLOPT_SUCCESS;
+  if (settings.MoveLimit > 0.0) {
+    // Passes within a box around the design reached: a pass that ends on a side of its box (not
+    // on a bound) starts the next from there with that side twice as far.
+    std::vector<double> half(n), low(n), high(n);
+    for (std::size_t i = 0; i < n; ++i) half[i] = settings.MoveLimit * std::max(std::fabs(x[i]), 1.0);
+    for (int pass = 0; pass < 60; ++pass) {
+      for (std::size_t i = 0; i < n; ++i) {
+        low[i] = std::max(settings.Lower[i], x[i] - half[i]);
+        high[i] = std::min(settings.Upper[i], x[i] + half[i]);
+      }
+      nlopt_set_lower_bounds(opt.get(), low.data());
+      nlopt_set_upper_bounds(opt.get(), high.data());
+      result = nlopt_optimize(opt.get(), x.data(), &objective);
+      if (state.Stopped || (result < 0 && result != NLOPT_ROUNDOFF_LIMITED)) break;
+      bool onSide = false;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double near = 1e-6 * half[i];
+        if ((low[i] > settings.Lower[i] && x[i] <= low[i] + near) || (high[i] < settings.Upper[i] && x[i] >= high[i] - near)) {
+          onSide = true;
+          half[i] *= 2.0;
+        }
+      }
+      if (!onSide) break;
+    }
+  } else {
+    result = nlopt_optimize(opt.get(), x.data(), &objective);
+  }
   if (state.Stopped) return SearchStatus::Cancelled;  // the stepper tells cancel from the limit
   if (result < 0 && result != NLOPT_ROUNDOFF_LIMITED) return SearchStatus::Failed;
   // The caller's model holds the last design evaluated: the optimum is evaluated once more when

@@ -22,6 +22,10 @@ struct ContinuousSettings {
   double DesignTolerance = 1e-6;
   double ObjectiveTolerance = 0.0;
   double ConstraintTolerance = 1e-6;
+  // Above 0: each pass of the search moves a variable by at most this fraction of its size (at
+  // least of 1) from where the pass starts, and the passes go on while one ends at that limit.
+  // Keeps a search over open bounds from leaping into designs far from the start.
+  double MoveLimit = 0.0;
   // The values of Start, already evaluated by the caller (the search's first design needs no
   // second evaluation); ignored when StartEvaluated is false.
   bool StartEvaluated = false;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
@@ -45,6 +49,7 @@ class ModelDiagnosticsTest : public SteadyNetworkFixture {
     Optimization::PipeConstraints.ClearAllSets();
   }
   void TearDown() override {
+    CostLoading::ClearAllCosts();
     Optimization::PipeConstraints.ClearAllSets();
     Optimization::ClearPipeSizeSets();
     SteadyNetworkFixture::TearDown();
@@ -106,6 +111,45 @@ TEST_F(ModelDiagnosticsTest, WarningsNameLinkedPipesStartingElsewhereAndEmptyCon
   lines.clear();
   EXPECT_EQ(Optimization::CheckOptimizationSetupWarnings(Order(3), Order(4), lines), 0);
   EXPECT_TRUE(lines.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pipes priced from an imported cost file: an item made for another length of its pipe, or for
+// another range set, is an error naming the pipe and the item's cost kind; an item that still
+// fits, and a pipe that is not priced, are not.
+TEST_F(ModelDiagnosticsTest, ImportedPipeCostsThatNoLongerFitTheirPipesAreErrors) {
+  COMPDATA::PipeMaterialCosts = std::make_unique<CCostManager>();
+  const auto item = [](std::int16_t pipe, float madeForFeet, const std::vector<float>& sizes) {
+    auto cost = std::make_shared<CCostItem>();
+    cost->IsKBaseCost = true;
+    cost->ObjTag = pipe;
+    cost->SetCostID(10010301);  // pipe purchase: Material
+    cost->AddQualifier(0, madeForFeet, "feet");
+    cost->AddQualifier(1, 0.0f, "");
+    cost->KBaseCost().ResetNumYGroups(1);
+    for (float size : sizes) cost->KBaseCost().AddXYData(size, 100.0f, 1, 0);
+    COMPDATA::PipeMaterialCosts->AddUngroupedItem(cost);
+  };
+  item(1, 150.0f, {0.17f, 0.34f});  // made for 150 ft
+  item(2, 100.0f, {0.17f});         // made before the 4 inch size joined the range set
+  item(3, 100.0f, {0.17f, 0.34f});  // still fits
+  for (std::int16_t p = 1; p <= 3; ++p) PipeAt(p).IsKBasePipe = true;
+  std::vector<std::string> lines;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines), 256);
+  const std::vector<std::string> expected{
+      "The following pipe do not match the Kbase cost database.",
+      "Please update the Kbase file and reread/build the Kbase costs.", " ",
+      "Pipe 1 - Pipe length has changed from Kbase Cost Data - Material",
+      "Pipe 2 - Pipe size range set used changed from Kbase Cost Data - Material"};
+  EXPECT_EQ(lines, expected);
+  // A pipe that takes no part in the costs is not examined.
+  PipeAt(1).OptimizeFlag = 0;
+  PipeAt(2).OptimizeFlag = 1;
+  lines.clear();
+  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines), 0);
 }
 
 }  // namespace

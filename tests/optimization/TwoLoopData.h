@@ -1,6 +1,7 @@
 #pragma once
 // The published data of the two-loop network (Alperovits and Shamir, 1977) that the optimization
-// tests check against: the catalogue diameters with their prices and the least-cost sizes.
+// tests check against and the benchmark runs: the catalogue diameters with their prices, the
+// least-cost sizes, the nodes and the pipes.
 #include <cstdint>
 
 namespace two_loop {
@@ -14,5 +15,14 @@ inline constexpr double kMetre = 3.280839895;  // feet
 inline constexpr double kRhoWater = 62.4;      // lbm/ft3
 // The cost identifier of pipe purchase.
 inline constexpr std::int32_t kPipePurchase = 10010301;
+// The demand nodes (the reservoir is junction 1, at a head of 210 m) and the pipes, each 1000 m,
+// from junction to junction.
+struct Node {
+  std::int16_t number;
+  float elevation;  // m
+  float demand;     // m3/h
+};
+inline constexpr Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
+inline constexpr std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
 
 }  // namespace two_loop

@@ -33,14 +33,6 @@
 
 namespace two_loop {
 
-struct Node {
-  std::int16_t number;
-  float elevation;  // m
-  float demand;     // m3/h
-};
-inline const Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
-inline const std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
-
 inline std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
 
 }  // namespace two_loop

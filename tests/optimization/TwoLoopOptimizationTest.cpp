@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,23 +17,28 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "common/CommonFiles_Paths.h"
+#include "common/windows/InfoForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "optimization/CostData.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "platform/ui/Harness.h"
 #include "tests/optimization/TwoLoopNetwork.h"
 
 namespace {
@@ -113,6 +119,50 @@ class TwoLoopOptimizationTest : public TwoLoopFixture {
     return gauge * 144.0 / kRhoWater / kMetre;
   }
 
+  // Pipe 1's diameter (feet) and cost of the least-cost feasible design met by a sweep of 1/1000
+  // inch steps from 12 to 24 inches, each solved as the run solves a design; 0 when none is.
+  double SweepPipe1(double& bestCost) {
+    double bestDiameter = 0.0;
+    bestCost = 1e30;
+    for (int k = 0; k <= 12000; k += 1) {
+      const double d = (12.0 + k / 1000.0) / 12.0;
+      double cost = 0.0;
+      if (!FeasibleCostOfPipe1(d, cost)) continue;
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestDiameter = d;
+      }
+      if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
+    }
+    return bestDiameter;
+  }
+  // Solves the model with pipe 1 at a diameter (feet); its cost when the design is feasible.
+  static bool FeasibleCostOfPipe1(double diameterFeet, double& cost) {
+    PipeAt(1).IDFeetSet(diameterFeet, 1);
+    SOLVMOD::RefreshPipeThermalAndLossData();
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+    if (SOLVMOD::RunStatus != 0) return false;
+    Optimization::EvaluateConstraintStatus();
+    double largest = 0.0;
+    if (Optimization::IsDesignInfeasible(largest)) return false;
+    cost = Optimization::ComputeObjective();
+    return true;
+  }
+
+  // Pipe 1 alone is sized, between 12 and 24 inches of its range set; the other pipes keep the
+  // published sizes.
+  void SizeOnlyPipe1() {
+    for (std::int16_t p = 2; p <= 8; ++p) {
+      PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
+      PipeAt(p).OptimizeFlag = 0;
+    }
+    Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
+                                              Optimization::PipeSizeSets[1].Sizes.begin() + 7);
+  }
+
   std::string Sizes() const {
     std::string text;
     for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(PipeAt(p).IDFeet(1) * 12.0) + " ";
@@ -137,8 +187,18 @@ TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeast
     TearDown();
     SetUp();
     Control(5, c.method);
+    SOLVMOD::ProgressMessages.assign(1, std::string());
     SOLVMOD::StartSolver();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name << ": " << SOLVMOD::GetRunStatusText();
+    // A search from the continuous optimum names that optimum's cost first.
+    const std::string prefix = "Continuous cost was... ";
+    const auto costLine = std::find_if(SOLVMOD::ProgressMessages.begin(), SOLVMOD::ProgressMessages.end(),
+                                       [&prefix](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    if (c.method == 1) {
+      ASSERT_NE(costLine, SOLVMOD::ProgressMessages.end());
+      EXPECT_TRUE(costLine->size() > prefix.size() && costLine->at(prefix.size()) >= '1' && costLine->at(prefix.size()) <= '9')
+          << *costLine;
+    }
     const double cost = CatalogueCost();
     EXPECT_GE(cost, 419000.0) << c.name << ": " << Sizes();
     EXPECT_LE(cost, 420000.0) << c.name << ": " << Sizes();
@@ -157,13 +217,8 @@ namespace {
 // published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
 // diameter finds through the same solutions.
 TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
-  for (std::int16_t p = 2; p <= 8; ++p) {
-    PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
-    PipeAt(p).OptimizeFlag = 0;
-  }
+  SizeOnlyPipe1();
   Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
-  Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
-                                            Optimization::PipeSizeSets[1].Sizes.begin() + 7);
   Control(4, 3);
   Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
   Optimization::OptControl.GradientInfo[18].Value = 1.0;  // the optimizer's output, a line per solution
@@ -195,30 +250,128 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
   EXPECT_LT(found * 12.0, 23.5);
 
-  // The sweep: 1/1000 inch steps from 12 to 24 inches, each solved as the run solves a design.
-  double best = 1e30, bestDiameter = 0.0;
-  for (int k = 0; k <= 12000; k += 1) {
-    const double d = (12.0 + k / 1000.0) / 12.0;
-    PipeAt(1).IDFeetSet(d, 1);
-    SOLVMOD::RefreshPipeThermalAndLossData();
-    SOLVMOD::RunStatus = 0;
-    std::int16_t flag = 0;
-    std::string text;
-    SOLVMOD::SolveSteadyState(1, flag, text, -1);
-    if (SOLVMOD::RunStatus != 0) continue;
-    Optimization::EvaluateConstraintStatus();
-    double largest = 0.0;
-    if (Optimization::IsDesignInfeasible(largest)) continue;
-    const double cost = Optimization::ComputeObjective();
-    if (cost < best) {
-      best = cost;
-      bestDiameter = d;
-    }
-    if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
-  }
+  double best = 1e30;
+  const double bestDiameter = SweepPipe1(best);
   ASSERT_GT(bestDiameter, 0.0);
   EXPECT_NEAR(found * 12.0, bestDiameter * 12.0, 0.01);
   EXPECT_NEAR(foundCost, best, 0.001 * best);
+}
+
+// The penalty method in a discrete run searches continuously first: it ends there at the swept
+// continuous optimum of pipe 1 (its cost shown when it passes on), then takes the allowed sizes
+// around it and ends on the cheapest catalogue size that keeps every node at 30 m, the first
+// size above the continuous optimum.
+TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToTheCheapestCatalogueSize) {
+  SizeOnlyPipe1();
+  Control(5, 4);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  SOLVMOD::ProgressMessages.assign(1, std::string());
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double continuous = PipeAt(1).ContinuousDiaFt;
+  const double found = PipeAt(1).IDFeet(1);
+  const double foundCost = Optimization::ComputeObjective();
+  // The progress messages: the continuous part, its cost, then the discrete part.
+  const std::vector<std::string>& m = SOLVMOD::ProgressMessages;
+  const auto at = [&m](const std::string& start) {
+    return std::find_if(m.begin(), m.end(), [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  ASSERT_NE(at("Performing continuous optimization..."), m.end());
+  ASSERT_NE(at("Continuous cost was... "), m.end());
+  ASSERT_NE(at("Performing discrete optimization..."), m.end());
+  EXPECT_LT(at("Performing continuous optimization..."), at("Continuous cost was... "));
+  EXPECT_LT(at("Continuous cost was... "), at("Performing discrete optimization..."));
+  // It names the cost reached, then the solver calls.
+  const std::string costLine = *at("Continuous cost was... ");
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(costLine[std::string("Continuous cost was... ").size()])))
+      << costLine;
+  EXPECT_NE(costLine.find("  (Solver Calls = "), std::string::npos) << costLine;
+  // The iteration report labels the solutions of the continuous part as continuous, then the
+  // rest as discrete.
+  std::ifstream report(CommonFiles::BuildFilePath("vad_aza.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> labels;
+  for (std::string line; std::getline(report, line);) {
+    if (line.rfind("Continuous ", 0) == 0) labels.push_back("C");
+    if (line.rfind("Discrete ", 0) == 0) labels.push_back("D");
+  }
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "C");
+  EXPECT_EQ(labels.back(), "D");
+  EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end())) << "a continuous solution after a discrete one";
+
+  // The brute-force answers: the swept continuous optimum, and the cheapest feasible size.
+  double sweptCost = 0.0;
+  const double swept = SweepPipe1(sweptCost);
+  ASSERT_GT(swept, 0.0);
+  EXPECT_NEAR(continuous * 12.0, swept * 12.0, 0.02);
+  double cheapest = 1e30, cheapestSize = 0.0;
+  for (const Optimization::PipeSizeEntry& size : Optimization::PipeSizeSets[1].Sizes) {
+    double cost = 0.0;
+    if (FeasibleCostOfPipe1(size.IDFeet, cost) && cost < cheapest) {
+      cheapest = cost;
+      cheapestSize = size.IDFeet;
+    }
+  }
+  ASSERT_GT(cheapestSize, 0.0);
+  EXPECT_NEAR(found * 12.0, cheapestSize * 12.0, 1e-4) << Sizes();
+  EXPECT_NEAR(foundCost, cheapest, 1.0);
+  EXPECT_GT(found, continuous);
+  EXPECT_EQ(PipeAt(1).DiaNumDiscreteFromCont, 1);
+}
+
+// The cost debug file of the solver calls the settings name: each covered call writes the
+// objective and the amount of every pipe that takes part, the same cost the iteration report
+// gives that call and the catalogue price between the sizes around its diameter; a second run
+// starts the file anew.
+TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIsAskedFor) {
+  SizeOnlyPipe1();
+  Optimization::PipeSizeSets[1].Kind = 1;
+  Control(4, 3);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  GLOBAL::CostDebugStartIter = 2;
+  GLOBAL::CostDebugEndIter = 3;
+  const auto readLines = [](const std::string& name) {
+    std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  const auto field = [](const std::string& line, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
+    return line.substr(start, line.find(',', start) - start);
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    const std::vector<std::string> debug = readLines("CostDebug.csv");
+    const std::vector<std::string> report = readLines("vad_aza.txt");
+    ASSERT_EQ(debug.size(), 4u) << "run " << run;  // two calls, each its total and pipe 1
+    for (int call = 2; call <= 3; ++call) {
+      const std::string& total = debug[static_cast<std::size_t>(2 * (call - 2))];
+      const std::string& pipe = debug[static_cast<std::size_t>(2 * (call - 2) + 1)];
+      ASSERT_EQ(total.rfind("Total Objective = ,", 0), 0u) << total;
+      ASSERT_EQ(pipe.rfind("1,P1,0,", 0), 0u) << pipe;
+      const double amount = std::stod(field(pipe, 3));
+      EXPECT_NEAR(std::stod(field(total, 1)), amount, 1e-6 * amount);
+      const auto line = std::find_if(report.begin(), report.end(), [call](const std::string& l) {
+        return l.rfind("Continuous " + std::to_string(call) + " - ", 0) == 0;
+      });
+      ASSERT_NE(line, report.end()) << "call " << call;
+      EXPECT_NEAR(std::stod(field(*line, 1)), amount, 1e-4 * amount);
+      // The price per metre between the catalogue sizes around the diameter, over 1000 m.
+      const double inches = std::stod(field(*line, 5));
+      int k = 0;
+      while (k + 2 < kSizes && kInches[k + 1] < inches) ++k;
+      const double w = (inches - kInches[k]) / (kInches[k + 1] - kInches[k]);
+      EXPECT_NEAR(amount, 1000.0 * (kPrice[k] + w * (kPrice[k + 1] - kPrice[k])), 20.0) << inches << " inch";
+    }
+  }
+  GLOBAL::CostDebugStartIter = -1;
+  GLOBAL::CostDebugEndIter = -1;
 }
 
 // Cancel during the genetic search: the search stops after the solution in hand and the model
@@ -280,6 +433,79 @@ TEST_F(TwoLoopOptimizationTest, ASizeWithoutAPriceStopsTheRunBeforeTheSearch) {
   EXPECT_NE(Messages().front().find("Range Set: Catalogue\n     Two-Loop Pipe, 8 inch, Class A - Material"),
             std::string::npos)
       << Messages().front();
+}
+
+}  // namespace
+
+namespace {
+
+// The question before a run about cost databases that are no longer connected, for the pipes
+// priced in the cost report only and for the junctions that report costs: Yes drops them (a list
+// left empty takes every database), No keeps them and goes on, Cancel stops the run with the
+// pipes' or the junctions' status.
+TEST_F(TwoLoopOptimizationTest, UnconnectedDatabasesOfPipesAndJunctionsAreOfferedForRemoval) {
+  for (std::int16_t p : {7, 8}) {
+    PipeAt(p).OptimizeFlag = 2;
+    PipeAt(p).ClearAllCostDBs();
+  }
+  PipeAt(7).AddCostDB("Two-loop prices");
+  PipeAt(7).AddCostDB("Retired prices");
+  PipeAt(8).AddCostDB("Retired prices");
+  CJctCommon& demand = *JctByNumber(7);
+  demand.TypedSlot<CJctBranch>(kBranch)->SetOptimizeFlag(2);
+  demand.ClearAllCostDBs(0);
+  demand.AddCostDB("Two-loop prices", 0);
+  demand.AddCostDB("Retired prices", 0);
+  GLOBAL::BatchMode = false;
+  ui::test::Harness harness;
+  std::vector<std::string> asked;  // caption, header and list of each question
+  const auto answer = [&](ui::CommandButton InfoForm::*button) {
+    harness.onModal<InfoForm>([&asked, button](InfoForm& form, ui::test::User& user) {
+      asked.push_back(form.caption());
+      asked.push_back(form.LBL_Header.caption());
+      for (int i = 0; i < form.LST_Info.listCount(); ++i) asked.push_back(form.LST_Info.list(i));
+      user.click(form.*button);
+    });
+  };
+  const auto has = [&asked](const std::string& text) { return std::find(asked.begin(), asked.end(), text) != asked.end(); };
+  const auto pipeList = [](std::int16_t p) {
+    std::vector<std::string> list;
+    for (std::int16_t i = 1; i <= PipeAt(p).NumCostDBsUsed(); ++i) list.push_back(PipeAt(p).CostDBDesc(i));
+    return list;
+  };
+  const std::vector<std::string> both{"Two-loop prices", "Retired prices"};
+
+  // Pipes: Yes; junctions: Cancel.
+  answer(&InfoForm::BTN_Yes);
+  answer(&InfoForm::BTN_Cancel);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), -31);
+  harness.verifyAllConsumed();
+  EXPECT_TRUE(has("Pipe Cost Data Not Available"));
+  EXPECT_TRUE(has("The following pipes have unavailable cost databases:"));
+  EXPECT_TRUE(has("P7") && has("P8"));
+  EXPECT_TRUE(has("Junction Cost Data Not Available"));
+  EXPECT_TRUE(has("The following junctions have unavailable cost databases:"));
+  EXPECT_TRUE(has("J7"));
+  EXPECT_EQ(pipeList(7), std::vector<std::string>{"Two-loop prices"});
+  EXPECT_EQ(pipeList(8), std::vector<std::string>{"%ALL%"});
+  EXPECT_EQ(demand.CostDBDesc(2), "Retired prices");
+
+  // Only the junction is left to ask about: No keeps its list and the run goes on.
+  asked.clear();
+  answer(&InfoForm::BTN_No);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), 0);
+  harness.verifyAllConsumed();
+  EXPECT_FALSE(has("Pipe Cost Data Not Available"));
+  EXPECT_EQ(demand.NumCostDBsUsed(), 2);
+
+  // A pipe's Cancel stops the run before the junctions are asked about.
+  PipeAt(7).AddCostDB("Retired prices");
+  asked.clear();
+  answer(&InfoForm::BTN_Cancel);
+  EXPECT_EQ(Optimization::CheckRangeSetCostDatabases(), -30);
+  harness.verifyAllConsumed();
+  EXPECT_FALSE(has("Junction Cost Data Not Available"));
+  EXPECT_EQ(pipeList(7), both);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/optimizer/DiscreteSearch.h"
 #include "platform/optimizer/SearchStepper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -262,6 +263,43 @@ TEST(GeneticSearchTest, TheUnimprovedLimitEndsTheSearchEarlyAndCancelStopsIt) {
   Drive(cancelled, [](const std::vector<double>& x) { return Evaluation{x[0] + x[1] + x[2], {}}; }, 10);
   EXPECT_EQ(cancelled.Status(), SearchStatus::Cancelled);
   EXPECT_EQ(cancelled.Evaluations(), 11);  // the request left unanswered was the eleventh
+}
+
+}  // namespace
+
+namespace {
+
+// With a move limit the search over open bounds goes step by step: its first pass keeps within
+// a box of the start's size around it (here 1 +/- 1), and the passes go on until the optimum,
+// far away at 300, lies inside a box.
+TEST(ContinuousSearchTest, AMoveLimitKeepsEachPassNearItsStartAndStillReachesAFarOptimum) {
+  optimizer::ContinuousSettings s;
+  s.Start = {1.0};
+  s.Lower = {-1e30};
+  s.Upper = {1e30};
+  s.MoveLimit = 1.0;
+  std::vector<double> asked;
+  const Problem far = [&asked](const std::vector<double>& x) {
+    asked.push_back(x[0]);
+    Evaluation e;
+    e.Objective = (x[0] - 300.0) * (x[0] - 300.0);
+    return e;
+  };
+  SearchStepper stepper;
+  stepper.Start(optimizer::ContinuousSearch(s), 0, 1e-6);
+  Drive(stepper, far);
+  EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+  EXPECT_NEAR(stepper.Design()[0], 300.0, 1e-3);
+  ASSERT_FALSE(asked.empty());
+  // Until the first pass ends on its side at 2, nothing beyond it is asked for.
+  for (double x : asked) {
+    if (x >= 2.0 - 1e-9) break;
+    EXPECT_GE(x, 0.0);
+  }
+  const auto beyond = std::find_if(asked.begin(), asked.end(), [](double x) { return x > 2.0 + 1e-6; });
+  ASSERT_NE(beyond, asked.end());
+  EXPECT_NE(std::find_if(asked.begin(), beyond, [](double x) { return std::fabs(x - 2.0) < 1e-6; }), beyond)
+      << "the first pass did not stop at its side";
 }
 
 }  // namespace
