@@ -7,11 +7,13 @@
 #include "common/CommonControls.h"
 #include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "output/PrinterMod.h"
 #include "output/windows/PrintDialogKeys.h"
 #include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -138,9 +140,12 @@ void PrintSpecialForm::ShowPrint() {
     CHK_Vertical.setValue(s.VCenter ? 1 : 0);
     CHK_Monochrome.setValue(s.AllBW ? 1 : 0);
     CHK_Hidden.setEnabled(true);
-    // The workspace has no background picture in this build.
-    CHK_BackgroundPicture.setEnabled(false);
-    CHK_BackgroundPicture.setValue(0);
+    // The background picture is offered when the window shows one.
+    float pictureWidth = 0, pictureHeight = 0;
+    const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight) &&
+                         (PrimaryWindow == 1 || GRAPHICS::VisualReportPrefs.ShowBackground != 0);
+    CHK_BackgroundPicture.setEnabled(picture);
+    CHK_BackgroundPicture.setValue(picture && s.PrintBackgroundPicture ? 1 : 0);
     CHK_PrintGrid.setEnabled(COMPDATA::WorkspacePrefs.ShowGrid);
     CHK_PrintGrid.setValue(COMPDATA::WorkspacePrefs.ShowGrid && s.PrintGrid ? 1 : 0);
   } else {

@@ -31,6 +31,8 @@ VisualForm* g_visualForm = nullptr;
 
 constexpr ui::Twips kTimePanel = 330;
 constexpr ui::Twips kBar = 255;
+// The window's colour around a picture smaller than the window.
+constexpr ui::Color kUncoveredColor = 8421504;
 
 bool ExtendedTime() {
   const CMainWindow* main = CMainWindow::Current();
@@ -211,17 +213,17 @@ void VisualForm::ArrangeVisualReport() {
     picW = width - kBar + px;
     picH = height - kBar + px;
   } else if (onlyV) {
-    picW = std::min(width - kBar + px, pageW * hPages * zoom);
+    picW = pageW * hPages * zoom;
     picH = height;
     left = 0;
   } else if (onlyH) {
     picW = width;
-    picH = std::min(height - kBar + px, pageH * vPages * zoom);
+    picH = pageH * vPages * zoom;
     top = 0;
   } else {
-    // The picture shows as much of the pages as the window holds.
-    picW = std::min(width, pageW * zoom * hPages);
-    picH = std::min(height, pageH * zoom * vPages);
+    // The picture covers the pages at the zoom; below 100 % it leaves part of the window bare.
+    picW = pageW * zoom * hPages;
+    picH = pageH * zoom * vPages;
     left = top = 0;
   }
   picW = std::max(px, picW);
@@ -260,6 +262,8 @@ void VisualForm::ArrangeVisualReport() {
     VSC_Visual.setValue(0);
   }
   if (both) PIC_Corner.move(innerW - kBar + px, innerH - kBar + px - t, kBar, kBar);
+  // Where the picture does not fill the window the window shows grey around it.
+  setBackColor(hPages * zoom < 1 || vPages * zoom < 1 ? kUncoveredColor : PIC_Visual.backColor());
   c.setScale(std::max(0.0, left), std::max(0.0, top), scaleW, scaleH);
   if (showH) clamp(HSC_Visual);
   if (showV) clamp(VSC_Visual);
