@@ -213,17 +213,19 @@ void VisualForm::ArrangeVisualReport() {
     picW = width - kBar + px;
     picH = height - kBar + px;
   } else if (onlyV) {
-    picW = pageW * hPages * zoom;
+    picW = std::min(width - kBar + px, pageW * hPages * zoom);
     picH = height;
     left = 0;
   } else if (onlyH) {
     picW = width;
-    picH = pageH * vPages * zoom;
+    picH = std::min(height - kBar + px, pageH * vPages * zoom);
     top = 0;
   } else {
-    // The picture covers the pages at the zoom; below 100 % it leaves part of the window bare.
-    picW = pageW * zoom * hPages;
-    picH = pageH * zoom * vPages;
+    // The picture covers the pages at the zoom, cut to the window: what lies past the window's
+    // edge without a scroll bar cannot be reached. Below 100 % it leaves part of the window
+    // bare, which shows grey.
+    picW = std::min(width, pageW * zoom * hPages);
+    picH = std::min(height, pageH * zoom * vPages);
     left = top = 0;
   }
   picW = std::max(px, picW);
