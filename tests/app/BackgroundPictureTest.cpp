@@ -25,6 +25,7 @@
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -166,6 +167,27 @@ TEST_F(BackgroundPicture, LoadedPictureIsDrawnSavedWithTheModelAndUnloaded) {
   EXPECT_TRUE(BackgroundOps(Workspace().PIC_Workspace.canvas.persistent()).empty());
   main->Dispatch(1004);
   OpenModel(model);
+  EXPECT_FALSE(Workspace().BackgroundPictureExists);
+  h.verifyAllConsumed();
+}
+
+// Each scenario keeps its own picture: a child starts with its parent's, and unloading it there
+// leaves the parent's in place.
+TEST_F(BackgroundPicture, EachScenarioKeepsItsOwnPicture) {
+  OpenLoopExample();
+  LoadPicture(picture);
+  CScenarioManager& scenarios = *COMPDATA::ScenarioManager;
+  const std::string base = scenarios.CurrentPathName();
+  ASSERT_TRUE(scenarios.AddScenario("Night", base, "", 0, 0));
+  ASSERT_EQ(scenarios.LoadNewScenario(base + "/Night"), "");
+  EXPECT_TRUE(Workspace().BackgroundPictureExists);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  main->Dispatch(1018);
+  EXPECT_FALSE(Workspace().BackgroundPictureExists);
+  ASSERT_EQ(scenarios.LoadNewScenario(base), "");
+  EXPECT_TRUE(Workspace().BackgroundPictureExists);
+  EXPECT_EQ(Workspace().BackgroundPicturePath(), picture.string());
+  ASSERT_EQ(scenarios.LoadNewScenario(base + "/Night"), "");
   EXPECT_FALSE(Workspace().BackgroundPictureExists);
   h.verifyAllConsumed();
 }
