@@ -7,7 +7,6 @@
 #include "common/CommonControls.h"
 #include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
-#include "model/VisualReportSettings.h"
 #include "output/PrinterMod.h"
 #include "output/windows/PrintDialogKeys.h"
 #include "output/windows/PrintFormatForm.h"
@@ -140,10 +139,10 @@ void PrintSpecialForm::ShowPrint() {
     CHK_Vertical.setValue(s.VCenter ? 1 : 0);
     CHK_Monochrome.setValue(s.AllBW ? 1 : 0);
     CHK_Hidden.setEnabled(true);
-    // The background picture is offered when the window shows one.
+    // The background picture is offered when the Workspace has one (the Visual Report prints it
+    // when it shows it).
     float pictureWidth = 0, pictureHeight = 0;
-    const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight) &&
-                         (PrimaryWindow == 1 || GRAPHICS::VisualReportPrefs.ShowBackground != 0);
+    const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight);
     CHK_BackgroundPicture.setEnabled(picture);
     CHK_BackgroundPicture.setValue(picture && s.PrintBackgroundPicture ? 1 : 0);
     CHK_PrintGrid.setEnabled(COMPDATA::WorkspacePrefs.ShowGrid);
@@ -193,8 +192,10 @@ void PrintSpecialForm::PrepareCopyOrFile(int mode) {
   CHK_Monochrome.setValue(s.AllBW ? 1 : 0);
   CHK_Hidden.setEnabled(true);
   CHK_Selected.setCaption(mode == 1 ? "Only Copy &Selected Pipes and Junctions" : "Only Save &Selected Pipes and Junctions");
-  CHK_BackgroundPicture.setEnabled(false);
-  CHK_BackgroundPicture.setValue(0);
+  float pictureWidth = 0, pictureHeight = 0;
+  const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight);
+  CHK_BackgroundPicture.setEnabled(picture);
+  CHK_BackgroundPicture.setValue(picture ? 1 : 0);
   CHK_PrintGrid.setEnabled(false);
   CHK_PrintGrid.setValue(0);
 }

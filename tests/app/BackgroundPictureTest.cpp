@@ -253,6 +253,15 @@ TEST_F(BackgroundPicture, PrintedOnlyWhenAskedOnTheWorkspaceAndTheVisualReport) 
   const ui::PrintDocument* doc = PrinterMod::LastDocument();
   EXPECT_NEAR(with[0].points[0].x, doc->marginLeft, 1.0);
   EXPECT_NEAR(with[0].points[0].y, doc->marginTop, 1.0);
+  // Copy Graphics takes the picture unless the user clears the box.
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CHK_BackgroundPicture.value(), 1);
+    u.click(f.CHK_Selected);  // all objects
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1117);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_EQ(BackgroundOps(*h.clipboardPictureData()->drawing).size(), 1u);
 
   // The Visual Report shows it only with its option, and prints it only when asked.
   GRAPHICS::VisualReportPrefs.ShowBackground = 0;
@@ -262,7 +271,7 @@ TEST_F(BackgroundPicture, PrintedOnlyWhenAskedOnTheWorkspaceAndTheVisualReport) 
   ASSERT_TRUE(report.ContentExists());
   EXPECT_TRUE(BackgroundOps(report.PIC_Visual.canvas.persistent()).empty());
   main->Dispatch(1805);
-  EXPECT_TRUE(printed(false, false).empty());
+  EXPECT_TRUE(printed(true, true).empty());  // asked for, but the report does not show it
   GRAPHICS::VisualReportPrefs.ShowBackground = -1;
   GRAPHICS::DrawVisualReport();
   EXPECT_EQ(BackgroundOps(report.PIC_Visual.canvas.persistent()).size(), 1u);
