@@ -101,6 +101,8 @@ void MDI_Form::MNU_ViewZoomWorkspace(int index) {
       }
     }
     WORKMOD::SetVisualReportZoom(old, percent);
+    // Fitted, the view centres on what the report shows.
+    if (index == 4) WORKMOD::ApplyVisualReportZoom(6);
     VisualReportZoom = visualForm_->Zoom;
     return;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -639,6 +640,19 @@ TEST_F(VisualReportTest, ZoomSizesThePictureByThePagesAndFitsWhatTheReportShows)
   EXPECT_LE(across, roomAcross * 1.01);
   EXPECT_LE(down, roomDown * 1.01);
   EXPECT_GT(std::max(across / roomAcross, down / roomDown), 0.85);
+
+  // At 200 % the view centres on the middle of the report, or stops at the end of the bar.
+  WORKMOD::SetVisualReportZoom(static_cast<std::int16_t>(zoom * 100), 200);
+  WORKMOD::ApplyVisualReportZoom(6);
+  const ui::Canvas& view = report.PIC_Visual.canvas;
+  const auto centred = [](const ui::ScrollBar& bar, double start, double size, double middle) {
+    if (!bar.visible()) return true;
+    if (bar.value() == bar.min || bar.value() == bar.max) return true;
+    return std::abs(start + size / 2 - middle) < size / 20;
+  };
+  EXPECT_TRUE(report.HSC_Visual.visible() || report.VSC_Visual.visible());
+  EXPECT_TRUE(centred(report.HSC_Visual, view.scaleLeft(), view.scaleWidth(), (left + right) / 2)) << view.scaleLeft();
+  EXPECT_TRUE(centred(report.VSC_Visual, view.scaleTop(), view.scaleHeight(), (top + bottom) / 2)) << view.scaleTop();
 
   h.expectMessage(ui::test::StartsWith("Save changes to"), ui::MsgNo);
   main->Dispatch(1001);
