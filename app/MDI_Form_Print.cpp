@@ -311,7 +311,9 @@ void MDI_Form::MNU_FilePrintSetup() {
 
 void MDI_Form::MNU_FileExportPicture() {
   const int window = PrimaryWindowActive;
-  if (window == kWorkspaceWindow && GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0 && COMPDATA::AnnotateMgr.NumAnnotations() == 0) {
+  float pictureWidth = 0, pictureHeight = 0;
+  if (window == kWorkspaceWindow && GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0 && COMPDATA::AnnotateMgr.NumAnnotations() == 0 &&
+      !WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight)) {
     COMMON::Beep();
     COMMON::ShowMessageBox("Nothing to save!", COMMON::kMsgExclamation);
     return;

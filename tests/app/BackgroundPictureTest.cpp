@@ -192,6 +192,20 @@ TEST_F(BackgroundPicture, EachScenarioKeepsItsOwnPicture) {
   h.verifyAllConsumed();
 }
 
+// A Workspace holding only its picture still has something to export.
+TEST_F(BackgroundPicture, APictureAloneIsExported) {
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  ASSERT_EQ(GLOBAL::NumPipes, 0);
+  LoadPicture(picture);
+  const fs::path svg = folder / "plan.svg";
+  h.onFileDialog(ui::SaveDialog).returns(svg.string());
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) { u.click(f.BTN_Print); });
+  main->Dispatch(1017);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(fs::exists(svg));
+  EXPECT_NE(ReadFile(svg).find(picture.filename().string()), std::string::npos);
+}
+
 // A file that is gone or is no picture is reported and the Workspace and the model stay as they
 // were; cancelling the dialog changes nothing either.
 TEST_F(BackgroundPicture, FilesThatCannotBeShownAreReportedAndChangeNothing) {
