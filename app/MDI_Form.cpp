@@ -12,6 +12,7 @@
 #include "app/StartForm.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "files/COMPDATA_ChangeImport.h"
@@ -176,15 +177,46 @@ void PrimaryPrinterInto(FormT& form, const PRIMARY::PrintSettings& s) {
   form.DeviceName = s.DeviceName;
 }
 
+// The picture options of the windows that print a picture.
+template <class FormT>
+PRIMARY::PrintSettings PrimaryPictureOptionsOf(const FormT& form) {
+  PRIMARY::PrintSettings s = PrimaryPrinterOf(form);
+  s.AllBW = form.AllBW;
+  s.PrintBWIcons = form.PrintBWIcons;
+  s.FitToPage = form.FitToPage;
+  s.HCenter = form.HCenter;
+  s.VCenter = form.VCenter;
+  s.PrintBackgroundPicture = form.PrintBackgroundPicture;
+  s.PrintGrid = form.PrintGrid;
+  return s;
+}
+
+template <class FormT>
+void PrimaryPictureOptionsInto(FormT& form, const PRIMARY::PrintSettings& s) {
+  PrimaryPrinterInto(form, s);
+  form.AllBW = s.AllBW;
+  form.PrintBWIcons = s.PrintBWIcons;
+  form.FitToPage = s.FitToPage;
+  form.HCenter = s.HCenter;
+  form.VCenter = s.VCenter;
+  form.PrintBackgroundPicture = s.PrintBackgroundPicture;
+  form.PrintGrid = s.PrintGrid;
+}
+
 }  // namespace
 
 std::optional<PRIMARY::PrintSettings> MDI_Form::PrimaryPrintSettings(int window) const {
   if (window == kModelDataWindow && ModelDataWindow()) return PrimaryPrinterOf(*ModelDataWindow());
   if (window == kOutputWindow && OutputWindow()) return PrimaryPrinterOf(*OutputWindow());
+  if (window == kVisualReportWindow && visualForm_) return PrimaryPictureOptionsOf(*visualForm_);
   return std::nullopt;
 }
 
 bool MDI_Form::SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings& settings) {
+  if (window == kVisualReportWindow && visualForm_) {
+    PrimaryPictureOptionsInto(*visualForm_, settings);
+    return true;
+  }
   if (window == kModelDataWindow && ModelDataWindow()) {
     PrimaryPrinterInto(*ModelDataWindow(), settings);
     return true;
@@ -462,6 +494,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
     case 1010: case 1029:                                    // File: Export Output, Export Model Data
     case 1013: case 1014: case 1017: case 1117:              // Print Preview/Special, Print Setup, pictures
+    case 1018:                                               // File: Load Background Picture
     case 1209: case 1210:                                    // View: print content
       return true;
     case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
@@ -655,6 +688,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1013: MNU_FilePrintSpecial(); break;
     case 1014: MNU_FilePrintSetup(); break;
     case 1017: MNU_FileExportPicture(); break;
+    case 1018: MNU_FileLoadBackgroundPicture(); break;
     case 1117: MNU_EditCopyGraphics(); break;
     case 1209: MNU_ViewPrintContent(kModelDataWindow); break;
     case 1210: MNU_ViewPrintContent(kOutputWindow); break;
@@ -1582,6 +1616,42 @@ void MDI_Form::MNU_AnalysisOutput() {
   window.show(ui::Modal, this);
   window.unload();
   window.release();
+}
+
+// ---- the Workspace's background picture ----
+
+void MDI_Form::MNU_FileLoadBackgroundPicture() {
+  WorkspaceForm* ws = workspaceForm_.get();
+  if (!ws) return;
+  if (ws->BackgroundPictureExists) {
+    ws->SetBackgroundPicturePath(std::string());
+    GLOBAL::DataSaved = false;
+    return;
+  }
+  // Pictures are read by the window layer: bitmaps, GIF, JPEG and PNG files (metafiles and
+  // run-length files are not read on this system).
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Open;
+  request.title = "Load Picture";
+  request.filter =
+      "Pictures (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|Bitmap (*.bmp)|*.bmp|GIF (*.gif)|*.gif|"
+      "JPEG (*.jpg)|*.jpg;*.jpeg|PNG (*.png)|*.png|All (*.*)|*.*";
+  request.filterIndex = 1;
+  request.fileName = "*.bmp;*.gif;*.jpg;*.jpeg;*.png";
+  request.overwritePrompt = false;
+  request.fileMustExist = true;
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return;
+  // A file that is gone or is no picture is reported, and the Workspace stays as it was.
+  if (!CommonFiles::FileExists(chosen.fileName)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while opening the file:\r\n\r\n      The file " + chosen.fileName +
+                               " does not exist.",
+                           COMMON::kMsgExclamation);
+    return;
+  }
+  ws->SetBackgroundPicturePath(chosen.fileName);
+  if (ws->BackgroundPictureExists) GLOBAL::DataSaved = false;
 }
 
 // ---- File Print ----

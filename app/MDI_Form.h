@@ -221,6 +221,8 @@ class MDI_Form : public CMainWindow {
   void MNU_FilePrintSpecial();
   void MNU_FilePrintSetup();
   void MNU_FileExportPicture();
+  // Loads a picture under the Workspace's drawing, or takes the loaded one away.
+  void MNU_FileLoadBackgroundPicture();
   void MNU_EditCopyGraphics();
   // Edit > Copy with the Visual Report active: the report's picture on the clipboard.
   void MNU_EditCopyVisualReport();

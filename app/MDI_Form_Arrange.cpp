@@ -84,28 +84,26 @@ void MDI_Form::MNU_EditWorkspace(int toolId) {
 void MDI_Form::MNU_ViewZoomWorkspace(int index) {
   static constexpr std::int16_t kPercents[] = {100, 75, 50, 25};
   if (PrimaryWindowActive == kVisualReportWindow && visualForm_ && visualForm_->ContentExists()) {
-    // The Visual Report's own zoom: the same choices, the fit taken from the report's drawing.
-    float zoom = index < 4 ? kPercents[index] / 100.0f : visualForm_->Zoom;
-    if (index == 4) {
-      float right = 0, bottom = 0;
-      GRAPHICS::VisualReportExtent(right, bottom);
-      const float w = static_cast<float>(visualForm_->scaleWidth()), h = static_cast<float>(visualForm_->scaleHeight());
-      zoom = right > 0 && bottom > 0 ? std::min(w / (right + 600.0f), h / (bottom + 600.0f)) : 1.0f;
-    } else if (index == 5) {
+    // The Visual Report's own zoom: the same choices, the fit taken from what the report shows.
+    const auto old = static_cast<std::int16_t>(std::lround(visualForm_->Zoom * 100.0f));
+    std::int16_t percent = index == 4 ? WORKMOD::GetVisualReportFitZoom() : index < 4 ? kPercents[index] : old;
+    if (index == 5) {
       ZoomForm box(backend());
       box.SourceFormFlag = kVisualReportWindow;
       box.Zoom = visualForm_->Zoom;
       box.show(ui::Modal, this);
       const bool cancelled = box.Cancelled;
-      zoom = box.Zoom;
+      percent = static_cast<std::int16_t>(std::lround(std::clamp(box.Zoom, 0.05f, 2.0f) * 100.0f));
       box.unload();
-      if (cancelled) return;
+      if (cancelled) {
+        WORKMOD::SetCustomZoomMenu2();
+        return;
+      }
     }
-    visualForm_->Zoom = std::clamp(zoom, 0.05f, 2.0f);
+    WORKMOD::SetVisualReportZoom(old, percent);
+    // Fitted, the view centres on what the report shows.
+    if (index == 4) WORKMOD::ApplyVisualReportZoom(6);
     VisualReportZoom = visualForm_->Zoom;
-    visualForm_->ArrangeVisualReport();
-    visualForm_->Repaint();
-    WORKMOD::SetCustomZoomMenu2();
     return;
   }
   if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;

@@ -159,7 +159,15 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     any = right >= left && bottom >= top;
   }
   WidenByAnnotations(1, selectedOnly, left, right, top, bottom, any);
-  if (!any) return std::nullopt;
+  float pictureWidth = 0, pictureHeight = 0;
+  const bool printBackground = PrinterMod::Job().PrintBackgroundPicture && WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight);
+  if (!any && !printBackground) return std::nullopt;
+  if (!any) {
+    // Only the picture: the extents start from it.
+    left = top = 0;
+    right = pictureWidth;
+    bottom = pictureHeight;
+  }
   // The label boxes widen the extents.
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   const ui::Font labelFont{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold != 0, prefs.LabelFontItalic != 0};
@@ -184,13 +192,16 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   top -= kPrintPictureMargin;
   right += kPrintPictureMargin;
   bottom += kPrintPictureMargin;
+  // The background picture is printed from the workspace origin.
+  WORKMOD::IncludeBackgroundInPrintExtents(CMainWindow::kWorkspaceWindow, left, right, top, bottom);
 
   // The drawing is made on a surface of its own, so that the window's view is left as it is;
-  // the grid only when the job asks for it.
+  // the grid and the background picture only when the job asks for them.
   const bool printGrid = PrinterMod::Job().PrintGrid;
-  auto record = [pass, left, top, right, bottom, printGrid](double scale) {
+  auto record = [pass, left, top, right, bottom, printGrid, printBackground](double scale) {
     ui::Canvas c;
     PrintCanvasOver(c, left, top, right, bottom);
+    if (printBackground) WORKMOD::DrawBackgroundPicture(c);
     const AnnotationMarksOff marksOff;
     WorkspacePrefsData& settings = COMPDATA::WorkspacePrefs;
     const bool showGrid = settings.ShowGrid;
@@ -220,6 +231,8 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   view.timeText = form->CurrentTimeText();
   view.printing = true;
   view.printHidden = PrinterMod::Job().PrintHiddenObjects;
+  view.printGrid = PrinterMod::Job().PrintGrid;
+  view.printBackground = PrinterMod::Job().PrintBackgroundPicture;
   for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
     right = std::max(right, piece.left + piece.width);
     bottom = std::max(bottom, piece.top + piece.height);
@@ -230,6 +243,11 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   if (notes) {
     right = std::max(right, static_cast<double>(noteRight));
     bottom = std::max(bottom, static_cast<double>(noteBottom));
+  }
+  float left = 0, top = 0, wideRight = static_cast<float>(right), wideBottom = static_cast<float>(bottom);
+  if (WORKMOD::IncludeBackgroundInPrintExtents(CMainWindow::kVisualReportWindow, left, wideRight, top, wideBottom)) {
+    right = wideRight;
+    bottom = wideBottom;
   }
   if (right <= 0 || bottom <= 0) return std::nullopt;
   right += kPrintPictureMargin;
@@ -293,7 +311,9 @@ void MDI_Form::MNU_FilePrintSetup() {
 
 void MDI_Form::MNU_FileExportPicture() {
   const int window = PrimaryWindowActive;
-  if (window == kWorkspaceWindow && GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0 && COMPDATA::AnnotateMgr.NumAnnotations() == 0) {
+  float pictureWidth = 0, pictureHeight = 0;
+  if (window == kWorkspaceWindow && GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0 && COMPDATA::AnnotateMgr.NumAnnotations() == 0 &&
+      !WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight)) {
     COMMON::Beep();
     COMMON::ShowMessageBox("Nothing to save!", COMMON::kMsgExclamation);
     return;

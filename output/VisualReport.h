@@ -79,6 +79,10 @@ struct VisualReportView {
   // wide as its own thickness at that scale; no object is highlighted.
   bool printing = false;
   bool printHidden = false;
+  // A printed picture shows the grid and the Workspace's background picture (each when the
+  // report shows it) only when the print job asks for them.
+  bool printGrid = false;
+  bool printBackground = false;
   float pipeZoom = 0.0f;
 };
 // A piece of the report that can be dragged: 1 title, 3 legend, 4 an object's text block.
@@ -89,7 +93,7 @@ struct VisualReportPiece {
   bool Holds(double x, double y) const { return x >= left && x <= left + width && y >= top && y <= top + height; }
 };
 // Draws the whole report onto the canvas in workspace coordinates (the caller sets the scale):
-// grid and background when asked, pipes in their colours or the colour map, junction icons, the
+// the Workspace's background picture and the grid when asked, pipes in their colours or the colour map, junction icons, the
 // closed styles, the text blocks, title, legend and the report's annotations. Returns the
 // draggable pieces as drawn, topmost last. The report window and printing both call this.
 std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& canvas, const VisualReportView& view);

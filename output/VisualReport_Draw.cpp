@@ -187,7 +187,8 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   const float zoom = view.zoom > 0 ? view.zoom : 1.0f;
   const bool extendedOutput = r.DisplayMode != 0 && CMainWindow::Current() && CMainWindow::Current()->AnalysisType() == 0;
   c.drawMode = ui::DrawCopyPen;
-  if (r.ShowGrid != 0) WORKMOD::DrawGrid(c);
+  if (r.ShowBackground != 0 && (!view.printing || view.printBackground)) WORKMOD::DrawBackgroundPicture(c);
+  if (r.ShowGrid != 0 && (!view.printing || view.printGrid)) WORKMOD::DrawGrid(c);
 
   // Pipes.
   const int thickness = std::max<int>(1, static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom));

@@ -1,5 +1,7 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
@@ -17,6 +19,7 @@
 #include "scenarios/CScenario.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 std::string CScenario::LoadScenarioRecords() {
   std::string step;
@@ -32,6 +35,9 @@ std::string CScenario::LoadScenarioRecords() {
       main->SetCheckList_Status(i, ChecklistFlags[static_cast<std::size_t>(i)]);
     }
   }
+  // The Workspace shows the scenario's background picture (none when it names none).
+  WORKMOD::SetBackgroundPicturePath(CommonStrings::IsTextSpecified(BackgroundPicturePath) ? BackgroundPicturePath
+                                                                                           : std::string());
   COMPDATA::SolutionControl = ScenarioSolutionControl;
   step = "Setting Transient Control Data";
   COMPDATA::TransientControl = ScenarioTransientControl;
@@ -82,6 +88,7 @@ void CScenario::UpdateScenarioRecords() {
     VRKAccess = static_cast<std::int16_t>(main->vrkAccess);
   }
   SLRModel = WORKMOD::SlurryModulesAccess;
+  if (const std::optional<std::string> picture = WORKMOD::ShownBackgroundPicturePath()) BackgroundPicturePath = *picture;
   ScenarioSolutionControl = COMPDATA::SolutionControl;
   UpdateCurrentScenarioSettings(false);
   ScenarioTransientControl = COMPDATA::TransientControl;

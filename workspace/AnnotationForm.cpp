@@ -433,9 +433,9 @@ void AnnotationForm::OnOK() {
     WORKMOD::ClampAnnotationToWorkspace(ObjIndex);
     owner = a->OwnerForm;
   }
+  // A global edit leaves the drawing to the Annotation Manager, which redraws when it closes.
   if (owner == 2) GRAPHICS::DrawVisualReport();
-  else WORKMOD::RedrawWorkspace();
-  if (owner == 0) GRAPHICS::DrawVisualReport();
+  else if (owner == 1) WORKMOD::RedrawWorkspace();
   Cancelled = false;
   hide();
 }

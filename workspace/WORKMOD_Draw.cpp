@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/VisualReportSettings.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "output/PrinterMod.h"
 #include "platform/ui/Drawing.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -475,6 +478,47 @@ bool PrintPass::HasAnnotation(int i) const {
   return annotations.empty() || (i >= 0 && static_cast<std::size_t>(i) < annotations.size() && annotations[static_cast<std::size_t>(i)]);
 }
 
+bool BackgroundPictureSize(float& width, float& height) {
+  const WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!w || !w->BackgroundPictureExists) return false;
+  width = w->BackgroundPictureWidth();
+  height = w->BackgroundPictureHeight();
+  return width > 0 && height > 0;
+}
+
+void DrawBackgroundPicture(ui::Canvas& canvas) {
+  float width = 0, height = 0;
+  if (BackgroundPictureSize(width, height)) canvas.paintPicture(WorkspaceForm::BackgroundPictureName(), 0, 0, width, height);
+}
+
+bool IncludeBackgroundInPrintExtents(std::int16_t window, float& left, float& right, float& top, float& bottom) {
+  if (!PrinterMod::Job().PrintBackgroundPicture) return false;
+  if (window == 5 && GRAPHICS::VisualReportPrefs.ShowBackground == 0) return false;
+  if (window != 1 && window != 5) return false;
+  float width = 0, height = 0;
+  if (!BackgroundPictureSize(width, height)) return false;
+  left = std::min(left, 0.0f);
+  top = std::min(top, 0.0f);
+  right = std::max(right, width);
+  bottom = std::max(bottom, height);
+  return true;
+}
+
+std::string BackgroundPicturePath() {
+  const WorkspaceForm* w = WorkspaceForm::Instance();
+  return w ? w->BackgroundPicturePath() : std::string();
+}
+
+std::optional<std::string> ShownBackgroundPicturePath() {
+  const WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!w) return std::nullopt;
+  return w->BackgroundPictureExists ? w->BackgroundPicturePath() : std::string();
+}
+
+void SetBackgroundPicturePath(const std::string& path) {
+  if (WorkspaceForm* w = WorkspaceForm::Instance()) w->SetBackgroundPicturePath(path);
+}
+
 void DrawWorkspacePrintPicture(ui::Canvas& canvas, const PrintPass& pass) {
   canvas.drawMode = ui::DrawCopyPen;
   DrawNetwork(canvas, 1.0f, &pass);
@@ -498,6 +542,7 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   c.backColor = ColorOf(GetScenarioWorkspaceColor());
   w->PIC_Workspace.setBackColor(c.backColor);
   c.cls();
+  DrawBackgroundPicture(c);
   DrawNetwork(c, zoom, nullptr);
   c.autoRedraw = persistent;
   c.onChanged = std::move(changed);

@@ -146,6 +146,16 @@ namespace WORKMOD {
 void SetWorkspaceZoom(std::int16_t oldPercent, std::int16_t newPercent);
 // The zoom (2 to 200 %) that fits the shown objects into the window; 100 for an empty model.
 std::int16_t GetWorkspaceFitZoom();
+// Applies a new zoom (percent; below 1 nothing) to the Visual Report: its picture is laid out
+// and drawn again at the new scale when it has content.
+void SetVisualReportZoom(std::int16_t oldPercent, std::int16_t newPercent);
+// The zoom (2 to 200 %) that fits what the Visual Report shows (objects, text blocks, title,
+// legend and its annotations) into its window; 100 for an empty model. A drawing without width
+// (or height) is fitted by its other side alone.
+std::int16_t GetVisualReportFitZoom();
+// Scrolls the Visual Report so that the centre of the objects of a list kind (with its text
+// blocks, title, legend and annotations) is in the middle; the zoom stays.
+void ApplyVisualReportZoom(std::int16_t kind);
 // Checks the zoom entry of the current zoom (the custom entry shows its percentage).
 void SetCustomZoomMenu();
 // The same from the Visual Report's zoom, with its toolbar zoom box.

@@ -4,6 +4,7 @@
 // the toolbox buttons and the openers of the property windows.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ void DrawWorkspacePrintPicture(ui::Canvas& canvas, const PrintPass& pass);
 std::int32_t GetScenarioWorkspaceColor();
 // The grid lines over the visible part of a picture, from the workspace origin.
 void DrawGrid(ui::Canvas& canvas);
+// The Workspace's background picture: its size in workspace units, false when none is loaded;
+// painting it onto a canvas at the workspace origin (nothing without a picture).
+bool BackgroundPictureSize(float& width, float& height);
+void DrawBackgroundPicture(ui::Canvas& canvas);
+// Widens print extents to the background picture from the workspace origin when the print job
+// asks for the picture and the window (1 Workspace, 5 Visual Report) shows it: the Workspace
+// when it has one, the Visual Report when its settings show it. True when widened.
+bool IncludeBackgroundInPrintExtents(std::int16_t window, float& left, float& right, float& top, float& bottom);
+// The path of the Workspace's background picture (empty when none) and setting it (an empty path
+// takes the picture away).
+std::string BackgroundPicturePath();
+void SetBackgroundPicturePath(const std::string& path);
+// The path of the picture the Workspace shows, empty when it shows none; no value without a
+// Workspace window.
+std::optional<std::string> ShownBackgroundPicturePath();
 // One filled flow arrow at the middle of a segment; target 1 the workspace, -1 the preference
 // sample (which passes its own style); scale is a size factor (at least 1).
 void ComputeArrowGeometry(ui::Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t target,

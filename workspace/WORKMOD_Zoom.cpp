@@ -88,6 +88,114 @@ std::int16_t GetWorkspaceFitZoom() {
 
 namespace {
 
+// The extent of what the Visual Report shows of a list kind: the objects' icons and pipe points,
+// widened by the report's text blocks, title and legend as last drawn and by its annotations.
+// False when there is nothing.
+bool VisualReportDrawingExtent(std::int16_t kind, float& left, float& right, float& top, float& bottom) {
+  std::vector<std::int16_t> pipes{0}, jcts{0};
+  const std::int16_t np = GetSortedPipeList(kind, pipes, true), nj = GetSortedJctList(kind, jcts, true);
+  left = top = 1e30f;
+  right = bottom = -1e30f;
+  bool any = false;
+  if (np > 0 || nj > 0) {
+    float l = 0, r = 0, t = 0, b = 0;
+    GetObjectsExtent(pipes, np, jcts, nj, 13, l, r, t, b, 2, true);
+    if (r >= l && b >= t) {
+      left = l;
+      right = r;
+      top = t;
+      bottom = b;
+      any = true;
+    }
+  }
+  const auto take = [&](double x, double y) {
+    left = std::min(left, static_cast<float>(x));
+    right = std::max(right, static_cast<float>(x));
+    top = std::min(top, static_cast<float>(y));
+    bottom = std::max(bottom, static_cast<float>(y));
+    any = true;
+  };
+  if (const VisualForm* report = VisualForm::Instance()) {
+    for (const GRAPHICS::VisualReportPiece& piece : report->Pieces()) {
+      take(piece.left, piece.top);
+      take(piece.left + piece.width, piece.top + piece.height);
+    }
+  }
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
+    const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(i);
+    if (!a.IsAnnotationInScenario(2, path)) continue;
+    if (a.HasBox()) {
+      take(a.TrueX1(), a.TrueY1());
+      take(a.TrueX2(), a.TrueY2());
+    }
+    if (a.ShowLine && a.LineX1 > -9990.0f) {
+      take(a.TrueLineX1(), a.TrueLineY1());
+      take(a.TrueLineX2(), a.TrueLineY2());
+    }
+  }
+  return any;
+}
+
+// Centres a picture's view on a point by its scroll bars (a hidden bar stays).
+void CentreView(ui::ScrollBar& bar, float c, double visible) {
+  if (!bar.visible()) return;
+  const float unit = ScrollUnit();
+  const double t = unit * c - unit * visible / 2 + bar.min;
+  int value = 0;
+  if (t > bar.max) value = bar.max;
+  else if (c - visible / 2 < 0) value = bar.min;
+  else value = static_cast<int>(std::lround(t));
+  bar.setValue(std::clamp(value, bar.min, bar.max));
+}
+
+}  // namespace
+
+void SetVisualReportZoom(std::int16_t /*oldPercent*/, std::int16_t newPercent) {
+  VisualForm* report = VisualForm::Instance();
+  if (!report || newPercent < 1) return;
+  report->Zoom = static_cast<float>(newPercent) / 100.0f;
+  ui::Canvas& c = report->PIC_Visual.canvas;
+  c.cls();
+  c.autoRedraw = true;
+  if (report->ContentExists()) {
+    // The text font, legend, icons, title and legend places follow the zoom in the drawing.
+    report->ArrangeVisualReport();
+    report->Repaint();
+  }
+  SetCustomZoomMenu2();
+}
+
+std::int16_t GetVisualReportFitZoom() {
+  const VisualForm* report = VisualForm::Instance();
+  if (!report || (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0 && COMPDATA::AnnotateMgr.NumAnnotations() <= 0)) return 100;
+  float left = 0, right = 0, top = 0, bottom = 0;
+  if (!VisualReportDrawingExtent(6, left, right, top, bottom)) return 100;
+  const double h = right > left ? report->width() / (right - left) : 0.0;
+  const double v = bottom > top ? (report->height() - GetCaptionHeight()) / (bottom - top) : 0.0;
+  // A side without extent does not limit the fit.
+  double factor = 0;
+  if (h > 0 && v > 0) factor = std::min(h, v);
+  else if (h > 0 || v > 0) factor = std::max(h, v);
+  else return 100;
+  const double percent = std::nearbyint(factor * 100.0 * 0.95);
+  if (percent > 200) return 200;
+  if (percent <= 1) return 2;
+  return static_cast<std::int16_t>(percent);
+}
+
+void ApplyVisualReportZoom(std::int16_t kind) {
+  VisualForm* report = VisualForm::Instance();
+  if (!report) return;
+  float left = 0, right = 0, top = 0, bottom = 0;
+  if (!VisualReportDrawingExtent(kind, left, right, top, bottom)) return;
+  const ui::Canvas& c = report->PIC_Visual.canvas;
+  CentreView(report->HSC_Visual, (left + right) / 2, c.scaleWidth());
+  CentreView(report->VSC_Visual, (top + bottom) / 2, c.scaleHeight());
+}
+
+namespace {
+
 // The zoom entries and a toolbar zoom box from a window's zoom.
 void SetZoomEntries(float z, int box) {
   int index = 5;
@@ -121,19 +229,8 @@ void ZoomToObjects(std::int16_t kind) {
   float left = 0, right = 0, top = 0, bottom = 0;
   GetObjectsExtent(pipes, np, jcts, nj, 13, left, right, top, bottom, 1, true);
   if (!WidenByAnnotations(kind, left, right, top, bottom) && np <= 0 && nj <= 0) return;
-  const float cx = (left + right) / 2, cy = (top + bottom) / 2;
-  const float unit = ScrollUnit();
-  const auto centre = [&](ui::ScrollBar& bar, float c, double visible) {
-    if (!bar.visible()) return;
-    const double t = unit * c - unit * visible / 2 + bar.min;
-    int value = 0;
-    if (t > bar.max) value = bar.max;
-    else if (c - visible / 2 < 0) value = bar.min;
-    else value = static_cast<int>(std::lround(t));
-    bar.setValue(std::clamp(value, bar.min, bar.max));
-  };
-  centre(w->HSC_Workspace, cx, w->PIC_Workspace.canvas.scaleWidth());
-  centre(w->VSC_Workspace, cy, w->PIC_Workspace.canvas.scaleHeight());
+  CentreView(w->HSC_Workspace, (left + right) / 2, w->PIC_Workspace.canvas.scaleWidth());
+  CentreView(w->VSC_Workspace, (top + bottom) / 2, w->PIC_Workspace.canvas.scaleHeight());
 }
 
 }  // namespace WORKMOD

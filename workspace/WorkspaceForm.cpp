@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/VERSION_JctTypes.h"
@@ -165,6 +167,64 @@ WorkspaceForm::~WorkspaceForm() {
 }
 
 WorkspaceForm* WorkspaceForm::Instance() { return gInstance; }
+
+// ---- the background picture ----
+
+const char* WorkspaceForm::BackgroundPictureName() { return "WorkspaceBackgroundPicture"; }
+
+namespace {
+
+bool SamePathNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+float BackgroundScaling() {
+  const float s = COMPDATA::WorkspacePrefs.BackgroundPictureScaling;
+  return s > 0.0f && std::isfinite(s) ? s : 1.0f;
+}
+
+}  // namespace
+
+float WorkspaceForm::BackgroundPictureWidth() const { return backgroundWidth_ * BackgroundScaling(); }
+float WorkspaceForm::BackgroundPictureHeight() const { return backgroundHeight_ * BackgroundScaling(); }
+
+void WorkspaceForm::SetBackgroundPicturePath(const std::string& path) {
+  const std::string previous = backgroundPath_;
+  const bool hadPicture = BackgroundPictureExists;
+  backgroundPath_ = path;
+  const auto loadCaption = [] { PRIMARY::SetToolCaption(1018, "&Load Background Picture..."); };
+  const auto drop = [&] {
+    BackgroundPictureExists = false;
+    backgroundWidth_ = backgroundHeight_ = 0;
+    ui::PictureRegistry::instance().add(BackgroundPictureName(), ui::PictureInfo{std::string(), 0, 0, nullptr});
+    loadCaption();
+    if (hadPicture) WORKMOD::RedrawWorkspace();
+  };
+  if (path.empty() || !CommonFiles::FileExists(path)) {
+    drop();
+    return;
+  }
+  if (hadPicture && SamePathNoCase(path, previous)) return;
+  ui::Twips width = 0, height = 0;
+  std::string error;
+  if (!backend().services().pictureFileSize(path, width, height, error)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred when loading the " + path + " picture file. \r\n\r\n" + error +
+                               "\r\n\r\nPicture was not loaded.",
+                           COMMON::kMsgExclamation);
+    backgroundPath_.clear();
+    drop();
+    return;
+  }
+  BackgroundPictureExists = true;
+  backgroundWidth_ = static_cast<float>(width);
+  backgroundHeight_ = static_cast<float>(height);
+  ui::PictureRegistry::instance().add(BackgroundPictureName(), ui::PictureInfo{path, width, height, nullptr});
+  PRIMARY::SetToolCaption(1018, "Un&load Background Picture");
+  WORKMOD::RedrawWorkspace();
+}
 
 // ---- window events ----
 

@@ -79,7 +79,20 @@ class WorkspaceForm : public ui::Form {
   std::int16_t ToolboxState = 0;
   std::int32_t ToolboxDefaultWidthSmall = 0, ToolboxDefaultWidthLarge = 0;
   float MaxWorkspaceWidth = 262136.0f, MaxWorkspaceHeight = 262136.0f;
+  // ---- the background picture ----
+  // A picture painted under the drawing with its top-left corner at the workspace origin, at its
+  // natural size times the preference's scale multiplier.
   bool BackgroundPictureExists = false;
+  const std::string& BackgroundPicturePath() const { return backgroundPath_; }
+  // A new path loads its picture and redraws; the same path (in any letter case) again does
+  // nothing; an empty path, or a file that does not exist, takes the picture away (a missing
+  // file keeps its path). A file that cannot be read as a picture is reported, and the
+  // Workspace is left without a picture. Sets the caption of the File menu's load command.
+  void SetBackgroundPicturePath(const std::string& path);
+  float BackgroundPictureWidth() const;
+  float BackgroundPictureHeight() const;
+  // The name under which the loaded picture is painted.
+  static const char* BackgroundPictureName();
 
   // ---- the view ----
   // The view from before a change becomes the last view (from the scroll bars' tags, or their
@@ -200,6 +213,8 @@ class WorkspaceForm : public ui::Form {
   void onScroll(ui::ScrollBar& bar, bool horizontal);
   void setToolState(int tool, std::int32_t state);
   void drawRubberBox(float x, float y);
+  std::string backgroundPath_;
+  float backgroundWidth_ = 0, backgroundHeight_ = 0;
   // The picture's own handling of a press, move and release (an icon passes some on to it).
   void pictureDown(int button, int shift, float x, float y);
   void pictureMove(int button, int shift, float x, float y);

@@ -12,6 +12,7 @@
 #include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -138,9 +139,12 @@ void PrintSpecialForm::ShowPrint() {
     CHK_Vertical.setValue(s.VCenter ? 1 : 0);
     CHK_Monochrome.setValue(s.AllBW ? 1 : 0);
     CHK_Hidden.setEnabled(true);
-    // The workspace has no background picture in this build.
-    CHK_BackgroundPicture.setEnabled(false);
-    CHK_BackgroundPicture.setValue(0);
+    // The background picture is offered when the Workspace has one (the Visual Report prints it
+    // when it shows it).
+    float pictureWidth = 0, pictureHeight = 0;
+    const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight);
+    CHK_BackgroundPicture.setEnabled(picture);
+    CHK_BackgroundPicture.setValue(picture && s.PrintBackgroundPicture ? 1 : 0);
     CHK_PrintGrid.setEnabled(COMPDATA::WorkspacePrefs.ShowGrid);
     CHK_PrintGrid.setValue(COMPDATA::WorkspacePrefs.ShowGrid && s.PrintGrid ? 1 : 0);
   } else {
@@ -188,8 +192,10 @@ void PrintSpecialForm::PrepareCopyOrFile(int mode) {
   CHK_Monochrome.setValue(s.AllBW ? 1 : 0);
   CHK_Hidden.setEnabled(true);
   CHK_Selected.setCaption(mode == 1 ? "Only Copy &Selected Pipes and Junctions" : "Only Save &Selected Pipes and Junctions");
-  CHK_BackgroundPicture.setEnabled(false);
-  CHK_BackgroundPicture.setValue(0);
+  float pictureWidth = 0, pictureHeight = 0;
+  const bool picture = WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight);
+  CHK_BackgroundPicture.setEnabled(picture);
+  CHK_BackgroundPicture.setValue(picture ? 1 : 0);
   CHK_PrintGrid.setEnabled(false);
   CHK_PrintGrid.setValue(0);
 }

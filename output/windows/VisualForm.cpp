@@ -31,6 +31,8 @@ VisualForm* g_visualForm = nullptr;
 
 constexpr ui::Twips kTimePanel = 330;
 constexpr ui::Twips kBar = 255;
+// The window's colour around a picture smaller than the window.
+constexpr ui::Color kUncoveredColor = 8421504;
 
 bool ExtendedTime() {
   const CMainWindow* main = CMainWindow::Current();
@@ -219,7 +221,9 @@ void VisualForm::ArrangeVisualReport() {
     picH = std::min(height - kBar + px, pageH * vPages * zoom);
     top = 0;
   } else {
-    // The picture shows as much of the pages as the window holds.
+    // The picture covers the pages at the zoom, cut to the window: what lies past the window's
+    // edge without a scroll bar cannot be reached. Below 100 % it leaves part of the window
+    // bare, which shows grey.
     picW = std::min(width, pageW * zoom * hPages);
     picH = std::min(height, pageH * zoom * vPages);
     left = top = 0;
@@ -260,6 +264,8 @@ void VisualForm::ArrangeVisualReport() {
     VSC_Visual.setValue(0);
   }
   if (both) PIC_Corner.move(innerW - kBar + px, innerH - kBar + px - t, kBar, kBar);
+  // Where the picture does not fill the window the window shows grey around it.
+  setBackColor(hPages * zoom < 1 || vPages * zoom < 1 ? kUncoveredColor : PIC_Visual.backColor());
   c.setScale(std::max(0.0, left), std::max(0.0, top), scaleW, scaleH);
   if (showH) clamp(HSC_Visual);
   if (showV) clamp(VSC_Visual);

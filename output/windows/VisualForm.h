@@ -40,11 +40,14 @@ class VisualForm : public ui::Form {
   bool ReadyToUpdate = false;
   std::int32_t CurrentStep = 0;
   float CurrentTime = 0.0f;
-  // Print settings, read and written by printing.
+  // The report's own print settings, read and written by printing: printer, paper and margins
+  // (-1 never set), and the picture options. FitToPage is the number of pages across and down
+  // the picture is fitted to, 0 for none.
   std::int32_t MarginLeft = -1, MarginRight = -1, MarginTop = -1, MarginBottom = -1;
   std::int16_t Orientation = 0, PaperSize = 0, PaperBin = 0;
   std::string DeviceName;
-  bool AllBW = false, PrintBWIcons = false, FitToPage = false, HCenter = false, PrintBackgroundPicture = false,
+  std::int16_t FitToPage = 0;
+  bool AllBW = false, PrintBWIcons = false, HCenter = false, VCenter = false, PrintBackgroundPicture = false,
        PrintGrid = false;
 
   bool ContentExists() const { return contentExists_; }

@@ -729,6 +729,18 @@ void QtBackend::formChanged(Form& f, Prop p) {
   switch (p) {
     case Prop::Caption: top->setWindowTitle(FromCp1252(f.caption())); break;
     case Prop::Enabled: win->setEnabled(f.enabled()); break;
+    case Prop::Color: {
+      // The window's own colour fills what no control covers; the default is the theme's.
+      const bool own = f.backColor() != kWindowBackground;
+      for (QWidget* w : {static_cast<QWidget*>(win), win->content}) {
+        if (!w) continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, own ? ToQColor(f.backColor()) : QApplication::palette().color(QPalette::Window));
+        w->setPalette(pal);
+        w->setAutoFillBackground(own);
+      }
+      break;
+    }
     case Prop::Geometry:
       if (f.visible()) {
         if (f.windowState() == WindowState::Minimized) top->showMinimized();

@@ -74,6 +74,7 @@ class QtBackend : public Backend, public Services {
   void setClipboardPicture(const ClipboardPicture& picture) override;
   bool savePicture(const ClipboardPicture& picture, const std::string& path,
                    std::string* error = nullptr) override;
+  bool pictureFileSize(const std::string& path, Twips& width, Twips& height, std::string& error) override;
   Twips screenWidth() override;
   Twips screenHeight() override;
   MousePointer mousePointer() override { return pointer_; }

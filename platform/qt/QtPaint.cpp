@@ -1,6 +1,9 @@
 #include "platform/qt/QtPaint.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,26 @@ Qt::PenStyle PenStyleOf(int style, int width) {
     case StyleTransparent: return Qt::NoPen;
     default: return Qt::SolidLine;
   }
+}
+
+// Picture files are read once: a large picture (the Workspace's background) is painted on every
+// repaint. A file replaced on disk is read again when its time or size changes.
+QImage CachedImage(const QString& file) {
+  struct Entry {
+    QDateTime modified;
+    qint64 size = 0;
+    QImage image;
+  };
+  static QHash<QString, Entry> cache;
+  const QFileInfo info(file);
+  const QDateTime modified = info.lastModified();
+  const qint64 size = info.size();
+  auto found = cache.find(file);
+  if (found != cache.end() && found->modified == modified && found->size == size) return found->image;
+  if (cache.size() >= 32) cache.clear();
+  Entry entry{modified, size, QImage(file)};
+  cache.insert(file, entry);
+  return entry.image;
 }
 
 QRectF RectOf(const std::vector<Point>& pts) {
@@ -125,7 +148,7 @@ void PaintOp(QPainter& p, const DrawOp& op) {
         PaintDisplayList(p, *info->drawing);
         break;
       }
-      QImage img(FromCp1252(info ? info->file : op.text));
+      const QImage img = CachedImage(FromCp1252(info ? info->file : op.text));
       if (!img.isNull()) p.drawImage(RectOf(pts), img);
       break;
     }

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -281,6 +282,27 @@ std::string QtBackend::clipboardText() { return ToCp1252(QGuiApplication::clipbo
 void QtBackend::setClipboardPicture(const ClipboardPicture& picture) {
   if (!picture.drawing) return;
   QGuiApplication::clipboard()->setImage(RenderImage(*picture.drawing, picture.bounds));
+}
+
+bool QtBackend::pictureFileSize(const std::string& path, Twips& width, Twips& height, std::string& error) {
+  QImageReader reader(FromCp1252(path));
+  QSize size = reader.size();
+  if (!size.isValid()) {
+    // A format whose header gives no size: read the picture itself.
+    const QImage img = reader.read();
+    if (img.isNull()) {
+      error = ToCp1252(reader.errorString());
+      return false;
+    }
+    size = img.size();
+  }
+  if (size.width() < 1 || size.height() < 1) {
+    error = "The picture is empty.";
+    return false;
+  }
+  width = static_cast<Twips>(size.width()) * kTwipsPerPixel;
+  height = static_cast<Twips>(size.height()) * kTwipsPerPixel;
+  return true;
 }
 
 bool QtBackend::savePicture(const ClipboardPicture& picture, const std::string& path, std::string* error) {

@@ -105,6 +105,12 @@ void Form::setCaption(const std::string& c) {
   if (loaded_) backend_.formChanged(*this, Prop::Caption);
 }
 
+void Form::setBackColor(Color c) {
+  if (c == backColor_) return;
+  backColor_ = c;
+  if (loaded_) backend_.formChanged(*this, Prop::Color);
+}
+
 Twips Form::scaleWidth() const { return std::max<Twips>(0, width_ - 2 * kBorder); }
 Twips Form::scaleHeight() const { return std::max<Twips>(0, height_ - 2 * kBorder - kCaption); }
 

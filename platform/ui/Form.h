@@ -136,6 +136,9 @@ class Form : public Container {
   bool keyPreview = false;
   std::string tag;
   Font font;
+  // The colour of the window's own area, shown where no control covers it.
+  Color backColor() const { return backColor_; }
+  void setBackColor(Color c);
   MousePointer mousePointer = MousePointer::Default;
   int helpContextId = 0;
   // MDI: a child of the frame; a permanent child minimizes instead of closing from its box.
@@ -189,6 +192,7 @@ class Form : public Container {
   Backend& backend_;
   std::string name_, caption_;
   Twips left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
+  Color backColor_ = kWindowBackground;
   WindowState state_ = WindowState::Normal;
   bool visible_ = false, loaded_ = false, enabled_ = true, initialized_ = false, modal_ = false,
        terminated_ = false, resizedSinceLoad_ = false;

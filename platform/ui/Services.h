@@ -94,6 +94,12 @@ class Services {
   virtual bool savePicture(const ClipboardPicture& picture, const std::string& path,
                            std::string* error = nullptr) = 0;
 
+  // ---- Picture files ----
+  // The natural size (twips, 15 a pixel) of a picture file. False with the reason in `error`
+  // when the file cannot be read as a picture. The layer's own reader knows the headers of PNG,
+  // GIF, BMP and JPEG files; a backend with an image library reads what that library reads.
+  virtual bool pictureFileSize(const std::string& path, Twips& width, Twips& height, std::string& error);
+
   // ---- Screen ----
   virtual Twips screenWidth() = 0;
   virtual Twips screenHeight() = 0;

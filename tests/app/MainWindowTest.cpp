@@ -271,6 +271,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1011) h.onFileDialog(ui::OpenDialog).cancel();  // Merge
     if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
     if (id == 1003) h.onFileDialog(ui::OpenDialog).cancel();  // Import Graph Data
+    if (id == 1018) h.onFileDialog(ui::OpenDialog).cancel();  // Load Background Picture
     if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
     // Save Output (no output file yet), Save Output As, Save Model Data to File.
     if (id == 1006 || id == 1007 || id == 1028) h.onFileDialog(ui::SaveDialog).cancel();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,8 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
 namespace {
@@ -625,3 +628,121 @@ TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues
 }
 
 }  // namespace
+
+// The report's zoom: 50 % leaves the picture at half the pages' size and the window grey around
+// it; the fit shows everything the report draws, near the window's size; an empty model fits at
+// 100 %.
+TEST_F(VisualReportTest, ZoomSizesThePictureByThePagesAndFitsWhatTheReportShows) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+  main->Dispatch(1202);
+  main->Dispatch(1805);
+  VisualForm& report = *main->VisualReportWindow();
+  ASSERT_TRUE(report.ContentExists());
+  const ui::Color white = report.PIC_Visual.backColor();
+
+  main->Dispatch(1232);  // 50 %
+  EXPECT_FLOAT_EQ(report.Zoom, 0.5f);
+  EXPECT_NEAR(report.PIC_Visual.canvas.scaleWidth(), report.PIC_Visual.width() / 0.5, 1.0);
+  EXPECT_FALSE(report.HSC_Visual.visible());
+  EXPECT_EQ(report.backColor(), 8421504u);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1232));
+  main->Dispatch(1230);  // 100 %
+  EXPECT_FLOAT_EQ(report.Zoom, 1.0f);
+  EXPECT_EQ(report.backColor(), white);
+
+  main->Dispatch(1234);  // fit
+  const float zoom = report.Zoom;
+  EXPECT_GE(zoom, 0.02f);
+  EXPECT_LE(zoom, 2.0f);
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  const auto take = [&](double x, double y) {
+    left = std::min(left, static_cast<float>(x));
+    right = std::max(right, static_cast<float>(x));
+    top = std::min(top, static_cast<float>(y));
+    bottom = std::max(bottom, static_cast<float>(y));
+  };
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[j];
+    take(jct.ImageLeft(), jct.ImageTop());
+    take(jct.ImageLeft() + jct.JctIconSize(), jct.ImageTop() + jct.JctIconSize());
+  }
+  for (const GRAPHICS::VisualReportPiece& piece : report.Pieces()) {
+    take(piece.left, piece.top);
+    take(piece.left + piece.width, piece.top + piece.height);
+  }
+  const double across = (right - left) * zoom, down = (bottom - top) * zoom;
+  const double roomAcross = report.width(), roomDown = report.height() - WORKMOD::GetCaptionHeight();
+  // Everything within the window, and the fitting side filled to about 95 %.
+  EXPECT_LE(across, roomAcross * 1.01);
+  EXPECT_LE(down, roomDown * 1.01);
+  EXPECT_GT(std::max(across / roomAcross, down / roomDown), 0.85);
+
+  // At 200 % the view centres on the middle of the report, or stops at the end of the bar.
+  WORKMOD::SetVisualReportZoom(static_cast<std::int16_t>(zoom * 100), 200);
+  WORKMOD::ApplyVisualReportZoom(6);
+  const ui::Canvas& view = report.PIC_Visual.canvas;
+  const auto centred = [](const ui::ScrollBar& bar, double start, double size, double middle) {
+    if (!bar.visible()) return true;
+    if (bar.value() == bar.min || bar.value() == bar.max) return true;
+    return std::abs(start + size / 2 - middle) < size / 20;
+  };
+  EXPECT_TRUE(report.HSC_Visual.visible() || report.VSC_Visual.visible());
+  EXPECT_TRUE(centred(report.HSC_Visual, view.scaleLeft(), view.scaleWidth(), (left + right) / 2)) << view.scaleLeft();
+  EXPECT_TRUE(centred(report.VSC_Visual, view.scaleTop(), view.scaleHeight(), (top + bottom) / 2)) << view.scaleTop();
+
+  h.expectMessage(ui::test::StartsWith("Save changes to"), ui::MsgNo);
+  main->Dispatch(1001);
+  EXPECT_EQ(WORKMOD::GetVisualReportFitZoom(), 100);
+  h.verifyAllConsumed();
+}
+
+// Print Preview/Special on the report keeps its choices in the report window, and File Print of
+// the report takes them from there, not from the Workspace.
+TEST_F(VisualReportTest, PrintSettingsAreTheReportsOwn) {
+  OpenAndRun("Pumped Loop With Valves.qrl");
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+  main->Dispatch(1202);
+  main->Dispatch(1805);
+  VisualForm& report = *main->VisualReportWindow();
+  h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+    u.click(f.OPT_Type[2]);
+    u.select(f.CMB_Pages, "2");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1013);
+  EXPECT_EQ(report.FitToPage, 0);  // cancelled: nothing kept
+  h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+    u.click(f.OPT_Type[1]);
+    if (f.CHK_Vertical.value() == 0) u.click(f.CHK_Vertical);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  EXPECT_EQ(report.FitToPage, 1);
+  EXPECT_TRUE(report.VCenter);
+  EXPECT_FALSE(PRIMARY::GetPrintSettings(MDI_Form::kWorkspaceWindow).VCenter);
+  h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CHK_Vertical.value(), 1);  // the report's own choice comes back
+    u.click(f.OPT_Type[2]);
+    u.select(f.CMB_Pages, "2");
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  EXPECT_EQ(report.FitToPage, 2);
+  EXPECT_EQ(PRIMARY::GetPrintSettings(MDI_Form::kWorkspaceWindow).FitToPage, 0);
+  ASSERT_NE(PrinterMod::LastDocument(), nullptr);
+  EXPECT_EQ(PrinterMod::LastDocument()->pageCount(), 4);  // two pages across, two down
+
+  // File Print: the report's fit to two pages across and down.
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  ASSERT_NE(PrinterMod::LastDocument(), nullptr);
+  EXPECT_EQ(PrinterMod::LastDocument()->pageCount(), 4);
+  report.FitToPage = 0;
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  EXPECT_LT(PrinterMod::LastDocument()->pageCount(), 4);
+  h.verifyAllConsumed();
+}

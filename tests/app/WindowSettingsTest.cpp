@@ -15,6 +15,7 @@
 #include "output/graphs/GraphForm.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -176,7 +177,8 @@ TEST_F(WindowSettings, PrintOptionsAndBarOptionsRoundTrip) {
       "[Primary]\r\nABVersion= 1\r\n0.NumToolbars= 0\r\nShowJctTooltips= False\r\nShowToolbarTooltips= 0\r\n"
       "ShowToolboxTooltips= True\r\nToolbarsTextStyle= 2\r\nDockableMainMenu= False\r\n"
       "WS PRINT=True,False,2,True,False,10,20,30,40,1,9,True,False\r\n"
-      "MD PRINT=100,200,x,400,1,5\r\nOP PRINT=1,2,3,4,0,9\r\nPrimarySave=true\r\n");
+      "MD PRINT=100,200,x,400,1,5\r\nOP PRINT=1,2,3,4,0,9\r\nVR PRINT=False,True,3,False,True,5,6,7,8,1,2,True,True\r\n"
+      "PrimarySave=true\r\n");
   main->ModelDataWindow()->MarginTop = 77;
   IOFILES::ReadPrimarySettings();
   EXPECT_FALSE(main->ShowTooltipsOnJunctions);
@@ -198,11 +200,25 @@ TEST_F(WindowSettings, PrintOptionsAndBarOptionsRoundTrip) {
   EXPECT_EQ(md.MarginBottom, 400);
   EXPECT_EQ(md.Orientation, 1);
   EXPECT_EQ(main->OutputWindow()->PaperSize, 9);
+  // The Visual Report keeps its own print settings.
+  const VisualForm& vr = *main->VisualReportWindow();
+  EXPECT_FALSE(vr.AllBW);
+  EXPECT_TRUE(vr.PrintBWIcons);
+  EXPECT_EQ(vr.FitToPage, 3);
+  EXPECT_FALSE(vr.HCenter);
+  EXPECT_TRUE(vr.VCenter);
+  EXPECT_EQ(vr.MarginLeft, 5);
+  EXPECT_EQ(vr.MarginBottom, 8);
+  EXPECT_EQ(vr.Orientation, 1);
+  EXPECT_TRUE(vr.PrintBackgroundPicture);
+  EXPECT_TRUE(vr.PrintGrid);
+  EXPECT_FALSE(PRIMARY::GetPrintSettings(1).VCenter);
 
   ASSERT_TRUE(IOFILES::UpdateIniPrimarySettings());
   EXPECT_EQ(SettingsLine("WS PRINT"), "WS PRINT=True,False,2,True,False,10,20,30,40,1,9,True,False");
   EXPECT_EQ(SettingsLine("MD PRINT"), "MD PRINT=100,200,77,400,1,5");
   EXPECT_EQ(SettingsLine("GR PRINT"), "GR PRINT=-1,-1,-1,-1,0,0");
+  EXPECT_EQ(SettingsLine("VR PRINT"), "VR PRINT=False,True,3,False,True,5,6,7,8,1,2,True,True");
   EXPECT_EQ(SettingsLine("ShowJctTooltips"), "ShowJctTooltips= False");
   EXPECT_EQ(SettingsLine("PrimarySave"), "PrimarySave=True");
 

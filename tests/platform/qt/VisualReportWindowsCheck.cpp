@@ -1,8 +1,12 @@
 // The Visual Report window with each example model run and reported (its results beside the
 // pipes and junctions, the pipes coloured by velocity with the legend), and the Visual Report
 // Control window on each of its tabs, for the check every window passes (WindowCheck.h).
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
@@ -22,6 +26,8 @@
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/GroupSelectForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -37,6 +43,7 @@ class PicturedVisual : private VisualMain, public VisualForm {
     WORKMOD::ClearModel();
   }
   MDI_Form& Main() { return main; }
+  std::unique_ptr<WorkspaceForm> workspace;
 };
 
 // Selects the list items whose text starts with one of the names.
@@ -86,6 +93,48 @@ std::unique_ptr<ui::Form> ReportOf(ui::Backend& b, void (*build)(), bool colourM
   }
   control.BTN_Show.Click();
   control.unload();
+  return f;
+}
+
+// A 360 x 240 pixel bitmap of pale bands, the kind of site plan put under a network.
+std::string SitePlanBitmap() {
+  const std::filesystem::path path = std::filesystem::path(RUREVUV_TEST_OUTPUT_DIR) / "site-plan.bmp";
+  const std::uint32_t width = 360, height = 240, row = width * 3, data = row * height;
+  std::vector<unsigned char> b(54 + data, 0);
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, 54 + data);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  b[26] = 1;
+  b[28] = 24;
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x) {
+      unsigned char* px = &b[54 + y * row + x * 3];
+      const bool band = (x / 40 + y / 40) % 2 == 0;
+      px[0] = band ? 200 : 235;  // blue
+      px[1] = band ? 235 : 245;  // green
+      px[2] = band ? 210 : 235;  // red
+    }
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  return path.string();
+}
+
+// The pumped loop's report at 50 % over the Workspace's background picture: the window shows
+// grey around the smaller picture.
+std::unique_ptr<ui::Form> HalfZoomOverPicture(ui::Backend& b) {
+  std::unique_ptr<ui::Form> f = ReportOf(b, example_models::BuildPumpedLoop, false);
+  auto& report = static_cast<PicturedVisual&>(*f);
+  // The picture belongs to the Workspace, which the main window has not made here.
+  report.workspace = std::make_unique<WorkspaceForm>(b);
+  report.workspace->SetBackgroundPicturePath(SitePlanBitmap());
+  GRAPHICS::VisualReportPrefs.ShowBackground = -1;
+  WORKMOD::SetVisualReportZoom(100, 50);
   return f;
 }
 
@@ -186,6 +235,7 @@ const WindowRegistration kVisualReportWindows{{
     {"VisualForm-GravityFedNetwork", [](ui::Backend& b) { return ReportOf(b, example_models::BuildGravityFed, false); }},
     {"VisualForm-PumpedLoopWithValves", [](ui::Backend& b) { return ReportOf(b, example_models::BuildPumpedLoop, true); }},
     {"VisualForm-HeatExchangerLine", [](ui::Backend& b) { return ReportOf(b, example_models::BuildHeatExchangerLine, true); }},
+    {"VisualForm-HalfZoomOverPicture", HalfZoomOverPicture},
     {"VisualOptionsForm-Parameters", [](ui::Backend& b) { return ControlOn(b, 0); }},
     {"VisualOptionsForm-General", [](ui::Backend& b) { return ControlOn(b, 1); }},
     {"VisualOptionsForm-ShowObjects", [](ui::Backend& b) { return ControlOn(b, 2); }},
