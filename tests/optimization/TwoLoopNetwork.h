@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GLOBAL.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
@@ -46,6 +47,10 @@ class TwoLoopFixture : public NetworkFixture {
            ("rurevuv_two_loop_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
             std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
+    // Run reports are written beside the model: in the test's own folder, not one shared by the
+    // test programs running side by side.
+    savedModelFilePath_ = GLOBAL::ModelFilePath;
+    GLOBAL::ModelFilePath = (dir_ / "two_loop.qrl").string();
     COMPDATA::SysProps.FluidDensity = static_cast<float>(two_loop::kRhoWater);
     COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
     COMPDATA::SysProps.FluidViscosity = 1.0f;
@@ -62,6 +67,7 @@ class TwoLoopFixture : public NetworkFixture {
     CostLoading::ClearAllCosts();
     COMPDATA::PipeMaterials.clear();
     COMPDATA::NumPipeMaterials = 0;
+    GLOBAL::ModelFilePath = savedModelFilePath_;
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
     NetworkFixture::TearDown();
@@ -160,4 +166,5 @@ class TwoLoopFixture : public NetworkFixture {
   }
 
   std::filesystem::path dir_;
+  std::string savedModelFilePath_;
 };
