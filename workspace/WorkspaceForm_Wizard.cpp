@@ -30,9 +30,9 @@
 namespace {
 
 constexpr int kRenumberWizardTool = 1191;
-constexpr std::int32_t kHighest = WORKMOD::kHighestObjectNumber;
+constexpr std::int32_t kWizardHighest = WORKMOD::kHighestObjectNumber;
 
-const char* const kInstructions[] = {
+const char* const kWizardInstructions[] = {
     "To renumber pipes and junctions:",
     "1) Move the mouse pointer to the Workspace",
     "2) Click on the pipe or junction you what to renumber",
@@ -44,7 +44,7 @@ const char* const kInstructions[] = {
 
 // The leading whole number of a text (blanks, a sign, then digits), as a typed number is read;
 // 0 when it starts with no digit. Long runs of digits stop growing past any number of interest.
-long long LeadingNumber(const std::string& text) {
+long long WizardLeadingNumber(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -56,7 +56,7 @@ long long LeadingNumber(const std::string& text) {
 }
 
 // The text without the characters that may not stand where they are; false when nothing went.
-bool KeepAllowed(const std::string& text, bool minusFirst, std::string& kept) {
+bool WizardKeepAllowed(const std::string& text, bool minusFirst, std::string& kept) {
   kept.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -66,7 +66,7 @@ bool KeepAllowed(const std::string& text, bool minusFirst, std::string& kept) {
 }
 
 // The lines a text takes when wrapped at a width, with the design font's measure.
-int WrappedLines(const ui::Font& font, const std::string& text, ui::Twips width) {
+int WizardWrappedLines(const ui::Font& font, const std::string& text, ui::Twips width) {
   int lines = 1;
   std::string line;
   std::size_t at = 0;
@@ -106,16 +106,16 @@ void WorkspaceForm::setupRenumberWizard() {
     static bool busy = false;
     if (busy) return;
     busy = true;
-    const long long n = LeadingNumber(TXT_NextNumber.text());
-    if (n > kHighest) {
-      TXT_NextNumber.setText(std::to_string(kHighest));
+    const long long n = WizardLeadingNumber(TXT_NextNumber.text());
+    if (n > kWizardHighest) {
+      TXT_NextNumber.setText(std::to_string(kWizardHighest));
       COMMON::Beep();
     } else if (n <= 0) {
       TXT_NextNumber.setText("1");
       COMMON::Beep();
     }
     std::string kept;
-    if (KeepAllowed(TXT_NextNumber.text(), false, kept)) {
+    if (WizardKeepAllowed(TXT_NextNumber.text(), false, kept)) {
       TXT_NextNumber.setText(kept);
       TXT_NextNumber.selStart = static_cast<int>(kept.size());
       TXT_NextNumber.selLength = 0;
@@ -127,17 +127,17 @@ void WorkspaceForm::setupRenumberWizard() {
     static bool busy = false;
     if (busy) return;
     busy = true;
-    const long long step = LeadingNumber(TXT_RenumberIncrement.text());
+    const long long step = WizardLeadingNumber(TXT_RenumberIncrement.text());
     const long long n = wizardNextNumber();
-    if (step + n < -kHighest) {
-      TXT_RenumberIncrement.setText(std::to_string(n - kHighest));
+    if (step + n < -kWizardHighest) {
+      TXT_RenumberIncrement.setText(std::to_string(n - kWizardHighest));
       COMMON::Beep();
-    } else if (step + n > kHighest) {
-      TXT_RenumberIncrement.setText(std::to_string(kHighest - n));
+    } else if (step + n > kWizardHighest) {
+      TXT_RenumberIncrement.setText(std::to_string(kWizardHighest - n));
       COMMON::Beep();
     }
     std::string kept;
-    if (KeepAllowed(TXT_RenumberIncrement.text(), true, kept)) {
+    if (WizardKeepAllowed(TXT_RenumberIncrement.text(), true, kept)) {
       TXT_RenumberIncrement.setText(kept);
       TXT_RenumberIncrement.selStart = static_cast<int>(kept.size());
       TXT_RenumberIncrement.selLength = 0;
@@ -188,9 +188,9 @@ void WorkspaceForm::arrangeRenumberWizard() {
   top += FRM_NumberConflicts.height() + 90;
   std::string text;
   int lines = 0;
-  for (const char* l : kInstructions) {
+  for (const char* l : kWizardInstructions) {
     text += (text.empty() ? "" : "\r\n") + std::string(l);
-    lines += WrappedLines(f, l, frameWidth);
+    lines += WizardWrappedLines(f, l, frameWidth);
   }
   LBL_RenumberInstructions.setCaption(text);
   // One line to spare: the real font may wrap a line more.
@@ -323,16 +323,16 @@ void WorkspaceForm::wizardUp(int button, float x, float y) {
 // ---- the numbers ----
 
 std::int32_t WorkspaceForm::wizardNextNumber() const {
-  return static_cast<std::int32_t>(std::clamp<long long>(LeadingNumber(TXT_NextNumber.text()), 1, kHighest));
+  return static_cast<std::int32_t>(std::clamp<long long>(WizardLeadingNumber(TXT_NextNumber.text()), 1, kWizardHighest));
 }
 
 std::int32_t WorkspaceForm::wizardIncrement() const {
-  return static_cast<std::int32_t>(std::clamp<long long>(LeadingNumber(TXT_RenumberIncrement.text()), -kHighest, kHighest));
+  return static_cast<std::int32_t>(std::clamp<long long>(WizardLeadingNumber(TXT_RenumberIncrement.text()), -kWizardHighest, kWizardHighest));
 }
 
 std::int32_t WorkspaceForm::wizardAdvance(std::int32_t n) const {
   const std::int32_t next = n + wizardIncrement();
-  return next > kHighest ? 1 : next <= 0 ? kHighest : next;
+  return next > kWizardHighest ? 1 : next <= 0 ? kWizardHighest : next;
 }
 
 bool WorkspaceForm::wizardFreePipeNumber(std::int16_t pipeIndex, std::int32_t& n, std::int16_t& holder) {
@@ -340,7 +340,7 @@ bool WorkspaceForm::wizardFreePipeNumber(std::int16_t pipeIndex, std::int32_t& n
   if (!p) return false;
   const bool swap = OPT_RenumberConflict[0].value();
   // Every number is tried at most once; an increment of 0 cannot pass a taken one.
-  for (std::int32_t tries = 0; tries < kHighest; ++tries) {
+  for (std::int32_t tries = 0; tries < kWizardHighest; ++tries) {
     const std::int16_t other = WORKMOD::GetPipeIndex(n);
     bool free = false;
     if (other == pipeIndex) free = true;
@@ -361,7 +361,7 @@ bool WorkspaceForm::wizardFreeJctNumber(std::int16_t jctIndex, std::int32_t& n, 
   const CJctCommon* j = WORKMOD::JctAt(jctIndex);
   if (!j) return false;
   const bool swap = OPT_RenumberConflict[0].value();
-  for (std::int32_t tries = 0; tries < kHighest; ++tries) {
+  for (std::int32_t tries = 0; tries < kWizardHighest; ++tries) {
     const std::int16_t other = WORKMOD::GetJctIndex(n);
     bool free = false;
     if (other == jctIndex) free = true;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kAdd = 1670, kRemoveAll = 1671, kAddOrRemove = 1673;
-using Path = std::vector<std::pair<float, float>>;
+constexpr int kAddBend = 1670, kRemoveAllBends = 1671, kAddOrRemoveBend = 1673;
+using BendPath = std::vector<std::pair<float, float>>;
 
 class PipeSegmentsTest : public WorkspaceFixture {
  public:
@@ -30,12 +30,12 @@ class PipeSegmentsTest : public WorkspaceFixture {
     DrawPipe(960, 960, 4800, 2880);
     DrawPipe(4800, 2880, 6720, 2880);
     ASSERT_EQ(GLOBAL::NumPipes, 2);
-    ASSERT_EQ(PathOf(1), (Path{{960, 960}, {4800, 2880}}));
+    ASSERT_EQ(PathOf(1), (BendPath{{960, 960}, {4800, 2880}}));
     GLOBAL::DataSaved = true;
   }
-  static Path PathOf(std::int16_t pipe) {
+  static BendPath PathOf(std::int16_t pipe) {
     const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(pipe)];
-    Path out;
+    BendPath out;
     for (std::int16_t v = 1; v <= p.NumVerticies(); ++v) out.emplace_back(p.Xwksp(v), p.Ywksp(v));
     return out;
   }
@@ -52,15 +52,15 @@ TEST_F(PipeSegmentsTest, BendsAreAddedAtMidpointsAndRemovedDownToTheEnds) {
   WORKMOD::SelectSingleObject(-1);
   struct Step {
     int tool;
-    Path path;
+    BendPath path;
   };
   const Step steps[] = {
-      {kAddOrRemove, {{960, 960}, {2880, 1920}, {4800, 2880}}},                // a straight pipe is bent in the middle
-      {kAdd, {{960, 960}, {1920, 1440}, {2880, 1920}, {4800, 2880}}},          // Add bends its first segment
-      {kAddOrRemove, {{960, 960}, {4800, 2880}}},                              // a bent pipe is straightened
-      {kRemoveAll, {{960, 960}, {4800, 2880}}},                                // nothing left to remove
-      {kAdd, {{960, 960}, {2880, 1920}, {4800, 2880}}},
-      {kRemoveAll, {{960, 960}, {4800, 2880}}},
+      {kAddOrRemoveBend, {{960, 960}, {2880, 1920}, {4800, 2880}}},                // a straight pipe is bent in the middle
+      {kAddBend, {{960, 960}, {1920, 1440}, {2880, 1920}, {4800, 2880}}},          // Add bends its first segment
+      {kAddOrRemoveBend, {{960, 960}, {4800, 2880}}},                              // a bent pipe is straightened
+      {kRemoveAllBends, {{960, 960}, {4800, 2880}}},                                // nothing left to remove
+      {kAddBend, {{960, 960}, {2880, 1920}, {4800, 2880}}},
+      {kRemoveAllBends, {{960, 960}, {4800, 2880}}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.tool);
@@ -83,11 +83,11 @@ TEST_F(PipeSegmentsTest, BendsAreAddedAtMidpointsAndRemovedDownToTheEnds) {
 TEST_F(PipeSegmentsTest, AddOrRemoveActsOnEachSelectedPipeByItsOwnState) {
   BuildPipes();
   WORKMOD::SelectSingleObject(-1);
-  main->Dispatch(kAdd);
+  main->Dispatch(kAddBend);
   WORKMOD::AddPipeToSelection(2);
-  main->Dispatch(kAddOrRemove);
-  EXPECT_EQ(PathOf(1), (Path{{960, 960}, {4800, 2880}}));
-  EXPECT_EQ(PathOf(2), (Path{{4800, 2880}, {5760, 2880}, {6720, 2880}}));
+  main->Dispatch(kAddOrRemoveBend);
+  EXPECT_EQ(PathOf(1), (BendPath{{960, 960}, {4800, 2880}}));
+  EXPECT_EQ(PathOf(2), (BendPath{{4800, 2880}, {5760, 2880}, {6720, 2880}}));
 }
 
 TEST_F(PipeSegmentsTest, OrthogonalDrawingRefusesWithABeep) {
@@ -95,7 +95,7 @@ TEST_F(PipeSegmentsTest, OrthogonalDrawingRefusesWithABeep) {
   WORKMOD::SelectSingleObject(-1);
   COMPDATA::WorkspacePrefs.OrthogonalGridOnly = -1;
   LeaveUndoData();
-  for (int tool : {kAdd, kAddOrRemove, kRemoveAll}) {
+  for (int tool : {kAddBend, kAddOrRemoveBend, kRemoveAllBends}) {
     SCOPED_TRACE(tool);
     const std::size_t logged = h.log().size();
     main->Dispatch(tool);

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kWizard = 1191;
+constexpr int kWizardTool = 1191;
 
 class RenumberWizardTest : public WorkspaceFixture {
  public:
@@ -107,7 +107,7 @@ class RenumberWizardTest : public WorkspaceFixture {
   // The wizard on, with its choices: the objects (0 to 3), the conflicts (0 swap, 1 next
   // available), the next number and the increment.
   void StartWizard(int objects, int conflicts, const std::string& next, const std::string& increment) {
-    main->Dispatch(kWizard);
+    main->Dispatch(kWizardTool);
     ASSERT_EQ(ws->WorkspaceMode, 9);
     h.user().click(ws->OPT_ObjectRenumber[objects]);
     h.user().click(ws->OPT_RenumberConflict[conflicts]);
@@ -132,9 +132,9 @@ TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
   ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
   const double narrow = ws->PIC_ToolboxBckgrnd.width();
 
-  main->Dispatch(kWizard);
+  main->Dispatch(kWizardTool);
   EXPECT_EQ(ws->WorkspaceMode, 9);
-  EXPECT_TRUE(PRIMARY::IsToolChecked(kWizard));
+  EXPECT_TRUE(PRIMARY::IsToolChecked(kWizardTool));
   EXPECT_TRUE(ws->FRM_RenumberTools.effectivelyVisible());
   EXPECT_FALSE(ws->IMG_Toolbox_PipeTool[0].visible());
   EXPECT_FALSE(ws->IMG_Toolbox[2].visible());
@@ -169,7 +169,7 @@ TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
 
   h.user().click(ws->BTN_CloseWizard);
   EXPECT_EQ(ws->WorkspaceMode, 0);
-  EXPECT_FALSE(PRIMARY::IsToolChecked(kWizard));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(kWizardTool));
   EXPECT_FALSE(ws->FRM_RenumberTools.visible());
   EXPECT_TRUE(ws->IMG_Toolbox_PipeTool[0].visible());
   EXPECT_TRUE(ws->IMG_Toolbox[2].visible());
@@ -292,7 +292,7 @@ TEST_F(RenumberWizardTest, AClickThatDoesNotFitTheChosenObjectsOnlyBeeps) {
 
 TEST_F(RenumberWizardTest, TheNumberBoxesKeepToTheirRange) {
   BuildLine();
-  main->Dispatch(kWizard);
+  main->Dispatch(kWizardTool);
   struct Case {
     const char* typed;
     const char* shown;
@@ -324,9 +324,9 @@ TEST_F(RenumberWizardTest, TheNumberBoxesKeepToTheirRange) {
 }
 
 TEST_F(RenumberWizardTest, AnEmptyWorkspaceHasNothingToRenumber) {
-  main->Dispatch(kWizard);
+  main->Dispatch(kWizardTool);
   EXPECT_EQ(ws->WorkspaceMode, 0);
-  EXPECT_FALSE(PRIMARY::IsToolChecked(kWizard));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(kWizardTool));
   EXPECT_FALSE(ws->FRM_RenumberTools.visible());
   EXPECT_TRUE(GLOBAL::DataSaved);
 }
