@@ -79,6 +79,7 @@
 #include "workspace/WORKMOD_SelectAll.h"
 #include "workspace/WORKMOD_Merge.h"
 #include "workspace/WORKMOD_Preferences.h"
+#include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceDisplayForm.h"
 #include "workspace/WorkspaceForm.h"
@@ -510,7 +511,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1206:  // View: Display Pipes and Junctions
     case 1011:  // File: Merge
     case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
-    case 1190:  // Edit: Renumber
+    case 1190: case 1191:  // Edit: Renumber, the renumber wizard
+    case 1670: case 1671: case 1673:  // Arrange: pipe segments
     case 1406: case 1407:  // Optimization: Link Selected Pipes, Color Linked Pipes
     case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
@@ -548,7 +550,8 @@ void MDI_Form::Dispatch(int toolId) {
   PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
   // Run Model shows the tool states of the window it ends in; the renumber wizard and the
   // showing of all window tools keep the states they set.
-  if (toolId == 1305 || toolId == 1191 || toolId == 2021) return;
+  // While the wizard is on, the tools it left enabled keep the others disabled.
+  if (toolId == 1305 || toolId == 1191 || toolId == 2021 || WORKMOD::IsRenumberWizardOn()) return;
   UpdateToolStates(PrimaryWindowActive);
 }
 
@@ -744,6 +747,10 @@ void MDI_Form::RunCommand(int toolId) {
     case 1206: WorkspaceDisplayForm::ShowDisplayOptions(backend(), this); break;
     case 1118: case 1192: case 2023: MNU_EditDuplicateSpecial(toolId); break;
     case 1190: MNU_EditRenumber(); break;
+    case 1191: WORKMOD::ToggleRenumberWizard([this] { return ConfirmChildScenarioRenumber(); }); break;
+    case 1670: WORKMOD::SetSelectedPipeSegments(2); break;
+    case 1671: WORKMOD::SetSelectedPipeSegments(0); break;
+    case 1673: WORKMOD::SetSelectedPipeSegments(1); break;
     case 1120:
       Optimization::SelectPipesOfLinkBasis();
       WORKMOD::RedrawWorkspace();

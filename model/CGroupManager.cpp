@@ -164,3 +164,19 @@ void CGroupManager::ReadAllGroups(std::string& message) {
 namespace COMPDATA {
 CGroupManager GroupManager;
 }  // namespace COMPDATA
+
+void CGroupManager::ChangeObjTag(std::int16_t objType, std::int16_t oldNumber, std::int16_t newNumber) {
+  if (oldNumber == newNumber) return;
+  for (const auto& group : groups_) {
+    if (!group) continue;
+    std::vector<std::int16_t>& members = objType == 1 ? group->JctTags : group->PipeTags;
+    if (std::find(members.begin() + 1, members.end(), oldNumber) == members.end()) continue;
+    if (objType == 1) {
+      group->RemoveJct(oldNumber);
+      group->AddJct(newNumber);
+    } else if (objType == 2) {
+      group->RemovePipe(oldNumber);
+      group->AddPipe(newNumber);
+    }
+  }
+}

@@ -37,6 +37,8 @@ class CGroupManager {
   // searched is not searched again, so groups that name each other end the search.
   std::int16_t GetObjIndexInGroup(std::int16_t group, std::int16_t objType, std::int16_t number,
                                   bool searchSubGroups) const;
+  // A renumbered object (type 1 junction, 2 pipe) stays in its groups under its new number.
+  void ChangeObjTag(std::int16_t objType, std::int16_t oldNumber, std::int16_t newNumber);
   // Empties the list and adds every group's name (item data the group number) except the working
   // group's own; the groups that the working group holds as sub-groups are selected (list boxes).
   // No item is current afterwards.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/CTagRegister.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/DIALOG_Help.h"
@@ -20,14 +19,14 @@
 #include "platform/ui/Services.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
 
 constexpr int kRenumberHelp = 540;
-constexpr std::int32_t kHighestNumber = 30000;
-constexpr std::int16_t kParkingNumber = 32767;  // held for a moment by the other object of a swap
+constexpr std::int32_t kHighestNumber = WORKMOD::kHighestObjectNumber;
 
 // The list index of a junction's k-th connected pipe; 0 when there is none.
 std::int16_t PipeOfJct(std::int16_t jctIndex, std::int16_t k) {
@@ -46,25 +45,6 @@ void RunStart(std::int16_t pipe, std::int16_t& first, std::int16_t& jct) {
   const CJctCommon* at = WORKMOD::JctAt(jct);
   if (!at || at->Number() != p->UpstreamJctLabel) jct = WORKMOD::GetJctIndex(jct);
 }
-
-// The pipes listed at a junction name it by its new number at the end they join it (a pipe
-// listed with a negative number joins it upstream).
-void CarryJctNumberToPipes(std::int16_t jctIndex) {
-  const CJctCommon* jct = WORKMOD::JctAt(jctIndex);
-  if (!jct) return;
-  for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
-    const std::int16_t signedNumber = jct->PipeNumber(k);
-    if (CPipe* p = WORKMOD::PipeAt(WORKMOD::GetPipeIndex(signedNumber)))
-      p->UpdateJctTag(signedNumber < 0 ? -1 : 1, jct->Number(), jctIndex, true);
-  }
-}
-
-// True when a number may change hands within the current scenario: no ancestor scenario keeps
-// an object under it, so the object holding it can let it go and take it back.
-bool Swappable(const CTagRegister* reg, std::int32_t number) { return !reg || !reg->IsTagUsedInAParentScenario(number); }
-
-// True when no scenario uses the number at all.
-bool Unused(const CTagRegister* reg, std::int32_t number) { return !reg || reg->GetTagRegIndex(number) == 0; }
 
 }  // namespace
 
@@ -172,7 +152,6 @@ void RenumberForm::RenumberPipe(std::int16_t pipeIndex, std::int32_t& counter, s
   }
   CPipe* p = WORKMOD::PipeAt(pipeIndex);
   if (!pendingPipes_[at] || !p || !p->Selected) return;
-  CTagRegister* reg = COMPDATA::PipeTagRegister.get();
   // Each try advances the counter, so the search ends at the highest number.
   for (; counter <= kHighestNumber; counter += increment) {
     const auto n = static_cast<std::int16_t>(counter);
@@ -182,25 +161,10 @@ void RenumberForm::RenumberPipe(std::int16_t pipeIndex, std::int32_t& counter, s
       counter += increment;
       return;
     }
-    const std::int16_t old = p->Number();
-    CPipe* other = WORKMOD::PipeAt(q);
-    const bool usable = other ? (pendingPipes_[static_cast<std::size_t>(q)] || CHK_Force.value() == 1) &&
-                                    Swappable(reg, n) && Swappable(reg, old)
-                              : Unused(reg, n);
-    if (!usable) continue;
-    if (other) {
-      other->SetNumber(kParkingNumber);
-      other->SetConnectedJcts(true);
-    }
-    p->SetNumber(n);
-    p->SetConnectedJcts(true);
-    p->UpdateLabel(true);
-    if (other) {
-      other->SetNumber(p->Number() == n ? old : n);
-      other->SetConnectedJcts(true);
-      other->UpdateLabel(true);
-    }
-    if (p->Number() != n) continue;
+    const bool usable = WORKMOD::PipeAt(q) ? (pendingPipes_[static_cast<std::size_t>(q)] || CHK_Force.value() == 1) &&
+                                                 WORKMOD::IsPipeNumberSwappable(n) && WORKMOD::IsPipeNumberSwappable(p->Number())
+                                           : WORKMOD::IsPipeNumberUnused(n);
+    if (!usable || !WORKMOD::GivePipeNumber(pipeIndex, n, q)) continue;
     pendingPipes_[at] = false;
     counter += increment;
     return;
@@ -213,7 +177,6 @@ void RenumberForm::RenumberJct(std::int16_t jctIndex, std::int32_t& counter, std
   if (!Jcts() || jctIndex < 1 || at >= pendingJcts_.size()) return;
   CJctCommon* j = WORKMOD::JctAt(jctIndex);
   if (!pendingJcts_[at] || !j || !j->Selected) return;
-  CTagRegister* reg = COMPDATA::JctTagRegister.get();
   for (; counter <= kHighestNumber; counter += increment) {
     const auto n = static_cast<std::int16_t>(counter);
     const std::int16_t q = WORKMOD::GetJctIndex(n);
@@ -222,25 +185,10 @@ void RenumberForm::RenumberJct(std::int16_t jctIndex, std::int32_t& counter, std
       counter += increment;
       return;
     }
-    const std::int16_t old = j->Number();
-    CJctCommon* other = WORKMOD::JctAt(q);
-    const bool usable = other ? (pendingJcts_[static_cast<std::size_t>(q)] || CHK_Force.value() == 1) &&
-                                    Swappable(reg, n) && Swappable(reg, old)
-                              : Unused(reg, n);
-    if (!usable) continue;
-    // Setting a junction's number also carries it to the end labels of its pipes and its label.
-    if (other) {
-      other->SetNumber(kParkingNumber);
-      other->SetConnectedPipes(true);
-    }
-    j->SetNumber(n);
-    j->SetConnectedPipes(true);
-    CarryJctNumberToPipes(jctIndex);
-    if (other) {
-      other->SetNumber(old);
-      other->SetConnectedPipes(true);
-      CarryJctNumberToPipes(q);
-    }
+    const bool usable = WORKMOD::JctAt(q) ? (pendingJcts_[static_cast<std::size_t>(q)] || CHK_Force.value() == 1) &&
+                                                WORKMOD::IsJctNumberSwappable(n) && WORKMOD::IsJctNumberSwappable(j->Number())
+                                          : WORKMOD::IsJctNumberUnused(n);
+    if (!usable || !WORKMOD::GiveJctNumber(jctIndex, n, q)) continue;
     pendingJcts_[at] = false;
     counter += increment;
     return;

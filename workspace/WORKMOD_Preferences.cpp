@@ -104,6 +104,35 @@ void ReverseSelectedPipes() {
   RefreshAfterEdit(true);
 }
 
+void SetSelectedPipeSegments(std::int16_t mode) {
+  if (OrthogonalDrawing()) {
+    COMMON::Beep();
+    return;
+  }
+  bool changed = false;
+  for (std::int32_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i) {
+    CPipe* pipe = PipeAt(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)]);
+    if (!pipe) continue;
+    const std::int16_t before = pipe->NumVerticies();
+    if (before == 2) {
+      if (mode == 0) continue;
+      pipe->AddVertex(1, 0.0f, 0.0f, 0.0f);
+    } else if (mode == 2) {
+      pipe->AddVertex(1, 0.0f, 0.0f, 0.0f);
+    } else {
+      pipe->RemoveAllVertices();
+    }
+    if (pipe->NumVerticies() == before) continue;
+    pipe->UpdateLabel(true);
+    changed = true;
+  }
+  if (!changed) return;
+  ClearUndo();
+  if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::SelectedPipes.size() > 1) ShowPipeHandles(GLOBAL::SelectedPipes[1]);
+  RedrawWorkspace();
+  GLOBAL::DataSaved = false;
+}
+
 void AlignAllObjects(const WorkspacePrefsData& old) {
   const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
   const bool fontChanged = CommonStrings::ToUpper(old.LabelFontName) != CommonStrings::ToUpper(w.LabelFontName) ||

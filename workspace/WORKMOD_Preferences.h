@@ -1,5 +1,7 @@
 #pragma once
 // WORKMOD: a change of the workspace preferences carried to the drawing.
+#include <cstdint>
+
 #include "model/COMPDATA.h"
 
 namespace WORKMOD {
@@ -20,6 +22,13 @@ bool AnyPipeNotOrthogonal(bool selectedOnly);
 // Arrange Reverse Pipe Direction: the selected pipes' reference directions turn (a beep without
 // a selected pipe); the undo data is forgotten.
 void ReverseSelectedPipes();
+
+// Arrange > Pipe Segments: bends of the selected pipes. Mode 2 (Add) gives each pipe a bend at
+// the middle of its first segment; mode 0 (Remove All) takes every bend away; mode 1
+// (Add/Remove Segment) bends a straight pipe and straightens a bent one. In orthogonal drawing
+// it only beeps. A change cannot be undone (the undo data is forgotten) and leaves the model
+// unsaved.
+void SetSelectedPipeSegments(std::int16_t mode);
 
 // The link view (Optimization > Color Linked Pipes): on gives every link basis pipe a colour of
 // its own, different from the pipe colour and the background, and every linked pipe the colour

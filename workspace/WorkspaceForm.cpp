@@ -84,7 +84,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   Initialize = [this] {
     WorkspaceMode = 0;
     selectionTool_ = pipeTool_ = zoomTool_ = annotationTool_ = 0;
-    ToolboxState = 0;
+    toolboxState_ = 0;
     ClearLastView();
     SaveLastViewFlag = true;
   };
@@ -143,7 +143,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   };
   IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
   PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
-    if (WorkspaceMode == 9) ToolboxState = 1;
+    if (WorkspaceMode == 9) SetToolboxState(1);
     else hideLegend();
   };
   PIC_ToolboxBckgrnd.MouseDown = [](int, int shift, ui::Twips, ui::Twips) {
@@ -156,6 +156,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   IMG_Shortcuts.Click = [this] {
     if (main_) main_->Dispatch(1909);
   };
+  setupRenumberWizard();
 }
 
 WorkspaceForm::~WorkspaceForm() {
@@ -232,7 +233,6 @@ void WorkspaceForm::onLoad() {
   tag = "1";
   if (main_) move(120, 120, std::max(3000.0, main_->scaleWidth() - 240), std::max(3000.0, main_->scaleHeight() - 1200));
   ToolboxDefaultWidthSmall = static_cast<std::int32_t>(2 * WORKMOD::GetJctIconSize(0, 1, false) + 2 * kPixel);
-  ToolboxDefaultWidthLarge = ToolboxDefaultWidthSmall * 3;
   PIC_Workspace.canvas.setScale(0, 0, PIC_Workspace.width() / Zoom, PIC_Workspace.height() / Zoom);
   // Copied network pieces on the clipboard are what Undo of a cut brings back.
   const std::string clip = backend().services().clipboardText();
@@ -258,7 +258,8 @@ void WorkspaceForm::activatePrimary() {
 void WorkspaceForm::onActivate() {
   if (main_) main_->PrimaryWindowActive = CMainWindow::kWorkspaceWindow;
   if (GLOBAL::LabelsChanged) WORKMOD::RedrawWorkspace();
-  if (main_ && main_->PrimaryWindowActive == CMainWindow::kWorkspaceWindow) {
+  // The renumber wizard keeps the few tools it left enabled.
+  if (main_ && main_->PrimaryWindowActive == CMainWindow::kWorkspaceWindow && WorkspaceMode != 9) {
     main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
     PRIMARY::ShowPrimaryWindowBands();
   }
@@ -362,11 +363,14 @@ void WorkspaceForm::ResetClickTimes() {
 void WorkspaceForm::ArrangeToolbox() {
   const double s = WORKMOD::GetJctIconSize(0, 1, false);
   const IOFILES::ToolboxLayout layout = IOFILES::ArrangeWorkspaceToolbox(s, kPixel, kPixel, kPixel, kShortcutHeight, s);
-  const double width = ToolboxDefaultWidthSmall > 0 ? ToolboxDefaultWidthSmall : 2 * s + 2 * kPixel;
+  // The renumber wizard's panel stands in place of the tools.
+  const bool wizard = FRM_RenumberTools.visible();
+  const double small = ToolboxDefaultWidthSmall > 0 ? ToolboxDefaultWidthSmall : 2 * s + 2 * kPixel;
+  const double width = wizard && toolboxState_ == 1 ? ToolboxDefaultWidthLarge : small;
   // Neighbouring tools share their edge pixel: each is drawn one pixel smaller so none covers
   // another.
   const double tool = s - kPixel;
-  IMG_Shortcuts.setVisible(layout.ShortcutShown);
+  IMG_Shortcuts.setVisible(layout.ShortcutShown && !wizard);
   IMG_Shortcuts.move(layout.LeftColumn, kPixel, layout.RightColumn + tool - layout.LeftColumn, kShortcutHeight);
   for (int e = 0; e < 2; ++e) {
     IMG_Toolbox_SelectionTool[e].move(layout.LeftColumn, layout.SelectionTop, tool, tool);
@@ -378,14 +382,14 @@ void WorkspaceForm::ArrangeToolbox() {
   for (std::int16_t code = 1; code <= 27; ++code) {
     const IOFILES::ToolboxImage& image = layout.Junctions[static_cast<std::size_t>(code)];
     ui::Image& tool_image = IMG_Toolbox[code];
-    tool_image.setVisible(image.Visible);
+    tool_image.setVisible(image.Visible && !wizard);
     if (!image.Visible) continue;
     tool_image.picture = WORKMOD::JctIconPictureName(code, image.IconRotation);
     tool_image.move(image.Left, image.Top, tool, tool);
     bottom = std::max(bottom, image.Top + tool);
   }
-  LBL_Toolbox.move(kPixel, bottom + kPixel, width - 2 * kPixel, 1800);
-  PIC_ToolboxBckgrnd.move(0, 0, width, std::max(scaleHeight(), 600.0));
+  LBL_Toolbox.move(kPixel, bottom + kPixel, small - 2 * kPixel, 1800);
+  PIC_ToolboxBckgrnd.move(0, 0, width, std::max({scaleHeight(), 600.0, wizard ? FRM_RenumberTools.height() : 0.0}));
 }
 
 void WorkspaceForm::ShowToolboxLegend(int tool) {

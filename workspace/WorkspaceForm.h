@@ -39,6 +39,25 @@ class WorkspaceForm : public ui::Form {
   // Element i is the tool of junction type code i (1 to 27; element 0 is not shown).
   ui::ControlArray<ui::Image> IMG_Toolbox{PIC_ToolboxBckgrnd, "IMG_Toolbox", 28};
   ui::Label LBL_Toolbox{PIC_ToolboxBckgrnd, "LBL_Toolbox"};
+  // The renumber wizard's panel, shown on the toolbox in place of its tools while the wizard is on.
+  ui::Frame FRM_RenumberTools{PIC_ToolboxBckgrnd, "FRM_RenumberTools"};
+  ui::Label LBL_NextNumber{FRM_RenumberTools, "LBL_NextNumber", "Next Number:"};
+  ui::TextBox TXT_NextNumber{FRM_RenumberTools, "TXT_NextNumber"};
+  ui::Label LBL_RenumberIncrement{FRM_RenumberTools, "LBL_RenumberIncrement", "Increment Size:"};
+  ui::TextBox TXT_RenumberIncrement{FRM_RenumberTools, "TXT_RenumberIncrement"};
+  ui::Frame FRM_ObjectRenumber{FRM_RenumberTools, "FRM_ObjectRenumber", "Objects to Renumber"};
+  ui::ControlArray<ui::OptionButton> OPT_ObjectRenumber{
+      FRM_ObjectRenumber,
+      "OPT_ObjectRenumber",
+      {"Junctions Only", "Pipes Only", "Pipes (Set Upstream Jct to Same Number)",
+       "Pipes (Set Downstream Jct to Same Number)"}};
+  ui::Frame FRM_NumberConflicts{FRM_RenumberTools, "FRM_NumberConflicts", "Number Conflicts"};
+  ui::ControlArray<ui::OptionButton> OPT_RenumberConflict{
+      FRM_NumberConflicts,
+      "OPT_RenumberConflict",
+      {"Automatically Renumber Other Pipe/Junction", "Use Next Available Number"}};
+  ui::Label LBL_RenumberInstructions{FRM_RenumberTools, "LBL_RenumberInstructions"};
+  ui::CommandButton BTN_CloseWizard{FRM_RenumberTools, "BTN_CloseWizard", "Close Wizard"};
   ui::ScrollBar VSC_ToolboxScroll{*this, "VSC_ToolboxScroll", true};
   ui::PictureBox PIC_Workspace{*this, "PIC_Workspace"};
   ui::ScrollBar HSC_Workspace{*this, "HSC_Workspace"};
@@ -76,7 +95,10 @@ class WorkspaceForm : public ui::Form {
   void SetToolboxPipeButtonState(std::int32_t state);
   void SetToolboxZoomSelectButtonState(std::int32_t state);
   void SetToolboxAnnotationButtonState(std::int32_t state);
-  std::int16_t ToolboxState = 0;
+  // 0 the toolbox has its normal width, 1 it is widened to show the renumber wizard's panel
+  // (only while the wizard is on; otherwise it stays narrow).
+  std::int16_t ToolboxState() const { return toolboxState_; }
+  void SetToolboxState(std::int16_t state);
   std::int32_t ToolboxDefaultWidthSmall = 0, ToolboxDefaultWidthLarge = 0;
   float MaxWorkspaceWidth = 262136.0f, MaxWorkspaceHeight = 262136.0f;
   // ---- the background picture ----
@@ -112,6 +134,18 @@ class WorkspaceForm : public ui::Form {
   // The key legend of a tool under the mouse (0 selection, 1 pipe, 2 zoom select, 5 a junction
   // tool), shown while no drawing tool is pressed and the toolbox preference asks for it.
   void ShowToolboxLegend(int tool);
+
+  // ---- the renumber wizard ----
+  // Shows (on) or hides the wizard's panel in place of the toolbox's tools.
+  void ShowRenumberWizard(bool on);
+  // A click of the wizard on a pipe or junction (list index): the object takes the next number,
+  // or the next free one after it, and the next number advances.
+  void WizardRenumberPipe(std::int16_t pipeIndex);
+  void WizardRenumberJct(std::int16_t jctIndex);
+  // The picture the workspace pointer shows: empty for the standard pointer, else
+  // "IMG_FingerPipe" or "IMG_FingerJct" (the wizard renumbers pipes or junctions) or
+  // "IMG_HandPan".
+  std::string PointerPicture;
 
   // ---- hit tests ----
   // The pipe under a workspace point (highest index first), 0 for none; count grows on a hit.
@@ -220,6 +254,21 @@ class WorkspaceForm : public ui::Form {
   void pictureMove(int button, int shift, float x, float y);
   void pictureUp(int button, int shift, float x, float y);
   void gestureEnd(bool keepPipeTool, bool keepSelectionTool);
+  // The renumber wizard: its panel's controls and events, the pointer of the chosen objects, and
+  // the press and release on the picture while it is on (mode 9).
+  void setupRenumberWizard();
+  void arrangeRenumberWizard();
+  void setWizardPointer();
+  void wizardDown(int button, float x, float y);
+  void wizardUp(int button, float x, float y);
+  // The number in TXT_NextNumber (1 to 30000) and the increment; the next number after n.
+  std::int32_t wizardNextNumber() const;
+  std::int32_t wizardIncrement() const;
+  std::int32_t wizardAdvance(std::int32_t n) const;
+  // The first number from the next one on that the pipe (junction) may take, with the object
+  // holding it (0 none); false when no number is free.
+  bool wizardFreePipeNumber(std::int16_t pipeIndex, std::int32_t& n, std::int16_t& holder);
+  bool wizardFreeJctNumber(std::int16_t jctIndex, std::int32_t& n, std::int16_t& holder);
   // Makes the Workspace the active primary window when it is not.
   void activatePrimary();
   // Converts a point of a container's drop into workspace coordinates.
@@ -274,4 +323,8 @@ class WorkspaceForm : public ui::Form {
   // The last view.
   float lastHsc_ = 0, lastVsc_ = 0, lastZoom_ = -1.0f, lastHPages_ = 1, lastVPages_ = 1;
   bool firstActivate_ = true;
+  std::int16_t toolboxState_ = 0;
+  // The wizard's press: on a label (its tag) or a junction icon (its index); 0 none.
+  std::int16_t wizardLabelTag_ = 0, wizardJct_ = 0;
+  bool wizardPressed_ = false;
 };

@@ -89,6 +89,10 @@ std::int16_t WorkspaceForm::FindJunctionIconAtPoint(float x, float y) const {
 void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (WorkspaceMode == 9) {
+    wizardDown(button, x, y);
+    return;
+  }
   pressedJct_ = 0;
   pressedHandle_ = -1;
   labelPressed_ = false;
@@ -117,6 +121,11 @@ void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (WorkspaceMode == 9) {
+    // Leaving the toolbox for the drawing narrows the toolbox again.
+    SetToolboxState(0);
+    return;
+  }
   if (pressedHandle_ >= 0) {
     HandleMouseMove(pressedHandle_, button, shift, x, y);
     return;
@@ -133,6 +142,10 @@ void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseUp(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (WorkspaceMode == 9) {
+    wizardUp(button, x, y);
+    return;
+  }
   if (pressedHandle_ >= 0) {
     const std::int16_t handle = pressedHandle_;
     pressedHandle_ = -1;
@@ -327,7 +340,7 @@ void WorkspaceForm::drawRubberBox(float x, float y) {
 
 void WorkspaceForm::pictureMove(int button, int shift, float x, float y) {
   if (WorkspaceMode == 9) {
-    ToolboxState = 0;
+    SetToolboxState(0);
     return;
   }
   if (DoubleClicked) return;
@@ -550,7 +563,7 @@ void WorkspaceForm::JunctionMouseDown(std::int16_t j, int button, int shift, flo
 void WorkspaceForm::JunctionMouseMove(std::int16_t /*j*/, int button, int shift, float x, float y) {
   if (PopupFlag) return;
   if (WorkspaceMode == 9) {
-    ToolboxState = 0;
+    SetToolboxState(0);
     return;
   }
   if ((button & ui::LeftButton) == 0 || DoubleClicked) return;
@@ -689,6 +702,8 @@ void WorkspaceForm::SelectInBox(float x1, float y1, float x2, float y2, std::int
 // ---- double click ----
 
 void WorkspaceForm::WorkspaceDblClick() {
+  // The renumber wizard takes clicks only.
+  if (WorkspaceMode == 9) return;
   DoubleClicked = true;
   if (WORKMOD::AnnotationDblClick(*this)) return;
   // A label lies over the picture and takes the double click.

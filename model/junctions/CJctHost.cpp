@@ -1,10 +1,12 @@
 #include "model/junctions/CJctHost.h"
 
+#include "common/CBookmark.h"
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -27,6 +29,14 @@ bool CJctHost::IsVrkVariableUsed(std::int16_t number, std::int16_t parameterType
 
 void CJctHost::ChangeGoalSeekObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber) {
   GLOBAL::VrkManager.ChangeObjTag(kind, oldNumber, newNumber);
+}
+
+void CJctHost::ChangeBookmarkTag(std::int16_t oldNumber, std::int16_t newNumber, std::int16_t kind) {
+  COMPDATA::Bookmarks.ChangeBookmarkTag(oldNumber, newNumber, kind);
+}
+
+void CJctHost::ChangeGroupObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber) {
+  COMPDATA::GroupManager.ChangeObjTag(kind, oldNumber, newNumber);
 }
 
 CJctCommon* CJctHost::Jct(std::int16_t index) const {

@@ -50,10 +50,10 @@ class CJctHost {
                          const std::string& /*path*/, std::int16_t /*index*/,
                          std::int16_t /*jctType*/) {}
   virtual bool IsTagUsedInAParentScenario(std::int16_t /*number*/) const { return false; }
-  virtual void ChangeBookmarkTag(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/,
-                                 std::int16_t /*kind*/) {}
-  virtual void ChangeGroupObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
-                                 std::int16_t /*newNumber*/) {}
+  // The model's bookmarks and groups name a renumbered object (kind 1 junction, 2 pipe) by its
+  // new number.
+  virtual void ChangeBookmarkTag(std::int16_t oldNumber, std::int16_t newNumber, std::int16_t kind);
+  virtual void ChangeGroupObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber);
   // Goals and variables on the renumbered object follow it (the model's goal-seek data).
   virtual void ChangeGoalSeekObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber);
   // Whether goal seek and control is available for the model (the main window's setting).

@@ -35,11 +35,14 @@ void CPipe::SetNumber(std::int16_t newNumber) {
     // Goals on the pipe follow it unless an ancestor scenario still has a pipe of the old number.
     const bool usedInParent = reg && reg->IsTagUsedInAParentScenario(oldNumber);
     if (reg) reg->ChangeTag(oldNumber, newNumber, CurrentScenarioPath(), PipeIndex, 0);
-    // The scenario's own line of the pipe and those of its descendants follow the new number.
+    // The scenario's own line of the pipe and those of its descendants, the bookmarks and the
+    // groups follow the new number.
     if (!ThisIsATempObj) {
       CJctHost& scenarios = JunctionModel::Host();
       scenarios.ChangeScenarioJctPipe(2, oldNumber, newNumber, name_, 0);
       scenarios.ChangeChildrenTags(2, scenarios.CurrentPathName(), oldNumber, newNumber, name_, 0);
+      scenarios.ChangeBookmarkTag(oldNumber, newNumber, 2);
+      scenarios.ChangeGroupObjTag(2, oldNumber, newNumber);
     }
     RenumberSideEffects(oldNumber, newNumber);
     if (!usedInParent) GLOBAL::VrkManager.ChangeObjTag(2, oldNumber, newNumber);

@@ -5,6 +5,7 @@
 #include "app/MDI_Form.h"
 #include "common/CBookmark.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -13,6 +14,7 @@
 #include "workspace/LinkPipesForm.h"
 #include "workspace/RenumberForm.h"
 #include "workspace/ScaleWSForm.h"
+#include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -28,7 +30,13 @@ struct WorkspaceMain {
 class PicturedWorkspace : private WorkspaceMain, public WorkspaceForm {
  public:
   explicit PicturedWorkspace(ui::Backend& b) : WorkspaceMain(b), WorkspaceForm(b, &main) {}
-  ~PicturedWorkspace() override { WORKMOD::ClearModel(); }
+  ~PicturedWorkspace() override {
+    if (WorkspaceMode == 9) {
+      PRIMARY::SetToolCheck(1191, false);
+      WORKMOD::StartRenumberWizard(false);
+    }
+    WORKMOD::ClearModel();
+  }
 };
 
 // The Find window over the pumped loop with two bookmarks.
@@ -93,10 +101,21 @@ std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
   return f;
 }
 
+// The Workspace with the renumber wizard on: its panel in place of the toolbox's tools.
+std::unique_ptr<ui::Form> WorkspaceWithRenumberWizard(ui::Backend& b) {
+  auto f = WorkspaceWith(b, example_models::BuildPumpedLoop);
+  // Switched on as the command does, without its question about results earlier windows left.
+  PRIMARY::SetToolCheck(1191, true);
+  WORKMOD::StartRenumberWizard(true);
+  static_cast<WorkspaceForm&>(*f).WorkspaceMode = 9;
+  return f;
+}
+
 const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
+    {"WorkspaceForm-RenumberWizard", WorkspaceWithRenumberWizard},
     {"FindForm", FindWindow},
     {"LinkPipesForm", LinkWindow},
     {"DupSpecialForm", [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
