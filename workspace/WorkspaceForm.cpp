@@ -48,6 +48,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   gInstance = this;
   layoutPolicy = ui::LayoutPolicy::Absolute;
   WORKMOD::RegisterJctIconPictures();
+  WORKMOD::InstallJctIconLoader();
   MaxWorkspaceWidth = MaxWorkspaceHeight = WORKMOD::MaxWorkspaceExtent();
   PIC_Workspace.canvas.autoRedraw = true;
   keyPreview = true;
@@ -320,7 +321,7 @@ void WorkspaceForm::ArrangeToolbox() {
     ui::Image& tool_image = IMG_Toolbox[code];
     tool_image.setVisible(image.Visible);
     if (!image.Visible) continue;
-    tool_image.picture = WORKMOD::JctIconPictureName(code, image.IconRotation);
+    tool_image.picture = WORKMOD::JctToolPicture(code);
     tool_image.move(image.Left, image.Top, tool, tool);
     bottom = std::max(bottom, image.Top + tool);
   }
