@@ -35,7 +35,10 @@ IconForm::IconForm(ui::Backend& backend) : ui::Form(backend, "IconForm", "Change
   IMG_Icon.move(0, 0, side, side);
   {
     using namespace ui::lay;
-    setLayout(Column({Row({LBL_JctType, LBL_JunctionType, Stretch(), IMG_Icon}), ui::Layout(GRD_Icon).grow(),
+    // The grid is as wide as its ten columns of icon cells (and its frame).
+    const double cell = std::nearbyint(1.25 * WORKMOD::GetJctIconSize(0, 1, false));
+    const double gridWidth = kIconsPerRow * (cell + ui::kTwipsPerPixel) + 8 * ui::kTwipsPerPixel;
+    setLayout(Column({Row({LBL_JctType, LBL_JunctionType, Stretch(), IMG_Icon}), ui::Layout(GRD_Icon).minWidth(gridWidth),
                       Row({BTN_AppDefaults, BTN_UserDefault, BTN_SaveAsDefaults, Stretch()}), Buttons({BTN_OK, BTN_Cancel})}));
   }
   Load = [this] {

@@ -182,7 +182,7 @@ void DrawFirst(IconPen& p, std::int16_t type) {
       break;
     case 11:  // dead end: a capped line
       p.line(0, 240, 300, 240, kInk, 3);
-      p.box(300, 120, 360, 360, kInk);
+      p.box(300, 120, 360, 360, kSteel);
       break;
     case 12:  // orifice: a plate with a hole
       InLine(p);

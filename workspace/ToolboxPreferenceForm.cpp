@@ -92,12 +92,17 @@ ToolboxPreferenceForm::ToolboxPreferenceForm(ui::Backend& backend)
     if (CHK_JunctionsSame.value() == 1) ApplyToolIconsToWorkspace();
     unload();
   };
+  // Cancel puts the records back; the toolbox follows them again (the icon chooser's "Set As
+  // Default" may have laid it out with the window's choice).
   BTN_Cancel.Click = [this] {
     COMPDATA::JctIconSettings = saved_;
+    IOFILES::ArrangeWorkspaceToolbox();
     unload();
   };
   QueryUnload = [this](int mode, bool&) {
-    if (mode == ui::FromControlMenu) COMPDATA::JctIconSettings = saved_;
+    if (mode != ui::FromControlMenu) return;
+    COMPDATA::JctIconSettings = saved_;
+    IOFILES::ArrangeWorkspaceToolbox();
   };
   BTN_AppDefaults.Click = [this] {
     ui::HourglassGuard wait(this->backend().services());
