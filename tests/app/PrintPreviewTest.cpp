@@ -391,23 +391,24 @@ TEST_F(PrintPreview, HiddenObjectsArePrintedOnlyWhenIncludedAndPipesScaleWithThe
   h.verifyAllConsumed();
 }
 
-// "Icons Black and White" prints every junction icon in its black-and-white picture, whether or
-// not all graphics are black and white; "All Graphics Black and White" alone leaves the icons in
-// their colours. Each icon's square is blanked in white before its picture, so no pipe end shows
-// through it.
+// "Icons Black and White" prints every junction icon in its black-and-white picture, with or
+// without all graphics in black and white (which chooses it); "Icons Same Color as Workspace"
+// prints them in their colours. Each icon's square is blanked in white before its picture, so no
+// pipe end shows through it.
 TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
   OpenLoopExample();
   ASSERT_GT(GLOBAL::NumJcts, 0);
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
   const struct {
     bool blackAndWhiteIcons, allBlackAndWhite;
-  } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+  } cases[] = {{true, false}, {true, true}, {false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.blackAndWhiteIcons ? "icons black and white" : "icons in colour") +
                  (c.allBlackAndWhite ? ", all graphics black and white" : ""));
     h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
-      u.click(f.OPT_PrintIcons[c.blackAndWhiteIcons ? 1 : 0]);
       if ((f.CHK_Monochrome.value() == 1) != c.allBlackAndWhite) u.click(f.CHK_Monochrome);
+      if (!c.allBlackAndWhite) u.click(f.OPT_PrintIcons[c.blackAndWhiteIcons ? 1 : 0]);
+      EXPECT_EQ(f.OPT_PrintIcons[1].value(), c.blackAndWhiteIcons);
       u.click(f.BTN_Print);
     });
     main->Dispatch(1013);

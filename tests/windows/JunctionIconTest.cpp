@@ -109,7 +109,9 @@ TEST_F(JunctionIconTest, ArrangeTurnsTheIconsOfDroppedJunctions) {
   ASSERT_EQ(GLOBAL::NumJcts, 2);
   CJctCommon& valve = *GLOBAL::JctList[1];
   CJctCommon& tank = *GLOBAL::JctList[2];
+  valve.Selected = tank.Selected = true;
   WORKMOD::SelectAllShownObjects();
+  ASSERT_EQ(GLOBAL::NumSelectedJcts, 2);
   main->Dispatch(1603);  // rotate right
   EXPECT_EQ(valve.IconRotation, 1);
   EXPECT_EQ(tank.IconRotation, 0);
