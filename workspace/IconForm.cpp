@@ -23,6 +23,8 @@ namespace {
 constexpr int kIconsPerRow = 10;
 // The most variants a type may have: the icon numbers keep two digits for them.
 constexpr int kMaxVariants = 99;
+// The back colour of the chosen variant's cell: a pale blue.
+constexpr ui::Color kChosenCell = ui::Rgb(196, 222, 250);
 
 }  // namespace
 
@@ -136,6 +138,9 @@ void IconForm::OnCellClick() {
     COMMON::Beep();
     return;
   }
+  // The chosen cell stands out from the others.
+  GRD_Icon.setCell(ui::CellProp::BackColor, 0, 0, GRD_Icon.rows() - 1, kIconsPerRow - 1, static_cast<std::int32_t>(ui::kWhite));
+  GRD_Icon.setCell(ui::CellProp::BackColor, GRD_Icon.row(), GRD_Icon.col(), static_cast<std::int32_t>(kChosenCell));
   IMG_Icon.setPicture(ui::ToText(GRD_Icon.cell(ui::CellProp::Picture, GRD_Icon.row(), GRD_Icon.col())));
   IconChoice = keys_[static_cast<std::size_t>(variant)];
   if (visible() && BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
