@@ -39,8 +39,6 @@ inline void ClearProject() {
   for (auto& list : GLOBAL::JctTypeLists) list.clear();
   COMPDATA::JctTypeCounts.fill(0);
   GLOBAL::DebugLevel = 0;
-  // No model file is named, as at start-up (a run of an untitled model asks for a name).
-  GLOBAL::ModelFileName.clear();
   WORKMOD::EnableZavuzFeatures = false;
   FLUID::ChempakFluidsAvailable = true;
   Units::InitUnitFamilies();
