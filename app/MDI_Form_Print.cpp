@@ -60,7 +60,8 @@ PrinterMod::PictureSource PlacedPicture(std::function<std::shared_ptr<ui::Displa
       op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
       op.radius *= t.ScaleRatio;
       if (monochrome) {
-        op.color = ui::kBlack;
+        // White stays white: it blanks what lies under it (the squares under junction icons).
+        op.color = op.color == ui::kWhite ? ui::kWhite : ui::kBlack;
         if (op.filled) op.fillColor = op.fillColor == ui::kWhite ? ui::kWhite : ui::kBlack;
       }
       placed.add(op);
@@ -198,6 +199,7 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   // The drawing is made on a surface of its own, so that the window's view is left as it is;
   // the grid and the background picture only when the job asks for them.
   const bool printGrid = PrinterMod::Job().PrintGrid;
+  pass.blackAndWhiteIcons = PRIMARY::GetPrintSettings(MDI_Form::kWorkspaceWindow).PrintBWIcons;
   auto record = [pass, left, top, right, bottom, printGrid, printBackground](double scale) {
     ui::Canvas c;
     PrintCanvasOver(c, left, top, right, bottom);
@@ -233,6 +235,7 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   view.printHidden = PrinterMod::Job().PrintHiddenObjects;
   view.printGrid = PrinterMod::Job().PrintGrid;
   view.printBackground = PrinterMod::Job().PrintBackgroundPicture;
+  view.blackAndWhiteIcons = PRIMARY::GetPrintSettings(MDI_Form::kVisualReportWindow).PrintBWIcons;
   for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
     right = std::max(right, piece.left + piece.width);
     bottom = std::max(bottom, piece.top + piece.height);

@@ -1,6 +1,9 @@
 #include "model/CIconManager.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "platform/ui/TextCompare.h"
 
 namespace COMPDATA {
 
@@ -21,8 +24,34 @@ void CIconManager::SetPictureStore(PictureLoader loader, PictureUnloader unloade
 }
 
 std::int32_t CIconManager::IconKey(std::int16_t jctType, std::int16_t variant, std::int16_t rotation) {
-  return static_cast<std::int32_t>(jctType) * 1000 + static_cast<std::int32_t>(variant) * 10 + rotation;
+  return Junction::GetJctIconKey(jctType, variant, rotation, "s");
 }
+
+namespace Junction {
+
+std::int32_t GetJctIconKey(std::int16_t jctType, std::int16_t iconIndex, std::int16_t rotation, const std::string& set) {
+  const std::int32_t digit = ui::EqualNoCase(set, "s") ? rotation : rotation + 4;
+  return static_cast<std::int32_t>(jctType) * 1000 + static_cast<std::int32_t>(iconIndex) * 10 + digit;
+}
+
+std::int16_t GetIconIndexFromChoice(const std::string& choice) {
+  const std::size_t from = choice.size() == 5 ? 2 : 1;
+  std::int16_t index = 0;
+  for (std::size_t i = from; i < from + 2 && i < choice.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(choice[i]);
+    if (!std::isdigit(c)) return 1;
+    index = static_cast<std::int16_t>(index * 10 + (c - '0'));
+  }
+  return index == 0 ? std::int16_t{1} : index;
+}
+
+std::int16_t GetIconIndexFromKey(const std::string& text) {
+  if (text.size() < 6) return 0;
+  const unsigned char c = static_cast<unsigned char>(text[5]);
+  return std::isdigit(c) ? static_cast<std::int16_t>(c - '0') : std::int16_t{0};
+}
+
+}  // namespace Junction
 
 const CIconManager::Slot* CIconManager::At(std::int16_t slot) const {
   if (slot < 1 || static_cast<std::size_t>(slot) > slots_.size()) return nullptr;

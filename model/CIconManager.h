@@ -5,6 +5,7 @@
 // and the picture is dropped when its last user leaves.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CIconManager {
@@ -58,6 +59,22 @@ class CIconManager {
   PictureUnloader unloader_;
   std::function<void()> reloadAll_;
 };
+
+namespace Junction {
+
+// The number of a junction icon picture: the digits of the type code (two places), of the icon
+// index (two places) and of the rotation, read as a number. The set "s" (any case) is the small
+// screen set with rotation digits 0 to 3; any other set is the large (black-and-white printing)
+// set, whose rotation digit is the rotation plus 4. Type 17, icon 1, rotation 0 gives 17010 in
+// the small set and 17014 in the other.
+std::int32_t GetJctIconKey(std::int16_t jctType, std::int16_t iconIndex, std::int16_t rotation, const std::string& set);
+// The icon index held in the decimal text of an icon number: characters 3 and 4 of a five-digit
+// text, else characters 2 and 3; 1 when that reads as 0 or is no number.
+std::int16_t GetIconIndexFromChoice(const std::string& choice);
+// The value of the sixth character of the text (0 when the text is shorter or it is no digit).
+std::int16_t GetIconIndexFromKey(const std::string& text);
+
+}  // namespace Junction
 
 namespace COMPDATA {
 

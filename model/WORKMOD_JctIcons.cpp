@@ -19,7 +19,9 @@ JctImageView& IconImageView() {
 void SetJctImageView(JctImageView view) { IconImageView() = std::move(view); }
 
 void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool /*force*/) {
-  if (jct.ShowOnWorkspace != 5 || jct.ImageIndex < 1) return;
+  // The workspace draws every junction shown as an icon with its picture: that drawing is the
+  // junction's image, whether or not it was given an image element.
+  if (jct.ShowOnWorkspace != 5) return;
   std::int16_t rotation = static_cast<std::int16_t>(jct.IconRotation + turns);
   if (rotation >= 4) rotation = static_cast<std::int16_t>(rotation - 4);
   if (rotation < 0) rotation = static_cast<std::int16_t>(rotation + 4);

@@ -69,7 +69,7 @@ struct JctImageView {
 void SetJctImageView(JctImageView view);
 
 // Turns a junction's icon by -1, 0 or +1 quarter turns and reloads its picture (with icon
-// source 2 through the icon cache); nothing when the junction is not shown as an icon image.
+// source 2 through the icon cache); nothing when the junction is not shown as an icon.
 // The rotation follows the picture actually loaded.
 void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool force);
 // Moves and sizes a junction's icon image to its icon position and size.

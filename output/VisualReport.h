@@ -84,6 +84,8 @@ struct VisualReportView {
   bool printGrid = false;
   bool printBackground = false;
   float pipeZoom = 0.0f;
+  // Junction icons in their black-and-white pictures (the report's print option).
+  bool blackAndWhiteIcons = false;
 };
 // A piece of the report that can be dragged: 1 title, 3 legend, 4 an object's text block.
 struct VisualReportPiece {

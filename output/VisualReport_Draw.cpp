@@ -232,7 +232,9 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     const CJctCommon* j = WORKMOD::JctAt(i);
     if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0) continue;
     const float size = j->JctIconSize();
-    c.paintPicture(WORKMOD::JctIconPictureName(j->JctType, j->IconRotation), j->ImageLeft(), j->ImageTop(), size, size);
+    if (view.printing) c.box(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + size, j->ImageTop() + size, ui::kWhite, true);
+    c.paintPicture(WORKMOD::JctIconPictureOf(*j, view.printing && view.blackAndWhiteIcons), j->ImageLeft(), j->ImageTop(),
+                   size, size);
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (view.activeObject == i && !view.printing) {
       WORKMOD::GetJctIconRect(*j, 2, 1, size, x1, y1, x2, y2);

@@ -11,12 +11,15 @@
 #include "common/WORKMOD_Common.h"
 #include "common/windows/WindowKeys.h"
 #include "files/IOFILES.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/OUTPUT_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "workspace/IconForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -52,6 +55,7 @@ ToolboxPreferenceForm::ToolboxPreferenceForm(ui::Backend& backend)
     IMG_Current[0].setVisible(false);
     IMG_Unused[0].setVisible(false);
     BTN_Rotate.setEnabled(false);
+    BTN_ChangeIcon.setEnabled(false);
     IMG_Icon.setVisible(false);
     IMG_Icon.stretch = true;
     LoadTools(true);
@@ -79,23 +83,26 @@ ToolboxPreferenceForm::ToolboxPreferenceForm(ui::Backend& backend)
     rotateTag_ = rotateTag_ >= 3 ? 0 : rotateTag_ + 1;
     JctIconSetting& s = COMPDATA::JctIconSettings[static_cast<std::size_t>(currentType_)];
     s.IconRotation = static_cast<std::int16_t>(rotateTag_);
-    const std::string picture = WORKMOD::JctIconPictureName(static_cast<std::int16_t>(currentType_), s.IconRotation);
-    IMG_Icon.setPicture(picture);
-    IMG_Current[currentType_].setPicture(picture);
-    IMG_Unused[currentType_].setPicture(picture);
+    ShowToolPicture(currentType_);
   };
+  BTN_ChangeIcon.Click = [this] { ChangeIcon(); };
   BTN_OK.Click = [this] {
     hide();
     StoreTools(true);
     if (CHK_JunctionsSame.value() == 1) ApplyToolIconsToWorkspace();
     unload();
   };
+  // Cancel puts the records back; the toolbox follows them again (the icon chooser's "Set As
+  // Default" may have laid it out with the window's choice).
   BTN_Cancel.Click = [this] {
     COMPDATA::JctIconSettings = saved_;
+    IOFILES::ArrangeWorkspaceToolbox();
     unload();
   };
   QueryUnload = [this](int mode, bool&) {
-    if (mode == ui::FromControlMenu) COMPDATA::JctIconSettings = saved_;
+    if (mode != ui::FromControlMenu) return;
+    COMPDATA::JctIconSettings = saved_;
+    IOFILES::ArrangeWorkspaceToolbox();
   };
   BTN_AppDefaults.Click = [this] {
     ui::HourglassGuard wait(this->backend().services());
@@ -155,9 +162,7 @@ void ToolboxPreferenceForm::LoadTools(bool database) {
     const JctIconSetting& setting = COMPDATA::JctIconSettings[t];
     current_[t] = unused_[t] = 0;
     if (!Offered(type)) continue;
-    const std::string picture = WORKMOD::JctIconPictureName(static_cast<std::int16_t>(type), setting.IconRotation);
-    IMG_Current[type].setPicture(picture);
-    IMG_Unused[type].setPicture(picture);
+    ShowToolPicture(type);
     if (setting.Position > 0) current_[t] = setting.Position;
     else if (setting.Position < 0) unused_[t] = -setting.Position;
     else unused_[t] = 99;  // an offered type without a place goes to the end of the unused list
@@ -229,8 +234,56 @@ void ToolboxPreferenceForm::PressTool(int type) {
   const JctIconSetting& s = COMPDATA::JctIconSettings[static_cast<std::size_t>(type)];
   rotateTag_ = s.IconRotation;
   BTN_Rotate.setEnabled(true);
-  IMG_Icon.setPicture(WORKMOD::JctIconPictureName(static_cast<std::int16_t>(type), s.IconRotation));
+  BTN_ChangeIcon.setEnabled(true);
+  // The scratch junction carries the pressed tool's type, icon and rotation.
+  if (!GLOBAL::JctList.empty() && GLOBAL::JctList[0]) {
+    CJctCommon& scratch = *GLOBAL::JctList[0];
+    scratch.JctType = static_cast<std::int16_t>(type);
+    scratch.IconIndex = s.Icon;
+    scratch.IconRotation = s.IconRotation;
+  }
+  ShowToolPicture(type);
   IMG_Icon.setVisible(true);
+}
+
+void ToolboxPreferenceForm::ShowToolPicture(int type) {
+  const JctIconSetting& s = COMPDATA::JctIconSettings[static_cast<std::size_t>(type)];
+  const std::string picture = WORKMOD::JctToolPicture(static_cast<std::int16_t>(type));
+  IMG_Current[type].setPicture(picture);
+  IMG_Unused[type].setPicture(picture);
+  if (type == currentType_) {
+    IMG_Icon.setPicture(picture);
+    IMG_Icon.tag = std::to_string(Junction::GetJctIconKey(static_cast<std::int16_t>(type), s.Icon, s.IconRotation, "s"));
+  }
+}
+
+void ToolboxPreferenceForm::ChangeIcon() {
+  if (!Offered(currentType_)) return;
+  JctIconSetting& s = COMPDATA::JctIconSettings[static_cast<std::size_t>(currentType_)];
+  CJctCommon chosen;
+  chosen.JctType = static_cast<std::int16_t>(currentType_);
+  chosen.IconIndex = s.Icon;
+  chosen.IconRotation = s.IconRotation;
+  if (!GLOBAL::JctList.empty() && GLOBAL::JctList[0] && GLOBAL::JctList[0]->JctType == currentType_) {
+    chosen.IconIndex = GLOBAL::JctList[0]->IconIndex;
+    chosen.IconRotation = GLOBAL::JctList[0]->IconRotation;
+  }
+  if (!Junction::ChooseJctIcon(*this, IMG_Icon, chosen)) return;
+  // The choice is an icon at rotation 0: the tool takes its icon and rotation.
+  const char rotationDigit = IMG_Icon.tag.empty() ? '0' : IMG_Icon.tag.back();
+  const std::int16_t icon = Junction::GetIconIndexFromChoice(IMG_Icon.tag);
+  if (icon == s.Icon) {
+    ShowToolPicture(currentType_);
+    return;
+  }
+  s.Icon = icon;
+  s.IconRotation = static_cast<std::int16_t>(rotationDigit >= '0' && rotationDigit <= '9' ? (rotationDigit - '0') % 4 : 0);
+  rotateTag_ = s.IconRotation;
+  if (!GLOBAL::JctList.empty() && GLOBAL::JctList[0] && GLOBAL::JctList[0]->JctType == currentType_) {
+    GLOBAL::JctList[0]->IconIndex = s.Icon;
+    GLOBAL::JctList[0]->IconRotation = s.IconRotation;
+  }
+  ShowToolPicture(currentType_);
 }
 
 void ToolboxPreferenceForm::DropOn(int target) {
@@ -309,7 +362,7 @@ void ToolboxPreferenceForm::Arrange() {
   IMG_Icon.move(0, 0, 480, 480);
   PIC_CurrentToolbox.move(0, 0, 1065, 5700);
   PIC_UnusedTools.move(0, 0, 1065, 5700);
-  FRM_Icon.setLayout(Column({IMG_Icon, BTN_Rotate, Stretch()}));
+  FRM_Icon.setLayout(Column({IMG_Icon, BTN_ChangeIcon, BTN_Rotate, Stretch()}));
   setLayout(Column({
       // The two tool lists are as tall as eleven rows of tools.
       Row({Column({LBL_CurrentToolbox, ui::Layout(PIC_CurrentToolbox).minWidth(1400).grow()}),

@@ -2,7 +2,8 @@
 // ToolboxPreferenceForm ("Toolbox Preferences"): which junction tools the Workspace's toolbox
 // shows and in which order, each tool's icon rotation, and the toolbox's shortcut button and key
 // legend (COMPDATA::JctIconSettings). Tools are dragged between the current toolbox and the list
-// of unused tools; OK lays the toolbox out again, Cancel puts every record back.
+// of unused tools; a pressed tool's icon variant is changed in the icon chooser and its icon
+// turned; OK lays the toolbox out again, Cancel puts every record back.
 #include <array>
 #include <cstdint>
 
@@ -26,6 +27,7 @@ class ToolboxPreferenceForm : public ui::Form {
   ui::ControlArray<ui::Image> IMG_Unused{PIC_UnusedTools, "IMG_Unused", 28};
   ui::Frame FRM_Icon{*this, "FRM_Icon", "Toolbox Icon"};
   ui::Image IMG_Icon{FRM_Icon, "IMG_Icon"};
+  ui::CommandButton BTN_ChangeIcon{FRM_Icon, "BTN_ChangeIcon", "Change &Icon..."};
   ui::CommandButton BTN_Rotate{FRM_Icon, "BTN_Rotate", "<< &Rotate"};
   ui::CheckBox CHK_Shortcutbutton{*this, "CHK_Shortcutbutton", "Sho&w Shortcut Button"};
   ui::CheckBox CHK_Shortcutlabel{*this, "CHK_Shortcutlabel", "Show Shortcut Te&xt"};
@@ -52,6 +54,10 @@ class ToolboxPreferenceForm : public ui::Form {
   void ArrangeLists();
   void ApplyToolIconsToWorkspace();
   void PressTool(int type);
+  // Both images of a type (and the icon image when the type is the pressed one) show its tool
+  // icon at its rotation.
+  void ShowToolPicture(int type);
+  void ChangeIcon();
   // A drop of the dragged tool: target 0 the unused list, -1 the toolbox's empty part, above 0
   // the toolbox tool at that place.
   void DropOn(int target);

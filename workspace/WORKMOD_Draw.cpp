@@ -377,7 +377,9 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // A hidden junction printed with the hidden objects shows its icon.
     if (j->ShowOnWorkspace == 5 || j->ShowOnWorkspace == 0) {
-      c.paintPicture(JctIconPictureName(j->JctType, j->IconRotation), j->ImageLeft(), j->ImageTop(), size, size);
+      // On paper the icon's square is blanked first, so that no pipe end shows through it.
+      if (pass) c.box(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + size, j->ImageTop() + size, ui::kWhite, true);
+      c.paintPicture(JctIconPictureOf(*j, pass && pass->blackAndWhiteIcons), j->ImageLeft(), j->ImageTop(), size, size);
     } else if (j->ShowOnWorkspace == 8 || j->ShowOnWorkspace == 9) {
       GetJctIconRect(*j, 0, 0, size, x1, y1, x2, y2);
       c.drawWidth = prefs.PipeThickness;

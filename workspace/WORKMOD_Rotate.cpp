@@ -83,6 +83,7 @@ void RotateSelectedJctIcons(std::int16_t turns) {
     RotateJctIcon(*j, turns, false);
   }
   GLOBAL::DataSaved = false;
+  RedrawWorkspace();
 }
 
 void RotateSelection(std::int16_t direction) {

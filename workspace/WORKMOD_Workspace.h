@@ -32,6 +32,8 @@ void RedrawWorkspace(bool partial = false, std::int16_t kind = 0, std::int16_t i
 struct PrintPass {
   std::vector<bool> pipes, jcts, annotations;
   float pipeZoom = 0;
+  // Junction icons in their black-and-white pictures (the window's print option).
+  bool blackAndWhiteIcons = false;
   bool HasPipe(std::int16_t i) const;
   bool HasJct(std::int16_t i) const;
   bool HasAnnotation(int i) const;

@@ -31,6 +31,19 @@ namespace {
 
 WorkspaceForm* gInstance = nullptr;
 
+// The toolbox as the settings, model file and toolbox preference code reach it: a change of the
+// tools, their icons or rotations lays it out again.
+class WorkspaceToolbox : public IOFILES::CToolboxWindow {
+ public:
+  void ArrangeToolbox() override {
+    if (gInstance) gInstance->ArrangeToolbox();
+  }
+  void PlaceToolboxLabel() override {
+    if (gInstance) gInstance->ArrangeToolbox();
+  }
+};
+WorkspaceToolbox gToolbox;
+
 constexpr ui::Twips kPixel = ui::kTwipsPerPixel;
 // The keyboard-shortcut button's height (its width spans both tool columns).
 constexpr ui::Twips kShortcutHeight = 240;
@@ -50,6 +63,8 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   gInstance = this;
   layoutPolicy = ui::LayoutPolicy::Absolute;
   WORKMOD::RegisterJctIconPictures();
+  WORKMOD::InstallJctIconLoader();
+  IOFILES::SetToolboxWindow(&gToolbox);
   MaxWorkspaceWidth = MaxWorkspaceHeight = WORKMOD::MaxWorkspaceExtent();
   PIC_Workspace.canvas.autoRedraw = true;
   keyPreview = true;
@@ -160,7 +175,10 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
 }
 
 WorkspaceForm::~WorkspaceForm() {
-  if (gInstance == this) gInstance = nullptr;
+  if (gInstance == this) {
+    gInstance = nullptr;
+    IOFILES::SetToolboxWindow(nullptr);
+  }
   if (popup_) {
     popup_->Hidden = nullptr;
     popup_->unload();
@@ -384,7 +402,7 @@ void WorkspaceForm::ArrangeToolbox() {
     ui::Image& tool_image = IMG_Toolbox[code];
     tool_image.setVisible(image.Visible && !wizard);
     if (!image.Visible) continue;
-    tool_image.picture = WORKMOD::JctIconPictureName(code, image.IconRotation);
+    tool_image.picture = WORKMOD::JctToolPicture(code);
     tool_image.move(image.Left, image.Top, tool, tool);
     bottom = std::max(bottom, image.Top + tool);
   }

@@ -108,8 +108,8 @@ WorkspacePreferenceForm::WorkspacePreferenceForm(ui::Backend& backend)
     CommonControls::CenterFormInMainWindow(*this);
     BTN_AppDefaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " &Default");
     WORKMOD::RegisterJctIconPictures();
-    IMG_IconSize.setPicture(WORKMOD::JctIconPictureName(2, 0));
-    IMG_JctLab.setPicture(WORKMOD::JctIconPictureName(2, 0));
+    IMG_IconSize.setPicture(WORKMOD::JctToolPicture(2));
+    IMG_JctLab.setPicture(WORKMOD::JctToolPicture(2));
     FillLists();
     dbClicked_ = false;
     LoadControls(true);

@@ -117,7 +117,7 @@ void WorkspacePreferenceForm::DrawSample() {
   for (std::size_t j = 0; j < kSampleJcts.size(); ++j) {
     const SampleJct& s = kSampleJcts[j];
     const double left = s.x - side / 2, top = s.y - side / 2;
-    c.paintPicture(WORKMOD::JctIconPictureName(s.type, 0), left, top, side, side);
+    c.paintPicture(WORKMOD::JctToolPicture(s.type), left, top, side, side);
     std::string number = s.number;
     if (j == 0 && !symbolOf(7).empty()) number += " " + symbolOf(7);
     const double th = c.textHeight(number);

@@ -563,6 +563,21 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
     Twips cw = g.colWidth(c);
     t->setColumnWidth(c, cw >= 0 ? ToPixels(cw) : 64);
   }
+  // Cell pictures fill cells made taller than a text line for them (an icon chooser's cells),
+  // a few pixels inside the shortest such cell; otherwise they keep the small icon size.
+  int pictureCell = 0;
+  for (int row = 0; row < g.rows(); ++row) {
+    const Twips rh = g.rowHeight(row);
+    if (rh < 0) continue;
+    for (int c = 0; c < g.cols(); ++c) {
+      if (ToText(g.cell(CellProp::Picture, row, c)).empty()) continue;
+      const Twips cw = g.colWidth(c);
+      const int side = ToPixels(cw >= 0 ? std::min(rh, cw) : rh);
+      pictureCell = pictureCell == 0 ? side : std::min(pictureCell, side);
+    }
+  }
+  if (pictureCell - 8 > 20 && t->iconSize() != QSize(pictureCell - 8, pictureCell - 8))
+    t->setIconSize(QSize(pictureCell - 8, pictureCell - 8));
   for (int row = 0; row < g.rows(); ++row) {
     t->setRowHidden(row, !g.rowShown(row));
     Twips rh = g.rowHeight(row);

@@ -391,6 +391,55 @@ TEST_F(PrintPreview, HiddenObjectsArePrintedOnlyWhenIncludedAndPipesScaleWithThe
   h.verifyAllConsumed();
 }
 
+// "Icons Black and White" prints every junction icon in its black-and-white picture, with or
+// without all graphics in black and white (which chooses it); "Icons Same Color as Workspace"
+// prints them in their colours. Each icon's square is blanked in white before its picture, so no
+// pipe end shows through it.
+TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
+  OpenLoopExample();
+  ASSERT_GT(GLOBAL::NumJcts, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  const struct {
+    bool blackAndWhiteIcons, allBlackAndWhite;
+  } cases[] = {{true, false}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.blackAndWhiteIcons ? "icons black and white" : "icons in colour") +
+                 (c.allBlackAndWhite ? ", all graphics black and white" : ""));
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if ((f.CHK_Monochrome.value() == 1) != c.allBlackAndWhite) u.click(f.CHK_Monochrome);
+      if (!c.allBlackAndWhite) u.click(f.OPT_PrintIcons[c.blackAndWhiteIcons ? 1 : 0]);
+      EXPECT_EQ(f.OPT_PrintIcons[1].value(), c.blackAndWhiteIcons);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    ASSERT_NE(doc, nullptr);
+    int icons = 0;
+    bool coloured = false;
+    for (int p = 1; p <= doc->pageCount(); ++p) {
+      const std::vector<ui::DrawOp>& ops = doc->page(p).ops();
+      for (std::size_t k = 0; k < ops.size(); ++k) {
+        if (ops[k].kind != ui::DrawOp::Picture || ops[k].text.rfind("jct-icon-", 0) != 0) continue;
+        ++icons;
+        // The icon number's last digit: 4 to 7 for the black-and-white pictures.
+        EXPECT_EQ(ops[k].text.back() >= '4', c.blackAndWhiteIcons) << ops[k].text;
+        ASSERT_GT(k, 0u);
+        EXPECT_TRUE(ops[k - 1].fillColor == ui::kWhite && ops[k - 1].color == ui::kWhite &&
+                    std::abs(ops[k - 1].points[0].x - ops[k].points[0].x) < 1)
+            << "no white square under " << ops[k].text;
+        const ui::PictureInfo* info = ui::PictureRegistry::instance().find(ops[k].text);
+        ASSERT_TRUE(info && info->drawing);
+        for (const ui::DrawOp& op : info->drawing->ops())
+          for (ui::Color colour : {op.color, op.filled ? op.fillColor : ui::kWhite})
+            coloured = coloured || (colour != ui::kBlack && colour != ui::kWhite);
+      }
+    }
+    EXPECT_EQ(icons / doc->pageCount(), GLOBAL::NumJcts);
+    EXPECT_EQ(coloured, !c.blackAndWhiteIcons);
+  }
+  h.verifyAllConsumed();
+}
+
 // A picture that cannot be drawn ends the job with its reason and "Print job aborted.", and no
 // file is written.
 TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {

@@ -407,7 +407,7 @@ TEST_F(WorkspaceWindowTest, ExampleModelsAreDrawnWithEveryPipeBetweenItsJunction
       const ui::Point at = c.toTwips(jct.ImageLeft(), jct.ImageTop());
       bool found = false;
       for (const ui::DrawOp& op : pictures)
-        found = found || (op.text == WORKMOD::JctIconPictureName(jct.JctType, jct.IconRotation) &&
+        found = found || (op.text == WORKMOD::JctIconPictureOf(jct) &&
                           std::abs(op.points[0].x - at.x) < 1 && std::abs(op.points[0].y - at.y) < 1);
       EXPECT_TRUE(found) << "junction " << jct.Number();
       EXPECT_NE(std::find(texts.begin(), texts.end(), WORKMOD::ObjectLabelLines(j).front()), texts.end());

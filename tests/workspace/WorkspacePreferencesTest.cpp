@@ -1,7 +1,8 @@
 // The Workspace Preferences window (Options > Workspace Preferences) on the running program:
 // preference files saved and recalled through its buttons, damaged files refused, OK and Cancel,
 // the changes carried to the drawing; the toolbar style, display, toolbox and link-colour
-// commands, and the increment command in a child scenario.
+// commands, the tool icons chosen in the icon chooser, and the increment command in a child
+// scenario.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,13 +13,17 @@
 
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/DupSpecialForm.h"
+#include "workspace/IconForm.h"
+#include "workspace/JctIconPictures.h"
 #include "workspace/ToolbarForm.h"
 #include "workspace/ToolboxPreferenceForm.h"
 #include "workspace/WORKMOD.h"
@@ -546,3 +551,65 @@ TEST_F(WorkspacePreferencesTest, IncrementInAChildScenarioAsksFirst) {
   h.verifyAllConsumed();
   EXPECT_EQ(sm.ActiveScenario()->FullPath(), basePath);
 }
+
+namespace {
+
+// The pressed tool's icon changed in the icon chooser: "Set As Default" makes the chosen variant
+// the type's tool icon at once, "User Default" and the program's default select their cells
+// again; OK gives the tool, and the junctions dropped with it, the chosen icon. Cancel of the
+// toolbox window puts the tool icon back, also after "Set As Default".
+TEST_F(WorkspacePreferencesTest, ToolIconIsChosenInTheIconChooser) {
+  COMPDATA::LoadToolboxPrefDefaults();
+  const auto picture = [](std::int16_t variant) { return WORKMOD::JctIconPicture(Junction::GetJctIconKey(17, variant, 0, "s")); };
+  h.onModal<ToolboxPreferenceForm>([&](ToolboxPreferenceForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_ChangeIcon.enabled());
+    u.mouseDown(f.IMG_Current[17], ui::LeftButton, 10, 10);
+    EXPECT_EQ(f.IMG_Icon.tag, "17140");
+    h.onModal<IconForm>([&](IconForm& c, User& cu) {
+      EXPECT_EQ(c.LBL_JunctionType.caption(), COMPDATA::GetJctTypeName(17));
+      EXPECT_EQ(c.IconChoice, 17140);
+      cu.clickCell(c.GRD_Icon, 0, 2);
+      cu.click(c.BTN_SaveAsDefaults);
+      EXPECT_EQ(COMPDATA::JctIconSettings[17].Icon, 3);
+      EXPECT_EQ(ws->IMG_Toolbox[17].picture, picture(3));
+      cu.clickCell(c.GRD_Icon, 1, 6);
+      EXPECT_EQ(c.IconChoice, 17170);
+      cu.click(c.BTN_UserDefault);
+      EXPECT_EQ(c.IconChoice, 17030);
+      cu.click(c.BTN_AppDefaults);
+      EXPECT_EQ(c.IconChoice, 17140);
+      cu.clickCell(c.GRD_Icon, 0, 4);
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_ChangeIcon);
+    EXPECT_EQ(f.IMG_Icon.picture, picture(5));
+    EXPECT_EQ(f.IMG_Current[17].picture, picture(5));
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1703);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::JctIconSettings[17].Icon, 5);
+  EXPECT_EQ(ws->IMG_Toolbox[17].picture, picture(5));
+  Drop(17, 1200, 1200);
+  ASSERT_EQ(GLOBAL::NumJcts, 1);
+  EXPECT_EQ(GLOBAL::JctList[1]->IconIndex, 5);
+
+  h.onModal<ToolboxPreferenceForm>([&](ToolboxPreferenceForm& f, User& u) {
+    u.mouseDown(f.IMG_Current[17], ui::LeftButton, 10, 10);
+    h.onModal<IconForm>([&](IconForm& c, User& cu) {
+      EXPECT_EQ(c.IconChoice, 17050);
+      cu.clickCell(c.GRD_Icon, 0, 0);
+      cu.click(c.BTN_SaveAsDefaults);
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_ChangeIcon);
+    EXPECT_EQ(COMPDATA::JctIconSettings[17].Icon, 1);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1703);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::JctIconSettings[17].Icon, 5);
+  EXPECT_EQ(ws->IMG_Toolbox[17].picture, picture(5));
+}
+
+}  // namespace

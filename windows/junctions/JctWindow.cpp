@@ -20,6 +20,7 @@
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/IconForm.h"
 #include "workspace/PopupDisplayForm.h"
 
 namespace {
@@ -75,6 +76,7 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   CMB_CustomList.Click = [this] { OnCustomListClick(); };
   CHK_ElevationSame.Click = [this] { OnElevationSameClick(); };
   CHK_DefaultIconSize.Click = [this] { OnDefaultIconSizeClick(); };
+  BTN_ChangeIcon.Click = [this] { Junction::ChooseJctIcon(*this, IMG_Icon, *FormJctObj); };
   OPT_InitialHead.Click = [this](int index) { OnInitialHeadClick(index); };
   TXT_Notes.LostFocus = [this] { Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text()); };
   BTN_ClearText.Click = [this] {
@@ -138,7 +140,8 @@ ui::Layout JctWindow::CommonOptionalFrames() {
   FRM_InitialHead.setLayout(Column({Row({OPT_InitialHead[0], OPT_InitialHead[1]}), Row({TXT_InitialHead, CMB_InitialHeadUnits}),
                                     Row({LBL_InitialTemperature, TXT_InitialTemperature, CMB_InitialTemperatureUnits})}));
   FRM_Display.setLayout(Column({CHK_DisplayNumber, CHK_DisplayName}));
-  FRM_Icon.setLayout(Row({Column({CHK_DefaultIconSize, Row({LBL_IconSize, CMB_IconSize, Stretch()})}), IMG_Icon}));
+  FRM_Icon.setLayout(
+      Row({Column({CHK_DefaultIconSize, Row({LBL_IconSize, CMB_IconSize, Stretch()})}), Column({IMG_Icon, BTN_ChangeIcon})}));
   FRM_Design.setLayout(Row({LBL_DesignFactor, TXT_DesignFactorJct}));
   std::vector<ui::Layout> options;
   ui::Layout special = Column({});

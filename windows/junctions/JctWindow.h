@@ -101,6 +101,7 @@ class JctWindow : public ui::Form {
   ui::Label LBL_IconSize{FRM_Icon, "LBL_IconSize", "Custom Icon Si&ze:"};
   ui::ComboBox CMB_IconSize{FRM_Icon, "CMB_IconSize"};
   ui::Image IMG_Icon{FRM_Icon, "IMG_Icon"};
+  ui::CommandButton BTN_ChangeIcon{FRM_Icon, "BTN_ChangeIcon", "Change &Icon..."};
   ui::Frame FRM_Design;
   ui::Label LBL_DesignFactor{FRM_Design, "LBL_DesignFactor"};
   ui::TextBox TXT_DesignFactorJct{FRM_Design, "TXT_DesignFactorJct"};

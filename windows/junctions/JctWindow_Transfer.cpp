@@ -14,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"
@@ -125,9 +126,9 @@ void JctWindow::InitJctWindowCommon() {
     CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
     CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
   }
-  WORKMOD::RegisterJctIconPictures();
-  IMG_Icon.setPicture(WORKMOD::JctIconPictureName(jctType_, j.IconRotation));
-  IMG_Icon.tag = std::to_string(j.IconIndex);
+  std::int16_t iconVariant = j.IconIndex, iconRotation = j.IconRotation;
+  IMG_Icon.setPicture(WORKMOD::LoadJctIcon(0, jctType_, iconVariant, iconRotation));
+  IMG_Icon.tag = std::to_string(Junction::GetJctIconKey(jctType_, j.IconIndex, 0, "s"));
   if (COMPDATA::WorkspacePrefs.IconSource == 1) CommonControls::EnableContainerControls(*this, FRM_Icon, false);
   if (j.ImageSize() < 0) {
     CHK_DefaultIconSize.setValue(1);
@@ -238,7 +239,17 @@ void JctWindow::TransferCommonJctWindowData() {
   j.SetImageSize(size);
   std::string marker;
   j.SetNotes(CommonStrings::EncodeLineBreaks(TXT_Notes.text(), marker, false));
-  if (!IMG_Icon.tag.empty()) j.IconIndex = CommonNumbers::ParseIntegerValue(IMG_Icon.tag);
+  if (!IMG_Icon.tag.empty()) {
+    j.IconIndex = Junction::GetIconIndexFromChoice(IMG_Icon.tag);
+    // A new icon: the model junction's picture leaves the shared pictures, and the workspace is
+    // drawn again once the junction has taken the window's data.
+    const CJctCommon* model = CurrentJctIndex > 0 ? TransferJct(CurrentJctIndex) : nullptr;
+    if (model && model->IconIndex != j.IconIndex) {
+      if (COMPDATA::WorkspacePrefs.IconSource == 2)
+        COMPDATA::IconManager.RemoveJctIcon(model->Number(), model->JctType, model->IconIndex, model->IconRotation, false);
+      GLOBAL::LabelsChanged = true;
+    }
+  }
   if (HasDesignFactor(jctType_)) j.DesignFactor = BoxText(TXT_DesignFactorJct).empty() ? 1.0f : CommonNumbers::ParseSingleValue(BoxText(TXT_DesignFactorJct));
   j.RawDataFileName = CommonStrings::IsTextSpecified(RawDataFileName) ? RawDataFileName : "None";
   const std::string custom = CMB_CustomList.text();

@@ -1,11 +1,13 @@
-// The workspace preference windows on each of their pages, and the search results chooser, for the check every window passes
-// (WindowCheck.h).
+// The workspace preference windows on each of their pages, the icon chooser, and the search results chooser, for the check
+// every window passes (WindowCheck.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "workspace/IconForm.h"
 #include "workspace/SearchResultsForm.h"
 #include "workspace/ToolbarForm.h"
 #include "workspace/ToolboxPreferenceForm.h"
@@ -43,6 +45,27 @@ const WindowRegistration kWorkspacePreferenceWindows{{
        for (std::int16_t type : {18, 19, 20}) COMPDATA::JctIconSettings[static_cast<std::size_t>(type)].Position = -(type - 17);
        auto f = std::make_unique<ToolboxPreferenceForm>(b);
        f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    // The pump's variants, the sixth chosen; the assigned flow's three rows of variants.
+    {"IconForm",
+     [](ui::Backend& b) {
+       COMPDATA::LoadToolboxPrefDefaults();
+       auto f = std::make_unique<IconForm>(b);
+       f->load();
+       f->SetJunctionType(17);
+       f->IconChoice = Junction::GetJctIconKey(17, 6, 0, "s");
+       f->LoadIcons();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"IconForm-AssignedFlow",
+     [](ui::Backend& b) {
+       COMPDATA::LoadToolboxPrefDefaults();
+       auto f = std::make_unique<IconForm>(b);
+       f->load();
+       f->SetJunctionType(3);
+       f->IconChoice = Junction::GetJctIconKey(3, 24, 0, "s");
+       f->LoadIcons();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"SearchResultsForm",
