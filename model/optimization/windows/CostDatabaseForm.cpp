@@ -1,6 +1,7 @@
 #include "model/optimization/windows/CostDatabaseForm.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -70,9 +71,6 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
   BTN_Copy.toolTip = "Copies list to Clipboard";
   BTN_File.toolTip = "Saves list to file";
-  BTN_ExpandTree.toolTip = "Expand Entire Tree";
-  BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
-  BTN_ExpandNode.toolTip = "Expand Entire Branch";
   OPT_CostType.setValue(true);
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
@@ -162,21 +160,10 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     if (!loadingTable_) tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
-  auto expandAll = [this](bool expand) {
-    for (int i = 1; i <= TVW_Summary.count(); ++i) TVW_Summary.setExpanded(*TVW_Summary.node(i), expand);
-  };
-  BTN_ExpandTree.Click = [expandAll] { expandAll(true); };
-  BTN_CollapseTree.Click = [expandAll] { expandAll(false); };
-  BTN_ExpandNode.Click = [this] {
-    std::vector<ui::TreeView::Node*> pending;
-    if (TVW_Summary.selected()) pending.push_back(TVW_Summary.selected());
-    while (!pending.empty()) {
-      ui::TreeView::Node* n = pending.back();
-      pending.pop_back();
-      TVW_Summary.setExpanded(*n, true);
-      pending.insert(pending.end(), n->children.begin(), n->children.end());
-    }
-  };
+  InstallTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+  InstallTreeButtons(TVW_Materials, BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode);
+  InstallTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
+  InstallTreeButtons(TVW_AddLoss, BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode);
   BTN_Copy.Click = [this] {
     const std::vector<std::string> lines = SummaryLines();
     if (lines.empty()) return;
@@ -215,20 +202,23 @@ void CostDatabaseForm::Arrange() {
   FRM_Sort.setLayout(Column({OPT_Sort[0], OPT_Sort[1]}));
   FRM_ValveDef.setLayout(Column({LBL_ValveDef}));
   FRM_PipeCosts.setLayout(Row({
-      Column({LBL_Materials, ui::Layout(TVW_Materials).minWidth(3600).grow(), FRM_Sort}),
+      Column({LBL_Materials, ui::Layout(TVW_Materials).minWidth(3600).grow(),
+              Row({BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode}), FRM_Sort}),
       Column({Row({LBL_CurrentPipe, Stretch(), LBL_Diameter}), ui::Layout(GRD_MaterialCosts).minWidth(6400).grow(),
               Row({BTN_NewMaterialCost, BTN_DeleteMaterialCost, Stretch()})})
           .grow(),
   }));
   FRM_JunctionCosts.setLayout(Row({
-      Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow()}),
+      Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow(),
+              Row({BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode})}),
       Column({LBL_CurrentJunction, ui::Layout(GRD_JctCosts).minWidth(6400).grow(),
               Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch()})})
           .grow(),
   }));
   FRM_FittingCosts.setLayout(Column({
       Row({
-          Column({LBL_AddLoss, ui::Layout(TVW_AddLoss).minWidth(3600).grow()}),
+          Column({LBL_AddLoss, ui::Layout(TVW_AddLoss).minWidth(3600).grow(),
+                  Row({BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode})}),
           Column({LBL_CurrentAddLoss, ui::Layout(GRD_AddLossCosts).minWidth(6400).grow(),
                   Row({BTN_NewAddLossCost, BTN_DeleteAddLossCost, Stretch()})})
               .grow(),
@@ -607,6 +597,7 @@ std::string SummaryItemText(const CCostItem& item, std::int16_t refersToType) {
 
 void CostDatabaseForm::FillSummaryTree() {
   TVW_Summary.clear();
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
   if (!databaseLoaded_ || !costs_) return;
   ui::HourglassGuard hourglass(backend().services());
   auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
@@ -659,6 +650,51 @@ void CostDatabaseForm::FillSummaryTree() {
       }
     }
   }
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+}
+
+// ---- tree buttons ----
+
+void CostDatabaseForm::InstallTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree,
+                                          ui::CommandButton& collapseTree, ui::CommandButton& expandNode) {
+  expandTree.toolTip = "Expand Entire Tree";
+  collapseTree.toolTip = "Collapse Tree and All Branches";
+  expandNode.toolTip = "Expand Entire Branch";
+  const auto focusTree = [&tree] {
+    if (tree.enabled() && tree.visible()) tree.setFocus();
+  };
+  expandTree.Click = [&tree, focusTree] {
+    CommonControls::SetAllTreeNodesExpanded(true, tree);
+    focusTree();
+  };
+  collapseTree.Click = [&tree] { CommonControls::SetAllTreeNodesExpanded(false, tree); };
+  expandNode.Click = [&tree, focusTree] {
+    CommonControls::SetSelectedTreeNodeExpanded(true, tree);
+    focusTree();
+  };
+  // The page's own reaction to a node comes first.
+  std::function<void(ui::TreeView::Node&)> page = tree.NodeClick.fn;
+  tree.NodeClick = [page, &tree, &expandTree, &collapseTree, &expandNode](ui::TreeView::Node& node) {
+    if (page) page(node);
+    UpdateTreeButtons(tree, expandTree, collapseTree, expandNode);
+  };
+  UpdateTreeButtons(tree, expandTree, collapseTree, expandNode);
+}
+
+void CostDatabaseForm::UpdateTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree,
+                                         ui::CommandButton& collapseTree, ui::CommandButton& expandNode) {
+  const bool nodes = tree.count() > 0;
+  expandTree.setEnabled(nodes);
+  collapseTree.setEnabled(nodes);
+  const ui::TreeView::Node* selected = tree.selected();
+  expandNode.setEnabled(selected != nullptr && !selected->children.empty());
+}
+
+void CostDatabaseForm::UpdateAllTreeButtons() {
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+  UpdateTreeButtons(TVW_Materials, BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode);
+  UpdateTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
+  UpdateTreeButtons(TVW_AddLoss, BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode);
 }
 
 // The tree's lines: each root followed by its descendants depth first, five blanks a level.

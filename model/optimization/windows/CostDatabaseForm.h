@@ -69,12 +69,19 @@ class CostDatabaseForm : public ui::Form {
       FRM_Sort, "OPT_Sort", {"Material, Nominal Size, Type or Schedule", "Material, Type or Schedule, Nominal Size"}};
   ui::Label LBL_CurrentPipe{FRM_PipeCosts, "LBL_CurrentPipe", "Current: "};
   ui::Label LBL_Diameter{FRM_PipeCosts, "LBL_Diameter", ""};
+  ui::CommandButton BTN_ExpandPipeTree{FRM_PipeCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kPipeTab};
+  ui::CommandButton BTN_CollapsePipeTree{FRM_PipeCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole, kPipeTab};
+  ui::CommandButton BTN_ExpandPipeNode{FRM_PipeCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole, kPipeTab};
   ui::FlexGrid GRD_MaterialCosts{FRM_PipeCosts, "GRD_MaterialCosts"};
   ui::CommandButton BTN_NewMaterialCost{FRM_PipeCosts, "BTN_NewMaterialCost", "Ne&w Cost"};
   ui::CommandButton BTN_DeleteMaterialCost{FRM_PipeCosts, "BTN_DeleteMaterialCost", "Dele&te Cost"};
   ui::Frame FRM_JunctionCosts{TAB_Specs.page(kJunctionTab), "FRM_JunctionCosts"};
   ui::Label LBL_Junctions{FRM_JunctionCosts, "LBL_Junctions", "Junction Components:"};
   ui::TreeView TVW_Junctions{FRM_JunctionCosts, "TVW_Junctions"};
+  ui::CommandButton BTN_ExpandJctTree{FRM_JunctionCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kJunctionTab};
+  ui::CommandButton BTN_CollapseJctTree{FRM_JunctionCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole,
+                                        kJunctionTab};
+  ui::CommandButton BTN_ExpandJctNode{FRM_JunctionCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole, kJunctionTab};
   ui::Label LBL_CurrentJunction{FRM_JunctionCosts, "LBL_CurrentJunction", "Current: "};
   ui::FlexGrid GRD_JctCosts{FRM_JunctionCosts, "GRD_JctCosts"};
   ui::CommandButton BTN_NewJctCost{FRM_JunctionCosts, "BTN_NewJctCost", "Ne&w Cost"};
@@ -82,6 +89,11 @@ class CostDatabaseForm : public ui::Form {
   ui::Frame FRM_FittingCosts{TAB_Specs.page(kFittingTab), "FRM_FittingCosts"};
   ui::Label LBL_AddLoss{FRM_FittingCosts, "LBL_AddLoss", "Pipe Fittings && Losses:"};
   ui::TreeView TVW_AddLoss{FRM_FittingCosts, "TVW_AddLoss"};
+  ui::CommandButton BTN_ExpandAddLossTree{FRM_FittingCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kFittingTab};
+  ui::CommandButton BTN_CollapseAddLossTree{FRM_FittingCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole,
+                                            kFittingTab};
+  ui::CommandButton BTN_ExpandAddLossNode{FRM_FittingCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole,
+                                          kFittingTab};
   ui::Label LBL_CurrentAddLoss{FRM_FittingCosts, "LBL_CurrentAddLoss", "Current: "};
   ui::FlexGrid GRD_AddLossCosts{FRM_FittingCosts, "GRD_AddLossCosts"};
   ui::CommandButton BTN_NewAddLossCost{FRM_FittingCosts, "BTN_NewAddLossCost", "Ne&w Cost"};
@@ -150,11 +162,20 @@ class CostDatabaseForm : public ui::Form {
     std::string key;            // the cost group the grid shows
     std::string editBefore;     // the text of the cell being edited
   };
-  // One engineering-database component: its junction type and name.
+  // One engineering-database component: its junction type and name, and for a pump of several
+  // speed configurations in the model's components, their descriptions.
   struct Component {
     std::int16_t jctType = 0;
     std::string name;
+    std::vector<std::string> configurations;
   };
+  // The three buttons of a tree: expand every node, collapse every node, expand the selected
+  // node's branch; enabled by what the tree holds and the node chosen.
+  void InstallTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree, ui::CommandButton& collapseTree,
+                          ui::CommandButton& expandNode);
+  static void UpdateTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree, ui::CommandButton& collapseTree,
+                                ui::CommandButton& expandNode);
+  void UpdateAllTreeButtons();
   void InstallCostPages();
   void ReadEngineeringLists();
   void FillMaterialTree();

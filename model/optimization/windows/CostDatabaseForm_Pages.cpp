@@ -20,6 +20,9 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctPump.h"
+#include "model/COMMON_Model.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
@@ -87,6 +90,29 @@ std::string FirstModelMaterial() {
   return std::string();
 }
 
+// The descriptions of the speed configurations of a pump component that the model's components
+// hold under that name, when it has more than one and is a pump of curves (pump type 0).
+std::vector<std::string> PumpConfigurations(std::int16_t jctType, const std::string& name) {
+  std::vector<std::string> descriptions;
+  if (jctType != kPump) return descriptions;
+  for (std::size_t c = 1; c < COMPDATA::CustomJcts.size(); ++c) {
+    CCustomJct* component = COMPDATA::CustomJcts[c].get();
+    if (!component || component->JctType != kPump || component->CustomName != name) continue;
+    const bool wasLoaded = component->IsLoaded();
+    std::int16_t err = 0;
+    if (!wasLoaded) component->SetUpCustomData(err);
+    const auto* pump = err == 0 ? dynamic_cast<const CJctPump*>(component->InternalJctObj()) : nullptr;
+    if (pump && pump->NumConfigs() > 1 && pump->PumpType() == 0) {
+      for (std::int16_t i = 1; i <= pump->NumConfigs(); ++i)
+        if (const CPumpConfiguration* config = pump->PumpConfig(i))
+          descriptions.push_back(CommonStrings::GetPumpConfigDescription(*config));
+    }
+    if (!wasLoaded) component->UnloadCustomData();
+    break;
+  }
+  return descriptions;
+}
+
 }  // namespace
 
 void CostDatabaseForm::InstallCostPages() {
@@ -131,6 +157,7 @@ void CostDatabaseForm::InstallCostPages() {
     FillMaterialTree();
     pipePage_.key.clear();
     ShowCostGroup(pipePage_);
+    UpdateAllTreeButtons();
   };
 }
 
@@ -185,7 +212,7 @@ void CostDatabaseForm::ReadEngineeringLists() {
     if (COMPDATA::GetJctTypeName(jctType).empty()) continue;
     CUSTOM::ListDatabaseSectionItems(file, 2, jctType, count, lines, names, err);
     for (const std::string& name : names)
-      if (!name.empty()) components_.push_back({jctType, name});
+      if (!name.empty()) components_.push_back({jctType, name, PumpConfigurations(jctType, name)});
   }
   CUSTOM::ListDatabaseSectionItems(file, 20, 0, count, lines, names, err);
   for (const std::string& line : lines) fittings_->ParseDatabaseLineAndAdd(line, 1);
@@ -250,8 +277,16 @@ void CostDatabaseForm::FillJunctionTree() {
     const Component& component = components_[i];
     const std::string root = "j" + std::to_string(component.jctType);
     if (!tree.node(root)) tree.add("", ui::NodeRelation::Last, root, COMPDATA::GetJctTypeName(component.jctType));
-    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, root + "c" + std::to_string(i + 1), component.name)) {
+    const std::string key = root + "c" + std::to_string(i + 1);
+    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, key, component.name)) {
       n->tag = std::to_string(i + 1);
+    }
+    // A pump of several speeds: one node per configuration, priced apart.
+    for (std::size_t k = 0; k < component.configurations.size(); ++k) {
+      if (ui::TreeView::Node* n = tree.add(key, ui::NodeRelation::Child, key + "cfg" + std::to_string(k + 1),
+                                           component.configurations[k])) {
+        n->tag = std::to_string(i + 1) + "," + std::to_string(k + 1);
+      }
     }
   }
 }
@@ -271,6 +306,7 @@ void CostDatabaseForm::FillCostPages() {
   FillMaterialTree();
   FillJunctionTree();
   FillFittingTree();
+  UpdateAllTreeButtons();
 }
 
 void CostDatabaseForm::ClearCostPages() {
@@ -284,6 +320,7 @@ void CostDatabaseForm::ClearCostPages() {
     page->deleteCost.setEnabled(false);
   }
   LBL_Diameter.setCaption("");
+  UpdateAllTreeButtons();
 }
 
 // ---- the cost grid -------------------------------------------------------------------------------
@@ -318,10 +355,18 @@ std::string CostDatabaseForm::NodeKey(const CostPage& page, const ui::TreeView::
     return fitting ? std::to_string(fitting->ID) : "NA";
   }
   if (page.refersToType == kJunctionItems) {
-    const long at = CommonNumbers::ParseLongValue(node.tag);
+    // The tag holds the component's position, and a configuration's after a comma.
+    const std::size_t comma = node.tag.find(',');
+    const long at = CommonNumbers::ParseLongValue(node.tag.substr(0, comma));
     if (node.tag.empty() || at < 1 || static_cast<std::size_t>(at) > components_.size()) return "NA";
     const Component& component = components_[static_cast<std::size_t>(at - 1)];
-    return COMPDATA::GetJctTypeName(component.jctType) + ", " + component.name;
+    std::string key = COMPDATA::GetJctTypeName(component.jctType) + ", " + component.name;
+    if (comma != std::string::npos) {
+      const long k = CommonNumbers::ParseLongValue(node.tag.substr(comma + 1));
+      if (k < 1 || static_cast<std::size_t>(k) > component.configurations.size()) return "NA";
+      key += " " + component.configurations[static_cast<std::size_t>(k - 1)];
+    }
+    return key;
   }
   // Pipe materials: the tag holds the material, size and type positions in the window's list.
   std::vector<long> at;
