@@ -16,6 +16,10 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctType.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
@@ -551,6 +555,95 @@ TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDele
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
+}
+
+TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
+  // The model's pump of that name runs at two speeds.
+  JunctionTypes::RegisterBuiltInTypes();
+  CUSTOM::RebuildIndexes();
+  const std::string name = "Example Pump 200 gpm 100 ft 1750 rpm";
+  CCustomJct* component = nullptr;
+  for (std::size_t c = 1; c < COMPDATA::CustomJcts.size(); ++c)
+    if (COMPDATA::CustomJcts[c] && COMPDATA::CustomJcts[c]->JctType == 17 && COMPDATA::CustomJcts[c]->CustomName == name)
+      component = COMPDATA::CustomJcts[c].get();
+  ASSERT_NE(component, nullptr);
+  std::int16_t err = 0;
+  component->SetUpCustomData(err);
+  ASSERT_EQ(err, 0);
+  auto* pump = dynamic_cast<CJctPump*>(component->InternalJctObj());
+  ASSERT_NE(pump, nullptr);
+  ASSERT_EQ(pump->PumpType(), 0);
+  while (pump->NumConfigs() < 2) pump->AddPumpConfig();
+  for (std::int16_t i = 1; i <= 2; ++i) {
+    pump->PumpConfig(i)->RPM = i == 1 ? 1750.0f : 3500.0f;
+    pump->PumpConfig(i)->ImpellerDia = 8.0f;
+    pump->PumpConfig(i)->ImpellerDiaUnits = "inches";
+    pump->PumpConfig(i)->ConfigName = i == 1 ? "Low" : "High";
+  }
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  const ui::TreeView::Node* fast = NodeByPath(f.TVW_Junctions, {"Pump", name, "RPM= 3500 - Impeller= 8 inches (High)"});
+  ASSERT_NE(fast, nullptr);
+  ASSERT_NE(NodeByPath(f.TVW_Junctions, {"Pump", name, "RPM= 1750 - Impeller= 8 inches (Low)"}), nullptr);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kJunctionTab);
+  u.clickNode(f.TVW_Junctions, fast->key);
+  EXPECT_EQ(f.LBL_CurrentJunction.caption(), "Current: Pump, " + name + " RPM= 3500 - Impeller= 8 inches (High)");
+  EXPECT_EQ(f.GRD_JctCosts.cols(), 1);  // the speed has no costs of its own yet
+  ASSERT_TRUE(f.BTN_NewJctCost.enabled());
+  u.click(f.BTN_NewJctCost);
+  EXPECT_TRUE(u.editCell(f.GRD_JctCosts, 1, 1, "Speed kit"));
+  EXPECT_TRUE(u.editCell(f.GRD_JctCosts, 7, 1, "250"));
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  // Opened again, the summary shows the cost under the speed it prices.
+  OpenAny(f, example_);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  const ui::TreeView::Node* speed =
+      NodeByPath(f.TVW_Summary, {"Junction Costs", "Pump", name, "RPM= 3500 - Impeller= 8 inches (High)"});
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(speed->children.size(), 1u);
+  EXPECT_EQ(speed->children[0]->text.rfind("Material (Speed kit)= 250", 0), 0u) << speed->children[0]->text;
+  component->UnloadCustomData();
+  u.click(f.BTN_Close);
+}
+
+TEST_F(CostDatabaseFormTest, CostPageTreesExpandAndCollapse) {
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kPipeTab);
+  ui::TreeView& tree = f.TVW_Materials;
+  const auto expanded = [&tree] {
+    int n = 0;
+    for (int i = 1; i <= tree.count(); ++i) n += tree.node(i)->expanded && !tree.node(i)->children.empty() ? 1 : 0;
+    return n;
+  };
+  // Nothing chosen yet: only the whole tree can be expanded or collapsed.
+  EXPECT_TRUE(f.BTN_ExpandPipeTree.enabled());
+  EXPECT_TRUE(f.BTN_CollapsePipeTree.enabled());
+  EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_ExpandPipeTree);
+  int parents = 0;
+  for (int i = 1; i <= tree.count(); ++i) parents += tree.node(i)->children.empty() ? 0 : 1;
+  EXPECT_EQ(expanded(), parents);
+  u.click(f.BTN_CollapsePipeTree);
+  EXPECT_EQ(expanded(), 0);
+  // A material's branch opens down to its types; a type has no branch to open.
+  const ui::TreeView::Node* steel = NodeByPath(tree, {"Steel"});
+  ASSERT_NE(steel, nullptr);
+  u.clickNode(tree, steel->key);
+  ASSERT_TRUE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_ExpandPipeNode);
+  EXPECT_TRUE(steel->expanded);
+  EXPECT_TRUE(NodeByPath(tree, {"Steel", "4 inch"})->expanded);
+  const ui::TreeView::Node* type = NodeByPath(tree, {"Steel", "4 inch"})->children.front();
+  u.clickNode(tree, type->key);
+  EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_Close);
 }
 
 }  // namespace
