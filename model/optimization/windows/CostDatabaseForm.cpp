@@ -160,6 +160,18 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     if (!loadingTable_) tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
+  BTN_EditTableGrid.dropDown = true;
+  CostScaleTableGrid::AddTableMenu(ABR_Local);
+  BTN_EditTableGrid.Click = [this] {
+    CostScaleTableGrid::PopUpTableMenu(this->backend().services(), ABR_Local, BTN_EditTableGrid);
+  };
+  ABR_Local.Click = [this](ui::Tool& tool) {
+    // What the menu puts into the grid is stored with the table like a typed edit.
+    if (CostScaleTableGrid::RunTableTool(this->backend().services(), tool.id, GRD_ScaleTable, kCostDatabaseHelp) && currentTable_ > 0) {
+      databaseSaved_ = false;
+      tableGridChanged_ = true;
+    }
+  };
   InstallTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
   InstallTreeButtons(TVW_Materials, BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode);
   InstallTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
@@ -230,7 +242,7 @@ void CostDatabaseForm::Arrange() {
               Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
           .grow(),
       Column({Row({LBL_ScaleTableUnits, ui::Layout(CMB_ScaleTableUnits).minWidth(1800)}),
-              ui::Layout(GRD_ScaleTable).minWidth(3400).grow()}),
+              ui::Layout(GRD_ScaleTable).minWidth(3400).grow(), Row({BTN_EditTableGrid, Stretch()})}),
   }));
   const std::pair<int, ui::Frame*> pages[] = {{kGeneralTab, &FRM_General},
                                               {kPipeTab, &FRM_PipeCosts},
@@ -269,7 +281,7 @@ void CostDatabaseForm::ShowLoaded(bool loaded) {
   TAB_Specs.setVisible(loaded);
   LBL_NoDBMessage.setVisible(!loaded);
   for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
-                               &BTN_DeleteScaleTable, &BTN_NoneGlobal}) {
+                               &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid}) {
     b->setEnabled(loaded && !readOnly_);
   }
   LBL_ReadOnly.setVisible(loaded && readOnly_);
@@ -307,6 +319,7 @@ void CostDatabaseForm::FillScaleTableList() {
 void CostDatabaseForm::SetupScaleTableGrid() {
   if (!costs_) return;
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
 }
 

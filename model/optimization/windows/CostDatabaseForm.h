@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/optimization/CostDatabaseFile.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -113,6 +114,9 @@ class CostDatabaseForm : public ui::Form {
   ui::Label LBL_ScaleTableUnits{FRM_Tables, "LBL_ScaleTableUnits", "Table Units:"};
   ui::ComboBox CMB_ScaleTableUnits{FRM_Tables, "CMB_ScaleTableUnits"};
   ui::FlexGrid GRD_ScaleTable{FRM_Tables, "GRD_ScaleTable"};
+  // Drops down the "Table" menu of the local toolbar: paste, clear, import, copy.
+  ui::CommandButton BTN_EditTableGrid{FRM_Tables, "BTN_EditTableGrid", "Edit Table"};
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // ---- Summary ----
   ui::Frame FRM_Summary{TAB_Specs.page(kSummaryTab), "FRM_Summary"};

@@ -557,6 +557,43 @@ TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDele
   h.verifyAllConsumed();
 }
 
+TEST_F(CostDatabaseFormTest, EditTableMenuFillsTheTableThatIsSaved) {
+  const auto copy = program_ / "Pasted.cst";
+  std::filesystem::copy_file(example_, copy);
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, copy);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  ASSERT_TRUE(f.BTN_EditTableGrid.visible());
+  const std::string name = f.LVW_ScaleTables.item(1).text;
+  ui::FlexGrid& g = f.GRD_ScaleTable;
+  // Cleared, then two points pasted from the clipboard at the first cell.
+  h.onPopup("Table").choose(2);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(g.textMatrix(1, 1), "");
+  h.services().setClipboardText("2\t0.5\r\n6\t1.5\r\n");
+  g.select(1, 1);
+  h.onPopup("Table").choose(1);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(g.textMatrix(2, 1), "6");
+  EXPECT_EQ(g.textMatrix(2, 2), "1.5");
+  // Copy gives the table back as text; it changes nothing.
+  h.services().setClipboardText("");
+  h.onPopup("Table").choose(4);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(h.services().clipboardText().substr(0, 12), "2\t0.5\r\n6\t1.5");
+  // Saved without a typed edit, the table holds what the menu put in.
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  const auto data = f.Costs()->ScaleTableData(f.Costs()->GetScaleTableIndex("", name));
+  ASSERT_EQ(data->NumDataPoints(), 2);
+  EXPECT_FLOAT_EQ(data->XValue(2), 6.0f);
+  EXPECT_FLOAT_EQ(data->YValue(2, 1), 1.5f);
+  f.unload();
+}
+
 TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
   // The model's pump of that name runs at two speeds.
   JunctionTypes::RegisterBuiltInTypes();
