@@ -303,12 +303,16 @@ void CostDatabaseForm::ShowDatabase() {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c)
       GRD_GlobalMultipliers.setTextMatrix(r, c, CommonNumbers::NumberToText(header_.Multipliers[MultiplierIndex(r, c)]));
-  FillCostPages();
+  // The link's local cost file belongs to no engineering database: no cost pages.
+  if (kbase_) ClearCostPages();
+  else FillCostPages();
   currentTable_ = 0;
   tableGridChanged_ = false;
   FillScaleTableList();
   SetupScaleTableGrid();
   ShowLoaded(true);
+  if (kbase_)
+    for (int tab : {kPipeTab, kJunctionTab, kFittingTab}) TAB_Specs.setTabVisible(tab, false);
 }
 
 void CostDatabaseForm::FillScaleTableList() {
@@ -400,14 +404,19 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   std::unique_ptr<CCostManager> costs;
   std::string message;
   ui::HourglassGuard hourglass(backend().services());
-  if (!CostDatabaseFile::Read(path, CostDatabaseFile::Kind::Cost, IsScrambledFile(path), read, costs, message)) {
+  // The cost-estimating link's local cost file is told by its name; it is shown, never edited.
+  const bool kbase = path.find(".kbc") != std::string::npos;
+  const bool scrambled = !kbase && IsScrambledFile(path);
+  if (!CostDatabaseFile::Read(path, kbase ? CostDatabaseFile::Kind::KBase : CostDatabaseFile::Kind::Cost, scrambled,
+                              read, costs, message)) {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;
-  readOnly_ = IsScrambledFile(path);
+  readOnly_ = kbase || scrambled;
+  kbase_ = kbase;
   TXT_Description.readOnly = true;
   ShowDatabase();
   databaseSaved_ = true;
@@ -612,6 +621,10 @@ void CostDatabaseForm::FillSummaryTree() {
   TVW_Summary.clear();
   UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
   if (!databaseLoaded_ || !costs_) return;
+  if (costs_->NumberOfCostItems() > 0 && costs_->CostItem(1)->IsKBaseCost) {
+    FillKBaseSummaryTree();
+    return;
+  }
   ui::HourglassGuard hourglass(backend().services());
   auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
     if (!TVW_Summary.node(key)) {
@@ -661,6 +674,41 @@ void CostDatabaseForm::FillSummaryTree() {
         const std::string name = fitting->GetDisplayName(2, true);
         addItems(group, ensure(category, category + "-n" + name, name));
       }
+    }
+  }
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+}
+
+// The link's local costs: pipe items by material, junction items by junction type and component,
+// each with its cost or the cost table made from it.
+void CostDatabaseForm::FillKBaseSummaryTree() {
+  ui::HourglassGuard hourglass(backend().services());
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
+    if (!TVW_Summary.node(key))
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+    return key;
+  };
+  const auto itemText = [](const CCostItem& item, bool perUnit) {
+    std::string text = CostKinds::GetCostKindNameFromCostID(item.CostID, false) + "= ";
+    if (item.TableUsage > 0 && !Unspecified(item.SizeScaleTable)) return text + " Cost Table: " + item.SizeScaleTable;
+    text += CommonNumbers::NumberToText(item.CostValue);
+    if (perUnit) text += " per " + item.DependentUnits;
+    return text;
+  };
+  for (const std::int16_t pass : {kPipeCosts, kJunctionCosts}) {
+    for (std::int16_t i = 1; i <= costs_->NumberOfCostItems(); ++i) {
+      const std::shared_ptr<CCostItem> item = costs_->CostItem(i);
+      if (!item || item->RefersToType != pass) continue;
+      const std::string object = Field(item->RefersToName, 1);
+      std::string parent;
+      if (pass == kPipeCosts) {
+        parent = ensure(ensure("", "PipeCosts", "Pipe Costs"), "m" + object, object);
+      } else {
+        const std::string typeName = COMPDATA::GetJctTypeName(item->JctType);
+        const std::string type = ensure(ensure("", "JctCosts", "Junction Costs"), "j" + typeName, typeName);
+        parent = ensure(type, type + "-n" + object, object);
+      }
+      TVW_Summary.add(parent, ui::NodeRelation::Child, parent + "-c" + std::to_string(i), itemText(*item, pass == kPipeCosts));
     }
   }
   UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);

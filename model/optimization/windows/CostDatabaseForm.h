@@ -204,6 +204,7 @@ class CostDatabaseForm : public ui::Form {
   // Every cost of the database in the Summary tree: pipe costs by material, size and type,
   // junction costs by junction type and component, fitting costs by category and fitting.
   void FillSummaryTree();
+  void FillKBaseSummaryTree();
   std::vector<std::string> SummaryLines();
   void OnSaveSummary();
   void SetupScaleTableGrid();
@@ -233,6 +234,7 @@ class CostDatabaseForm : public ui::Form {
   bool databaseLoaded_ = false;
   bool resultsAffected_ = false;
   bool readOnly_ = false;
+  bool kbase_ = false;  // the cost-estimating link's local cost file
   bool tableGridChanged_ = false;
   bool loadingTable_ = false;
   bool refusedEdit_ = false;
