@@ -594,6 +594,46 @@ TEST_F(CostDatabaseFormTest, EditTableMenuFillsTheTableThatIsSaved) {
   f.unload();
 }
 
+TEST_F(CostDatabaseFormTest, CostLinkLocalFileIsShownReadOnly) {
+  const auto file = program_ / "Plant_1.kbc";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const char* line : {"Imported costs", "", "[GENERAL]", "DatabaseType=4", "MonetaryUnits=U.S. Dollars", "",
+                             "[PIPE COST DATA]", "Number= 1",
+                             "0,2,1,12,10010101,P12,RangeSet,Main,1,0,100,feet,None,1,3,inches,Decimal,2,100,4,180,6,260",
+                             "", "[COMPONENT COST DATA]", "Number= 1", "0,1,1,17,5,10010110,J5,SingleItem,J5,0,4500"})
+      out << line << "\r\n";
+  }
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, file);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(f.ReadOnlyDatabase());
+  EXPECT_TRUE(f.LBL_ReadOnly.visible());
+  EXPECT_EQ(f.TXT_Description.text(), "Imported costs");
+  for (int tab : {CostDatabaseForm::kPipeTab, CostDatabaseForm::kJunctionTab, CostDatabaseForm::kFittingTab})
+    EXPECT_FALSE(f.TAB_Specs.tabVisible(tab)) << tab;
+  for (ui::CommandButton* b : {&f.BTN_Save[0], &f.BTN_Save[1], &f.BTN_AddScaleTable, &f.BTN_EditTableGrid})
+    EXPECT_FALSE(b->enabled()) << b->displayName();
+  // The item priced by a table of its own shows that table.
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"P12 - Material"}));
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  const ui::TreeView::Node* pipe = NodeByPath(f.TVW_Summary, {"Pipe Costs", "P12"});
+  ASSERT_NE(pipe, nullptr);
+  ASSERT_EQ(pipe->children.size(), 1u);
+  EXPECT_EQ(pipe->children[0]->text, "Material=  Cost Table: P12 - Material");
+  const ui::TreeView::Node* pump = NodeByPath(f.TVW_Summary, {"Junction Costs", "Pump", "J5"});
+  ASSERT_NE(pump, nullptr);
+  ASSERT_EQ(pump->children.size(), 1u);
+  EXPECT_EQ(pump->children[0]->text, "Material= 4500");
+  // Nothing is written back.
+  h.expectMessage("Any changes made to the read-only file will be discarded.", ui::MsgOK);
+  u.click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(file).substr(0, 14), "Imported costs");
+}
+
 TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
   // The model's pump of that name runs at two speeds.
   JunctionTypes::RegisterBuiltInTypes();
