@@ -23,6 +23,7 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
@@ -30,6 +31,7 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostTreeIcons.h"
 #include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
@@ -626,9 +628,12 @@ void CostDatabaseForm::FillSummaryTree() {
     return;
   }
   ui::HourglassGuard hourglass(backend().services());
-  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
+  using CostTreeIcons::Icon;
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text, Icon icon,
+                       const std::string& picture = {}) {
     if (!TVW_Summary.node(key)) {
-      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text,
+                      picture.empty() ? CostTreeIcons::Name(icon) : picture);
     }
     return key;
   };
@@ -636,22 +641,29 @@ void CostDatabaseForm::FillSummaryTree() {
     for (std::int16_t i = 1; i <= group.NumberOfCostItems(); ++i) {
       const std::string key = parent + "-c" + std::to_string(i);
       if (TVW_Summary.node(key)) continue;
-      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType));
+      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType),
+                      CostTreeIcons::Name(Icon::CostItem));
     }
   };
+  // Materials, sizes and types show the source of the window's materials.
+  const std::int16_t source = materials_.size() > 1 && materials_[1] ? materials_[1]->MSTSourceDBIndex : 0;
   for (const std::int16_t pass : {kPipeCosts, kJunctionCosts, kFittingCosts}) {
     for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
       const CCostGroup& group = *costs_->CostGroup(g);
       if (group.RefersToType != pass) continue;
       if (pass == kPipeCosts) {
-        const std::string root = ensure("", "PipeCosts", "Pipe Costs");
-        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1));
-        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2), Field(group.RefersToName, 2));
-        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3)));
+        const std::string root = ensure("", "PipeCosts", "Pipe Costs", Icon::PipeRoot);
+        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1),
+                                            Icon::PipeRoot, DatabaseIcons::MaterialLevelIcon(0, source));
+        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2),
+                                        Field(group.RefersToName, 2), Icon::PipeRoot,
+                                        DatabaseIcons::MaterialLevelIcon(1, source));
+        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3),
+                               Icon::PipeRoot, DatabaseIcons::MaterialLevelIcon(2, source)));
       } else if (pass == kJunctionCosts) {
-        const std::string root = ensure("", "JctCosts", "Junction Costs");
+        const std::string root = ensure("", "JctCosts", "Junction Costs", Icon::JunctionRoot);
         const std::string typeName = COMPDATA::GetJctTypeName(group.JctType);
-        const std::string type = ensure(root, "j" + typeName, typeName);
+        const std::string type = ensure(root, "j" + typeName, typeName, Icon::JunctionType);
         std::string component = Field(group.RefersToName, 2);
         std::string configuration;
         const std::size_t rpm = CommonStrings::ToUpper(component).find("RPM=");
@@ -659,8 +671,8 @@ void CostDatabaseForm::FillSummaryTree() {
           configuration = component.substr(rpm);
           component = CommonStrings::TrimBlanks(component.substr(0, rpm));
         }
-        std::string parent = ensure(type, type + "-n" + component, component);
-        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration);
+        std::string parent = ensure(type, type + "-n" + component, component, Icon::Component);
+        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration, Icon::Speed);
         addItems(group, parent);
       } else {
         const std::int32_t id = static_cast<std::int32_t>(CommonNumbers::ParseLongValue(group.RefersToName));
@@ -668,11 +680,11 @@ void CostDatabaseForm::FillSummaryTree() {
         const std::int32_t at = COMPDATA::AddLossMgr->GetAddLossIndex(id);
         const CAddLoss* fitting = at > 0 ? COMPDATA::AddLossMgr->AddLossItem(at) : nullptr;
         if (!fitting) continue;
-        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs");
+        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs", Icon::FittingRoot);
         const std::string categoryText = CAddLossMgr::GetAddLossCatTextFromRef(id);
-        const std::string category = ensure(root, "alt" + categoryText, categoryText);
+        const std::string category = ensure(root, "alt" + categoryText, categoryText, Icon::Category);
         const std::string name = fitting->GetDisplayName(2, true);
-        addItems(group, ensure(category, category + "-n" + name, name));
+        addItems(group, ensure(category, category + "-n" + name, name, Icon::Fitting));
       }
     }
   }
@@ -683,9 +695,12 @@ void CostDatabaseForm::FillSummaryTree() {
 // each with its cost or the cost table made from it.
 void CostDatabaseForm::FillKBaseSummaryTree() {
   ui::HourglassGuard hourglass(backend().services());
-  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
-    if (!TVW_Summary.node(key))
-      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+  using CostTreeIcons::Icon;
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text, Icon icon) {
+    if (!TVW_Summary.node(key)) {
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text,
+                      CostTreeIcons::Name(icon));
+    }
     return key;
   };
   const auto itemText = [](const CCostItem& item, bool perUnit) {
@@ -702,13 +717,15 @@ void CostDatabaseForm::FillKBaseSummaryTree() {
       const std::string object = Field(item->RefersToName, 1);
       std::string parent;
       if (pass == kPipeCosts) {
-        parent = ensure(ensure("", "PipeCosts", "Pipe Costs"), "m" + object, object);
+        parent = ensure(ensure("", "PipeCosts", "Pipe Costs", Icon::PipeRoot), "m" + object, object, Icon::PipeRoot);
       } else {
         const std::string typeName = COMPDATA::GetJctTypeName(item->JctType);
-        const std::string type = ensure(ensure("", "JctCosts", "Junction Costs"), "j" + typeName, typeName);
-        parent = ensure(type, type + "-n" + object, object);
+        const std::string type =
+            ensure(ensure("", "JctCosts", "Junction Costs", Icon::JunctionRoot), "j" + typeName, typeName, Icon::JunctionType);
+        parent = ensure(type, type + "-n" + object, object, Icon::Component);
       }
-      TVW_Summary.add(parent, ui::NodeRelation::Child, parent + "-c" + std::to_string(i), itemText(*item, pass == kPipeCosts));
+      TVW_Summary.add(parent, ui::NodeRelation::Child, parent + "-c" + std::to_string(i), itemText(*item, pass == kPipeCosts),
+                      CostTreeIcons::Name(Icon::CostItem));
     }
   }
   UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);

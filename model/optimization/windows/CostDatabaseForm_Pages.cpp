@@ -20,6 +20,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctPump.h"
 #include "model/COMMON_Model.h"
@@ -27,6 +28,7 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostTreeIcons.h"
 #include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -225,18 +227,23 @@ void CostDatabaseForm::FillMaterialTree() {
   for (std::size_t m = 1; m < materials_.size(); ++m) {
     const CPipeMaterial& material = *materials_[m];
     const std::string mKey = "m" + std::to_string(m);
-    if (ui::TreeView::Node* n = tree.add("", ui::NodeRelation::Last, mKey, material.Name())) n->tag = std::to_string(m);
+    if (ui::TreeView::Node* n = tree.add("", ui::NodeRelation::Last, mKey, material.Name(),
+                                         DatabaseIcons::MaterialLevelIcon(0, material.MSTSourceDBIndex))) {
+      n->tag = std::to_string(m);
+    }
     if (!byType) {
       for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
         const CPipeSize& size = *material.PipeSize(s);
         const std::string sKey = mKey + "s" + std::to_string(s);
-        if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, sKey, size.Name)) {
+        if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, sKey, size.Name,
+                                             DatabaseIcons::MaterialLevelIcon(1, size.MSTSourceDBIndex))) {
           n->tag = std::to_string(m) + "," + std::to_string(s);
         }
         for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
           const std::string tag = std::to_string(m) + "," + std::to_string(s) + "," + std::to_string(t);
-          if (ui::TreeView::Node* n = tree.add(sKey, ui::NodeRelation::Child, sKey + "t" + std::to_string(t),
-                                               size.PipeType(t)->Name)) {
+          if (ui::TreeView::Node* n =
+                  tree.add(sKey, ui::NodeRelation::Child, sKey + "t" + std::to_string(t), size.PipeType(t)->Name,
+                           DatabaseIcons::MaterialLevelIcon(2, size.PipeType(t)->MSTSourceDBIndex))) {
             n->tag = tag;
           }
         }
@@ -254,13 +261,17 @@ void CostDatabaseForm::FillMaterialTree() {
       }
     for (std::size_t k = 0; k < typeNames.size(); ++k) {
       const std::string nKey = mKey + "n" + std::to_string(k + 1);
-      if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, nKey, typeNames[k])) n->tag = "";
+      if (ui::TreeView::Node* n =
+              tree.add(mKey, ui::NodeRelation::Child, nKey, typeNames[k], DatabaseIcons::MaterialLevelIcon(2, 1))) {
+        n->tag = "";
+      }
       for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
         const CPipeSize& size = *material.PipeSize(s);
         for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
           if (PIPEMod::FoldScheduleName(size.PipeType(t)->Name) != typeNames[k]) continue;
           if (ui::TreeView::Node* n =
-                  tree.add(nKey, ui::NodeRelation::Child, nKey + "s" + std::to_string(s), size.Name)) {
+                  tree.add(nKey, ui::NodeRelation::Child, nKey + "s" + std::to_string(s), size.Name,
+                           DatabaseIcons::MaterialLevelIcon(1, size.MSTSourceDBIndex))) {
             n->tag = std::to_string(m) + "," + std::to_string(s) + "," + std::to_string(t);
           }
           break;
@@ -276,15 +287,19 @@ void CostDatabaseForm::FillJunctionTree() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& component = components_[i];
     const std::string root = "j" + std::to_string(component.jctType);
-    if (!tree.node(root)) tree.add("", ui::NodeRelation::Last, root, COMPDATA::GetJctTypeName(component.jctType));
+    if (!tree.node(root)) {
+      tree.add("", ui::NodeRelation::Last, root, COMPDATA::GetJctTypeName(component.jctType),
+               CostTreeIcons::Name(CostTreeIcons::Icon::JunctionType));
+    }
     const std::string key = root + "c" + std::to_string(i + 1);
-    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, key, component.name)) {
+    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, key, component.name,
+                                         CostTreeIcons::Name(CostTreeIcons::Icon::Component))) {
       n->tag = std::to_string(i + 1);
     }
     // A pump of several speeds: one node per configuration, priced apart.
     for (std::size_t k = 0; k < component.configurations.size(); ++k) {
       if (ui::TreeView::Node* n = tree.add(key, ui::NodeRelation::Child, key + "cfg" + std::to_string(k + 1),
-                                           component.configurations[k])) {
+                                           component.configurations[k], CostTreeIcons::Name(CostTreeIcons::Icon::Speed))) {
         n->tag = std::to_string(i + 1) + "," + std::to_string(k + 1);
       }
     }

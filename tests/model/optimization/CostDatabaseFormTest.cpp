@@ -15,6 +15,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CCustomJct.h"
@@ -712,6 +713,9 @@ TEST_F(CostDatabaseFormTest, CostPageTreesExpandAndCollapse) {
   // A material's branch opens down to its types; a type has no branch to open.
   const ui::TreeView::Node* steel = NodeByPath(tree, {"Steel"});
   ASSERT_NE(steel, nullptr);
+  // The example's materials come from the internal database (connection 1): its icons.
+  EXPECT_EQ(steel->image, DatabaseIcons::MaterialLevelIcon(0, 1));
+  EXPECT_EQ(NodeByPath(tree, {"Steel", "4 inch"})->image, DatabaseIcons::MaterialLevelIcon(1, 1));
   u.clickNode(tree, steel->key);
   ASSERT_TRUE(f.BTN_ExpandPipeNode.enabled());
   u.click(f.BTN_ExpandPipeNode);
