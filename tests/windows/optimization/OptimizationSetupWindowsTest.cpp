@@ -596,4 +596,40 @@ TEST_F(OptimizationSetupWindowsTest, SummaryCostTreeListsEachFittingOfThePricedP
   COMPDATA::AddLossMgr.reset();
 }
 
+TEST_F(OptimizationSetupWindowsTest, SummaryCostTreeListsThePipesPricedByTheCostLink) {
+  // The link's local cost file prices pipe 1 by a table of its own.
+  const fs::path file = dir_ / "Plant_1.kbc";
+  ASSERT_TRUE(DBText::WriteFileLines(
+      file.string(), {"Imported costs", "", "[GENERAL]", "DatabaseType=4", "", "[PIPE COST DATA]", "Number= 1",
+                      "0,2,1," + std::to_string(PipeAt(1).Number()) +
+                          ",10010101,P1,RangeSet,Main,1,0,100,feet,None,1,3,inches,Decimal,2,100,4,180,6,260"}));
+  auto connection = std::make_unique<CDatabaseObject>();
+  connection->Description = "Imported costs";
+  connection->FileName = file.string();
+  connection->DBCategory = 4;
+  connection->SetDBField(12, 1);
+  COMPDATA::AddDatabaseConnection(std::move(connection));
+  CostLoading::LoadAllCosts();
+  for (std::int16_t p = 1; p <= 2; ++p) {
+    PipeAt(p).OptimizeFlag = 2;
+    PipeAt(p).Material = "Steel";
+    PipeAt(p).Size = "2 inch";
+    PipeAt(p).MaterialType = "STD";
+    PipeAt(p).ClearAllCostDBs();
+    PipeAt(p).AddCostDB("%ALL%");
+  }
+  h.onModal<OptSummaryForm>([&](OptSummaryForm& f, User& u) {
+    f.FillList(OptSummaryForm::kCostTab);
+    // Only the pipe with an item of the link is listed.
+    const std::vector<std::string> expected = {"Imported costs", "     Pipe Costs",
+                                               "          " + PipeAt(1).NumberAndName(true, 1, false) +
+                                                   " - Steel, 2 inch, STD"};
+    ASSERT_EQ(f.LST_Summary.listCount(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(f.LST_Summary.list(static_cast<int>(i)), expected[i]);
+    u.click(f.BTN_Close);
+  });
+  OptSummaryForm::ShowSummary(h, nullptr);
+  h.verifyAllConsumed();
+}
+
 }  // namespace
