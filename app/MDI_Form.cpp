@@ -12,6 +12,7 @@
 #include "app/StartForm.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "files/COMPDATA_ChangeImport.h"
@@ -32,6 +33,7 @@
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/LinkedPipeGroups.h"
+#include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/pipes/CPipe.h"
 #include "model/windows/GroupManagerForm.h"
 #include "optimization/windows/BillForm.h"
@@ -62,6 +64,7 @@
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
@@ -346,6 +349,21 @@ void MDI_Form::OnLoad() {
   PipeForm::OpenOptimizationSummaryWindow = [this](ui::Form& owner) { OptSummaryForm::ShowSummary(backend(), &owner); };
   PipeForm::OpenPipeCostApplicationWindow = [this](ui::Form& owner) {
     CostApplyMgrForm::ShowCostApplication(backend(), &owner, CostApplyMgrForm::kPipes, 0);
+  };
+  // The cost database window's diameter tables take sizes from the pipe material library.
+  CostDatabaseForm::ChooseNominalDiameter = [](ui::Form& owner, const std::string& material, std::string& diameter,
+                                               std::string& units) {
+    DiameterForm chooser(owner.backend());
+    chooser.load();
+    if (!material.empty()) CommonControls::SelectComboItemByText(chooser.CMB_Material, material);
+    chooser.ShowDiameter();
+    const bool taken = !chooser.Cancelled;
+    if (taken) {
+      diameter = chooser.TXT_InnerDiameter.text();
+      units = chooser.CMB_InnerDiameterUnits.text();
+    }
+    chooser.unload();
+    return taken;
   };
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });

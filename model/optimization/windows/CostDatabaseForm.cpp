@@ -36,6 +36,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextCompare.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -162,6 +163,8 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     if (!loadingTable_) tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
+  BTN_GetNominalID.setVisible(false);
+  BTN_GetNominalID.Click = [this] { OnGetNominalDiameter(); };
   BTN_EditTableGrid.dropDown = true;
   CostScaleTableGrid::AddTableMenu(ABR_Local);
   BTN_EditTableGrid.Click = [this] {
@@ -244,7 +247,7 @@ void CostDatabaseForm::Arrange() {
               Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
           .grow(),
       Column({Row({LBL_ScaleTableUnits, ui::Layout(CMB_ScaleTableUnits).minWidth(1800)}),
-              ui::Layout(GRD_ScaleTable).minWidth(3400).grow(), Row({BTN_EditTableGrid, Stretch()})}),
+              ui::Layout(GRD_ScaleTable).minWidth(3400).grow(), Row({BTN_EditTableGrid, BTN_GetNominalID, Stretch()})}),
   }));
   const std::pair<int, ui::Frame*> pages[] = {{kGeneralTab, &FRM_General},
                                               {kPipeTab, &FRM_PipeCosts},
@@ -322,11 +325,16 @@ void CostDatabaseForm::FillScaleTableList() {
   if (costs_) CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
 }
 
+std::function<bool(ui::Form&, const std::string&, std::string&, std::string&)> CostDatabaseForm::ChooseNominalDiameter;
+
 void CostDatabaseForm::SetupScaleTableGrid() {
   if (!costs_) return;
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
   BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+  constexpr std::int32_t kDiameterTable = 1;
+  BTN_GetNominalID.setVisible(ChooseNominalDiameter && GRD_ScaleTable.visible() && currentTable_ > 0 &&
+                              costs_->GetScaleTableType(currentTable_) == kDiameterTable);
 }
 
 void CostDatabaseForm::ShowScaleTable(int listIndex) {
@@ -338,6 +346,34 @@ void CostDatabaseForm::ShowScaleTable(int listIndex) {
   CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
   tableGridChanged_ = false;
   loadingTable_ = false;
+}
+
+void CostDatabaseForm::OnGetNominalDiameter() {
+  if (GRD_ScaleTable.col() != 1) {
+    COMMON::ShowMessageBox("The cursor must be in the diameter column in order to insert a diameter.",
+                           COMMON::kMsgInformation);
+    return;
+  }
+  if (COMPDATA::NumPipeMaterials <= 0) {
+    COMMON::ShowMessageBox(
+        "There are no materials in the pipe material database from which to choose. Cannot select a nominal diameter.",
+        COMMON::kMsgInformation);
+    return;
+  }
+  if (!ChooseNominalDiameter) return;
+  // "Steel" when the library has it, else its first material.
+  const std::int16_t steel = CUSTOM::FindPipeMaterialIndex("Steel");
+  const std::size_t at = steel > 0 ? static_cast<std::size_t>(steel) : 1;
+  const std::string material =
+      at < COMPDATA::PipeMaterials.size() && COMPDATA::PipeMaterials[at] ? COMPDATA::PipeMaterials[at]->Name() : "";
+  std::string text, unit;
+  if (!ChooseNominalDiameter(*this, material, text, unit)) return;
+  const std::string tableUnit = CMB_ScaleTableUnits.text();
+  if (!ui::EqualNoCase(unit, tableUnit)) {
+    const double feet = static_cast<double>(CommonNumbers::ParseSingleValue(text)) * Units::LengthToFeetFactor(unit);
+    text = CommonStrings::FormatNumberForDisplay(static_cast<float>(feet * Units::FeetToLengthFactor(tableUnit)), true);
+  }
+  GRD_ScaleTable.setTextMatrix(GRD_ScaleTable.row(), 1, text);
 }
 
 void CostDatabaseForm::StoreScaleTableGrid() {

@@ -6,6 +6,7 @@
 // General page holds the description, notes, monetary unit and the global multipliers, the cost
 // pages show the pipe, junction and fitting costs, and the Tables page edits the scale tables.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,8 @@ class CostDatabaseForm : public ui::Form {
   ui::FlexGrid GRD_ScaleTable{FRM_Tables, "GRD_ScaleTable"};
   // Drops down the "Table" menu of the local toolbar: paste, clear, import, copy.
   ui::CommandButton BTN_EditTableGrid{FRM_Tables, "BTN_EditTableGrid", "Edit Table"};
+  // A diameter table's X from the pipe material library (the nominal diameter window).
+  ui::CommandButton BTN_GetNominalID{FRM_Tables, "BTN_GetNominalID", "Select Size From Database..."};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // ---- Summary ----
@@ -134,6 +137,11 @@ class CostDatabaseForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_Save{*this, "BTN_Save", {"&Save", "S&ave As..."}};
   ui::CommandButton BTN_Close{*this, "BTN_Close", "Close"};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  // The nominal diameter window, which the program installs: shown over the owner with the
+  // material preselected; false when cancelled, else the inner diameter's text and its unit.
+  static std::function<bool(ui::Form& owner, const std::string& material, std::string& diameter, std::string& units)>
+      ChooseNominalDiameter;
 
   // Opens a cost database file; false (after the reader's message) when it is refused.
   bool OpenFile(const std::string& path);
@@ -210,6 +218,7 @@ class CostDatabaseForm : public ui::Form {
   void SetupScaleTableGrid();
   void ShowScaleTable(int listIndex);
   void StoreScaleTableGrid();
+  void OnGetNominalDiameter();
   void StoreMultipliers();
   void SelectMonetaryUnit(const std::string& unit);
   void OnNew();

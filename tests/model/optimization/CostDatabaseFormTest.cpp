@@ -635,6 +635,42 @@ TEST_F(CostDatabaseFormTest, CostLinkLocalFileIsShownReadOnly) {
   EXPECT_EQ(FileText(file).substr(0, 14), "Imported costs");
 }
 
+TEST_F(CostDatabaseFormTest, DiameterTablesTakeSizesFromTheMaterialLibrary) {
+  // The nominal diameter window answers 102.26 mm for the material it is offered.
+  struct Uninstall {
+    ~Uninstall() { CostDatabaseForm::ChooseNominalDiameter = nullptr; }
+  } uninstall;
+  std::string offered;
+  CostDatabaseForm::ChooseNominalDiameter = [&offered](ui::Form&, const std::string& material, std::string& diameter,
+                                                       std::string& units) {
+    offered = material;
+    diameter = "102.26";
+    units = "mm";
+    return true;
+  };
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  ASSERT_EQ(f.LVW_ScaleTables.item(1).text, "Valve sizes");  // a diameter table in inches
+  ASSERT_TRUE(f.BTN_GetNominalID.visible());
+  ui::FlexGrid& g = f.GRD_ScaleTable;
+  g.select(4, 2);
+  h.expectMessage("The cursor must be in the diameter column in order to insert a diameter.", ui::MsgOK);
+  u.click(f.BTN_GetNominalID);
+  h.verifyAllConsumed();
+  EXPECT_EQ(g.textMatrix(4, 2), "");
+  g.select(4, 1);
+  u.click(f.BTN_GetNominalID);
+  EXPECT_EQ(offered, "Steel");
+  EXPECT_NEAR(std::stod(g.textMatrix(4, 1)), 4.026, 1e-3);  // converted to the table's inches
+  // A power table has no diameters to choose.
+  u.clickItem(f.LVW_ScaleTables, "Pump power");
+  EXPECT_FALSE(f.BTN_GetNominalID.visible());
+  f.unload();
+}
+
 TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
   // The model's pump of that name runs at two speeds.
   JunctionTypes::RegisterBuiltInTypes();
