@@ -420,6 +420,7 @@ void CostDatabaseForm::OnNew() {
   costs_ = std::make_unique<CCostManager>();
   costFileName_ = "None";
   readOnly_ = false;
+  kbase_ = false;
   TXT_Description.readOnly = false;
   ShowDatabase();
   databaseSaved_ = true;
