@@ -229,7 +229,7 @@ void CostDatabaseForm::Arrange() {
       Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow(),
               Row({BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode})}),
       Column({LBL_CurrentJunction, ui::Layout(GRD_JctCosts).minWidth(6400).grow(),
-              Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch()})})
+              Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch(), BTN_JctEngData})})
           .grow(),
   }));
   FRM_FittingCosts.setLayout(Column({
@@ -326,6 +326,7 @@ void CostDatabaseForm::FillScaleTableList() {
 }
 
 std::function<bool(ui::Form&, const std::string&, std::string&, std::string&)> CostDatabaseForm::ChooseNominalDiameter;
+std::function<void(ui::Form&, std::int16_t, const std::string&)> CostDatabaseForm::ShowEngineeringData;
 
 void CostDatabaseForm::SetupScaleTableGrid() {
   if (!costs_) return;

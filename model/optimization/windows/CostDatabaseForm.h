@@ -88,6 +88,7 @@ class CostDatabaseForm : public ui::Form {
   ui::FlexGrid GRD_JctCosts{FRM_JunctionCosts, "GRD_JctCosts"};
   ui::CommandButton BTN_NewJctCost{FRM_JunctionCosts, "BTN_NewJctCost", "Ne&w Cost"};
   ui::CommandButton BTN_DeleteJctCost{FRM_JunctionCosts, "BTN_DeleteJctCost", "Dele&te Cost"};
+  ui::CommandButton BTN_JctEngData{FRM_JunctionCosts, "BTN_JctEngData", "Show &Engineering Data..."};
   ui::Frame FRM_FittingCosts{TAB_Specs.page(kFittingTab), "FRM_FittingCosts"};
   ui::Label LBL_AddLoss{FRM_FittingCosts, "LBL_AddLoss", "Pipe Fittings && Losses:"};
   ui::TreeView TVW_AddLoss{FRM_FittingCosts, "TVW_AddLoss"};
@@ -142,6 +143,9 @@ class CostDatabaseForm : public ui::Form {
   // material preselected; false when cancelled, else the inner diameter's text and its unit.
   static std::function<bool(ui::Form& owner, const std::string& material, std::string& diameter, std::string& units)>
       ChooseNominalDiameter;
+
+  // The junction window of a database component, read-only, which the program installs.
+  static std::function<void(ui::Form& owner, std::int16_t jctType, const std::string& component)> ShowEngineeringData;
 
   // Opens a cost database file; false (after the reader's message) when it is refused.
   bool OpenFile(const std::string& path);

@@ -153,6 +153,18 @@ void CostDatabaseForm::InstallCostPages() {
     p.grid.MouseUp = [this, &p](int, int, ui::Twips, ui::Twips) { UpdateDeleteCost(p); };
     p.grid.LostFocus = [this, &p] { UpdateDeleteCost(p); };
   }
+  // A component's engineering data: its junction window, read-only.
+  BTN_JctEngData.setVisible(static_cast<bool>(ShowEngineeringData));
+  BTN_JctEngData.setEnabled(false);
+  BTN_JctEngData.Click = [this] {
+    const ui::TreeView::Node* node = TVW_Junctions.selected();
+    if (!node || node->tag.empty() || node->tag.find(',') != std::string::npos || !ShowEngineeringData) return;
+    const long at = CommonNumbers::ParseLongValue(node->tag);
+    if (at < 1 || static_cast<std::size_t>(at) > components_.size()) return;
+    const Component& component = components_[static_cast<std::size_t>(at - 1)];
+    ui::HourglassGuard hourglass(backend().services());
+    ShowEngineeringData(*this, component.jctType, component.name);
+  };
   OPT_Sort.Click = [this](int) {
     if (!databaseLoaded_) return;
     StoreCostGrid(pipePage_);
@@ -334,6 +346,7 @@ void CostDatabaseForm::ClearCostPages() {
     page->newCost.setEnabled(false);
     page->deleteCost.setEnabled(false);
   }
+  BTN_JctEngData.setEnabled(false);
   LBL_Diameter.setCaption("");
   UpdateAllTreeButtons();
 }
@@ -411,6 +424,10 @@ void CostDatabaseForm::OnNodeClick(CostPage& page, ui::TreeView::Node& node) {
     page.current.setCaption(none || !node.parent ? "Current: " : "Current: " + node.parent->text + " - " + node.text);
   } else {
     page.current.setCaption(none && page.refersToType == kJunctionItems ? "Current: " : "Current: " + page.key);
+  }
+  if (page.refersToType == kJunctionItems) {
+    // A component node (its tag the component's position; a speed's tag holds a comma too).
+    BTN_JctEngData.setEnabled(!none && !node.tag.empty() && node.tag.find(',') == std::string::npos);
   }
   if (page.refersToType == kPipeItems) {
     std::string diameter;
