@@ -12,6 +12,7 @@
 #include "app/StartForm.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
@@ -31,8 +32,11 @@
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/EditComponentForm.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/LinkedPipeGroups.h"
+#include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/pipes/CPipe.h"
 #include "model/windows/GroupManagerForm.h"
 #include "optimization/windows/BillForm.h"
@@ -63,6 +67,7 @@
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
@@ -380,6 +385,59 @@ void MDI_Form::OnLoad() {
   PipeForm::OpenOptimizationSummaryWindow = [this](ui::Form& owner) { OptSummaryForm::ShowSummary(backend(), &owner); };
   PipeForm::OpenPipeCostApplicationWindow = [this](ui::Form& owner) {
     CostApplyMgrForm::ShowCostApplication(backend(), &owner, CostApplyMgrForm::kPipes, 0);
+  };
+  // The cost database window's diameter tables take sizes from the pipe material library.
+  CostDatabaseForm::ChooseNominalDiameter = [](ui::Form& owner, const std::string& material, std::string& diameter,
+                                               std::string& units) {
+    DiameterForm chooser(owner.backend());
+    chooser.load();
+    if (!material.empty()) CommonControls::SelectComboItemByText(chooser.CMB_Material, material);
+    chooser.ShowDiameter();
+    const bool taken = !chooser.Cancelled;
+    if (taken) {
+      diameter = chooser.TXT_InnerDiameter.text();
+      units = chooser.CMB_InnerDiameterUnits.text();
+    }
+    chooser.unload();
+    return taken;
+  };
+  // The cost database window shows a component's engineering data in its junction window, read
+  // only: the component is set up in the scratch junction, which is put back afterwards.
+  CostDatabaseForm::ShowEngineeringData = [](ui::Form&, std::int16_t jctType, const std::string& name) {
+    CCustomJct* component = nullptr;
+    for (std::size_t c = 1; c < COMPDATA::CustomJcts.size() && !component; ++c)
+      if (COMPDATA::CustomJcts[c] && COMPDATA::CustomJcts[c]->JctType == jctType && COMPDATA::CustomJcts[c]->CustomName == name)
+        component = COMPDATA::CustomJcts[c].get();
+    WorkspaceForm* ws = WorkspaceForm::Instance();
+    if (!component || !ws) {
+      COMMON::ShowMessageBox("The component " + name +
+                                 " is not in a database connected to the model: its engineering data cannot be shown.",
+                             COMMON::kMsgInformation);
+      return;
+    }
+    const bool wasLoaded = component->IsLoaded();
+    std::int16_t err = 0;
+    if (!wasLoaded) component->SetUpCustomData(err);
+    if (err != 0) {
+      COMMON::ShowMessageBox("The engineering data of the component " + name + " cannot be read.", COMMON::kMsgInformation);
+      return;
+    }
+    if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
+    COMPDATA::RemoveJctFromTypeArrays(0, true);
+    std::int16_t type = jctType, status = 0;
+    COMPDATA::CreateJctFromDataString("", 0, type, 0, status);
+    if (CJctCommon* scratch = GLOBAL::JctList[0].get()) {
+      scratch->SetInternalToCustomJct(*component);
+      scratch->CustomName = name;
+    }
+    // Looking at a component changes nothing in the model.
+    const bool saved = GLOBAL::DataSaved;
+    ws->WorkspaceJctIndex = 0;
+    bool cancelled = false;
+    WORKMOD::ShowJctSpecForm(1, cancelled, 4, 0);
+    GLOBAL::DataSaved = saved;
+    COMPDATA::RemoveJctFromTypeArrays(0, true);
+    if (!wasLoaded) component->UnloadCustomData();
   };
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });

@@ -14,7 +14,7 @@ namespace CostDatabaseFile {
 namespace {
 
 const char* NotValidMessage(Kind kind) {
-  return kind == Kind::Cost ? "This is not a valid cost database." : "This is not a valid energy cost database.";
+  return kind == Kind::Energy ? "This is not a valid energy cost database." : "This is not a valid cost database.";
 }
 
 // The description line: trimmed, each CR, LF and comma a blank.
@@ -78,7 +78,10 @@ bool ReadInto(const std::string& path, Kind kind, bool enciphered, Header& heade
   header.Description = CommonStrings::TrimBlanks(first);
   bool present = false;
   if (READMOD::LoadSection(file, "[GENERAL]", false, enciphered) == 0 ||
-      CommonStrings::TrimBlanks(Value("DatabaseType", present)) != (kind == Kind::Cost ? "2" : "5") || !present) {
+      CommonStrings::TrimBlanks(Value("DatabaseType", present)) != (kind == Kind::Cost     ? "2"
+                                                                    : kind == Kind::KBase ? "4"
+                                                                                          : "5") ||
+      !present) {
     message = NotValidMessage(kind);
     return false;
   }
@@ -90,6 +93,19 @@ bool ReadInto(const std::string& path, Kind kind, bool enciphered, Header& heade
   header.MonetaryUnits = Value("MonetaryUnits", present);
   header.Notes = DecodeNotes(Value("Notes", present));
   costs = std::make_unique<CCostManager>();
+  if (kind == Kind::KBase) {
+    // The imported items as they are; those priced by a table of their own get a scale table.
+    costs->ReadDBGlobalMultipliers(path, nullptr);
+    for (std::int16_t m = 1; m <= CCostManager::NumGlobalMultipliers; ++m) {
+      const float value = costs->GetGlobalMultiplierValue(m, 1);
+      header.Multipliers[static_cast<std::size_t>(m)] = m == 7 || !(value > 0.0f) ? 1.0f : value;
+    }
+    costs->ReadAllPipeMaterialCosts(COMPDATA::PipeMaterials, COMPDATA::NumPipeMaterials, path, file, false, 4);
+    costs->ReadAllJctCosts(path, file, false, 4);
+    costs->ConvertKBaseToScaleTables(path);
+    problems = costs->ReadProblems();
+    return true;
+  }
   if (kind == Kind::Cost) {
     costs->ReadDBGlobalMultipliers(path, nullptr);
     for (std::int16_t m = 1; m <= CCostManager::NumGlobalMultipliers; ++m) {
@@ -139,6 +155,10 @@ std::string Text(Kind kind, const Header& header, const CCostManager& costs) {
 
 bool Write(const std::string& path, Kind kind, const Header& header, const CCostManager& costs,
            std::string& message) {
+  if (kind == Kind::KBase) {
+    message = "The file " + path + " is read-only.";
+    return false;
+  }
   const std::string text = Text(kind, header, costs);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));

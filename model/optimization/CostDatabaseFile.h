@@ -13,7 +13,9 @@
 
 namespace CostDatabaseFile {
 
-enum class Kind { Cost, Energy };
+// KBase: the local cost file of the link to the cost-estimating program (".kbc", type 4): its pipe
+// and junction items priced as imported, read only.
+enum class Kind { Cost, Energy, KBase };
 
 struct Header {
   std::string Description;
@@ -30,7 +32,8 @@ struct Header {
 
 // The text of the whole file, CR LF line ends.
 std::string Text(Kind kind, const Header& header, const CCostManager& costs);
-// Writes the file whole; false with a message when it cannot be written.
+// Writes the file whole; false with a message when it cannot be written (a KBase file is never
+// written here).
 bool Write(const std::string& path, Kind kind, const Header& header, const CCostManager& costs,
            std::string& message);
 

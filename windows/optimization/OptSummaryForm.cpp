@@ -12,16 +12,21 @@
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/optimization/CCostItem.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/LinkedPipeGroups.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
@@ -309,18 +314,48 @@ void OptSummaryForm::BuildLinkTree() {
   LBL_NumberUnoptimizedPipes.setCaption(std::to_string(GLOBAL::NumPipes - linked - designVariables));
 }
 
+namespace {
+
+// Whether the costs of a database hold a cost for an object's key.
+bool HasCost(const std::unique_ptr<CCostManager>& costs, const std::string& key, const std::string& db) {
+  return costs && costs->DoesCostForObjectExist(key, db);
+}
+
+// Whether a knowledge-base item of the costs, from the connection, belongs to the object of a
+// number.
+bool HasKBaseItem(const std::unique_ptr<CCostManager>& costs, std::int16_t connection, std::int32_t objectNumber) {
+  if (!costs) return false;
+  for (std::int32_t i = 1; i <= costs->NumberOfCostItems(); ++i) {
+    const std::shared_ptr<CCostItem> item = costs->CostItem(i);
+    if (item && item->IsKBaseCost && item->CostDBIndex == connection && item->ObjTag == objectNumber) return true;
+  }
+  return false;
+}
+
+// Whether the component costs hold a cost for a junction from the database; a pump of several
+// speed configurations is looked up once more with its current configuration.
+bool JctHasCost(const CJctCommon& jct, const std::string& db) {
+  const std::string key = COMPDATA::GetJctTypeName(jct.JctType) + ", " + jct.CustomName;
+  if (HasCost(COMPDATA::ComponentCosts, key, db)) return true;
+  const auto* pump = dynamic_cast<const CJctPump*>(jct.SpecificJunctionType());
+  if (jct.JctType != 17 || !pump || pump->NumConfigs() <= 1 || pump->PumpType() != 0) return false;
+  const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
+  if (!config) return false;
+  return HasCost(COMPDATA::ComponentCosts, key + " " + CommonStrings::GetPumpConfigDescription(*config), db);
+}
+
+}  // namespace
+
 void OptSummaryForm::BuildCostTree() {
   ui::TreeView& t = TVW_CostDBs;
   t.clear();
-  const auto hasCost = [](const std::unique_ptr<CCostManager>& costs, const std::string& key, const std::string& db) {
-    return costs && costs->DoesCostForObjectExist(key, db);
-  };
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* db = COMPDATA::Connection(c);
     if (!db || db->DBCategory < 2 || db->DBCategory > 5) continue;
     const std::string root = "d" + std::to_string(c);
     t.add("", ui::NodeRelation::Last, root, db->Description);
     const bool priced = db->DBCategory == 2 || db->DBCategory == 3;
+    const bool kbase = db->DBCategory == 4;
     for (std::int16_t field = 1; field <= CDatabaseObject::NumberOfFields; ++field) {
       if (!db->IsDBFieldConnected(field)) continue;
       const char* suffix = field == 11 ? "-jc" : field == 12 ? "-pc" : field == 13 ? "-alc" : field == 15 ? "-ec" : nullptr;
@@ -332,42 +367,70 @@ void OptSummaryForm::BuildCostTree() {
       const std::string key = root + suffix;
       t.add(root, ui::NodeRelation::Child, key, text);
       if (field == 11 || field == 15) {
-        const bool energy = field == 15;
         for (std::int16_t j : jctsByNumber_) {
           const CJctCommon& jct = *JctAt(j);
           if (jct.JctOptimizationLevel() < 2) continue;
-          if (db->DBCategory == 4) continue;  // Kbase items are listed by the cost-estimating link
           if (!jct.IsCostDBUsed(db->Description, db->DBCategory == 5 ? 1 : 0)) continue;
-          if (energy != (db->DBCategory == 5)) continue;
+          if (kbase && !HasKBaseItem(COMPDATA::ComponentCosts, c, jct.Number())) continue;
           std::string label = jct.NumberAndName(true, 1, false);
-          if (priced && !hasCost(COMPDATA::ComponentCosts, COMPDATA::GetJctTypeName(jct.JctType) + ", " + jct.CustomName,
-                                 db->Description))
-            label += "  **no data**";
+          if (priced && !JctHasCost(jct, db->Description)) label += "  **no data**";
           t.add(key, ui::NodeRelation::Child, key + "-j" + std::to_string(j), label);
         }
-      } else if (field == 12 && priced) {
-        for (std::int16_t s = 1; s <= Optimization::NumPipeSizeSets; ++s) {
-          if (!Optimization::RangeSetUsesCostDB(s, db->Description)) continue;
-          const std::string setKey = key + "-rs" + std::to_string(s);
-          t.add(key, ui::NodeRelation::Child, setKey,
-                "Range Set: " + Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name);
-          for (std::int16_t p : pipesByNumber_) {
-            const CPipe& pipe = *PipeAt(p);
-            if ((pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) ||
-                pipe.PipeSizeRangeName() != Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name)
-              continue;
-            std::string label = pipe.NumberAndName(true, 1, false);
-            if (!hasCost(COMPDATA::PipeMaterialCosts, MaterialText(pipe), db->Description)) label += "  **no data**";
-            t.add(setKey, ui::NodeRelation::Child, setKey + "-p" + std::to_string(p), label);
-          }
-        }
+        continue;
+      }
+      const bool fittings = field == 13;
+      if (kbase) {
+        // Pipes priced from the cost-estimating link's local costs.
+        const std::unique_ptr<CCostManager>& costs = fittings ? COMPDATA::AddLossCosts : COMPDATA::PipeMaterialCosts;
         for (std::int16_t p : pipesByNumber_) {
           const CPipe& pipe = *PipeAt(p);
-          if (pipe.OptimizeFlag != 2 || !pipe.IsCostDBUsed(db->Description)) continue;
-          std::string label = pipe.NumberAndName(true, 1, false) + " - " + MaterialText(pipe);
-          if (!hasCost(COMPDATA::PipeMaterialCosts, MaterialText(pipe), db->Description)) label += "  **no data**";
+          if (!pipe.IsCostDBUsed(db->Description) || !HasKBaseItem(costs, c, pipe.Number())) continue;
+          std::string label = pipe.NumberAndName(true, 1, false);
+          if (pipe.OptimizeFlag == 2) {
+            label += " - " + MaterialText(pipe);
+          } else if (pipe.OptimizeFlag >= 3) {
+            const std::int16_t s = Optimization::GetPipeSizeRangeIndex(pipe.PipeSizeRangeName());
+            if (s > 0) label += " - Range Set: " + Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name;
+          }
           t.add(key, ui::NodeRelation::Child, key + "-p" + std::to_string(p), label);
         }
+        continue;
+      }
+      if (!priced) continue;
+      // A pipe's node (pipe costs) or one node per fitting of the pipe (fitting costs).
+      const auto addPipe = [&](const std::string& parent, const CPipe& pipe, std::int16_t p, const std::string& label) {
+        const std::string pipeKey = parent + "-p" + std::to_string(p);
+        if (!fittings) {
+          std::string shown = label;
+          if (!HasCost(COMPDATA::PipeMaterialCosts, MaterialText(pipe), db->Description)) shown += "  **no data**";
+          t.add(parent, ui::NodeRelation::Child, pipeKey, shown);
+          return;
+        }
+        const CPipeAddLoss& losses = pipe.AddLossObj();
+        for (std::int16_t n = 1; n <= losses.NumAddLosses(); ++n) {
+          if (losses.LossCategory(n) == 0) continue;
+          const std::int32_t id = losses.LossID(n);
+          const CAddLoss* loss = COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->AddLossItem(losses.LossIndex(n)) : nullptr;
+          std::string shown = pipe.NumberAndName(true, 1, false) + " - " + (loss ? loss->GetDisplayName(2, false) : "");
+          if (!HasCost(COMPDATA::AddLossCosts, std::to_string(id), db->Description)) shown += "  **no data**";
+          t.add(parent, ui::NodeRelation::Child, pipeKey + "-ali" + std::to_string(id), shown);
+        }
+      };
+      for (std::int16_t s = 1; s <= Optimization::NumPipeSizeSets; ++s) {
+        if (!Optimization::RangeSetUsesCostDB(s, db->Description)) continue;
+        const std::string& setName = Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name;
+        const std::string setKey = key + "-rs" + std::to_string(s);
+        t.add(key, ui::NodeRelation::Child, setKey, "Range Set: " + setName);
+        for (std::int16_t p : pipesByNumber_) {
+          const CPipe& pipe = *PipeAt(p);
+          if ((pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) || pipe.PipeSizeRangeName() != setName) continue;
+          addPipe(setKey, pipe, p, pipe.NumberAndName(true, 1, false));
+        }
+      }
+      for (std::int16_t p : pipesByNumber_) {
+        const CPipe& pipe = *PipeAt(p);
+        if (pipe.OptimizeFlag != 2 || !pipe.IsCostDBUsed(db->Description)) continue;
+        addPipe(key, pipe, p, pipe.NumberAndName(true, 1, false) + " - " + MaterialText(pipe));
       }
     }
   }

@@ -16,9 +16,11 @@
 #include "common/READMOD_KeywordFile.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "common/windows/NameForm.h"
 #include "files/CBackup.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
@@ -156,6 +158,29 @@ void OptimizationSetupForm::OnLoad() {
   CurrentSetIndex = 0;
   SetUpConstraintGrid();
   LoadListsPage();
+  if (Lists) {
+    // The family's lists and the database components they may take; nothing chosen yet.
+    ListPage& page = *Lists;
+    page.LST_Lists.clear();
+    page.LST_Lists.tag.clear();
+    const std::vector<Optimization::OptListData>& lists = FamilyLists();
+    for (std::size_t i = 1; i < lists.size(); ++i) {
+      const int item = page.LST_Lists.addItem(lists[i].ListName);
+      page.LST_Lists.setItemData(item, static_cast<std::int32_t>(i));
+    }
+    page.LST_Available.clear();
+    for (std::size_t c = 1; c < COMPDATA::CustomJcts.size(); ++c) {
+      const CCustomJct* component = COMPDATA::CustomJcts[c].get();
+      if (!component) continue;
+      const bool ofFamily = family_ == 0 ? component->JctType != 17 && component->JctType != 9
+                                         : component->JctType == family_;
+      if (!ofFamily) continue;
+      const int item = page.LST_Available.addItem(component->CustomName);
+      page.LST_Available.setItemData(item, static_cast<std::int32_t>(c));
+    }
+    page.LST_Lists.setListIndex(-1);
+    ShowChosenList();
+  }
   RefillSetList();
   OnSetClick();
   UpdateUnitComboCells();
@@ -522,10 +547,113 @@ void OptimizationSetupForm::OnCancel() {
   unload();
 }
 
+// ---- the lists page ----
+
+OptimizationSetupForm::ListPage::ListPage(ui::Container& page, const std::string& tag, const std::string& tags,
+                                          const std::string& one, const std::string& many)
+    : LBL_Lists(page, "LBL_" + tag + "Lists", one + " Lists In This &Model:"),
+      LST_Lists(page, "LST_" + tag + "Lists"),
+      BTN_CreateList(page, "BTN_Create" + tag + "List", "Create &List..."),
+      BTN_DeleteList(page, "BTN_Delete" + tag + "List", "&Delete List"),
+      BTN_RenameList(page, "BTN_Rename" + tag + "List", "Re&name List..."),
+      BTN_SaveList(page, "BTN_Save" + tag + "List", {"Sa&ve List...", "Save &All Lists..."}),
+      FRM_InList(page, "FRM_" + tags + "InList", one + " List Definition"),
+      LBL_Available(FRM_InList, "LBL_Available" + tags, "Available " + many + ":"),
+      LST_Available(FRM_InList, "LST_Available" + tags),
+      BTN_Select(FRM_InList, "BTN_Select" + tag, "Add To List >>"),
+      BTN_Remove(FRM_InList, "BTN_Remove" + tag, "Re&move"),
+      LBL_InList(FRM_InList, "LBL_" + tag + "List" + tags, many + " In List:"),
+      LST_InList(FRM_InList, "LST_" + tag + "List" + tags) {
+  LST_Lists.horizontalExtent = 900;
+  LST_Available.horizontalExtent = 900;
+  LST_InList.horizontalExtent = 900;
+  using namespace ui::lay;
+  FRM_InList.setLayout(Row({Column({LBL_Available, ui::Layout(LST_Available).minWidth(2800).grow()}).grow(),
+                            Column({Stretch(), BTN_Select, BTN_Remove, Stretch()}),
+                            Column({LBL_InList, ui::Layout(LST_InList).minWidth(2800).grow()}).grow()}));
+}
+
+std::vector<Optimization::OptListData>& OptimizationSetupForm::FamilyLists() const {
+  switch (family_) {
+    case 17: return Optimization::PumpLists;
+    case 9: return Optimization::ControlValveLists;
+    default: return Optimization::JctLists;
+  }
+}
+
+void OptimizationSetupForm::ShowChosenList() {
+  if (!Lists) return;
+  ListPage& page = *Lists;
+  if (!page.LST_Lists.tag.empty()) StoreList();
+  page.LST_InList.clear();
+  const int selected = page.LST_Lists.listIndex();
+  const std::vector<Optimization::OptListData>& lists = FamilyLists();
+  const std::int32_t index = selected < 0 ? 0 : page.LST_Lists.itemData(selected);
+  const bool chosen = index > 0 && static_cast<std::size_t>(index) < lists.size();
+  page.FRM_InList.setEnabled(chosen);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&page.LBL_Available, &page.LST_Available, &page.BTN_Select,
+                                                            &page.BTN_Remove, &page.LBL_InList, &page.LST_InList})
+    c->setEnabled(chosen);
+  page.BTN_DeleteList.setEnabled(chosen);
+  page.BTN_RenameList.setEnabled(chosen);
+  page.BTN_SaveList[0].setEnabled(chosen);
+  if (!chosen) {
+    page.LST_Available.setListIndex(-1);
+    // Nothing is shown: nothing is written back the next time a list is chosen.
+    page.LST_Lists.tag.clear();
+    return;
+  }
+  // Adding and removing wait for a choice in the lists.
+  page.BTN_Select.setEnabled(false);
+  page.BTN_Remove.setEnabled(false);
+  const Optimization::OptListData& list = lists[static_cast<std::size_t>(index)];
+  for (std::size_t i = 0; i < list.ListItemNames.size(); ++i) {
+    const int item = page.LST_InList.addItem(list.ListItemNames[i]);
+    page.LST_InList.setItemData(item, i < list.ListItemComponents.size() ? list.ListItemComponents[i] : 0);
+  }
+  page.LST_Lists.tag = std::to_string(index);
+}
+
+void OptimizationSetupForm::StoreList() {
+  if (!Lists) return;
+  ListPage& page = *Lists;
+  std::vector<Optimization::OptListData>& lists = FamilyLists();
+  const std::int32_t index = CommonNumbers::ParseIntegerValue(page.LST_Lists.tag);
+  if (index <= 0 || static_cast<std::size_t>(index) >= lists.size()) return;
+  // The members in the page's order; a member already in the list keeps its source and value.
+  const Optimization::OptListData old = lists[static_cast<std::size_t>(index)];
+  Optimization::OptListData& list = lists[static_cast<std::size_t>(index)];
+  list.ListItemNames.clear();
+  list.ListItemComponents.clear();
+  list.ListItemSources.clear();
+  list.ListItemValues.clear();
+  const bool values = !old.ListItemValues.empty();
+  for (int i = 0; i < page.LST_InList.listCount(); ++i) {
+    const std::string name = page.LST_InList.list(i);
+    const std::int32_t component = page.LST_InList.itemData(i);
+    std::int16_t source = 0;
+    std::string value;
+    for (std::size_t k = 0; k < old.ListItemNames.size(); ++k) {
+      if (old.ListItemNames[k] != name) continue;
+      if (k < old.ListItemSources.size()) source = old.ListItemSources[k];
+      if (k < old.ListItemValues.size()) value = old.ListItemValues[k];
+      break;
+    }
+    if (source == 0 && component > 0 && static_cast<std::size_t>(component) < COMPDATA::CustomJcts.size() &&
+        COMPDATA::CustomJcts[static_cast<std::size_t>(component)])
+      source = COMPDATA::CustomJcts[static_cast<std::size_t>(component)]->DBSourceNum;
+    list.ListItemNames.push_back(name);
+    list.ListItemComponents.push_back(component);
+    list.ListItemSources.push_back(source);
+    if (values) list.ListItemValues.push_back(value);
+  }
+}
+
 // ---- the junction families ----
 
 void OptimizationSetupForm::SetUpJunctionFamily(const std::string& listsCaption, const std::string& setsCaption,
-                                                int helpTopic, const std::string& heading, const std::string& notValid) {
+                                                int helpTopic, const std::string& heading, const std::string& notValid,
+                                                std::unique_ptr<ListPage> lists) {
   SSTab.setTabCaption(0, listsCaption);
   SSTab.setTabCaption(1, setsCaption);
   helpTopic_ = helpTopic;
@@ -534,24 +662,35 @@ void OptimizationSetupForm::SetUpJunctionFamily(const std::string& listsCaption,
   // The lists of candidate junctions are not edited here: the page stays hidden.
   SSTab.setTabVisible(0, false);
   SSTab.setTab(1);
-  ArrangeWindow(ui::lay::Column({ui::lay::Stretch()}));
+  Lists = std::move(lists);
+  Lists->LST_Lists.Click = [this] { ShowChosenList(); };
+  using namespace ui::lay;
+  ListPage& page = *Lists;
+  ArrangeWindow(Column({page.LBL_Lists,
+                        Row({ui::Layout(page.LST_Lists).minWidth(2800).grow(),
+                             Column({page.BTN_CreateList, page.BTN_DeleteList, page.BTN_RenameList, page.BTN_SaveList[0],
+                                     page.BTN_SaveList[1], Stretch()})}),
+                        ui::Layout(page.FRM_InList).grow()}));
 }
 
 PumpOptimizationForm::PumpOptimizationForm(ui::Backend& backend)
     : OptimizationSetupForm(backend, "PumpOptimizationForm", "Pump Optimization Parameters", 17) {
   BTN_CreateConstraintSet.setCaption("Create &Set...");
   SetUpJunctionFamily("  &Pump Lists  ", "  &Constraint Sets  ", 2503, "[PUMP CONSTRAINT SETS]",
-                      "This is not a valid Pump Constraint Set file");
+                      "This is not a valid Pump Constraint Set file",
+                      std::make_unique<ListPage>(FRM_TabFolder0, "Pump", "Pumps", "Pump", "Pumps"));
 }
 
 ControlValveOptimizationForm::ControlValveOptimizationForm(ui::Backend& backend)
     : OptimizationSetupForm(backend, "ControlValveOptimizationForm", "Control Valve Optimization Parameters", 9) {
   SetUpJunctionFamily("  Control Valve &Lists  ", "  Con&straint Sets  ", 2504, "[CONTROL VALVE CONSTRAINT SETS]",
-                      "This is not a valid Control Valve Constraint Set file");
+                      "This is not a valid Control Valve Constraint Set file",
+                      std::make_unique<ListPage>(FRM_TabFolder0, "CV", "CVs", "Control Valve", "Control Valves"));
 }
 
 GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm(ui::Backend& backend)
     : OptimizationSetupForm(backend, "GeneralJunctionOptimizationForm", "General Junction Optimization Parameters", 0) {
   SetUpJunctionFamily("  &Junction Lists  ", "  Constraint Sets  ", 2505, "[JUNCTION CONSTRAINT SETS]",
-                      "This is not a valid Junction Constraint Set file");
+                      "This is not a valid Junction Constraint Set file",
+                      std::make_unique<ListPage>(FRM_TabFolder0, "Jct", "Jcts", "Junction", "Junctions"));
 }

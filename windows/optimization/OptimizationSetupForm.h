@@ -4,7 +4,9 @@
 // second page edits the family's constraint sets (a list of sets and a grid of the family's
 // constraint types, each row with its Apply box, limit value and units), the "Other Actions" menu
 // of the page (delete, rename, save, save all, load), and OK, Cancel and Help. The pipe window's
-// first page edits the pipe size range sets (PipeOptimizationForm); the other windows hide it.
+// first page edits the pipe size range sets (PipeOptimizationForm); the other windows keep their
+// page of candidate lists (pump, control valve or junction lists of database components) hidden:
+// it shows the lists and their members but offers no edits.
 //
 // Each window edits its family's constraint manager directly and keeps a copy for Cancel; OK
 // keeps the edits, clears the current scenario's results (after the user's confirmation) and
@@ -13,8 +15,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/OptimizationLists.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -54,6 +58,33 @@ class OptimizationSetupForm : public ui::Form {
 
   CConstraintManager& Manager() const { return manager_; }
 
+  // The page of candidate lists of the pump, control valve and junction windows (hidden): the
+  // family's lists, the components of a chosen list and the database components it may take.
+  struct ListPage {
+    // The words of a family: "CV", "CVs", "Control Valve", "Control Valves" and the like.
+    ListPage(ui::Container& page, const std::string& tag, const std::string& tags, const std::string& one,
+             const std::string& many);
+    ui::Label LBL_Lists;
+    ui::ListBox LST_Lists;
+    ui::CommandButton BTN_CreateList;
+    ui::CommandButton BTN_DeleteList;
+    ui::CommandButton BTN_RenameList;
+    ui::ControlArray<ui::CommandButton> BTN_SaveList;
+    ui::Frame FRM_InList;
+    ui::Label LBL_Available;
+    ui::ListBox LST_Available;
+    ui::CommandButton BTN_Select;
+    ui::CommandButton BTN_Remove;
+    ui::Label LBL_InList;
+    ui::ListBox LST_InList;
+  };
+  // Null in the pipe window.
+  std::unique_ptr<ListPage> Lists;
+  // Shows the list chosen in the lists page, writing the one shown so far back first.
+  void ShowChosenList();
+  // Writes the lists page's members back into the list shown.
+  void StoreList();
+
   // The constraint-set page's operations.
   void ShowConstraintSetInGrid();
   void SaveGridToConstraintSet();
@@ -80,7 +111,7 @@ class OptimizationSetupForm : public ui::Form {
   void ArrangeWindow(const ui::Layout& listsPage);
   // The pump, control valve and junction windows: their captions, help topic and file section.
   void SetUpJunctionFamily(const std::string& listsCaption, const std::string& setsCaption, int helpTopic,
-                           const std::string& heading, const std::string& notValid);
+                           const std::string& heading, const std::string& notValid, std::unique_ptr<ListPage> lists);
   void OnOk();
   void OnCancel();
   void PopUpActions(ui::CommandButton& button);
@@ -98,6 +129,7 @@ class OptimizationSetupForm : public ui::Form {
   void OnAfterEdit(int row, int col);
   void RefillSetList();
   void RenameInObjects(const std::string& oldName, const std::string& newName);
+  std::vector<Optimization::OptListData>& FamilyLists() const;
   std::int16_t family_;
   CConstraintManager& manager_;
   std::unique_ptr<CConstraintManager> savedConstraints_;

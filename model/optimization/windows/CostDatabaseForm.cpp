@@ -1,6 +1,7 @@
 #include "model/optimization/windows/CostDatabaseForm.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
@@ -29,10 +31,12 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostTreeIcons.h"
 #include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextCompare.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -70,9 +74,6 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
   BTN_Copy.toolTip = "Copies list to Clipboard";
   BTN_File.toolTip = "Saves list to file";
-  BTN_ExpandTree.toolTip = "Expand Entire Tree";
-  BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
-  BTN_ExpandNode.toolTip = "Expand Entire Branch";
   OPT_CostType.setValue(true);
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
@@ -162,21 +163,24 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     if (!loadingTable_) tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
-  auto expandAll = [this](bool expand) {
-    for (int i = 1; i <= TVW_Summary.count(); ++i) TVW_Summary.setExpanded(*TVW_Summary.node(i), expand);
+  BTN_GetNominalID.setVisible(false);
+  BTN_GetNominalID.Click = [this] { OnGetNominalDiameter(); };
+  BTN_EditTableGrid.dropDown = true;
+  CostScaleTableGrid::AddTableMenu(ABR_Local);
+  BTN_EditTableGrid.Click = [this] {
+    CostScaleTableGrid::PopUpTableMenu(this->backend().services(), ABR_Local, BTN_EditTableGrid);
   };
-  BTN_ExpandTree.Click = [expandAll] { expandAll(true); };
-  BTN_CollapseTree.Click = [expandAll] { expandAll(false); };
-  BTN_ExpandNode.Click = [this] {
-    std::vector<ui::TreeView::Node*> pending;
-    if (TVW_Summary.selected()) pending.push_back(TVW_Summary.selected());
-    while (!pending.empty()) {
-      ui::TreeView::Node* n = pending.back();
-      pending.pop_back();
-      TVW_Summary.setExpanded(*n, true);
-      pending.insert(pending.end(), n->children.begin(), n->children.end());
+  ABR_Local.Click = [this](ui::Tool& tool) {
+    // What the menu puts into the grid is stored with the table like a typed edit.
+    if (CostScaleTableGrid::RunTableTool(this->backend().services(), tool.id, GRD_ScaleTable, kCostDatabaseHelp) && currentTable_ > 0) {
+      databaseSaved_ = false;
+      tableGridChanged_ = true;
     }
   };
+  InstallTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+  InstallTreeButtons(TVW_Materials, BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode);
+  InstallTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
+  InstallTreeButtons(TVW_AddLoss, BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode);
   BTN_Copy.Click = [this] {
     const std::vector<std::string> lines = SummaryLines();
     if (lines.empty()) return;
@@ -215,20 +219,23 @@ void CostDatabaseForm::Arrange() {
   FRM_Sort.setLayout(Column({OPT_Sort[0], OPT_Sort[1]}));
   FRM_ValveDef.setLayout(Column({LBL_ValveDef}));
   FRM_PipeCosts.setLayout(Row({
-      Column({LBL_Materials, ui::Layout(TVW_Materials).minWidth(3600).grow(), FRM_Sort}),
+      Column({LBL_Materials, ui::Layout(TVW_Materials).minWidth(3600).grow(),
+              Row({BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode}), FRM_Sort}),
       Column({Row({LBL_CurrentPipe, Stretch(), LBL_Diameter}), ui::Layout(GRD_MaterialCosts).minWidth(6400).grow(),
               Row({BTN_NewMaterialCost, BTN_DeleteMaterialCost, Stretch()})})
           .grow(),
   }));
   FRM_JunctionCosts.setLayout(Row({
-      Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow()}),
+      Column({LBL_Junctions, ui::Layout(TVW_Junctions).minWidth(3600).grow(),
+              Row({BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode})}),
       Column({LBL_CurrentJunction, ui::Layout(GRD_JctCosts).minWidth(6400).grow(),
-              Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch()})})
+              Row({BTN_NewJctCost, BTN_DeleteJctCost, Stretch(), BTN_JctEngData})})
           .grow(),
   }));
   FRM_FittingCosts.setLayout(Column({
       Row({
-          Column({LBL_AddLoss, ui::Layout(TVW_AddLoss).minWidth(3600).grow()}),
+          Column({LBL_AddLoss, ui::Layout(TVW_AddLoss).minWidth(3600).grow(),
+                  Row({BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode})}),
           Column({LBL_CurrentAddLoss, ui::Layout(GRD_AddLossCosts).minWidth(6400).grow(),
                   Row({BTN_NewAddLossCost, BTN_DeleteAddLossCost, Stretch()})})
               .grow(),
@@ -240,7 +247,7 @@ void CostDatabaseForm::Arrange() {
               Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
           .grow(),
       Column({Row({LBL_ScaleTableUnits, ui::Layout(CMB_ScaleTableUnits).minWidth(1800)}),
-              ui::Layout(GRD_ScaleTable).minWidth(3400).grow()}),
+              ui::Layout(GRD_ScaleTable).minWidth(3400).grow(), Row({BTN_EditTableGrid, BTN_GetNominalID, Stretch()})}),
   }));
   const std::pair<int, ui::Frame*> pages[] = {{kGeneralTab, &FRM_General},
                                               {kPipeTab, &FRM_PipeCosts},
@@ -279,7 +286,7 @@ void CostDatabaseForm::ShowLoaded(bool loaded) {
   TAB_Specs.setVisible(loaded);
   LBL_NoDBMessage.setVisible(!loaded);
   for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
-                               &BTN_DeleteScaleTable, &BTN_NoneGlobal}) {
+                               &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid}) {
     b->setEnabled(loaded && !readOnly_);
   }
   LBL_ReadOnly.setVisible(loaded && readOnly_);
@@ -301,12 +308,16 @@ void CostDatabaseForm::ShowDatabase() {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c)
       GRD_GlobalMultipliers.setTextMatrix(r, c, CommonNumbers::NumberToText(header_.Multipliers[MultiplierIndex(r, c)]));
-  FillCostPages();
+  // The link's local cost file belongs to no engineering database: no cost pages.
+  if (kbase_) ClearCostPages();
+  else FillCostPages();
   currentTable_ = 0;
   tableGridChanged_ = false;
   FillScaleTableList();
   SetupScaleTableGrid();
   ShowLoaded(true);
+  if (kbase_)
+    for (int tab : {kPipeTab, kJunctionTab, kFittingTab}) TAB_Specs.setTabVisible(tab, false);
 }
 
 void CostDatabaseForm::FillScaleTableList() {
@@ -314,10 +325,17 @@ void CostDatabaseForm::FillScaleTableList() {
   if (costs_) CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
 }
 
+std::function<bool(ui::Form&, const std::string&, std::string&, std::string&)> CostDatabaseForm::ChooseNominalDiameter;
+std::function<void(ui::Form&, std::int16_t, const std::string&)> CostDatabaseForm::ShowEngineeringData;
+
 void CostDatabaseForm::SetupScaleTableGrid() {
   if (!costs_) return;
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+  constexpr std::int32_t kDiameterTable = 1;
+  BTN_GetNominalID.setVisible(ChooseNominalDiameter && GRD_ScaleTable.visible() && currentTable_ > 0 &&
+                              costs_->GetScaleTableType(currentTable_) == kDiameterTable);
 }
 
 void CostDatabaseForm::ShowScaleTable(int listIndex) {
@@ -329,6 +347,34 @@ void CostDatabaseForm::ShowScaleTable(int listIndex) {
   CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
   tableGridChanged_ = false;
   loadingTable_ = false;
+}
+
+void CostDatabaseForm::OnGetNominalDiameter() {
+  if (GRD_ScaleTable.col() != 1) {
+    COMMON::ShowMessageBox("The cursor must be in the diameter column in order to insert a diameter.",
+                           COMMON::kMsgInformation);
+    return;
+  }
+  if (COMPDATA::NumPipeMaterials <= 0) {
+    COMMON::ShowMessageBox(
+        "There are no materials in the pipe material database from which to choose. Cannot select a nominal diameter.",
+        COMMON::kMsgInformation);
+    return;
+  }
+  if (!ChooseNominalDiameter) return;
+  // "Steel" when the library has it, else its first material.
+  const std::int16_t steel = CUSTOM::FindPipeMaterialIndex("Steel");
+  const std::size_t at = steel > 0 ? static_cast<std::size_t>(steel) : 1;
+  const std::string material =
+      at < COMPDATA::PipeMaterials.size() && COMPDATA::PipeMaterials[at] ? COMPDATA::PipeMaterials[at]->Name() : "";
+  std::string text, unit;
+  if (!ChooseNominalDiameter(*this, material, text, unit)) return;
+  const std::string tableUnit = CMB_ScaleTableUnits.text();
+  if (!ui::EqualNoCase(unit, tableUnit)) {
+    const double feet = static_cast<double>(CommonNumbers::ParseSingleValue(text)) * Units::LengthToFeetFactor(unit);
+    text = CommonStrings::FormatNumberForDisplay(static_cast<float>(feet * Units::FeetToLengthFactor(tableUnit)), true);
+  }
+  GRD_ScaleTable.setTextMatrix(GRD_ScaleTable.row(), 1, text);
 }
 
 void CostDatabaseForm::StoreScaleTableGrid() {
@@ -375,6 +421,7 @@ void CostDatabaseForm::OnNew() {
   costs_ = std::make_unique<CCostManager>();
   costFileName_ = "None";
   readOnly_ = false;
+  kbase_ = false;
   TXT_Description.readOnly = false;
   ShowDatabase();
   databaseSaved_ = true;
@@ -397,14 +444,19 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   std::unique_ptr<CCostManager> costs;
   std::string message;
   ui::HourglassGuard hourglass(backend().services());
-  if (!CostDatabaseFile::Read(path, CostDatabaseFile::Kind::Cost, IsScrambledFile(path), read, costs, message)) {
+  // The cost-estimating link's local cost file is told by its name; it is shown, never edited.
+  const bool kbase = path.find(".kbc") != std::string::npos;
+  const bool scrambled = !kbase && IsScrambledFile(path);
+  if (!CostDatabaseFile::Read(path, kbase ? CostDatabaseFile::Kind::KBase : CostDatabaseFile::Kind::Cost, scrambled,
+                              read, costs, message)) {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;
-  readOnly_ = IsScrambledFile(path);
+  readOnly_ = kbase || scrambled;
+  kbase_ = kbase;
   TXT_Description.readOnly = true;
   ShowDatabase();
   databaseSaved_ = true;
@@ -607,11 +659,19 @@ std::string SummaryItemText(const CCostItem& item, std::int16_t refersToType) {
 
 void CostDatabaseForm::FillSummaryTree() {
   TVW_Summary.clear();
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
   if (!databaseLoaded_ || !costs_) return;
+  if (costs_->NumberOfCostItems() > 0 && costs_->CostItem(1)->IsKBaseCost) {
+    FillKBaseSummaryTree();
+    return;
+  }
   ui::HourglassGuard hourglass(backend().services());
-  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
+  using CostTreeIcons::Icon;
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text, Icon icon,
+                       const std::string& picture = {}) {
     if (!TVW_Summary.node(key)) {
-      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text,
+                      picture.empty() ? CostTreeIcons::Name(icon) : picture);
     }
     return key;
   };
@@ -619,22 +679,29 @@ void CostDatabaseForm::FillSummaryTree() {
     for (std::int16_t i = 1; i <= group.NumberOfCostItems(); ++i) {
       const std::string key = parent + "-c" + std::to_string(i);
       if (TVW_Summary.node(key)) continue;
-      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType));
+      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType),
+                      CostTreeIcons::Name(Icon::CostItem));
     }
   };
+  // Materials, sizes and types show the source of the window's materials.
+  const std::int16_t source = materials_.size() > 1 && materials_[1] ? materials_[1]->MSTSourceDBIndex : 0;
   for (const std::int16_t pass : {kPipeCosts, kJunctionCosts, kFittingCosts}) {
     for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
       const CCostGroup& group = *costs_->CostGroup(g);
       if (group.RefersToType != pass) continue;
       if (pass == kPipeCosts) {
-        const std::string root = ensure("", "PipeCosts", "Pipe Costs");
-        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1));
-        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2), Field(group.RefersToName, 2));
-        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3)));
+        const std::string root = ensure("", "PipeCosts", "Pipe Costs", Icon::PipeRoot);
+        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1),
+                                            Icon::PipeRoot, DatabaseIcons::MaterialLevelIcon(0, source));
+        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2),
+                                        Field(group.RefersToName, 2), Icon::PipeRoot,
+                                        DatabaseIcons::MaterialLevelIcon(1, source));
+        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3),
+                               Icon::PipeRoot, DatabaseIcons::MaterialLevelIcon(2, source)));
       } else if (pass == kJunctionCosts) {
-        const std::string root = ensure("", "JctCosts", "Junction Costs");
+        const std::string root = ensure("", "JctCosts", "Junction Costs", Icon::JunctionRoot);
         const std::string typeName = COMPDATA::GetJctTypeName(group.JctType);
-        const std::string type = ensure(root, "j" + typeName, typeName);
+        const std::string type = ensure(root, "j" + typeName, typeName, Icon::JunctionType);
         std::string component = Field(group.RefersToName, 2);
         std::string configuration;
         const std::size_t rpm = CommonStrings::ToUpper(component).find("RPM=");
@@ -642,8 +709,8 @@ void CostDatabaseForm::FillSummaryTree() {
           configuration = component.substr(rpm);
           component = CommonStrings::TrimBlanks(component.substr(0, rpm));
         }
-        std::string parent = ensure(type, type + "-n" + component, component);
-        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration);
+        std::string parent = ensure(type, type + "-n" + component, component, Icon::Component);
+        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration, Icon::Speed);
         addItems(group, parent);
       } else {
         const std::int32_t id = static_cast<std::int32_t>(CommonNumbers::ParseLongValue(group.RefersToName));
@@ -651,14 +718,99 @@ void CostDatabaseForm::FillSummaryTree() {
         const std::int32_t at = COMPDATA::AddLossMgr->GetAddLossIndex(id);
         const CAddLoss* fitting = at > 0 ? COMPDATA::AddLossMgr->AddLossItem(at) : nullptr;
         if (!fitting) continue;
-        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs");
+        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs", Icon::FittingRoot);
         const std::string categoryText = CAddLossMgr::GetAddLossCatTextFromRef(id);
-        const std::string category = ensure(root, "alt" + categoryText, categoryText);
+        const std::string category = ensure(root, "alt" + categoryText, categoryText, Icon::Category);
         const std::string name = fitting->GetDisplayName(2, true);
-        addItems(group, ensure(category, category + "-n" + name, name));
+        addItems(group, ensure(category, category + "-n" + name, name, Icon::Fitting));
       }
     }
   }
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+}
+
+// The link's local costs: pipe items by material, junction items by junction type and component,
+// each with its cost or the cost table made from it.
+void CostDatabaseForm::FillKBaseSummaryTree() {
+  ui::HourglassGuard hourglass(backend().services());
+  using CostTreeIcons::Icon;
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text, Icon icon) {
+    if (!TVW_Summary.node(key)) {
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text,
+                      CostTreeIcons::Name(icon));
+    }
+    return key;
+  };
+  const auto itemText = [](const CCostItem& item, bool perUnit) {
+    std::string text = CostKinds::GetCostKindNameFromCostID(item.CostID, false) + "= ";
+    if (item.TableUsage > 0 && !Unspecified(item.SizeScaleTable)) return text + " Cost Table: " + item.SizeScaleTable;
+    text += CommonNumbers::NumberToText(item.CostValue);
+    if (perUnit) text += " per " + item.DependentUnits;
+    return text;
+  };
+  for (const std::int16_t pass : {kPipeCosts, kJunctionCosts}) {
+    for (std::int16_t i = 1; i <= costs_->NumberOfCostItems(); ++i) {
+      const std::shared_ptr<CCostItem> item = costs_->CostItem(i);
+      if (!item || item->RefersToType != pass) continue;
+      const std::string object = Field(item->RefersToName, 1);
+      std::string parent;
+      if (pass == kPipeCosts) {
+        parent = ensure(ensure("", "PipeCosts", "Pipe Costs", Icon::PipeRoot), "m" + object, object, Icon::PipeRoot);
+      } else {
+        const std::string typeName = COMPDATA::GetJctTypeName(item->JctType);
+        const std::string type =
+            ensure(ensure("", "JctCosts", "Junction Costs", Icon::JunctionRoot), "j" + typeName, typeName, Icon::JunctionType);
+        parent = ensure(type, type + "-n" + object, object, Icon::Component);
+      }
+      TVW_Summary.add(parent, ui::NodeRelation::Child, parent + "-c" + std::to_string(i), itemText(*item, pass == kPipeCosts),
+                      CostTreeIcons::Name(Icon::CostItem));
+    }
+  }
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+}
+
+// ---- tree buttons ----
+
+void CostDatabaseForm::InstallTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree,
+                                          ui::CommandButton& collapseTree, ui::CommandButton& expandNode) {
+  expandTree.toolTip = "Expand Entire Tree";
+  collapseTree.toolTip = "Collapse Tree and All Branches";
+  expandNode.toolTip = "Expand Entire Branch";
+  const auto focusTree = [&tree] {
+    if (tree.enabled() && tree.visible()) tree.setFocus();
+  };
+  expandTree.Click = [&tree, focusTree] {
+    CommonControls::SetAllTreeNodesExpanded(true, tree);
+    focusTree();
+  };
+  collapseTree.Click = [&tree] { CommonControls::SetAllTreeNodesExpanded(false, tree); };
+  expandNode.Click = [&tree, focusTree] {
+    CommonControls::SetSelectedTreeNodeExpanded(true, tree);
+    focusTree();
+  };
+  // The page's own reaction to a node comes first.
+  std::function<void(ui::TreeView::Node&)> page = tree.NodeClick.fn;
+  tree.NodeClick = [page, &tree, &expandTree, &collapseTree, &expandNode](ui::TreeView::Node& node) {
+    if (page) page(node);
+    UpdateTreeButtons(tree, expandTree, collapseTree, expandNode);
+  };
+  UpdateTreeButtons(tree, expandTree, collapseTree, expandNode);
+}
+
+void CostDatabaseForm::UpdateTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree,
+                                         ui::CommandButton& collapseTree, ui::CommandButton& expandNode) {
+  const bool nodes = tree.count() > 0;
+  expandTree.setEnabled(nodes);
+  collapseTree.setEnabled(nodes);
+  const ui::TreeView::Node* selected = tree.selected();
+  expandNode.setEnabled(selected != nullptr && !selected->children.empty());
+}
+
+void CostDatabaseForm::UpdateAllTreeButtons() {
+  UpdateTreeButtons(TVW_Summary, BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode);
+  UpdateTreeButtons(TVW_Materials, BTN_ExpandPipeTree, BTN_CollapsePipeTree, BTN_ExpandPipeNode);
+  UpdateTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
+  UpdateTreeButtons(TVW_AddLoss, BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode);
 }
 
 // The tree's lines: each root followed by its descendants depth first, five blanks a level.

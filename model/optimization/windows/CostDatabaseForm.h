@@ -6,12 +6,14 @@
 // General page holds the description, notes, monetary unit and the global multipliers, the cost
 // pages show the pipe, junction and fitting costs, and the Tables page edits the scale tables.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/optimization/CostDatabaseFile.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -69,19 +71,32 @@ class CostDatabaseForm : public ui::Form {
       FRM_Sort, "OPT_Sort", {"Material, Nominal Size, Type or Schedule", "Material, Type or Schedule, Nominal Size"}};
   ui::Label LBL_CurrentPipe{FRM_PipeCosts, "LBL_CurrentPipe", "Current: "};
   ui::Label LBL_Diameter{FRM_PipeCosts, "LBL_Diameter", ""};
+  ui::CommandButton BTN_ExpandPipeTree{FRM_PipeCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kPipeTab};
+  ui::CommandButton BTN_CollapsePipeTree{FRM_PipeCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole, kPipeTab};
+  ui::CommandButton BTN_ExpandPipeNode{FRM_PipeCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole, kPipeTab};
   ui::FlexGrid GRD_MaterialCosts{FRM_PipeCosts, "GRD_MaterialCosts"};
   ui::CommandButton BTN_NewMaterialCost{FRM_PipeCosts, "BTN_NewMaterialCost", "Ne&w Cost"};
   ui::CommandButton BTN_DeleteMaterialCost{FRM_PipeCosts, "BTN_DeleteMaterialCost", "Dele&te Cost"};
   ui::Frame FRM_JunctionCosts{TAB_Specs.page(kJunctionTab), "FRM_JunctionCosts"};
   ui::Label LBL_Junctions{FRM_JunctionCosts, "LBL_Junctions", "Junction Components:"};
   ui::TreeView TVW_Junctions{FRM_JunctionCosts, "TVW_Junctions"};
+  ui::CommandButton BTN_ExpandJctTree{FRM_JunctionCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kJunctionTab};
+  ui::CommandButton BTN_CollapseJctTree{FRM_JunctionCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole,
+                                        kJunctionTab};
+  ui::CommandButton BTN_ExpandJctNode{FRM_JunctionCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole, kJunctionTab};
   ui::Label LBL_CurrentJunction{FRM_JunctionCosts, "LBL_CurrentJunction", "Current: "};
   ui::FlexGrid GRD_JctCosts{FRM_JunctionCosts, "GRD_JctCosts"};
   ui::CommandButton BTN_NewJctCost{FRM_JunctionCosts, "BTN_NewJctCost", "Ne&w Cost"};
   ui::CommandButton BTN_DeleteJctCost{FRM_JunctionCosts, "BTN_DeleteJctCost", "Dele&te Cost"};
+  ui::CommandButton BTN_JctEngData{FRM_JunctionCosts, "BTN_JctEngData", "Show &Engineering Data..."};
   ui::Frame FRM_FittingCosts{TAB_Specs.page(kFittingTab), "FRM_FittingCosts"};
   ui::Label LBL_AddLoss{FRM_FittingCosts, "LBL_AddLoss", "Pipe Fittings && Losses:"};
   ui::TreeView TVW_AddLoss{FRM_FittingCosts, "TVW_AddLoss"};
+  ui::CommandButton BTN_ExpandAddLossTree{FRM_FittingCosts, "BTN_ExpandTree", "Expand All", ui::NoRole, kFittingTab};
+  ui::CommandButton BTN_CollapseAddLossTree{FRM_FittingCosts, "BTN_CollapseTree", "Collapse All", ui::NoRole,
+                                            kFittingTab};
+  ui::CommandButton BTN_ExpandAddLossNode{FRM_FittingCosts, "BTN_ExpandNode", "Expand Branch", ui::NoRole,
+                                          kFittingTab};
   ui::Label LBL_CurrentAddLoss{FRM_FittingCosts, "LBL_CurrentAddLoss", "Current: "};
   ui::FlexGrid GRD_AddLossCosts{FRM_FittingCosts, "GRD_AddLossCosts"};
   ui::CommandButton BTN_NewAddLossCost{FRM_FittingCosts, "BTN_NewAddLossCost", "Ne&w Cost"};
@@ -101,6 +116,11 @@ class CostDatabaseForm : public ui::Form {
   ui::Label LBL_ScaleTableUnits{FRM_Tables, "LBL_ScaleTableUnits", "Table Units:"};
   ui::ComboBox CMB_ScaleTableUnits{FRM_Tables, "CMB_ScaleTableUnits"};
   ui::FlexGrid GRD_ScaleTable{FRM_Tables, "GRD_ScaleTable"};
+  // Drops down the "Table" menu of the local toolbar: paste, clear, import, copy.
+  ui::CommandButton BTN_EditTableGrid{FRM_Tables, "BTN_EditTableGrid", "Edit Table"};
+  // A diameter table's X from the pipe material library (the nominal diameter window).
+  ui::CommandButton BTN_GetNominalID{FRM_Tables, "BTN_GetNominalID", "Select Size From Database..."};
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // ---- Summary ----
   ui::Frame FRM_Summary{TAB_Specs.page(kSummaryTab), "FRM_Summary"};
@@ -118,6 +138,14 @@ class CostDatabaseForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_Save{*this, "BTN_Save", {"&Save", "S&ave As..."}};
   ui::CommandButton BTN_Close{*this, "BTN_Close", "Close"};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  // The nominal diameter window, which the program installs: shown over the owner with the
+  // material preselected; false when cancelled, else the inner diameter's text and its unit.
+  static std::function<bool(ui::Form& owner, const std::string& material, std::string& diameter, std::string& units)>
+      ChooseNominalDiameter;
+
+  // The junction window of a database component, read-only, which the program installs.
+  static std::function<void(ui::Form& owner, std::int16_t jctType, const std::string& component)> ShowEngineeringData;
 
   // Opens a cost database file; false (after the reader's message) when it is refused.
   bool OpenFile(const std::string& path);
@@ -150,11 +178,20 @@ class CostDatabaseForm : public ui::Form {
     std::string key;            // the cost group the grid shows
     std::string editBefore;     // the text of the cell being edited
   };
-  // One engineering-database component: its junction type and name.
+  // One engineering-database component: its junction type and name, and for a pump of several
+  // speed configurations in the model's components, their descriptions.
   struct Component {
     std::int16_t jctType = 0;
     std::string name;
+    std::vector<std::string> configurations;
   };
+  // The three buttons of a tree: expand every node, collapse every node, expand the selected
+  // node's branch; enabled by what the tree holds and the node chosen.
+  void InstallTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree, ui::CommandButton& collapseTree,
+                          ui::CommandButton& expandNode);
+  static void UpdateTreeButtons(ui::TreeView& tree, ui::CommandButton& expandTree, ui::CommandButton& collapseTree,
+                                ui::CommandButton& expandNode);
+  void UpdateAllTreeButtons();
   void InstallCostPages();
   void ReadEngineeringLists();
   void FillMaterialTree();
@@ -179,11 +216,13 @@ class CostDatabaseForm : public ui::Form {
   // Every cost of the database in the Summary tree: pipe costs by material, size and type,
   // junction costs by junction type and component, fitting costs by category and fitting.
   void FillSummaryTree();
+  void FillKBaseSummaryTree();
   std::vector<std::string> SummaryLines();
   void OnSaveSummary();
   void SetupScaleTableGrid();
   void ShowScaleTable(int listIndex);
   void StoreScaleTableGrid();
+  void OnGetNominalDiameter();
   void StoreMultipliers();
   void SelectMonetaryUnit(const std::string& unit);
   void OnNew();
@@ -208,6 +247,7 @@ class CostDatabaseForm : public ui::Form {
   bool databaseLoaded_ = false;
   bool resultsAffected_ = false;
   bool readOnly_ = false;
+  bool kbase_ = false;  // the cost-estimating link's local cost file
   bool tableGridChanged_ = false;
   bool loadingTable_ = false;
   bool refusedEdit_ = false;

@@ -20,10 +20,15 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseIcons.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctPump.h"
+#include "model/COMMON_Model.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostTreeIcons.h"
 #include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -87,6 +92,29 @@ std::string FirstModelMaterial() {
   return std::string();
 }
 
+// The descriptions of the speed configurations of a pump component that the model's components
+// hold under that name, when it has more than one and is a pump of curves (pump type 0).
+std::vector<std::string> PumpConfigurations(std::int16_t jctType, const std::string& name) {
+  std::vector<std::string> descriptions;
+  if (jctType != kPump) return descriptions;
+  for (std::size_t c = 1; c < COMPDATA::CustomJcts.size(); ++c) {
+    CCustomJct* component = COMPDATA::CustomJcts[c].get();
+    if (!component || component->JctType != kPump || component->CustomName != name) continue;
+    const bool wasLoaded = component->IsLoaded();
+    std::int16_t err = 0;
+    if (!wasLoaded) component->SetUpCustomData(err);
+    const auto* pump = err == 0 ? dynamic_cast<const CJctPump*>(component->InternalJctObj()) : nullptr;
+    if (pump && pump->NumConfigs() > 1 && pump->PumpType() == 0) {
+      for (std::int16_t i = 1; i <= pump->NumConfigs(); ++i)
+        if (const CPumpConfiguration* config = pump->PumpConfig(i))
+          descriptions.push_back(CommonStrings::GetPumpConfigDescription(*config));
+    }
+    if (!wasLoaded) component->UnloadCustomData();
+    break;
+  }
+  return descriptions;
+}
+
 }  // namespace
 
 void CostDatabaseForm::InstallCostPages() {
@@ -125,12 +153,25 @@ void CostDatabaseForm::InstallCostPages() {
     p.grid.MouseUp = [this, &p](int, int, ui::Twips, ui::Twips) { UpdateDeleteCost(p); };
     p.grid.LostFocus = [this, &p] { UpdateDeleteCost(p); };
   }
+  // A component's engineering data: its junction window, read-only.
+  BTN_JctEngData.setVisible(static_cast<bool>(ShowEngineeringData));
+  BTN_JctEngData.setEnabled(false);
+  BTN_JctEngData.Click = [this] {
+    const ui::TreeView::Node* node = TVW_Junctions.selected();
+    if (!node || node->tag.empty() || node->tag.find(',') != std::string::npos || !ShowEngineeringData) return;
+    const long at = CommonNumbers::ParseLongValue(node->tag);
+    if (at < 1 || static_cast<std::size_t>(at) > components_.size()) return;
+    const Component& component = components_[static_cast<std::size_t>(at - 1)];
+    ui::HourglassGuard hourglass(backend().services());
+    ShowEngineeringData(*this, component.jctType, component.name);
+  };
   OPT_Sort.Click = [this](int) {
     if (!databaseLoaded_) return;
     StoreCostGrid(pipePage_);
     FillMaterialTree();
     pipePage_.key.clear();
     ShowCostGroup(pipePage_);
+    UpdateAllTreeButtons();
   };
 }
 
@@ -185,7 +226,7 @@ void CostDatabaseForm::ReadEngineeringLists() {
     if (COMPDATA::GetJctTypeName(jctType).empty()) continue;
     CUSTOM::ListDatabaseSectionItems(file, 2, jctType, count, lines, names, err);
     for (const std::string& name : names)
-      if (!name.empty()) components_.push_back({jctType, name});
+      if (!name.empty()) components_.push_back({jctType, name, PumpConfigurations(jctType, name)});
   }
   CUSTOM::ListDatabaseSectionItems(file, 20, 0, count, lines, names, err);
   for (const std::string& line : lines) fittings_->ParseDatabaseLineAndAdd(line, 1);
@@ -198,18 +239,23 @@ void CostDatabaseForm::FillMaterialTree() {
   for (std::size_t m = 1; m < materials_.size(); ++m) {
     const CPipeMaterial& material = *materials_[m];
     const std::string mKey = "m" + std::to_string(m);
-    if (ui::TreeView::Node* n = tree.add("", ui::NodeRelation::Last, mKey, material.Name())) n->tag = std::to_string(m);
+    if (ui::TreeView::Node* n = tree.add("", ui::NodeRelation::Last, mKey, material.Name(),
+                                         DatabaseIcons::MaterialLevelIcon(0, material.MSTSourceDBIndex))) {
+      n->tag = std::to_string(m);
+    }
     if (!byType) {
       for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
         const CPipeSize& size = *material.PipeSize(s);
         const std::string sKey = mKey + "s" + std::to_string(s);
-        if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, sKey, size.Name)) {
+        if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, sKey, size.Name,
+                                             DatabaseIcons::MaterialLevelIcon(1, size.MSTSourceDBIndex))) {
           n->tag = std::to_string(m) + "," + std::to_string(s);
         }
         for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
           const std::string tag = std::to_string(m) + "," + std::to_string(s) + "," + std::to_string(t);
-          if (ui::TreeView::Node* n = tree.add(sKey, ui::NodeRelation::Child, sKey + "t" + std::to_string(t),
-                                               size.PipeType(t)->Name)) {
+          if (ui::TreeView::Node* n =
+                  tree.add(sKey, ui::NodeRelation::Child, sKey + "t" + std::to_string(t), size.PipeType(t)->Name,
+                           DatabaseIcons::MaterialLevelIcon(2, size.PipeType(t)->MSTSourceDBIndex))) {
             n->tag = tag;
           }
         }
@@ -227,13 +273,17 @@ void CostDatabaseForm::FillMaterialTree() {
       }
     for (std::size_t k = 0; k < typeNames.size(); ++k) {
       const std::string nKey = mKey + "n" + std::to_string(k + 1);
-      if (ui::TreeView::Node* n = tree.add(mKey, ui::NodeRelation::Child, nKey, typeNames[k])) n->tag = "";
+      if (ui::TreeView::Node* n =
+              tree.add(mKey, ui::NodeRelation::Child, nKey, typeNames[k], DatabaseIcons::MaterialLevelIcon(2, 1))) {
+        n->tag = "";
+      }
       for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
         const CPipeSize& size = *material.PipeSize(s);
         for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
           if (PIPEMod::FoldScheduleName(size.PipeType(t)->Name) != typeNames[k]) continue;
           if (ui::TreeView::Node* n =
-                  tree.add(nKey, ui::NodeRelation::Child, nKey + "s" + std::to_string(s), size.Name)) {
+                  tree.add(nKey, ui::NodeRelation::Child, nKey + "s" + std::to_string(s), size.Name,
+                           DatabaseIcons::MaterialLevelIcon(1, size.MSTSourceDBIndex))) {
             n->tag = std::to_string(m) + "," + std::to_string(s) + "," + std::to_string(t);
           }
           break;
@@ -249,9 +299,21 @@ void CostDatabaseForm::FillJunctionTree() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& component = components_[i];
     const std::string root = "j" + std::to_string(component.jctType);
-    if (!tree.node(root)) tree.add("", ui::NodeRelation::Last, root, COMPDATA::GetJctTypeName(component.jctType));
-    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, root + "c" + std::to_string(i + 1), component.name)) {
+    if (!tree.node(root)) {
+      tree.add("", ui::NodeRelation::Last, root, COMPDATA::GetJctTypeName(component.jctType),
+               CostTreeIcons::Name(CostTreeIcons::Icon::JunctionType));
+    }
+    const std::string key = root + "c" + std::to_string(i + 1);
+    if (ui::TreeView::Node* n = tree.add(root, ui::NodeRelation::Child, key, component.name,
+                                         CostTreeIcons::Name(CostTreeIcons::Icon::Component))) {
       n->tag = std::to_string(i + 1);
+    }
+    // A pump of several speeds: one node per configuration, priced apart.
+    for (std::size_t k = 0; k < component.configurations.size(); ++k) {
+      if (ui::TreeView::Node* n = tree.add(key, ui::NodeRelation::Child, key + "cfg" + std::to_string(k + 1),
+                                           component.configurations[k], CostTreeIcons::Name(CostTreeIcons::Icon::Speed))) {
+        n->tag = std::to_string(i + 1) + "," + std::to_string(k + 1);
+      }
     }
   }
 }
@@ -271,6 +333,7 @@ void CostDatabaseForm::FillCostPages() {
   FillMaterialTree();
   FillJunctionTree();
   FillFittingTree();
+  UpdateAllTreeButtons();
 }
 
 void CostDatabaseForm::ClearCostPages() {
@@ -283,7 +346,9 @@ void CostDatabaseForm::ClearCostPages() {
     page->newCost.setEnabled(false);
     page->deleteCost.setEnabled(false);
   }
+  BTN_JctEngData.setEnabled(false);
   LBL_Diameter.setCaption("");
+  UpdateAllTreeButtons();
 }
 
 // ---- the cost grid -------------------------------------------------------------------------------
@@ -318,10 +383,18 @@ std::string CostDatabaseForm::NodeKey(const CostPage& page, const ui::TreeView::
     return fitting ? std::to_string(fitting->ID) : "NA";
   }
   if (page.refersToType == kJunctionItems) {
-    const long at = CommonNumbers::ParseLongValue(node.tag);
+    // The tag holds the component's position, and a configuration's after a comma.
+    const std::size_t comma = node.tag.find(',');
+    const long at = CommonNumbers::ParseLongValue(node.tag.substr(0, comma));
     if (node.tag.empty() || at < 1 || static_cast<std::size_t>(at) > components_.size()) return "NA";
     const Component& component = components_[static_cast<std::size_t>(at - 1)];
-    return COMPDATA::GetJctTypeName(component.jctType) + ", " + component.name;
+    std::string key = COMPDATA::GetJctTypeName(component.jctType) + ", " + component.name;
+    if (comma != std::string::npos) {
+      const long k = CommonNumbers::ParseLongValue(node.tag.substr(comma + 1));
+      if (k < 1 || static_cast<std::size_t>(k) > component.configurations.size()) return "NA";
+      key += " " + component.configurations[static_cast<std::size_t>(k - 1)];
+    }
+    return key;
   }
   // Pipe materials: the tag holds the material, size and type positions in the window's list.
   std::vector<long> at;
@@ -351,6 +424,10 @@ void CostDatabaseForm::OnNodeClick(CostPage& page, ui::TreeView::Node& node) {
     page.current.setCaption(none || !node.parent ? "Current: " : "Current: " + node.parent->text + " - " + node.text);
   } else {
     page.current.setCaption(none && page.refersToType == kJunctionItems ? "Current: " : "Current: " + page.key);
+  }
+  if (page.refersToType == kJunctionItems) {
+    // A component node (its tag the component's position; a speed's tag holds a comma too).
+    BTN_JctEngData.setEnabled(!none && !node.tag.empty() && node.tag.find(',') == std::string::npos);
   }
   if (page.refersToType == kPipeItems) {
     std::string diameter;

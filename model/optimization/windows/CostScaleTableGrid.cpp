@@ -10,8 +10,11 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Services.h"
 
 namespace CostScaleTableGrid {
 
@@ -133,6 +136,41 @@ bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::
     else if (costs.GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
     if (warning.empty()) return true;
     COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
+  }
+}
+
+void AddTableMenu(ui::ToolBar& bar) {
+  bar.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  bar.addTool(2, "Clear All Data").description = "Clear all data in table";
+  bar.addTool(3, "Import From File...");
+  bar.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  bar.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  bar.setVisible(false);
+}
+
+void PopUpTableMenu(ui::Services& services, ui::ToolBar& bar, ui::CommandButton& button) {
+  const ui::Point below = services.clientToScreen(button, {0, button.height()});
+  bar.popupMenu("Table", below.x, below.y);
+}
+
+bool RunTableTool(ui::Services& services, int tool, ui::FlexGrid& grid, int helpContext) {
+  ui::HourglassGuard hourglass(services);
+  switch (tool) {
+    case 1:
+      Junction::PasteGridFromClipboard(grid);
+      return true;
+    case 2:
+      for (int r = 1; r < grid.rows(); ++r)
+        for (int c = 1; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "");
+      return true;
+    case 3:
+      Junction::ImportXYDataFile(grid, helpContext);
+      return true;
+    case 4:
+      Junction::CopyGridToClipboard(grid, false, false);
+      return false;
+    default:
+      return false;
   }
 }
 

@@ -8,8 +8,11 @@
 class CCostManager;
 namespace ui {
 class ComboBox;
+class CommandButton;
 class FlexGrid;
 class ListView;
+class Services;
+class ToolBar;
 }  // namespace ui
 
 namespace CostScaleTableGrid {
@@ -40,6 +43,14 @@ bool Unspecified(const std::string& text);
 // the name typed. False when the user cancelled.
 bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::string()>& answer,
                      const CCostManager& costs, std::string& name);
+// The "Table" menu of the scale table grid in a window's local toolbar: "&Paste", "Clear All
+// Data", "Import From File..." and "C&opy to Clipboard" (tools 1 to 4).
+void AddTableMenu(ui::ToolBar& bar);
+// Drops the menu down just below the "Edit Table" button.
+void PopUpTableMenu(ui::Services& services, ui::ToolBar& bar, ui::CommandButton& button);
+// Runs a tool of the menu on the grid, under the hourglass; true when the grid's points may have
+// changed (paste, clear, import), so that the table is stored from the grid.
+bool RunTableTool(ui::Services& services, int tool, ui::FlexGrid& grid, int helpContext);
 // Replaces every cell (rows and columns from 1) of the grid holding the text.
 void ReplaceCells(ui::FlexGrid& grid, const std::string& text, const std::string& with);
 

@@ -123,6 +123,18 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
     tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
+  BTN_EditTableGrid.dropDown = true;
+  CostScaleTableGrid::AddTableMenu(ABR_Local);
+  BTN_EditTableGrid.Click = [this] {
+    CostScaleTableGrid::PopUpTableMenu(this->backend().services(), ABR_Local, BTN_EditTableGrid);
+  };
+  ABR_Local.Click = [this](ui::Tool& tool) {
+    // What the menu puts into the grid is stored with the table like a typed edit.
+    if (CostScaleTableGrid::RunTableTool(this->backend().services(), tool.id, GRD_ScaleTable, 0) && currentTable_ > 0) {
+      databaseSaved_ = false;
+      tableGridChanged_ = true;
+    }
+  };
   BTN_RenameScaleTable.Click = [this] { OnRenameTable(); };
   BTN_DeleteScaleTable.Click = [this] { OnDeleteTable(); };
 }
@@ -150,7 +162,7 @@ void EnergyCostForm::Arrange() {
               Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
           .grow(),
       Column({Row({LBL_ScaleTableUnits, ui::Layout(CMB_ScaleTableUnits).minWidth(1800)}),
-              ui::Layout(GRD_ScaleTable).minWidth(3400).grow()}),
+              ui::Layout(GRD_ScaleTable).minWidth(3400).grow(), Row({BTN_EditTableGrid, Stretch()})}),
   }));
   TAB_Specs.page(kGeneralTab).setLayout(Column({ui::Layout(FRM_General).grow()}));
   TAB_Specs.page(kCostsTab).setLayout(Column({ui::Layout(FRM_Costs).grow()}));
@@ -304,6 +316,7 @@ void EnergyCostForm::OnNew() {
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   ShowLoaded(true);
   TAB_Specs.setTab(kGeneralTab);
   costFileName_ = "None";
@@ -348,6 +361,7 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   ShowLoaded(true);
   databaseLoaded_ = true;
   openedFromFile_ = true;
@@ -474,6 +488,7 @@ void EnergyCostForm::ShowScaleTable(int listIndex) {
   if (tableGridChanged_) StoreScaleTableGrid();
   currentTable_ = costs_->GetScaleTableIndex("", LVW_ScaleTables.item(listIndex).text);
   CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
   CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
   tableGridChanged_ = false;
@@ -550,6 +565,7 @@ void EnergyCostForm::OnDeleteTable() {
     ShowScaleTable(1);
   } else {
     CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, CMB_MonetaryUnit.text());
+    BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
     LBL_ScaleTableUnits.setVisible(false);
   }
 }

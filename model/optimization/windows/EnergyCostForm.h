@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/optimization/CostDatabaseFile.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
@@ -61,6 +62,9 @@ class EnergyCostForm : public ui::Form {
   ui::Label LBL_ScaleTableUnits{FRM_Tables, "LBL_ScaleTableUnits", "Table Units:"};
   ui::ComboBox CMB_ScaleTableUnits{FRM_Tables, "CMB_ScaleTableUnits"};
   ui::FlexGrid GRD_ScaleTable{FRM_Tables, "GRD_ScaleTable"};
+  // Drops down the "Table" menu of the local toolbar: paste, clear, import, copy.
+  ui::CommandButton BTN_EditTableGrid{FRM_Tables, "BTN_EditTableGrid", "Edit Table"};
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   ui::CommandButton BTN_New{*this, "BTN_New", "Ne&w..."};
   ui::ControlArray<ui::CommandButton> BTN_Open{*this, "BTN_Open", {"&Open Available...", "Ope&n Any..."}};

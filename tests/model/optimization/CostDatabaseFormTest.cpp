@@ -15,7 +15,12 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctType.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
@@ -551,6 +556,211 @@ TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDele
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
+}
+
+TEST_F(CostDatabaseFormTest, EditTableMenuFillsTheTableThatIsSaved) {
+  const auto copy = program_ / "Pasted.cst";
+  std::filesystem::copy_file(example_, copy);
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, copy);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  ASSERT_TRUE(f.BTN_EditTableGrid.visible());
+  const std::string name = f.LVW_ScaleTables.item(1).text;
+  ui::FlexGrid& g = f.GRD_ScaleTable;
+  // Cleared, then two points pasted from the clipboard at the first cell.
+  h.onPopup("Table").choose(2);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(g.textMatrix(1, 1), "");
+  h.services().setClipboardText("2\t0.5\r\n6\t1.5\r\n");
+  g.select(1, 1);
+  h.onPopup("Table").choose(1);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(g.textMatrix(2, 1), "6");
+  EXPECT_EQ(g.textMatrix(2, 2), "1.5");
+  // Copy gives the table back as text; it changes nothing.
+  h.services().setClipboardText("");
+  h.onPopup("Table").choose(4);
+  u.click(f.BTN_EditTableGrid);
+  EXPECT_EQ(h.services().clipboardText().substr(0, 12), "2\t0.5\r\n6\t1.5");
+  // Saved without a typed edit, the table holds what the menu put in.
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  const auto data = f.Costs()->ScaleTableData(f.Costs()->GetScaleTableIndex("", name));
+  ASSERT_EQ(data->NumDataPoints(), 2);
+  EXPECT_FLOAT_EQ(data->XValue(2), 6.0f);
+  EXPECT_FLOAT_EQ(data->YValue(2, 1), 1.5f);
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, CostLinkLocalFileIsShownReadOnly) {
+  const auto file = program_ / "Plant_1.kbc";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const char* line : {"Imported costs", "", "[GENERAL]", "DatabaseType=4", "MonetaryUnits=U.S. Dollars", "",
+                             "[PIPE COST DATA]", "Number= 1",
+                             "0,2,1,12,10010101,P12,RangeSet,Main,1,0,100,feet,None,1,3,inches,Decimal,2,100,4,180,6,260",
+                             "", "[COMPONENT COST DATA]", "Number= 1", "0,1,1,17,5,10010110,J5,SingleItem,J5,0,4500"})
+      out << line << "\r\n";
+  }
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, file);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(f.ReadOnlyDatabase());
+  EXPECT_TRUE(f.LBL_ReadOnly.visible());
+  EXPECT_EQ(f.TXT_Description.text(), "Imported costs");
+  for (int tab : {CostDatabaseForm::kPipeTab, CostDatabaseForm::kJunctionTab, CostDatabaseForm::kFittingTab})
+    EXPECT_FALSE(f.TAB_Specs.tabVisible(tab)) << tab;
+  for (ui::CommandButton* b : {&f.BTN_Save[0], &f.BTN_Save[1], &f.BTN_AddScaleTable, &f.BTN_EditTableGrid})
+    EXPECT_FALSE(b->enabled()) << b->displayName();
+  // The item priced by a table of its own shows that table.
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"P12 - Material"}));
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  const ui::TreeView::Node* pipe = NodeByPath(f.TVW_Summary, {"Pipe Costs", "P12"});
+  ASSERT_NE(pipe, nullptr);
+  ASSERT_EQ(pipe->children.size(), 1u);
+  EXPECT_EQ(pipe->children[0]->text, "Material=  Cost Table: P12 - Material");
+  const ui::TreeView::Node* pump = NodeByPath(f.TVW_Summary, {"Junction Costs", "Pump", "J5"});
+  ASSERT_NE(pump, nullptr);
+  ASSERT_EQ(pump->children.size(), 1u);
+  EXPECT_EQ(pump->children[0]->text, "Material= 4500");
+  // Nothing is written back.
+  h.expectMessage("Any changes made to the read-only file will be discarded.", ui::MsgOK);
+  u.click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(file).substr(0, 14), "Imported costs");
+}
+
+TEST_F(CostDatabaseFormTest, DiameterTablesTakeSizesFromTheMaterialLibrary) {
+  // The nominal diameter window answers 102.26 mm for the material it is offered.
+  struct Uninstall {
+    ~Uninstall() { CostDatabaseForm::ChooseNominalDiameter = nullptr; }
+  } uninstall;
+  std::string offered;
+  CostDatabaseForm::ChooseNominalDiameter = [&offered](ui::Form&, const std::string& material, std::string& diameter,
+                                                       std::string& units) {
+    offered = material;
+    diameter = "102.26";
+    units = "mm";
+    return true;
+  };
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  ASSERT_EQ(f.LVW_ScaleTables.item(1).text, "Valve sizes");  // a diameter table in inches
+  ASSERT_TRUE(f.BTN_GetNominalID.visible());
+  ui::FlexGrid& g = f.GRD_ScaleTable;
+  g.select(4, 2);
+  h.expectMessage("The cursor must be in the diameter column in order to insert a diameter.", ui::MsgOK);
+  u.click(f.BTN_GetNominalID);
+  h.verifyAllConsumed();
+  EXPECT_EQ(g.textMatrix(4, 2), "");
+  g.select(4, 1);
+  u.click(f.BTN_GetNominalID);
+  EXPECT_EQ(offered, "Steel");
+  EXPECT_NEAR(std::stod(g.textMatrix(4, 1)), 4.026, 1e-3);  // converted to the table's inches
+  // A power table has no diameters to choose.
+  u.clickItem(f.LVW_ScaleTables, "Pump power");
+  EXPECT_FALSE(f.BTN_GetNominalID.visible());
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
+  // The model's pump of that name runs at two speeds.
+  JunctionTypes::RegisterBuiltInTypes();
+  CUSTOM::RebuildIndexes();
+  const std::string name = "Example Pump 200 gpm 100 ft 1750 rpm";
+  CCustomJct* component = nullptr;
+  for (std::size_t c = 1; c < COMPDATA::CustomJcts.size(); ++c)
+    if (COMPDATA::CustomJcts[c] && COMPDATA::CustomJcts[c]->JctType == 17 && COMPDATA::CustomJcts[c]->CustomName == name)
+      component = COMPDATA::CustomJcts[c].get();
+  ASSERT_NE(component, nullptr);
+  std::int16_t err = 0;
+  component->SetUpCustomData(err);
+  ASSERT_EQ(err, 0);
+  auto* pump = dynamic_cast<CJctPump*>(component->InternalJctObj());
+  ASSERT_NE(pump, nullptr);
+  ASSERT_EQ(pump->PumpType(), 0);
+  while (pump->NumConfigs() < 2) pump->AddPumpConfig();
+  for (std::int16_t i = 1; i <= 2; ++i) {
+    pump->PumpConfig(i)->RPM = i == 1 ? 1750.0f : 3500.0f;
+    pump->PumpConfig(i)->ImpellerDia = 8.0f;
+    pump->PumpConfig(i)->ImpellerDiaUnits = "inches";
+    pump->PumpConfig(i)->ConfigName = i == 1 ? "Low" : "High";
+  }
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  const ui::TreeView::Node* fast = NodeByPath(f.TVW_Junctions, {"Pump", name, "RPM= 3500 - Impeller= 8 inches (High)"});
+  ASSERT_NE(fast, nullptr);
+  ASSERT_NE(NodeByPath(f.TVW_Junctions, {"Pump", name, "RPM= 1750 - Impeller= 8 inches (Low)"}), nullptr);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kJunctionTab);
+  u.clickNode(f.TVW_Junctions, fast->key);
+  EXPECT_EQ(f.LBL_CurrentJunction.caption(), "Current: Pump, " + name + " RPM= 3500 - Impeller= 8 inches (High)");
+  EXPECT_EQ(f.GRD_JctCosts.cols(), 1);  // the speed has no costs of its own yet
+  ASSERT_TRUE(f.BTN_NewJctCost.enabled());
+  u.click(f.BTN_NewJctCost);
+  EXPECT_TRUE(u.editCell(f.GRD_JctCosts, 1, 1, "Speed kit"));
+  EXPECT_TRUE(u.editCell(f.GRD_JctCosts, 7, 1, "250"));
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  // Opened again, the summary shows the cost under the speed it prices.
+  OpenAny(f, example_);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  const ui::TreeView::Node* speed =
+      NodeByPath(f.TVW_Summary, {"Junction Costs", "Pump", name, "RPM= 3500 - Impeller= 8 inches (High)"});
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(speed->children.size(), 1u);
+  EXPECT_EQ(speed->children[0]->text.rfind("Material (Speed kit)= 250", 0), 0u) << speed->children[0]->text;
+  component->UnloadCustomData();
+  u.click(f.BTN_Close);
+}
+
+TEST_F(CostDatabaseFormTest, CostPageTreesExpandAndCollapse) {
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kPipeTab);
+  ui::TreeView& tree = f.TVW_Materials;
+  const auto expanded = [&tree] {
+    int n = 0;
+    for (int i = 1; i <= tree.count(); ++i) n += tree.node(i)->expanded && !tree.node(i)->children.empty() ? 1 : 0;
+    return n;
+  };
+  // Nothing chosen yet: only the whole tree can be expanded or collapsed.
+  EXPECT_TRUE(f.BTN_ExpandPipeTree.enabled());
+  EXPECT_TRUE(f.BTN_CollapsePipeTree.enabled());
+  EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_ExpandPipeTree);
+  int parents = 0;
+  for (int i = 1; i <= tree.count(); ++i) parents += tree.node(i)->children.empty() ? 0 : 1;
+  EXPECT_EQ(expanded(), parents);
+  u.click(f.BTN_CollapsePipeTree);
+  EXPECT_EQ(expanded(), 0);
+  // A material's branch opens down to its types; a type has no branch to open.
+  const ui::TreeView::Node* steel = NodeByPath(tree, {"Steel"});
+  ASSERT_NE(steel, nullptr);
+  // The example's materials come from the internal database (connection 1): its icons.
+  EXPECT_EQ(steel->image, DatabaseIcons::MaterialLevelIcon(0, 1));
+  EXPECT_EQ(NodeByPath(tree, {"Steel", "4 inch"})->image, DatabaseIcons::MaterialLevelIcon(1, 1));
+  u.clickNode(tree, steel->key);
+  ASSERT_TRUE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_ExpandPipeNode);
+  EXPECT_TRUE(steel->expanded);
+  EXPECT_TRUE(NodeByPath(tree, {"Steel", "4 inch"})->expanded);
+  const ui::TreeView::Node* type = NodeByPath(tree, {"Steel", "4 inch"})->children.front();
+  u.clickNode(tree, type->key);
+  EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
+  u.click(f.BTN_Close);
 }
 
 }  // namespace

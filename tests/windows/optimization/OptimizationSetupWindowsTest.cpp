@@ -16,8 +16,15 @@
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/CPipeMaterial.h"
+#include "model/database/DBText.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CostLoading.h"
+#include "model/optimization/OptimizationLists.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipeAddLoss.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "platform/ui/Harness.h"
 #include "tests/solver/NetworkFixture.h"
@@ -86,6 +93,11 @@ class OptimizationSetupWindowsTest : public NetworkFixture {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
     NetworkFixture::TearDown();
+  }
+  static void ClearLists() {
+    Optimization::PumpLists.assign(1, {});
+    Optimization::ControlValveLists.assign(1, {});
+    Optimization::JctLists.assign(1, {});
   }
   ui::test::Harness h;
   fs::path dir_;
@@ -365,6 +377,124 @@ TEST_F(OptimizationSetupWindowsTest, DuctRangeSetsLoseTurnedDuplicatesAndListMis
   EXPECT_NEAR(stored.Sizes[0].WidthFeet * 12.0, 10.0, 1e-4);
 }
 
+// ---- the hidden lists page of the junction windows ----
+
+TEST_F(OptimizationSetupWindowsTest, ControlValveListsPageShowsTheListsAndWritesThemBackWhole) {
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+  for (const auto& [name, type] : std::vector<std::pair<std::string, std::int16_t>>{
+           {"PRV-2", 9}, {"Duty pump", 17}, {"PRV-4", 9}}) {
+    auto component = std::make_unique<CCustomJct>();
+    component->CustomName = name;
+    component->JctType = type;
+    COMPDATA::CustomJcts.push_back(std::move(component));
+  }
+  ClearLists();
+  Optimization::OptListData small, large;
+  small.ListName = "Small";
+  small.ListItemNames = {"PRV-2"};
+  small.ListItemComponents = {1};
+  small.ListItemSources = {3};
+  large.ListName = "Large";
+  large.ListItemNames = {"PRV-4", "Gone"};
+  large.ListItemComponents = {3, 0};
+  large.ListItemSources = {4, 0};
+  Optimization::ControlValveLists.push_back(small);
+  Optimization::ControlValveLists.push_back(large);
+  h.onModal<ControlValveOptimizationForm>([&](ControlValveOptimizationForm& f, User& u) {
+    EXPECT_FALSE(f.SSTab.tabVisible(OptimizationSetupForm::kListsPage));
+    EXPECT_EQ(f.SSTab.tab(), OptimizationSetupForm::kConstraintPage);
+    ASSERT_TRUE(f.Lists);
+    OptimizationSetupForm::ListPage& page = *f.Lists;
+    EXPECT_EQ(page.LST_Lists.name(), "LST_CVLists");
+    EXPECT_EQ(page.FRM_InList.caption(), "Control Valve List Definition");
+    ASSERT_EQ(page.LST_Lists.listCount(), 2);
+    EXPECT_EQ(page.LST_Lists.list(1), "Large");
+    // The control valves of the databases may join a list; the pump may not.
+    ASSERT_EQ(page.LST_Available.listCount(), 2);
+    EXPECT_EQ(page.LST_Available.list(1), "PRV-4");
+    EXPECT_EQ(page.LST_Available.itemData(1), 3);
+    // Nothing chosen when the window opens: the definition and the list commands are off.
+    EXPECT_EQ(page.LST_Lists.listIndex(), -1);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&page.FRM_InList, &page.LST_InList, &page.BTN_DeleteList,
+                                                              &page.BTN_RenameList, &page.BTN_SaveList[0]})
+      EXPECT_FALSE(c->enabled()) << c->displayName();
+    // A chosen list shows its members; adding and removing wait for a choice.
+    page.LST_Lists.setListIndex(1);
+    EXPECT_TRUE(page.FRM_InList.enabled());
+    EXPECT_TRUE(page.BTN_DeleteList.enabled());
+    EXPECT_FALSE(page.BTN_Select.enabled());
+    EXPECT_FALSE(page.BTN_Remove.enabled());
+    ASSERT_EQ(page.LST_InList.listCount(), 2);
+    EXPECT_EQ(page.LST_InList.list(1), "Gone");
+    EXPECT_EQ(page.LST_InList.itemData(0), 3);
+    // Another list: the one shown is written back, then the other shown.
+    page.LST_Lists.setListIndex(0);
+    ASSERT_EQ(page.LST_InList.listCount(), 1);
+    EXPECT_EQ(page.LST_InList.list(0), "PRV-2");
+    // No list: nothing is shown, and choosing one again writes nothing into the old one.
+    page.LST_Lists.setListIndex(-1);
+    EXPECT_EQ(page.LST_InList.listCount(), 0);
+    page.LST_Lists.setListIndex(1);
+    EXPECT_EQ(page.LST_InList.listCount(), 2);
+    u.click(f.BTN_OK);
+  });
+  ControlValveOptimizationForm f(h);
+  f.show(ui::Modal);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::NumControlValveLists(), 2);
+  const Optimization::OptListData& first = Optimization::ControlValveLists[1];
+  const Optimization::OptListData& second = Optimization::ControlValveLists[2];
+  EXPECT_EQ(first.ListItemNames, std::vector<std::string>({"PRV-2"}));
+  EXPECT_EQ(first.ListItemSources, std::vector<std::int16_t>({3}));
+  EXPECT_EQ(second.ListItemNames, std::vector<std::string>({"PRV-4", "Gone"}));
+  EXPECT_EQ(second.ListItemSources, std::vector<std::int16_t>({4, 0}));
+  ClearLists();
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+}
+
+TEST_F(OptimizationSetupWindowsTest, PumpAndJunctionListsPagesNameTheirOwnListsAndComponents) {
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+  for (const auto& [name, type] : std::vector<std::pair<std::string, std::int16_t>>{
+           {"PRV-2", 9}, {"Duty pump", 17}, {"Gate", 8}}) {
+    auto component = std::make_unique<CCustomJct>();
+    component->CustomName = name;
+    component->JctType = type;
+    COMPDATA::CustomJcts.push_back(std::move(component));
+  }
+  ClearLists();
+  Optimization::OptListData pumps, valves;
+  pumps.ListName = "Duty pumps";
+  valves.ListName = "Isolation";
+  Optimization::PumpLists.push_back(pumps);
+  Optimization::JctLists.push_back(valves);
+  struct Case {
+    std::unique_ptr<OptimizationSetupForm> form;
+    const char* listBox;
+    const char* list;
+    const char* available;
+  };
+  Case cases[] = {{std::make_unique<PumpOptimizationForm>(h), "LST_PumpLists", "Duty pumps", "Duty pump"},
+                  {std::make_unique<GeneralJunctionOptimizationForm>(h), "LST_JctLists", "Isolation", "Gate"}};
+  for (Case& c : cases) {
+    c.form->load();
+    ASSERT_TRUE(c.form->Lists);
+    const OptimizationSetupForm::ListPage& page = *c.form->Lists;
+    EXPECT_EQ(page.LST_Lists.name(), c.listBox);
+    ASSERT_EQ(page.LST_Lists.listCount(), 1) << c.listBox;
+    EXPECT_EQ(page.LST_Lists.list(0), c.list);
+    ASSERT_EQ(page.LST_Available.listCount(), 1) << c.listBox;
+    EXPECT_EQ(page.LST_Available.list(0), c.available);
+    EXPECT_FALSE(page.FRM_InList.enabled());
+    c.form->unload();
+  }
+  ClearLists();
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+}
+
 // ---- the optimization summary ----
 
 TEST_F(OptimizationSetupWindowsTest, SummaryTreesCountEachUserOnceAndListTheOptimizedPipes) {
@@ -412,6 +542,94 @@ TEST_F(OptimizationSetupWindowsTest, SummaryTreesCountEachUserOnceAndListTheOpti
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "Pipe Range Sets\r");
+}
+
+TEST_F(OptimizationSetupWindowsTest, SummaryCostTreeListsEachFittingOfThePricedPipes) {
+  COMPDATA::AddLossMgr = std::make_unique<CAddLossMgr>();
+  for (const char* item : {"1,100001,1,1,Standard Elbow,Threaded,1,90,,x,1,0.3", "1,200001,1,2,Gate Valve,None,0,0,,x,1,0.2"})
+    ASSERT_GT(COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd(item, 1), 0) << item;
+  // A cost database priced for the elbow only, connected for fitting costs.
+  const fs::path file = dir_ / "fittings.cst";
+  ASSERT_TRUE(DBText::WriteFileLines(
+      file.string(), {"Fitting prices", "", "[GENERAL]", "DatabaseType=2", "CostType=10", "Association=",
+                      "EngDataFileName=Plant.dat", "EngDataDescription=PLANT", "MonetaryUnits=U.S. Dollars", "Notes=",
+                      "", "[ADDITIONAL LOSS COST DATA]", "Number= 1",
+                      "5,100001,Steel,All Sizes,All Types,Elbow,10010101,U.S. Dollars,NA,None,0,18,None,None"}));
+  auto connection = std::make_unique<CDatabaseObject>();
+  connection->Description = "Fitting prices";
+  connection->FileName = file.string();
+  connection->DBCategory = 2;
+  connection->SetDBField(13, 1);
+  COMPDATA::AddDatabaseConnection(std::move(connection));
+  CostLoading::LoadAllCosts();
+  // Pipe 1 is sized from a range set with two fittings; pipe 2 is priced as it is, with one.
+  PipeAt(1).OptimizeFlag = 5;
+  PipeAt(1).AddLossObj().ParseLossString("100001:2 200001:1", false);
+  PipeAt(2).OptimizeFlag = 2;
+  PipeAt(2).Material = "Steel";
+  PipeAt(2).Size = "2 inch";
+  PipeAt(2).MaterialType = "STD";
+  PipeAt(2).ClearAllCostDBs();
+  PipeAt(2).AddCostDB("%ALL%");
+  PipeAt(2).AddLossObj().ParseLossString("100001:1", false);
+  const auto fitting = [](std::int32_t id) {
+    return COMPDATA::AddLossMgr->AddLossItem(COMPDATA::AddLossMgr->GetAddLossIndex(id))->GetDisplayName(2, false);
+  };
+  const std::string p1 = PipeAt(1).NumberAndName(true, 1, false), p2 = PipeAt(2).NumberAndName(true, 1, false);
+  h.onModal<OptSummaryForm>([&](OptSummaryForm& f, User& u) {
+    f.FillList(OptSummaryForm::kCostTab);
+    const std::vector<std::string> expected = {
+        "Fitting prices",
+        "     Additional Loss Costs",
+        "          Range Set: Mains",
+        "               " + p1 + " - " + fitting(100001),
+        "               " + p1 + " - " + fitting(200001) + "  **no data**",
+        "          Range Set: Branches",
+        "          " + p2 + " - " + fitting(100001),
+    };
+    ASSERT_EQ(f.LST_Summary.listCount(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(f.LST_Summary.list(static_cast<int>(i)), expected[i]);
+    u.click(f.BTN_Close);
+  });
+  OptSummaryForm::ShowSummary(h, nullptr);
+  h.verifyAllConsumed();
+  COMPDATA::AddLossMgr.reset();
+}
+
+TEST_F(OptimizationSetupWindowsTest, SummaryCostTreeListsThePipesPricedByTheCostLink) {
+  // The link's local cost file prices pipe 1 by a table of its own.
+  const fs::path file = dir_ / "Plant_1.kbc";
+  ASSERT_TRUE(DBText::WriteFileLines(
+      file.string(), {"Imported costs", "", "[GENERAL]", "DatabaseType=4", "", "[PIPE COST DATA]", "Number= 1",
+                      "0,2,1," + std::to_string(PipeAt(1).Number()) +
+                          ",10010101,P1,RangeSet,Main,1,0,100,feet,None,1,3,inches,Decimal,2,100,4,180,6,260"}));
+  auto connection = std::make_unique<CDatabaseObject>();
+  connection->Description = "Imported costs";
+  connection->FileName = file.string();
+  connection->DBCategory = 4;
+  connection->SetDBField(12, 1);
+  COMPDATA::AddDatabaseConnection(std::move(connection));
+  CostLoading::LoadAllCosts();
+  for (std::int16_t p = 1; p <= 2; ++p) {
+    PipeAt(p).OptimizeFlag = 2;
+    PipeAt(p).Material = "Steel";
+    PipeAt(p).Size = "2 inch";
+    PipeAt(p).MaterialType = "STD";
+    PipeAt(p).ClearAllCostDBs();
+    PipeAt(p).AddCostDB("%ALL%");
+  }
+  h.onModal<OptSummaryForm>([&](OptSummaryForm& f, User& u) {
+    f.FillList(OptSummaryForm::kCostTab);
+    // Only the pipe with an item of the link is listed.
+    const std::vector<std::string> expected = {"Imported costs", "     Pipe Costs",
+                                               "          " + PipeAt(1).NumberAndName(true, 1, false) +
+                                                   " - Steel, 2 inch, STD"};
+    ASSERT_EQ(f.LST_Summary.listCount(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(f.LST_Summary.list(static_cast<int>(i)), expected[i]);
+    u.click(f.BTN_Close);
+  });
+  OptSummaryForm::ShowSummary(h, nullptr);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
