@@ -143,7 +143,7 @@ void JctWindow::InitJctWindowCommon() {
   TXT_Notes.setText(CommonStrings::DecodeLineBreaks(j.Notes(), marker, false));
   Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text());
   ShowCustomLink();
-  TAB_Specs.setTab(0);
+  if (!keepSpecTab_) TAB_Specs.setTab(0);
 }
 
 void JctWindow::OnElevationSameClickForLoad() {

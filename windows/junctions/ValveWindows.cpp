@@ -356,7 +356,7 @@ void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
 
 // ---- cost page -----------------------------------------------------------------------------------------
 
-CostPage::CostPage(ui::Form& owner, ui::Container& page)
+CostPage::CostPage(ui::Form& owner, ui::Container& page, std::int16_t family)
     : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
@@ -366,7 +366,10 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
       LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Information:"),
       LST_CostsInfo(page, "LST_CostsInfo"),
       BTN_SetJctCost(page, "BTN_SetJctCost", "Cost Application..."),
-      owner_(owner) {
+      BTN_Constraints(page, "BTN_Constraints", "Opt. &Parameters..."),
+      BTN_OptSummary(page, "BTN_OptSummary", "Opt. Summar&y..."),
+      owner_(owner),
+      family_(family) {
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SelectConstraint.Click = [this](int i) {
     for (int k = 0; k < LST_Constraints.listCount(); ++k)
@@ -375,11 +378,30 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
   BTN_SetJctCost.Click = [this] {
     if (auto* window = dynamic_cast<JctWindow*>(&owner_)) window->OpenCostApplication(LST_CostsInfo);
   };
+  BTN_OptSummary.Click = [this] {
+    if (auto* window = dynamic_cast<JctWindow*>(&owner_)) window->ShowOptimizationSummary();
+  };
+}
+
+const CConstraintManager& CostPage::Manager() const {
+  return family_ == 9 ? Optimization::ControlValveConstraints : Optimization::GeneralJctConstraints;
+}
+
+std::int16_t CostPage::ListKind(std::int16_t jctType) const { return family_ == 9 ? std::int16_t{-2} : jctType; }
+
+void CostPage::EditParameters(ui::TabbedDialog& tabs) {
+  auto* window = dynamic_cast<JctWindow*>(&owner_);
+  if (!window) return;
+  const int current = LST_Constraints.listIndex();
+  window->ShowOptimizationParameters(family_, current >= 0 && current < LST_Constraints.listCount() ? LST_Constraints.list(current) : "");
+  if (ParametersClosed) ParametersClosed();
+  JctWindow::ReloadConstraintList(LST_Constraints, BTN_SelectConstraint, Manager(), ListKind(window->JctType()));
+  UpdateTabIcon(tabs);
 }
 
 void CostPage::Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs) {
   LST_Constraints.clear();
-  Optimization::GeneralJctConstraints.LoadConstraintList(LST_Constraints, jct.JctType);
+  Manager().LoadConstraintList(LST_Constraints, ListKind(jct.JctType));
   for (std::int16_t k = 1; k <= constraints.NumConstraints(); ++k) {
     const int at = LST_Constraints.findItem(constraints.ConstraintName(k));
     if (at >= 0) LST_Constraints.setSelected(at, true);
@@ -404,6 +426,7 @@ void CostPage::UpdateTabIcon(ui::TabbedDialog& tabs) {
   const bool costInfo = cost > 0 && Optimization::OptControl.ObjectiveCategory == 10;
   LBL_CostsInfo.setEnabled(costInfo);
   LST_CostsInfo.setEnabled(costInfo);
+  BTN_SetJctCost.setEnabled(costInfo);
 }
 
 void CostPage::Xfer(CJctType& type, JctConstraintList& constraints) {
