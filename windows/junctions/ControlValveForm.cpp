@@ -401,7 +401,9 @@ void ControlValveForm::EndTableEdits() {
 void ControlValveForm::ApplyHighlight(bool on) {
   const int loss = ValveWindows::Chosen(OPT_Loss);
   Paint(TXT_Control, on, true);
-  Paint(TXT_Loss, on, true, loss == 0 || loss == 1);
+  // A PDCV needs no fully open loss.
+  Paint(TXT_Loss, on, !OPT_ValveType[3].value(), loss <= 1);
+  PaintEventValues(Transient, on);
   Paint(TXT_DesignFactorJct, on, false);
 }
 

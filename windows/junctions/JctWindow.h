@@ -19,6 +19,7 @@
 #include "platform/ui/Layout.h"
 
 class CConstraintManager;
+class JctTransientPage;
 class CCustomJct;
 class CJctCommon;
 
@@ -205,6 +206,11 @@ class JctWindow : public ui::Form {
   // A text box coloured by the highlight rules: required and empty (highlight colour),
   // inapplicable (button face) or normal.
   void Paint(ui::Control& field, bool on, bool required, bool applicable = true);
+  // A label painted in the highlight colour, or back in the button face.
+  static void PaintLabel(ui::Label& label, bool highlight);
+  // The transient event values: the first required from a single event on, the second from two
+  // events on.
+  void PaintEventValues(JctTransientPage& transient, bool on);
   // The header, the pages and the command row as the window's arrangement, with the type's
   // elevation block.
   ui::Layout HeaderLayout(ui::Layout elevation);

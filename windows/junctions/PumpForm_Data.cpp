@@ -514,6 +514,13 @@ void PumpForm::ApplyHighlight(bool on) {
   Paint(TXT_ImpellerRatio, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[1].value());
   Paint(TXT_ImpellerTrim, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[2].value());
   Paint(TXT_MaxEffFlowRate, on, true, CHK_ViscosityCorrection.value() == 1 && OPT_BEPFlow[0].value());
+  Paint(TXT_RatedPumpSpeedRPM, on, CHK_ViscosityCorrection.value() == 1);
+  PaintEventValues(Transient, on);
+  const int derating = PumpChosen(OPT_DeratingMethod);
+  Paint(TXT_DeratePercentFines, on, true, derating == 1);
+  Paint(TXT_DerateImpellerSize, on, true, derating >= 1 && OPT_DeratingImpellerLink[1].value());
+  Paint(TXT_EffDerating, on, true, derating >= 1 && OPT_EffDerating[1].value());
+  Paint(TXT_NPSHRefElevation, on, true, CHK_ElevationSame.value() != 1);
   Paint(TXT_DesignFactorJct, on, false);
   const CPumpConfiguration* config = Pump().PumpConfig(Pump().CurrentConfig);
   BTN_PumpConfig.setBackColor(on && model == 0 && !config ? Junction::GetHighlightColor() : ui::kButtonFace);

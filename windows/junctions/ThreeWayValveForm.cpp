@@ -307,7 +307,10 @@ void ThreeWayForm::EndTableEdits() {
 
 void ThreeWayForm::ApplyHighlight(bool on) {
   Paint(TXT_DesignFactorJct, on, false);
-  (void)on;
+  Paint(CMB_PctOpen, on, true);
+  PaintEventValues(Transient, on);
+  // The three legs are chosen on the loss model page, not named as upstream and downstream.
+  for (int i = 0; i <= 1; ++i) PaintLabel(LBL_ConnectedPipe[i], false);
 }
 
 void ThreeWayForm::XferTypeDataFromForm() {
