@@ -167,7 +167,7 @@ class JctWindow : public ui::Form {
   // does not carry stay (XferTypeDataFromForm). False, with a message, when it cannot be read.
   bool ApplyCustomData(std::int16_t index);
   // The database component editor's use: applies the component, then shows the window modal.
-  void ShowCustomJctEdit(ui::Form* parent, std::int16_t index);
+  virtual void ShowCustomJctEdit(ui::Form* parent, std::int16_t index);
   // The database list from an optimization list: with optimize set and an entry of `lists`
   // selected, the database list offers only the members of that list (named in `names`, 1-based
   // member lists by list index), the component shown kept when it is a member, else (with the
