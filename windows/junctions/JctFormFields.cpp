@@ -149,10 +149,13 @@ void CostPage::MarkTab() {
   BTN_SetJctCost.setEnabled(costInfo);
 }
 
-ui::Layout CostPage::Arrangement() {
+ui::Layout CostPage::Arrangement(bool constraints) {
   using ui::lay::Column;
   using ui::lay::Row;
   FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
+  if (!constraints)
+    return Row({Column({FRM_IncludeCost, ui::lay::Stretch()}),
+                Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
   return Row({Column({FRM_IncludeCost, LBL_Constraints, ui::Layout(LST_Constraints).grow(),
                       Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]}),
                       Row({BTN_Constraints, BTN_OptSummary})}),

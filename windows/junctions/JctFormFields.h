@@ -55,7 +55,8 @@ struct CostPage {
   // "Opt. Parameters...": the general junction optimization window, then the constraint list
   // refilled with the selection kept where the sets still exist.
   void EditParameters();
-  ui::Layout Arrangement();
+  // The page's arrangement; without constraint sets the cost choice keeps its own height.
+  ui::Layout Arrangement(bool constraints = true);
 
  private:
   ui::TabbedDialog& tabs_;

@@ -148,7 +148,8 @@ ui::Layout LossComponentWindow::OptionalPageLayout(ui::Layout extra) {
   using ui::lay::Stretch;
   FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));
   const ui::Layout common = CommonOptionalFrames();
-  TAB_Specs.page(optionalPage_ + 1).setLayout(Cost.Arrangement());
+  // The heat exchanger carries no constraint sets.
+  TAB_Specs.page(optionalPage_ + 1).setLayout(Cost.Arrangement(JctType() != 15));
   return Row({common, Column({FRM_Design, FRM_RestrictedArea, FRM_SpecialCondition, extra, Stretch()})});
 }
 
