@@ -320,38 +320,21 @@ void PctOpenTable::AutofillStep(int step) {
 }
 
 void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
-  QuickGraphForm graph(owner_.backend());
-  graph.load();
-  ui::GraphModel& m = graph.GRA_Curve.model;
-  m.reset();
-  m.title = "Junction " + std::to_string(jctNumber);
-  m.bottomTitle = "Open Percent";
-  m.leftTitle = "CV";
+  // A second column is drawn only when it holds a value: the quick graph draws nothing for an
+  // empty one.
   const float threshold = static_cast<float>(COMMON::GetSpecialValue(0, true));
-  const auto series = [&](std::int16_t group, const std::string& legend, int colour) {
-    ui::GraphSeries s;
-    s.legend = legend;
-    s.colorIndex = colour;
-    for (std::int16_t k = 1; k <= table.NumDataPoints(); ++k) {
-      const float y = table.YValue(k, group);
-      if (y > threshold) s.points.push_back({table.XValue(k), y, false});
-    }
-    return s;
+  const auto given = [&](std::int16_t group) {
+    for (std::int16_t k = 1; k <= table.NumDataPoints(); ++k)
+      if (table.YValue(k, group) > threshold) return true;
+    return false;
   };
-  if (threeWay_) {
-    m.series.push_back(series(1, "CV #1", 1));
-    m.series.push_back(series(3, "CV #2", 2));
-  } else {
-    m.series.push_back(series(1, "CV", 1));
-    ui::GraphSeries area = series(2, "Flow Area", 2);
-    if (!area.points.empty()) {
-      m.overlayCurve = area;
-      m.overlayTitle = "Flow Area (" + CMB_FlowAreaUnits.text() + ")";
-    }
-  }
-  graph.GRA_Curve.drawGraph();
-  graph.show(ui::Modal);
-  graph.unload();
+  const std::string title = "Junction " + std::to_string(jctNumber);
+  if (threeWay_)
+    QuickGraphForm::ShowQuickGraphOfDataSet(owner_, table, "Open Percent", "CV", title, given(3) ? std::int16_t{-3} : std::int16_t{0}, {},
+                                            "CV #1", "CV #2");
+  else
+    QuickGraphForm::ShowQuickGraphOfDataSet(owner_, table, "Open Percent", "CV", title, given(2) ? std::int16_t{2} : std::int16_t{0},
+                                            "Flow Area (" + CMB_FlowAreaUnits.text() + ")", "CV", "Flow Area");
 }
 
 // ---- cost page -----------------------------------------------------------------------------------------
