@@ -724,6 +724,32 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
   });
 }
 
+// The end point at a tank takes the elevation of the pipe's connection only when the tank gives
+// its depth units; otherwise it reads "TBD".
+TEST_F(PipePagesTest, ElevationTableEndPointAtATankNeedsItsDepthUnits) {
+  const std::int16_t down = Pipe1().DownstreamJctLabel;
+  ASSERT_GT(down, 0);
+  CJctReservoir& tank = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(down))]->TypedSlot<CJctReservoir>(2);
+  for (const char* depthUnits : {"None", "feet"}) {
+    SCOPED_TRACE(depthUnits);
+    tank.DepthUnits = depthUnits;
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.type(f.TXT_Length, "100");
+      u.select(f.CMB_Length, "feet");
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+      u.click(f.CHK_UsePipeElev);
+      u.select(f.CMB_ElevationUnits, "feet");
+      const std::string end = f.GRD_PipeElev.textMatrix(f.GRD_PipeElev.rows() - 1, 2);
+      if (std::string(depthUnits) == "None") {
+        EXPECT_EQ(end, "TBD");
+      } else {
+        EXPECT_TRUE(CommonNumbers::IsNumericRegional(end)) << end;
+      }
+      u.click(f.BTN_Cancel);
+    });
+  }
+}
+
 TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
   OpenPipe([&](PipeForm& f, User& u) {
     std::string title;

@@ -19,6 +19,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
@@ -259,8 +260,15 @@ void PipeForm::UpdateLastElevationRow() {
   } else if (CommonStrings::IsTextSpecified(units)) {
     const std::int16_t index = WORKMOD::GetJctIndex(down);
     if (index > 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size() && GLOBAL::JctList[index]) {
-      const float feet = GLOBAL::JctList[index]->PipeElevationFeet(FormPipeObj->Number());
-      GRD_PipeElev.setTextMatrix(last, 2, CommonNumbers::NumberToText(feet * Units::FeetToLengthFactor(units)));
+      const CJctCommon& jct = *GLOBAL::JctList[index];
+      // A tank gives the elevation of its pipe connections only with their depth units.
+      const auto* tank = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+      if (tank && !CommonStrings::IsTextSpecified(tank->DepthUnits)) {
+        GRD_PipeElev.setTextMatrix(last, 2, "TBD");
+      } else {
+        const float feet = jct.PipeElevationFeet(FormPipeObj->Number());
+        GRD_PipeElev.setTextMatrix(last, 2, CommonNumbers::NumberToText(feet * Units::FeetToLengthFactor(units)));
+      }
     }
   }
   float remaining = IsBlank(TXT_Length) ? 0.0f : CommonNumbers::ParseSingleValue(TXT_Length.text());
