@@ -23,6 +23,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -676,6 +677,77 @@ TEST_F(PipePagesTest, DatabaseConductivitiesOfWallAndInsulationReachTheRun) {
   EXPECT_NEAR(inlet, 150.0, 0.01);
   ASSERT_GT(drop, 0.05);
   EXPECT_NEAR(inlet - outlet, drop, 0.02 * drop);
+}
+
+// The intermediate elevations' "Show Graph..." draws the profile along the pipe: the cumulative
+// distances of the points and their elevations, ending at the pipe's length; "Clear All Data" of
+// the table menu empties the points and gives the whole length to the last one.
+TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.CHK_UsePipeElev);
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.select(f.CMB_NumIntermediateElevations, "2");
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 1, "30"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "8"));
+    h.onModal<QuickGraphForm>([&](QuickGraphForm& q, User& qu) {
+      const ui::GraphModel& m = q.GRA_Curve.model;
+      EXPECT_EQ(m.title, "Pipe P1 Elevation Along Length");
+      EXPECT_EQ(m.bottomTitle, "Length Along Pipe (feet)");
+      EXPECT_EQ(m.leftTitle, "Elevation (feet)");
+      ASSERT_FALSE(m.series.empty());
+      std::vector<double> x, y;
+      for (const ui::GraphPoint& p : m.series[0].points)
+        if (!p.notDrawn) {
+          x.push_back(p.x);
+          y.push_back(p.y);
+        }
+      ASSERT_EQ(x.size(), 4u);
+      EXPECT_EQ(x, (std::vector<double>{0, 30, 80, 100}));
+      EXPECT_DOUBLE_EQ(y[1], 5);
+      EXPECT_DOUBLE_EQ(y[2], 8);
+      qu.click(q.BTN_Close);
+    });
+    u.click(f.BTN_ShowElevGraph);
+    h.onPopup("Pipe").choose(2);
+    u.click(f.BTN_EditElevGrid);
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(f.GRD_PipeElev.textMatrix(r, 1), "");
+      EXPECT_EQ(f.GRD_PipeElev.textMatrix(r, 2), "");
+    }
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(3, 1), "100");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// The end point at a tank takes the elevation of the pipe's connection only when the tank gives
+// its depth units; otherwise it reads "TBD".
+TEST_F(PipePagesTest, ElevationTableEndPointAtATankNeedsItsDepthUnits) {
+  const std::int16_t down = Pipe1().DownstreamJctLabel;
+  ASSERT_GT(down, 0);
+  CJctReservoir& tank = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(down))]->TypedSlot<CJctReservoir>(2);
+  for (const char* depthUnits : {"None", "feet"}) {
+    SCOPED_TRACE(depthUnits);
+    tank.DepthUnits = depthUnits;
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.type(f.TXT_Length, "100");
+      u.select(f.CMB_Length, "feet");
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+      u.click(f.CHK_UsePipeElev);
+      u.select(f.CMB_ElevationUnits, "feet");
+      const std::string end = f.GRD_PipeElev.textMatrix(f.GRD_PipeElev.rows() - 1, 2);
+      if (std::string(depthUnits) == "None") {
+        EXPECT_EQ(end, "TBD");
+      } else {
+        EXPECT_TRUE(CommonNumbers::IsNumericRegional(end)) << end;
+      }
+      u.click(f.BTN_Cancel);
+    });
+  }
 }
 
 TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {

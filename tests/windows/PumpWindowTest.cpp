@@ -572,6 +572,9 @@ TEST_F(PumpWindowTest, CostApplicationEditsThePumpShown) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     h.onModal<PumpForm>([&](PumpForm& f, User& u) {
       u.selectTab(f.TAB_Specs, 6);
+      // The cost application is offered for a cost that counts.
+      EXPECT_FALSE(f.BTN_SetJctCost.enabled());
+      u.click(f.OPT_IncludeCost[1]);
       h.onModalNamed("CostApplyMgrForm", [&](ui::Form& form, User& cu) {
         auto& c = static_cast<CostApplyMgrForm&>(form);
         int row = -1;

@@ -30,6 +30,7 @@
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -540,6 +541,49 @@ TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
   }
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
   COMPDATA::CustomJcts.pop_back();
+}
+
+// "Show Graph..." draws Cv against the percent open, with the flow area against a second axis
+// when the table gives one; a table without areas keeps its Cv curve.
+TEST_F(ValveWindowTest, OpenPercentageGraphShowsTheCvAndTheFlowAreaGiven) {
+  BuildValvedLine();
+  for (const bool withArea : {true, false}) {
+    SCOPED_TRACE(withArea ? "with flow area" : "Cv only");
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+      u.selectTab(f.TAB_Specs, 2);
+      const char* const rows[][3] = {{"0", "0", "0.01"}, {"50", "10", ""}, {"100", "40", "0.05"}};
+      for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(u.editCell(g, r + 1, 1, rows[r][0]));
+        EXPECT_TRUE(u.editCell(g, r + 1, 2, rows[r][1]));
+        if (withArea && *rows[r][2]) {
+          EXPECT_TRUE(u.editCell(g, r + 1, 3, rows[r][2]));
+        }
+      }
+      h.onModal<QuickGraphForm>([&](QuickGraphForm& q, User& qu) {
+        const ui::GraphModel& m = q.GRA_Curve.model;
+        EXPECT_EQ(m.title, "Junction 2");
+        EXPECT_EQ(m.bottomTitle, "Open Percent");
+        ASSERT_FALSE(m.series.empty());
+        int cv = 0;
+        for (const ui::GraphPoint& p : m.series[0].points)
+          if (!p.notDrawn) ++cv;
+        EXPECT_EQ(cv, 3);
+        int area = 0;
+        for (const ui::GraphPoint& p : m.overlayCurve.points)
+          if (!p.notDrawn) ++area;
+        EXPECT_EQ(area, withArea ? 2 : 0);
+        if (withArea) {
+          EXPECT_EQ(m.overlayTitle.rfind("Flow Area (", 0), 0u);
+        }
+        qu.click(q.BTN_Close);
+      });
+      u.click(f.PctOpen.BTN_ShowCVOpenPctGraph);
+      u.click(f.BTN_Cancel);
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+  }
 }
 
 // Each valve kind sets the window up: the set point's captions, the frames that apply, the

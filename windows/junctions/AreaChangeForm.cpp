@@ -49,6 +49,7 @@ AreaChangeForm::AreaChangeForm(ui::Backend& backend) : JctWindow(backend, AreaCh
   using ui::lay::Stretch;
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
   LBL_InitialTemperature.setCaption("I&nitial Temperature:");
+  Cost.BTN_SetJctCost.setCaption("Cost Applicatio&n...");
   FRM_SpecialCondition.setVisible(false);
   FRM_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2]}));
   FRM_Angle.setLayout(Row({TXT_Angle, LBL_Degree}));

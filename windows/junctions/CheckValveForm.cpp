@@ -72,3 +72,8 @@ void CheckValveForm::CheckKindData(bool& failed) {
   CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0, CommonControls::kLimitAllowed, 0,
               CommonControls::kNoMaximum, failed);
 }
+
+void CheckValveForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  Paint(TXT_DeltaPressure, on, true);
+}

@@ -25,4 +25,5 @@ class CheckValveForm : public LossComponentWindow {
   void CheckKindData(bool& failed) override;
   std::string ValueLabel(int kind) const override { return kind == 0 ? "C&v:" : "&K:"; }
   std::string ValueColumn(int kind) const override { return kind == 0 ? "Cv" : "K"; }
+  void ApplyHighlight(bool on) override;
 };

@@ -3,7 +3,9 @@
 #include "windows/junctions/ControlValveForm.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
@@ -11,14 +13,18 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/optimization/LinkedPipeGroups.h"
+#include "model/optimization/OptimizationLists.h"
 #include "platform/ui/TextCompare.h"
 
 namespace {
@@ -64,9 +70,29 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
     CommonControls::EnableContainerControls(*this, FRM_Linking, i == 1);
     LST_CVList.setEnabled(i == 1);
     LBL_CVList.setEnabled(i == 1);
+    if (!Loading) ApplyOptimizationList();
+  };
+  LST_CVList.Click = [this] {
+    if (!Loading) ApplyOptimizationList();
+  };
+  Cost.ParametersClosed = [this] {
+    const int chosen = LST_CVList.listIndex();
+    const std::string listName = chosen >= 0 ? LST_CVList.list(chosen) : std::string();
+    const bool wasLoading = Loading;
+    Loading = true;
+    FillControlValveLists(listName);
+    Loading = wasLoading;
+    if (!listName.empty() && LST_CVList.listIndex() < 0 && LST_CVList.listCount() > 0)
+      COMMON::ShowMessageBoxTitled("Control Valve List " + listName + " was deleted. No List is currently specified for this control valve.",
+                                   COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   Cost.OPT_IncludeCost.Click = [this](int) { Cost.UpdateTabIcon(TAB_Specs); };
   Cost.LST_Constraints.Click = [this] { Cost.UpdateTabIcon(TAB_Specs); };
+  Cost.BTN_SelectConstraint.Click = [this, select = Cost.BTN_SelectConstraint.Click.fn](int i) {
+    if (select) select(i);
+    Cost.UpdateTabIcon(TAB_Specs);
+  };
+  Cost.BTN_Constraints.Click = [this] { Cost.EditParameters(TAB_Specs); };
   TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
     if (frame) frame(previous);
     UpdateTabPictures();
@@ -74,6 +100,20 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
 }
 
 ControlValveForm::~ControlValveForm() = default;
+
+bool ControlValveForm::FillControlValveLists(const std::string& selected) {
+  std::vector<std::string> names(1);
+  for (std::size_t i = 1; i < Optimization::ControlValveLists.size(); ++i) names.push_back(Optimization::ControlValveLists[i].ListName);
+  return FillOptimizationLists(LST_CVList, names, selected);
+}
+
+void ControlValveForm::ApplyOptimizationList() {
+  std::vector<std::vector<std::string>> members(1);
+  for (std::size_t i = 1; i < Optimization::ControlValveLists.size(); ++i)
+    members.push_back(Optimization::ControlValveLists[i].ListItemNames);
+  JctWindow::ApplyOptimizationList(OPT_Optimize[1].value(), LST_CVList, members,
+                                   "The current custom junction is not included in the control valve list selected.");
+}
 
 CJctControlValve& ControlValveForm::ControlValve() const { return *FormJctObj->TypedSlot<CJctControlValve>(9); }
 
@@ -100,7 +140,8 @@ void ControlValveForm::ArrangeLayout() {
   FRM_Linking.setLayout(Column({OPT_Linking[0], OPT_Linking[1], Row({OPT_Linking[2], CMB_LinkToCV})}));
   TAB_Specs.page(3).setLayout(Row({Column({FRM_Optimization, Cost.FRM_IncludeCost, LBL_CVList, ui::Layout(LST_CVList).grow(), FRM_Linking}),
                                    Column({Cost.LBL_Constraints, ui::Layout(Cost.LST_Constraints).grow(),
-                                           Row({Cost.BTN_SelectConstraint[0], Cost.BTN_SelectConstraint[1], Cost.BTN_SelectConstraint[2]})})
+                                           Row({Cost.BTN_SelectConstraint[0], Cost.BTN_SelectConstraint[1], Cost.BTN_SelectConstraint[2]}),
+                                           Row({Cost.BTN_Constraints, Cost.BTN_OptSummary})})
                                        .grow(),
                                    Column({Cost.LBL_CostsInfo, ui::Layout(Cost.LST_CostsInfo).grow(),
                                            Row({Cost.BTN_SetJctCost, ui::lay::Stretch()})})
@@ -272,10 +313,19 @@ void ControlValveForm::ShowDataOnForm() {
   PctOpen.Show(v.OpenPctInfo());
   SetupTransientGridHeadings();
   Transient.Show(v, v);
-  ValveWindows::Choose(OPT_Optimize, v.OptimizeFlag() == 0 || v.OptimizeFlag() == 2 || v.OptimizeFlag() == 3 ? 0 : 1);
+  if (!KeepSpecTab() && !FillControlValveLists(v.CVListName)) v.CVListName = "None";
+  // A component taken from the chosen list keeps the window optimizing from that list.
+  if (!KeepSpecTab()) ValveWindows::Choose(OPT_Optimize, v.OptimizeFlag() == 0 || v.OptimizeFlag() == 2 || v.OptimizeFlag() == 3 ? 0 : 1);
+  Optimization::FillLinkToControlValveList(CMB_LinkToCV);
   ValveWindows::Choose(OPT_Linking, v.LinkDataValue == 0 ? 0 : v.LinkDataValue == -1 ? 1 : 2);
+  if (v.LinkDataValue > 0) {
+    const std::int16_t basis = WORKMOD::GetJctIndex(v.LinkDataValue);
+    if (basis >= 1 && static_cast<std::size_t>(basis) < GLOBAL::JctList.size() && GLOBAL::JctList[static_cast<std::size_t>(basis)])
+      CommonControls::SelectComboItemByText(CMB_LinkToCV, GLOBAL::JctList[static_cast<std::size_t>(basis)]->NumberAndName(false, 3, true));
+  }
   Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
+  if (!KeepSpecTab()) ApplyOptimizationList();
   if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   UpdateTabPictures();
 }
@@ -351,7 +401,9 @@ void ControlValveForm::EndTableEdits() {
 void ControlValveForm::ApplyHighlight(bool on) {
   const int loss = ValveWindows::Chosen(OPT_Loss);
   Paint(TXT_Control, on, true);
-  Paint(TXT_Loss, on, true, loss == 0 || loss == 1);
+  // A PDCV needs no fully open loss.
+  Paint(TXT_Loss, on, !OPT_ValveType[3].value(), loss <= 1);
+  PaintEventValues(Transient, on);
   Paint(TXT_DesignFactorJct, on, false);
 }
 

@@ -54,7 +54,7 @@ class ControlValveForm : public JctWindow {
   // ---- Optimization page ----
   ui::Frame FRM_Optimization{TAB_Specs.page(3), "FRM_Optimization", "Optimization"};
   ui::ControlArray<ui::OptionButton> OPT_Optimize{FRM_Optimization, "OPT_Optimize", {"Do Not Optimize", "Opt&imize"}};
-  ValveWindows::CostPage Cost{*this, TAB_Specs.page(3)};
+  ValveWindows::CostPage Cost{*this, TAB_Specs.page(3), 9};
   ui::Label LBL_CVList{TAB_Specs.page(3), "LBL_CVList", "Control Valve L&ist:"};
   ui::ListBox LST_CVList{TAB_Specs.page(3), "LST_CVList"};
   ui::Frame FRM_Linking{TAB_Specs.page(3), "FRM_Linking", "Linking"};
@@ -68,6 +68,12 @@ class ControlValveForm : public JctWindow {
   void OnDefaultFailureClick();
   void OnLossClick(int index);
   void SetupTransientGridHeadings();
+  // The database list offers the members of the control valve list chosen when "Optimize" is
+  // set, else every control valve component.
+  void ApplyOptimizationList();
+  // The model's control valve lists into LST_CVList, the one of that name selected; false when a
+  // name was given that no list has.
+  bool FillControlValveLists(const std::string& selected);
 
  protected:
   void ShowDataOnForm() override;

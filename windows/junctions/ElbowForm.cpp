@@ -200,5 +200,6 @@ void ElbowForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   Paint(TXT_Loss, on, true, OPT_Type[3].value());
   Paint(TXT_R_D, on, true, OPT_Type[0].value());
+  PaintLabel(LBL_BaseArea, on && !OPT_Type[3].value());
   Paint(TXT_Angle, on, true, OPT_Angle[1].value() && !OPT_Type[1].value());
 }

@@ -36,3 +36,8 @@ CJctGenComp& GeneralComponentForm::Component() const { return *FormJctObj->Typed
 
 int GeneralComponentForm::StoredLossKind() const { return Component().LossTypeValue < 1 ? 1 : Component().LossTypeValue; }
 void GeneralComponentForm::StoreLossKind(int kind) { Component().LossTypeValue = static_cast<std::int16_t>(kind); }
+
+void GeneralComponentForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  PaintLabel(LBL_BaseArea, on);
+}

@@ -13,4 +13,5 @@ class GeneralComponentForm : public LossComponentWindow {
  protected:
   int StoredLossKind() const override;
   void StoreLossKind(int kind) override;
+  void ApplyHighlight(bool on) override;
 };

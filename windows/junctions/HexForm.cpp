@@ -2,6 +2,7 @@
 // boxes each model asks for, the link to another exchanger and the heat-rate curve.
 #include "windows/junctions/HexForm.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
+#include "platform/ui/TextCompare.h"
 
 namespace {
 
@@ -316,7 +318,38 @@ void HexForm::CheckKindData(bool& failed) {
 
 void HexForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
-  for (int i = 0; i <= 6; ++i) Paint(TXT_Thermal[i], on, true, TXT_Thermal[i].enabled());
+  PaintLabel(LBL_BaseArea, on);
+  if (OUTPUT::IsHeatTransferModel()) {
+    // The thermal fields the heat exchanger's configuration needs: 0 heat rate, 1 area, 2 overall
+    // coefficient, 3 to 5 the secondary fluid's flow, specific heat and inlet temperature, 6 the
+    // controlled outlet value.
+    const int model = ChosenModel();
+    std::array<bool, 7> needed{};
+    bool known = true;
+    if (model == 0) {
+      needed[0] = true;
+    } else if ((model >= 1 && model <= 6) || model == 9) {
+      needed = {false, true, true, true, true, true, false};
+      if (CHK_HeatTransferSecondary.value() == 1) needed[3] = needed[4] = needed[5] = false;
+    } else if (model == 7 || model == 8 || model == 10 || model == 11) {
+      needed[6] = true;
+    } else if (model != 12) {
+      known = false;
+    }
+    for (int i = 0; known && i <= 6; ++i) Paint(TXT_Thermal[i], on, true, needed[static_cast<std::size_t>(i)]);
+  }
+  if (OPT_Loss.exists(4) && OPT_Loss[4].value()) {
+    const std::string material = CommonStrings::TrimBlanks(CMB_Material.text());
+    const bool fromMaterial = !material.empty() && !ui::EqualNoCase(material, "(Unspecified)");
+    Paint(TXT_InnerDiameter, on, !fromMaterial, !fromMaterial);
+    const int at = CMB_FrictionType.listIndex();
+    const std::int32_t friction = at >= 0 ? CMB_FrictionType.itemData(at) : -1;
+    const bool typed = friction == 0 || friction == 1 || friction == 3 || friction == 4 || friction == 10;
+    // A tube material whose database friction is used leaves the friction box to the database.
+    const bool fromDatabase = fromMaterial && !OPT_FrictionDatabase[0].value();
+    Paint(TXT_Friction, on, typed && !fromDatabase, !fromDatabase);
+    for (ui::TextBox* box : {&TXT_Length, &TXT_NumTubes, &TXT_NumPasses}) Paint(*box, on, true);
+  }
   const bool missing = ChosenModel() == 12 && Exchanger().HeatRateCurveFitType != 2 && Exchanger().NumHeatRateCurveFitConsts == 0;
   BTN_HeatRateConstants.setBackColor(on && missing ? Junction::GetHighlightColor() : ui::kButtonFace);
 }

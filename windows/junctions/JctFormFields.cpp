@@ -14,6 +14,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/OptControl.h"
 #include "windows/junctions/JctWindow.h"
 
 namespace JctForm {
@@ -62,6 +63,8 @@ CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
       LBL_Constraints(tabs.page(pageIndex), "LBL_Constraints", "Constraint &Sets:"),
       LST_Constraints(tabs.page(pageIndex), "LST_Constraints"),
       BTN_SelectConstraint(tabs.page(pageIndex), "BTN_SelectConstraint", {"All", "None", "Invert"}),
+      BTN_Constraints(tabs.page(pageIndex), "BTN_Constraints", "Opt. &Parameters..."),
+      BTN_OptSummary(tabs.page(pageIndex), "BTN_OptSummary", "Opt. Summar&y..."),
       tabs_(tabs) {
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SelectConstraint.Click = [this](int i) {
@@ -74,6 +77,19 @@ CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
   BTN_SetJctCost.Click = [this] {
     if (auto* window = dynamic_cast<JctWindow*>(&BTN_SetJctCost.form())) window->OpenCostApplication(LST_CostsInfo);
   };
+  BTN_Constraints.Click = [this] { EditParameters(); };
+  BTN_OptSummary.Click = [this] {
+    if (auto* window = dynamic_cast<JctWindow*>(&BTN_OptSummary.form())) window->ShowOptimizationSummary();
+  };
+}
+
+void CostPage::EditParameters() {
+  auto* window = dynamic_cast<JctWindow*>(&BTN_Constraints.form());
+  if (!window) return;
+  const int current = LST_Constraints.listIndex();
+  window->ShowOptimizationParameters(0, current >= 0 && current < LST_Constraints.listCount() ? LST_Constraints.list(current) : "");
+  JctWindow::ReloadConstraintList(LST_Constraints, BTN_SelectConstraint, Optimization::GeneralJctConstraints, window->JctType());
+  MarkTab();
 }
 
 void CostPage::Show(const CJctCommon& jct) {
@@ -86,7 +102,8 @@ void CostPage::Show(const CJctCommon& jct) {
   Junction::BuildCostSettingsText(LST_CostsInfo, jct);
   const bool constraints = type && type->JctHasConstraints;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Constraints, &LST_Constraints, &BTN_SelectConstraint[0],
-                                                            &BTN_SelectConstraint[1], &BTN_SelectConstraint[2]})
+                                                            &BTN_SelectConstraint[1], &BTN_SelectConstraint[2],
+                                                            &BTN_Constraints, &BTN_OptSummary})
     c->setVisible(constraints);
   LST_Constraints.clear();
   if (!constraints) {
@@ -126,14 +143,22 @@ void CostPage::MarkTab() {
   const int cost = Chosen(OPT_IncludeCost);
   Junction::SetOptimizationTabIcon(tabs_, static_cast<std::int16_t>(cost - 1), static_cast<std::int16_t>(cost),
                                    static_cast<std::int16_t>(SelectedConstraints()));
+  const bool costInfo = cost > 0 && Optimization::OptControl.ObjectiveCategory == 10;
+  LBL_CostsInfo.setEnabled(costInfo);
+  LST_CostsInfo.setEnabled(costInfo);
+  BTN_SetJctCost.setEnabled(costInfo);
 }
 
-ui::Layout CostPage::Arrangement() {
+ui::Layout CostPage::Arrangement(bool constraints) {
   using ui::lay::Column;
   using ui::lay::Row;
   FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
+  if (!constraints)
+    return Row({Column({FRM_IncludeCost, ui::lay::Stretch()}),
+                Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
   return Row({Column({FRM_IncludeCost, LBL_Constraints, ui::Layout(LST_Constraints).grow(),
-                      Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})}),
+                      Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]}),
+                      Row({BTN_Constraints, BTN_OptSummary})}),
               Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
 }
 

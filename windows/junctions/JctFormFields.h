@@ -40,15 +40,23 @@ struct CostPage {
   ui::Label LBL_Constraints;
   ui::ListBox LST_Constraints;
   ui::ControlArray<ui::CommandButton> BTN_SelectConstraint;
+  ui::CommandButton BTN_Constraints;
+  ui::CommandButton BTN_OptSummary;
   // OptimizeFlag 0, 2 or 3 as options 0, 1 and 2; other values leave all cleared. The
   // constraint list offers the model's junction constraint sets for the junction's type, those
   // the junction names selected; a name no set has any more is dropped.
   void Show(const CJctCommon& jct);
   void Store(CJctCommon& jct);
   int SelectedConstraints() const;
-  // The Optimization page's picture for the cost choice and the selected constraint sets.
+  // The Optimization page's picture for the cost choice and the selected constraint sets; the
+  // cost information and "Cost Application..." are enabled when the cost counts and the
+  // objective is the monetary cost.
   void MarkTab();
-  ui::Layout Arrangement();
+  // "Opt. Parameters...": the general junction optimization window, then the constraint list
+  // refilled with the selection kept where the sets still exist.
+  void EditParameters();
+  // The page's arrangement; without constraint sets the cost choice keeps its own height.
+  ui::Layout Arrangement(bool constraints = true);
 
  private:
   ui::TabbedDialog& tabs_;

@@ -18,6 +18,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 
+class CConstraintManager;
+class JctTransientPage;
 class CCustomJct;
 class CJctCommon;
 
@@ -55,6 +57,24 @@ class JctWindow : public ui::Form {
   // "Cost Application...": the cost application window for the junction shown; its cost
   // settings then stand in the list given.
   void OpenCostApplication(ui::ListBox& costsInfo);
+  // "Opt. Parameters...": the optimization parameter window of the family (17 pumps, 9 control
+  // valves, any other the general junctions), modal over this window, with the set named
+  // `current` (when it has one of that name) shown.
+  void ShowOptimizationParameters(std::int16_t family, const std::string& current);
+  // "Opt. Summary...": the optimization summary, modal.
+  void ShowOptimizationSummary();
+  // Refills a constraint-set list from the manager with the sets of the object kind (-2 every
+  // set); the sets that were selected and are still there stay selected, the others are dropped,
+  // and the select buttons are enabled exactly when the list has entries.
+  static void ReloadConstraintList(ui::ListBox& list, ui::ControlArray<ui::CommandButton>& select, const CConstraintManager& manager,
+                                   std::int16_t kind);
+  // The optimization candidate lists of a family (pump or control valve lists, 1-based) into a
+  // list, each with its index as item data; the entry of that text stays selected when it is
+  // still there. False when `selected` was specified and is no longer among them.
+  static bool FillOptimizationLists(ui::ListBox& list, const std::vector<std::string>& names, const std::string& selected);
+  // True while the database list is being refilled from an optimization list: showing the
+  // junction again then keeps the page shown and the refilled database list.
+  bool KeepSpecTab() const { return keepSpecTab_; }
   // Centred on the main window when either is negative.
   void PositionForm(float left, float top);
   std::int16_t JctType() const { return jctType_; }
@@ -148,7 +168,14 @@ class JctWindow : public ui::Form {
   // does not carry stay (XferTypeDataFromForm). False, with a message, when it cannot be read.
   bool ApplyCustomData(std::int16_t index);
   // The database component editor's use: applies the component, then shows the window modal.
-  void ShowCustomJctEdit(ui::Form* parent, std::int16_t index);
+  virtual void ShowCustomJctEdit(ui::Form* parent, std::int16_t index);
+  // The database list from an optimization list: with optimize set and an entry of `lists`
+  // selected, the database list offers only the members of that list (named in `names`, 1-based
+  // member lists by list index), the component shown kept when it is a member, else (with the
+  // warning when one was shown) the first member chosen. Otherwise every database component of
+  // the junction's type, the junction's own selected.
+  void ApplyOptimizationList(bool optimize, const ui::ListBox& lists, const std::vector<std::vector<std::string>>& members,
+                             const std::string& warning);
 
  protected:
   // ---- what a junction type's window supplies ---------------------------------------------------
@@ -180,6 +207,11 @@ class JctWindow : public ui::Form {
   // A text box coloured by the highlight rules: required and empty (highlight colour),
   // inapplicable (button face) or normal.
   void Paint(ui::Control& field, bool on, bool required, bool applicable = true);
+  // A label painted in the highlight colour, or back in the button face.
+  static void PaintLabel(ui::Label& label, bool highlight);
+  // The transient event values: the first required from a single event on, the second from two
+  // events on.
+  void PaintEventValues(JctTransientPage& transient, bool on);
   // The header, the pages and the command row as the window's arrangement, with the type's
   // elevation block.
   ui::Layout HeaderLayout(ui::Layout elevation);
@@ -225,6 +257,7 @@ class JctWindow : public ui::Form {
   std::int16_t jctType_ = 0;
   std::int32_t formUsage_ = 0;
   std::string customRecordAtShow_;
+  bool keepSpecTab_ = false;
   ui::Form* pipePopup_ = nullptr;
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
 };

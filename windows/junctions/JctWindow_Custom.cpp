@@ -12,6 +12,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/JctWindow.h"
 
@@ -24,6 +25,8 @@ const char* const kComponentMissing = "Could not find specified custom junction 
 void JctWindow::OnCustomListClick() {
   const std::string text = CMB_CustomList.text();
   if (Loading || CMB_CustomList.listIndex() < 0 || text.empty() || ui::EqualNoCase(text, "(None)")) return;
+  // The junction's own component is not applied again.
+  if (FormJctObj && ui::EqualNoCase(text, FormJctObj->CustomName)) return;
   Loading = true;
   const std::int16_t index = CUSTOM::FindCustomComponentIndex(text);
   if (index > 0) {
@@ -70,6 +73,39 @@ bool JctWindow::ApplyCustomData(std::int16_t index) {
 void JctWindow::ShowCustomJctEdit(ui::Form* parent, std::int16_t index) {
   ApplyCustomData(index);
   show(ui::Modal, parent);
+}
+
+void JctWindow::ApplyOptimizationList(bool optimize, const ui::ListBox& lists, const std::vector<std::vector<std::string>>& members,
+                                      const std::string& warning) {
+  const int page = TAB_Specs.tab();
+  const int chosen = lists.listIndex();
+  if (!optimize || chosen < 0) {
+    Junction::FillCustomComponentCombo(CMB_CustomList, jctType_);
+    if (FormJctObj && CommonStrings::IsTextSpecified(FormJctObj->CustomName)) {
+      const bool wasLoading = Loading;
+      Loading = true;
+      CommonControls::SelectComboItemByText(CMB_CustomList, FormJctObj->CustomName);
+      Loading = wasLoading;
+    }
+    return;
+  }
+  keepSpecTab_ = true;
+  const std::string shown = CMB_CustomList.text();
+  CMB_CustomList.clear();
+  const std::int32_t listIndex = lists.itemData(chosen);
+  if (listIndex >= 1 && static_cast<std::size_t>(listIndex) < members.size()) {
+    for (const std::string& name : members[static_cast<std::size_t>(listIndex)]) {
+      const int at = CMB_CustomList.addItem(name);
+      CMB_CustomList.setItemData(at, CUSTOM::FindCustomComponentIndex(name));
+    }
+  }
+  if (CMB_CustomList.listCount() > 0) {
+    const int at = CommonStrings::IsTextSpecified(shown) ? CMB_CustomList.findItem(shown) : 0;
+    if (at < 0) COMMON::ShowMessageBox(warning + "\r\n  " + shown, COMMON::kMsgExclamation);
+    CMB_CustomList.setListIndex(at < 0 ? 0 : at);
+  }
+  TAB_Specs.setTab(page);
+  keepSpecTab_ = false;
 }
 
 void JctWindow::ShowCustomLink() {

@@ -27,6 +27,7 @@
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/FindForm.h"
 #include "workspace/JctIconPictures.h"
@@ -144,7 +145,7 @@ void JctWindow::InitJctWindowCommon() {
   TXT_Notes.setText(CommonStrings::DecodeLineBreaks(j.Notes(), marker, false));
   Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text());
   ShowCustomLink();
-  TAB_Specs.setTab(0);
+  if (!keepSpecTab_) TAB_Specs.setTab(0);
 }
 
 void JctWindow::OnElevationSameClickForLoad() {
@@ -419,8 +420,21 @@ void JctWindow::Paint(ui::Control& field, bool on, bool required, bool applicabl
   field.setBackColor(on && required && empty ? Junction::GetHighlightColor() : ui::kWindowBackground);
 }
 
+void JctWindow::PaintLabel(ui::Label& label, bool highlight) {
+  label.setBackColor(highlight ? Junction::GetHighlightColor() : ui::kButtonFace);
+}
+
+void JctWindow::PaintEventValues(JctTransientPage& transient, bool on) {
+  int start = -1;
+  for (int i : transient.OPT_StartTransient.indices())
+    if (transient.OPT_StartTransient[i].value()) start = i;
+  for (int i = 0; i < 2; ++i)
+    if (transient.Events[static_cast<std::size_t>(i)]) Paint(transient.Events[static_cast<std::size_t>(i)]->TXT_EventValue, on, start >= i + 1);
+}
+
 void JctWindow::ApplyCommonHighlight(bool on) {
   Paint(TXT_Elevation, on, true);
+  Paint(TXT_ElevationOut, on, true, CHK_ElevationSame.value() != 1);
   for (int i = 0; i <= 1; ++i) LBL_ConnectedPipe[i].setBackColor(on ? Junction::GetHighlightColor() : ui::kButtonFace);
 }
 

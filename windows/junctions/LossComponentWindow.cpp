@@ -46,9 +46,7 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
       FRM_RestrictedArea(TAB_Specs.page(frame.optionalPage), "FRM_RestrictedArea", "Re&stricted Flow Area"),
       TXT_RestrictedArea(FRM_RestrictedArea, "TXT_RestrictedArea"),
       CMB_RestrictedAreaUnits(FRM_RestrictedArea, "CMB_RestrictedAreaUnits"),
-      LBL_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LBL_CostsInfo", "Cost Information:"),
-      LST_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LST_CostsInfo"),
-      BTN_SetJctCost(TAB_Specs.page(frame.optionalPage + 1), "BTN_SetJctCost", "Cost Application..."),
+      Cost(TAB_Specs, frame.optionalPage + 1),
       optionalPage_(frame.optionalPage),
       curveButtonCaption_(curveButtonCaption) {
   // Codes the window does not offer (the screen's 0, the relief valve's 4) leave no option.
@@ -59,6 +57,8 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
     for (int o : offered) keep = keep || o == i;
     if (!keep) OPT_Loss.unload(i);
   }
+  Cost.FRM_IncludeCost.setCaption("Optimization");
+  Cost.LBL_CostsInfo.setCaption("Cost Information:");
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
   // Each page change also brings the Optional page's marker up to date.
@@ -69,7 +69,6 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   OPT_Loss.Click = [this](int i) { OnLossClick(i); };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
-  BTN_SetJctCost.Click = [this] { OpenCostApplication(LST_CostsInfo); };
   BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
   CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
   TXT_Loss.Change = [this] {
@@ -149,8 +148,8 @@ ui::Layout LossComponentWindow::OptionalPageLayout(ui::Layout extra) {
   using ui::lay::Stretch;
   FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));
   const ui::Layout common = CommonOptionalFrames();
-  TAB_Specs.page(optionalPage_ + 1)
-      .setLayout(Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, Stretch()})}));
+  // The heat exchanger carries no constraint sets.
+  TAB_Specs.page(optionalPage_ + 1).setLayout(Cost.Arrangement(JctType() != 15));
   return Row({common, Column({FRM_Design, FRM_RestrictedArea, FRM_SpecialCondition, extra, Stretch()})});
 }
 

@@ -5,7 +5,8 @@
 // the constant value box, the curve-data button that opens the curve-fit window, the basis area
 // for the loss and a tab control with the loss multiplier table, a preview graph of the curve and
 // the grid of the curve's parameters and constants. The Optional page adds the restricted flow
-// area to the common frames; the Optimization page lists the cost settings.
+// area to the common frames; the Optimization page holds the cost choice, the constraint sets and
+// the cost settings.
 //
 // The curve data the user enters lands in a temporary data set; OK asks how it is to be stored,
 // writes it into the model's data sets and points the junction at it.
@@ -18,6 +19,7 @@
 #include "model/junctions/JunctionLossCurve.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/JctWindow.h"
 
 class CJctType;
@@ -63,9 +65,9 @@ class LossComponentWindow : public JctWindow {
   ui::Frame FRM_RestrictedArea;
   ui::TextBox TXT_RestrictedArea;
   ui::ComboBox CMB_RestrictedAreaUnits;
-  ui::Label LBL_CostsInfo;
-  ui::ListBox LST_CostsInfo;
-  ui::CommandButton BTN_SetJctCost;
+  // The cost choice, the constraint sets (not for junction types without them) and the cost
+  // settings.
+  JctForm::CostPage Cost;
 
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
@@ -123,6 +125,7 @@ class LossComponentWindow : public JctWindow {
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override;
+  void XferTypeDataFromForm() override;
   // A database component's curve data become the window's temporary data.
   void TakeComponentRawData(const CCustomJct& component) override;
 

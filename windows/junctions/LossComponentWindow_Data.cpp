@@ -153,7 +153,7 @@ void LossComponentWindow::ShowDataOnForm() {
   });
   ShowMultipliers();
   FillCurveFitConstantsGrid(0);
-  Junction::BuildCostSettingsText(LST_CostsInfo, *FormJctObj);
+  Cost.Show(*FormJctObj);
   RawDataFileName = CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) ? FormJctObj->RawDataFileName : "None";
   AfterShowData();
   InitJctWindowCommon();
@@ -265,6 +265,7 @@ void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
 void LossComponentWindow::XferDataFromForm() {
   TransferCommonJctWindowData();
   XferKindData();
+  XferTypeDataFromForm();
   const int kind = ChosenLossKind();
   if (kind >= 0) StoreLossKind(kind);
   if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
@@ -279,6 +280,10 @@ void LossComponentWindow::XferDataFromForm() {
   // copy from another junction or a database component.
   LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
   SaveExtraRawData();
+}
+
+void LossComponentWindow::XferTypeDataFromForm() {
+  if (FormJctObj) Cost.Store(*FormJctObj);
 }
 
 void LossComponentWindow::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,

@@ -17,6 +17,7 @@
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/TextCompare.h"
 
 namespace {
 
@@ -170,8 +171,15 @@ void OrificeForm::CheckKindData(bool& failed) {
 void OrificeForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   Paint(TXT_FlowArea, on, true);
-  Paint(TXT_R_D, on, true, OPT_OrificeType[1].value());
-  Paint(TXT_BackPressure, on, true, CHK_ExitOrifice.value() == 1);
+  Paint(TXT_R_D, on, OPT_OrificeType[1].value());
+  const bool exit = CHK_ExitOrifice.value() == 1;
+  Paint(TXT_BackPressure, on, true, exit);
+  Paint(TXT_BackTemperature, on, true, exit && OUTPUT::IsHeatTransferModel());
+  const bool user = OPT_OrificeType[2].value();
+  if (TXT_Loss.enabled()) Paint(TXT_Loss, on, user);
+  // A handbook orifice needs the pipe that sizes it.
+  PaintLabel(LBL_AreaRatioUpstream, on && !user && ui::EqualNoCase(LBL_AreaRatioUpstream.caption(), "Undefined"));
+  PaintLabel(LBL_BaseArea, on && !user);
 }
 
 void OrificeForm::OnOrificeTypeClick(int index) {

@@ -2,23 +2,28 @@
 // user chooses options.
 #include "windows/junctions/PumpForm.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
 #include "model/curves/CPumpConfiguration.h"
-#include "model/optimization/OptControl.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationLists.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -101,7 +106,13 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     CommonControls::EnableContainerControls(*this, FRM_Linking, i == 1);
     LST_PumpList.setEnabled(i == 1);
     LBL_PumpList.setEnabled(i == 1);
+    if (!Loading) ApplyOptimizationList();
   };
+  LST_PumpList.Click = [this] {
+    if (!Loading) ApplyOptimizationList();
+  };
+  BTN_Constraints.Click = [this] { OnOptParameters(); };
+  BTN_OptSummary.Click = [this] { ShowOptimizationSummary(); };
   LST_Constraints.Click = [this] { OnIncludeCostClick(); };
   BTN_SelectConstraint.Click = [this](int i) {
     for (int k = 0; k < LST_Constraints.listCount(); ++k)
@@ -192,7 +203,8 @@ void PumpForm::ArrangeLayout() {
   FRM_Linking.setLayout(Column({OPT_Linking[0], OPT_Linking[1], Row({OPT_Linking[2], CMB_LinkToPump})}));
   TAB_Specs.page(6).setLayout(Row({Column({FRM_Optimization, FRM_IncludeCost, LBL_PumpList, ui::Layout(LST_PumpList).grow(), FRM_Linking}),
                                    Column({LBL_Constraints, ui::Layout(LST_Constraints).grow(),
-                                           Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})})
+                                           Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]}),
+                                           Row({BTN_Constraints, BTN_OptSummary})})
                                        .grow(),
                                    Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(),
                                            Row({BTN_SetJctCost, ui::lay::Stretch()})})
@@ -492,6 +504,42 @@ void PumpForm::OnIncludeCostClick() {
   const bool costInfo = cost > 0 && Optimization::OptControl.ObjectiveCategory == 10;
   LBL_CostsInfo.setEnabled(costInfo);
   LST_CostsInfo.setEnabled(costInfo);
+  BTN_SetJctCost.setEnabled(costInfo);
+}
+
+namespace {
+
+std::vector<std::string> PumpListNames() {
+  std::vector<std::string> names(1);
+  for (std::size_t i = 1; i < Optimization::PumpLists.size(); ++i) names.push_back(Optimization::PumpLists[i].ListName);
+  return names;
+}
+
+}  // namespace
+
+void PumpForm::ApplyOptimizationList() {
+  std::vector<std::vector<std::string>> members(1);
+  for (std::size_t i = 1; i < Optimization::PumpLists.size(); ++i) members.push_back(Optimization::PumpLists[i].ListItemNames);
+  JctWindow::ApplyOptimizationList(OPT_Optimize[1].value(), LST_PumpList, members,
+                                   "The current custom junction is not included in the pump list selected.");
+}
+
+void PumpForm::FillPumpLists(const std::string& selected) { FillOptimizationLists(LST_PumpList, PumpListNames(), selected); }
+
+void PumpForm::OnOptParameters() {
+  const int current = LST_Constraints.listIndex();
+  ShowOptimizationParameters(17, current >= 0 && current < LST_Constraints.listCount() ? LST_Constraints.list(current) : "");
+  const int chosen = LST_PumpList.listIndex();
+  const std::string listName = chosen >= 0 ? LST_PumpList.list(chosen) : std::string();
+  const bool wasLoading = Loading;
+  Loading = true;
+  FillPumpLists(listName);
+  Loading = wasLoading;
+  if (!listName.empty() && LST_PumpList.listIndex() < 0 && LST_PumpList.listCount() > 0)
+    COMMON::ShowMessageBoxTitled("Pump List " + listName + " was deleted. No List is currently specified for this pump.",
+                                 COMMON::kMsgInformation, GLOBAL::AppTitle);
+  ReloadConstraintList(LST_Constraints, BTN_SelectConstraint, Optimization::PumpConstraints, -2);
+  OnIncludeCostClick();
 }
 
 void PumpForm::FlashCurveButton(bool start) { CurveButtonFlash.Flash(start); }

@@ -181,6 +181,12 @@ class PumpForm : public JctWindow {
   ui::Label LBL_CostsInfo{TAB_Specs.page(6), "LBL_CostsInfo", "Cost Information:"};
   ui::ListBox LST_CostsInfo{TAB_Specs.page(6), "LST_CostsInfo"};
   ui::CommandButton BTN_SetJctCost{TAB_Specs.page(6), "BTN_SetJctCost", "Cost Application..."};
+  ui::CommandButton BTN_Constraints{TAB_Specs.page(6), "BTN_Constraints", "Opt. &Parameters..."};
+  ui::CommandButton BTN_OptSummary{TAB_Specs.page(6), "BTN_OptSummary", "Opt. Summar&y..."};
+
+  // The database list offers the members of the pump list chosen when "Optimize" is set, else
+  // every pump component.
+  void ApplyOptimizationList();
 
   // ---- elevation extras, timer ----
   ui::Label LBL_NPSHRefElevation{FRM_Elevation, "LBL_NPSHRefElevation", "NPSH Reference:"};
@@ -235,6 +241,9 @@ class PumpForm : public JctWindow {
   void OnUpdateGraph(int index);
   void OnEfficiencyValidate(int row, int col, bool& cancel);
   void OnIncludeCostClick();
+  void OnOptParameters();
+  // The model's pump lists into LST_PumpList, the one of that name selected.
+  void FillPumpLists(const std::string& selected);
   void FlashCurveButton(bool start);
   void UpdateTabPictures();
   void XferTransientDataFromForm();

@@ -26,6 +26,8 @@
 #include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/LinkedPipeGroups.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/PumpForm.h"
 
@@ -175,15 +177,20 @@ void PumpForm::ShowDataOnForm() {
   SetupTransientGridHeadings();
   Transient.Show(p, p);
   LST_Constraints.clear();
+  Optimization::PumpConstraints.LoadConstraintList(LST_Constraints, -2);
   for (std::int16_t k = 1; k <= p.NumConstraints(); ++k) {
-    const int at = LST_Constraints.addItem(p.ConstraintName(k));
-    LST_Constraints.setSelected(at, true);
+    const int at = LST_Constraints.findItem(p.ConstraintName(k));
+    if (at >= 0) LST_Constraints.setSelected(at, true);
   }
+  if (!KeepSpecTab()) FillPumpLists(p.PumpListName());
+  Optimization::FillLinkToPumpList(CMB_LinkToPump);
   for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
+  // A component taken from the chosen pump list keeps the window optimizing from that list.
+  const bool optimizing = KeepSpecTab() && OPT_Optimize[1].value();
   CommonControls::ClearOptionButtons(OPT_IncludeCost);
-  CommonControls::ClearOptionButtons(OPT_Optimize);
+  if (!optimizing) CommonControls::ClearOptionButtons(OPT_Optimize);
   if (p.OptimizeFlag() == 0 || p.OptimizeFlag() == 2 || p.OptimizeFlag() == 3) {
-    OPT_Optimize[0].setValue(true);
+    if (!optimizing) OPT_Optimize[0].setValue(true);
     OPT_IncludeCost[p.OptimizeFlag() == 0 ? 0 : p.OptimizeFlag() == 2 ? 1 : 2].setValue(true);
   }
   Junction::BuildCostSettingsText(LST_CostsInfo, j);
@@ -199,6 +206,7 @@ void PumpForm::ShowDataOnForm() {
   }
   if (p.MotorEfficiency()) PumpSelectUnit(CMB_EffPowerUnits, p.MotorEfficiency()->XUnits);
   InitJctWindowCommon();
+  if (!KeepSpecTab()) ApplyOptimizationList();
   if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   TXT_NPSHRefElevation.setText(j.SecondElevationUsed ? PumpShown(p.NPSHRefElevation()) : std::string());
   if (model == 0) {
@@ -506,6 +514,13 @@ void PumpForm::ApplyHighlight(bool on) {
   Paint(TXT_ImpellerRatio, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[1].value());
   Paint(TXT_ImpellerTrim, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[2].value());
   Paint(TXT_MaxEffFlowRate, on, true, CHK_ViscosityCorrection.value() == 1 && OPT_BEPFlow[0].value());
+  Paint(TXT_RatedPumpSpeedRPM, on, CHK_ViscosityCorrection.value() == 1);
+  PaintEventValues(Transient, on);
+  const int derating = PumpChosen(OPT_DeratingMethod);
+  Paint(TXT_DeratePercentFines, on, true, derating == 1);
+  Paint(TXT_DerateImpellerSize, on, true, derating >= 1 && OPT_DeratingImpellerLink[1].value());
+  Paint(TXT_EffDerating, on, true, derating >= 1 && OPT_EffDerating[1].value());
+  Paint(TXT_NPSHRefElevation, on, true, CHK_ElevationSame.value() != 1);
   Paint(TXT_DesignFactorJct, on, false);
   const CPumpConfiguration* config = Pump().PumpConfig(Pump().CurrentConfig);
   BTN_PumpConfig.setBackColor(on && model == 0 && !config ? Junction::GetHighlightColor() : ui::kButtonFace);

@@ -132,3 +132,13 @@ void ReliefValveForm::OnPressureControlClick(int index) {
   SelectOrFirst(CMB_BackPressureUnits, back);
   LBL_PressureControl.setCaption("Cracking Press&ure Diff.:");
 }
+
+void ReliefValveForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  int kind = -1;
+  for (int i : OPT_ValveType.indices())
+    if (OPT_ValveType[i].value()) kind = i;
+  // Every relief valve opens at its pressure; one at an exit also discharges against a pressure.
+  Paint(TXT_Pressure, on, kind >= 1 && kind <= 3);
+  Paint(TXT_BackPressure, on, kind == 2 || kind == 3, kind != 1);
+}

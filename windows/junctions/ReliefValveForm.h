@@ -36,6 +36,7 @@ class ReliefValveForm : public LossComponentWindow {
   void ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) override;
   std::string RawDataText() const override { return "relief valve raw data set"; }
   void AfterStore(CJctCommon& modelJct) override;
+  void ApplyHighlight(bool on) override;
 
  private:
   void OnValveTypeClick(int index);

@@ -14,6 +14,7 @@
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/TextCompare.h"
 #include "windows/junctions/LossModelPage.h"
 
 namespace {
@@ -118,8 +119,12 @@ void ScreenForm::CheckKindData(bool& failed) {
 
 void ScreenForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
-  Paint(TXT_FlowArea, on, true, OPT_Loss[1].value());
-  Paint(TXT_R_D, on, true, TXT_R_D.enabled());
+  const bool standard = OPT_ScreenType[0].value();
+  Paint(TXT_FlowArea, on, true, standard);
+  // Only the round-edged perforated plate takes a radius ratio.
+  Paint(TXT_R_D, on, true, standard && CMB_StandardTypeScreens.listIndex() == 1);
+  PaintLabel(LBL_AreaRatioUpstream, on && standard && ui::EqualNoCase(LBL_AreaRatioUpstream.caption(), "Undefined"));
+  PaintLabel(LBL_BaseArea, on && standard);
 }
 
 void ScreenForm::OnScreenTypeClick(int index) {

@@ -147,6 +147,11 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   };
   Cost.OPT_IncludeCost.Click = [this](int) { Cost.UpdateTabIcon(TAB_Specs); };
   Cost.LST_Constraints.Click = [this] { Cost.UpdateTabIcon(TAB_Specs); };
+  Cost.BTN_SelectConstraint.Click = [this, select = Cost.BTN_SelectConstraint.Click.fn](int i) {
+    if (select) select(i);
+    Cost.UpdateTabIcon(TAB_Specs);
+  };
+  Cost.BTN_Constraints.Click = [this] { Cost.EditParameters(TAB_Specs); };
   TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
     if (frame) frame(previous);
     const int loss = ValveWindows::Chosen(OPT_Loss);
@@ -192,7 +197,8 @@ void ValveForm::ArrangeLayout() {
   Cost.FRM_IncludeCost.setLayout(Column({Cost.OPT_IncludeCost[0], Cost.OPT_IncludeCost[1], Cost.OPT_IncludeCost[2]}));
   TAB_Specs.page(3).setLayout(Row({Column({Cost.FRM_IncludeCost, Stretch()}),
                                    Column({Cost.LBL_Constraints, ui::Layout(Cost.LST_Constraints).grow(),
-                                           Row({Cost.BTN_SelectConstraint[0], Cost.BTN_SelectConstraint[1], Cost.BTN_SelectConstraint[2]})})
+                                           Row({Cost.BTN_SelectConstraint[0], Cost.BTN_SelectConstraint[1], Cost.BTN_SelectConstraint[2]}),
+                                           Row({Cost.BTN_Constraints, Cost.BTN_OptSummary})})
                                        .grow(),
                                    Column({Cost.LBL_CostsInfo, ui::Layout(Cost.LST_CostsInfo).grow(),
                                            Row({Cost.BTN_SetJctCost, ui::lay::Stretch()})})

@@ -234,10 +234,16 @@ void ValveForm::EndTableEdits() {
 void ValveForm::ApplyHighlight(bool on) {
   const int loss = ValveWindows::Chosen(OPT_Loss);
   const bool table = loss == 0 && OPT_CvType[1].value();
-  Paint(TXT_Loss, on, true, (loss == 0 || loss == 1) && OPT_ValveSource[1].value() && !table);
+  const bool exit = CHK_ExitValve.value() == 1;
+  // A constant Cv is typed or read from the table; a constant K is typed when user specified.
+  Paint(TXT_Loss, on, true, (loss == 0 && !table) || (loss == 1 && OPT_ValveSource[1].value()));
   Paint(TXT_PctOpen, on, true, table);
   Paint(TXT_UserBaseArea, on, true, CommonControls::GetComboSelectedItemData(CMB_BaseAreaType) >= 2);
-  Paint(TXT_BackPressure, on, true, CHK_ExitValve.value() == 1);
+  Paint(TXT_BackPressure, on, true, exit);
+  Paint(TXT_BackTemperature, on, true, exit && OUTPUT::IsHeatTransferModel());
+  // An exit valve has no downstream pipe.
+  PaintLabel(LBL_ConnectedPipe[1], on && !exit);
+  PaintEventValues(Transient, on);
   Paint(TXT_DesignFactorJct, on, false);
 }
 

@@ -320,43 +320,26 @@ void PctOpenTable::AutofillStep(int step) {
 }
 
 void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
-  QuickGraphForm graph(owner_.backend());
-  graph.load();
-  ui::GraphModel& m = graph.GRA_Curve.model;
-  m.reset();
-  m.title = "Junction " + std::to_string(jctNumber);
-  m.bottomTitle = "Open Percent";
-  m.leftTitle = "CV";
+  // A second column is drawn only when it holds a value: the quick graph draws nothing for an
+  // empty one.
   const float threshold = static_cast<float>(COMMON::GetSpecialValue(0, true));
-  const auto series = [&](std::int16_t group, const std::string& legend, int colour) {
-    ui::GraphSeries s;
-    s.legend = legend;
-    s.colorIndex = colour;
-    for (std::int16_t k = 1; k <= table.NumDataPoints(); ++k) {
-      const float y = table.YValue(k, group);
-      if (y > threshold) s.points.push_back({table.XValue(k), y, false});
-    }
-    return s;
+  const auto given = [&](std::int16_t group) {
+    for (std::int16_t k = 1; k <= table.NumDataPoints(); ++k)
+      if (table.YValue(k, group) > threshold) return true;
+    return false;
   };
-  if (threeWay_) {
-    m.series.push_back(series(1, "CV #1", 1));
-    m.series.push_back(series(3, "CV #2", 2));
-  } else {
-    m.series.push_back(series(1, "CV", 1));
-    ui::GraphSeries area = series(2, "Flow Area", 2);
-    if (!area.points.empty()) {
-      m.overlayCurve = area;
-      m.overlayTitle = "Flow Area (" + CMB_FlowAreaUnits.text() + ")";
-    }
-  }
-  graph.GRA_Curve.drawGraph();
-  graph.show(ui::Modal);
-  graph.unload();
+  const std::string title = "Junction " + std::to_string(jctNumber);
+  if (threeWay_)
+    QuickGraphForm::ShowQuickGraphOfDataSet(owner_, table, "Open Percent", "CV", title, given(3) ? std::int16_t{-3} : std::int16_t{0}, {},
+                                            "CV #1", "CV #2");
+  else
+    QuickGraphForm::ShowQuickGraphOfDataSet(owner_, table, "Open Percent", "CV", title, given(2) ? std::int16_t{2} : std::int16_t{0},
+                                            "Flow Area (" + CMB_FlowAreaUnits.text() + ")", "CV", "Flow Area");
 }
 
 // ---- cost page -----------------------------------------------------------------------------------------
 
-CostPage::CostPage(ui::Form& owner, ui::Container& page)
+CostPage::CostPage(ui::Form& owner, ui::Container& page, std::int16_t family)
     : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
@@ -366,7 +349,10 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
       LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Information:"),
       LST_CostsInfo(page, "LST_CostsInfo"),
       BTN_SetJctCost(page, "BTN_SetJctCost", "Cost Application..."),
-      owner_(owner) {
+      BTN_Constraints(page, "BTN_Constraints", "Opt. &Parameters..."),
+      BTN_OptSummary(page, "BTN_OptSummary", "Opt. Summar&y..."),
+      owner_(owner),
+      family_(family) {
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SelectConstraint.Click = [this](int i) {
     for (int k = 0; k < LST_Constraints.listCount(); ++k)
@@ -375,11 +361,30 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
   BTN_SetJctCost.Click = [this] {
     if (auto* window = dynamic_cast<JctWindow*>(&owner_)) window->OpenCostApplication(LST_CostsInfo);
   };
+  BTN_OptSummary.Click = [this] {
+    if (auto* window = dynamic_cast<JctWindow*>(&owner_)) window->ShowOptimizationSummary();
+  };
+}
+
+const CConstraintManager& CostPage::Manager() const {
+  return family_ == 9 ? Optimization::ControlValveConstraints : Optimization::GeneralJctConstraints;
+}
+
+std::int16_t CostPage::ListKind(std::int16_t jctType) const { return family_ == 9 ? std::int16_t{-2} : jctType; }
+
+void CostPage::EditParameters(ui::TabbedDialog& tabs) {
+  auto* window = dynamic_cast<JctWindow*>(&owner_);
+  if (!window) return;
+  const int current = LST_Constraints.listIndex();
+  window->ShowOptimizationParameters(family_, current >= 0 && current < LST_Constraints.listCount() ? LST_Constraints.list(current) : "");
+  if (ParametersClosed) ParametersClosed();
+  JctWindow::ReloadConstraintList(LST_Constraints, BTN_SelectConstraint, Manager(), ListKind(window->JctType()));
+  UpdateTabIcon(tabs);
 }
 
 void CostPage::Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs) {
   LST_Constraints.clear();
-  Optimization::GeneralJctConstraints.LoadConstraintList(LST_Constraints, jct.JctType);
+  Manager().LoadConstraintList(LST_Constraints, ListKind(jct.JctType));
   for (std::int16_t k = 1; k <= constraints.NumConstraints(); ++k) {
     const int at = LST_Constraints.findItem(constraints.ConstraintName(k));
     if (at >= 0) LST_Constraints.setSelected(at, true);
@@ -404,6 +409,7 @@ void CostPage::UpdateTabIcon(ui::TabbedDialog& tabs) {
   const bool costInfo = cost > 0 && Optimization::OptControl.ObjectiveCategory == 10;
   LBL_CostsInfo.setEnabled(costInfo);
   LST_CostsInfo.setEnabled(costInfo);
+  BTN_SetJctCost.setEnabled(costInfo);
 }
 
 void CostPage::Xfer(CJctType& type, JctConstraintList& constraints) {

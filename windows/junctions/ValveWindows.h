@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 
+class CConstraintManager;
 class CCustomJct;
 class CJctCommon;
 class CJctTransientData;
@@ -91,7 +92,9 @@ class PctOpenTable {
 // The cost settings of the Optimization page: cost option, constraint sets and cost information.
 class CostPage {
  public:
-  CostPage(ui::Form& owner, ui::Container& page);
+  // family: 9 for the control valve (its own constraint sets and parameter window), 0 for the
+  // valves whose sets are the general junctions'.
+  CostPage(ui::Form& owner, ui::Container& page, std::int16_t family = 0);
 
   ui::Frame FRM_IncludeCost;
   ui::ControlArray<ui::OptionButton> OPT_IncludeCost;
@@ -101,16 +104,28 @@ class CostPage {
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
   ui::CommandButton BTN_SetJctCost;
+  ui::CommandButton BTN_Constraints;
+  ui::CommandButton BTN_OptSummary;
+  // Run after the parameter window closed, before the constraint list is refilled (the control
+  // valve window refills its list of control valve lists there).
+  std::function<void()> ParametersClosed;
 
-  // The model's junction constraint sets for the junction's type, those in `constraints`
-  // selected (a name no set has any more is dropped).
+  // The model's constraint sets for the junction (the control valve's own sets, else the general
+  // junction sets of its type), those in `constraints` selected (a name no set has any more is
+  // dropped).
   void Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs);
   // Constraint sets, and the optimization flag 0, 2 or 3 from the cost option.
   void Xfer(CJctType& type, JctConstraintList& constraints);
   void UpdateTabIcon(ui::TabbedDialog& tabs);
+  // "Opt. Parameters...": the family's parameter window, then the constraint list refilled with
+  // the selection kept where the sets still exist.
+  void EditParameters(ui::TabbedDialog& tabs);
 
  private:
+  const CConstraintManager& Manager() const;
+  std::int16_t ListKind(std::int16_t jctType) const;
   ui::Form& owner_;
+  std::int16_t family_;
 };
 
 // A database component's first curve data set as a window's temporary data (no key; the

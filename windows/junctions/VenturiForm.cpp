@@ -73,6 +73,8 @@ void VenturiForm::CheckKindData(bool& failed) {
 void VenturiForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   Paint(TXT_FlowArea, on, true, OPT_Loss[0].value());
+  PaintLabel(LBL_AreaRatioUpstream, on);
+  PaintLabel(LBL_BaseArea, on);
 }
 
 void VenturiForm::UpdateRatio() {

@@ -67,3 +67,8 @@ void VolumeBalanceForm::ApplyHighlight(bool on) {
   const bool none = LBL_ConnectedPipe[0].caption() == "None" && LBL_ConnectedPipe[1].caption() == "None";
   for (int i = 0; i <= 1; ++i) LBL_ConnectedPipe[i].setBackColor(on && none ? Junction::GetHighlightColor() : ui::kButtonFace);
 }
+
+void VolumeBalanceForm::ShowCustomJctEdit(ui::Form* parent, std::int16_t index) {
+  (void)index;
+  show(ui::Modal, parent);
+}

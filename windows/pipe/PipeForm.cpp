@@ -262,6 +262,18 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (key == 13) key = 40;
   };
   GRD_PipeElev.ValidateEdit = [this](int row, int col, bool& cancel) { OnElevationValidate(row, col, cancel); };
+  ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
+  ABR_Local.addTool(3, "Import From File...");
+  ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  ABR_Local.setVisible(false);
+  ABR_Local.addBand("Pipe", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_Local.Click = [this](ui::Tool& tool) { OnElevationTableTool(tool.id); };
+  BTN_EditElevGrid.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_EditElevGrid, {0, BTN_EditElevGrid.height()});
+    ABR_Local.popupMenu("Pipe", below.x, below.y);
+  };
+  BTN_ShowElevGraph.Click = [this] { ShowElevationGraph(); };
   GRD_PipeElev.AfterEdit = [this](int, int) {
     EditRow = EditCol = 0;
     UpdateLastElevationRow();
@@ -364,7 +376,8 @@ void PipeForm::Arrange() {
                                     Row({box(TXT_InitialFlow), units(CMB_InitialFlowUnits)})}));
   FRM_PipeElev.setLayout(Column({Grid({{LBL_ElevationUnits, units(CMB_ElevationUnits)},
                                        {LBL_NumIntermediateElevations, ui::Layout(CMB_NumIntermediateElevations).minWidth(900)}}),
-                                 ui::Layout(GRD_PipeElev).minWidth(3600).grow()}));
+                                 ui::Layout(GRD_PipeElev).minWidth(3600).grow(),
+                                 Row({BTN_EditElevGrid, BTN_ShowElevGraph, Stretch()})}));
   TAB_Specs.page(kTabOptional)
       .setLayout(Row({Column({FRM_SpecialCondition, FRM_Display, FRM_PipeLineSize, FRM_PipeLineColor, Stretch()}),
                       Column({FRM_DesignFactors, Row({LBL_ParallelPipes, box(TXT_ParallelPipes)}), FRM_InitialFlow, Stretch()}),

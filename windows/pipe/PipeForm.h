@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -209,6 +210,10 @@ class PipeForm : public ui::Form {
                                           "Number of Intermediate Elevations:"};
   ui::ComboBox CMB_NumIntermediateElevations{FRM_PipeElev, "CMB_NumIntermediateElevations"};
   ui::FlexGrid GRD_PipeElev{FRM_PipeElev, "GRD_PipeElev"};
+  ui::CommandButton BTN_EditElevGrid{FRM_PipeElev, "BTN_EditElevGrid", "Ed&it Table      "};
+  ui::CommandButton BTN_ShowElevGraph{FRM_PipeElev, "BTN_ShowElevGraph", "Sho&w Graph..."};
+  // The elevation table's menu: 1 paste, 2 clear all data, 3 import from file, 4 copy.
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // ---- tab 6 "Optimization" ----
   ui::Frame FRM_Optimization{TAB_Specs.page(6), "FRM_Optimization", "Optimization"};
@@ -348,6 +353,9 @@ class PipeForm : public ui::Form {
   void OnUsePipeElevClick();
   void LayoutElevationGrid();
   void UpdateLastElevationRow();
+  void OnElevationTableTool(int tool);
+  // The elevation profile along the pipe in the quick graph.
+  void ShowElevationGraph();
   void OnElevationValidate(int row, int col, bool& cancel);
   // Fluid and design alerts (PipeForm_Fluid.cpp).
   void OnFluidPropertiesClick();

@@ -16,12 +16,16 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/windows/AddLossPipeForm.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeFormFields.h"
@@ -208,7 +212,8 @@ void PipeForm::OnUsePipeElevClick() {
   const bool on = CHK_UsePipeElev.value() == 1;
   for (ui::Control* c : {static_cast<ui::Control*>(&CMB_ElevationUnits), static_cast<ui::Control*>(&CMB_NumIntermediateElevations),
                          static_cast<ui::Control*>(&GRD_PipeElev), static_cast<ui::Control*>(&LBL_ElevationUnits),
-                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations)})
+                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid),
+                         static_cast<ui::Control*>(&BTN_ShowElevGraph)})
     c->setEnabled(on);
   if (on) {
     if (CMB_NumIntermediateElevations.listIndex() < 0) CMB_NumIntermediateElevations.setListIndex(0);
@@ -255,14 +260,64 @@ void PipeForm::UpdateLastElevationRow() {
   } else if (CommonStrings::IsTextSpecified(units)) {
     const std::int16_t index = WORKMOD::GetJctIndex(down);
     if (index > 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size() && GLOBAL::JctList[index]) {
-      const float feet = GLOBAL::JctList[index]->PipeElevationFeet(FormPipeObj->Number());
-      GRD_PipeElev.setTextMatrix(last, 2, CommonNumbers::NumberToText(feet * Units::FeetToLengthFactor(units)));
+      const CJctCommon& jct = *GLOBAL::JctList[index];
+      // A tank gives the elevation of its pipe connections only with their depth units.
+      const auto* tank = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+      if (tank && !CommonStrings::IsTextSpecified(tank->DepthUnits)) {
+        GRD_PipeElev.setTextMatrix(last, 2, "TBD");
+      } else {
+        const float feet = jct.PipeElevationFeet(FormPipeObj->Number());
+        GRD_PipeElev.setTextMatrix(last, 2, CommonNumbers::NumberToText(feet * Units::FeetToLengthFactor(units)));
+      }
     }
   }
   float remaining = IsBlank(TXT_Length) ? 0.0f : CommonNumbers::ParseSingleValue(TXT_Length.text());
   for (int r = 1; r <= n; ++r) remaining -= CommonNumbers::ParseSingleValue(GRD_PipeElev.textMatrix(r, 1));
   if (IsBlank(TXT_Length)) remaining = 0;
   GRD_PipeElev.setTextMatrix(last, 1, CommonNumbers::NumberToText(remaining));
+}
+
+void PipeForm::OnElevationTableTool(int tool) {
+  if (tool == 1) {
+    Junction::PasteGridFromClipboard(GRD_PipeElev);
+  } else if (tool == 2) {
+    for (int r = 1; r < GRD_PipeElev.rows(); ++r)
+      for (int c = 1; c < GRD_PipeElev.cols(); ++c) GRD_PipeElev.setTextMatrix(r, c, "");
+  } else if (tool == 3) {
+    Junction::ImportXYDataFile(GRD_PipeElev, 0);
+  } else if (tool == 4) {
+    Junction::CopyGridToClipboard(GRD_PipeElev, false, false);
+    return;
+  } else {
+    return;
+  }
+  LayoutElevationGrid();
+}
+
+void PipeForm::ShowElevationGraph() {
+  const std::string units = CMB_ElevationUnits.text();
+  const double factor = CommonStrings::IsTextSpecified(units) ? Units::FeetToLengthFactor(units) : 1.0;
+  // The elevation of the pipe's end at a junction, in the elevation units; 0 without one.
+  const auto endElevation = [&](std::int16_t number) -> float {
+    const std::int16_t index = number > 0 ? WORKMOD::GetJctIndex(number) : 0;
+    if (index <= 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
+      return 0.0f;
+    return static_cast<float>(GLOBAL::JctList[static_cast<std::size_t>(index)]->PipeElevationFeet(FormPipeObj->Number()) * factor);
+  };
+  CRawDataSet profile;
+  profile.ResetNumYGroups(1);
+  profile.XUnits = "Length Along Pipe (" + CMB_Length.text() + ")";
+  profile.SetYUnits(1, "Elevation (" + units + ")");
+  float distance = 0.0f;
+  profile.AddXYData(distance, endElevation(FormPipeObj->UpstreamJctLabel), 1, 0);
+  const int n = GRD_PipeElev.rows() - 2;
+  for (int r = 1; r <= n; ++r) {
+    distance += CommonNumbers::ParseSingleValue(GRD_PipeElev.textMatrix(r, 1));
+    profile.AddXYData(distance, CommonNumbers::ParseSingleValue(GRD_PipeElev.textMatrix(r, 2)), 1, 0);
+  }
+  if (n >= 0) distance += CommonNumbers::ParseSingleValue(GRD_PipeElev.textMatrix(n + 1, 1));
+  profile.AddXYData(distance, endElevation(FormPipeObj->DownstreamJctLabel), 1, 0);
+  QuickGraphForm::ShowQuickGraphOfDataSet(*this, profile, "", "", "Pipe P" + std::to_string(FormPipeObj->Number()) + " Elevation Along Length");
 }
 
 void PipeForm::OnElevationValidate(int row, int col, bool& cancel) {

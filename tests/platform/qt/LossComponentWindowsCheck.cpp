@@ -65,6 +65,7 @@ const WindowRegistration kLossComponentWindows{{
     {"HexForm-TubeConfiguration", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 0, 4); }},
     {"HexForm-ThermalData", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 1, -1, true); }},
     {"HexForm-Optional", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 2); }},
+    {"HexForm-Optimization", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 3); }},
     {"HexForm-Notes", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 4); }},
 }};
 
