@@ -21,7 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
-#include "tests/support/WorkspaceFixture.h"
+#include "tests/support/RenumberLineFixture.h"
 #include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -29,42 +29,8 @@ namespace {
 
 constexpr int kWizardTool = 1191;
 
-class RenumberWizardTest : public WorkspaceFixture {
+class RenumberWizardTest : public RenumberLineFixture {
  public:
-  // Reservoir, two valves and a reservoir in a row, joined by three pipes drawn with the flow;
-  // numbered as a user left them: pipes 3, 7, 12 and junctions 10, 20, 30, 40 along the flow.
-  void BuildLine() {
-    Drop(2, 1000, 1000);
-    Drop(8, 3000, 1000);
-    Drop(8, 5000, 1000);
-    Drop(2, 7000, 1000);
-    DrawPipe(1000, 1000, 3000, 1000);
-    DrawPipe(3000, 1000, 5000, 1000);
-    DrawPipe(5000, 1000, 7000, 1000);
-    ASSERT_EQ(GLOBAL::NumPipes, 3);
-    ASSERT_EQ(GLOBAL::NumJcts, 4);
-    for (const auto& [from, to] : std::vector<std::pair<std::int16_t, std::int16_t>>{{3, 12}, {2, 7}, {1, 3}})
-      GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(from))]->SetNumber(to);
-    for (std::int16_t n = 4; n >= 1; --n)
-      GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(n))]->SetNumber(static_cast<std::int16_t>(10 * n));
-    COMPDATA::UpdateAllConnections(true);
-    pipes.clear();
-    jcts.clear();
-    for (std::int16_t n : {3, 7, 12}) pipes.push_back(WORKMOD::GetPipeIndex(n));
-    for (std::int16_t n : {10, 20, 30, 40}) jcts.push_back(WORKMOD::GetJctIndex(n));
-    GLOBAL::DataSaved = true;
-  }
-  // The numbers along the flow, as they are now.
-  std::vector<std::int16_t> PipeNumbers() const {
-    std::vector<std::int16_t> out;
-    for (std::int16_t i : pipes) out.push_back(GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number());
-    return out;
-  }
-  std::vector<std::int16_t> JctNumbers() const {
-    std::vector<std::int16_t> out;
-    for (std::int16_t i : jcts) out.push_back(GLOBAL::JctList[static_cast<std::size_t>(i)]->Number());
-    return out;
-  }
   const CPipe& PipeOnLine(int k) const { return *GLOBAL::PipeList[static_cast<std::size_t>(pipes[static_cast<std::size_t>(k)])]; }
 
   // A point of the drawing that passes the test and lies under no label, searched on a fine grid
@@ -120,7 +86,6 @@ class RenumberWizardTest : public WorkspaceFixture {
     return n;
   }
 
-  std::vector<std::int16_t> pipes, jcts;  // list indexes along the flow
 };
 
 TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
