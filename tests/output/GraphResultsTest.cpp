@@ -170,6 +170,12 @@ class GraphResultsTest : public ProjectFixture {
     COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
     COMPDATA::SysProps.FluidViscosity = 1.0f;
     COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+    SaveAndOpen(name);
+    ASSERT_EQ(GLOBAL::ModelFileName, name);
+    RunSteady();
+  }
+  // The model written to its file in the test's folder, then File > New and File > Open of it.
+  void SaveAndOpen(const std::string& name) {
     const std::string path = (folder / name).string();
     GLOBAL::ModelFilePath = path;
     GLOBAL::ModelFileName = name;
@@ -177,7 +183,9 @@ class GraphResultsTest : public ProjectFixture {
     main->Dispatch(1001);
     h.onFileDialog(ui::OpenDialog).returns(path);
     main->Dispatch(1002);
-    ASSERT_EQ(GLOBAL::ModelFileName, name);
+  }
+  // Every checklist item ticked, a steady-state run.
+  void RunSteady() {
     for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
     main->SetAnalysisType(1);
     Run();
@@ -215,13 +223,7 @@ class GraphResultsTest : public ProjectFixture {
     COMPDATA::SysProps.FluidViscosity = 1.0f;
     COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
     main->SetAnalysisType(0);
-    const std::string path = (folder / name).string();
-    GLOBAL::ModelFilePath = path;
-    GLOBAL::ModelFileName = name;
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    main->Dispatch(1001);
-    h.onFileDialog(ui::OpenDialog).returns(path);
-    main->Dispatch(1002);
+    SaveAndOpen(name);
     ASSERT_EQ(main->AnalysisType(), 0);
     TransientControlData& times = COMPDATA::TransientControl;
     times = TransientControlData{};
@@ -1519,16 +1521,8 @@ TEST_F(GraphResultsTest, SlurryPumpCurveCrossesTheSystemCurveAtTheRunsFlow) {
   Line(1, 1, 2, 0.5, 100.0);
   Line(2, 2, 3, 0.5, 900.0);
   UseSettlingSlurry();
-  const std::string path = (folder / "Slurry Pump.qrl").string();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "Slurry Pump.qrl";
-  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-  main->Dispatch(1001);
-  h.onFileDialog(ui::OpenDialog).returns(path);
-  main->Dispatch(1002);
-  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
-  main->SetAnalysisType(1);
-  Run();
+  SaveAndOpen("Slurry Pump.qrl");
+  RunSteady();
   const double flow = PipeFlow(1);
   ASSERT_GT(flow, 1.0);
   const float rho = GLOBAL::PipeList[1]->rho();
@@ -1608,16 +1602,8 @@ TEST_F(GraphResultsTest, SlurryCurveOfAnAssignedFlowPathSetsItsFlow) {
   Line(1, 1, 2, 0.5, 400.0);
   Line(2, 2, 3, 0.5, 300.0);
   UseSettlingSlurry();
-  const std::string path = (folder / "Slurry Feed.qrl").string();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "Slurry Feed.qrl";
-  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-  main->Dispatch(1001);
-  h.onFileDialog(ui::OpenDialog).returns(path);
-  main->Dispatch(1002);
-  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
-  main->SetAnalysisType(1);
-  Run();
+  SaveAndOpen("Slurry Feed.qrl");
+  RunSteady();
   const double gradient = (JctValue(9, "feet", 1) - JctValue(10, "feet", 3)) / 700.0;
   ASSERT_GT(gradient, 0.0);
 
