@@ -1,6 +1,8 @@
 #include "workspace/WorkspacePreferenceForm.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -15,10 +17,13 @@
 #include "common/units/Units.h"
 #include "common/windows/WindowKeys.h"
 #include "files/IOFILES.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/OUTPUT_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -507,7 +512,14 @@ void WorkspacePreferenceForm::StoreControls(bool ok) {
   const int source = CMB_IconSource.listIndex();
   const std::int16_t iconSource = static_cast<std::int16_t>(source >= 0 ? CMB_IconSource.itemData(source) : 0);
   if (iconSource != w.IconSource) {
+    // Leaving the shared picture cache empties it; every icon takes its picture again from the
+    // new source (and fills the cache again when that is the cache).
+    if (w.IconSource == 2) COMPDATA::IconManager.ClearAllImages();
     w.IconSource = iconSource;
+    for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+      CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (jct && jct->ShowOnWorkspace == 5) WORKMOD::RotateJctIcon(*jct, 0, false);
+    }
     WORKMOD::RedrawWorkspace();
   }
   w.AutoIncPipe = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_PipeAutoInc));

@@ -613,3 +613,26 @@ TEST_F(WorkspacePreferencesTest, ToolIconIsChosenInTheIconChooser) {
 }
 
 }  // namespace
+
+TEST_F(WorkspacePreferencesTest, IconSourceFillsTheSharedPictureCacheAndEmptiesItWhenLeft) {
+  COMPDATA::IconManager.ClearAllImages();
+  Drop(2, 2400, 2400);
+  Drop(2, 6000, 2400);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  ASSERT_EQ(COMPDATA::WorkspacePrefs.IconSource, 0);
+  ASSERT_EQ(COMPDATA::IconManager.NumIcons(), 0);
+  const auto chooseSource = [&](int source) {
+    Preferences([&](WorkspacePreferenceForm& f, User& u) {
+      u.select(f.CMB_IconSource, source);
+      u.click(f.BTN_OK);
+    });
+    EXPECT_EQ(COMPDATA::WorkspacePrefs.IconSource, source);
+  };
+  // Both reservoirs share one cached picture.
+  chooseSource(2);
+  ASSERT_EQ(COMPDATA::IconManager.NumIcons(), 1);
+  EXPECT_EQ(COMPDATA::IconManager.JctTags(1).size(), 2u);
+  chooseSource(0);
+  EXPECT_EQ(COMPDATA::IconManager.NumIcons(), 0);
+  EXPECT_EQ(COMPDATA::IconManager.MaxIconImages(), 0);
+}
