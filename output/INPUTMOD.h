@@ -2,6 +2,7 @@
 // INPUTMOD: the tab strips of the Output and Model Data windows show the table of their selected
 // tab. Window codes: 2 Model Data, 3 Output.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,4 +118,7 @@ namespace INPUTMOD {
 // CR after each row; a selection of all data rows or columns takes the headers along, their line
 // breaks as blanks) or the selected lines of the active list; anything else copies nothing.
 void CopyModelDataToClipboard();
+// Told after each Copy of the Model Data window: the Workspace records the last edit as a copy
+// (which offers no undo), clears its redo and refreshes the Edit entries.
+void SetCopyNotice(std::function<void()> notice);
 }  // namespace INPUTMOD

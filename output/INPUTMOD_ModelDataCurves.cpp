@@ -102,7 +102,10 @@ void ListCurveData() {
   ui::ListBox& list = f->LST_JctRawData;
   list.setVisible(false);
   list.clear();
-  if (COMPDATA::ModelDataPrefs.ShowJctCurveData == 0 || GLOBAL::NumJcts == 0) return;
+  // The list leaves with its tab; without a tab it is filled all the same, for the printed
+  // report.
+  const bool tabShown = f->TBS_MDJunctions.indexOf("Curve Data") > 0;
+  if (tabShown && (COMPDATA::ModelDataPrefs.ShowJctCurveData == 0 || GLOBAL::NumJcts == 0)) return;
   for (const CJctCommon* j : SortedModelDataJcts(0)) {
     const std::string title = COMPDATA::GetJctTypeName(j->JctType) + " -- " + j->NumberAndName(true, 1, true);
     if (MDCurveLossJctType(j->JctType)) {

@@ -1,7 +1,9 @@
 // INPUTMOD: the text lists of the Model Data window: the notes of the scenario, the pipes and the
 // junctions, and the time tables of the junctions.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CommonControls.h"
@@ -98,6 +100,15 @@ void ListJctTransientData() {
 
 namespace INPUTMOD {
 
+namespace {
+std::function<void()>& CopyNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+}  // namespace
+
+void SetCopyNotice(std::function<void()> notice) { CopyNotice() = std::move(notice); }
+
 void CopyModelDataToClipboard() {
   InputForm* f = InputForm::Instance();
   if (!f) return;
@@ -126,6 +137,7 @@ void CopyModelDataToClipboard() {
       if (list->selected(i)) text += list->list(i) + "\r";
   }
   f->backend().services().setClipboardText(text);
+  if (CopyNotice()) CopyNotice()();
 }
 
 }  // namespace INPUTMOD

@@ -147,7 +147,7 @@ void FillPipeLossGrid(const std::vector<LossRow>& rows) {
     else if (LossColumns[i].Category > 0) heading = CAddLossMgr::GetAddLossCatText(LossColumns[i].Category, 0) + "\r\n" + LossColumns[i].Name;
     else heading = LossColumns[i].Name;
     grid.setTextMatrix(0, c, heading);
-    grid.setColAlignment(c, ui::AlignCenterCenter);
+    grid.setColAlignment(c, ui::AlignCenterTop);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const std::vector<std::string>& cells = rows[r].Cells;
       grid.setTextMatrix(static_cast<int>(r) + 1, c, kept[i] < cells.size() ? cells[kept[i]] : std::string());
@@ -164,6 +164,9 @@ void FillPipeLossGrid(const std::vector<LossRow>& rows) {
   for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
   grid.setRowHeight(0, 425);
   grid.autoSize(0, grid.cols() - 1);
+  if (grid.rows() >= 2)
+    grid.setCell(ui::CellProp::Alignment, 1, 0, grid.rows() - 1, 0,
+                 COMPDATA::ModelDataPrefs.MDDisplayType == 1 ? ui::AlignLeftBottom : ui::AlignCenterBottom);
   grid.select(0, 0);
   grid.setVisible(true);
 }
@@ -208,6 +211,7 @@ void FillPipeElevationGrid() {
   const std::int16_t style = COMPDATA::ModelDataPrefs.PipeElevStyle;
   if (style < 1 || style > 3) return;
   bool listed = false;
+  std::vector<int> unitRows;
   for (const CPipe* p : SortedModelDataPipes()) {
     if (!PipeElevationListed(*p, style)) continue;
     if (!listed) {
@@ -220,6 +224,7 @@ void FillPipeElevationGrid() {
     grid.addItem(p->NumberAndName(true, 1, true) + "\t(" + p->LengthUnits() + ")\t(" + p->LengthUnits() + ")\t(" +
                  p->ElevationUnits() + ")");
     grid.setRowData(grid.rows() - 1, static_cast<std::int32_t>(p->PipeIndex));
+    unitRows.push_back(grid.rows() - 1);
     grid.addItem("\t0\tn/a\t" + MDPipeNumber(p->BeginElevation()));
     float along = 0.0f;
     for (std::int16_t i = 1; i <= p->NumLengthSegments(); ++i) {
@@ -230,7 +235,10 @@ void FillPipeElevationGrid() {
   }
   if (!listed) return;
   grid.autoSize(0, 3);
+  // Data to the right; the headings centred at the bottom and each pipe's units centred.
   for (int c = 1; c <= 3; ++c) grid.setColAlignment(c, ui::AlignRightCenter);
+  grid.setCell(ui::CellProp::Alignment, 0, 1, 0, 3, ui::AlignCenterBottom);
+  for (int r : unitRows) grid.setCell(ui::CellProp::Alignment, r, 1, r, 3, ui::AlignCenterCenter);
 }
 
 }  // namespace INPUTMOD

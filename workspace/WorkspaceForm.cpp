@@ -22,9 +22,12 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "output/INPUTMOD.h"
 #include "platform/ui/Services.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/PopupDisplayForm.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace {
@@ -61,6 +64,12 @@ bool StartsWithNoCase(const std::string& text, const std::string& start) {
 WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     : Form(backend, "WorkspaceForm", "Workspace"), main_(main) {
   gInstance = this;
+  // A copy from the Model Data window is the last edit: it offers no undo.
+  INPUTMOD::SetCopyNotice([] {
+    WORKMOD::UndoFlag() = WORKMOD::kUndoCopy;
+    WORKMOD::RedoFlag() = 0;
+    WORKMOD::UpdateEditMenus();
+  });
   layoutPolicy = ui::LayoutPolicy::Absolute;
   WORKMOD::RegisterJctIconPictures();
   WORKMOD::InstallJctIconLoader();
@@ -124,6 +133,19 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     WorkspaceMouseUp(b, s, static_cast<float>(x), static_cast<float>(y));
   };
   PIC_Workspace.DblClick = [this] { WorkspaceDblClick(); };
+  // A junction icon's tip names its junction type, while the main window's setting asks for it.
+  PIC_Workspace.toolTipAt = [this](ui::Twips x, ui::Twips y) { return JunctionTipAt(static_cast<float>(x), static_cast<float>(y)); };
+  // The window around the picture: the right button opens the workspace menu; in the renumber
+  // wizard the pointer leaving the toolbox gives the toolbox back its narrow form.
+  MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button == ui::RightButton) showContextMenu(static_cast<float>(x), static_cast<float>(y), false);
+  };
+  MouseMove = [this](int, int, ui::Twips, ui::Twips) {
+    if (WorkspaceMode == 9) ToolboxState = 0;
+  };
+  HSC_Workspace.GotFocus = [this] {
+    if (WorkspaceMode == 9) ToolboxState = 0;
+  };
   PIC_Workspace.DragDrop = [this](ui::Control& source, ui::Twips x, ui::Twips y) { onDrop(source, x, y); };
   // Drawing tools: a press on the released picture presses the tool, on the pressed one releases
   // it; with CTRL the press is ignored; a double click locks the selection and pipe tools.
@@ -172,6 +194,14 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     if (main_) main_->Dispatch(1909);
   };
   setupRenumberWizard();
+}
+
+std::string WorkspaceForm::JunctionTipAt(float x, float y) const {
+  const CMainWindow* main = main_ ? main_ : CMainWindow::Current();
+  if (!main || !main->ShowTooltipsOnJunctions) return {};
+  const std::int16_t j = FindJunctionIconAtPoint(x, y);
+  const CJctCommon* jct = j > 0 ? GLOBAL::JctList[static_cast<std::size_t>(j)].get() : nullptr;
+  return jct ? COMPDATA::GetJctTypeName(jct->JctType) : std::string();
 }
 
 WorkspaceForm::~WorkspaceForm() {

@@ -155,6 +155,9 @@ class WorkspaceForm : public ui::Form {
   // The junction shown as an icon image (display state 5) under the point, the one drawn last on
   // top; 0 for none.
   std::int16_t FindJunctionIconAtPoint(float x, float y) const;
+  // The tool-tip at a workspace point: the type name of the junction icon there while the main
+  // window shows tips on junction icons, else "".
+  std::string JunctionTipAt(float x, float y) const;
 
   // ---- gestures ----
   // The mouse on the picture, in workspace coordinates.
@@ -275,9 +278,10 @@ class WorkspaceForm : public ui::Form {
   void onDrop(ui::Control& source, ui::Twips x, ui::Twips y);
   // Takes the information pop-up away.
   void hidePopup();
-  // The main window's context menu ("PopupBand") at a point of the picture, when the workspace is
-  // the active primary window and the preference asks for it.
-  void showContextMenu(float x, float y);
+  // The main window's context menu ("PopupBand") at a point of the picture (workspace units) or
+  // of the window (its twips), when the workspace is the active primary window and the
+  // preference asks for it.
+  void showContextMenu(float x, float y, bool onPicture = true);
   // A press on a label (mode 0): a pop-up, a pass to the picture or the start of its drag.
   bool labelDown(std::int16_t tag, int button, int shift, float x, float y);
   // The double click on the picture at the last pointer position; false when nothing there opened.

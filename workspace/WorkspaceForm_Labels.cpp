@@ -73,11 +73,13 @@ void WorkspaceForm::ShowObjectPopup(std::int16_t signedIndex, int shift, float x
   window.show(ui::Modeless, this);
 }
 
-void WorkspaceForm::showContextMenu(float x, float y) {
+void WorkspaceForm::showContextMenu(float x, float y, bool onPicture) {
   if (!main_ || main_->PrimaryWindowActive != CMainWindow::kWorkspaceWindow || COMPDATA::WorkspacePrefs.Popup == 0) return;
   const ui::Canvas& c = PIC_Workspace.canvas;
-  const ui::Point screen = backend().services().clientToScreen(
-      PIC_Workspace, {static_cast<ui::Twips>((x - c.scaleLeft()) * Zoom), static_cast<ui::Twips>((y - c.scaleTop()) * Zoom)});
+  // A point of the picture is in workspace units; a point of the window in its own twips.
+  const ui::Point at = onPicture ? ui::Point{static_cast<ui::Twips>((x - c.scaleLeft()) * Zoom), static_cast<ui::Twips>((y - c.scaleTop()) * Zoom)}
+                                 : ui::Point{x - PIC_Workspace.left(), y - PIC_Workspace.top()};
+  const ui::Point screen = backend().services().clientToScreen(PIC_Workspace, at);
   main_->ABR_Main.popupMenu("PopupBand", screen.x, screen.y);
 }
 

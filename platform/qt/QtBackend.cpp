@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcutEvent>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 #include <QTreeWidget>
 #include <algorithm>
@@ -328,17 +330,21 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
   bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
                t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
   bool key = t == QEvent::KeyPress;
-  if (!mouse && !key && t != QEvent::WindowActivate && t != QEvent::Shortcut) return false;
+  if (!mouse && !key && t != QEvent::WindowActivate && t != QEvent::Shortcut && t != QEvent::ToolTip) return false;
   auto it = owners.find(o);
   if (it != owners.end()) {
     Control* c = it.value();
     Record* r = record(*c);
     if (!r || !alive(r->form)) return false;
+    if (t == QEvent::ToolTip) return onToolTip(*c, o, static_cast<QHelpEvent*>(e));
     if (t == QEvent::Shortcut) return onAccelerator(*c, *r->form, o, static_cast<QShortcutEvent*>(e));
     if (mouse) return onMouse(*c, o, e);
     if (key) return onKey(c, *r->form, o, e);
     return false;
   }
+  if (mouse)
+    if (auto* win = dynamic_cast<FormWindow*>(o->parent()); win && win->content == o && alive(win->form))
+      return onFormMouse(*win, e);
   if (auto* win = dynamic_cast<FormWindow*>(o)) {
     if (!alive(win->form)) return false;
     Form& f = *win->form;
@@ -350,6 +356,48 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return false;
+}
+
+bool QtBackend::Impl::onFormMouse(FormWindow& win, QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  const QPoint pos = me->position().toPoint();
+  // Only the form's empty area: a press a control passed on is not the form's.
+  if (win.content->childAt(pos)) return false;
+  Form& f = *win.form;
+  double sx = 1, sy = 1;
+  if (auto it = forms.find(&f); f.layoutPolicy == LayoutPolicy::Absolute && it != forms.end()) {
+    sx = it->second.scaleX;
+    sy = it->second.scaleY;
+  }
+  const Twips x = ToTwips(pos.x() / sx), y = ToTwips(pos.y() / sy);
+  const QEvent::Type t = e->type();
+  const int shift = ShiftOf(me->modifiers());
+  if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+    b.router().mouse(f, 0, ButtonOf(me->button()), shift, x, y);
+  else if (t == QEvent::MouseMove)
+    b.router().mouse(f, 1, ButtonsOf(me->buttons()), shift, x, y);
+  else
+    b.router().mouse(f, 2, ButtonOf(me->button()), shift, x, y);
+  afterGesture();
+  return false;
+}
+
+bool QtBackend::Impl::onToolTip(Control& c, QObject* o, QHelpEvent* e) {
+  if (!c.toolTipAt) return false;  // the widget shows its fixed tip
+  Record* r = record(c);
+  auto* ow = qobject_cast<QWidget*>(o);
+  if (!r || !r->widget || !ow) return false;
+  const QPoint pos = r->widget->mapFrom(ow->window(), ow->mapTo(ow->window(), e->pos()));
+  Twips x = ToTwips(pos.x()), y = ToTwips(pos.y());
+  if (c.kind() == ControlKind::PictureBox) {
+    const Point s = static_cast<PictureBox&>(c).canvas.fromTwips(x, y);
+    x = s.x;
+    y = s.y;
+  }
+  const std::string tip = c.toolTipAt(x, y);
+  if (tip.empty()) QToolTip::hideText();
+  else QToolTip::showText(e->globalPos(), FromCp1252(tip), ow);
+  return true;
 }
 
 bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {

@@ -20,6 +20,7 @@
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Layout.h"
 
+class QHelpEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -124,6 +125,10 @@ class QtBackend::Impl : public QObject {
   // Input.
   bool eventFilter(QObject* o, QEvent* e) override;
   bool onMouse(Control& c, QObject* o, QEvent* e);
+  // The mouse on a form's empty area (the form's MouseDown, MouseMove, MouseUp); never consumes.
+  bool onFormMouse(FormWindow& win, QEvent* e);
+  // The tip of a control whose tip depends on the point (Control::toolTipAt).
+  bool onToolTip(Control& c, QObject* o, QHelpEvent* e);
   bool onKey(Control* c, Form& f, QObject* o, QEvent* e);
   bool onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e);
   QWidget* placeNew(Control& c, Form& f);

@@ -198,6 +198,8 @@ void QtBackend::Impl::build(Form& f) {
   }
   auto* content = new QWidget(win);
   win->content = content;
+  // The form's own mouse events come from presses on its empty area.
+  content->installEventFilter(this);
   outer->addWidget(content, 1);
   if (dynamic_cast<MdiFrame*>(&f)) {
     auto* box = new QVBoxLayout(content);

@@ -2,6 +2,7 @@
 // Controls of the window layer: the toolkit-neutral models the windows are written against.
 // Setting a property in code raises the events the classic controls raised (see each setter);
 // mirroring a model into a view never raises events.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,12 @@ class Control {
   void setFont(const Font& f);
 
   std::string tag, toolTip;
+  // A tip that depends on the point under the pointer (in the units of the control's mouse
+  // events: a picture's scale units). When set it is asked instead of toolTip; an empty answer
+  // shows no tip.
+  std::function<std::string(Twips, Twips)> toolTipAt;
+  // The tip shown with the pointer at a point of the control.
+  std::string toolTipAtPoint(Twips x, Twips y) const { return toolTipAt ? toolTipAt(x, y) : toolTip; }
   LayoutHint layout;
   int tabIndex = 0;
   bool tabStop = true;

@@ -162,6 +162,26 @@ void User::mouseMove(Control& c, int button, Twips x, Twips y, int shift) {
 void User::mouseUp(Control& c, int button, Twips x, Twips y, int shift) {
   if (usable(c, "release the mouse on")) h_.router().mouse(c, 2, button, shift, x, y);
 }
+namespace {
+bool FormUsable(Harness& h, Form& f, const char* gesture) {
+  if (f.loaded() && f.visible() && f.enabled()) return true;
+  h.fail(std::string("Cannot ") + gesture + " " + f.name() + ": it is not shown or disabled");
+  return false;
+}
+}  // namespace
+void User::mouseDown(Form& f, int button, Twips x, Twips y, int shift) {
+  if (FormUsable(h_, f, "press the mouse on")) h_.router().mouse(f, 0, button, shift, x, y);
+}
+void User::mouseMove(Form& f, int button, Twips x, Twips y, int shift) {
+  if (FormUsable(h_, f, "move the mouse over")) h_.router().mouse(f, 1, button, shift, x, y);
+}
+void User::mouseUp(Form& f, int button, Twips x, Twips y, int shift) {
+  if (FormUsable(h_, f, "release the mouse on")) h_.router().mouse(f, 2, button, shift, x, y);
+}
+std::string User::hover(Control& c, Twips x, Twips y) {
+  if (!usable(c, "rest the pointer over")) return {};
+  return c.toolTipAtPoint(x, y);
+}
 void User::clickCell(FlexGrid& g, int r, int c) {
   if (!usable(g, "click a cell of")) return;
   if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols()) {

@@ -101,6 +101,12 @@ class User {
   void mouseDown(Control& c, int button, Twips x, Twips y, int shift = 0);
   void mouseMove(Control& c, int button, Twips x, Twips y, int shift = 0);
   void mouseUp(Control& c, int button, Twips x, Twips y, int shift = 0);
+  // The mouse on the form outside its controls (form twips).
+  void mouseDown(Form& f, int button, Twips x, Twips y, int shift = 0);
+  void mouseMove(Form& f, int button, Twips x, Twips y, int shift = 0);
+  void mouseUp(Form& f, int button, Twips x, Twips y, int shift = 0);
+  // Rests the pointer over a point of a control: the tool-tip shown there ("" for none).
+  std::string hover(Control& c, Twips x, Twips y);
   // Grid: a click on a cell; an edit committed with `key` (false when the window kept the editor
   // open or refused it); a pick from the cell's list; a click on a check-box cell.
   void clickCell(FlexGrid& g, int r, int c);

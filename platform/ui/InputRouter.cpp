@@ -135,6 +135,13 @@ void InputRouter::mouse(Control& c, int what, int button, int shift, Twips x, Tw
   }
 }
 
+void InputRouter::mouse(Form& f, int what, int button, int shift, Twips x, Twips y) {
+  if (!f.loaded() || !f.enabled()) return;
+  if (what == 0) f.MouseDown(button, shift, x, y);
+  else if (what == 1) f.MouseMove(button, shift, x, y);
+  else f.MouseUp(button, shift, x, y);
+}
+
 void InputRouter::pressKey(Form& f, int key, int shift) {
   Control* t = f.activeControl();
   auto* grid = dynamic_cast<FlexGrid*>(t);

@@ -47,6 +47,9 @@ class InputRouter {
   bool click(Control& c, Twips x = 0, Twips y = 0);
   bool dblClick(Control& c, Twips x = 0, Twips y = 0);
   void mouse(Control& c, int what /*0 down, 1 move, 2 up*/, int button, int shift, Twips x, Twips y);
+  // The mouse on the form itself, outside its controls (form twips): MouseDown, MouseMove,
+  // MouseUp of the form while it is loaded and enabled.
+  void mouse(Form& f, int what /*0 down, 1 move, 2 up*/, int button, int shift, Twips x, Twips y);
 
   // One key stroke to the focused control of the form (KeyDown, KeyPress, KeyUp).
   void pressKey(Form& f, int key, int shift = 0);

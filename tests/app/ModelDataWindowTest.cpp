@@ -15,6 +15,7 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
@@ -33,6 +34,8 @@
 #include "windows/InputPreferenceForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace fs = std::filesystem;
 using ui::test::Harness;
@@ -169,6 +172,11 @@ class ModelDataWindowTest : public ProjectFixture {
     std::vector<std::string> r;
     for (int row = 1; row < g.rows(); ++row) r.push_back(g.textMatrix(row, 0));
     return r;
+  }
+  // The alignment a cell shows: its own, else its column's.
+  static int Aligned(const ui::FlexGrid& g, int r, int c) {
+    const int own = ui::ToInt(g.cell(ui::CellProp::Alignment, r, c));
+    return own == ui::AlignGeneral ? g.colAlignment(c) : own;
   }
   Harness h;
   std::unique_ptr<MDI_Form> main;
@@ -356,6 +364,10 @@ TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
   EXPECT_EQ(losses.textMatrix(2, 3), "2 (0.5)");  // the area change's K holds its quantity once
   EXPECT_EQ(losses.textMatrix(2, 1), "0.5");
   EXPECT_EQ(std::get<std::int32_t>(losses.rowData(2)), p2.PipeIndex);
+  // Every fittings column is centred at the top; the pipe numbers sit centred at the bottom.
+  for (int c = 0; c < losses.cols(); ++c) EXPECT_EQ(Aligned(losses, 0, c), ui::AlignCenterTop) << c;
+  EXPECT_EQ(Aligned(losses, 1, 1), ui::AlignCenterTop);
+  EXPECT_EQ(Aligned(losses, 2, 0), ui::AlignCenterBottom);
 
   // Style 2: the rising pipe only, its rows the running length, each segment and its end elevation.
   const ui::FlexGrid& elev = md.GRD_PipeElevation;
@@ -367,6 +379,14 @@ TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
   EXPECT_EQ(elev.textMatrix(4, 1), "100");
   EXPECT_EQ(elev.textMatrix(4, 2), "60");
   EXPECT_EQ(elev.textMatrix(4, 3), "25");
+  // Headings centred at the bottom, the pipe's units centred, the numbers to the right.
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Aligned(elev, 0, c), ui::AlignCenterBottom);
+    EXPECT_EQ(Aligned(elev, 1, c), ui::AlignCenterCenter);
+    EXPECT_EQ(Aligned(elev, 2, c), ui::AlignRightCenter);
+    EXPECT_EQ(Aligned(elev, 4, c), ui::AlignRightCenter);
+  }
   EXPECT_TRUE(INPUTMOD::PipeElevationListed(p2, 3));
   EXPECT_FALSE(INPUTMOD::PipeElevationListed(p2, 2));
   EXPECT_FALSE(INPUTMOD::PipeElevationListed(p1, 0));
@@ -381,14 +401,20 @@ TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
   EXPECT_EQ(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
   COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
 
-  // Curve data: no tab unless the preferences ask for it; then a model without curves says so.
+  // Curve data: no tab unless the preferences ask for it; the list is filled all the same (the
+  // printed report reads it), and a model without curves says so.
   EXPECT_EQ(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  EXPECT_EQ(ListLines(md.LST_JctRawData), (std::vector<std::string>{"No curve data"}));
   COMPDATA::ModelDataPrefs.ShowJctCurveData = 1;
   INPUTMOD::BuildModelDataListing();
   EXPECT_GT(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
   EXPECT_EQ(ListLines(md.LST_JctRawData), (std::vector<std::string>{"No curve data"}));
   EXPECT_EQ(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  // Turned off, the tab goes and takes its list along.
   COMPDATA::ModelDataPrefs.ShowJctCurveData = 0;
+  INPUTMOD::BuildModelDataListing();
+  EXPECT_EQ(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  EXPECT_TRUE(ListLines(md.LST_JctRawData).empty());
 }
 
 TEST(ModelDataCurveFit, PolynomialLeavesOutZeroTermsAndKeepsSigns) {
@@ -551,6 +577,18 @@ TEST_F(ModelDataWindowTest, CopyTakesTheActiveGridsSelectionOrTheListsLine) {
   md.setActiveControl(&md.TBS_MDPipes);
   main->Dispatch(1103);
   EXPECT_EQ(h.clipboardText(), "");
+
+  // A copy is the last edit: the Workspace's undo and redo give way and Undo is offered no more.
+  WORKMOD::UndoFlag() = WORKMOD::kUndoDelete;
+  WORKMOD::RedoFlag() = -1;
+  WORKMOD::UpdateEditMenus();
+  ASSERT_NE(PRIMARY::GetToolCaption(1101), "&Undo");
+  md.setActiveControl(&md.LST_GeneralInput);
+  main->Dispatch(1103);
+  EXPECT_EQ(WORKMOD::UndoFlag(), WORKMOD::kUndoCopy);
+  EXPECT_EQ(WORKMOD::RedoFlag(), 0);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
 }
 
 }  // namespace

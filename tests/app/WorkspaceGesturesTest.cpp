@@ -16,6 +16,7 @@
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -24,6 +25,7 @@
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/PopupDisplayForm.h"
+#include "workspace/ToolbarForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceAnnotations.h"
@@ -312,6 +314,53 @@ TEST_F(WorkspaceGesturesTest, RightPressOnEmptyPictureOpensTheWorkspaceMenu) {
   Release(kRightPress, 3000, 6000);
   h.verifyAllConsumed();
   EXPECT_EQ(h.logOf("popup").size(), 1u);
+}
+
+// A right press on the window around the picture opens the same menu, under the same rule; the
+// left button there opens nothing.
+TEST_F(WorkspaceGesturesTest, RightPressBesideThePictureOpensTheWorkspaceMenu) {
+  BuildPair();
+  // Past the picture's bottom right corner.
+  const ui::PictureBox& pic = ws->PIC_Workspace;
+  const ui::Twips x = pic.left() + pic.width() + 15, y = pic.top() + pic.height() + 15;
+  h.user().mouseDown(*ws, kLeftPress, x, y);
+  h.user().mouseUp(*ws, kLeftPress, x, y);
+  EXPECT_TRUE(h.logOf("popup").empty());
+
+  h.onPopup("PopupBand").choose(1211);
+  h.user().mouseDown(*ws, kRightPress, x, y);
+  h.user().mouseUp(*ws, kRightPress, x, y);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1211));
+
+  COMPDATA::WorkspacePrefs.Popup = 0;
+  h.user().mouseDown(*ws, kRightPress, x, y);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("popup").size(), 1u);
+}
+
+// Resting the pointer on a junction icon shows its type's name while the Toolbar Style window's
+// junction tips are on; nothing beside the icons, and nothing anywhere once they are off.
+TEST_F(WorkspaceGesturesTest, JunctionIconTipsNameTheTypeWhileTheSettingAsks) {
+  Drop(2, 960, 960);
+  Drop(3, 5760, 960);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  ASSERT_EQ(Jct(2).ShowOnWorkspace, 5);
+  auto tipOver = [&](std::int16_t j) { return h.user().hover(ws->PIC_Workspace, Jct(j).ImageCenterX(), Jct(j).ImageCenterY()); };
+  EXPECT_EQ(tipOver(1), COMPDATA::GetJctTypeName(2));
+  EXPECT_EQ(tipOver(2), COMPDATA::GetJctTypeName(3));
+  EXPECT_NE(COMPDATA::GetJctTypeName(2), COMPDATA::GetJctTypeName(3));
+  EXPECT_EQ(h.user().hover(ws->PIC_Workspace, 3300, 4000), "");
+
+  h.onModal<ToolbarForm>([](ToolbarForm& f, ui::test::User& u) {
+    ASSERT_EQ(f.CHK_TooltipsJunctions.value(), 1);
+    u.click(f.CHK_TooltipsJunctions);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1710);
+  h.verifyAllConsumed();
+  EXPECT_EQ(tipOver(1), "");
+  EXPECT_EQ(tipOver(2), "");
 }
 
 TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {

@@ -1,13 +1,16 @@
 #pragma once
 // A headless program with an empty project for every test: the process-wide state that tests
 // touch (search paths, database connections and the item lists read from them, the fluid list,
-// the pipe and junction lists, the groups, the unit families, message and beep handlers) is
-// cleared before and after each test, so no test sees what an earlier one left behind in the
-// same process.
+// the pipe and junction lists and their number registers, the groups, the unit families, the
+// solution control, message and beep handlers) is cleared before and after each test, so no
+// test sees what an earlier one left behind in the same process.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
+#include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/CGroupManager.h"
@@ -30,6 +33,14 @@ inline void ClearProject() {
   CUSTOM::ClearDatabaseLists();
   COMPDATA::SysProps = SysPropsData();
   COMPDATA::OutputControl = OutputControlData();
+  COMPDATA::SolutionControl = SolutionControlData();
+  // The pipe and junction numbers in use belong to the project: start from empty registers.
+  for (std::unique_ptr<CTagRegister>* reg : {&COMPDATA::PipeTagRegister, &COMPDATA::JctTagRegister}) {
+    if (!*reg) continue;
+    auto fresh = std::make_unique<CTagRegister>((*reg)->Host());
+    fresh->RegisterType = (*reg)->RegisterType;
+    *reg = std::move(fresh);
+  }
   COMPDATA::TransientControl = TransientControlData();
   COMPDATA::GroupManager.Clear();
   GLOBAL::PipeList.clear();

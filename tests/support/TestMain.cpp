@@ -1,13 +1,39 @@
-// Shared main of every test program: each run gets a fresh user data folder of its own, which
-// is also its temporary folder, so no test reads or writes the real user's settings and tests run
-// side by side never share a temporary file; without a display the Qt windows open on
-// the offscreen platform.
+// Shared main of every test program: each run, and each test in it, gets a fresh user data
+// folder of its own, which is also its temporary folder, so no test reads or writes the real
+// user's settings and tests run side by side never share a temporary file; without a display
+// the Qt windows open on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <unistd.h>
+
+namespace {
+
+// Every test starts on a user data folder of its own, as it does when run alone: settings,
+// window layouts and files that one test leaves behind are never read by the next.
+class FreshUserFolderPerTest : public ::testing::EmptyTestEventListener {
+ public:
+  explicit FreshUserFolderPerTest(std::string root) : root_(std::move(root)) {}
+  void OnTestStart(const ::testing::TestInfo&) override {
+    const std::string folder = root_ + "/test-" + std::to_string(++count_);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return;
+    setenv("RUREVUV_HOME", folder.c_str(), 1);
+    setenv("TMPDIR", folder.c_str(), 1);
+    setenv("TEST_TMPDIR", folder.c_str(), 1);
+  }
+
+ private:
+  std::string root_;
+  unsigned long long count_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -19,6 +45,7 @@ int main(int argc, char** argv) {
     setenv("TEST_TMPDIR", made, 1);
   }
   ::testing::InitGoogleTest(&argc, argv);
+  if (made != nullptr) ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUserFolderPerTest(made));
   int result = RUN_ALL_TESTS();
   if (made != nullptr) {
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +20,15 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <type_traits>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtConvert.h"
@@ -423,6 +428,39 @@ TEST(QtCanvas, XorOverlayDrawnTwiceLeavesTheSurfaceAsItWas) {
   c.line(0, 300, 1500, 300);
   EXPECT_TRUE(c.overlay().empty());
   EXPECT_EQ(grab(), before);
+  f.unload();
+}
+
+// A picture's tip follows the point under the pointer (in its scale units); a press on the
+// form's empty area raises the form's own mouse event, a press on the picture does not.
+TEST(QtCanvas, TipAtThePointerAndTheFormsOwnMouse) {
+  ui::qt::QtBackend q;
+  CanvasForm f(q);
+  f.PIC.canvas.setScale(0, 0, 100, 100);
+  f.PIC.toolTipAt = [](ui::Twips x, ui::Twips) { return x < 50 ? std::string("west") : std::string(); };
+  std::vector<std::pair<int, ui::Twips>> formPresses;
+  f.MouseDown = [&](int button, int, ui::Twips x, ui::Twips) { formPresses.emplace_back(button, x); };
+  f.show();
+  q.flush();
+  QWidget* pic = q.widgetOf(f.PIC);
+  ASSERT_NE(pic, nullptr);
+  QHelpEvent west(QEvent::ToolTip, QPoint(10, 10), pic->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(pic, &west);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("west"));
+  QHelpEvent east(QEvent::ToolTip, QPoint(90, 10), pic->mapToGlobal(QPoint(90, 10)));
+  QApplication::sendEvent(pic, &east);
+  for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(20);  // the tip fades out
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  QWidget* area = pic->parentWidget();
+  ASSERT_NE(area, nullptr);
+  const QPoint beside(pic->geometry().right() + 40, 20);
+  ASSERT_EQ(area->childAt(beside), nullptr);
+  QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, beside);
+  QTest::mouseClick(pic, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  ASSERT_EQ(formPresses.size(), 1u);
+  EXPECT_EQ(formPresses[0].first, ui::RightButton);
+  EXPECT_GT(formPresses[0].second, f.PIC.left() + f.PIC.width());
   f.unload();
 }
 

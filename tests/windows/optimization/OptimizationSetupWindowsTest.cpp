@@ -49,10 +49,14 @@ class OptimizationSetupWindowsTest : public NetworkFixture {
     Optimization::InitializeConstraintManagers();
     Optimization::ClearConstraintManagers();
     Optimization::ClearPipeSizeSets();
+    savedPressureUnits_ = COMPDATA::InputPrefs.PreferredUnits[Units::kPressure];
     COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "psig";
     dir_ = fs::temp_directory_path() / ("rurevuv_opt_setup_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     // One material of three sizes, two pipes using a range set and a constraint set.
+    // The program's materials are kept aside for the test's own one and given back after it.
+    savedMaterials_.swap(COMPDATA::PipeMaterials);
+    savedMaterialCount_ = COMPDATA::NumPipeMaterials;
     COMPDATA::PipeMaterials.clear();
     COMPDATA::PipeMaterials.resize(1);
     auto material = std::make_unique<CPipeMaterial>();
@@ -88,8 +92,9 @@ class OptimizationSetupWindowsTest : public NetworkFixture {
   void TearDown() override {
     Optimization::ClearConstraintManagers();
     Optimization::ClearPipeSizeSets();
-    COMPDATA::PipeMaterials.clear();
-    COMPDATA::NumPipeMaterials = 0;
+    COMPDATA::PipeMaterials.swap(savedMaterials_);
+    COMPDATA::NumPipeMaterials = savedMaterialCount_;
+    COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = savedPressureUnits_;
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
     NetworkFixture::TearDown();
@@ -100,6 +105,9 @@ class OptimizationSetupWindowsTest : public NetworkFixture {
     Optimization::JctLists.assign(1, {});
   }
   ui::test::Harness h;
+  std::string savedPressureUnits_;
+  decltype(COMPDATA::PipeMaterials) savedMaterials_;
+  decltype(COMPDATA::NumPipeMaterials) savedMaterialCount_ = 0;
   fs::path dir_;
 };
 

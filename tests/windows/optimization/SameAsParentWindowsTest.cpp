@@ -28,6 +28,9 @@ class SameAsParentWindowsTest : public GoalSeekFixture {
  protected:
   void SetUp() override {
     GoalSeekFixture::SetUp();
+    // Switching scenarios loads their records into the working ones: keep those to give back.
+    saved_ = {COMPDATA::SolutionControl, COMPDATA::TransientControl, Optimization::OptControl,
+              Optimization::Objective, Optimization::VrkSearchControl};
     COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
     CScenarioManager& m = *COMPDATA::ScenarioManager;
     m.ClearAllScenarios();
@@ -37,8 +40,20 @@ class SameAsParentWindowsTest : public GoalSeekFixture {
   }
   void TearDown() override {
     COMPDATA::ScenarioManager.reset();
+    COMPDATA::SolutionControl = saved_.solution;
+    COMPDATA::TransientControl = saved_.transient;
+    Optimization::OptControl = saved_.optControl;
+    Optimization::Objective = saved_.objective;
+    Optimization::VrkSearchControl = saved_.vrkSearch;
     GoalSeekFixture::TearDown();
   }
+  struct Records {
+    SolutionControlData solution;
+    TransientControlData transient;
+    Optimization::OptControlData optControl;
+    Optimization::ObjectiveData objective;
+    Optimization::OptControlData vrkSearch;
+  } saved_;
   // The current scenario keeps what the working records hold, then the other one is loaded.
   static void Switch(const std::string& path) {
     CScenarioManager& m = *COMPDATA::ScenarioManager;
