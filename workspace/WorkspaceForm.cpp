@@ -141,10 +141,10 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     if (button == ui::RightButton) showContextMenu(static_cast<float>(x), static_cast<float>(y), false);
   };
   MouseMove = [this](int, int, ui::Twips, ui::Twips) {
-    if (WorkspaceMode == 9) ToolboxState = 0;
+    if (WorkspaceMode == 9) SetToolboxState(0);
   };
   HSC_Workspace.GotFocus = [this] {
-    if (WorkspaceMode == 9) ToolboxState = 0;
+    if (WorkspaceMode == 9) SetToolboxState(0);
   };
   PIC_Workspace.DragDrop = [this](ui::Control& source, ui::Twips x, ui::Twips y) { onDrop(source, x, y); };
   // Drawing tools: a press on the released picture presses the tool, on the pressed one releases
