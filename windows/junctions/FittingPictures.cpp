@@ -191,8 +191,15 @@ void DrawTee(int geometry, int rotation, const std::string& name) {
     // The crotch where the two legs join the combined leg.
     pieces.push_back(TurnAll({{c - hc, c + 60}, {c - hc, c}, {c, c - 120}, {c + hc, c}, {c + hc, c + 60}}, rotation));
   } else {
-    leg(centre, aEnd, ha, std::max(ha, hb));
-    leg(centre, bEnd, hb, 0);
+    if (ha == hb) {
+      // One straight run, so no corner of a piece lies on the run's outline.
+      pieces.push_back(TurnAll(Straight(aEnd, bEnd, ha), rotation));
+      outlines.push_back(TurnAll(Straight({aEnd.x - kOutline, aEnd.y}, {bEnd.x + kOutline, bEnd.y}, ha + kOutline), rotation));
+    } else {
+      // The narrower side ends inside the wider one.
+      leg(centre, aEnd, ha, 0);
+      leg(centre, bEnd, hb, 0);
+    }
     leg({c, c}, cEnd, hc, 0);
     if (geometry == 1) {
       // A rounded tee: the branch blends into the run on a radius at both corners.
