@@ -42,6 +42,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
@@ -529,6 +530,45 @@ TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
   EXPECT_FLOAT_EQ(a.LossValueUser(), 9.0f);
 }
 
+// The area change pictures its transition: the kind chosen (a cone, or a step for the abrupt and
+// user-specified kinds) in the direction the two pipes' sizes give; no picture while a pipe has
+// no size.
+TEST_F(BoundaryWindowTest, AreaChangePictureFollowsTheKindAndTheDirection) {
+  struct Case {
+    float first, second;  // inner diameters in inches; 0: no size
+    int kind;
+    const char* caption;
+    const char* picture;  // empty: no picture shown
+  };
+  const Case cases[] = {
+      {2, 4, 0, "Expansion", "areachange-expansion-cone"},   {2, 4, 1, "Expansion", "areachange-expansion-abrupt"},
+      {2, 4, 2, "Expansion", "areachange-expansion-abrupt"}, {4, 2, 0, "Contraction", "areachange-contraction-cone"},
+      {4, 2, 1, "Contraction", "areachange-contraction-abrupt"}, {4, 2, 2, "Contraction", "areachange-contraction-abrupt"},
+      {4, 0, 1, "Contraction", ""},
+  };
+  BuildLine({2, 5, 2}, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.second) + " kind " + std::to_string(c.kind));
+    Pipe(1).SetID(c.first);
+    Pipe(1).SetIDUnits(c.first > 0 ? "inches" : "");
+    Pipe(2).SetID(c.second);
+    Pipe(2).SetIDUnits(c.second > 0 ? "inches" : "");
+    h.onModal<AreaChangeForm>([&](AreaChangeForm& f, User& u) {
+      u.click(f.OPT_Type[(c.kind + 1) % 3]);
+      u.click(f.OPT_Type[c.kind]);
+      EXPECT_EQ(f.LBL_Image.caption(), c.caption);
+      EXPECT_EQ(f.IMG_Transition.visible(), *c.picture != 0);
+      if (*c.picture) {
+        EXPECT_EQ(f.IMG_Transition.picture, c.picture);
+        EXPECT_NE(ui::PictureRegistry::instance().find(f.IMG_Transition.picture), nullptr);
+      }
+      u.click(f.BTN_Cancel);
+    });
+    Open(2);
+    h.verifyAllConsumed();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -568,6 +608,35 @@ TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
   EXPECT_EQ(t.LossType, 1);
   EXPECT_EQ(t.Angle, 45);
   EXPECT_EQ(t.Rotation, 1);
+}
+
+// The arrangement pictures the chosen geometry turned as the rotate buttons turn it; four presses
+// of either button bring it back, and the legs' labels name where each leg now stands.
+TEST_F(BoundaryWindowTest, TeeArrangementPictureTurnsWithTheGeometry) {
+  BuildLine({2, 7, 2}, 2);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  ASSERT_EQ(Jct(2).NumberOfPipes(), 3);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    const char* const legA[] = {"a (left):", "a (above):", "a (right):", "a (below):"};
+    const char* const turns[] = {"0", "90", "180", "270"};
+    for (int geometry = 0; geometry <= 3; ++geometry) {
+      u.click(f.OPT_Type[geometry]);
+      while (f.Rotation() != 0) u.click(f.BTN_Right);
+      for (int step = 0; step < 8; ++step) {
+        const int turn = step < 4 ? step : (8 - step) % 4;
+        SCOPED_TRACE("geometry " + std::to_string(geometry) + " step " + std::to_string(step));
+        EXPECT_TRUE(f.IMG_Arrangement.visible());
+        EXPECT_EQ(f.IMG_Arrangement.picture, "teewye-" + std::to_string(geometry) + "-" + turns[turn]);
+        EXPECT_NE(ui::PictureRegistry::instance().find(f.IMG_Arrangement.picture), nullptr);
+        EXPECT_EQ(f.LBL_Pipes[0].caption(), legA[turn]);
+        u.click(step < 4 ? f.BTN_Right : f.BTN_Left);
+      }
+    }
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "scenarios/CScenario.h"
@@ -773,6 +774,47 @@ TEST_F(LossComponentWindowTest, BendRadiusRatioOutsideTheHandbookIsSaid) {
     u.focus(f.TXT_Angle);
     EXPECT_EQ(f.TXT_R_D.text(), "25");
     EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// The bend page pictures the chosen bend: its type at 90 degrees or at another angle, and no
+// picture for a user-specified bend.
+TEST_F(LossComponentWindowTest, BendPictureFollowsTheTypeAndTheAngle) {
+  BuildLine(6);
+  struct Case {
+    int type, angle;
+    const char* caption;
+    const char* picture;  // empty: no picture shown
+  };
+  const Case cases[] = {
+      {0, 0, "Smooth Bend", "bend-smooth-90"},      {0, 1, "Smooth Bend", "bend-smooth-45"},
+      {1, 0, "Standard Elbow", "bend-standard-90"}, {1, 1, "Standard Elbow", "bend-standard-45"},
+      {2, 0, "Mitre Bend", "bend-mitre-90"},        {2, 1, "Mitre Bend", "bend-mitre-45"},
+      {3, 0, "", ""},                               {3, 1, "", ""},
+  };
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    // Either order of choosing, type then angle or angle then type, ends on the same picture.
+    for (const Case& c : cases)
+      for (bool typeFirst : {true, false}) {
+        SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + " angle " + std::to_string(c.angle) + (typeFirst ? " type first" : " angle first"));
+        u.click(f.OPT_Type[(c.type + 1) % 3]);
+        u.click(f.OPT_Angle[1 - c.angle]);
+        if (typeFirst) u.click(f.OPT_Type[c.type]);
+        u.click(f.OPT_Angle[c.angle]);
+        if (!typeFirst) u.click(f.OPT_Type[c.type]);
+        EXPECT_EQ(f.LBL_Image.visible(), *c.caption != 0);
+        if (*c.caption) {
+          EXPECT_EQ(f.LBL_Image.caption(), c.caption);
+        }
+        EXPECT_EQ(f.IMG_Bend.visible(), *c.picture != 0);
+        if (*c.picture) {
+          EXPECT_EQ(f.IMG_Bend.picture, c.picture);
+          EXPECT_NE(ui::PictureRegistry::instance().find(f.IMG_Bend.picture), nullptr);
+        }
+      }
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();

@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
+#include "windows/junctions/FittingPictures.h"
 
 namespace {
 
@@ -51,11 +52,14 @@ AreaChangeForm::AreaChangeForm(ui::Backend& backend) : JctWindow(backend, AreaCh
   LBL_InitialTemperature.setCaption("I&nitial Temperature:");
   Cost.BTN_SetJctCost.setCaption("Cost Applicatio&n...");
   FRM_SpecialCondition.setVisible(false);
+  FittingPictures::Register();
+  IMG_Transition.picture = FittingPictures::TransitionPictureName(0, 2);
+  IMG_Transition.setVisible(false);
   FRM_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2]}));
   FRM_Angle.setLayout(Row({TXT_Angle, LBL_Degree}));
   FRM_BaseAreaType.setLayout(Column({CMB_BaseAreaType, Row({TXT_UserBaseArea, CMB_UserBaseAreaUnits})}));
   TAB_Specs.page(0).setLayout(Row({Column({FRM_Type, FRM_Angle, Row({LBL_Loss, TXT_Loss, Stretch()}), Stretch()}),
-                                   Column({Row({LBL_AreaRatioHeader, LBL_AreaRatio}), LBL_Image, FRM_BaseAreaType, LBL_BaseArea, Stretch()})}));
+                                   Column({Row({LBL_AreaRatioHeader, LBL_AreaRatio}), LBL_Image, IMG_Transition, FRM_BaseAreaType, LBL_BaseArea, Stretch()})}));
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(1).setLayout(Row({Column({common, Stretch()}), Column({FRM_Design, Stretch()})}));
   TAB_Specs.page(2).setLayout(Cost.Arrangement());
@@ -129,6 +133,7 @@ void AreaChangeForm::ShowAreaRatio() {
   if (a1 <= 0 || a2 <= 0) {
     LBL_AreaRatioHeader.setCaption("Area ratio (A1/A2):");
     LBL_AreaRatio.setCaption("Undefined");
+    IMG_Transition.setVisible(false);
     LBL_BaseArea.setCaption("Base Area: Upstream pipe not specified");
     return;
   }
@@ -144,6 +149,13 @@ void AreaChangeForm::ShowAreaRatio() {
 void AreaChangeForm::ShowTransition() {
   if (direction_ == 1) LBL_Image.setCaption("Expansion");
   else if (direction_ == 2) LBL_Image.setCaption("Contraction");
+  ShowTransitionImage();
+}
+
+void AreaChangeForm::ShowTransitionImage() {
+  const std::string picture = FittingPictures::TransitionPictureName(OPT_Type[0].value() ? 0 : 1, direction_);
+  if (!picture.empty()) IMG_Transition.setPicture(picture);
+  IMG_Transition.setVisible(!picture.empty());
 }
 
 float AreaChangeForm::CalcStandardLoss() {

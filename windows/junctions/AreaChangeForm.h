@@ -26,6 +26,7 @@ class AreaChangeForm : public JctWindow {
   ui::Label LBL_AreaRatioHeader{TAB_Specs.page(0), "LBL_AreaRatioHeader", "Area ratio (A1/A2):"};
   ui::Label LBL_AreaRatio{TAB_Specs.page(0), "LBL_AreaRatio", "0.5"};
   ui::Label LBL_Image{TAB_Specs.page(0), "LBL_Image", "Contraction"};
+  ui::Image IMG_Transition{TAB_Specs.page(0), "IMG_Transition"};
   ui::Frame FRM_BaseAreaType{TAB_Specs.page(0), "FRM_BaseAreaType", "Basis A&rea for Loss Model"};
   ui::ComboBox CMB_BaseAreaType{FRM_BaseAreaType, "CMB_BaseAreaType"};
   ui::TextBox TXT_UserBaseArea{FRM_BaseAreaType, "TXT_UserBaseArea"};
@@ -52,6 +53,8 @@ class AreaChangeForm : public JctWindow {
   // Area in square feet of the pipe of the junction's pipe entry (0 when it has none).
   double PipeAreaOfEntry(int entry) const;
   void ShowTransition();
+  // Shows the picture of the chosen kind in the known direction; none while it is not known.
+  void ShowTransitionImage();
   void CheckAngle(bool& failed);
   int direction_ = 0;
 };

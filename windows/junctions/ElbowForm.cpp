@@ -14,6 +14,7 @@
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
+#include "windows/junctions/FittingPictures.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
   using ui::lay::Grid;
   using ui::lay::Row;
   using ui::lay::Stretch;
+  FittingPictures::Register();
+  IMG_Bend.picture = FittingPictures::BendPictureName(0, true);
   FRM_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
   FRM_Angle.setLayout(Column({Row({OPT_Angle[0], OPT_Angle[1]}), Row({LBL_Angle, TXT_Angle, LBL_Degree})}));
   FRM_LossModel.setVisible(false);
@@ -46,7 +49,9 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
   TAB_Curve.setTabVisible(2, false);
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   ArrangeWindow(elevation,
-                LossPageLayout(Column({FRM_Type, FRM_Angle, Row({LBL_R_D, TXT_R_D, Stretch()}), Row({LBL_Loss, TXT_Loss, Stretch()}), LBL_Image}), false),
+                LossPageLayout(Row({Column({FRM_Type, FRM_Angle, Row({LBL_R_D, TXT_R_D, Stretch()}), Row({LBL_Loss, TXT_Loss, Stretch()})}),
+                                   Column({LBL_Image, IMG_Bend, Stretch()})}),
+                              false),
                 Column({}));
   OPT_Type.Click = [this](int i) { OnTypeClick(i); };
   OPT_Angle.Click = [this](int i) { OnAngleClick(i); };
@@ -97,6 +102,10 @@ void ElbowForm::ShowBendPicture() {
   const int type = ChosenType();
   LBL_Image.setCaption(type == 0 ? "Smooth Bend" : type == 1 ? "Standard Elbow" : type == 2 ? "Mitre Bend" : "");
   LBL_Image.setVisible(type >= 0 && type <= 2);
+  // The 90-degree pictures for a right-angle bend, the 45-degree ones for any other angle.
+  const std::string picture = FittingPictures::BendPictureName(type, OPT_Angle[0].value());
+  if (!picture.empty()) IMG_Bend.setPicture(picture);
+  IMG_Bend.setVisible(!picture.empty());
 }
 
 void ElbowForm::OnTypeClick(int index) {

@@ -25,6 +25,7 @@ class ElbowForm : public LossComponentWindow {
   ui::Label LBL_R_D{TAB_Specs.page(0), "LBL_R_D", "&r/D:"};
   ui::TextBox TXT_R_D{TAB_Specs.page(0), "TXT_R_D"};
   ui::Label LBL_Image{TAB_Specs.page(0), "LBL_Image", "Smooth Bend"};
+  ui::Image IMG_Bend{TAB_Specs.page(0), "IMG_Bend"};
 
   // The handbook loss factor of the chosen type against the pipe at pipeIndex.
   float CalcBendK(std::int16_t pipeIndex);

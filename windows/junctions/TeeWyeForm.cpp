@@ -12,6 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "windows/junctions/FittingPictures.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
   using ui::lay::Row;
   using ui::lay::Stretch;
   OPT_LossType.unload(0);
+  FittingPictures::Register();
+  IMG_Arrangement.picture = FittingPictures::TeeWyePictureName(0, 0);
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
   FRM_Pipes.setVisible(false);
   FRM_SpecialCondition.setVisible(false);
@@ -48,7 +51,7 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
   FRA_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
   FRM_LossType.setLayout(Column({OPT_LossType[1], OPT_LossType[2]}));
   FRM_Arrangement.setLayout(Column({CHK_SyncArrangement, Row({BTN_Left, LBL_Rotation, BTN_Right}),
-                                    Grid({{LBL_Pipes[0], CMB_Pipes[0]}, {LBL_Pipes[1], CMB_Pipes[1]}, {LBL_Pipes[2], CMB_Pipes[2]}}),
+                                    Row({IMG_Arrangement, Column({Grid({{LBL_Pipes[0], CMB_Pipes[0]}, {LBL_Pipes[1], CMB_Pipes[1]}, {LBL_Pipes[2], CMB_Pipes[2]}}), Stretch()})}),
                                     ui::Layout(LBL_Message).minWidth(4500)}));
   TAB_Specs.page(0).setLayout(
       Row({Column({FRA_Type, FRM_LossType, Row({LBL_Angle, TXT_Angle, LBL_Degree, Stretch()}), Stretch()}), Column({FRM_Arrangement, Stretch()})}));
@@ -103,6 +106,12 @@ CJctTeeWye& TeeWyeForm::TeeWye() const { return *FormJctObj->TypedSlot<CJctTeeWy
 
 void TeeWyeForm::ShowArrangement() {
   // The legs' places around the picture of the chosen geometry turned by the rotation.
+  int geometry = -1;
+  for (int t = 0; t <= 3; ++t)
+    if (OPT_Type[t].value()) geometry = t;
+  const std::string picture = FittingPictures::TeeWyePictureName(geometry, rotation_);
+  if (!picture.empty()) IMG_Arrangement.setPicture(picture);
+  IMG_Arrangement.setVisible(!picture.empty());
   if (rotation_ < 0 || rotation_ > 3) return;
   LBL_Rotation.setCaption("Turned " + std::to_string(rotation_ * 90) + " degrees");
   for (int leg = 0; leg < 3; ++leg)

@@ -26,6 +26,7 @@ class TeeWyeForm : public JctWindow {
   ui::CommandButton BTN_Left{FRM_Arrangement, "BTN_Left", "<< Rotat&e Left"};
   ui::CommandButton BTN_Right{FRM_Arrangement, "BTN_Right", "Rotate &Right >>"};
   ui::Label LBL_Rotation{FRM_Arrangement, "LBL_Rotation", "Turned 0 degrees"};
+  ui::Image IMG_Arrangement{FRM_Arrangement, "IMG_Arrangement"};
   ui::ControlArray<ui::Label> LBL_Pipes{FRM_Arrangement, "LBL_Pipes", {"a:", "b:", "c:"}};
   ui::ControlArray<ui::ComboBox> CMB_Pipes{FRM_Arrangement, "CMB_Pipes", 3};
   ui::Label LBL_Message{FRM_Arrangement, "LBL_Message",

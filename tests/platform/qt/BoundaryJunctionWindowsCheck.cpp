@@ -6,10 +6,13 @@
 
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/CJctType.h"
+#include "model/pipes/CPipe.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
@@ -67,6 +70,41 @@ void SprayCurve(CJctCommon& jct) {
   spray.SetCurveFitConstant(2, 0.01f);
 }
 
+// A 4 in pipe 1 ending at the junction and a 2 in pipe 2 leaving it: a contraction.
+void ContractingPipes(CJctCommon& jct) {
+  GLOBAL::PipeList.resize(1);
+  for (std::int16_t n : {1, 2}) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = n;
+    pipe.UpdateTagOnly(n);
+    pipe.SetID(n == 1 ? 4.0f : 2.0f);
+    pipe.SetIDUnits("inches");
+  }
+  GLOBAL::NumPipes = 2;
+  jct.AddPipe(1, false, true);
+  jct.AddPipe(-2, false, true);
+  jct.TypedSlot<CJctAreaChange>(5)->ACType = 0;
+}
+
+// The area change window over those pipes. The window's own copy of the junction keeps only one
+// pipe in this bare model, whose junction types carry no pipe limits: the leaving pipe is added
+// to the copy as well.
+std::unique_ptr<ui::Form> ContractionWindow(ui::Backend& b) {
+  auto f = OnPage<AreaChangeForm>(b, 5, 0, ContractingPipes);
+  auto& window = static_cast<AreaChangeForm&>(*f);
+  if (window.FormJctObj->PipeNumber(2) == 0) window.FormJctObj->AddPipe(-2, false, true);
+  window.ShowAreaRatio();
+  return f;
+}
+
+// A symmetrical wye whose arrangement is turned a quarter turn.
+void TurnedWye(CJctCommon& jct) {
+  CJctTeeWye& wye = *jct.TypedSlot<CJctTeeWye>(7);
+  wye.TYType = 3;
+  wye.Rotation = 1;
+}
+
 const WindowRegistration kBoundaryJunctionWindows{{
     {"ReservoirForm-Model", [](ui::Backend& b) { return OnPage<ReservoirForm>(b, 2, 0); }},
     {"ReservoirForm-ClosedTank", [](ui::Backend& b) { return OnPage<ReservoirForm>(b, 2, 0, ClosedTankWithTable); }},
@@ -92,8 +130,10 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"SprayForm-Transient", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 2); }},
     {"SprayForm-Optional", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 3); }},
     {"AreaChangeForm-Model", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 0); }},
+    {"AreaChangeForm-Contraction", ContractionWindow},
     {"AreaChangeForm-Optional", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 1); }},
     {"TeeWyeForm-Model", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0); }},
+    {"TeeWyeForm-Wye", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0, TurnedWye); }},
     {"TeeWyeForm-Optimization", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 2); }},
     {"VolumeBalanceForm", [](ui::Backend& b) { return OnPage<VolumeBalanceForm>(b, 19, 0); }},
     {"DeadendForm-Optional", [](ui::Backend& b) { return OnPage<DeadendForm>(b, 11, 0); }},

@@ -47,6 +47,16 @@ std::unique_ptr<ui::Form> LossWindowOnPage(ui::Backend& b, std::int16_t type, in
   return f;
 }
 
+// A mitre bend at an angle other than 90 degrees.
+std::unique_ptr<ui::Form> MitreBendAtAnAngle(ui::Backend& b) {
+  auto f = LossWindowOnPage<ElbowForm>(b, 6, 0);
+  auto& bend = static_cast<ElbowForm&>(*f);
+  bend.OPT_Type[2].setValue(true);
+  bend.OPT_Angle[1].setValue(true);
+  bend.TXT_Angle.setText("60");
+  return f;
+}
+
 const WindowRegistration kLossComponentWindows{{
     {"OrificeForm", [](ui::Backend& b) { return LossWindowOnPage<OrificeForm>(b, 12, 0); }},
     {"OrificeForm-Curve", [](ui::Backend& b) { return LossWindowOnPage<OrificeForm>(b, 12, 0, 3); }},
@@ -61,6 +71,7 @@ const WindowRegistration kLossComponentWindows{{
     {"ReliefValveForm", [](ui::Backend& b) { return LossWindowOnPage<ReliefValveForm>(b, 21, 0); }},
     {"ReliefValveForm-VariableCv", [](ui::Backend& b) { return LossWindowOnPage<ReliefValveForm>(b, 21, 0, 5); }},
     {"ElbowForm", [](ui::Backend& b) { return LossWindowOnPage<ElbowForm>(b, 6, 0); }},
+    {"ElbowForm-MitreAtAnAngle", MitreBendAtAnAngle},
     {"HexForm", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 0); }},
     {"HexForm-TubeConfiguration", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 0, 4); }},
     {"HexForm-ThermalData", [](ui::Backend& b) { return LossWindowOnPage<HexForm>(b, 15, 1, -1, true); }},
