@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -25,6 +26,9 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctGenComp.h"
@@ -268,6 +272,60 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_FALSE(f.TAB_Specs.tabVisible(1));
                  })}),
     [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+// A general component of a user database, written by hand in the database file format and
+// connected, is chosen in the window's database list: the window shows its K, OK links the
+// junction to it, and the run's loss across the junction is that K.
+TEST_F(LossComponentWindowTest, UserDatabaseComponentChosenInTheWindowIsTheRunsLoss) {
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "strainers.dat";
+  {
+    // Name, version code, data version, one data set (none), then the component: kind 0, a
+    // constant K; its curve (head in feet against volumetric flow in gal/min, no graph limit,
+    // fit type, no constants); no restricted area; K on the pipe's area; an empty table of
+    // loss multipliers and loss values against diameter.
+    std::ofstream out(file, std::ios::binary);
+    out << "PLANT STRAINERS\r\n"
+           "[General Component List]\r\n"
+           "Number= 2\r\n"
+           "Basket Strainer,11070008,3,1,None,0,1,0,feet,0,gal/min,-1,1,0,0,None,2.5,0,0,None,None,2,0,None,None,None\r\n"
+           "Y Strainer,11070008,3,1,None,0,1,0,feet,0,gal/min,-1,1,0,0,None,9,0,0,None,None,2,0,None,None,None\r\n";
+  }
+  // The tests after this one find only the standard connections again.
+  struct StandardConnections {
+    ~StandardConnections() {
+      CUSTOM::ReadDatabaseList();
+      CUSTOM::ReadUserDataFile();
+    }
+  } restore;
+  auto connection = std::make_unique<CDatabaseObject>();
+  connection->ParseDBInfo("6,1,1,2,1,3,1,16,1,19,1,20,1," + CUSTOM::GetDatabaseTitle(file.string(), false) +
+                              ",1,4,None," + file.filename().string() + ",None",
+                          file.string());
+  COMPDATA::AddDatabaseConnection(std::move(connection));
+  CUSTOM::ReadUserDataFile();
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([](GeneralComponentForm& f, User& u) {
+    ASSERT_GE(f.CMB_CustomList.findItem("Y Strainer"), 0);
+    u.select(f.CMB_CustomList, "Basket Strainer");
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_EQ(f.TXT_Loss.text(), "2.5");
+    EXPECT_EQ(f.CMB_CustomList.text(), "Basket Strainer");
+    u.type(f.TXT_Elevation, "0");
+    EXPECT_EQ(f.CMB_CustomList.text(), "Basket Strainer");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Basket Strainer");
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  Run();
+  const double k = 2.5;
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m);
+  const double hand = std::sqrt(20.0 / ((40.0 + k) * VelocityHead()));
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+}
 
 // A resistance curve typed into the curve-fit window from the general component's window: the
 // run's drop across the junction is the fitted curve at the solved flow, and the curve's points

@@ -17,6 +17,7 @@
 #include "app/StartForm.h"
 #include "common/windows/NameForm.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/WORKMOD_Common.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -28,6 +29,7 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/windows/CostApplyMgrForm.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"
@@ -452,6 +454,53 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
   EXPECT_EQ(Jct(2).BuildData(false), pumpBefore);
 }
 
+// "Special..." chooses the junctions of the global edit with the Select Special window: it opens
+// on the junctions chosen so far, its choice replaces them, and Cancel keeps them.
+TEST_F(PumpWindowTest, GlobalJunctionEditSpecialChoosesTheJunctions) {
+  BuildPumpedLine();
+  const auto chosen = [](const ui::ListBox& list) {
+    std::vector<std::int32_t> indices;
+    for (int k = 0; k < list.listCount(); ++k)
+      if (list.selected(k)) indices.push_back(list.itemData(k));
+    return indices;
+  };
+  const auto choose = [](User& u, ui::ComboBox& combo, std::int32_t data) {
+    for (int k = 0; k < combo.listCount(); ++k)
+      if (combo.itemData(k) == data) u.select(combo, combo.list(k));
+  };
+  const std::int32_t pump = WORKMOD::GetJctIndex(2);
+  const std::vector<std::int32_t> tanks = {WORKMOD::GetJctIndex(1), WORKMOD::GetJctIndex(3)};
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    ASSERT_EQ(f.LST_Junctions.listCount(), 3);
+    for (int k = 0; k < f.LST_Junctions.listCount(); ++k)
+      if (f.LST_Junctions.itemData(k) == pump) f.LST_Junctions.setSelected(k, true);
+    // The tanks ticked in the window, then Cancel: the pump stays the only choice.
+    h.onModal<SelectSpecialForm>([&](SelectSpecialForm& s, User& su) {
+      EXPECT_EQ(chosen(s.LST_ShowJcts), std::vector<std::int32_t>{pump});
+      EXPECT_FALSE(s.BTN_Select[2].enabled());  // junctions only
+      su.click(s.BTN_SelectJcts[0]);
+      su.click(s.BTN_Cancel);
+    });
+    u.click(f.BTN_Select[4]);
+    EXPECT_EQ(chosen(f.LST_Junctions), std::vector<std::int32_t>{pump});
+    // The junctions of the reservoir type, after clearing the window's list.
+    h.onModal<SelectSpecialForm>([&](SelectSpecialForm& s, User& su) {
+      su.click(s.BTN_SelectJcts[1]);
+      choose(su, s.CMB_SelectionType, SelectSpecialForm::kJunctionType);
+      choose(su, s.CMB_SubSelectionType, 2);
+      su.click(s.BTN_Select[1]);
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_Select[4]);
+    EXPECT_EQ(chosen(f.LST_Junctions), tanks);
+    EXPECT_EQ(f.LST_Junctions.listIndex(), -1);
+    EXPECT_EQ(f.LBL_JctCount.caption(), WORKMOD::GetListCountCaption(2, 3, 3, "Selected:"));
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+}
+
 // Every Edit > Global Junction Edit entry opens the window: on the chosen type's data (pumps
 // here, the pump window filling the template), on common data, or on the selection's type.
 TEST_F(PumpWindowTest, EveryGlobalJunctionEditEntryOpensTheWindow) {
@@ -562,6 +611,91 @@ TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
     EXPECT_EQ(set->XUnits, minutes);
     EXPECT_EQ(set->YUnits(1), "Percent");
   }
+}
+
+// The transient events of the pump window watch what their parameter names: a pipe with its
+// end, the model's pumps, its tanks; state parameters of valves the model lacks are not offered.
+// The chosen objects go into the pump on OK and are shown again on reopening.
+TEST_F(PumpWindowTest, TransientEventsOfferTheObjectsTheirParameterWatches) {
+  BuildPumpedLine();
+  const auto choose = [](User& u, ui::ComboBox& combo, std::int32_t data) {
+    for (int k = 0; k < combo.listCount(); ++k)
+      if (combo.itemData(k) == data) u.select(combo, combo.list(k));
+  };
+  const auto data = [](const ui::ComboBox& combo) { return combo.listIndex() < 0 ? -1 : combo.itemData(combo.listIndex()); };
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 4);
+    JctTransientPage& t = f.Transient;
+    u.click(t.OPT_StartTransient[3]);
+    ASSERT_TRUE(t.TAB_Event.visible());
+    JctTransientPage::EventPage& first = *t.Events[0];
+    JctTransientPage::EventPage& second = *t.Events[1];
+    EXPECT_EQ(first.CMB_EventParameter.findItem("Check Valve State"), -1);
+    EXPECT_EQ(first.CMB_EventParameter.findItem("Control Valve State"), -1);
+    EXPECT_EQ(first.CMB_EventParameter.findItem("Valve Open Percent"), -1);
+    // Both tanks, in number order.
+    u.select(first.CMB_EventParameter, "Reservoir Liquid Height");
+    ASSERT_EQ(first.CMB_EventFirstObject.listCount(), 2);
+    EXPECT_EQ(first.CMB_EventFirstObject.itemData(0), 1);
+    EXPECT_EQ(first.CMB_EventFirstObject.itemData(1), 3);
+    // A pipe and its end; the junction list gives way to the pipes.
+    u.select(first.CMB_EventParameter, "Pressure Static at Pipe");
+    EXPECT_EQ(first.LBL_EventFirstObject.caption(), "Pipe:");
+    ASSERT_TRUE(first.CMB_EventFirstLocation.visible());
+    ASSERT_EQ(first.CMB_EventFirstObject.listCount(), 2);
+    EXPECT_FALSE(first.CMB_EventSecondObject.visible());
+    choose(u, first.CMB_EventFirstObject, 2);
+    choose(u, first.CMB_EventFirstLocation, 2);
+    u.select(first.CMB_EventOperator, "Greater Than");
+    u.type(first.TXT_EventValue, "30");
+    u.select(first.CMB_EventValueUnits, "psia");
+    // The pumps of the model.
+    u.selectTab(t.TAB_Event, 1);
+    u.select(second.CMB_EventParameter, "Pump Speed");
+    EXPECT_EQ(second.LBL_EventFirstObject.caption(), "Pump:");
+    ASSERT_EQ(second.CMB_EventFirstObject.listCount(), 1);
+    EXPECT_EQ(data(second.CMB_EventFirstObject), 2);
+    EXPECT_FALSE(second.CMB_EventFirstLocation.visible());
+    u.select(second.CMB_EventOperator, "Less Than");
+    u.type(second.TXT_EventValue, "50");
+    u.select(second.CMB_EventValueUnits, "Percent");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  EXPECT_EQ(pump.AbsoluteTime, 3);
+  EXPECT_EQ(pump.EventParameter[0], 1);
+  EXPECT_EQ(pump.EventOperator[0], 0);
+  EXPECT_EQ(pump.EventFirstObject[0], 2);
+  EXPECT_EQ(pump.EventFirstLocation[0], 2);
+  EXPECT_FLOAT_EQ(pump.EventValue[0], 30.0f);
+  EXPECT_EQ(pump.EventValueUnits[0], "psia");
+  EXPECT_EQ(pump.EventParameter[1], 7);
+  EXPECT_EQ(pump.EventOperator[1], 4);
+  EXPECT_EQ(pump.EventFirstObject[1], 2);
+  EXPECT_FLOAT_EQ(pump.EventValue[1], 50.0f);
+  EXPECT_EQ(pump.EventValueUnits[1], "Percent");
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    JctTransientPage& t = f.Transient;
+    EXPECT_TRUE(t.OPT_StartTransient[3].value());
+    const JctTransientPage::EventPage& first = *t.Events[0];
+    const JctTransientPage::EventPage& second = *t.Events[1];
+    EXPECT_EQ(first.CMB_EventParameter.text(), "Pressure Static at Pipe");
+    EXPECT_TRUE(first.CMB_EventFirstObject.visible());
+    EXPECT_EQ(data(first.CMB_EventFirstObject), 2);
+    EXPECT_EQ(first.CMB_EventFirstLocation.text(), "Outlet");
+    EXPECT_EQ(first.TXT_EventValue.text(), "30");
+    EXPECT_EQ(first.CMB_EventValueUnits.text(), "psia");
+    EXPECT_EQ(second.CMB_EventParameter.text(), "Pump Speed");
+    EXPECT_EQ(second.LBL_EventFirstObject.caption(), "Pump:");
+    EXPECT_EQ(data(second.CMB_EventFirstObject), 2);
+    EXPECT_EQ(second.CMB_EventOperator.text(), "Less Than");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
 }
 
 // "Cost Application..." on the optimization page edits the pump the window shows: the window's

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -23,6 +22,7 @@
 #include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionLists.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -176,6 +176,11 @@ GlobalJctForm::GlobalJctForm(ui::Backend& backend) : ui::Form(backend, "GlobalJc
   };
   LST_Junctions.Click = [this] { UpdateCount(); };
   BTN_Select.Click = [this](int i) {
+    if (i == 4) {
+      SelectSpecialForm::ChooseInList(*this, 1, LST_Junctions);
+      UpdateCount();
+      return;
+    }
     for (int k = 0; k < LST_Junctions.listCount(); ++k) {
       const std::int16_t index = static_cast<std::int16_t>(LST_Junctions.itemData(k));
       bool on = LST_Junctions.selected(k);
@@ -186,7 +191,6 @@ GlobalJctForm::GlobalJctForm(ui::Backend& backend) : ui::Form(backend, "GlobalJc
       else continue;
       LST_Junctions.setSelected(k, on);
     }
-    if (i == 4) COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
     LST_Junctions.setListIndex(-1);
     UpdateCount();
   };
