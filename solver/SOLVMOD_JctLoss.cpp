@@ -24,6 +24,7 @@
 #include "model/pipes/CPipe.h"
 
 #include <cmath>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -73,6 +74,37 @@ LossModel LossModelOf(const CJctCommon& jct) {
     }
   }
   return model;
+}
+
+// The loss factor of a tube-bundle heat exchanger on the reference pipe's velocity: the friction
+// of one tube at its share of the flow plus the tube fittings, over all passes, plus 1.5 for the
+// entry into and exit from the bundle.
+double TubeBundleK(std::int16_t jctIndex, double massFlow, std::int16_t refPipe) {
+  CJctCommon* jct = JctAt(jctIndex);
+  CJctHeatExch* hex = jct && jct->JctType == kHeatExchanger ? jct->TypedSlot<CJctHeatExch>(kHeatExchanger) : nullptr;
+  const CPipe* pipe = PipeAt(refPipe);
+  if (!hex || !pipe || !hex->HexTubeObj() || GLOBAL::PipeList.empty()) return 0.0;
+  if (hex->TotalNumTubes <= 0 || hex->NumPasses <= 0) return 0.0;
+  // Tubes in one pass that carry flow.
+  double n = static_cast<double>(hex->TotalNumTubes) / hex->NumPasses;
+  if (hex->PctBlockedTubes > 0.0f) n *= (100.0 - hex->PctBlockedTubes) / 100.0;
+  if (n <= 0.0) return 0.0;
+  const double tubeFlow = std::fabs(massFlow) / n;
+  CPipe& tube = *hex->HexTubeObj();
+  const double tubeArea = tube.Area(3);
+  const double tubeID = tube.IDFeet(3);
+  if (tubeArea <= 0.0 || tubeID <= 0.0) return 0.0;
+  // The tube carries the junction's fluid: its viscosity for the Reynolds number and its density
+  // for the friction models that need one.
+  tube.mu = GetJctViscosity(jctIndex, refPipe);
+  tube.Setrho(static_cast<float>(GetJctDensity(jctIndex, refPipe)));
+  // The friction routines work on list slots; the tube stands in slot 0 while they run.
+  std::swap(GLOBAL::PipeList[0], hex->HexTubeOwner());
+  const double f = GetPipeFrictionFactor(0, tubeFlow, 0, -1.0f);
+  std::swap(GLOBAL::PipeList[0], hex->HexTubeOwner());
+  const double kTube = f * tube.LengthTotalFeet() / tubeID + hex->AdditionalLossFactor;
+  const double areaRatio = pipe->Area(3) / tubeArea;
+  return kTube * areaRatio * areaRatio * hex->NumPasses / (n * n) + 1.5;
 }
 
 }  // namespace
@@ -136,6 +168,7 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
       }
       return static_cast<float>(k / (ratio * ratio));
     }
+    case 4: return static_cast<float>(TubeBundleK(jctIndex, massFlow, refPipe));
     default: return 0.0f;
   }
 }

@@ -80,6 +80,9 @@ class CJctHeatExch : public CJctLossComp {
   float AdditionalLossFactor = 0.0f;
   // The tube as a pipe outside the pipe list; null unless the loss kind is 4.
   CPipe* HexTubeObj() const { return tube_.get(); }
+  // The owning handle, for the solver to lend the tube to its scratch pipe slot while it works
+  // out the tube friction; it must hand the tube back before it returns.
+  std::unique_ptr<CPipe>& HexTubeOwner() { return tube_; }
   void SetupHexTubeObj();
 
   // ---- solver fields (solver units) and working values of the energy balance ------------------

@@ -775,6 +775,42 @@ TEST_F(LossComponentWindowTest, HeatExchangerTubeConfigurationIsKept) {
   h.verifyAllConsumed();
 }
 
+// Tube configuration chosen in the heat exchanger window: the run's drop across the exchanger is
+// that of 20 tubes of 1 inch in 2 passes, 10 ft a pass, explicit Darcy factor 0.025 and the
+// fittings K the window works out from the diameter, on the 6 inch pipes' velocity.
+TEST_F(LossComponentWindowTest, TubeConfigurationChosenInTheWindowIsTheRunsLoss) {
+  BuildLine(15);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[4]);
+    u.select(f.CMB_Material, "(Unspecified)");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_InnerDiameter, "1");
+    u.select(f.CMB_LengthUnits, "feet");
+    u.type(f.TXT_Length, "10");
+    u.type(f.TXT_NumTubes, "20");
+    u.type(f.TXT_NumPasses, "2");
+    u.select(f.CMB_FrictionType, "Explicit Friction Factor");
+    u.type(f.TXT_Friction, "0.025");
+    u.focus(f.TXT_NumTubes);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  const CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  ASSERT_EQ(x.LossTypeValue, 4);
+  ASSERT_FLOAT_EQ(x.AdditionalLossFactor, 1.82f);
+  Run();
+  // (f L / d + K fittings) (D / d)^4 passes / tubes a pass^2 + 1.5 for entry and exit.
+  const double k = (0.025 * 10.0 * 12.0 + 1.82) * std::pow(6.0, 4.0) * 2.0 / 100.0 + 1.5;
+  const double hand = std::sqrt(20.0 / ((40.0 + k) * VelocityHead()));
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-3 * k * VelocityHead() * m * m);
+}
+
 // "Calculate Multipliers" of the relief valve window: its warning without a base row names the
 // cost, the quantity its optional column holds.
 TEST_F(LossComponentWindowTest, CalculateMultipliersNamesTheWindowsBaseQuantity) {
