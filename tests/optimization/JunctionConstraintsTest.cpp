@@ -2,6 +2,7 @@
 // the limit, and the pump constraint table of the Output window with its critical warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,13 @@
 #include "model/junctions/CJctPump.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationLists.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizationOutputTables.h"
 #include "optimization/OptimizerEngine.h"
+#include "optimization/OptimizerRun.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
@@ -47,6 +53,10 @@ class JunctionConstraintsTest : public SteadyNetworkFixture {
     rise_ = 150.0 - 0.05 * m * m;
   }
   void TearDown() override {
+    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+    Optimization::ResetOptimizer();
+    Optimization::ClearOptimizationLists();
+    Optimization::Objective = Optimization::ObjectiveData{};
     Optimization::PumpConstraints.ClearAllSets();
     Optimization::OptControl = Optimization::OptControlData{};
     SteadyNetworkFixture::TearDown();
@@ -105,6 +115,85 @@ TEST_F(JunctionConstraintsTest, ThePumpConstraintTableShowsAViolatedLimitInRed) 
   // No control valve and no other junction takes constraints: their tables stay empty.
   Optimization::WriteJunctionConstraintStatus(9, order);
   EXPECT_EQ(form.GRD_JctConstraints[9].rows(), 1);
+}
+
+// A pump set to be optimized, naming a pump list, takes part in an optimization run through its
+// constraint set only: the run sizes the pipes, the pump is no design variable and keeps its own
+// data. Pipe 2 is chosen from five diameters for the least flow volume while the pump's pressure
+// rise stays below a limit; a narrower pipe passes less flow and the pump rises more, so the
+// answer is the narrowest diameter whose own solution keeps the rise within the limit.
+TEST_F(JunctionConstraintsTest, AnOptimizedPumpConstrainsThePipeSizesButIsNoDesignVariable) {
+  const std::vector<double> sizes{0.25, 0.3, 0.4, 0.5, 0.6};
+  CPipe& sized = PipeAt(2);
+  ASSERT_EQ(sized.Number(), 2);
+  std::vector<double> rises;
+  for (double d : sizes) {
+    sized.SetID(static_cast<float>(d));
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    const double m = PipeFlow(1);
+    rises.push_back(150.0 - 0.05 * m * m);
+  }
+  for (std::size_t i = 1; i < rises.size(); ++i) ASSERT_LT(rises[i], rises[i - 1]) << i;
+  const double limit = 0.5 * (rises[1] + rises[2]);  // 0.25 and 0.3 ft break it, 0.4 ft holds
+  std::size_t expected = 0;
+  while (rises[expected] > limit) ++expected;
+  ASSERT_EQ(expected, 2u);
+
+  sized.SetID(0.5f);
+  sized.OptimizeFlag = 5;
+  sized.SetPipeSizeRangeName("Sizes");
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Sizes";
+  set.Kind = 0;
+  for (double d : sizes) set.Sizes.push_back({std::to_string(d) + " ft", "Plain", static_cast<float>(d), 0.0f, 0.0f});
+  Optimization::ClearPipeSizeSets();
+  Optimization::AddPipeSizeSet(set);
+
+  CJctPump& pump = *JctByNumber(2)->TypedSlot<CJctPump>(kPump);
+  pump.SetOptimizeFlag(5);
+  pump.SetPumpListName("Candidates");
+  Optimization::PumpListData list;
+  list.ListName = "Candidates";
+  list.ListItemNames = {"Pump A", "Pump B"};
+  Optimization::PumpLists.assign(1, Optimization::PumpListData{});
+  Optimization::PumpLists.push_back(list);
+  Limits().AddConstraintParam(205, "", static_cast<float>(limit), "psid");
+
+  Optimization::OptControlData& c = Optimization::OptControl;
+  c.OptimizationLevel = 5;
+  c.Method = 1;
+  c.ObjectiveCategory = 11;  // an engineering objective: the pipes' flow volume
+  c.NumberOfObjectiveCostTypes = 1;
+  c.ObjectiveCostTypes[1] = 11;
+  c.GradientInfo[6].Value = 0.0;  // no violation is tolerated
+  SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+
+  // One design variable, the pipe; the pump's limit is a constraint row of the pump class.
+  EXPECT_EQ(Optimization::NumDesignVariables, 1);
+  ASSERT_GE(Optimization::DesignVariablePipes.size(), 2u);
+  EXPECT_EQ(Optimization::DesignVariablePipes[1], 2);
+  const std::int16_t pumpIndex = JctByNumber(2)->JctIndex();
+  const auto& rows = Optimization::ConstraintList;
+  EXPECT_TRUE(std::any_of(rows.begin() + 1, rows.end(), [pumpIndex](const Optimization::ConstraintRow& r) {
+    return r.ObjectClass == 17 && r.Object == pumpIndex && r.Type == 205;
+  }));
+  EXPECT_NEAR(sized.IDFeet(1), sizes[expected], 1e-5);
+  EXPECT_LE(150.0 - 0.05 * PipeFlow(1) * PipeFlow(1), limit * 1.0001);
+  // The pump keeps its speed and its list.
+  EXPECT_FLOAT_EQ(pump.SpeedSolver, 1.0f);
+  EXPECT_EQ(pump.PumpListName(), "Candidates");
+  EXPECT_EQ(pump.OptimizeFlag(), 5);
+
+  // Without a pipe to size there is nothing to optimize, whatever the pump is set to.
+  sized.OptimizeFlag = 0;
+  Messages().clear();
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -32);
+  EXPECT_NE(std::find(Messages().begin(), Messages().end(), "Cannot optimize. There are no pipes selected to optimize."),
+            Messages().end());
 }
 
 }  // namespace
