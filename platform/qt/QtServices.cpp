@@ -448,12 +448,17 @@ namespace {
 
 // Picture files other than JPEG files reach a PDF file as compressed RGB samples.
 bool DecodePdfPicture(const std::string& path, PdfImage& image) {
+  // Larger pictures are left out rather than decoded into memory.
   constexpr int kMaxSide = 16384;
+  constexpr qint64 kMaxPixels = 32LL << 20;
+  const auto tooLarge = [&](QSize size) {
+    return size.width() > kMaxSide || size.height() > kMaxSide || qint64{size.width()} * size.height() > kMaxPixels;
+  };
   QImageReader reader(FromCp1252(path));
   const QSize header = reader.size();
-  if (header.isValid() && (header.width() > kMaxSide || header.height() > kMaxSide)) return false;
+  if (header.isValid() && tooLarge(header)) return false;
   const QImage read = reader.read();
-  if (read.isNull() || read.width() < 1 || read.height() < 1 || read.width() > kMaxSide || read.height() > kMaxSide) return false;
+  if (read.isNull() || read.width() < 1 || read.height() < 1 || tooLarge(read.size())) return false;
   // Transparent parts print on white paper.
   QImage flat(read.size(), QImage::Format_RGB888);
   flat.fill(Qt::white);
