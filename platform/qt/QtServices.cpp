@@ -444,7 +444,47 @@ bool QtBackend::print(const PrintDocument& doc, int fromPage, int toPage) {
   return p.end();
 }
 
+namespace {
+
+// Picture files other than JPEG files reach a PDF file as compressed RGB samples.
+bool DecodePdfPicture(const std::string& path, PdfImage& image) {
+  // Larger pictures are left out rather than decoded into memory.
+  constexpr int kMaxSide = 16384;
+  constexpr qint64 kMaxPixels = 32LL << 20;
+  const auto tooLarge = [&](QSize size) {
+    return size.width() > kMaxSide || size.height() > kMaxSide || qint64{size.width()} * size.height() > kMaxPixels;
+  };
+  QImageReader reader(FromCp1252(path));
+  const QSize header = reader.size();
+  if (header.isValid() && tooLarge(header)) return false;
+  const QImage read = reader.read();
+  if (read.isNull() || read.width() < 1 || read.height() < 1 || tooLarge(read.size())) return false;
+  // Transparent parts print on white paper.
+  QImage flat(read.size(), QImage::Format_RGB888);
+  flat.fill(Qt::white);
+  {
+    QPainter p(&flat);
+    p.drawImage(0, 0, read);
+  }
+  const qsizetype row = static_cast<qsizetype>(flat.width()) * 3;
+  QByteArray samples;
+  samples.reserve(row * flat.height());
+  for (int y = 0; y < flat.height(); ++y) samples.append(reinterpret_cast<const char*>(flat.constScanLine(y)), row);
+  // qCompress gives a zlib stream behind a four-byte length, which the Flate filter reads.
+  const QByteArray packed = qCompress(samples, 6);
+  if (packed.size() <= 4) return false;
+  image.width = flat.width();
+  image.height = flat.height();
+  image.colorSpace = "DeviceRGB";
+  image.filter = "FlateDecode";
+  image.data.assign(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
+  return true;
+}
+
+}  // namespace
+
 bool QtBackend::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
+  SetPdfPictureDecoder(DecodePdfPicture);
   return WritePdfFile(doc, path, fromPage, toPage, nullptr);
 }
 

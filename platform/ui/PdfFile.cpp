@@ -1,5 +1,6 @@
-// The PDF writer of the window layer: one uncompressed PDF 1.4 file with the four standard
-// sans-serif faces in the Windows code page, one content stream per page.
+// The PDF writer of the window layer: one PDF 1.4 file with the four standard sans-serif faces in
+// the Windows code page, one uncompressed content stream per page and one image object for each
+// picture file the pages show.
 #include "platform/ui/PdfFile.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,40 @@
 namespace ui {
 
 namespace {
+
+// Picture files larger than this are left out of the file rather than read into memory.
+constexpr std::uintmax_t kMaxPictureFileBytes = 64u << 20;
+constexpr int kMaxImageSide = 16384;
+
+PdfPictureDecoder& Decoder() {
+  static PdfPictureDecoder decoder;
+  return decoder;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxPictureFileBytes) return false;
+  in.seekg(0, std::ios::beg);
+  bytes.assign(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return in.gcount() == static_cast<std::streamsize>(bytes.size());
+}
+
+// The samples a decoded image must hold at least, for raw samples.
+bool ImageIsWhole(const PdfImage& image) {
+  if (image.width < 1 || image.height < 1 || image.width > kMaxImageSide || image.height > kMaxImageSide) return false;
+  int components = 0;
+  if (image.colorSpace == "DeviceRGB") components = 3;
+  else if (image.colorSpace == "DeviceGray") components = 1;
+  else if (image.colorSpace == "DeviceCMYK") components = 4;
+  if (components == 0 || image.data.empty()) return false;
+  if (!image.filter.empty()) return image.filter == "FlateDecode" || image.filter == "DCTDecode";
+  const std::uint64_t need = static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height) * components;
+  return image.data.size() >= need;
+}
 
 // Advance widths of the standard sans-serif face for the characters 32 to 126, in thousandths of
 // the font size; other characters take the width of a digit.
@@ -81,7 +118,12 @@ std::string PdfColor(Color color, bool stroke) {
 // transformation turns it into PDF points).
 class PdfPageWriter {
  public:
-  explicit PdfPageWriter(std::ostringstream& out) : out_(out) {}
+  // `image` gives the resource name of a picture file's image, or empty when it has none.
+  PdfPageWriter(std::ostringstream& out, std::function<std::string(const std::string&)> image)
+      : out_(out), image_(std::move(image)) {}
+
+  // The image resources the page drew.
+  const std::map<std::string, bool>& imagesUsed() const { return used_; }
 
   void Ops(const DisplayList& list, int depth) {
     for (const DrawOp& op : list.ops()) Op(op, depth);
@@ -201,13 +243,23 @@ class PdfPageWriter {
       }
       case DrawOp::Text: Text(op); return;
       case DrawOp::Picture: {
-        // Drawn pictures are copied into the page as vector drawing; a picture kept only as a
-        // file is left out.
+        // Drawn pictures are copied into the page as vector drawing; a picture kept as a file
+        // is placed as an image, or left out when the file cannot be read as one.
         if (pts.size() < 2 || depth > 4) return;
         const PictureInfo* info = PictureRegistry::instance().find(op.text);
-        if (!info || !info->drawing || info->width <= 0 || info->height <= 0) return;
+        if (!info || info->width <= 0 || info->height <= 0) return;
         double l, t, r, b;
         Corners(op, l, t, r, b);
+        if (!info->drawing) {
+          if (info->file.empty() || !image_) return;
+          const std::string name = image_(info->file);
+          if (name.empty()) return;
+          used_[name] = true;
+          // The image fills the unit square, its first row at the top.
+          out_ << "q\n" << PdfNumber(r - l) << " 0 0 " << PdfNumber(t - b) << " " << PdfNumber(l) << " " << PdfNumber(b) << " cm\n/"
+               << name << " Do\nQ\n";
+          return;
+        }
         out_ << "q\n" << PdfNumber((r - l) / info->width) << " 0 0 " << PdfNumber((b - t) / info->height) << " " << PdfNumber(l) << " "
              << PdfNumber(t) << " cm\n";
         Ops(*info->drawing, depth + 1);
@@ -219,9 +271,57 @@ class PdfPageWriter {
   }
 
   std::ostringstream& out_;
+  std::function<std::string(const std::string&)> image_;
+  std::map<std::string, bool> used_;
 };
 
 }  // namespace
+
+void SetPdfPictureDecoder(PdfPictureDecoder decoder) { Decoder() = std::move(decoder); }
+
+bool PdfJpegImage(const std::string& bytes, PdfImage& image) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return false;
+  std::size_t i = 2;
+  while (i + 4 <= bytes.size()) {
+    if (at(i) != 0xFF) return false;
+    const unsigned char marker = at(i + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return false;  // image data or end before a frame header
+    const std::size_t length = (static_cast<std::size_t>(at(i + 2)) << 8) | at(i + 3);
+    if (length < 2 || i + 2 + length > bytes.size()) return false;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 8) return false;
+      const int precision = at(i + 4);
+      const int height = (at(i + 5) << 8) | at(i + 6);
+      const int width = (at(i + 7) << 8) | at(i + 8);
+      const int components = at(i + 9);
+      // Baseline, extended and progressive Huffman frames of 8-bit samples are what readers take.
+      if (marker > 0xC2 || precision != 8 || width < 1 || height < 1) return false;
+      if (components != 1 && components != 3 && components != 4) return false;
+      // Only a file that ends with its end marker is whole.
+      std::size_t end = bytes.size();
+      while (end > 0 && (at(end - 1) == 0 || at(end - 1) == '\n' || at(end - 1) == '\r')) --end;
+      if (end < 2 || at(end - 2) != 0xFF || at(end - 1) != 0xD9) return false;
+      image.width = width;
+      image.height = height;
+      image.colorSpace = components == 1 ? "DeviceGray" : components == 3 ? "DeviceRGB" : "DeviceCMYK";
+      image.filter = "DCTDecode";
+      image.data = bytes;
+      return true;
+    }
+    i += 2 + length;
+  }
+  return false;
+}
 
 bool WritePdfFile(const PrintDocument& doc, const std::string& path, int fromPage, int toPage, std::string* error) {
   const int count = doc.pageCount();
@@ -241,18 +341,49 @@ bool WritePdfFile(const PrintDocument& doc, const std::string& path, int fromPag
   objects.push_back("<< /Title " + PdfString(doc.title) + " /Author " + PdfString(doc.author) + " /Subject " + PdfString(doc.subject) +
                     " /Creator " + PdfString(doc.creator) + " >>");
   const std::size_t info = objects.size();
+  // One image object for each picture file, shared by every page that shows it; a file that
+  // cannot be read as a picture is tried once and left out.
+  std::map<std::string, std::string> imageNames;     // file: resource name, or empty
+  std::map<std::string, std::size_t> imageObjects;   // resource name: object number
+  const auto image = [&](const std::string& file) -> std::string {
+    const auto known = imageNames.find(file);
+    if (known != imageNames.end()) return known->second;
+    std::string& name = imageNames[file];
+    std::string bytes;
+    PdfImage img;
+    bool ok = ReadWholeFile(file, bytes) && PdfJpegImage(bytes, img);
+    if (!ok && !bytes.empty() && Decoder()) {
+      img = PdfImage();
+      ok = Decoder()(file, img);
+    }
+    if (!ok || !ImageIsWhole(img)) return name;
+    name = "Im" + std::to_string(imageObjects.size() + 1);
+    std::string dict = "<< /Type /XObject /Subtype /Image /Width " + std::to_string(img.width) + " /Height " + std::to_string(img.height) +
+                       " /ColorSpace /" + img.colorSpace + " /BitsPerComponent 8";
+    // Adobe's JPEG files of four components store the inks inverted.
+    if (img.filter == "DCTDecode" && img.colorSpace == "DeviceCMYK") dict += " /Decode [1 0 1 0 1 0 1 0]";
+    if (!img.filter.empty()) dict += " /Filter /" + img.filter;
+    objects.push_back(dict + " /Length " + std::to_string(img.data.size()) + " >>\nstream\n" + img.data + "\nendstream");
+    imageObjects[name] = objects.size();
+    return name;
+  };
   std::string kids;
   for (int page = first; page <= last; ++page) {
     std::ostringstream content;
     // Twips, origin at the top left.
     content << "0.05 0 0 -0.05 0 " << PdfNumber(pageH) << " cm\n";
-    PdfPageWriter(content).Ops(doc.page(page), 0);
+    PdfPageWriter writer(content, image);
+    writer.Ops(doc.page(page), 0);
+    std::string xobjects;
+    for (const auto& used : writer.imagesUsed())
+      xobjects += "/" + used.first + " " + std::to_string(imageObjects.at(used.first)) + " 0 R ";
+    if (!xobjects.empty()) xobjects = " /XObject << " + xobjects + ">>";
     const std::string stream = content.str();
     objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "endstream");
     const std::size_t contents = objects.size();
     objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + PdfNumber(pageW) + " " + PdfNumber(pageH) +
-                      "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R /F4 6 0 R >> >> /Contents " + std::to_string(contents) +
-                      " 0 R >>");
+                      "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R /F4 6 0 R >>" + xobjects + " >> /Contents " +
+                      std::to_string(contents) + " 0 R >>");
     kids += std::to_string(objects.size()) + " 0 R ";
   }
   objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(last - first + 1) + " >>";

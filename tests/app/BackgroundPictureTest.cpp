@@ -21,6 +21,7 @@
 #include "model/VisualReportSettings.h"
 #include "output/PrinterMod.h"
 #include "output/windows/PrintSpecialForm.h"
+#include "output/windows/PrinterForm.h"
 #include "output/windows/VisualForm.h"
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Drawing.h"
@@ -56,6 +57,19 @@ void WriteBitmap(const fs::path& path, std::uint32_t width, std::uint32_t height
   b[29] = 0;
   for (std::size_t at = 30; at < 54; ++at) b[at] = 0;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// A JPEG file of the given size as far as a PDF needs it: a baseline frame header of three
+// components, a scan and the end marker.
+void WriteJpegFrame(const fs::path& path, int width, int height) {
+  std::string b = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7);
+  for (const int v : {height, width}) {
+    b += static_cast<char>(v >> 8);
+    b += static_cast<char>(v & 0xFF);
+  }
+  b += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+  b += std::string("\xFF\xDA\x00\x02\x55\xAA\xFF\xD9", 8);
+  std::ofstream(path, std::ios::binary) << b;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -293,6 +307,65 @@ TEST_F(BackgroundPicture, PrintedOnlyWhenAskedOnTheWorkspaceAndTheVisualReport) 
   EXPECT_EQ(printed(true, true).size(), 1u);
   EXPECT_TRUE(report.PrintBackgroundPicture);
   h.verifyAllConsumed();
+}
+
+// File > Create PDF of the Workspace: the junction icons are drawn into the pages and the
+// background picture is embedded as an image in its own size; a picture file damaged after it
+// was loaded is left out of a file that is still written.
+TEST_F(BackgroundPicture, PdfFilesCarryTheJunctionIconsAndTheBackgroundPicture) {
+  OpenLoopExample();
+  const fs::path jpeg = folder / "site plan.jpg";
+  WriteJpegFrame(jpeg, 320, 200);
+  LoadPicture(jpeg);
+  ASSERT_TRUE(Workspace().BackgroundPictureExists);
+  // Print Preview/Special with the picture, previewed and sent to a PDF file.
+  ui::PrintDocument printed;
+  const auto exportPdf = [&](const fs::path& file) {
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if (f.CHK_BackgroundPicture.value() != 1) u.click(f.CHK_BackgroundPicture);
+      u.click(f.OPT_Type[1]);  // one page
+      u.click(f.BTN_Preview);
+    });
+    main->Dispatch(1013);
+    PrinterForm* preview = PrinterForm::Current();
+    EXPECT_NE(preview, nullptr);
+    if (!preview) return std::string();
+    printed = preview->vsPrinter.document;
+    EXPECT_EQ(BackgroundOps(printed.page(1)).size(), 1u);
+    h.user().click(preview->OPT_SendTo[1]);
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    preview->RunPrintTool(PrinterForm::kPrintAllTool);
+    h.verifyAllConsumed();
+    return ReadFile(file);
+  };
+  const std::string pdf = exportPdf(folder / "workspace.pdf");
+  ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdf.find("/Subtype /Image /Width 320 /Height 200 /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"),
+            std::string::npos);
+  EXPECT_NE(pdf.find("/Im1 Do\n"), std::string::npos);
+  // Every junction icon on the pages is a drawing of the program's own, and each reaches the file.
+  std::size_t icons = 0;
+  for (int p = 1; p <= printed.pageCount(); ++p)
+    for (const ui::DrawOp& op : printed.page(p).ops()) {
+      if (op.kind != ui::DrawOp::Picture || op.text == WorkspaceForm::BackgroundPictureName()) continue;
+      const ui::PictureInfo* info = ui::PictureRegistry::instance().find(op.text);
+      ASSERT_TRUE(info && info->drawing) << op.text;
+      ++icons;
+    }
+  EXPECT_GE(icons, static_cast<std::size_t>(GLOBAL::NumJcts));
+  // Each icon's drawing becomes one transformed group of shapes: a "cm" for each, besides the
+  // page's own and the background picture's.
+  std::size_t transforms = 0;
+  for (std::size_t at = pdf.find(" cm\nq\n"); at != std::string::npos; at = pdf.find(" cm\nq\n", at + 1)) ++transforms;
+  EXPECT_GE(transforms, icons);
+
+  // The picture file damaged after loading: left out, the rest still written.
+  std::ofstream(jpeg, std::ios::binary | std::ios::trunc) << "no longer a picture";
+  const std::string damaged = exportPdf(folder / "damaged.pdf");
+  ASSERT_EQ(damaged.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(damaged.find("/Subtype /Image"), std::string::npos);
+  EXPECT_EQ(damaged.find(" Do\n"), std::string::npos);
+  EXPECT_NE(damaged.find("%%EOF"), std::string::npos);
 }
 
 }  // namespace

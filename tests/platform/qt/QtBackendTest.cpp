@@ -496,6 +496,45 @@ TEST(QtPrint, TwoPageDocumentGoesToAPdfAtTwipResolution) {
   EXPECT_FALSE(q.exportPdf(empty, (OutputDir() / "empty.pdf").string()));
 }
 
+TEST(QtPrint, PngPictureReachesThePdfAsCompressedSamplesOnWhite) {
+  ui::qt::QtBackend q;
+  // Two pixels: blue, and a transparent one that prints as the white paper.
+  QImage png(2, 1, QImage::Format_ARGB32);
+  png.setPixel(0, 0, qRgba(0, 0, 255, 255));
+  png.setPixel(1, 0, qRgba(255, 0, 0, 0));
+  const fs::path file = OutputDir() / "pdf-picture.png";
+  ASSERT_TRUE(png.save(QString::fromStdString(file.string()), "PNG"));
+  const fs::path damaged = OutputDir() / "pdf-damaged.png";
+  std::ofstream(damaged, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  ui::PictureRegistry::instance().add("pdf-plan", ui::PictureInfo{file.string(), 30, 15, nullptr});
+  ui::PictureRegistry::instance().add("pdf-damaged", ui::PictureInfo{damaged.string(), 30, 15, nullptr});
+  ui::PrintDocument doc;
+  doc.startDoc();
+  doc.picture("pdf-damaged", 1440, 1440, 300, 150);
+  doc.picture("pdf-plan", 1440, 1440, 300, 150);
+  doc.endDoc();
+  const fs::path pdf = OutputDir() / "png-picture.pdf";
+  ASSERT_TRUE(q.exportPdf(doc, pdf.string()));
+  std::ifstream in(pdf, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string data = ss.str();
+  const std::string head = "/Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length ";
+  const std::size_t at = data.find(head);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(data.find("/Subtype /Image", at + 1), std::string::npos) << "the damaged file is left out";
+  const std::size_t length = std::stoul(data.substr(at + head.size()));
+  const std::size_t stream = data.find(">>\nstream\n", at) + 10;
+  // Inflate the stream (qUncompress wants the expected size in front).
+  QByteArray packed("\0\0\0\x06", 4);
+  packed.append(data.data() + stream, static_cast<qsizetype>(length));
+  EXPECT_EQ(qUncompress(packed), QByteArray("\x00\x00\xFF\xFF\xFF\xFF", 6));
+  EXPECT_EQ(data.find("/Im2"), std::string::npos);
+  EXPECT_NE(data.find("/Im1 Do"), std::string::npos);
+  ui::PictureRegistry::instance().add("pdf-plan", ui::PictureInfo{});
+  ui::PictureRegistry::instance().add("pdf-damaged", ui::PictureInfo{});
+}
+
 TEST(QtPicture, SavedPictureTakesTheKindOfItsExtension) {
   ui::qt::QtBackend q;
   auto drawing = std::make_shared<ui::DisplayList>();
