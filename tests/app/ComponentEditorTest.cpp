@@ -3,6 +3,8 @@
 // user database file; the model stays as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,24 @@ TEST_F(ComponentEditorTest, CancelOrNoOrNoChangeLeavesTheFileAsItWas) {
   EXPECT_EQ(Lines(), before);
   EXPECT_EQ(GLOBAL::NumJcts, 0);
   EXPECT_TRUE(GLOBAL::DataSaved);
+}
+
+TEST_F(ComponentEditorTest, FailedWriteLeavesTheFileAsItWasAndSaysSo) {
+  const std::vector<std::string> before = Lines();
+  // The temporary file every rewrite goes through cannot be written.
+  const std::filesystem::path blocked = DBText::GetTempFilePath(1);
+  std::filesystem::create_directories(blocked);
+  std::ofstream(blocked / "keep") << "x";
+  h.expectMessage(ui::test::StartsWith("The junction data has been changed."), ui::MsgYes);
+  h.expectMessage(ui::test::StartsWith("The component Long Bend could not be updated in the database file"), ui::MsgOK);
+  EditComponent("Long Bend", [](ElbowForm& w, User& u) {
+    u.type(w.TXT_Angle, "60");
+    u.click(w.BTN_OK);
+  });
+  h.verifyAllConsumed();
+  std::filesystem::remove_all(blocked);
+  EXPECT_EQ(Lines(), before);
+  EXPECT_GT(CUSTOM::FindCustomComponentIndex("Long Bend"), 0);
 }
 
 }  // namespace

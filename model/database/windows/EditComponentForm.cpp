@@ -224,7 +224,7 @@ void EditComponentForm::OnEditData() {
     std::string added = name;
     CUSTOM::AddCustomComponentToDatabase(connection, type, added, data, true, err);
     if (err != 0) {
-      if (!DBText::ReplaceFileLines(file, before))
+      if (!DBText::ReplaceFileLines(file, before) && !DBText::WriteFileLines(file, before))
         COMMON::ShowMessageBox("The database file " + file + " could not be restored after a failed update.",
                                COMMON::kMsgExclamation);
       CUSTOM::ReadUserDataFile();
