@@ -33,12 +33,18 @@ class ComponentEditorTest : public WorkspaceFixture {
     std::vector<std::string> lines;
     ASSERT_TRUE(DBText::ReadFileLines(file, lines));
     ASSERT_FALSE(lines.empty());
+    original = lines;
     // The title line stays; two elbow components follow, written as a user's file holds them.
     lines.resize(1);
     for (const char* line : {"", "[Elbow List]", "Number= 2", kLongBend, kShortBend, " "}) lines.push_back(line);
     ASSERT_TRUE(DBText::WriteFileLines(file, lines));
     CUSTOM::ReadUserDataFile();
     GLOBAL::DataSaved = true;
+  }
+  void TearDown() override {
+    // The user database belongs to every test of the program: it is put back as it was.
+    if (!original.empty()) DBText::WriteFileLines(file, original);
+    WorkspaceFixture::TearDown();
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -73,6 +79,7 @@ class ComponentEditorTest : public WorkspaceFixture {
   static constexpr const char* kLongBend = "Long Bend,11070008,2,0,0,45,1.5,-1,0,None,0,0,None,None,2,0,None,None,None";
   static constexpr const char* kShortBend = "Short Bend,11070008,2,0,0,90,2,-1,0,None,0,0,None,None,2,0,None,None,None";
   std::string file;
+  std::vector<std::string> original;
 };
 
 TEST_F(ComponentEditorTest, AcceptedChangeRewritesTheComponentLineOnly) {
