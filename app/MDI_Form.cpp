@@ -401,6 +401,16 @@ void MDI_Form::OnLoad() {
     chooser.unload();
     return taken;
   };
+  // The component editor edits a component's data in its junction window, on the scratch junction
+  // it has set up.
+  EditComponentForm::OpenJunctionWindow = [](EditComponentForm& owner, std::int16_t componentIndex) {
+    WorkspaceForm* ws = WorkspaceForm::Instance();
+    if (!ws) return true;
+    ws->WorkspaceJctIndex = 0;
+    bool cancelled = false;
+    WORKMOD::ShowJctSpecForm(1, cancelled, 2, componentIndex, &owner);
+    return cancelled;
+  };
   // The cost database window shows a component's engineering data in its junction window, read
   // only: the component is set up in the scratch junction, which is put back afterwards.
   CostDatabaseForm::ShowEngineeringData = [](ui::Form&, std::int16_t jctType, const std::string& name) {

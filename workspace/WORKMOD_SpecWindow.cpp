@@ -36,6 +36,11 @@ CJctCommon* JctOrScratch(std::int32_t i) {
              : nullptr;
 }
 
+CustomEditRequest& PendingCustomEdit() {
+  static CustomEditRequest request;
+  return request;
+}
+
 void NotBuilt() { COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation); }
 
 struct TypeRule {
@@ -150,7 +155,10 @@ void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, fl
   if (left + w > sw) left = sw / 2 - w / 2;
 }
 
-void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t usage, std::int16_t /*customIndex*/) {
+CustomEditRequest CurrentCustomEdit() { return PendingCustomEdit(); }
+
+void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t usage, std::int16_t customIndex,
+                     ui::Form* owner) {
   cancelled = false;
   WorkspaceForm* ws = WorkspaceForm::Instance();
   if (!ws) return;
@@ -191,7 +199,9 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
                     static_cast<float>(services.screenWidth()), static_cast<float>(services.screenHeight()), left, top);
   }
   ws->OpeningSpecWindow = false;
+  PendingCustomEdit() = usage == 2 ? CustomEditRequest{customIndex, owner} : CustomEditRequest{};
   const SpecWindowResult result = Openers()[type](j, usage, left, top);
+  PendingCustomEdit() = CustomEditRequest{};
   ws->WorkspaceJctIndex = 0;
   ws->WorkspacePipeIndex = 0;
   if (result.Cancelled) cancelled = true;

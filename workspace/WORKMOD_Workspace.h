@@ -14,6 +14,7 @@ class CJctCommon;
 class CPipe;
 namespace ui {
 class Canvas;
+class Form;
 }  // namespace ui
 
 // ---- drawing ----
@@ -226,8 +227,17 @@ bool HasSpecWindowOpener(std::int16_t jctType);
 // asked for; a pipe window is placed at (left, top).
 void OpenSpecWindow(float left, float top, std::int32_t usage);
 // Opens the window of junction WorkspaceJctIndex after its pipe-count check; centreOnMain 1
-// centres it on the main window, otherwise it goes beside the icon.
-void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t usage, std::int16_t customIndex);
+// centres it on the main window, otherwise it goes beside the icon. In usage 2 (editing a library
+// component) the window shows component customIndex over owner, the component editor.
+void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t usage, std::int16_t customIndex,
+                     ui::Form* owner = nullptr);
+// While ShowJctSpecForm opens a window in usage 2: the component to show and the window that
+// owns the junction window; otherwise 0 and null.
+struct CustomEditRequest {
+  std::int16_t CustomIndex = 0;
+  ui::Form* Owner = nullptr;
+};
+CustomEditRequest CurrentCustomEdit();
 // A junction type's window size before the window exists.
 void GetJctSpecFormSize(std::int16_t jctIndex, float& width, float& height);
 // The message refusing to open a junction's window for its pipe count, empty when it may open.

@@ -45,7 +45,9 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
   window.SetFormUsage(usage);
   window.load();
   window.PositionForm(left, top);
-  window.show(ui::Modal);
+  // A library component is edited over the component editor, with the component applied first.
+  if (usage == 2) window.ShowCustomJctEdit(WORKMOD::CurrentCustomEdit().Owner, WORKMOD::CurrentCustomEdit().CustomIndex);
+  else window.show(ui::Modal);
   result.Cancelled = window.Cancelled;
   result.JumpToJctIndex = window.JumpToJctIndex;
   result.JumpToPipeIndex = window.JumpToPipeIndex;

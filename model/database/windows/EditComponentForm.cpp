@@ -1,15 +1,23 @@
 #include "model/database/windows/EditComponentForm.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/GLOBAL.h"
 #include "common/windows/NameForm.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -20,6 +28,8 @@ const CCustomJct* EditedComponent(std::int32_t index) {
   return COMPDATA::CustomJcts[static_cast<std::size_t>(index)].get();
 }
 }  // namespace
+
+std::function<bool(EditComponentForm&, std::int16_t)> EditComponentForm::OpenJunctionWindow;
 
 EditComponentForm::EditComponentForm(ui::Backend& backend)
     : ui::Form(backend, "EditComponentForm", "Component Database") {
@@ -60,11 +70,7 @@ EditComponentForm::EditComponentForm(ui::Backend& backend)
   };
   BTN_DeleteSelected.Click = [this] { OnDelete(); };
   BTN_ChangeName.Click = [this] { OnChangeName(); };
-  // Editing a component's data needs the junction property windows, which open it on a scratch
-  // junction; they are not built, so the command says so for a chosen component and ends.
-  BTN_EditData.Click = [this] {
-    if (SelectedComponent() > 0) COMMON::ShowMessageBox("This command is not built yet.", COMMON::kMsgInformation);
-  };
+  BTN_EditData.Click = [this] { OnEditData(); };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kComponentHelp); };
   BTN_Close.Click = [this] { unload(); };
 }
@@ -152,4 +158,97 @@ void EditComponentForm::OnChangeName() {
     if (err == 0) node->text = newName;
   }
   name.unload();
+}
+
+void EditComponentForm::OnEditData() {
+  const std::int32_t index = SelectedComponent();
+  const CCustomJct* c = EditedComponent(index);
+  if (!c) return;
+  if (!OpenJunctionWindow) {
+    COMMON::ShowMessageBox("This command is not built yet.", COMMON::kMsgInformation);
+    return;
+  }
+  const std::string name = c->CustomName;
+  const std::int16_t type = c->JctType;
+  const std::int16_t connection = SelectedDatabaseIndex();
+  // The component is edited on a fresh scratch junction in slot 0, which is dropped afterwards.
+  if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
+  auto dropScratch = [] { COMPDATA::RemoveJctFromTypeArrays(0, true); };
+  dropScratch();
+  std::int16_t createdType = type, status = 0;
+  COMPDATA::CreateJctFromDataString("", 0, createdType, 0, status);
+  // Editing a library component leaves the model as it was.
+  const bool saved = GLOBAL::DataSaved;
+  const bool cancelled = OpenJunctionWindow(*this, static_cast<std::int16_t>(index));
+  GLOBAL::DataSaved = saved;
+  CJctCommon* scratch = GLOBAL::JctList[0].get();
+  if (cancelled || !scratch) {
+    dropScratch();
+    return;
+  }
+  // The scratch junction has no pipes: its own data are what must be complete.
+  if (scratch->IsJctDefined(true, false) == 0) {
+    COMMON::ShowMessageBox("The junction cannot be updated because it is lacking required data.", COMMON::kMsgInformation);
+    dropScratch();
+    return;
+  }
+  // The junction window drops the component's name when data of the component change.
+  if (scratch->CustomName != "None") {
+    dropScratch();
+    return;
+  }
+  if (COMMON::ShowMessageBox("The junction data has been changed. Would you like to update the database file?",
+                             COMMON::kMsgQuestion + 4) != ui::MsgYes) {
+    dropScratch();
+    return;
+  }
+  {
+    std::optional<ui::HourglassGuard> hourglass(std::in_place, backend().services());
+    // The component's line is replaced by deleting it and adding the new one at the end of its
+    // section; should the add fail, the file is put back as it was before the delete.
+    const CDatabaseObject* database = COMPDATA::Connection(connection);
+    const std::string file = database ? database->FileName : std::string();
+    std::vector<std::string> before;
+    const bool kept = !file.empty() && DBText::ReadFileLines(file, before);
+    const std::string data = CUSTOM::BuildComponentData(*scratch);
+    std::int16_t err = 1;
+    if (kept) CUSTOM::DeleteCustomComponentFromDatabase(connection, name, type, err, false);
+    if (err != 0) {
+      hourglass.reset();
+      COMMON::ShowMessageBox("The component " + name + " could not be updated in the database file " + file +
+                                 ": the file was left as it was.",
+                             COMMON::kMsgExclamation);
+      dropScratch();
+      return;
+    }
+    std::string added = name;
+    CUSTOM::AddCustomComponentToDatabase(connection, type, added, data, true, err);
+    if (err != 0) {
+      if (!DBText::ReplaceFileLines(file, before) && !DBText::WriteFileLines(file, before))
+        COMMON::ShowMessageBox("The database file " + file + " could not be restored after a failed update.",
+                               COMMON::kMsgExclamation);
+      CUSTOM::ReadUserDataFile();
+      FillComponentTree();
+      dropScratch();
+      return;
+    }
+  }
+  dropScratch();
+  // Junctions of the model that use the component may take its new data.
+  std::vector<std::int16_t> users;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (jct && jct->JctType == type && jct->CustomName == name) users.push_back(j);
+  }
+  if (users.empty()) return;
+  if (COMMON::ShowMessageBox("Do you want to update the junctions in the current scenario with the new data?",
+                             COMMON::kMsgQuestion + 4) != ui::MsgYes)
+    return;
+  if (GRAPHICS::ConfirmClearResults(false)) return;
+  const std::int16_t current = CUSTOM::FindCustomComponentIndex(name);
+  if (current > 0 && CUSTOM::ApplyCustomComponent(current, users)) {
+    bool clearCancelled = false;
+    GRAPHICS::ClearScenarioResults(0, false, false, clearCancelled, true);
+    GLOBAL::DataSaved = false;
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // EditComponentForm ("Component Database"): the library components of one editable database by
-// junction type; a component can be renamed or deleted.
+// junction type; a component can be renamed, deleted or have its data edited.
 #include <cstdint>
+#include <functional>
 
 #include "platform/ui/Form.h"
 
@@ -28,12 +29,18 @@ class EditComponentForm : public ui::Form {
   // Rebuilds the tree for the chosen database.
   void FillComponentTree();
 
+  // Opens the junction window of the component's type on the scratch junction (slot 0) to edit
+  // component componentIndex, owned by this window; true when the user cancelled. Installed by
+  // the main window; without it editing the data is not offered.
+  static std::function<bool(EditComponentForm& owner, std::int16_t componentIndex)> OpenJunctionWindow;
+
  private:
   // The component (index in COMPDATA::CustomJcts) of the chosen node; 0 for none or a type node.
   std::int32_t SelectedComponent() const;
   void OnNodeClick(ui::TreeView::Node& node);
   void OnDelete();
   void OnChangeName();
+  void OnEditData();
 
   bool loading_ = false;
 };
