@@ -54,12 +54,14 @@ std::size_t MultiplierIndex(int row, int col) { return static_cast<std::size_t>(
 
 using CostScaleTableGrid::Unspecified;
 
+// The list of available databases also offers the current scenario's cost-link output file.
 const CostDatabaseFiles kCostFiles{2,
                                    "Open Cost Database",
                                    "Save Cost Database As",
                                    "Database (*.cst)|*.cst|All Files (*.*)|*.*",
                                    "Database (*.cst)|*.cst|All Files (*.*)|*.*",
-                                   "cst"};
+                                   "cst",
+                                   6};
 
 // A scrambled database is one bought from outside: it is read but never written back.
 bool IsScrambledFile(const std::string& path) {
@@ -77,6 +79,16 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   OPT_CostType.setValue(true);
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
+  // The legends of the material sources, with the picture each source's items have in the tree
+  // (source position 1 internal, 2 local user, any other external).
+  const std::tuple<ui::Image*, ui::Label*, std::int16_t, ui::Color> legends[] = {
+      {&IMG_DBInternalColor, &LBL_DBInternalColor, 1, ui::kYellow},
+      {&IMG_DBExternalColor, &LBL_DBExternalColor, 3, ui::Rgb(0, 255, 255)},
+      {&IMG_DBLocalUserColor, &LBL_DBLocalUserColor, 2, ui::kGreen}};
+  for (const auto& [image, label, position, color] : legends) {
+    image->picture = DatabaseIcons::MaterialLevelIcon(0, position);
+    label->setBackColor(color);
+  }
 
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
@@ -259,6 +271,8 @@ void CostDatabaseForm::Arrange() {
   setLayout(Column({
       ui::Layout(TAB_Specs).grow(),
       Row({LBL_NoDBMessage, Stretch()}),
+      Row({IMG_DBInternalColor, LBL_DBInternalColor, Space(300), IMG_DBExternalColor, LBL_DBExternalColor, Space(300),
+           IMG_DBLocalUserColor, LBL_DBLocalUserColor, Stretch()}),
       Row({LBL_Legend, Stretch(), LBL_ReadOnly}),
       Buttons({BTN_New, BTN_Open[0], BTN_Open[1], BTN_Save[0], BTN_Save[1], BTN_Close, BTN_Help}),
   }));
@@ -286,7 +300,7 @@ void CostDatabaseForm::ShowLoaded(bool loaded) {
   TAB_Specs.setVisible(loaded);
   LBL_NoDBMessage.setVisible(!loaded);
   for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
-                               &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid}) {
+                               &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid, &BTN_Copy, &BTN_File}) {
     b->setEnabled(loaded && !readOnly_);
   }
   LBL_ReadOnly.setVisible(loaded && readOnly_);
@@ -429,11 +443,13 @@ void CostDatabaseForm::OnNew() {
 }
 
 void CostDatabaseForm::OnOpen(int index) {
-  if (databaseLoaded_ && !databaseSaved_ && !readOnly_) {
+  // A table's units chosen anew are a change too, though the grid is not stored yet.
+  if (databaseLoaded_ && (!databaseSaved_ || tableGridChanged_) && !readOnly_) {
     const int answer = AskSaveModifiedCostDatabase();
     if (answer == kAnswerCancel) return;
     if (answer == kAnswerYes && !Save(false)) return;
   }
+  tableGridChanged_ = false;
   const std::string path = AskCostDatabaseToOpen(*this, kCostFiles, index);
   if (path.empty()) return;
   OpenFile(path);

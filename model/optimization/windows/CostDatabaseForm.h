@@ -133,6 +133,14 @@ class CostDatabaseForm : public ui::Form {
 
   ui::Label LBL_Legend{*this, "LBL_Legend", "(NR) = Nonrecurring Costs, (R) = Recurring Costs"};
   ui::Label LBL_ReadOnly{*this, "LBL_ReadOnly", "Read-Only File"};
+  // Where the engineering database's materials, sizes and types come from: each legend shows the
+  // tree picture of that source beside its caption.
+  ui::Image IMG_DBInternalColor{*this, "IMG_DBInternalColor"};
+  ui::Label LBL_DBInternalColor{*this, "LBL_DBInternalColor", "VUD Internal Database (Read-Only)"};
+  ui::Image IMG_DBExternalColor{*this, "IMG_DBExternalColor"};
+  ui::Label LBL_DBExternalColor{*this, "LBL_DBExternalColor", "External Database (Read-Only)"};
+  ui::Image IMG_DBLocalUserColor{*this, "IMG_DBLocalUserColor"};
+  ui::Label LBL_DBLocalUserColor{*this, "LBL_DBLocalUserColor", "Local User Database"};
   ui::CommandButton BTN_New{*this, "BTN_New", "Ne&w..."};
   ui::ControlArray<ui::CommandButton> BTN_Open{*this, "BTN_Open", {"&Open Available...", "Ope&n Any..."}};
   ui::ControlArray<ui::CommandButton> BTN_Save{*this, "BTN_Save", {"&Save", "S&ave As..."}};

@@ -58,6 +58,7 @@ std::string AskCostDatabaseToOpen(ui::Form& owner, const CostDatabaseFiles& file
   if (index == 0) {
     DatabaseSelectionForm choose(owner.backend());
     choose.DBLoadType = static_cast<std::int16_t>(files.category);
+    choose.ShowStaticDBLevel = files.listLevel;
     choose.load();
     choose.LoadDBList();
     choose.show(ui::Modal, &owner);

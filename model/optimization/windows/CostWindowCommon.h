@@ -2,6 +2,7 @@
 // What the cost windows do alike: the keys they answer, the unit lists of their grids, and
 // their file commands (choosing a database to open or a file to save it as, the question about
 // unsaved changes and what closing a database leaves behind).
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -27,6 +28,9 @@ struct CostDatabaseFiles {
   std::string openFilter;
   std::string saveFilter;
   std::string extension;   // without the dot
+  // The lowest level the list of available databases offers; 6 adds the current scenario's
+  // cost-link output file when it is named and exists.
+  std::int32_t listLevel = 1;
 };
 // "&Open Available..." (index 0, the list of available databases of the category) or
 // "Ope&n Any..." (1, the open dialog): the chosen path, "" when cancelled.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/curves/CRawDataSet.h"
@@ -28,6 +29,8 @@
 #include "model/optimization/windows/CostWindowCommon.h"
 #include "model/optimization/windows/EnergyCostForm.h"
 #include "model/optimization/windows/ScaleTableForm.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/model/LibraryWindowFixture.h"
 #include "tests/model/optimization/CostTestSupport.h"
 
@@ -633,6 +636,142 @@ TEST_F(CostDatabaseFormTest, CostLinkLocalFileIsShownReadOnly) {
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
   EXPECT_EQ(FileText(file).substr(0, 14), "Imported costs");
+}
+
+// The read-only state follows each file opened: a cost-link local file locks every command that
+// writes or exports, an ordinary database opened after it frees them again.
+TEST_F(CostDatabaseFormTest, ReadOnlyStateFollowsEachFileOpened) {
+  const auto kbase = program_ / "Plant_1.kbc";
+  {
+    std::ofstream out(kbase, std::ios::binary);
+    for (const char* line : {"Imported costs", "", "[GENERAL]", "DatabaseType=4", "MonetaryUnits=U.S. Dollars"})
+      out << line << "\r\n";
+  }
+  CostDatabaseForm f(h);
+  f.show();
+  struct Case {
+    std::filesystem::path file;
+    bool readOnly;
+  };
+  for (const Case& c : {Case{kbase, true}, Case{example_, false}, Case{kbase, true}}) {
+    OpenAny(f, c.file);
+    ASSERT_TRUE(f.DatabaseLoaded()) << c.file;
+    EXPECT_EQ(f.ReadOnlyDatabase(), c.readOnly) << c.file;
+    EXPECT_EQ(f.LBL_ReadOnly.visible(), c.readOnly) << c.file;
+    for (ui::CommandButton* b : {&f.BTN_Save[0], &f.BTN_Save[1], &f.BTN_Copy, &f.BTN_File, &f.BTN_AddScaleTable,
+                                 &f.BTN_RenameScaleTable, &f.BTN_DeleteScaleTable, &f.BTN_EditTableGrid})
+      EXPECT_EQ(b->enabled(), !c.readOnly) << b->displayName() << " " << c.file;
+  }
+  h.expectMessage("Any changes made to the read-only file will be discarded.", ui::MsgOK);
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+}
+
+// "&Open Available..." lists the available cost databases and, when the current scenario names
+// a cost-link output file that exists, that file too; choosing it opens it read-only.
+TEST_F(CostDatabaseFormTest, OpenAvailableOffersTheScenariosCostLinkFile) {
+  const auto model = program_ / "plant.qrl";
+  const auto costLink = program_ / "plant_base.kbc";
+  {
+    std::ofstream out(costLink, std::ios::binary);
+    for (const char* line : {"Plant cost link", "", "[GENERAL]", "DatabaseType=4", "MonetaryUnits=U.S. Dollars"})
+      out << line << "\r\n";
+  }
+  GLOBAL::ModelFilePath = model.string();
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  struct Restore {
+    ~Restore() {
+      COMPDATA::ScenarioManager.reset();
+      GLOBAL::ModelFilePath = "Untitled";
+    }
+  } restore;
+  struct Case {
+    std::string scenarioFile;
+    bool offered;
+  };
+  for (const Case& c : {Case{"plant_base.kbc", true}, Case{"missing.kbc", false}, Case{"None", false}}) {
+    COMPDATA::ScenarioManager->ActiveScenario()->KBaseOutputFileName = c.scenarioFile;
+    CostDatabaseForm f(h);
+    f.show();
+    bool listed = false;
+    h.onModal<DatabaseSelectionForm>([&](DatabaseSelectionForm& d, User& du) {
+      const std::vector<std::string>& files = d.ListedFiles();
+      const auto at = std::find(files.begin(), files.end(), costLink.string());
+      listed = at != files.end();
+      if (!listed) {
+        du.click(d.BTN_Cancel);
+        return;
+      }
+      du.select(d.LST_Databases, static_cast<int>(at - files.begin()));
+      du.click(d.BTN_Select);
+    });
+    h.user().click(f.BTN_Open[0]);
+    EXPECT_EQ(listed, c.offered) << c.scenarioFile;
+    EXPECT_EQ(f.DatabaseLoaded(), c.offered) << c.scenarioFile;
+    if (c.offered) {
+      EXPECT_EQ(f.CostFileName(), costLink.string());
+      EXPECT_EQ(f.TXT_Description.text(), "Plant cost link");
+      EXPECT_TRUE(f.ReadOnlyDatabase());
+      h.expectMessage("Any changes made to the read-only file will be discarded.", ui::MsgOK);
+    }
+    h.user().click(f.BTN_Close);
+    h.verifyAllConsumed();
+  }
+}
+
+// Units chosen anew for a scale table are a change: opening another file asks first, and No
+// drops them.
+TEST_F(CostDatabaseFormTest, OpeningAnotherFileAsksAboutANewTableUnit) {
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  ASSERT_EQ(f.CMB_ScaleTableUnits.text(), "inches");
+  u.select(f.CMB_ScaleTableUnits, "feet");
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgCancel);
+  u.click(f.BTN_Open[1]);
+  EXPECT_EQ(f.CMB_ScaleTableUnits.text(), "feet");
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  OpenAny(f, example_);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.DatabaseSaved());
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kGeneralTab);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  EXPECT_EQ(f.CMB_ScaleTableUnits.text(), "inches");
+  u.click(f.BTN_Close);
+  EXPECT_FALSE(f.loaded());
+}
+
+// The legends of the material sources stand on their colours, each beside the picture that the
+// items of that source have in the material tree.
+TEST_F(CostDatabaseFormTest, SourceLegendsMatchTheMaterialTreePictures) {
+  CostDatabaseForm f(h);
+  f.show();
+  struct Legend {
+    const ui::Image& image;
+    const ui::Label& label;
+    std::string caption;
+    ui::Color color;
+    std::int16_t position;
+  };
+  const Legend legends[] = {
+      {f.IMG_DBInternalColor, f.LBL_DBInternalColor, "VUD Internal Database (Read-Only)", ui::kYellow, 1},
+      {f.IMG_DBExternalColor, f.LBL_DBExternalColor, "External Database (Read-Only)", ui::Rgb(0, 255, 255), 3},
+      {f.IMG_DBLocalUserColor, f.LBL_DBLocalUserColor, "Local User Database", ui::kGreen, 2}};
+  for (const Legend& l : legends) {
+    EXPECT_EQ(l.label.caption(), l.caption);
+    EXPECT_EQ(l.label.backColor(), l.color) << l.caption;
+    EXPECT_EQ(l.image.picture, DatabaseIcons::MaterialLevelIcon(0, l.position)) << l.caption;
+    EXPECT_TRUE(l.label.effectivelyVisible()) << l.caption;
+  }
+  OpenAny(f, example_);
+  const ui::TreeView::Node* steel = NodeByPath(f.TVW_Materials, {"Steel"});
+  ASSERT_NE(steel, nullptr);
+  EXPECT_TRUE(std::any_of(std::begin(legends), std::end(legends),
+                          [&](const Legend& l) { return l.image.picture == steel->image; }))
+      << steel->image;
+  h.user().click(f.BTN_Close);
 }
 
 TEST_F(CostDatabaseFormTest, DiameterTablesTakeSizesFromTheMaterialLibrary) {
