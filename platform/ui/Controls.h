@@ -96,6 +96,14 @@ class Control {
 
   std::string tag, toolTip;
   LayoutHint layout;
+
+  // The pointer over the control (its contained controls share it unless they set their own).
+  // Custom shows the registered picture `pointerPicture`, whose point is at `pointerHotSpot`
+  // (twips from the picture's top-left).
+  MousePointer pointer() const { return pointer_; }
+  const std::string& pointerPicture() const { return pointerPicture_; }
+  Point pointerHotSpot() const { return pointerHotSpot_; }
+  void setPointer(MousePointer p, const std::string& picture = {}, Point hotSpot = {});
   int tabIndex = 0;
   bool tabStop = true;
   int helpContextId = 0;
@@ -128,6 +136,9 @@ class Control {
   Twips left_ = 0, top_ = 0, width_ = 1200, height_ = 300;
   Color backColor_ = kWindowBackground, foreColor_ = kWindowText;
   Font font_;
+  MousePointer pointer_ = MousePointer::Default;
+  std::string pointerPicture_;
+  Point pointerHotSpot_;
 };
 
 // ---- Text and buttons --------------------------------------------------------------------------
