@@ -142,9 +142,9 @@ class WorkspaceForm : public ui::Form {
   // or the next free one after it, and the next number advances.
   void WizardRenumberPipe(std::int16_t pipeIndex);
   void WizardRenumberJct(std::int16_t jctIndex);
-  // The picture the workspace pointer shows: empty for the standard pointer, else
-  // "IMG_FingerPipe" or "IMG_FingerJct" (the wizard renumbers pipes or junctions) or
-  // "IMG_HandPan".
+  // The workspace's pointer picture: "IMG_FingerPipe" or "IMG_FingerJct" while the wizard
+  // renumbers pipes or junctions (PIC_Workspace then shows it), "IMG_HandPan" after it closed,
+  // empty before it first opened.
   std::string PointerPicture;
 
   // ---- hit tests ----

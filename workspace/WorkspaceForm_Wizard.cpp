@@ -21,6 +21,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/Sketch.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -28,6 +29,48 @@
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
+
+// The workspace's pointer pictures: a hand pointing up with its fingertip at the pointer's point,
+// touching a pipe or a junction, and the open hand of panning. Drawn on a 480-twip square.
+constexpr ui::Point kFingerTip{165, 15};
+
+void DrawPointingHand(ui::Sketch& s) {
+  constexpr ui::Color kInk = ui::Rgb(0, 0, 0), kSkin = ui::Rgb(255, 255, 255);
+  // The folded fingers and the palm, then the pointing finger and the thumb over them.
+  for (ui::Twips x : {210, 270, 330}) s.ellipse(x, 180, x + 75, 270, kInk, kSkin);
+  s.polygon({{105, 225}, {405, 225}, {405, 375}, {345, 465}, {165, 465}, {105, 375}}, kInk, kSkin);
+  s.polygon({{120, 45}, {135, 15}, {195, 15}, {210, 45}, {210, 270}, {120, 270}}, kInk, kSkin);
+  s.polygon({{105, 300}, {45, 240}, {15, 270}, {75, 360}, {135, 390}}, kInk, kSkin);
+  s.line(135, 90, 195, 90, kInk);
+}
+
+void RegisterPointerPictures() {
+  if (ui::PictureRegistry::instance().find("IMG_FingerPipe")) return;
+  constexpr ui::Color kInk = ui::Rgb(0, 0, 0), kWater = ui::Rgb(64, 128, 224);
+  {
+    // A pipe running off to the right of the fingertip.
+    ui::Sketch s(480, 480);
+    s.box(240, 45, 480, 120, kInk, kWater);
+    DrawPointingHand(s);
+    s.registerAs("IMG_FingerPipe");
+  }
+  {
+    // A junction beside the fingertip.
+    ui::Sketch s(480, 480);
+    s.ellipse(270, 15, 420, 165, kInk, kWater);
+    DrawPointingHand(s);
+    s.registerAs("IMG_FingerJct");
+  }
+  {
+    constexpr ui::Color kSkin = ui::Rgb(255, 255, 255);
+    ui::Sketch s(480, 480);
+    for (ui::Twips x : {120, 195, 270, 345})
+      s.polygon({{x, 60}, {x + 15, 30}, {x + 45, 30}, {x + 60, 60}, {x + 60, 270}, {x, 270}}, kInk, kSkin);
+    s.polygon({{120, 225}, {405, 225}, {405, 375}, {345, 465}, {165, 465}, {120, 375}}, kInk, kSkin);
+    s.polygon({{120, 330}, {45, 210}, {15, 240}, {75, 360}, {150, 420}}, kInk, kSkin);
+    s.registerAs("IMG_HandPan");
+  }
+}
 
 constexpr int kRenumberWizardTool = 1191;
 constexpr std::int32_t kWizardHighest = WORKMOD::kHighestObjectNumber;
@@ -145,7 +188,9 @@ void WorkspaceForm::setupRenumberWizard() {
     }
     busy = false;
   };
-  OPT_ObjectRenumber.Click = [this](int) { setWizardPointer(); };
+  OPT_ObjectRenumber.Click = [this](int) {
+    if (FRM_RenumberTools.visible()) setWizardPointer();
+  };
   BTN_CloseWizard.Click = [this] {
     if (main_) main_->Dispatch(kRenumberWizardTool);
     else WORKMOD::ToggleRenumberWizard({});
@@ -225,7 +270,9 @@ void WorkspaceForm::ShowRenumberWizard(bool on) {
   } else {
     FRM_RenumberTools.setVisible(false);
     toolboxState_ = 0;
-    PointerPicture.clear();
+    // The workspace keeps the hand picture and shows the standard pointer again.
+    PointerPicture = "IMG_HandPan";
+    PIC_Workspace.setPointer(ui::MousePointer::Default);
     ArrangeToolbox();
   }
   WORKMOD::ArrangeWorkspace();
@@ -249,11 +296,13 @@ void WorkspaceForm::SetToolboxState(std::int16_t state) {
     WORKMOD::ArrangeWorkspace();
     WORKMOD::RedrawWorkspace();
   }
-  if (PointerPicture.empty()) setWizardPointer();
+  if (PIC_Workspace.pointer() != ui::MousePointer::Custom) setWizardPointer();
 }
 
 void WorkspaceForm::setWizardPointer() {
+  RegisterPointerPictures();
   PointerPicture = OPT_ObjectRenumber[0].value() ? "IMG_FingerJct" : "IMG_FingerPipe";
+  PIC_Workspace.setPointer(ui::MousePointer::Custom, PointerPicture, kFingerTip);
 }
 
 // ---- the clicks ----

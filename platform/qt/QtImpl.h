@@ -159,6 +159,8 @@ void ActivateSub(QMdiSubWindow* sub);
 bool SectionHeading(QString& text);
 // The picture of a main bar tool by its id (empty for a tool without one).
 QIcon ToolIcon(int id);
+// The standard pointer shape of a pointer (the arrow for Default and Custom).
+Qt::CursorShape CursorOf(MousePointer p);
 
 // The top-level window (or MDI child) of a form.
 class FormWindow : public QWidget {

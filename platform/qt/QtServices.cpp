@@ -87,19 +87,6 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
-Qt::CursorShape CursorOf(MousePointer p) {
-  switch (p) {
-    case MousePointer::Cross: return Qt::CrossCursor;
-    case MousePointer::IBeam: return Qt::IBeamCursor;
-    case MousePointer::SizeAll: return Qt::SizeAllCursor;
-    case MousePointer::SizeNS: return Qt::SizeVerCursor;
-    case MousePointer::SizeWE: return Qt::SizeHorCursor;
-    case MousePointer::Hourglass: return Qt::WaitCursor;
-    case MousePointer::NoDrop: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
 void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
   if (!s.printerName.empty()) printer.setPrinterName(FromCp1252(s.printerName));
   printer.setPageSize(QPageSize(QSizeF(s.paperWidth / 1440.0, s.paperHeight / 1440.0), QPageSize::Inch));
@@ -134,6 +121,19 @@ QWidget* DialogParent(QtBackend& b) {
 }
 
 }  // namespace
+
+Qt::CursorShape CursorOf(MousePointer p) {
+  switch (p) {
+    case MousePointer::Cross: return Qt::CrossCursor;
+    case MousePointer::IBeam: return Qt::IBeamCursor;
+    case MousePointer::SizeAll: return Qt::SizeAllCursor;
+    case MousePointer::SizeNS: return Qt::SizeVerCursor;
+    case MousePointer::SizeWE: return Qt::SizeHorCursor;
+    case MousePointer::Hourglass: return Qt::WaitCursor;
+    case MousePointer::NoDrop: return Qt::ForbiddenCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
 
 // ---- Message box ---------------------------------------------------------------------------
 

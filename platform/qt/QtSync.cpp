@@ -2,6 +2,7 @@
 // the widgets' own signals are blocked (the `syncing` flag) while they are updated.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -285,6 +286,16 @@ void QtBackend::Impl::sync(Control& c) {
   w->setVisible(c.visible());
   w->setEnabled(c.enabled());
   w->setToolTip(FromCp1252(c.toolTip));
+  if (c.pointer() == MousePointer::Custom) {
+    const QPixmap picture = PictureOf(c.pointerPicture());
+    if (picture.isNull()) w->setCursor(Qt::ArrowCursor);
+    else w->setCursor(QCursor(picture, static_cast<int>(c.pointerHotSpot().x / kTwipsPerPixel),
+                              static_cast<int>(c.pointerHotSpot().y / kTwipsPerPixel)));
+  } else if (c.pointer() == MousePointer::Default) {
+    w->unsetCursor();
+  } else {
+    w->setCursor(CursorOf(c.pointer()));
+  }
   if (!(c.font() == Font())) w->setFont(ToQFont(c.font()));
   if (r->absolute) w->setGeometry(absoluteRect(c, *r, w));
   switch (c.kind()) {

@@ -53,6 +53,18 @@ void Control::setEnabled(bool e) {
   changed(Prop::Enabled);
 }
 
+void Control::setPointer(MousePointer p, const std::string& picture, Point hotSpot) {
+  // A picture pointer without a picture is the standard one.
+  if (p == MousePointer::Custom && picture.empty()) p = MousePointer::Default;
+  std::string name = p == MousePointer::Custom ? picture : std::string();
+  if (p != MousePointer::Custom) hotSpot = {};
+  if (p == pointer_ && name == pointerPicture_ && hotSpot == pointerHotSpot_) return;
+  pointer_ = p;
+  pointerPicture_ = std::move(name);
+  pointerHotSpot_ = hotSpot;
+  changed(Prop::Other);
+}
+
 bool Control::effectivelyVisible() const {
   if (!visible_) return false;
   for (Container* c = &parent_; c; c = c->outer())
@@ -105,6 +117,9 @@ void Control::copyFrom(const Control& o) {
   tag = o.tag;
   toolTip = o.toolTip;
   layout = o.layout;
+  pointer_ = o.pointer_;
+  pointerPicture_ = o.pointerPicture_;
+  pointerHotSpot_ = o.pointerHotSpot_;
   tabStop = o.tabStop;
   helpContextId = o.helpContextId;
 }

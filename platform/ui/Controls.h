@@ -103,6 +103,14 @@ class Control {
   // The tip shown with the pointer at a point of the control.
   std::string toolTipAtPoint(Twips x, Twips y) const { return toolTipAt ? toolTipAt(x, y) : toolTip; }
   LayoutHint layout;
+
+  // The pointer over the control (its contained controls share it unless they set their own).
+  // Custom shows the registered picture `pointerPicture`, whose point is at `pointerHotSpot`
+  // (twips from the picture's top-left).
+  MousePointer pointer() const { return pointer_; }
+  const std::string& pointerPicture() const { return pointerPicture_; }
+  Point pointerHotSpot() const { return pointerHotSpot_; }
+  void setPointer(MousePointer p, const std::string& picture = {}, Point hotSpot = {});
   int tabIndex = 0;
   bool tabStop = true;
   int helpContextId = 0;
@@ -135,6 +143,9 @@ class Control {
   Twips left_ = 0, top_ = 0, width_ = 1200, height_ = 300;
   Color backColor_ = kWindowBackground, foreColor_ = kWindowText;
   Font font_;
+  MousePointer pointer_ = MousePointer::Default;
+  std::string pointerPicture_;
+  Point pointerHotSpot_;
 };
 
 // ---- Text and buttons --------------------------------------------------------------------------

@@ -157,7 +157,9 @@ void User::mouseDown(Control& c, int button, Twips x, Twips y, int shift) {
   if (usable(c, "press the mouse on")) h_.router().mouse(c, 0, button, shift, x, y);
 }
 void User::mouseMove(Control& c, int button, Twips x, Twips y, int shift) {
-  if (usable(c, "move the mouse over")) h_.router().mouse(c, 1, button, shift, x, y);
+  if (!usable(c, "move the mouse over")) return;
+  h_.router().mouse(c, 1, button, shift, x, y);
+  h_.notePointerOver(c);
 }
 void User::mouseUp(Control& c, int button, Twips x, Twips y, int shift) {
   if (usable(c, "release the mouse on")) h_.router().mouse(c, 2, button, shift, x, y);
@@ -565,6 +567,23 @@ bool Harness::print(const PrintDocument& doc, int fromPage, int toPage) {
 bool Harness::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
   note("pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
   return !path.empty() && WritePdfFile(doc, path, fromPage, toPage, nullptr);
+}
+
+
+void Harness::notePointerOver(Control& c) {
+  shown_ = {};
+  if (pointer_ != MousePointer::Default) {
+    shown_.pointer = pointer_;
+    return;
+  }
+  for (Control* at = &c; at;) {
+    if (at->pointer() != MousePointer::Default) {
+      shown_.pointer = at->pointer();
+      shown_.picture = at->pointerPicture();
+      return;
+    }
+    at = at->parent().asControl();
+  }
 }
 
 }  // namespace ui::test

@@ -135,6 +135,16 @@ class Harness : public Backend, public Services {
 
   User& user() { return user_; }
 
+  // The pointer the user saw after the last mouse move: a pointer set for the whole program (the
+  // hourglass) over anything, else that of the control under the mouse or of the nearest
+  // container that sets one.
+  struct ShownPointer {
+    MousePointer pointer = MousePointer::Default;
+    std::string picture;  // a Custom pointer's picture
+  };
+  const ShownPointer& shownPointer() const { return shown_; }
+  void notePointerOver(Control& c);
+
   // ---- Scripts ----
   // Answers the next `times` modal showings of a form of type F (or derived).
   template <class F>
@@ -283,6 +293,7 @@ class Harness : public Backend, public Services {
   std::string clipboard_;
   std::unique_ptr<ClipboardPicture> picture_;
   MousePointer pointer_ = MousePointer::Default;
+  ShownPointer shown_;
   double now_ = 9.0 * 3600.0 * 1000.0;  // 09:00:00
   bool verified_ = false;
   Backend* previous_ = nullptr;

@@ -96,7 +96,8 @@ enum UnloadMode { FromControlMenu = 0, FromCode = 1, FromAppWindows = 2, FromTas
                   FromMdiParent = 4, FromOwner = 5 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, SizeAll = 5,
-                          SizeNS = 7, SizeWE = 9, Hourglass = 11, NoDrop = 12 };
+                          SizeNS = 7, SizeWE = 9, Hourglass = 11, NoDrop = 12,
+                          Custom = 99 /* a picture of the picture registry */ };
 enum class LayoutPolicy { Auto, Absolute };
 
 // Hints for automatic layout only; geometry written by code is kept regardless.

@@ -19,6 +19,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/RenumberLineFixture.h"
@@ -139,13 +140,59 @@ TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
   EXPECT_TRUE(ws->IMG_Toolbox_PipeTool[0].visible());
   EXPECT_TRUE(ws->IMG_Toolbox[2].visible());
   EXPECT_EQ(ws->PIC_ToolboxBckgrnd.width(), narrow);
-  EXPECT_EQ(ws->PointerPicture, "");
+  EXPECT_EQ(ws->PointerPicture, "IMG_HandPan");
   EXPECT_TRUE(main->SBR_StatusBar.enabled());
   EXPECT_TRUE(modelData->enabled());
   EXPECT_TRUE(PRIMARY::IsToolEnabled(1107));  // Select All: the model has objects
   // The Workspace's gestures work again: a press on a pipe selects it.
   ClickPipe(1);
   EXPECT_TRUE(PipeOnLine(1).Selected);
+  h.verifyAllConsumed();
+}
+
+TEST_F(RenumberWizardTest, TheWorkspaceShowsAPointingFingerWhileTheWizardIsOn) {
+  BuildLine();
+  const CPipe& pipe = PipeOnLine(1);
+  const std::int16_t pipeIndex = pipes[1];
+  const auto onPipe = FreePointNear((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
+                                    [&](float px, float py) {
+                                      std::int16_t hits = 0;
+                                      return ws->FindPipeAtPoint(px, py, hits) == pipeIndex;
+                                    });
+  const auto pointerOver = [&](ui::Control& c, float x, float y) {
+    h.user().mouseMove(c, 0, x, y);
+    const ui::test::Harness::ShownPointer& shown = h.shownPointer();
+    return shown.pointer == ui::MousePointer::Custom ? shown.picture : std::string(shown.pointer == ui::MousePointer::Default ? "standard" : "other");
+  };
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "standard");
+
+  main->Dispatch(kWizardTool);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "IMG_FingerPipe");
+  // The pointer is a picture the program drew, not a missing file.
+  for (const char* name : {"IMG_FingerPipe", "IMG_FingerJct", "IMG_HandPan"}) {
+    const ui::PictureInfo* picture = ui::PictureRegistry::instance().find(name);
+    ASSERT_NE(picture, nullptr) << name;
+    ASSERT_NE(picture->drawing, nullptr) << name;
+    EXPECT_GT(picture->drawing->size(), 3U) << name;
+  }
+  // The wizard's panel keeps the standard pointer.
+  EXPECT_EQ(pointerOver(ws->TXT_NextNumber, 10, 10), "standard");
+  h.user().click(ws->OPT_ObjectRenumber[0]);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "IMG_FingerJct");
+  h.user().click(ws->OPT_ObjectRenumber[1]);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "IMG_FingerPipe");
+
+  // Renumbering a pipe shows the finger again afterwards.
+  ClickPipe(1);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "IMG_FingerPipe");
+
+  h.user().click(ws->BTN_CloseWizard);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "standard");
+  // Opened from the menu again, it points at pipes at once.
+  main->Dispatch(kWizardTool);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "IMG_FingerPipe");
+  main->Dispatch(kWizardTool);
+  EXPECT_EQ(pointerOver(ws->PIC_Workspace, onPipe.first, onPipe.second), "standard");
   h.verifyAllConsumed();
 }
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -160,6 +163,44 @@ TEST(Harness, OtherServicesAreLoggedAndKeepState) {
   ui::Point p = h.clientToScreen(f.TXT_Name, {10, 20});
   EXPECT_EQ(p.x, 1500 + 60 + 100 + 10);
   EXPECT_EQ(p.y, 3000 + 60 + 330 + 200 + 20);
+}
+
+// A picture box with a label on it and a button beside it.
+class BoardForm : public ui::Form {
+ public:
+  ui::PictureBox PIC_Board{*this, "PIC_Board"};
+  ui::Label LBL_Note{PIC_Board, "LBL_Note", "note"};
+  ui::CommandButton BTN_Go{*this, "BTN_Go", "Go"};
+  explicit BoardForm(ui::Backend& b) : Form(b, "BoardForm", "Board") {}
+};
+
+TEST(Harness, ThePointerShownFollowsTheControlUnderTheMouse) {
+  Harness h;
+  BoardForm f(h);
+  f.show();
+  const auto shown = [&](ui::Control& c) {
+    h.user().mouseMove(c, 0, 10, 10);
+    return std::make_pair(h.shownPointer().pointer, h.shownPointer().picture);
+  };
+  const auto standard = std::make_pair(ui::MousePointer::Default, std::string());
+  EXPECT_EQ(shown(f.PIC_Board), standard);
+  f.PIC_Board.setPointer(ui::MousePointer::Custom, "finger", {15, 0});
+  EXPECT_EQ(f.PIC_Board.pointerHotSpot(), (ui::Point{15, 0}));
+  // The label on the picture shares its pointer; the button beside it does not.
+  EXPECT_EQ(shown(f.PIC_Board), std::make_pair(ui::MousePointer::Custom, std::string("finger")));
+  EXPECT_EQ(shown(f.LBL_Note), std::make_pair(ui::MousePointer::Custom, std::string("finger")));
+  EXPECT_EQ(shown(f.BTN_Go), standard);
+  f.LBL_Note.setPointer(ui::MousePointer::IBeam);
+  EXPECT_EQ(shown(f.LBL_Note), std::make_pair(ui::MousePointer::IBeam, std::string()));
+  {
+    // The hourglass shows over everything while the program is busy.
+    ui::HourglassGuard busy(h);
+    EXPECT_EQ(shown(f.PIC_Board), std::make_pair(ui::MousePointer::Hourglass, std::string()));
+  }
+  // A picture pointer without a picture is the standard pointer.
+  f.PIC_Board.setPointer(ui::MousePointer::Custom, "");
+  EXPECT_EQ(f.PIC_Board.pointer(), ui::MousePointer::Default);
+  EXPECT_EQ(shown(f.PIC_Board), standard);
 }
 
 TEST(Harness, CommonMessageRoutineReachesTheCurrentBackend) {
