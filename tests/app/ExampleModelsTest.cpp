@@ -21,7 +21,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/app/ExampleModelBuilder.h"
-#include "tests/support/ProjectFixture.h"
+#include "tests/support/RunningProgramFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
@@ -43,28 +43,9 @@ const fs::path& ExamplesFolder() {
   return folder;
 }
 
-class ExampleModelsTest : public ProjectFixture {
+class ExampleModelsTest : public RunningProgramFixture {
  protected:
-  void SetUp() override {
-    ProjectFixture::SetUp();
-    scratch = fs::path(std::getenv("RUREVUV_HOME")) / "examples";
-    fs::create_directories(scratch);
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    COMPDATA::SolutionControl = SolutionControlData{};
-  }
-  void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
-    COMPDATA::SolutionControl = SolutionControlData{};
-    ProjectFixture::TearDown();
-  }
-
-  ui::test::Harness h;
-  std::unique_ptr<MDI_Form> main;
-  fs::path scratch;
+  ExampleModelsTest() : RunningProgramFixture("examples") {}
 };
 
 // Writing each example model again gives its shipped file byte for byte. After a change of the

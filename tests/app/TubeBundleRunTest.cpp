@@ -19,7 +19,7 @@
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
-#include "tests/support/ProjectFixture.h"
+#include "tests/support/RunningProgramFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
@@ -34,28 +34,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class TubeBundleRunTest : public ProjectFixture {
+class TubeBundleRunTest : public RunningProgramFixture {
  protected:
-  void SetUp() override {
-    ProjectFixture::SetUp();
-    scratch = fs::path(std::getenv("RUREVUV_HOME")) / "tubes";
-    fs::create_directories(scratch);
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    COMPDATA::SolutionControl = SolutionControlData{};
-  }
-  void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
-    COMPDATA::SolutionControl = SolutionControlData{};
-    ProjectFixture::TearDown();
-  }
-
-  ui::test::Harness h;
-  std::unique_ptr<MDI_Form> main;
-  fs::path scratch;
+  TubeBundleRunTest() : RunningProgramFixture("tubes") {}
 };
 
 TEST_F(TubeBundleRunTest, ExchangerDropIsTheTubeBundleLossAtTheSolvedFlow) {

@@ -1,0 +1,46 @@
+#pragma once
+// The program started headless on a new model, with a scratch folder of the test's own under the
+// user folder, for tests that open model files and run them as a user does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "model/COMPDATA.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/WORKMOD.h"
+
+class RunningProgramFixture : public ProjectFixture {
+ protected:
+  explicit RunningProgramFixture(std::string scratchName) : scratchName_(std::move(scratchName)) {}
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    scratch = std::filesystem::path(std::getenv("RUREVUV_HOME")) / scratchName_;
+    std::filesystem::create_directories(scratch);
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  std::filesystem::path scratch;
+
+ private:
+  std::string scratchName_;
+};
