@@ -170,6 +170,14 @@ void EditComponentForm::OnEditData() {
   }
   const std::string name = c->CustomName;
   const std::int16_t type = c->JctType;
+  // A component's line is written back on its own: curve data sets kept with it would be lost.
+  if (c->NumRawDataSets() > 0) {
+    COMMON::ShowMessageBox("The component " + name +
+                               " holds curve data sets, which cannot be written back from here. Its data were left "
+                               "as they are.",
+                           COMMON::kMsgInformation);
+    return;
+  }
   const std::int16_t connection = SelectedDatabaseIndex();
   // The component is edited on a fresh scratch junction in slot 0, which is dropped afterwards.
   if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
