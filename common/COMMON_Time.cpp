@@ -149,12 +149,10 @@ bool ApplyShiftToggle(int shift, bool setting) {
 // ---- window, grid and model helpers -----------------------------------------------------------
 
 void MoveCursorToControl(ui::Control& control, bool centreX, bool centreY, double x, double y) {
-  // The point is worked out as the pointer would be placed; the window layer offers no call that
-  // moves the pointer, so nothing moves.
   ui::Backend* b = ui::CurrentBackend();
   if (!b) return;
   ui::Point p{centreX ? control.width() / 2 : x, centreY ? control.height() / 2 : y};
-  (void)b->services().clientToScreen(control, p);
+  b->services().setPointerPosition(b->services().clientToScreen(control, p));
 }
 
 void SetGridRowCount(ui::FlexGrid& grid, int fixedRows) {

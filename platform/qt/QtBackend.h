@@ -80,6 +80,7 @@ class QtBackend : public Backend, public Services {
   MousePointer mousePointer() override { return pointer_; }
   void setMousePointer(MousePointer p) override;
   Point clientToScreen(Control& control, Point p) override;
+  void setPointerPosition(Point screen) override;
   void bringToFront(Form& form) override;
   void setApplicationPicture(const std::string& picture) override;
   Twips textWidth(const Font& font, const std::string& text) override;

@@ -358,6 +358,8 @@ Point QtBackend::clientToScreen(Control& control, Point p) {
   return {ToTwips(g.x()), ToTwips(g.y())};
 }
 
+void QtBackend::setPointerPosition(Point screen) { QCursor::setPos(ToPixels(screen.x), ToPixels(screen.y)); }
+
 void QtBackend::bringToFront(Form& form) {
   if (QWidget* w = windowOf(form)) {
     // A child window comes to the top of its main window's children.

@@ -260,6 +260,9 @@ class Harness : public Backend, public Services {
   MousePointer mousePointer() override { return pointer_; }
   void setMousePointer(MousePointer p) override { pointer_ = p; }
   Point clientToScreen(Control& control, Point p) override;
+  void setPointerPosition(Point screen) override { pointerPosition_ = screen; }
+  // Where the program last moved the mouse pointer (screen twips).
+  Point pointerPosition() const { return pointerPosition_; }
   void bringToFront(Form& form) override;
   double timer() override;
   void wait(double seconds) override;
@@ -293,6 +296,7 @@ class Harness : public Backend, public Services {
   std::string clipboard_;
   std::unique_ptr<ClipboardPicture> picture_;
   MousePointer pointer_ = MousePointer::Default;
+  Point pointerPosition_{};
   ShownPointer shown_;
   double now_ = 9.0 * 3600.0 * 1000.0;  // 09:00:00
   bool verified_ = false;

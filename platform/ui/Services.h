@@ -109,6 +109,8 @@ class Services {
   virtual void setMousePointer(MousePointer p) = 0;
   // A point of a control (in its own twips) on the screen, in twips.
   virtual Point clientToScreen(Control& control, Point p) = 0;
+  // Moves the mouse pointer to a point of the screen, in twips.
+  virtual void setPointerPosition(Point /*screen*/) {}
   virtual void bringToFront(Form& form) = 0;
   // The program's picture: every window carries it in its title bar (and the desktop's task list).
   virtual void setApplicationPicture(const std::string& /*picture*/) {}

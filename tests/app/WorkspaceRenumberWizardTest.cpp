@@ -107,6 +107,10 @@ TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
   EXPECT_EQ(ws->TXT_NextNumber.text(), "1");
   EXPECT_EQ(ws->TXT_RenumberIncrement.text(), "1");
   EXPECT_EQ(ws->PointerPicture, "IMG_FingerPipe");
+  // The pointer is put on the wizard's close button.
+  const ui::Point onClose = h.clientToScreen(ws->BTN_CloseWizard, ui::Point{500, 1000});
+  EXPECT_EQ(h.pointerPosition().x, onClose.x);
+  EXPECT_EQ(h.pointerPosition().y, onClose.y);
   // The selection and the undo data are gone, the model counts as changed, and only a few tools,
   // the status bar and no other primary window take input.
   EXPECT_EQ(GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts, 0);
