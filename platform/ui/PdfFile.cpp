@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ui/Drawing.h"
+#include "platform/ui/JpegFrame.h"
 #include "platform/ui/Values.h"
 
 namespace ui {
@@ -280,47 +281,22 @@ class PdfPageWriter {
 void SetPdfPictureDecoder(PdfPictureDecoder decoder) { Decoder() = std::move(decoder); }
 
 bool PdfJpegImage(const std::string& bytes, PdfImage& image) {
+  JpegFrame frame;
+  if (!FindJpegFrame(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), frame)) return false;
+  // Baseline, extended and progressive Huffman frames of 8-bit samples are what readers take.
+  if (frame.marker > 0xC2 || frame.precision != 8 || frame.width < 1 || frame.height < 1) return false;
+  if (frame.components != 1 && frame.components != 3 && frame.components != 4) return false;
+  // Only a file that ends with its end marker is whole.
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  if (bytes.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return false;
-  std::size_t i = 2;
-  while (i + 4 <= bytes.size()) {
-    if (at(i) != 0xFF) return false;
-    const unsigned char marker = at(i + 1);
-    if (marker == 0xFF) {  // fill byte
-      ++i;
-      continue;
-    }
-    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-      i += 2;
-      continue;
-    }
-    if (marker == 0xD9 || marker == 0xDA) return false;  // image data or end before a frame header
-    const std::size_t length = (static_cast<std::size_t>(at(i + 2)) << 8) | at(i + 3);
-    if (length < 2 || i + 2 + length > bytes.size()) return false;
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
-      if (length < 8) return false;
-      const int precision = at(i + 4);
-      const int height = (at(i + 5) << 8) | at(i + 6);
-      const int width = (at(i + 7) << 8) | at(i + 8);
-      const int components = at(i + 9);
-      // Baseline, extended and progressive Huffman frames of 8-bit samples are what readers take.
-      if (marker > 0xC2 || precision != 8 || width < 1 || height < 1) return false;
-      if (components != 1 && components != 3 && components != 4) return false;
-      // Only a file that ends with its end marker is whole.
-      std::size_t end = bytes.size();
-      while (end > 0 && (at(end - 1) == 0 || at(end - 1) == '\n' || at(end - 1) == '\r')) --end;
-      if (end < 2 || at(end - 2) != 0xFF || at(end - 1) != 0xD9) return false;
-      image.width = width;
-      image.height = height;
-      image.colorSpace = components == 1 ? "DeviceGray" : components == 3 ? "DeviceRGB" : "DeviceCMYK";
-      image.filter = "DCTDecode";
-      image.data = bytes;
-      return true;
-    }
-    i += 2 + length;
-  }
-  return false;
+  std::size_t end = bytes.size();
+  while (end > 0 && (at(end - 1) == 0 || at(end - 1) == '\n' || at(end - 1) == '\r')) --end;
+  if (end < 2 || at(end - 2) != 0xFF || at(end - 1) != 0xD9) return false;
+  image.width = frame.width;
+  image.height = frame.height;
+  image.colorSpace = frame.components == 1 ? "DeviceGray" : frame.components == 3 ? "DeviceRGB" : "DeviceCMYK";
+  image.filter = "DCTDecode";
+  image.data = bytes;
+  return true;
 }
 
 bool WritePdfFile(const PrintDocument& doc, const std::string& path, int fromPage, int toPage, std::string* error) {

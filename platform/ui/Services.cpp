@@ -8,6 +8,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/JpegFrame.h"
 
 namespace ui {
 
@@ -70,31 +71,10 @@ bool HeaderPictureSize(const std::vector<unsigned char>& b, std::uint32_t& w, st
     w = static_cast<std::uint32_t>(bw < 0 ? 0 : std::min<std::int64_t>(bw, kMaxPictureSide + 1));
     h = static_cast<std::uint32_t>(std::min<std::int64_t>(bh < 0 ? -bh : bh, kMaxPictureSide + 1));
   } else if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    // The frame header (a start-of-frame marker other than the huffman-table, arithmetic-coding
-    // and restart markers) holds the size.
-    std::size_t at = 2;
-    bool found = false;
-    while (at + 9 <= n && !found) {
-      if (b[at] != 0xFF) return false;
-      const unsigned marker = b[at + 1];
-      if (marker == 0xFF) {
-        ++at;
-        continue;
-      }
-      if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-        at += 2;
-        continue;
-      }
-      const std::uint32_t length = Big16(b, at + 2);
-      if (length < 2) return false;
-      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-        h = Big16(b, at + 5);
-        w = Big16(b, at + 7);
-        found = true;
-      }
-      at += 2 + length;
-    }
-    if (!found) return false;
+    JpegFrame frame;
+    if (!FindJpegFrame(b.data(), n, frame)) return false;
+    w = static_cast<std::uint32_t>(frame.width);
+    h = static_cast<std::uint32_t>(frame.height);
   } else {
     return false;
   }
