@@ -246,6 +246,40 @@ void FillIconSizeCombo(ui::ComboBox& combo) {
   for (const auto& s : sizes) combo.setItemData(combo.addItem(s.first), s.second);
 }
 
+bool CheckLossMultiplierEntry(const std::string& text, const std::string& label) {
+  if (text.empty()) return true;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
+    return false;
+  }
+  if (label.empty()) return true;
+  std::string message;
+  bool failed = false;
+  CommonControls::CheckValueLimits(text, label, 0.0f, CommonControls::kLimitAllowed, 0.0f, CommonControls::kNoMaximum, true,
+                                   message, failed);
+  return !failed;
+}
+
+std::int32_t GetGridRowAtPosition(const ui::FlexGrid& grid, ui::Twips y) {
+  std::int64_t height = grid.rowHeight(0);
+  std::int64_t row = static_cast<std::int64_t>(grid.topRow) - 1;
+  const std::int64_t last = static_cast<std::int64_t>(grid.rows()) - 1;
+  while (y > height) {
+    ++row;
+    if (row > last) break;
+    if (!grid.rowHidden(static_cast<int>(row))) height += grid.rowHeight(static_cast<int>(row));
+  }
+  if (row < 1 || row > last) return 0;
+  return std::abs(ui::ToInt(grid.rowData(static_cast<int>(row))));
+}
+
+int GetIconSizeIndex(int percent) {
+  const int sizes[] = {200, 150, 100, 75, 50, 25};
+  for (int i = 0; i < 6; ++i)
+    if (sizes[i] == percent) return i;
+  return 0;
+}
+
 namespace {
 
 // The common tail of the initial guess checks: a refused entry keeps its magnitude.

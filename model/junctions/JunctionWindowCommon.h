@@ -63,6 +63,16 @@ void SetDefaultElevationUnits(ui::ComboBox& units, ui::TextBox& box);
 
 // The icon sizes "200%" (4), "150%" (5), "100%" (0), "75%" (1), "50%" (2), "25%" (3).
 void FillIconSizeCombo(ui::ComboBox& combo);
+// The list position of an icon size percentage in that list (100 gives 2, 25 gives 5); 0 for a
+// percentage the list lacks.
+int GetIconSizeIndex(int percent);
+// The magnitude of the row data of the grid row under the vertical position y (row heights summed
+// from the top visible row, hidden rows skipped); 0 below the last row.
+std::int32_t GetGridRowAtPosition(const ui::FlexGrid& grid, ui::Twips y);
+// The check of a cell typed into a loss multiplier table: an empty entry passes; text that is not
+// a number is refused; with a label, a negative number is refused under that label. True when
+// the entry passes (the refusal has shown its message).
+bool CheckLossMultiplierEntry(const std::string& text, const std::string& label);
 // The check of an initial head or pressure box (pressure: the pressure option is chosen) and of
 // an initial temperature box: an empty box passes; an unreadable number or a value below absolute
 // zero beeps, warns, leaves the value's magnitude in the box, focuses it and sets failed; a

@@ -1,7 +1,7 @@
 // The input highlighting of the junction windows (F2): a junction dropped alone on the Workspace,
 // its window opened, choices made as a user makes them and F2 pressed; the fields the choices
-// require and that are still empty take the highlight colour, fields that do not apply the button
-// face, the others the window colour.
+// require take the highlight colour, fields that do not apply the button face, the others the
+// window colour.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,6 +59,8 @@ struct HighlightCase {
   std::int16_t type;
   bool heatTransfer;
   std::function<void(JctWindow&, User&)> steps;
+  // A second junction of this type dropped beside the first (0 none).
+  std::int16_t partnerType = 0;
 };
 
 void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
@@ -75,7 +77,8 @@ TEST_P(JunctionHighlight, RequiredFieldsFollowTheChoices) {
   const HighlightCase& c = GetParam();
   COMPDATA::SysProps.PropertyVariation = c.heatTransfer ? 2 : 0;
   Drop(c.type, 3000, 1000);
-  ASSERT_EQ(GLOBAL::NumJcts, 1);
+  if (c.partnerType != 0) Drop(c.partnerType, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, c.partnerType != 0 ? 2 : 1);
   // A three-way valve opens only with its three pipes.
   if (c.type == 27) {
     DrawPipe(1000, 1000, 2900, 1010);
@@ -141,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                         Highlight(f, u, true);
                         EXPECT_SHADE(f.CMB_PctOpen, Shade::Highlight);
                         EXPECT_SHADE(f.TXT_Elevation, Shade::Highlight);
-                        EXPECT_SHADE(f.LBL_ConnectedPipe[0], Shade::Face);
-                        EXPECT_SHADE(f.LBL_ConnectedPipe[1], Shade::Face);
+                        // Its legs are chosen on the loss model page: the pipe labels are left as they are.
+                        EXPECT_NE(ShadeOf(f.LBL_ConnectedPipe[0]), Shade::Highlight);
+                        EXPECT_NE(ShadeOf(f.LBL_ConnectedPipe[1]), Shade::Highlight);
                       })},
         // A user-specified screen has no flow area or r/D to give, whether highlighting is on or off.
         HighlightCase{"UserScreen", 14, false, In<ScreenForm>([](ScreenForm& f, User& u) {
@@ -160,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_SHADE(f.TXT_Pressure, Shade::Highlight);
                         EXPECT_SHADE(f.TXT_BackPressure, Shade::Face);
                       })},
-        // A heat exchanger linked to another asks only for its area and coefficient.
+        // A heat exchanger linked to the model's other one asks only for its area and coefficient.
         HighlightCase{"LinkedHeatExchanger", 15, true, In<HexForm>([](HexForm& f, User& u) {
                         u.selectTab(f.TAB_Specs, 1);
                         u.select(f.CMB_HeatExchangerType, ItemWithData(f.CMB_HeatExchangerType, 2));
@@ -170,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                           SCOPED_TRACE(i);
                           EXPECT_SHADE(f.TXT_Thermal[i], i == 1 || i == 2 ? Shade::Highlight : Shade::Face);
                         }
-                      })},
+                      }),
+                      15},
         // Without heat transfer no thermal field is painted.
         HighlightCase{"HeatExchangerWithoutHeatTransfer", 15, false, In<HexForm>([](HexForm& f, User& u) {
                         Highlight(f, u, true);

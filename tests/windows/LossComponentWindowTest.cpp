@@ -575,6 +575,7 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
   AddHeatTransferFluid();
   h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
     u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
     EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
     EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
     const int m[] = {0, 20, 40};
@@ -594,7 +595,8 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
     u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
     EXPECT_TRUE(f.BTN_HeatRateConstants.visible());
     u.click(f.BTN_HeatRateConstants);
-    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "Mass Flow Rate");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(2, 1), "lbm/sec");
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });

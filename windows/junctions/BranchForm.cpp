@@ -47,11 +47,7 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
                    [this](std::int16_t i, float v) { Branch().SetK_In(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetElevationDelta(i, v); }};
-  Losses.OpenPipe = [this](int number) {
-    if (CurrentJctIndex <= 0) return;
-    JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
-    if (JumpToPipeIndex > 0) BTN_Jump_Click();
-  };
+  Losses.ConnectPipes(*this, false);
   Transient.ValueHeader = [this](bool relative) -> std::string {
     const int kind = JctForm::Chosen(OPT_Flow);
     if (relative) return "% Flow of\r\nSteady State";

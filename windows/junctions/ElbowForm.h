@@ -39,6 +39,8 @@ class ElbowForm : public LossComponentWindow {
   void XferKindData() override;
   void CheckKindData(bool& failed) override;
   void ApplyHighlight(bool on) override;
+  // Every column of the bend's multiplier table is checked as a diameter.
+  std::string MultiplierCheckLabel(int) override { return "Diameter"; }
   void AfterShowData() override {
     if (!OPT_Type[3].value()) UpdateLossFromGeometry();
   }

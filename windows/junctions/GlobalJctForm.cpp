@@ -75,7 +75,7 @@ GlobalJctCommonForm::GlobalJctCommonForm(ui::Backend& backend) : ui::Form(backen
     const bool custom = CHK_DefaultIconSize.value() == 0;
     CMB_IconSize.setEnabled(custom);
     LBL_IconSize.setEnabled(custom);
-    if (custom && CMB_IconSize.listIndex() < 0) CMB_IconSize.setListIndex(CommonControls::FindComboIndexByItemData(CMB_IconSize, 0));
+    if (custom) CMB_IconSize.setListIndex(Junction::GetIconSizeIndex(COMPDATA::WorkspacePrefs.JunctionSize));
   };
   TXT_InitialHead.LostFocus = [this] { CheckInitialPressure(); };
   TXT_InitialTemperature.LostFocus = [this] { CheckInitialTemperature(); };

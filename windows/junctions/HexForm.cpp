@@ -2,19 +2,24 @@
 // boxes each model asks for, the link to another exchanger and the heat-rate curve.
 #include "windows/junctions/HexForm.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/curves/GRAPHICS_Curves.h"
@@ -92,6 +97,13 @@ HexForm::HexForm(ui::Backend& backend)
   BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
   BTN_HeatRateConstants.LostFocus = [this] { FlashConstantsButton(false); };
   TXT_HeatRateMaxAxisValue.setEnabled(false);
+  GRD_HeatRateConstants.editable = ui::EditKeyMouse;
+  GRD_HeatRateConstants.BeforeEdit = [this](int r, int c, bool& cancel) { OnHeatRateGridBeforeEdit(r, c, cancel); };
+  GRD_HeatRateConstants.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
+  GRD_HeatRateConstants.ValidateEdit = [this](int r, int, bool& cancel) { OnHeatRateGridValidate(r, cancel); };
+  GRD_HeatRateConstants.AfterEdit = [this](int r, int) { OnHeatRateGridAfterEdit(r); };
 }
 
 HexForm::~HexForm() = default;
@@ -136,6 +148,7 @@ void HexForm::ShowKindData() {
   }
   const int model = x.HexType == 8 ? 7 : x.HexType == 9 ? 6 : x.HexType;
   const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, model);
+  CMB_HeatExchangerType.tag.clear();
   CMB_HeatExchangerType.setListIndex(-1);
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
   const bool linked = x.LinkThermalToHexNumber() >= 1;
@@ -166,17 +179,35 @@ void HexForm::ShowKindData() {
 void HexForm::OnThermalModelClick() {
   const int model = ChosenModel();
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-  const bool secondary = SecondaryModel(model);
-  CHK_HeatTransferSecondary.setEnabled(secondary);
-  if (!secondary) CHK_HeatTransferSecondary.setValue(0);
-  if (model == 11) Units::FillEnthalpyUnitsList(CMB_ThermalUnits[6]);
-  else Units::FillTemperatureUnitsList(CMB_ThermalUnits[6]);
-  if (CMB_ThermalUnits[6].listIndex() < 0 && CMB_ThermalUnits[6].listCount() > 0) CMB_ThermalUnits[6].setListIndex(0);
+  const int previous = CMB_HeatExchangerType.tag.empty() ? -1 : CommonNumbers::ParseIntegerValue(CMB_HeatExchangerType.tag);
+  if (!SecondaryModel(model)) {
+    CHK_HeatTransferSecondary.setValue(0);
+    CHK_HeatTransferSecondary.setEnabled(false);
+    CMB_HeatTransferSecondary.setEnabled(false);
+  } else if (!SecondaryModel(previous)) {
+    // A partner needs a second exchanger in the model and a model junction to link from.
+    const bool partners = COMPDATA::JctTypeCounts[15] >= 2 && CurrentJctIndex >= 1;
+    if (!partners) CHK_HeatTransferSecondary.setValue(0);
+    CHK_HeatTransferSecondary.setEnabled(partners);
+  }
+  if (model == 7 || model == 8 || model == 10 || model == 11) {
+    ui::ComboBox& units = CMB_ThermalUnits[6];
+    const std::string remembered = units.text();
+    if (model == 11) Units::FillEnthalpyUnitsList(units);
+    else Units::FillTemperatureUnitsList(units);
+    const int family = model == 11 ? Units::kEnthalpy : model == 10 ? Units::kTempDiff : Units::kTemperature;
+    const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+    if ((remembered.empty() || !CommonControls::SelectComboItemByText(units, remembered)) &&
+        (preferred.empty() || !CommonControls::SelectComboItemByText(units, preferred)) && units.listCount() > 0)
+      units.setListIndex(0);
+  }
   LBL_Thermal[6].setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
   OnLinkClick();
   const bool curve = model == 12;
   BTN_HeatRateConstants.setVisible(curve);
   TAB_HeatRateCurve.setVisible(curve);
+  BTN_HeatRateConstants.setEnabled(curve);
+  TAB_HeatRateCurve.setEnabled(curve);
   if (curve) ShowHeatRateCurve(0);
   if (curve && !Loading && BTN_HeatRateConstants.visible()) {
     BTN_HeatRateConstants.setFocus();
@@ -200,40 +231,143 @@ void HexForm::OnLinkClick() {
   LBL_Secondary.setEnabled(SecondaryModel(model) && !linked);
 }
 
+const CRawDataSet* HexForm::HeatRateDataSet() const {
+  if (TempHeatRawDataObj) return TempHeatRawDataObj.get();
+  const std::string& key = Exchanger().HeatRateRawDataFileName;
+  if (!CommonStrings::IsTextSpecified(key)) return nullptr;
+  const CRawDataManager& manager = COMPDATA::RawDataManager();
+  const std::int16_t index = manager.GetDataSetIndex(key);
+  return index > 0 ? manager.RawDataSet(index) : nullptr;
+}
+
 void HexForm::ShowHeatRateCurve(int part) {
   CJctHeatExch& x = Exchanger();
+  // A curve without units takes the preferred flow kind and units.
+  if (ui::EqualNoCase(x.HeatRateFlowUnits, "None") || x.HeatRateFlowUnits.empty()) {
+    x.HeatRateFlowType = COMPDATA::InputPrefs.FlowRateType == 1 ? 1 : 0;
+    x.HeatRateFlowUnits = COMPDATA::GetDefaultFlowUnits(x.HeatRateFlowType);
+  }
+  const std::string& preferredHeatRate = COMPDATA::InputPrefs.PreferredUnits[Units::kHeatRate];
+  if ((ui::EqualNoCase(x.HeatRateCurveUnits, "None") || x.HeatRateCurveUnits.empty()) && CommonStrings::IsTextSpecified(preferredHeatRate))
+    x.HeatRateCurveUnits = preferredHeatRate;
   if (part == 0 || part == 3) Junction::ShowCurveFitEquation(x.HeatRateFlowType, 6, x.HeatRateCurveFitType, 0, false, IMG_HeatRateEquation);
-  if (part == 0) TXT_HeatRateMaxAxisValue.setText(x.HeatRateMaxGraphX > 0.0f ? CommonNumbers::NumberToText(x.HeatRateMaxGraphX) : std::string());
+  TXT_HeatRateMaxAxisValue.setText(x.HeatRateMaxGraphX > 0.0f ? CommonNumbers::NumberToText(x.HeatRateMaxGraphX) : std::string());
   std::vector<float> constants;
   if (x.HeatRateCurveFitType == 1)
     for (std::int16_t i = 0; i < x.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(x.HeatRateCurveFitConstant(i));
+  const CRawDataSet* points = x.HeatRateCurveFitType == 2 ? HeatRateDataSet() : nullptr;
   if (part == 0 || part == 1) {
-    GRD_HeatRateConstants.setCols(2);
-    GRD_HeatRateConstants.setColWidth(0, 2700);
-    GRD_HeatRateConstants.setColWidth(1, 1800);
-    GRD_HeatRateConstants.setFixedCols(1);
-    GRD_HeatRateConstants.setFixedRows(1);
-    GRD_HeatRateConstants.setRows(3 + static_cast<int>(constants.size()));
-    GRD_HeatRateConstants.setTextMatrix(0, 0, "Parameter");
-    GRD_HeatRateConstants.setTextMatrix(0, 1, "Value");
-    GRD_HeatRateConstants.setTextMatrix(1, 0, "X: " + Junction::GetFlowParameterName(x.HeatRateFlowType, 0));
-    GRD_HeatRateConstants.setTextMatrix(1, 1, CommonStrings::IsTextSpecified(x.HeatRateFlowUnits) ? x.HeatRateFlowUnits : std::string());
-    GRD_HeatRateConstants.setTextMatrix(2, 0, "Y: Heat Rate");
-    GRD_HeatRateConstants.setTextMatrix(2, 1, CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : std::string());
-    for (std::size_t i = 0; i < constants.size(); ++i) {
-      GRD_HeatRateConstants.setTextMatrix(static_cast<int>(i) + 3, 0, std::string(1, static_cast<char>('a' + i)));
-      GRD_HeatRateConstants.setTextMatrix(static_cast<int>(i) + 3, 1, CommonNumbers::NumberToText(constants[i]));
+    ui::FlexGrid& g = GRD_HeatRateConstants;
+    const bool curveKind = x.HeatRateCurveFitType == 1 || x.HeatRateCurveFitType == 2;
+    const bool noConstants = x.HeatRateCurveFitType == 1 && constants.empty();
+    const int rows = 3 + (curveKind ? 2 : 0) + (x.HeatRateCurveFitType == 1 ? std::max<int>(1, static_cast<int>(constants.size())) : 0);
+    g.setCols(2);
+    g.setFixedCols(1);
+    g.setFixedRows(1);
+    g.setRows(rows);
+    g.setTextMatrix(0, 0, "Parameter");
+    g.setTextMatrix(0, 1, "Value");
+    int r = 1;
+    const auto row = [&](const std::string& label, const std::string& value, int kind) {
+      g.setTextMatrix(r, 0, label);
+      g.setTextMatrix(r, 1, value);
+      g.setRowData(r, kind);
+      ++r;
+    };
+    row("Flow Parameter", Junction::GetFlowParameterName(x.HeatRateFlowType, 0), 1);
+    row("Flow Units", x.HeatRateFlowUnits, 2);
+    if (curveKind) {
+      row("Heat Rate Parameter", "Heat Rate", 5);
+      row("Heat Rate Units", CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : preferredHeatRate, 6);
     }
+    for (std::size_t i = 0; i < constants.size(); ++i)
+      row(std::string(1, static_cast<char>('a' + i)), CommonNumbers::NumberToText(constants[i]), 100 + static_cast<int>(i));
+    if (noConstants) row("", "None", 0);
+    g.setRows(r);
+    g.autoSize(0, 1);
+    g.setColWidth(1, g.colWidth(1) + 240);
+    g.setColAlignment(0, ui::AlignRightCenter);
+    g.setColAlignment(1, ui::AlignLeftCenter);
   }
   if (part == 0 || part == 2) {
-    if (x.HeatRateCurveFitType == 2) {
-      GRAPHICS::PlotRawDataSet(GRA_HeatRateCurve, 0, TempHeatRawDataObj.get(), 1, false);
-    } else if (!constants.empty() && x.HeatRateMaxGraphX > 0.0f) {
+    GRA_HeatRateCurve.model.reset(1);
+    GRA_HeatRateCurve.model.bottomTitle = Junction::GetFlowParameterName(x.HeatRateFlowType, 1) + " (" + x.HeatRateFlowUnits + ")";
+    GRA_HeatRateCurve.model.leftTitle = "Heat Rate " + CommonStrings::Parenthesize(x.HeatRateCurveUnits, false);
+    if (points) {
+      GRAPHICS::PlotRawDataSet(GRA_HeatRateCurve, 0, points, 1, false);
+    } else if (std::any_of(constants.begin(), constants.end(), [](float c) { return c != 0.0f; }) && x.HeatRateMaxGraphX > 0.0f) {
       float lower = 0.0f;
       GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower, 50,
                              false, 0.0f);
     }
     GRA_HeatRateCurve.drawGraph();
+  }
+}
+
+void HexForm::OnHeatRateGridBeforeEdit(int row, int col, bool& cancel) {
+  ui::FlexGrid& g = GRD_HeatRateConstants;
+  g.comboList.clear();
+  const int kind = ui::ToInt(g.rowData(row));
+  if (kind <= 0 || col <= 0 || kind == 5) {
+    cancel = true;
+    return;
+  }
+  if (kind == 1) g.comboList = Junction::GetCurveParameterLabel(1, 0, -1);
+  else if (kind == 2) g.comboList = Junction::GetCurveParameterLabel(2, Exchanger().HeatRateFlowType, 0);
+  else if (kind == 6) g.comboList = Junction::GetCurveParameterLabel(6, 1, 0);
+}
+
+void HexForm::OnHeatRateGridValidate(int row, bool& cancel) {
+  ui::FlexGrid& g = GRD_HeatRateConstants;
+  if (ui::ToInt(g.rowData(row)) < 100) return;
+  const std::string text = CommonStrings::TrimBlanks(g.editText());
+  if (text.empty()) {
+    g.setEditText("0");
+    return;
+  }
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    COMMON::ShowMessageBox("Only real numbers are allowed for constants. Please enter a new constant.", COMMON::kMsgExclamation);
+    cancel = true;
+  }
+}
+
+void HexForm::OnHeatRateGridAfterEdit(int row) {
+  ui::FlexGrid& g = GRD_HeatRateConstants;
+  CJctHeatExch& x = Exchanger();
+  const int kind = ui::ToInt(g.rowData(row));
+  const std::string text = CommonStrings::TrimBlanks(g.textMatrix(row, 1));
+  switch (kind) {
+    case 1: {
+      const std::int16_t flow = Junction::FindFlowParameterByName(text);
+      if (flow >= 0 && flow <= 1 && flow != x.HeatRateFlowType) {
+        x.HeatRateFlowType = flow;
+        const std::string unit = COMPDATA::InputPrefs.PreferredUnits[flow == 0 ? Units::kVolFlow : Units::kMassFlow];
+        if (row + 1 < g.rows()) g.setTextMatrix(row + 1, 1, unit);
+        x.HeatRateFlowUnits = unit;
+      }
+      ShowHeatRateCurve(2);
+      ShowHeatRateCurve(3);
+      break;
+    }
+    case 2:
+      x.HeatRateFlowUnits = text;
+      ShowHeatRateCurve(2);
+      break;
+    case 5:
+      ShowHeatRateCurve(2);
+      ShowHeatRateCurve(3);
+      break;
+    case 6:
+      x.HeatRateCurveUnits = text;
+      ShowHeatRateCurve(2);
+      break;
+    default:
+      if (kind >= 100) {
+        if (x.HeatRateMaxGraphX <= 0.0f) x.HeatRateMaxGraphX = 50.0f;
+        x.SetHeatRateCurveFitConstant(static_cast<std::int16_t>(kind - 100), CommonNumbers::ParseSingleValue(text));
+        ShowHeatRateCurve(2);
+      }
+      break;
   }
 }
 

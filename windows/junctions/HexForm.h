@@ -109,6 +109,13 @@ class HexForm : public LossComponentWindow {
   void OnThermalModelClick();
   void OnLinkClick();
   void BTN_HeatRateConstants_Click();
+  // The heat-rate grid's editing: parameter and unit rows by drop-down list, constants typed.
+  void OnHeatRateGridBeforeEdit(int row, int col, bool& cancel);
+  void OnHeatRateGridValidate(int row, bool& cancel);
+  void OnHeatRateGridAfterEdit(int row);
+  // The X-Y points of the heat-rate curve: the window's edited set, else the model's set the
+  // exchanger names; null when neither.
+  const CRawDataSet* HeatRateDataSet() const;
   int ChosenModel() const;
   std::int16_t storedLink_ = -1;
   void FillThermalUnits();

@@ -206,6 +206,23 @@ ui::Layout PipeLossPage::Arrangement() {
   return Column({Row({ui::Layout(GRD_PipeData).grow(), Column({Row({LBL_ElevDeltaUnits, CMB_ElevDeltaUnits}), BTN_MakePipesSame, Stretch()})}).grow()});
 }
 
+void PipeLossPage::ConnectPipes(JctWindow& window, bool popups) {
+  OpenPipe = [&window](int number) {
+    if (window.CurrentJctIndex <= 0) return;
+    window.JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
+    if (window.JumpToPipeIndex > 0) window.BTN_Jump_Click();
+  };
+  if (!popups) return;
+  GRD_PipeData.MouseDown = [this, &window](int button, int, ui::Twips x, ui::Twips y) {
+    if (button != ui::RightButton || window.PipePopupShown() || window.CurrentJctIndex <= 0) return;
+    if (x >= GRD_PipeData.colWidth(0) || y <= GRD_PipeData.rowHeight(0)) return;
+    window.ShowPipePopup(Junction::GetGridRowAtPosition(GRD_PipeData, y), GRD_PipeData, x, y, 200);
+  };
+  GRD_PipeData.MouseUp = [&window](int button, int, ui::Twips, ui::Twips) {
+    if (button == ui::RightButton) window.HidePipePopup();
+  };
+}
+
 void PipeLossPage::Fill(const CJctCommon& jct, bool modelJunction) {
   ui::FlexGrid& g = GRD_PipeData;
   g.setRows(1);

@@ -13,6 +13,8 @@
 
 class CJctCommon;
 
+class JctWindow;
+
 namespace JctForm {
 
 // The index of the option set, -1 when none is.
@@ -81,6 +83,9 @@ struct PipeLossPage {
   std::function<void(int pipeNumber)> OpenPipe;
 
   ui::Layout Arrangement();
+  // A double-click on a pipe number accepts the window and opens that pipe; with popups, the
+  // right button on a pipe number shows the pipe's pop-up data until it is released.
+  void ConnectPipes(JctWindow& window, bool popups);
   // Values of pipes no longer in the model read 0.
   void Fill(const CJctCommon& jct, bool modelJunction);
   // Reads every row back when the first row names a pipe (or is the template row).

@@ -14,6 +14,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
@@ -89,7 +90,7 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   LBL_ConnectedPipe.DblClick = [this](int index) { OnConnectedPipeDblClick(index); };
   LBL_ConnectedPipe.MouseDown = [this](int index, int button, int, ui::Twips x, ui::Twips y) { OnConnectedPipeMouseDown(index, button, x, y); };
   LBL_ConnectedPipe.MouseUp = [this](int, int button, int, ui::Twips, ui::Twips) {
-    if (button == ui::RightButton && pipePopup_ && pipePopup_->visible()) pipePopup_->hide();
+    if (button == ui::RightButton) HidePipePopup();
   };
   TXT_InitialHead.LostFocus = [this] {
     bool failed = false;
@@ -337,10 +338,7 @@ void JctWindow::OnDefaultIconSizeClick() {
   const bool useDefault = CHK_DefaultIconSize.value() == 1;
   CMB_IconSize.setEnabled(!useDefault);
   LBL_IconSize.setEnabled(!useDefault);
-  if (!useDefault && CMB_IconSize.listIndex() < 0) {
-    const int at = CommonControls::FindComboIndexByItemData(CMB_IconSize, 0);
-    CMB_IconSize.setListIndex(at);
-  }
+  if (!useDefault) CMB_IconSize.setListIndex(Junction::GetIconSizeIndex(COMPDATA::WorkspacePrefs.JunctionSize));
 }
 
 void JctWindow::OnInitialHeadClick(int index) { Junction::FillInitialConditionUnits(static_cast<std::int16_t>(index), CMB_InitialHeadUnits, false); }
@@ -355,12 +353,24 @@ void JctWindow::OnConnectedPipeDblClick(int index) {
 void JctWindow::OnConnectedPipeMouseDown(int index, int button, ui::Twips x, ui::Twips y) {
   const std::string text = LBL_ConnectedPipe[index].caption();
   if (button != ui::RightButton || text == "None" || !LBL_ConnectedPipe[index].enabled()) return;
+  ShowPipePopup(CommonNumbers::ParseIntegerValue(text), LBL_ConnectedPipe[index], x, y);
+}
+
+void JctWindow::ShowPipePopup(int pipeNumber, ui::Control& over, ui::Twips x, ui::Twips y, ui::Twips below) {
+  if (pipeNumber == 0 || pipePopup_) return;
   PopupDisplayForm popup(backend());
-  if (!WORKMOD::FillPipePopup(popup, CommonNumbers::ParseIntegerValue(text))) return;
-  WORKMOD::PositionFormNearObject(popup, *this, x + LBL_ConnectedPipe[index].left() + FRM_Pipes.left(),
-                                  y + LBL_ConnectedPipe[index].top() + FRM_Pipes.top());
+  if (!WORKMOD::FillPipePopup(popup, pipeNumber)) return;
+  // The point in the window's client area.
+  const ui::Point screen = backend().services().clientToScreen(over, {x, y + below});
+  const ui::Twips border = (width() - scaleWidth()) / 2;
+  const ui::Twips caption = height() - scaleHeight() - border;
+  WORKMOD::PositionFormNearObject(popup, *this, screen.x - left() - border, screen.y - top() - caption);
   pipePopup_ = &popup;
   popup.show(ui::Modal, this);
   pipePopup_ = nullptr;
   popup.unload();
+}
+
+void JctWindow::HidePipePopup() {
+  if (pipePopup_ && pipePopup_->visible()) pipePopup_->hide();
 }

@@ -146,6 +146,12 @@ class JctWindow : public ui::Form {
   bool DataOK();
   // Jump (also F5 with JumpToJctIndex set).
   void BTN_Jump_Click();
+  // The pop-up data of a pipe shown at the point (x, y + below) of a control of the window, until
+  // the right button is released or the pop-up closes itself; nothing for pipe number 0.
+  void ShowPipePopup(int pipeNumber, ui::Control& over, ui::Twips x, ui::Twips y, ui::Twips below = 0);
+  // Hides the pipe pop-up when it shows (the right button released).
+  void HidePipePopup();
+  bool PipePopupShown() const { return pipePopup_ != nullptr; }
   // The function keys F1, F2, F5 and Ctrl+K.
   void HandleKey(int& key, int shift);
   // Redraws the highlighting for the present contents (F2 twice); nothing while loading.
@@ -189,6 +195,8 @@ class JctWindow : public ui::Form {
   virtual void FillTypeLists() {}
   // Paints the type's fields by the highlight rules (on) or restores their colours.
   virtual void ApplyHighlight(bool on) { (void)on; }
+  // False for a window whose highlighting leaves the elevation and connected-pipe rows to itself.
+  virtual bool HasCommonHighlightRows() const { return true; }
   // Ends cell edits in progress in the type's tables before the entries are checked.
   virtual void EndTableEdits() {}
   // Drops the window's temporary curve data before another junction is shown.

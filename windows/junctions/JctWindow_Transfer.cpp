@@ -22,6 +22,8 @@
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctType.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/OUTPUT.h"
@@ -330,6 +332,13 @@ bool JctWindow::DataOK() {
   const bool oldRawDataNamed = CommonStrings::IsTextSpecified(oldRawData);
   if (CurrentJctIndex > 0 && oldRawDataNamed && !ui::EqualNoCase(FormJctObj->RawDataFileName, oldRawData))
     COMPDATA::RawDataManager().RemoveRawDataReference(oldRawData, model->Number(), COMPDATA::ScenarioHost().CurrentNumber());
+  // The workspace marks junctions whose transient values vary: a change of that redraws the labels.
+  if (CJctType* edited = FormJctObj->SpecificJunctionType(); edited && edited->JctSupportsTransientData) {
+    CJctType* stored = model->SpecificJunctionType();
+    const CRawDataSet* before = stored ? stored->TransientData(0) : nullptr;
+    const CRawDataSet* after = edited->TransientData(0);
+    if (!before || !after || before->YDataVaries(1) != after->YDataVaries(1)) GLOBAL::LabelsChanged = true;
+  }
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
   model->CopyMeFrom(*FormJctObj, 2);
@@ -383,7 +392,7 @@ void JctWindow::HandleKey(int& key, int shift) {
       if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
       else COMPDATA::InputPrefs.Highlight = highlightOn_ ? -1 : 0;
     }
-    ApplyCommonHighlight(highlightOn_);
+    if (HasCommonHighlightRows()) ApplyCommonHighlight(highlightOn_);
     ApplyHighlight(highlightOn_);
   } else if (key == ui::Key::F5) {
     if (GLOBAL::NumJcts <= 1 || formUsage_ == 5) return;
@@ -414,10 +423,8 @@ void JctWindow::Paint(ui::Control& field, bool on, bool required, bool applicabl
     field.setBackColor(ui::kButtonFace);
     return;
   }
-  bool empty = false;
-  if (auto* box = dynamic_cast<ui::TextBox*>(&field)) empty = CommonStrings::TrimBlanks(box->text()).empty();
-  else if (auto* combo = dynamic_cast<ui::ComboBox*>(&field)) empty = combo->text().empty();
-  field.setBackColor(on && required && empty ? Junction::GetHighlightColor() : ui::kWindowBackground);
+  // A required field stays marked while highlighting is on, whether or not it holds a value.
+  field.setBackColor(on && required ? Junction::GetHighlightColor() : ui::kWindowBackground);
 }
 
 void JctWindow::PaintLabel(ui::Label& label, bool highlight) {

@@ -169,6 +169,8 @@ class LossComponentWindow : public JctWindow {
   void XferMultipliers();
   void OnFlashTick();
   void OnMultiplierValidate(int row, int col, bool& cancel);
+  // The label a typed multiplier table cell is checked under; empty for a column left unchecked.
+  virtual std::string MultiplierCheckLabel(int col);
   void OnTableTool(int tool);
   int flashCount_ = 0;
   int optionalPage_ = 1;

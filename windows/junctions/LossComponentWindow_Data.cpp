@@ -234,18 +234,22 @@ void LossComponentWindow::XferMultipliers() {
 }
 
 void LossComponentWindow::OnMultiplierValidate(int row, int col, bool& cancel) {
-  const std::string text = CommonStrings::TrimBlanks(GRD_LossMultiplier.editText());
   (void)row;
-  if (text.empty()) return;
-  if (!CommonNumbers::IsNumericRegional(text) || CommonNumbers::ParseSingleValue(text) <= 0.0f) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox(std::string(col == 1 ? "Diameters" : col == 2 ? "Loss multipliers" : "Loss values") +
-                               " in the loss multiplier table must be numbers greater than zero.",
-                           COMMON::kMsgExclamation);
+  const std::string text = CommonStrings::TrimBlanks(GRD_LossMultiplier.editText());
+  if (!Junction::CheckLossMultiplierEntry(text, MultiplierCheckLabel(col))) {
     cancel = true;
     return;
   }
-  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (!text.empty() && !Loading) Junction::MatchCustomListText(CMB_CustomList);
+}
+
+std::string LossComponentWindow::MultiplierCheckLabel(int col) {
+  if (col == 1) return "Diameter";
+  if (col == 2) return "Multiplier";
+  // The optional column is checked only for the constant loss kinds.
+  const int kind = ChosenLossKind();
+  if (col == 3 && (kind == 0 || kind == 1)) return GRD_LossMultiplier.textMatrix(0, 3);
+  return {};
 }
 
 Junction::LossCurvePage LossComponentWindow::CurvePage() {

@@ -48,11 +48,7 @@ PressureJctForm::PressureJctForm(ui::Backend& backend) : JctWindow(backend, Pres
                    [this](std::int16_t i, float v) { PressureJct().SetK_In(i, v); },
                    [this](std::int16_t i, float v) { PressureJct().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { PressureJct().SetElevationDelta(i, v); }};
-  Losses.OpenPipe = [this](int number) {
-    if (CurrentJctIndex <= 0) return;
-    JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
-    if (JumpToPipeIndex > 0) BTN_Jump_Click();
-  };
+  Losses.ConnectPipes(*this, true);
   Transient.ValueHeader = [this](bool relative) -> std::string {
     return relative ? "% Pressure of\r\nSteady State" : "Pressure\r\n(" + CMB_PressureUnits.text() + ")";
   };

@@ -99,6 +99,8 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     RefreshHighlight();
   };
   CHK_ViscosityCorrection.Click = [this] { OnViscosityCheck(); };
+  OPT_HeadCorrection.Click = [this](int i) { OnHeadCorrectionClick(i); };
+  OPT_BEPFlow.Click = [this](int i) { OnBEPFlowClick(i); };
   OPT_MultiplePumps.Click = [this](int i) { OnMultiplePumpsClick(i); };
   Transient.Relayout = [this] { SetupTransientGridHeadings(); };
   OPT_IncludeCost.Click = [this](int) { OnIncludeCostClick(); };
@@ -457,36 +459,69 @@ void PumpForm::OnViscosityCheck() {
       correction = p.MaxEfficiencyType >= 1 ? 1 : 0;
       if (p.RatedPumpSpeedRPM > 0) TXT_RatedPumpSpeedRPM.setText(CommonNumbers::NumberToText(p.RatedPumpSpeedRPM));
     }
-    const CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
-    const bool efficiencyData = c && c->EfficiencyDataExists();
-    if (TypeChosen(OPT_Type) != 0 || !efficiencyData) {
-      if (correction == 0) {
-        OPT_HeadCorrection[0].setValue(true);
-        CommonControls::EnableContainerControls(*this, FRM_BEPFlow, false);
-      } else {
-        OPT_HeadCorrection[1].setValue(true);
-        OPT_BEPFlow[1].setEnabled(false);
-        OPT_BEPFlow[0].setValue(true);
-        CommonControls::SetTextBoxEnabled(TXT_MaxEffFlowRate, true);
-        if (viscosityFirstShow_ && p.MaxEfficiencyFlow > 0 &&
-            CommonControls::SelectComboItemByText(CMB_MaxEffFlowRateUnits, p.MaxEfficiencyFlowUnits))
-          TXT_MaxEffFlowRate.setText(CommonNumbers::NumberToText(p.MaxEfficiencyFlow));
-      }
+    OnHeadCorrectionClick(correction);
+    RefreshHighlight();
+  }
+  viscosityFirstShow_ = false;
+}
+
+void PumpForm::OnHeadCorrectionClick(int index) {
+  const CJctPump& p = Pump();
+  const CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
+  const bool efficiencyData = c && c->EfficiencyDataExists();
+  if (TypeChosen(OPT_Type) != 0 || !efficiencyData) {
+    if (index == 0) {
+      OPT_HeadCorrection[0].setValue(true);
+      CommonControls::EnableContainerControls(*this, FRM_BEPFlow, false);
     } else {
-      OPT_HeadCorrection[0].setEnabled(false);
+      // The flow at the best efficiency point is the user's to give.
+      CommonControls::EnableContainerControls(*this, FRM_BEPFlow, true);
+      OPT_HeadCorrection[0].setEnabled(true);
+      OPT_HeadCorrection[1].setEnabled(true);
       OPT_HeadCorrection[1].setValue(true);
-      OPT_BEPFlow[1].setEnabled(true);
-      OPT_BEPFlow[1].setValue(true);
-      OPT_BEPFlow[0].setEnabled(false);
-      CommonControls::SetTextBoxEnabled(TXT_MaxEffFlowRate, false, true, true);
+      OnBEPFlowClick(0);
+      if (!Loading && TXT_MaxEffFlowRate.effectivelyEnabled() && TXT_MaxEffFlowRate.effectivelyVisible())
+        TXT_MaxEffFlowRate.setFocus();
+    }
+  } else {
+    // A pump curve with efficiency data always takes its own best efficiency flow.
+    OPT_HeadCorrection[0].setEnabled(false);
+    OPT_HeadCorrection[1].setValue(true);
+    OnBEPFlowClick(1);
+  }
+  RefreshHighlight();
+}
+
+void PumpForm::OnBEPFlowClick(int index) {
+  const CJctPump& p = Pump();
+  if (index == 0) {
+    OPT_BEPFlow[1].setEnabled(false);
+    OPT_BEPFlow[0].setEnabled(true);
+    OPT_BEPFlow[0].setValue(true);
+    CommonControls::SetTextBoxEnabled(TXT_MaxEffFlowRate, true);
+    TXT_MaxEffFlowRate.setText("");
+    CMB_MaxEffFlowRateUnits.setEnabled(true);
+    const std::string unit = CMB_MaxEffFlowRateUnits.text();
+    Units::FillVolFlowUnitsList(CMB_MaxEffFlowRateUnits);
+    if (viscosityFirstShow_ && (p.MaxEfficiencyType == 1 || p.MaxEfficiencyType == 2)) {
+      if (p.MaxEfficiencyFlow > 0 && CommonControls::SelectComboItemByText(CMB_MaxEffFlowRateUnits, p.MaxEfficiencyFlowUnits))
+        TXT_MaxEffFlowRate.setText(CommonNumbers::NumberToText(p.MaxEfficiencyFlow));
+    } else if (CommonStrings::IsTextSpecified(unit)) {
+      CommonControls::SelectComboItemByText(CMB_MaxEffFlowRateUnits, unit);
+    }
+  } else {
+    OPT_BEPFlow[1].setEnabled(true);
+    OPT_BEPFlow[1].setValue(true);
+    OPT_BEPFlow[0].setEnabled(false);
+    CommonControls::SetTextBoxEnabled(TXT_MaxEffFlowRate, false, true, true);
+    CMB_MaxEffFlowRateUnits.setEnabled(false);
+    if (p.PumpConfig(p.CurrentConfig)) {
       CMB_MaxEffFlowRateUnits.clear();
       CMB_MaxEffFlowRateUnits.addItem(p.FlowUnits);
       CMB_MaxEffFlowRateUnits.setListIndex(0);
       TXT_MaxEffFlowRate.setText(CommonNumbers::NumberToText(p.BEP_Flow()));
     }
-    RefreshHighlight();
   }
-  viscosityFirstShow_ = false;
 }
 
 void PumpForm::OnMultiplePumpsClick(int index) {

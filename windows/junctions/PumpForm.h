@@ -234,6 +234,8 @@ class PumpForm : public JctWindow {
   void ShowCurrentConfig();
   void SetupControlSetpoint();
   void OnViscosityCheck();
+  void OnHeadCorrectionClick(int index);
+  void OnBEPFlowClick(int index);
   void OnMultiplePumpsClick(int index);
   void OnHeatAddedClick(int index);
   void OnDeratingMethodClick(int index);

@@ -14,6 +14,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/OUTPUT_Model.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
@@ -29,6 +30,7 @@
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/LinkedPipeGroups.h"
 #include "platform/ui/TextCompare.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/junctions/PumpForm.h"
 
 namespace {
@@ -483,11 +485,34 @@ void PumpForm::AfterStore(CJctCommon& modelJct) {
     if (CommonStrings::IsTextSpecified(key)) p->SetConfigRawDataFileName(config, key);
   }
   if (FormUsage() != 2) {
+    // The current scenario takes the junction whose curve data sets were saved or dropped.
+    bool scenarioChanged = false;
+    for (std::size_t i = 1; i < tempSaveStatus_.size(); ++i)
+      if (tempSaveStatus_[i] == 1 || tempSaveStatus_[i] == -2) scenarioChanged = true;
+    if (scenarioChanged)
+      if (CScenarioManager* manager = COMPDATA::ScenarioManager.get()) manager->UpdateCurrentScenario();
     for (std::int16_t k = 1; k <= p->NumConfigs(); ++k)
       if (const CPumpConfiguration* c = p->PumpConfig(k); c && CommonStrings::IsTextSpecified(c->RawDataFileName)) {
         std::string key = c->RawDataFileName;
         p->UpdateRawDataRefs(key, modelJct.Number());
       }
+    // A deleted configuration gives up its data set; a configuration now naming another set
+    // moves the references under its old name to the new one.
+    CRawDataManager& raw = COMPDATA::RawDataManager();
+    const std::int16_t number = modelJct.Number();
+    for (std::size_t i = 1; i < tempRawData_.size() && i < tempOriginalKey_.size(); ++i) {
+      const std::string& original = tempOriginalKey_[i];
+      if (!CommonStrings::IsTextSpecified(original)) continue;
+      if (tempConfigIndex_[i] == -1) {
+        raw.RemoveRawDataReference(original, number, COMPDATA::ScenarioHost().CurrentNumber());
+        raw.ChangeRawDataRefsOnDataSetChange(number, 1, original, "None");
+        continue;
+      }
+      const CPumpConfiguration* c = p->PumpConfig(tempConfigIndex_[i]);
+      if (!c) continue;
+      const std::string key = CommonStrings::IsTextSpecified(c->RawDataFileName) ? c->RawDataFileName : std::string("None");
+      if (!ui::EqualNoCase(key, original)) raw.ChangeRawDataRefsOnDataSetChange(number, 1, original, key);
+    }
   }
   if (p->PumpType() != 0) p->ClearConfigs();
   if (p->NumConfigs() >= 2) p->SortConfigsByImpeller();

@@ -129,6 +129,14 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     UpdateZeroDepthNote();
   };
   GRD_PipeData.RowColChange = [this] { OnPipeCellChange(); };
+  GRD_PipeData.MouseDown = [this](int button, int, ui::Twips x, ui::Twips y) {
+    if (button != ui::RightButton || PipePopupShown() || CurrentJctIndex <= 0) return;
+    if (x >= GRD_PipeData.colWidth(0) || y <= GRD_PipeData.rowHeight(0)) return;
+    ShowPipePopup(Junction::GetGridRowAtPosition(GRD_PipeData, y), GRD_PipeData, x, y, 200);
+  };
+  GRD_PipeData.MouseUp = [this](int button, int, ui::Twips, ui::Twips) {
+    if (button == ui::RightButton) HidePipePopup();
+  };
   GRD_PipeData.DblClick = [this] {
     if (CurrentJctIndex <= 0 || GRD_PipeData.col() != 0) return;
     const int number = CommonNumbers::ParseIntegerValue(GRD_PipeData.textMatrix(GRD_PipeData.row(), 0));

@@ -58,11 +58,7 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
                    [this](std::int16_t i, float v) { Spray().SetK_In(i, v); },
                    [this](std::int16_t i, float v) { Spray().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { Spray().SetElevationDelta(i, v); }};
-  Losses.OpenPipe = [this](int number) {
-    if (CurrentJctIndex <= 0) return;
-    JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
-    if (JumpToPipeIndex > 0) BTN_Jump_Click();
-  };
+  Losses.ConnectPipes(*this, true);
   // The transient tables scale the discharge: the sprinkler K, or Cd times the flow area.
   Transient.ValueHeader = [this](bool relative) -> std::string {
     if (relative) return OPT_Loss[1].value() ? "% K of\r\nSteady State" : "% CdA of\r\nSteady State";

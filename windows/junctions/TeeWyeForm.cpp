@@ -90,8 +90,15 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
     rotation_ = ((FormJctObj->IconRotation % 4) + 4) % 4;
     ShowArrangement();
   };
+  LBL_Pipes.MouseDown = [this](int leg, int button, int, ui::Twips x, ui::Twips y) {
+    if (button != ui::RightButton) return;
+    ShowPipePopup(LegPipeNumber(leg), LBL_Pipes[leg], x, y);
+  };
+  LBL_Pipes.MouseUp = [this](int, int button, int, ui::Twips, ui::Twips) {
+    if (button == ui::RightButton) HidePipePopup();
+  };
   LBL_Pipes.DblClick = [this](int leg) {
-    const int number = CommonNumbers::ParseIntegerValue(CMB_Pipes[leg].text().substr(CMB_Pipes[leg].text().empty() ? 0 : 1));
+    const int number = LegPipeNumber(leg);
     if (number == 0 || CurrentJctIndex <= 0) return;
     JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
     if (JumpToPipeIndex > 0) BTN_Jump_Click();
@@ -100,6 +107,12 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
     frameClick(previous);
     Junction::MarkTab(TAB_Specs, 1, JctForm::Text(TXT_DesignFactorJct) != "1" ? "jctwin-optional" : "");
   };
+}
+
+int TeeWyeForm::LegPipeNumber(int leg) {
+  // The leg's list shows its pipe as the direction sign and the number.
+  const std::string text = CMB_Pipes[leg].text();
+  return std::abs(CommonNumbers::ParseIntegerValue(text.substr(text.empty() ? 0 : 1)));
 }
 
 CJctTeeWye& TeeWyeForm::TeeWye() const { return *FormJctObj->TypedSlot<CJctTeeWye>(7); }

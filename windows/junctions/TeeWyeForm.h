@@ -46,6 +46,8 @@ class TeeWyeForm : public JctWindow {
   void AfterStore(CJctCommon& modelJct) override;
 
  private:
+  // The number of the pipe chosen for a leg; 0 when none.
+  int LegPipeNumber(int leg);
   int rotation_ = 0;
   int previous_[3] = {0, 1, 2};
   bool swapping_ = false;

@@ -306,11 +306,9 @@ void ThreeWayForm::EndTableEdits() {
 }
 
 void ThreeWayForm::ApplyHighlight(bool on) {
-  Paint(TXT_DesignFactorJct, on, false);
-  Paint(CMB_PctOpen, on, true);
   PaintEventValues(Transient, on);
-  // The three legs are chosen on the loss model page, not named as upstream and downstream.
-  for (int i = 0; i <= 1; ++i) PaintLabel(LBL_ConnectedPipe[i], false);
+  Paint(TXT_Elevation, on, true);
+  Paint(CMB_PctOpen, on, true);
 }
 
 void ThreeWayForm::XferTypeDataFromForm() {

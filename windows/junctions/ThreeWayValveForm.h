@@ -60,6 +60,7 @@ class ThreeWayForm : public JctWindow {
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
+  bool HasCommonHighlightRows() const override { return false; }
   void EndTableEdits() override;
   void AfterStore(CJctCommon& modelJct) override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }

@@ -409,22 +409,12 @@ void ValveForm::SetupLossMultiplierGrid() {
 void ValveForm::OnMultiplierValidate(int row, int col, bool& cancel) {
   (void)row;
   const std::string text = CommonStrings::TrimBlanks(GRD_LossMultiplier.editText());
-  if (text.empty()) return;
-  if (!CommonNumbers::IsNumericRegional(text)) {
-    COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
-    cancel = true;
-    return;
-  }
   const int loss = ValveWindows::Chosen(OPT_Loss);
   std::string label;
   if (col == 1) label = "Diameter";
   else if (col == 2) label = "Multiplier";
   else if (col == 3 && (loss == 0 || loss == 1)) label = GRD_LossMultiplier.textMatrix(0, 3);
-  if (label.empty()) return;
-  std::string message;
-  bool failed = false;
-  CommonControls::CheckValueLimits(text, label, 0.0f, CommonControls::kLimitAllowed, 0.0f, CommonControls::kNoMaximum, true, message, failed);
-  if (failed) cancel = true;
+  if (!Junction::CheckLossMultiplierEntry(text, label)) cancel = true;
 }
 
 void ValveForm::OnLocalMenu(int tool) {

@@ -114,16 +114,13 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   TXT_InnerDiameter.LostFocus = [this] { OnDiameterLostFocus(); };
   TXT_InnerDiameter.Change = [this] {
     DiameterChanged = true;
+    RefreshSummaryIfDiameterChanged();
   };
   CMB_InnerDiameterUnits.Click = [this] { OnDiameterUnitsClick(); };
   TXT_NonCylinder1.LostFocus = [this] { UpdateHydraulicDiameter(); };
   TXT_NonCylinder2.LostFocus = [this] { UpdateHydraulicDiameter(); };
-  CMB_NonCylinder1Units.Click = [this] {
-    if (!Loading) UpdateHydraulicDiameter();
-  };
-  CMB_NonCylinder2Units.Click = [this] {
-    if (!Loading) UpdateHydraulicDiameter();
-  };
+  CMB_NonCylinder1Units.Click = [this] { OnDimensionUnitsClick(TXT_NonCylinder1, CMB_NonCylinder1Units, GetGeometryCode() == 2); };
+  CMB_NonCylinder2Units.Click = [this] { OnDimensionUnitsClick(TXT_NonCylinder2, CMB_NonCylinder2Units, false); };
   CHK_Scaling.Click = [this] {
     const bool on = CHK_Scaling.value() == 1;
     CommonControls::SetTextBoxEnabled(TXT_ScalingFactor, on, true);
@@ -278,19 +275,26 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     EditRow = EditCol = 0;
     UpdateLastElevationRow();
   };
+  // A customized line starts from the Workspace's pipe width and colour.
   OPT_SizeDefaults.Click = [this](int i) {
     CMB_PipeThickness.setEnabled(i == 1);
     LBL_PipeThickness.setEnabled(i == 1);
-    if (i == 1 && !Loading) CMB_PipeThickness.setListIndex(0);
+    LIN_Sample.setEnabled(i == 1);
+    if (i == 1 && !Loading)
+      CMB_PipeThickness.setListIndex(std::clamp<int>(COMPDATA::WorkspacePrefs.PipeThickness - 1, 0, 9));
   };
+  CMB_PipeThickness.Click = [this] { LIN_Sample.borderWidth = std::max(0, CMB_PipeThickness.listIndex()) + 1; };
   OPT_ColorDefaults.Click = [this](int i) {
     BTN_SetColors.setEnabled(i == 1);
     LBL_PipeColor.setEnabled(i == 1);
-    if (i == 1 && !Loading) LBL_PipeColor.setBackColor(ui::kBlack);
+    if (i == 1 && !Loading) LBL_PipeColor.setBackColor(static_cast<ui::Color>(COMPDATA::WorkspacePrefs.PipeColor));
   };
   BTN_SetColors.Click = [this] {
     ui::Color colour = LBL_PipeColor.backColor();
     if (this->backend().services().chooseColor(colour)) LBL_PipeColor.setBackColor(colour);
+  };
+  LBL_PipeColor.DblClick = [this] {
+    if (BTN_SetColors.enabled()) BTN_SetColors.Click();
   };
   BTN_ClearText.Click = [this] {
     TXT_Notes.setText("");
@@ -366,7 +370,8 @@ void PipeForm::Arrange() {
   FRM_Display.setLayout(Grid({{CHK_ShowOnWorkspace[0], CHK_ShowOnWorkspace[2]},
                               {CHK_ShowOnWorkspace[1], CHK_ShowOnWorkspace[3]}}));
   FRM_PipeLineSize.setLayout(Column({OPT_SizeDefaults[0], OPT_SizeDefaults[1],
-                                     Row({LBL_PipeThickness, ui::Layout(CMB_PipeThickness).minWidth(700)})}));
+                                     Row({LBL_PipeThickness, ui::Layout(CMB_PipeThickness).minWidth(700),
+                                          ui::Layout(LIN_Sample).minWidth(900)})}));
   FRM_PipeLineColor.setLayout(Column({OPT_ColorDefaults[0], OPT_ColorDefaults[1],
                                       Row({BTN_SetColors, ui::Layout(LBL_PipeColor).minWidth(900)})}));
   FRM_DesignFactors.setLayout(Grid({{LBL_DesignFactorPipe, box(TXT_DesignFactorPipe)},
@@ -434,6 +439,8 @@ void PipeForm::OnLoad() {
   heatTransferModel_ = OUTPUT::IsHeatTransferModel();
   CMB_PipeThickness.clear();
   for (int i = 1; i <= 10; ++i) CMB_PipeThickness.addItem(std::to_string(i));
+  LIN_Sample.x2 = 900;
+  LIN_Sample.y1 = LIN_Sample.y2 = 120;
   LoadFormFromPipe();
   TAB_Specs.setTab(kTabModel);
   FillAvailableDesignAlerts();

@@ -20,6 +20,7 @@ namespace Optimization {
 struct PipeSizeRangeSet;
 }
 
+class AddLossPipeForm;
 class CPipe;
 class CPipeMaterial;
 class CPipeType;
@@ -184,6 +185,7 @@ class PipeForm : public ui::Form {
       FRM_PipeLineSize, "OPT_SizeDefaults", {"Use Workspace Default for Pipe Line Size", "Customize Pipe Line Size"}};
   ui::Label LBL_PipeThickness{FRM_PipeLineSize, "LBL_PipeThickness", "Pipe Line Thickness (pi&xels):"};
   ui::ComboBox CMB_PipeThickness{FRM_PipeLineSize, "CMB_PipeThickness"};
+  ui::LineControl LIN_Sample{FRM_PipeLineSize, "LIN_Sample"};
   ui::Frame FRM_PipeLineColor{TAB_Specs.page(5), "FRM_PipeLineColor", "Pipe Line Color"};
   ui::ControlArray<ui::OptionButton> OPT_ColorDefaults{
       FRM_PipeLineColor, "OPT_ColorDefaults", {"Use Workspace Default for Pipe Line Color", "Customize Pipe Line Color"}};
@@ -342,6 +344,12 @@ class PipeForm : public ui::Form {
   void SetNewPipeDefaults();
   const CPipeType* SelectedType() const;
   float DiameterFeet(ui::TextBox& box, ui::ComboBox& units) const;
+  // The pipe's diameter in feet (scaled by the ID reduction for the typed geometries) and its
+  // flow area in the preferred area unit; with a fittings window also fills its pipe labels.
+  float GetDiameterAndArea(float& diameterFeet, AddLossPipeForm* fittings) const;
+  void RefreshSummaryIfDiameterChanged();
+  // A dimension's unit chosen: converts a library value into the new unit.
+  void OnDimensionUnitsClick(ui::TextBox& box, ui::ComboBox& units, bool area);
 
   // Fittings, elevations and the other pages (PipeForm_Pages.cpp).
   void OnLossesClick();

@@ -52,9 +52,8 @@ void PipeForm::FillSummaryList() {
     return;
   }
   LST_Summary.clear();
-  double diameterFeet = DiameterFeet(TXT_InnerDiameter, CMB_InnerDiameterUnits);
-  if (CHK_Scaling.value() == 1 && !IsBlank(TXT_ScalingFactor))
-    diameterFeet *= (100.0 - CommonNumbers::ParseSingleValue(TXT_ScalingFactor.text())) / 100.0;
+  float diameterFeet = 0;
+  GetDiameterAndArea(diameterFeet, nullptr);
   float total = 0;
   std::int32_t position = 1;
   std::int32_t previousCategory = -999;
@@ -109,7 +108,8 @@ void PipeForm::FillSummaryList() {
 }
 
 void PipeForm::OnLossesClick() {
-  const float diameterFeet = DiameterFeet(TXT_InnerDiameter, CMB_InnerDiameterUnits);
+  float diameterFeet = 0;
+  GetDiameterAndArea(diameterFeet, nullptr);
   if (diameterFeet <= 0) {
     COMMON::ShowMessageBox("Fitting/loss entry requires a pipe diameter. First enter a diameter for this pipe then specify "
                            "fittings & losses.",
@@ -122,13 +122,12 @@ void PipeForm::OnLossesClick() {
   {
     ui::HourglassGuard hourglass(backend().services());
     window.load();
-    window.PipeDiameter = diameterFeet;
+    GetDiameterAndArea(diameterFeet, &window);
     window.LBL_PipeNumber.setCaption(TXT_PipeNumber.text());
     window.LBL_PipeName.setCaption(CMB_Name.text());
     window.LBL_PipeSpec.setCaption(IsMaterialSpecified()
                                        ? CMB_Material.text() + " " + CMB_Size.text() + " " + CMB_Type.text()
                                        : std::string("Unspecified"));
-    window.LBL_PipeDiameter.setCaption(TXT_InnerDiameter.text() + " " + CMB_InnerDiameterUnits.text());
     window.LossDataString = FormLossString;
     window.SetInitialInfo();
   }

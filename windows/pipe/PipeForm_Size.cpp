@@ -9,11 +9,14 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/windows/AddLossPipeForm.h"
+#include "platform/ui/Services.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeFormFields.h"
 
@@ -245,8 +248,85 @@ void PipeForm::OnGeometryClick() {
       CommonControls::SelectComboItemByText(CMB_InnerDiameterUnits, unit);
     }
   }
-  CMB_Geometry.tag = std::to_string(CMB_Geometry.listIndex());
+  // The convective model's page depends on the cross-section: choosing another geometry rebuilds it.
+  const std::string selected = std::to_string(CMB_Geometry.listIndex());
+  if (selected != CMB_Geometry.tag && !Loading && heatTransferModel_ &&
+      CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel) == 2 && CMB_HeatTransferModel.listCount() > 0) {
+    const int convective = CMB_HeatTransferModel.listIndex();
+    CMB_HeatTransferModel.setListIndex(0);
+    CMB_HeatTransferModel.setListIndex(convective);
+  }
+  CMB_Geometry.tag = selected;
   if (HighlightOn) PaintHighlight();
+}
+
+float PipeForm::GetDiameterAndArea(float& diameterFeet, AddLossPipeForm* fittings) const {
+  const std::int16_t geometry = GetGeometryCode();
+  std::string areaUnit = COMPDATA::InputPrefs.PreferredUnits[Units::kArea];
+  if (!CommonStrings::IsTextSpecified(areaUnit)) areaUnit = "feet2";
+  float shown = IsBlank(TXT_InnerDiameter) ? 0.0f : CommonNumbers::ParseSingleValue(TXT_InnerDiameter.text());
+  diameterFeet = shown * Units::LengthToFeetFactor(CMB_InnerDiameterUnits.text());
+  const auto feet = [](const ui::TextBox& box, const ui::ComboBox& units) {
+    return CommonNumbers::ParseSingleValue(box.text()) * Units::LengthToFeetFactor(units.text());
+  };
+  double areaSqFeet = 0;
+  float area = 0;
+  switch (geometry) {
+    case 1: {
+      const double outer = feet(TXT_NonCylinder1, CMB_NonCylinder1Units);
+      const double inner = feet(TXT_NonCylinder2, CMB_NonCylinder2Units);
+      areaSqFeet = 0.785398175 * (outer * outer - inner * inner);
+      break;
+    }
+    case 2:
+      // The flow area as typed, in its own unit.
+      area = CommonNumbers::ParseSingleValue(TXT_NonCylinder1.text());
+      areaUnit = CMB_NonCylinder1Units.text();
+      break;
+    case 4:
+      areaSqFeet = static_cast<double>(feet(TXT_NonCylinder1, CMB_NonCylinder1Units)) * feet(TXT_NonCylinder2, CMB_NonCylinder2Units);
+      break;
+    default:
+      if (CHK_Scaling.value() == 1 && !IsBlank(TXT_ScalingFactor)) {
+        shown *= (100.0f - CommonNumbers::ParseSingleValue(TXT_ScalingFactor.text())) / 100.0f;
+        diameterFeet = shown * Units::LengthToFeetFactor(CMB_InnerDiameterUnits.text());
+      }
+      areaSqFeet = 0.785398175 * static_cast<double>(diameterFeet) * diameterFeet;
+      break;
+  }
+  if (geometry != 2) area = static_cast<float>(areaSqFeet * Units::SqFeetToAreaFactor(areaUnit));
+  if (fittings) {
+    const auto format = [](double value) { return COMPDATA::FormatNumberForOutput(value, value, value, -1); };
+    fittings->LBL_PipeDiameter.setCaption(format(shown) + " " + CMB_InnerDiameterUnits.text());
+    fittings->LBL_BaseArea.setCaption(format(area) + " " + areaUnit);
+    fittings->LBL_Diameter_Feet.setCaption(format(diameterFeet) + " feet");
+    fittings->PipeDiameter = diameterFeet;
+  }
+  return area;
+}
+
+void PipeForm::RefreshSummaryIfDiameterChanged() {
+  if (!Loading && !FormLossString.empty()) {
+    ui::HourglassGuard hourglass(backend().services());
+    FillSummaryList();
+  }
+  DiameterChanged = false;
+}
+
+void PipeForm::OnDimensionUnitsClick(ui::TextBox& box, ui::ComboBox& units, bool area) {
+  if (Loading) return;
+  const std::string unit = units.text();
+  if (!IsBlank(box) && IsMaterialSpecified()) {
+    if (CommonStrings::IsTextSpecified(units.tag) && CommonStrings::IsTextSpecified(unit)) {
+      const float factor = area ? Units::AreaToSqFeetFactor(units.tag) * Units::SqFeetToAreaFactor(unit)
+                                : Units::LengthToFeetFactor(units.tag) * Units::FeetToLengthFactor(unit);
+      box.setText(NumberText(CommonNumbers::ParseSingleValue(box.text()) * factor));
+    } else {
+      box.setText("");
+    }
+  }
+  units.tag = unit;
+  UpdateHydraulicDiameter();
 }
 
 void PipeForm::UpdateHydraulicDiameter() {
@@ -308,14 +388,27 @@ void PipeForm::OnDiameterLostFocus() {
     DataCheckOK = false;
     return;
   }
-  if (DiameterChanged && !Loading && !FormLossString.empty()) FillSummaryList();
-  DiameterChanged = false;
+  if (DiameterChanged) RefreshSummaryIfDiameterChanged();
 }
 
 void PipeForm::OnDiameterUnitsClick() {
   const std::string unit = CMB_InnerDiameterUnits.text();
   if (!CommonStrings::IsTextSpecified(unit)) return;
   const std::int16_t geometry = GetGeometryCode();
+  if (!Loading) {
+    if (geometry == 3 && !IsBlank(TXT_InnerDiameter) && !IsBlank(TXT_NonCylinder1) &&
+        DiameterFeet(TXT_InnerDiameter, CMB_InnerDiameterUnits) >= DiameterFeet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("A tube diameter greater than a coil diameter is not physically meaningful. Please select a "
+                             "tube diameter that is smaller than the coil diameter.",
+                             COMMON::kMsgExclamation);
+      TXT_InnerDiameter.setText("");
+      if (TXT_InnerDiameter.effectivelyVisible() && TXT_InnerDiameter.effectivelyEnabled()) TXT_InnerDiameter.setFocus();
+    } else {
+      DiameterChanged = true;
+      RefreshSummaryIfDiameterChanged();
+    }
+  }
   const bool computed = IsMaterialSpecified() || geometry == 1 || geometry == 2 || geometry == 4;
   if (!IsBlank(TXT_InnerDiameter) && computed && !Loading) {
     if (CommonStrings::IsTextSpecified(CMB_InnerDiameterUnits.tag)) {
@@ -327,7 +420,6 @@ void PipeForm::OnDiameterUnitsClick() {
     }
   }
   CMB_InnerDiameterUnits.tag = unit;
-  if (!Loading && !FormLossString.empty()) FillSummaryList();
 }
 
 // ---- friction ----

@@ -94,6 +94,7 @@ void PipeForm::ShowDataOnForm() {
     OPT_SizeDefaults[0].setValue(true);
     CMB_PipeThickness.setEnabled(false);
     LBL_PipeThickness.setEnabled(false);
+    LIN_Sample.setEnabled(false);
   } else {
     OPT_SizeDefaults[1].setValue(true);
     CMB_PipeThickness.setListIndex(std::clamp<int>(pipe.PipeThickness - 1, 0, 9));
