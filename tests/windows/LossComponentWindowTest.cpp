@@ -318,6 +318,14 @@ TEST_F(LossComponentWindowTest, UserDatabaseComponentChosenInTheWindowIsTheRunsL
   OpenJunctionWindow();
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).CustomName, "Basket Strainer");
+  // OK again without an edit keeps the link.
+  h.onModal<GeneralComponentForm>([](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Basket Strainer");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Basket Strainer");
   EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
   Run();
   const double k = 2.5;
