@@ -272,6 +272,10 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (ModelStamp() != listsStamp_) {
       InitializeLists();
       ShowGraphTypes(TAB_Specs.tabVisible(GraphKind) ? GraphKind : (LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile));
+    } else {
+      // Groups made or changed since the window was last shown join the groups grids.
+      FillGroupsGrid(false);
+      FillGroupsGrid(true);
     }
     SelectionChanged = false;
     // The set the user chose stays chosen when the window comes back.
@@ -431,6 +435,13 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CMB_SlurryFlowParameter.Click = [this] { OnSlurryFlowParameter(); };
   CMB_SlurryPressureParameter.Click = [this] { OnSlurryPressureParameter(); };
   CMB_XUnits6.Click = [this] { OnSlurryXUnits(); };
+  // A new X unit renews the X-axis title at the next Show.
+  for (ui::ComboBox* units : {&CMB_XUnits1, &CMB_XUnits2, &CMB_XUnits3, &CMB_XUnits4, &CMB_XUnits5})
+    units->Click = [this] { UseDefaultXTitle = true; };
+  CMB_XUnits0.Click = [this] {
+    UseDefaultXTitle = true;
+    SetAutomaticPumpRange();
+  };
   CHK_ShowPumpCurveSlurry.Click = [this] { SelectionChanged = true; };
   CHK_ShowWaterCurveSlurry.Click = [this] { SelectionChanged = true; };
   ui::CommandButton* transientButtons[] = {&BTN_SelectListTransient0, &BTN_SelectListTransient1, &BTN_SelectListTransient2,

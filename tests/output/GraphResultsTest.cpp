@@ -774,6 +774,33 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   EXPECT_NEAR(whole[0].y, JctValue(10, "feet", 1), 1e-3 * std::abs(whole[0].y));
 }
 
+// Select Graph Data opened again: a new X unit renews the X-axis title along with the values, and
+// a group made since the window was first opened is offered in the groups grid.
+TEST_F(GraphResultsTest, SelectGraphDataOpenedAgainFollowsNewUnitsAndGroups) {
+  RunTwoPipeLine("Again.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  u.select(f.CMB_XUnits3, "feet");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().bottomTitle, "Flow Length (feet)");
+  ASSERT_FALSE(Graph().series.empty());
+  const double feetEnd = Graph().series[0].points.back().x;
+
+  COMPDATA::GroupManager.AddGroup("Whole Line").AddPipe(1);
+  COMPDATA::GroupManager.Group(COMPDATA::GroupManager.NumGroups())->AddPipe(2);
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kGradeline);
+  ASSERT_EQ(again.GRD_PipesGradeline.rows(), 2);
+  EXPECT_EQ(again.GRD_PipesGradeline.textMatrix(1, 1), "Whole Line");
+  EXPECT_TRUE(again.OPT_GradelinePathGroups.enabled());
+  u.select(again.CMB_XUnits3, "meters");
+  u.click(again.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().bottomTitle, "Flow Length (meters)");
+  EXPECT_NEAR(Graph().series[0].points.back().x, feetEnd * 0.3048, 1e-3 * feetEnd);
+}
+
 // The mass flow of chosen pipes plotted against their numbers reads what the run left in them.
 TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   Pressure(1, 60.0f);
