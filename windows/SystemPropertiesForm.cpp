@@ -180,7 +180,8 @@ void SystemPropertiesForm::Arrange() {
                                   Row({LBL_Correction, ui::Layout(TXT_Correction).minWidth(1300), Stretch()})}));
   FRM_KNonNewtonian.setLayout(Column({CHK_NonNewtonianCorrectionToLosses[1], CHK_NonNewtonianCorrectionToLosses[2],
                                       CHK_NonNewtonianCorrectionToLosses[3], CHK_NonNewtonianCorrectionToLosses[4]}));
-  SSTab.page(2).setLayout(Column({FRM_ViscModel, FRM_KNonNewtonian, Stretch()}));
+  FRM_ZURFittings.setLayout(Column({OPT_Fittings[0], OPT_Fittings[1]}));
+  SSTab.page(2).setLayout(Column({FRM_ViscModel, FRM_KNonNewtonian, FRM_ZURFittings, Stretch()}));
 
   FRM_Environment.setLayout(Grid({{LBL_AtmosphericPressure, ui::Layout(TXT_AtmosphericPressure).minWidth(1300),
                                    ui::Layout(CMB_AtmosphericPressureUnits).minWidth(1700)},
@@ -355,6 +356,7 @@ void SystemPropertiesForm::ToggleHighlight() {
   if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
   else COMPDATA::InputPrefs.Highlight = COMPDATA::InputPrefs.Highlight != 0 ? 0 : -1;
   EnableStateFields();
+  PaintHighlight();
 }
 
 void SystemPropertiesForm::OnHelp() {

@@ -143,6 +143,12 @@ class SystemPropertiesForm : public ui::Form {
   ui::ControlArray<ui::TextBox> TXT_ViscModelValue{FRM_ViscModel, "TXT_ViscModelValue", 3};
   ui::ControlArray<ui::ComboBox> CMB_ViscModelUnits{FRM_ViscModel, "CMB_ViscModelUnits", 3};
   ui::Frame FRM_KNonNewtonian{SSTab.page(2), "FRM_KNonNewtonian", "A&pply Non-Newtonian Correction to Other Losses"};
+  // How fittings take the non-Newtonian correction (non-settling slurry models only).
+  ui::Frame FRM_ZURFittings{SSTab.page(2), "FRM_ZURFittings", ""};
+  ui::ControlArray<ui::OptionButton> OPT_Fittings{
+      FRM_ZURFittings, "OPT_Fittings",
+      {"Use Non-Newtonian to Newtonian Pipe Friction Ratio &Multiplier",
+       "Use Equivale&nt Length in Pipe Diameters (L/D) Derived From K Factors"}};
   // Elements 1 to 4.
   ui::ControlArray<ui::CheckBox> CHK_NonNewtonianCorrectionToLosses{
       FRM_KNonNewtonian, "CHK_NonNewtonianCorrectionToLosses",
@@ -285,6 +291,10 @@ class SystemPropertiesForm : public ui::Form {
   void CopyFromParent(int toolId);
   void ShowModalAndWait();
   void ToggleHighlight();
+  // Colours the fields the present choices require (highlighting on) or the normal colours.
+  void PaintHighlight();
+  // The same after a change of a choice, in the highlighting state as it is.
+  void RefreshHighlight();
 
   // Fluid source and list (SystemPropertiesForm_Fluids.cpp).
   void OnSourceClick(int index);
@@ -374,7 +384,12 @@ class SystemPropertiesForm : public ui::Form {
   // Showing and transfer (SystemPropertiesForm_Transfer.cpp).
   void ShowDataOnForm(bool arranged);
   bool XferDataFromForm();
-  void XferTargetFluid();
+  // False when the user cancelled (the window stays open, or was cancelled as a whole).
+  bool XferTargetFluid();
+  // The choice for a changed mixture other pipes share: 0 this pipe only, 1 all pipes, -1 cancel.
+  int AskSharedMixtureChange();
+  // The new name of a mixture taken by one pipe alone; false when the user cancelled.
+  bool AskNewMixtureName(std::string& name);
   void RestoreWorkingRecord();
 
   std::int16_t UsageMode = 1;

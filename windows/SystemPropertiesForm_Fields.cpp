@@ -236,6 +236,64 @@ void SystemPropertiesForm::EnableStateFields() {
   }
 }
 
+// ---- highlighting ----
+
+void SystemPropertiesForm::PaintHighlight() {
+  const bool on = COMPDATA::InputPrefs.Highlight != 0;
+  const ui::Color normal = ui::kWindowBackground;
+  const ui::Color required = on ? kHighlightColor : normal;
+  const ui::Color computed = backColor();
+  const int source = FluidSource();
+  if (TVW_ProjectFluids.count() > 0 || LayoutState == 1) {
+    if (source == kUnspecified) {
+      TXT_Density.setBackColor(required);
+      TXT_Viscosity.setBackColor(required);
+      TXT_VaporPressure.setBackColor(normal);
+    } else {
+      for (ui::TextBox* box : {&TXT_Density, &TXT_Viscosity, &TXT_VaporPressure, &TXT_SlurryDensityAdv, &TXT_SlurryVaporPressureAdv,
+                               &TXT_PureFluidDensity, &TXT_SlurryDensity, &TXT_PureFluidViscosity, &TXT_PureFluidVP, &TXT_SlurryVP})
+        box->setBackColor(computed);
+      // A slurry viscosity the user overrides is the user's to give.
+      TXT_SlurryViscosityAdv.setBackColor(CHK_ViscosityOverrideAdv.value() == 1 ? required : computed);
+      TXT_SlurryViscosity.setBackColor(CHK_SlurryViscosityOverride.value() == 1 ? required : computed);
+    }
+    if (source == kLibrary) {
+      TXT_Temperature.setBackColor(required);
+      TXT_Pressure.setBackColor(computed);
+    } else if (source == kChempakFluid || source == kChempakMixture || source == kSteam) {
+      TXT_Temperature.setBackColor(required);
+      TXT_Pressure.setBackColor(required);
+    }
+  }
+  if (!WORKMOD::IsSlurryModelActive()) return;
+  int method = -1, solids = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (OPT_SlurryCalcMethod[i].value()) method = i;
+    if (OPT_SolidSource[i].value()) solids = i;
+  }
+  const auto paintIf = [&](ui::TextBox& box, bool wanted) { box.setBackColor(wanted ? required : normal); };
+  if (solids == 0) {
+    TXT_SimpleTemperature.setBackColor(required);
+    return;
+  }
+  if (solids != 1 && solids != 2) return;
+  // Database solids give their own values unless the user overrides them.
+  const auto given = [&](const ui::CheckBox& override) { return solids == 1 || override.value() == 1; };
+  TXT_SimpleTemperature.setBackColor(required);
+  paintIf(TXT_SolidDensity, given(CHK_SolidDensityOverride));
+  paintIf(TXT_SolidM, method != 0 && OPT_SolidMCalc[0].value() && given(CHK_SolidMOverride));
+  paintIf(TXT_SolidTermVelParam, method == 2 && given(CHK_SolidTermVelParamOverride));
+  paintIf(TXT_SolidD85, method == 2 && OPT_SolidMCalc[1].value() && given(CHK_SolidD85Override));
+  paintIf(TXT_SolidD50, method != 0 && given(CHK_SolidD50Override));
+  paintIf(TXT_SolidAmount, true);
+  paintIf(TXT_VsmValue, OPT_VsmCalc[1].value());
+  paintIf(TXT_Mus, method == 0);
+}
+
+void SystemPropertiesForm::RefreshHighlight() {
+  if (!IsLoading) PaintHighlight();
+}
+
 // ---- the OK-time checks ----
 
 bool SystemPropertiesForm::ValidateSystemData() {
@@ -311,6 +369,9 @@ void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
   }
   FRM_KNonNewtonian.setVisible(UsageMode == 1 && code != 0 && code != 5 && !OPT_PropertyVariation[2].value() &&
                                !OPT_PropertyVariation[3].value());
+  const bool nonSettling = WORKMOD::GetSlurryModelMode() == 3;
+  FRM_ZURFittings.setVisible(UsageMode == 1 && nonSettling);
+  if (!OPT_Fittings[0].value() && !OPT_Fittings[1].value()) OPT_Fittings[nonSettling ? 1 : 0].setValue(true);
 }
 
 void SystemPropertiesForm::OnViscModelClick() {

@@ -164,6 +164,18 @@ void SystemPropertiesForm::WireSlurryPage() {
   CHK_SolidTermVelParamOverride.Click = [this] { OnTermVelOverrideClick(); };
   CHK_SolidMOverride.Click = [this] { OnMOverrideClick(); };
   OPT_SolidMCalc.Click = [this](int i) { OnSolidMCalcClick(i); };
+  // The fields a choice makes required follow it while highlighting is on.
+  for (ui::CheckBox* box : {&CHK_SlurryViscosityOverride, &CHK_ViscosityOverrideAdv, &CHK_SolidDensityOverride, &CHK_SolidD50Override,
+                            &CHK_SolidD85Override, &CHK_SolidTermVelParamOverride, &CHK_SolidMOverride})
+    box->Click = [this, handler = box->Click] {
+      handler();
+      RefreshHighlight();
+    };
+  for (ui::ControlArray<ui::OptionButton>* options : {&OPT_VsmCalc, &OPT_SlurryCalcMethod, &OPT_SolidSource, &OPT_SolidMCalc})
+    options->Click = [this, handler = options->Click](int i) {
+      handler(i);
+      RefreshHighlight();
+    };
 }
 
 void SystemPropertiesForm::FillSlurryUnitLists() {

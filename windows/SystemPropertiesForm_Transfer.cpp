@@ -8,6 +8,8 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/NameForm.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
@@ -280,6 +282,7 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   for (int bit = 1; bit <= 4; ++bit) {
     CHK_NonNewtonianCorrectionToLosses[bit].setValue(CommonNumbers::GetBitFlag(bit, sp.NonnewtonianCorrect) != 0 ? 1 : 0);
   }
+  OPT_Fittings[WORKMOD::GetSlurryModelMode() == 3 && sp.NonnewtonianCorrectMethod == 1 ? 1 : 0].setValue(true);
   OnPropertyVariationClick(mode);
   if (mode == 1 || mode == 2) {
     CHK_ConstantDensity.setValue(sp.AlwaysUseConstantDensity ? 1 : 0);
@@ -424,7 +427,7 @@ bool SystemPropertiesForm::XferDataFromForm() {
         CommonNumbers::SetBitFlag(CHK_NonNewtonianCorrectionToLosses[bit].value() == 1 ? 1 : 0, bit, sp.NonnewtonianCorrect);
       }
     }
-    sp.NonnewtonianCorrectMethod = 0;
+    sp.NonnewtonianCorrectMethod = static_cast<std::int16_t>(OPT_Fittings[1].value() ? 1 : 0);
 
     const CFluid* saved = SavedFirstFluid.get();
     bool fluidChanged = saved == nullptr || !SameText(fluid->FluidName, saved->FluidName) ||
@@ -497,13 +500,12 @@ bool SystemPropertiesForm::XferDataFromForm() {
     if (main && main->AnalysisType() == 0 && sp.PropertyVariation >= 2) main->SetAnalysisType(1);
     return true;
   }
-  XferTargetFluid();
-  return true;
+  return XferTargetFluid();
 }
 
 // One pipe's or one group's fluid: the pipe (or carrier) takes the fluid and its state, the
 // working record goes back to what it was, and the fluid list follows the pipes and groups.
-void SystemPropertiesForm::XferTargetFluid() {
+bool SystemPropertiesForm::XferTargetFluid() {
   SysPropsData& sp = COMPDATA::SysProps;
   CFluid& fluid = *CurrentFluidObj;
   CPipe& pipe = *TargetPipe;
@@ -544,8 +546,26 @@ void SystemPropertiesForm::XferTargetFluid() {
   };
   if (old && SameText(current.FluidName, old->FluidName) && current.FluidType == old->FluidType) {
     if (UsageMode == 2 && current.FluidType == kChempakMixture && FLUID::MixtureDiffers(old, &current)) {
-      // A mixture shared with other pipes changes for all of them.
-      replaceEntry();
+      if (!usedElsewhere(old->FluidName, old->FluidType)) {
+        replaceEntry();
+      } else {
+        // A mixture other pipes share: this pipe alone under a new name, or all of them.
+        const int choice = AskSharedMixtureChange();
+        if (choice < 0) return false;
+        if (choice == 0) {
+          std::string name;
+          if (!AskNewMixtureName(name)) {
+            OnCancel();
+            return false;
+          }
+          if (SameText(current.FluidNameAlias, current.FluidName)) current.FluidNameAlias = name;
+          current.FluidName = name;
+          pipe.FluidName = name;
+          append();
+        } else {
+          replaceEntry();
+        }
+      }
     }
   } else {
     const bool oldElsewhere = old != nullptr && usedElsewhere(old->FluidName, old->FluidType);
@@ -576,4 +596,43 @@ void SystemPropertiesForm::XferTargetFluid() {
   }
   CurrentFluidObj = nullptr;
   ownedFluid_.reset();
+  return true;
+}
+
+int SystemPropertiesForm::AskSharedMixtureChange() {
+  GeneralOptionsForm choice(backend());
+  choice.load();
+  choice.setCaption("Pipe Fluid Changed");
+  choice.LBL_GeneralOptions.setCaption(
+      "The fluid mixture has changed for this pipe. However, it is also used in other pipes. How would you like to proceed?");
+  choice.NumOptions = 3;
+  const char* const options[] = {"Update this pipe only", "Update all pipes using this fluid", "Cancel change and return"};
+  for (int i = 0; i < 3; ++i) choice.OPT_GeneralOptions[i].setCaption(options[i]);
+  choice.OPT_GeneralOptions[0].setValue(true);
+  choice.SetShowCancel(-1);
+  choice.SetShowRemember(0);
+  choice.ArrangeForm(false);
+  COMMON::Beep();
+  choice.show(ui::Modal, this);
+  const int chosen = choice.CancelProp != 0 ? -1 : choice.OptChosen;
+  choice.unload();
+  return chosen == 0 || chosen == 1 ? chosen : -1;
+}
+
+bool SystemPropertiesForm::AskNewMixtureName(std::string& name) {
+  COMMON::ShowMessageBox("Please enter a new mixture name.", COMMON::kMsgOkOnly);
+  name.clear();
+  while (name.empty()) {
+    NameForm ask(backend());
+    ask.load();
+    ask.setCaption("New Fluid Name");
+    ask.LBL_Header.setCaption("New Fluid Mixture Name");
+    ask.CharsNotAllowed.clear();
+    ask.show(ui::Modal, this);
+    const bool cancelled = ask.Cancelled;
+    name = CommonStrings::TrimBlanks(ask.TXT_Name.text());
+    ask.unload();
+    if (cancelled) return false;
+  }
+  return true;
 }

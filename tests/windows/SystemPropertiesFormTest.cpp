@@ -32,6 +32,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
@@ -45,6 +46,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/CreateMixtureForm.h"
+#include "windows/SystemPropertiesSupport.h"
 #include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
 #include "workspace/SearchResultsForm.h"
@@ -402,6 +404,117 @@ TEST_F(SystemPropertiesWindow, UnspecifiedFluidKeepsTheTypedValuesAndTheStatusPa
   EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
   EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
   EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+}
+
+// Choices on the System Properties pages survive OK, the window's reopening and a save and
+// reopening of the model.
+struct SystemChoiceCase {
+  const char* name;
+  std::int16_t slurryAccess;
+  std::function<void(SystemPropertiesForm&, User&)> enter;
+  std::function<void(SystemPropertiesForm&, User&)> shown;
+  std::function<void(const SysPropsData&)> stored;
+};
+
+void PrintTo(const SystemChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemPropertiesChoices : public SystemPropertiesWindow, public ::testing::WithParamInterface<SystemChoiceCase> {
+ protected:
+  void TearDown() override {
+    WORKMOD::SlurryModulesAccess = 0;
+    SystemPropertiesWindow::TearDown();
+  }
+};
+
+TEST_P(SystemPropertiesChoices, SurviveOkReopenAndSave) {
+  const SystemChoiceCase& c = GetParam();
+  WORKMOD::SlurryModulesAccess = c.slurryAccess;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    c.enter(f, u);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  c.stored(COMPDATA::SysProps);
+  const auto look = [&] {
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      c.shown(f, u);
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  };
+  look();
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / (std::string(c.name) + ".qrl");
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  c.stored(COMPDATA::SysProps);
+  look();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemProperties, SystemPropertiesChoices,
+    ::testing::Values(
+        // A non-settling slurry model offers how fittings take the non-Newtonian correction; the
+        // choice of the equivalent length reaches the record the solver reads.
+        SystemChoiceCase{"FittingsCorrectionOfNonSettlingSlurry", 3,
+                         [](SystemPropertiesForm& f, User& u) {
+                           u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+                           u.type(f.TXT_Alias, "Sludge");
+                           u.select(f.CMB_DensityUnits, "kg/m3");
+                           u.type(f.TXT_Density, "1200");
+                           u.select(f.CMB_ViscosityUnits, "centipoise");
+                           u.type(f.TXT_Viscosity, "20");
+                           u.selectTab(f.SSTab, 2);
+                           u.select(f.CMB_ViscModel, "Power Law");
+                           ASSERT_TRUE(f.FRM_ZURFittings.visible());
+                           EXPECT_TRUE(f.OPT_Fittings[0].value());
+                           u.click(f.OPT_Fittings[1]);
+                           u.type(f.TXT_ViscModelValue[1], "0.5");
+                           u.type(f.TXT_ViscModelValue[2], "0.8");
+                         },
+                         [](SystemPropertiesForm& f, User& u) {
+                           u.selectTab(f.SSTab, 2);
+                           EXPECT_EQ(f.CMB_ViscModel.text(), "Power Law");
+                           EXPECT_TRUE(f.FRM_ZURFittings.visible());
+                           EXPECT_TRUE(f.OPT_Fittings[1].value());
+                           EXPECT_FALSE(f.OPT_Fittings[0].value());
+                         },
+                         [](const SysPropsData& sp) {
+                           EXPECT_EQ(sp.NonnewtonianCorrectMethod, 1);
+                           ASSERT_TRUE(sp.ViscosityModel);
+                           EXPECT_EQ(sp.ViscosityModel->ViscosityModel(), 3);
+                         }}),
+    [](const ::testing::TestParamInfo<SystemChoiceCase>& info) { return std::string(info.param.name); });
+
+// F2 paints the fields the fluid source asks for, filled or not; pressed again it takes the
+// colours back.
+TEST_F(SystemPropertiesWindow, HighlightingPaintsTheFieldsTheFluidSourceAsksFor) {
+  const bool before = COMPDATA::InputPrefs.Highlight != 0;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.type(f.TXT_Alias, "Brine");
+    u.type(f.TXT_Density, "1100");
+    if (COMPDATA::InputPrefs.Highlight != 0) u.pressKey(f, ui::Key::F2);
+    u.pressKey(f, ui::Key::F2);
+    ASSERT_NE(COMPDATA::InputPrefs.Highlight, 0);
+    EXPECT_EQ(f.TXT_Density.backColor(), sysprops::kHighlightColor);
+    EXPECT_EQ(f.TXT_Viscosity.backColor(), sysprops::kHighlightColor);
+    EXPECT_NE(f.TXT_VaporPressure.backColor(), sysprops::kHighlightColor);
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_EQ(COMPDATA::InputPrefs.Highlight, 0);
+    EXPECT_NE(f.TXT_Density.backColor(), sysprops::kHighlightColor);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  COMPDATA::InputPrefs.Highlight = before ? -1 : 0;
 }
 
 TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndConstantTakesItBack) {
