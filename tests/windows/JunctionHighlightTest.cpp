@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                         Highlight(f, u, true);
                         EXPECT_SHADE(f.TXT_R_D, Shade::Highlight);
                         EXPECT_SHADE(f.TXT_FlowArea, Shade::Highlight);
+                        // Without pipes the ratios and the pipe geometry are undefined.
+                        EXPECT_SHADE(f.LBL_PipeGeometry, Shade::Highlight);
+                        EXPECT_SHADE(f.LBL_AreaRatioDownstream, Shade::Highlight);
                         u.click(f.OPT_OrificeType[0]);
                         Highlight(f, u, true);
                         EXPECT_NE(ShadeOf(f.TXT_R_D), Shade::Highlight);

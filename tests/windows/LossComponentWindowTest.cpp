@@ -656,6 +656,8 @@ TEST_F(LossComponentWindowTest, SharpEdgedOrificeRunsOnTheHandbookLossItShows) {
     u.type(f.TXT_FlowArea, "0.1");
     u.focus(f.TXT_Elevation);
     EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.50930");
+    EXPECT_EQ(f.LBL_PipeGeometry.caption(), "Straight Pipe");
+    EXPECT_EQ(f.LBL_AreaRatioDownstream.caption().rfind("0.50", 0), 0u) << f.LBL_AreaRatioDownstream.caption();
     shown = f.TXT_Loss.text();
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());

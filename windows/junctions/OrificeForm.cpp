@@ -47,7 +47,9 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   using ui::lay::Stretch;
   FRM_OrificeType.setLayout(Column({OPT_OrificeType[0], Row({OPT_OrificeType[1], LBL_R_D, TXT_R_D}), OPT_OrificeType[2]}));
   FRM_OrificeDimensions.setLayout(Column({Row({OPT_FlowAreaType[0], OPT_FlowAreaType[1]}), Row({TXT_FlowArea, CMB_FlowAreaUnits}),
-                                          Row({LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream})}));
+                                          ui::lay::Grid({{LBL_PipeGeometryHeader, LBL_PipeGeometry},
+                                                         {LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream},
+                                                         {LBL_AreaRatioDownstreamHeader, LBL_AreaRatioDownstream}})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   FRM_ExitOrifice.setLayout(Column({Row({OPT_BackPressureType[0], OPT_BackPressureType[1]}),
                                     Grid({{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits},
@@ -178,7 +180,8 @@ void OrificeForm::ApplyHighlight(bool on) {
   const bool user = OPT_OrificeType[2].value();
   if (TXT_Loss.enabled()) Paint(TXT_Loss, on, user);
   // A handbook orifice needs the pipe that sizes it.
-  PaintLabel(LBL_AreaRatioUpstream, on && !user && ui::EqualNoCase(LBL_AreaRatioUpstream.caption(), "Undefined"));
+  for (ui::Label* label : {&LBL_PipeGeometry, &LBL_AreaRatioUpstream, &LBL_AreaRatioDownstream})
+    PaintLabel(*label, on && !user && ui::EqualNoCase(label->caption(), "Undefined"));
   PaintLabel(LBL_BaseArea, on && !user);
 }
 
@@ -208,8 +211,24 @@ void OrificeForm::OnFlowAreaTypeClick(int index) {
 }
 
 void OrificeForm::UpdateRatio() {
-  ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value()));
+  const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value());
+  ShowAreaRatio(LBL_AreaRatioUpstream, area);
+  const float upstream = UpstreamPipeAreaSqFt(), downstream = DownstreamAreaSqFt();
+  LBL_AreaRatioDownstream.setCaption(downstream > 0.0f && area > 0.0f ? CommonNumbers::FormatPattern(area / downstream, "0.00000")
+                                                                       : "Undefined");
+  if (upstream > 0.0f && downstream > 0.0f)
+    LBL_PipeGeometry.setCaption(upstream < 0.99f * downstream || upstream > 1.01f * downstream ? "Different Areas" : "Straight Pipe");
+  else
+    LBL_PipeGeometry.setCaption("Undefined");
   UpdateLossFromGeometry();
+}
+
+float OrificeForm::DownstreamAreaSqFt() const {
+  if (CHK_ExitOrifice.value() == 1) return 1e10f;
+  const std::int16_t index = FormJctObj ? FormJctObj->GetDownstreamPipeIndex() : 0;
+  const CPipe* down = index > 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size() ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
+                                                                                             : nullptr;
+  return down ? static_cast<float>(down->Area(0)) : 0.0f;
 }
 
 void OrificeForm::UpdateLossFromGeometry() {
@@ -217,11 +236,7 @@ void OrificeForm::UpdateLossFromGeometry() {
   if (type == 2) return;
   const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value());
   const float upstream = UpstreamPipeAreaSqFt();
-  const std::int16_t downstreamIndex = FormJctObj->GetDownstreamPipeIndex();
-  const CPipe* down = downstreamIndex > 0 && static_cast<std::size_t>(downstreamIndex) < GLOBAL::PipeList.size()
-                          ? GLOBAL::PipeList[static_cast<std::size_t>(downstreamIndex)].get()
-                          : nullptr;
-  const float downstream = CHK_ExitOrifice.value() == 1 ? 1e10f : down ? static_cast<float>(down->Area(0)) : 0.0f;
+  const float downstream = DownstreamAreaSqFt();
   // The ratios as the window shows them, to five decimals.
   const auto rounded = [](double r) { return static_cast<float>(std::round(r * 100000.0) / 100000.0); };
   const float a = upstream > 0.0f ? rounded(area / upstream) : 0.0f;

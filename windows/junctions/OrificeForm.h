@@ -20,8 +20,12 @@ class OrificeForm : public LossComponentWindow {
   ui::ControlArray<ui::OptionButton> OPT_FlowAreaType{FRM_OrificeDimensions, "OPT_FlowAreaType", {"A&rea", "D&iameter"}};
   ui::TextBox TXT_FlowArea{FRM_OrificeDimensions, "TXT_FlowArea"};
   ui::ComboBox CMB_FlowAreaUnits{FRM_OrificeDimensions, "CMB_FlowAreaUnits"};
-  ui::Label LBL_AreaRatioUpstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioUpstreamHeader", "Area Ratio, Orifice/Pipe:"};
+  ui::Label LBL_PipeGeometryHeader{FRM_OrificeDimensions, "LBL_PipeGeometryHeader", "Connecting Pipe Geometry:"};
+  ui::Label LBL_PipeGeometry{FRM_OrificeDimensions, "LBL_PipeGeometry", "Unspecified"};
+  ui::Label LBL_AreaRatioUpstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioUpstreamHeader", "Area Ratio, Orifice/Upstream:"};
   ui::Label LBL_AreaRatioUpstream{FRM_OrificeDimensions, "LBL_AreaRatioUpstream", "Undefined"};
+  ui::Label LBL_AreaRatioDownstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioDownstreamHeader", "Area Ratio, Orifice/Downstream:"};
+  ui::Label LBL_AreaRatioDownstream{FRM_OrificeDimensions, "LBL_AreaRatioDownstream", "Unspecified"};
   ui::CheckBox CHK_ExitOrifice{TAB_Specs.page(0), "CHK_ExitOrifice", "E&xit Orifice (optional)"};
   ui::Frame FRM_ExitOrifice{TAB_Specs.page(0), "FRM_ExitOrifice", ""};
   ui::ControlArray<ui::OptionButton> OPT_BackPressureType{FRM_ExitOrifice, "OPT_BackPressureType", {"H&ead (HGL)", "Pre&ssure"}};
@@ -46,6 +50,8 @@ class OrificeForm : public LossComponentWindow {
   void OnFlowAreaTypeClick(int index);
   void OnExitOrificeClick();
   void UpdateRatio();
+  // The downstream pipe's flow area in square feet (open space for an exit orifice); 0 without one.
+  float DownstreamAreaSqFt() const;
   // The handbook loss factor of a sharp-edged or round-edged orifice shown in the loss box.
   void UpdateLossFromGeometry();
 };
