@@ -302,6 +302,71 @@ TEST_F(ConverterRun, DamagedAndUnconvertibleSourcesAreReportedAndLeftAsTheyWere)
   }
 }
 
+// The kinds that replace their source and are taken whatever their first line: a file of
+// another kind or random bytes chosen by mistake is refused before anything is written, and a
+// read-only source keeps its bytes while the converted copy is kept beside it. Backups are off, so
+// nothing else would save the source.
+TEST_F(ConverterRun, SourcesThatAreReplacedAreCheckedFirstAndNeverLost) {
+  u.click(w().chkCreateBackup);
+  ASSERT_EQ(cvt::BackupMode, 0);
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
+  struct Case {
+    const char* application;
+    const char* kind;
+    const char* target;
+    const char* name;  // of the message in the window
+  };
+  const Case cases[] = {
+      {"Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format", "Vozidi Custom Database"},
+      {"Ravot 2.0", "Custom Database", "Ravot 3.0 format", "Ravot Custom Database"},
+      {"Kalmere 1.0", "Custom Database", "Kalmere 2.0 format", "unknown"},
+      {"Ravot 1.0", "User Database", "Ravot 2.0 format", "Ravot User Datafile"},
+      {"Vozidi 4.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
+      {"Vozidi 5.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
+  };
+  for (const Case& c : cases) {
+    for (const char* content : {"model", "garbage"}) {
+      SCOPED_TRACE(std::string(c.application) + " " + c.kind + " " + content);
+      const fs::path source = content == std::string("model") ? Copy("model3.tsd", "chosen.dat") : work_ / "chosen.dat";
+      if (content == std::string("garbage")) std::ofstream(source, std::ios::binary) << garbage;
+      const std::string original = ReadText(source);
+      Choose(c.application, c.kind, c.target);
+      List(source);
+      ASSERT_EQ(w().lstFileList.listCount(), 1);
+      const std::vector<std::string> shown = ConvertListed();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].rfind(std::string("chosen.dat\tThe file is not a ") + c.name + " file", 0), 0u) << shown[0];
+      EXPECT_EQ(ReadText(source), original);
+      EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+      EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+      fs::remove(source);
+    }
+  }
+
+  // A read-only custom database is not replaced; the converted copy is kept beside it.
+  const fs::path database = Copy("custom.dat");
+  const std::string original = ReadText(database);
+  fs::permissions(database, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  Choose("Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format");
+  List(database);
+  const std::vector<std::string> shown = ConvertListed();
+  ASSERT_EQ(shown.size(), 1u);
+  const fs::path kept = work_ / "custom.dat.converted";
+  EXPECT_EQ(shown[0].rfind("custom.dat\tThe converted file could not replace the original (it is read-only). The original "
+                           "is unchanged; the converted file was kept as " +
+                               kept.string() + ".",
+                           0),
+            0u)
+      << shown[0];
+  EXPECT_EQ(ReadText(database), original);
+  EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+  EXPECT_EQ(ReadText(kept).rfind("My Pumps\r\n\r\n[Fluid List]\r\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+  fs::permissions(database, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
   const fs::path ini = Copy("vozidi3.ini");
   const fs::path out = work_ / "Vozidi4.ini";
@@ -988,7 +1053,10 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
   for (int curve = 0; curve < 3; ++curve) Damage(database, "CURVES", work_.string());
   Choose("Vozidi 3.0", "User Database", "Vozidi 4.0 format");
   List(database);
-  u.click(w().cmdSaveFile);
+  // A pump of a design point has no configuration to keep its NPSH curve in: the user is told.
+  EXPECT_EQ(ConvertListed(), (std::vector<std::string>{"tsd_user.dat\tThe NPSH curve of pump \"Pump A\" was not converted (a "
+                                                       "pump of a design point keeps no NPSH curve). Please enter it "
+                                                       "again. (note 1)"}));
   const std::string text = ReadText(work_ / "Tsd_user4.dat");
   ASSERT_EQ(text.rfind("VUD VOZIDI LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nWater,1,Water,0,deg. F,212,32,",
                        0),
@@ -1016,6 +1084,8 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
   const auto pumpB = text.find("\r\nPump B,");
   ASSERT_NE(pumpB, std::string::npos) << text;
   EXPECT_NE(text.find(",180,0,-0.0001,", pumpB), std::string::npos) << text.substr(pumpB);
+  // ... and its NPSH curve, given in the curve's flow units.
+  EXPECT_NE(text.find(",5,1,2,3,4,5,", pumpB), std::string::npos) << text.substr(pumpB);
   EXPECT_EQ(text.find("Copper"), std::string::npos);
   EXPECT_EQ(text.find("Extra line"), std::string::npos);
 }
@@ -1026,7 +1096,11 @@ TEST_F(ConverterRun, Ravot1UserDatabaseBecomesADatabaseOfThe20Layout) {
   const fs::path database = Copy("rvt1_user.dat");
   Choose("Ravot 1.0", "User Database", "Ravot 2.0 format");
   List(database);
-  u.click(w().cmdSaveFile);
+  // The blower's NPSH curve is in other units than its flow: it is not converted, and the user is
+  // told.
+  EXPECT_EQ(ConvertListed(), (std::vector<std::string>{"rvt1_user.dat\tThe NPSH curve of pump \"Blower\" was not converted "
+                                                       "(its NPSH curve is in x, not in the pump curve's flow units "
+                                                       "scfm). Please enter it again. (note 1)"}));
   const std::string text = ReadText(database);
   ASSERT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1\r\nWater, 1, 2\r\n\r\n"
                        "\r\n[Pipe Material List]\r\nNumber = 1\r\nSteel,1,2,3,4,5,6\r\n\r\n",
@@ -1038,6 +1112,27 @@ TEST_F(ConverterRun, Ravot1UserDatabaseBecomesADatabaseOfThe20Layout) {
   EXPECT_NE(tanks, std::string::npos) << text;
   EXPECT_NE(compressors, std::string::npos) << text;
   EXPECT_LT(tanks, compressors);
+}
+
+// A Ravot 2.0 custom database is converted in place: its title stays, its lists are those of the
+// 3.0 layout, and the backup keeps the source.
+TEST_F(ConverterRun, Ravot2CustomDatabaseIsReplacedByThe30Layout) {
+  const fs::path database = Copy("rvt_user.dat", "plant.dat");
+  Copy("gate.crv");
+  const std::string original = ReadText(database);
+  Choose("Ravot 2.0", "Custom Database", "Ravot 3.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(w().lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + database.string());
+  EXPECT_EQ(ReadText(work_ / "plant.bak"), original);
+  const std::string text = ReadText(database);
+  EXPECT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nOil,1,", 0), 0u) << text;
+  for (const char* expected : {"\r\n[Pipe Material List]\r\nNumber = 2\r\n0,Steel,A53,B,Sch 40,2 in,",
+                               "\r\n[Valve List]\r\nNumber = 2 \r\nGate,0603000,1,CustomDataSet,",
+                               "\r\n[Orifice List]\r\nNumber = 1 \r\nPlate,0603000, 0 ,"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
 }
 
 // A custom database keeps its title, has only the lists it holds, and carries its preference
@@ -1197,6 +1292,12 @@ TEST_F(ConverterRun, Later50ModelsBecomeSiblingInputFiles) {
   EXPECT_EQ(SectionLines(ravot3, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]"), source);
   EXPECT_EQ(SectionLines(ravot3, "[PIPES -- SCENARIO #1 -- Base Scenario]"),
             SectionLines(text, "[PIPES -- SCENARIO #1 -- Base Scenario]"));
+  // The Vozidi 5.0 source of the same content gives the same 3.0 file.
+  Choose("Vozidi 5.0", "Input File", "Ravot 3.0 format");
+  List(work_ / "model5v.tsd");
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(work_ / "model5v.rvt"), ravot3);
+  fs::remove(work_ / "model5v.rvt");
 
   Choose("Rurevuv 5.0", "Input File", "Ravot 2.0 format");
   List(work_ / "model5.qrl");
