@@ -194,6 +194,8 @@ void CopyReferenceLines() {
     InFile.Seek(start);
     if (!hasHeading) OutFile.PrintLine("[Reference]");
   }
+  // A source may end before any reference.
+  if (InFile.AtEnd()) return;
   std::string line = InFile.ReadLine();
   while (!InFile.AtEnd()) {
     OutFile.PrintLine(line);

@@ -99,15 +99,34 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
   struct Case {
     const char* target;
     const char* output;
+    bool reference;  // whether the source has a reference section
+    bool own;        // the converted file's junction lines replaced by lines of the 5.0 layout
   };
-  const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl"}, {"Vozidi 5.0 format", "station.tsd"}};
+  const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl", false, false},
+                        {"Vozidi 5.0 format", "station.tsd", true, false},
+                        {"Rurevuv 5.0 format", "station.qrl", true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
+    SCOPED_TRACE(std::string(c.target) + (c.reference ? "" : ", no reference") + (c.own ? ", own records" : ""));
     const fs::path source = scratch / "station.tsd";
-    std::ofstream(source, std::ios::binary) << older_files::Vozidi2Model(plant);
+    std::ofstream(source, std::ios::binary) << older_files::Vozidi2Model(plant, c.reference);
     const fs::path out = scratch / c.output;
     EXPECT_EQ(Convert(source, "Vozidi 2.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
     ASSERT_TRUE(fs::exists(out));
+    std::string text = ConvertedText(out);
+    // This program takes its own files only when they end with their reference section.
+    EXPECT_NE(text.find("\r\n[Reference]\r\n"), std::string::npos);
+    if (c.own) {
+      // A file as the 5.0 program wrote it: the same network, its records written from the layout.
+      const std::string heading = "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions=4\r\n";
+      const std::size_t from = text.find(heading);
+      ASSERT_NE(from, std::string::npos) << text;
+      const std::size_t to = text.find("\r\n\r\n", from);
+      text.replace(from + heading.size(), to - from - heading.size(),
+                   older_files::Reservoir50(plant.supply) + "\r\n" +
+                       older_files::Pump50(plant.pump, older_files::Configuration50(plant.pump)) + "\r\n" +
+                       older_files::Valve50(plant.valve) + "\r\n" + older_files::Reservoir50(plant.discharge));
+      std::ofstream(out, std::ios::binary) << text;
+    }
 
     OpenThroughFileOpen(out);
     ASSERT_EQ(GLOBAL::NumPipes, 3);

@@ -19,9 +19,13 @@
 #include "convert/PathNameForm.h"
 #include "convert/RecordFields.h"
 #include "convert/frmVUDConverter.h"
+#include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
@@ -207,6 +211,50 @@ TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
   IOFILES::LoadUserUnitPreferences(0);
   EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 2);
   EXPECT_EQ(COMPDATA::InputPrefs.PreferredUnits[0], "mm");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  GLOBAL::SettingsFilePath.clear();
+}
+
+// The converter names a converted settings file "Rurevuv5.ini" and a converted user database
+// "Qrl_user5.dat"; the program takes a previous version's settings file only as "Rurevuv55.ini"
+// when it makes its own settings file at its first start, and its user database only as
+// "Qrl_User7.DAT". The user puts the two files in the program's data folder under those names:
+// the program's start-up then carries the settings over and reads the database.
+TEST_F(ConverterRun, ConvertedSettingsAndUserDatabaseReachTheProgramUnderItsNames) {
+  const fs::path ini = Copy("vozidi3.ini");
+  Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
+  List(ini);
+  u.click(w().cmdSaveFile);
+  const fs::path database = Copy("tsd_user.dat");
+  Choose("Vozidi 3.0", "User Database", "Rurevuv 5.0 format");
+  List(database);
+  ASSERT_EQ(ConvertListed().size(), 1u);  // the design-point pump's NPSH curve, as above
+  ASSERT_TRUE(fs::exists(work_ / "Rurevuv5.ini"));
+  ASSERT_TRUE(fs::exists(work_ / "Qrl_user5.dat"));
+
+  fs::copy_file(work_ / "Rurevuv5.ini", user_ / "Rurevuv55.ini");
+  fs::copy_file(work_ / "Qrl_user5.dat", user_ / "Qrl_User7.DAT", fs::copy_options::overwrite_existing);
+  fs::remove(user_ / "Rurevuv7.ini");
+  IOFILES::SetupGlobalPaths();
+  StartForm::SetInitialFileNames();
+  ASSERT_EQ(fs::path(GLOBAL::SettingsFilePath), user_ / "Rurevuv7.ini");
+  const std::string settings = ReadText(GLOBAL::SettingsFilePath);
+  EXPECT_EQ(settings.rfind("VUD RUREVUV 7.0 INI FILE\r\n[Highlight]\r\n", 0), 0u) << settings;
+  OUTPUT::InitOutputParams();
+  WORKMOD::SlurryModulesAccess = 0;
+  OutputControlData record;
+  IOFILES::ReadOutputPreferences(0, record);
+  EXPECT_EQ(record.Digits, 5);
+  EXPECT_EQ(record.AnalysisTitle, "Cooling Loop");
+
+  ASSERT_EQ(fs::path(GLOBAL::UserDataFilePath), user_ / "Qrl_User7.DAT");
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  std::vector<std::string> pumps;
+  for (const auto& jct : COMPDATA::CustomJcts) {
+    if (jct && jct->JctType == 17) pumps.push_back(jct->CustomName);
+  }
+  EXPECT_EQ(pumps, (std::vector<std::string>{"Pump A", "Pump B"}));
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   GLOBAL::SettingsFilePath.clear();
 }

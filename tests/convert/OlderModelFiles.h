@@ -120,7 +120,8 @@ inline std::string Vozidi2Valve(const Valve& v) {
          std::to_string(v.outPipe) + ",0,0,0,psia,0,inches2," + Num(v.k) + ",0,0,0,0\r\n";
 }
 
-inline std::string Vozidi2Model(const Network& n) {
+// withReference false leaves out the reference section, which such files need not have.
+inline std::string Vozidi2Model(const Network& n, bool withReference = true) {
   std::string t = "VUD VOZIDI VERSION 2.0 INPUT FILE\r\n\r\n[SETTINGS]\r\nUnits= english\r\nLoss Model= 0\r\n"
                   "Digits= 5\r\nAnalysis Title= " + n.title + "\r\nFont Name= Arial\r\nFont Size= 8\r\nFluid= Water\r\n"
                   "Properties= 0\r\nTemperature= 60, deg. F\r\nDensity= 62.4, lbm/ft3\r\nViscosity= 1.1, cP\r\n"
@@ -135,7 +136,8 @@ inline std::string Vozidi2Model(const Network& n) {
   }
   t += "\r\n[JUNCTIONS]\r\nNumberOfJunctions=4\r\n";
   t += Vozidi2Reservoir(n.supply) + Vozidi2Pump(n.pump) + Vozidi2Valve(n.valve) + Vozidi2Reservoir(n.discharge);
-  t += "\r\n[LOSSES]\r\nNumberOfLosses= 0\r\n\r\n[Reference]\r\n" + n.title + ", 1995\r\n";
+  t += "\r\n[LOSSES]\r\nNumberOfLosses= 0\r\n";
+  t += withReference ? "\r\n[Reference]\r\n" + n.title + ", 1995\r\n" : std::string("\r\n");
   return t;
 }
 
