@@ -104,6 +104,40 @@ bool ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fie
 
 }  // namespace
 
+namespace {
+
+// The check valve's type part of the older layout in the order of the first present one: the
+// older part begins with the valve's kind, and keeps its re-open option and value (and a second
+// value) after the valve state, where the present layout has them after the cost database. The
+// line up to the type part is kept; false, and nothing made, when the part is too short to be one.
+bool OlderCheckValvePart(const std::string& line, std::int32_t position, std::string& adapted) {
+  if (position < 1 || static_cast<std::size_t>(position) > line.size() + 1) return false;
+  std::vector<std::string> fields;
+  std::size_t start = static_cast<std::size_t>(position) - 1;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  // Kind, loss kind, pressure kind and units, flow kind and units, graph limit, fit kind, the
+  // constant count n and n constants, the valve state, the option, two values with their units.
+  char* end = nullptr;
+  const long n = fields.size() > 8 ? std::strtol(fields[8].c_str(), &end, 10) : -1;
+  if (fields.size() <= 8 || end == fields[8].c_str() || n < 0 || n > 100) return false;
+  const auto count = static_cast<std::size_t>(n);
+  if (fields.size() < 15 + count) return false;
+  std::string part;
+  auto add = [&part](const std::string& field) { part += ',' + field; };
+  for (std::size_t i = 1; i <= 9 + count; ++i) add(fields[i]);               // loss kind .. valve state
+  for (std::size_t i = 15 + count; i < fields.size(); ++i) add(fields[i]);  // restricted area .. cost
+  for (std::size_t i = 10 + count; i <= 12 + count; ++i) add(fields[i]);    // the re-open option and value
+  adapted = line.substr(0, static_cast<std::size_t>(position) - 1) + part.substr(1);
+  return true;
+}
+
+}  // namespace
+
 // ---- writer -----------------------------------------------------------------------------------------
 
 std::string CJctCommon::BuildData(bool customJctDataOnly) {
@@ -464,7 +498,10 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
       newType->NumJctTypePipes = static_cast<std::int16_t>(f.pipes.size());
       int errFlag = 0;
       std::int32_t position = in.Position();
-      newType->ParseJctTypeData(dataString, position, 0, false, f.dataVersion, errFlag,
+      std::int16_t typeVersion = f.dataVersion;
+      std::string adapted;
+      if (olderLayout && recordType == 10 && OlderCheckValvePart(dataString, position, adapted)) typeVersion = 1;
+      newType->ParseJctTypeData(adapted.empty() ? dataString : adapted, position, 0, false, typeVersion, errFlag,
                                 static_cast<std::int16_t>(convertFromVer));
       if (errFlag != 0) {
         return refuse("The " + newType->JctTypeName + " data of the record cannot be read");

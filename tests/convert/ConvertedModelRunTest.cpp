@@ -15,6 +15,7 @@
 #include "convert/frmVUDConverter.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -249,6 +250,17 @@ TEST_F(ConvertedModelRun, Records50ReadIntoThePresentJunctions) {
   EXPECT_EQ(reservoir.NumberOfPipes(), 1);
   EXPECT_FLOAT_EQ(reservoir.TypedSlot<CJctReservoir>(2)->SurfacePressure, 14.7f);
   EXPECT_FLOAT_EQ(reservoir.TypedSlot<CJctReservoir>(2)->LiquidElevation, plant.discharge.surface);
+
+  // The older check valve keeps its re-open value before its areas.
+  CJctCommon check;
+  ASSERT_EQ(upgrade(older_files::CheckValve50(5, 2, 3), check), "");
+  const CJctCheckValve& c = *check.TypedSlot<CJctCheckValve>(10);
+  EXPECT_EQ(c.LossType, 1);
+  EXPECT_FLOAT_EQ(c.LossValueUser(), 3.5f);
+  EXPECT_EQ(c.DeltaPressureType, 1);
+  EXPECT_FLOAT_EQ(c.DeltaPressure, 2.5f);
+  EXPECT_EQ(c.DeltaPressureUnits, "psid");
+  EXPECT_EQ(c.RestrictedAreaUnits, "inches2");
 
   // Counts that a file cannot hold are refused before anything is read for them.
   struct Bad {

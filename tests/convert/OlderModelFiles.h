@@ -177,6 +177,16 @@ inline std::string Valve50(const Valve& v) {
          "Closure,None";
 }
 
+// Check valve: kind, loss kind, pressure kind and units, flow kind and units, graph limit, fit
+// kind, constants (a K of 3.5), valve state, re-open option (1 a pressure), re-open value and units,
+// a second value and units, restricted area, K, base area, loss multipliers, optimization level,
+// constraints, cost database.
+inline std::string CheckValve50(std::int16_t number, std::int16_t inPipe, std::int16_t outPipe) {
+  return Record50Common(10, number, "Check", {inPipe, outPipe}, 0, "") +
+         ",0,1,0,psid,0,gal/min,0,0,1,3.5,0,1,2.5,psid,0,None,0,inches2,3.5,0,0,None,LossMult,2,0,None,None,None,0,0,"
+         "None";
+}
+
 // Pump: kind, option, design value and units, stagnation, pressure kind and units, flow kind and
 // units, power kind and units, the current configuration and the configurations, speed, state,
 // seal drags, shaft and impeller sizes, control fields, viscosity correction, best-efficiency
