@@ -1,6 +1,7 @@
 // The older user and custom databases converted into the newer layout: fluids and pipe
 // materials rebuilt, each user junction list converted entry by entry through the junction store
 // into the type fields of the 4.0 layout, and a custom database's preference sections.
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/FileKinds.h"
 #include "convert/InputFields.h"
 #include "convert/READMOD.h"
 
@@ -224,14 +226,24 @@ void ConvertUserJunctionEntries(std::int16_t code) {
         std::int16_t dropped = 0;
         float droppedNumber = 0;
         std::string droppedText;
+        std::array<float, 5> npsh{};
         e.Int(p.PumpType), e.Int(p.PressureType), e.Text(p.PressureUnits), e.Int(p.FlowType), e.Text(p.FlowUnits);
-        e.Int(dropped), e.Single(droppedNumber), e.Text(droppedText), e.Constants(constants), e.Text(curveFile);
+        e.Int(dropped), e.Single(npsh[0]), e.Text(droppedText), e.Constants(constants), e.Text(curveFile);
         // The first three characters of the pump's curve file name are not part of its path.
         if (curveFile != "None") curveFile = curveFile.size() > 3 ? curveFile.substr(3) : std::string("None");
         std::int16_t marker = 0;
+        // NPSH constants that cannot be kept are reported, never dropped without a word.
+        std::string npshLost;
         if (e.Marker(1, marker)) {
-          e.Text(droppedText);
-          for (int c = 0; c < 5; ++c) e.Single(droppedNumber);
+          std::string npshUnits;
+          std::array<float, 5> read{};
+          e.Text(npshUnits);
+          for (float& c : read) e.Single(c);
+          if (npshUnits == p.FlowUnits) {
+            npsh = read;
+          } else if (std::any_of(read.begin(), read.end(), [](float c) { return c != 0; })) {
+            npshLost = "its NPSH curve is in " + npshUnits + ", not in the pump curve's flow units " + p.FlowUnits;
+          }
           e.Single(droppedNumber), e.Int(dropped), e.Single(droppedNumber), e.Text(droppedText);
           e.Int(p.ControlOn), e.Single(p.ControlValue), e.Text(p.ControlUnits), e.Int(p.ControlIfExceeded);
           e.Single(p.ThermalPercentage), e.Int(p.ViscosityCorrection), e.Int(p.MaxEfficiencyType);
@@ -246,6 +258,12 @@ void ConvertUserJunctionEntries(std::int16_t code) {
             if (constants[static_cast<std::size_t>(c)] != 0) count = static_cast<std::int16_t>(c + 1);
           }
           config->NumCurveFitConsts = count;
+          std::int16_t npshCount = 0;
+          for (int c = 0; c < 5; ++c) {
+            config->SetNPSHCurveFitConstant(c, npsh[static_cast<std::size_t>(c)]);
+            if (npsh[static_cast<std::size_t>(c)] != 0) npshCount = static_cast<std::int16_t>(c + 1);
+          }
+          config->NumNPSHCurveFitConsts = npshCount;
           p.PumpConfig.assign(2, nullptr);
           p.PumpConfig[1] = config;
           p.CurrentConfig = p.NumConfigs = 1;
@@ -253,6 +271,16 @@ void ConvertUserJunctionEntries(std::int16_t code) {
           p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);
           p.DesignFlowHead = constants[0];
           p.DesignFlowHeadUnits = p.FlowUnits;
+          // A pump of a design point has no configuration to keep an NPSH curve in.
+          if (npshLost.empty() && std::any_of(npsh.begin(), npsh.end(), [](float c) { return c != 0; }))
+            npshLost = "a pump of a design point keeps no NPSH curve";
+        }
+        p.NPSHCurveFitConstant = npsh;
+        if (!npshLost.empty()) {
+          AddRunMessage(FileKinds::GetFileNameOfPath(InputFileName),
+                        "The NPSH curve of pump \"" + name + "\" was not converted (" + npshLost +
+                            "). Please enter it again.",
+                        1);
         }
         xUnits = p.FlowUnits, yUnits = p.PressureUnits;
         break;

@@ -185,6 +185,17 @@ void WritePipeRecords(std::int32_t count) {
 
 void CopyReferenceLines() {
   OutFile.PrintLine(" ");
+  // The design program takes its own files only when they end with their reference section: a
+  // source without one gets an empty section.
+  if (TargetFormat == 31) {
+    bool hasHeading = false;
+    const std::size_t start = InFile.Position();
+    while (!hasHeading && !InFile.AtEnd()) hasHeading = CommonStrings::Upper(CommonStrings::Trim(InFile.ReadLine())) == "[REFERENCE]";
+    InFile.Seek(start);
+    if (!hasHeading) OutFile.PrintLine("[Reference]");
+  }
+  // A source may end before any reference.
+  if (InFile.AtEnd()) return;
   std::string line = InFile.ReadLine();
   while (!InFile.AtEnd()) {
     OutFile.PrintLine(line);

@@ -1,7 +1,13 @@
 #include "convert/FileKinds.h"
 
+#include <algorithm>
+
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertState.h"
+#include "convert/ConvertRavot1.h"
+#include "convert/ConvertRavot2.h"
+#include "convert/ConvertVozidi3.h"
+#include "convert/CvtFile.h"
 #include "convert/READMOD.h"
 
 namespace cvt::FileKinds {
@@ -133,6 +139,36 @@ std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind) {
     default: accepted = false; break;
   }
   return accepted ? 0 : 2;
+}
+
+bool HoldsListsOfKind(TextInput& file, std::int16_t kind) {
+  std::vector<std::string> headings;
+  auto addLists = [&headings](std::int16_t last, std::string (*heading)(std::int16_t)) {
+    headings.emplace_back("[FLUID LIST]");
+    headings.emplace_back("[PIPE MATERIAL LIST]");
+    for (std::int16_t code = 1; code <= last; ++code) {
+      const std::string text = heading ? heading(code) : std::string();
+      if (!text.empty()) headings.push_back(CS::Upper(text));
+    }
+  };
+  switch (kind) {
+    case 211: addLists(17, ConvertRavot1::GetRavot1ListHeading); break;
+    case 221: addLists(20, ConvertVozidi3::GetUserJunctionListHeading); break;
+    case 222: addLists(0, nullptr); break;
+    case 223: addLists(17, ConvertRavot2::GetRavot2ListHeading); break;
+    case 301:
+    case 302: headings.emplace_back("[LOSS DATA LIST]"); break;
+    default: return true;
+  }
+  file.Seek(0);
+  bool found = false;
+  while (!found && !file.AtEnd()) {
+    const std::string line = CS::Upper(CS::Trim(file.ReadLine()));
+    if (line.empty() || line[0] != '[') continue;
+    found = std::find(headings.begin(), headings.end(), line) != headings.end();
+  }
+  file.Seek(0);
+  return found;
 }
 
 std::string OutputNameFor(const std::string& input, std::int16_t kind, std::int16_t target) {

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace cvt {
+class TextInput;
+}
+
 namespace cvt::FileKinds {
 
 using Item = std::pair<std::string, std::int16_t>;  // text and code
@@ -22,6 +26,11 @@ std::string NoConversionMessage(std::int16_t kind, std::int16_t target);
 // 0 the file may be converted as the kind, 1 empty name, 2 not of the kind. A file that cannot
 // be read raises a RunError.
 std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind);
+// For the kinds that CheckForFileType takes whatever their content (the custom databases, the
+// Ravot 1.0 user database and the additional-loss files): whether the read file holds at least one
+// of the lists that kind's converter reads. Every other kind passes. The file is set back to its
+// start.
+bool HoldsListsOfKind(TextInput& file, std::int16_t kind);
 // The output name of the input for the kind and target; empty for a pair outside the table.
 // Names without a folder are bare names, resolved in the current folder.
 std::string OutputNameFor(const std::string& inputFileName, std::int16_t kind, std::int16_t target);

@@ -382,6 +382,40 @@ bool frmVUDConverter::RunConverterOfKind() {
 }
 
 
+std::string ReplaceWithConverted(const std::string& converted, const std::string& original, std::string& keptAs) {
+  keptAs.clear();
+  std::error_code ec;
+  // The converted file is kept under a name of its own when it cannot take the original's place.
+  auto keep = [&](const std::string& why) {
+    std::string name = original + ".converted";
+    for (int n = 1; fs::exists(name, ec) && n < 1000; ++n) name = original + "_" + std::to_string(n) + ".converted";
+    fs::rename(converted, name, ec);
+    if (ec) {
+      fs::copy_file(converted, name, ec);
+      if (!ec) fs::remove(converted, ec);
+    }
+    if (!ec) keptAs = name;
+    return why;
+  };
+  const fs::file_status status = fs::status(original, ec);
+  if (ec || !fs::is_regular_file(status)) return keep("it cannot be found");
+  // A file the user made read-only is not replaced, whoever runs the converter.
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return keep("it is read-only");
+  // The converted file is first copied beside the original and then renamed over it, so the
+  // original is replaced whole or not at all.
+  const std::string sibling = original + ".converting";
+  fs::copy_file(converted, sibling, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::permissions(sibling, status.permissions(), ec);
+  if (!ec) fs::rename(sibling, original, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(sibling, ignored);
+    return keep(ec.message());
+  }
+  fs::remove(converted, ec);
+  return std::string();
+}
+
 bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNumber) {
   ui::Services& services = backend().services();
   const std::string fileName = FileKinds::GetFileNameOfPath(InputFileName);
@@ -391,6 +425,13 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     return false;
   };
   if (!InFile.Open(InputFileName)) return fail(kErrFileNotFound, "The file could not be read.");
+  // Files of the kinds that are taken whatever their first line must hold one of the lists their
+  // converter reads; anything else was chosen by mistake and is left as it is.
+  if (!FileKinds::HoldsListsOfKind(InFile, SourceKind)) {
+    InFile.Close();
+    return fail(kErrTypeMismatch, "The file is not a " + FileKinds::GetFormatName(SourceKind) +
+                                      " file: it holds none of the lists that are converted. It was left as it is.");
+  }
   // The output is written beside its final name and put in place only when the conversion
   // succeeded, so a failed conversion leaves no partial file and replaces nothing.
   const std::string working = UseTempOutput ? outputPath : outputPath + ".converting";
@@ -470,13 +511,15 @@ void frmVUDConverter::ConvertFileList() {
     int errorNumber = 0;
     bool ok = ConvertOneFile(OutputFileName, errorNumber);
     if (ok && UseTempOutput) {
-      // Copied over the input, then removed; a copy that fails keeps the input as it was.
-      fs::copy_file(OutputFileName, InputFileName, fs::copy_options::overwrite_existing, ec);
-      fs::remove(OutputFileName, ec);
-      if (ec) {
+      std::string kept;
+      const std::string why = ReplaceWithConverted(OutputFileName, InputFileName, kept);
+      if (!why.empty()) {
         ok = false;
         errorNumber = kErrPathAccess;
-        AddRunMessage(FileKinds::GetFileNameOfPath(InputFileName), "The converted file could not replace the original.", 2);
+        AddRunMessage(FileKinds::GetFileNameOfPath(InputFileName),
+                      "The converted file could not replace the original (" + why + "). The original is unchanged" +
+                          (kept.empty() ? std::string(".") : "; the converted file was kept as " + kept + "."),
+                      2);
       } else {
         OutputFileName = InputFileName;
       }

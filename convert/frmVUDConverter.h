@@ -85,5 +85,8 @@ std::string ResolveOutputPath(const std::string& name);
 // The name MakeBackupFileName gives: the path with ".bak" (or its own extension), then "_1",
 // "_2" ... before the extension while a file of that name exists.
 std::string MakeBackupFileName(const std::string& path, bool useBak);
+// Puts the converted file in the original's place. Empty when done; otherwise why not, with the
+// original unchanged and the converted file kept under keptAs (empty when it could not be kept).
+std::string ReplaceWithConverted(const std::string& converted, const std::string& original, std::string& keptAs);
 
 }  // namespace cvt

@@ -17,6 +17,7 @@
 #include "model/ScenarioRawData.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/OlderJctRecords.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
@@ -521,6 +522,37 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
   }
   // The sibling product's record lines become this program's lines before anything reads them.
   if (productCode == 9) KalmereImport::ImportModelScenarios(*this);
+  // Own files of version 5 and earlier have the older junction record layout.
+  if ((productCode == 1 || productCode == 11) && OlderJctRecords::IsOlderLayout(fileVersion)) {
+    for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+      // The pipes' ends sign the junctions' pipes: the scenario's own pipe lines over its
+      // ancestors' (an older file keeps changed pipes as whole lines).
+      OlderJctRecords::PipeEnds ends;
+      std::vector<const CScenario*> chain;
+      for (const CScenario* s = Scenario(i); s != nullptr && chain.size() <= static_cast<std::size_t>(NumScenarios());
+           s = s->Parent.empty() ? nullptr : Scenario(GetScenarioIndex(s->Parent))) {
+        chain.push_back(s);
+      }
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (std::size_t k = 1; k < (*it)->ScenarioPipeLines.size(); ++k) {
+          const std::string& line = (*it)->ScenarioPipeLines[k];
+          if (CommonStrings::ToUpper(line.substr(0, 7)) == "DELETED") continue;
+          CPipe pipe;
+          if (pipe.ParseData(line)) ends[pipe.Number()] = {pipe.UpstreamJctLabel, pipe.DownstreamJctLabel};
+        }
+      }
+      std::vector<std::string>& lines = Scenario(i)->ScenarioJctLines;
+      for (std::size_t k = 1; k < lines.size(); ++k) {
+        std::string present, reason;
+        if (!OlderJctRecords::UpgradeRecord(lines[k], fileVersion, present, &reason, &ends)) {
+          message = "Reading Scenario #" + std::to_string(i) + " -- Junction line " + std::to_string(k) +
+                    (reason.empty() ? std::string() : ": " + reason);
+          return -1;
+        }
+        lines[k] = std::move(present);
+      }
+    }
+  }
   // A tree whose parents are missing or loop, or a child line for an object that no ancestor
   // holds, is refused whole rather than loaded with scenarios dropped. The check also gives
   // every scenario the list of the objects present in it, inherited ones included.

@@ -10,9 +10,11 @@
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctTypes.h"
+#include "model/junctions/OlderJctRecords.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +99,40 @@ bool ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fie
     return false;
   }
   count = value;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The check valve's type part of the older layout in the order of the first present one: the
+// older part begins with the valve's kind, and keeps its re-open option and value (and a second
+// value) after the valve state, where the present layout has them after the cost database. The
+// line up to the type part is kept; false, and nothing made, when the part is too short to be one.
+bool OlderCheckValvePart(const std::string& line, std::int32_t position, std::string& adapted) {
+  if (position < 1 || static_cast<std::size_t>(position) > line.size() + 1) return false;
+  std::vector<std::string> fields;
+  std::size_t start = static_cast<std::size_t>(position) - 1;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  // Kind, loss kind, pressure kind and units, flow kind and units, graph limit, fit kind, the
+  // constant count n and n constants, the valve state, the option, two values with their units.
+  char* end = nullptr;
+  const long n = fields.size() > 8 ? std::strtol(fields[8].c_str(), &end, 10) : -1;
+  if (fields.size() <= 8 || end == fields[8].c_str() || n < 0 || n > 100) return false;
+  const auto count = static_cast<std::size_t>(n);
+  if (fields.size() < 15 + count) return false;
+  std::string part;
+  auto add = [&part](const std::string& field) { part += ',' + field; };
+  for (std::size_t i = 1; i <= 9 + count; ++i) add(fields[i]);               // loss kind .. valve state
+  for (std::size_t i = 15 + count; i < fields.size(); ++i) add(fields[i]);  // restricted area .. cost
+  for (std::size_t i = 10 + count; i <= 12 + count; ++i) add(fields[i]);    // the re-open option and value
+  adapted = line.substr(0, static_cast<std::size_t>(position) - 1) + part.substr(1);
   return true;
 }
 
@@ -280,9 +316,16 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
                   std::to_string(JctType));
   }
   f.jctType = recordType;
+  // Files of version 5 and earlier have neither the product code nor the layout version: their
+  // type parts are of layout 0.
+  const bool olderLayout = OlderJctRecords::IsOlderLayout(convertFromVer);
   in.Int(f.number);
-  in.Int(f.appNum);
-  in.Int(f.dataVersion);
+  if (olderLayout) {
+    f.dataVersion = 0;
+  } else {
+    in.Int(f.appNum);
+    in.Int(f.dataVersion);
+  }
   in.Text(f.name);
 
   // Pipes: the count is checked before any is read.
@@ -363,12 +406,26 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
       while (key != -999) {
         if (key == 1) {
           f.haveFont = true;
-          in.Flag(f.labelDefaultLocation);
+          if (olderLayout) {
+            // The older layout writes this flag as "True" or "False" as well as a number.
+            std::string flag;
+            in.Text(flag);
+            const std::string upper = CommonStrings::ToUpper(flag);
+            if (upper == "TRUE" || upper == "FALSE") {
+              f.labelDefaultLocation = upper == "TRUE";
+            } else if (IsNumberText(flag)) {
+              f.labelDefaultLocation = std::strtod(flag.c_str(), nullptr) != 0.0;
+            }
+          } else {
+            in.Flag(f.labelDefaultLocation);
+          }
           in.Text(f.fontName);
           in.Single(f.fontSize);
           in.Int(f.fontBold);
           in.Int(f.fontItalic);
           in.Long(f.labelColor);
+        } else if (olderLayout) {
+          // The older layout has no other group with fields.
         } else if (key == 2) {
           in.Int(f.kbaseComponentType);
         } else if (key == 3) {
@@ -441,7 +498,10 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
       newType->NumJctTypePipes = static_cast<std::int16_t>(f.pipes.size());
       int errFlag = 0;
       std::int32_t position = in.Position();
-      newType->ParseJctTypeData(dataString, position, 0, false, f.dataVersion, errFlag,
+      std::int16_t typeVersion = f.dataVersion;
+      std::string adapted;
+      if (olderLayout && recordType == 10 && OlderCheckValvePart(dataString, position, adapted)) typeVersion = 1;
+      newType->ParseJctTypeData(adapted.empty() ? dataString : adapted, position, 0, false, typeVersion, errFlag,
                                 static_cast<std::int16_t>(convertFromVer));
       if (errFlag != 0) {
         return refuse("The " + newType->JctTypeName + " data of the record cannot be read");
@@ -609,5 +669,83 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   loadFlag_ = savedLoad;
   if (!commonJctDataOnly && specificJunctionType_) specificJunctionType_->CommonPartTakenOver();
   if (!ThisIsATempObj && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number_, jctIndex_);
+  return true;
+}
+
+namespace {
+
+// The older record with its pipe numbers signed by the pipes' ends: fields 1 to 4 are the type,
+// the number, the name and the pipe count, the pipes follow. A count out of range is left for the
+// reader to refuse.
+std::string SignedPipes(const std::string& record, const OlderJctRecords::PipeEnds& ends) {
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 0; i < record.size() && starts.size() <= 4 + static_cast<std::size_t>(kMaxPipesAnyType); ++i) {
+    if (record[i] == ',') starts.push_back(i + 1);
+  }
+  auto field = [&](std::size_t k) {
+    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : record.size();
+    return record.substr(starts[k], end - starts[k]);
+  };
+  if (starts.size() < 5) return record;
+  char* end = nullptr;
+  const std::string numberText = field(1), countText = field(3);
+  const long number = std::strtol(numberText.c_str(), &end, 10);
+  if (end == numberText.c_str()) return record;
+  const long count = std::strtol(countText.c_str(), &end, 10);
+  if (end == countText.c_str() || count < 1 || count > kMaxPipesAnyType || starts.size() < 5 + static_cast<std::size_t>(count))
+    return record;
+  std::string out = record.substr(0, starts[4]);
+  for (std::size_t k = 4; k < 4 + static_cast<std::size_t>(count); ++k) {
+    std::string text = CommonStrings::TrimBlanks(field(k));
+    const long pipe = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() && *end == '\0' && pipe >= -32767 && pipe <= 32767) {
+      const auto magnitude = static_cast<std::int16_t>(std::labs(pipe));
+      const auto found = ends.find(magnitude);
+      if (found != ends.end() && found->second.second == number) {
+        text = std::to_string(magnitude);
+      } else if (found != ends.end() && found->second.first == number) {
+        text = std::to_string(-static_cast<std::int32_t>(magnitude));
+      }
+    }
+    out += text + ',';
+  }
+  // What follows the last pipe, from its separator on.
+  const std::size_t next = 4 + static_cast<std::size_t>(count);
+  const std::size_t rest = next < starts.size() ? starts[next] - 1 : record.size();
+  out.pop_back();
+  return out + record.substr(rest);
+}
+
+}  // namespace
+
+bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVersion, std::string& presentLine,
+                                    std::string* errorText, const PipeEnds* ends) {
+  presentLine.clear();
+  if (CommonStrings::ToUpper(olderLine.substr(0, 7)) == "DELETED") {
+    presentLine = olderLine;
+    return true;
+  }
+  const std::string record = ends ? SignedPipes(olderLine, *ends) : olderLine;
+  JctRecordFields::Reader in(record);
+  std::int16_t type = 0;
+  in.Int(type);
+  if (in.Status() != 0 || !JctTypes::IsJctTypeAvailable(type)) {
+    if (errorText) {
+      *errorText = "The junction type code \"" + CommonStrings::TrimBlanks(record.substr(0, record.find(','))) +
+                   "\" is not a junction type";
+    }
+    return false;
+  }
+  CJctCommon scratch;
+  scratch.ThisIsATempObj = true;
+  scratch.InitializeJctType(type);
+  if (!scratch.ParseData(record, false, fileVersion, errorText)) return false;
+  // A reservoir of the older layout has its surface at the junction's elevation; the scratch
+  // junction is no junction of the model, so the reservoir cannot take it from there itself.
+  if (CJctReservoir* reservoir = type == 2 ? scratch.TypedSlot<CJctReservoir>(2) : nullptr) {
+    reservoir->LiquidElevationUnits = scratch.ElevationUnits();
+    reservoir->LiquidElevation = scratch.Elevation();
+  }
+  presentLine = scratch.BuildData(false);
   return true;
 }

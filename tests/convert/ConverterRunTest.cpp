@@ -19,9 +19,13 @@
 #include "convert/PathNameForm.h"
 #include "convert/RecordFields.h"
 #include "convert/frmVUDConverter.h"
+#include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
@@ -211,6 +215,50 @@ TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
   GLOBAL::SettingsFilePath.clear();
 }
 
+// The converter names a converted settings file "Rurevuv5.ini" and a converted user database
+// "Qrl_user5.dat"; the program takes a previous version's settings file only as "Rurevuv55.ini"
+// when it makes its own settings file at its first start, and its user database only as
+// "Qrl_User7.DAT". The user puts the two files in the program's data folder under those names:
+// the program's start-up then carries the settings over and reads the database.
+TEST_F(ConverterRun, ConvertedSettingsAndUserDatabaseReachTheProgramUnderItsNames) {
+  const fs::path ini = Copy("vozidi3.ini");
+  Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
+  List(ini);
+  u.click(w().cmdSaveFile);
+  const fs::path database = Copy("tsd_user.dat");
+  Choose("Vozidi 3.0", "User Database", "Rurevuv 5.0 format");
+  List(database);
+  ASSERT_EQ(ConvertListed().size(), 1u);  // the design-point pump's NPSH curve, as above
+  ASSERT_TRUE(fs::exists(work_ / "Rurevuv5.ini"));
+  ASSERT_TRUE(fs::exists(work_ / "Qrl_user5.dat"));
+
+  fs::copy_file(work_ / "Rurevuv5.ini", user_ / "Rurevuv55.ini");
+  fs::copy_file(work_ / "Qrl_user5.dat", user_ / "Qrl_User7.DAT", fs::copy_options::overwrite_existing);
+  fs::remove(user_ / "Rurevuv7.ini");
+  IOFILES::SetupGlobalPaths();
+  StartForm::SetInitialFileNames();
+  ASSERT_EQ(fs::path(GLOBAL::SettingsFilePath), user_ / "Rurevuv7.ini");
+  const std::string settings = ReadText(GLOBAL::SettingsFilePath);
+  EXPECT_EQ(settings.rfind("VUD RUREVUV 7.0 INI FILE\r\n[Highlight]\r\n", 0), 0u) << settings;
+  OUTPUT::InitOutputParams();
+  WORKMOD::SlurryModulesAccess = 0;
+  OutputControlData record;
+  IOFILES::ReadOutputPreferences(0, record);
+  EXPECT_EQ(record.Digits, 5);
+  EXPECT_EQ(record.AnalysisTitle, "Cooling Loop");
+
+  ASSERT_EQ(fs::path(GLOBAL::UserDataFilePath), user_ / "Qrl_User7.DAT");
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  std::vector<std::string> pumps;
+  for (const auto& jct : COMPDATA::CustomJcts) {
+    if (jct && jct->JctType == 17) pumps.push_back(jct->CustomName);
+  }
+  EXPECT_EQ(pumps, (std::vector<std::string>{"Pump A", "Pump B"}));
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  GLOBAL::SettingsFilePath.clear();
+}
+
 TEST_F(ConverterRun, AdditionalLossesReplaceTheirFileAndTheProgramReadsTheItems) {
   const fs::path losses = Copy("losses4.dat");
   const std::string original = ReadText(losses);
@@ -300,6 +348,71 @@ TEST_F(ConverterRun, DamagedAndUnconvertibleSourcesAreReportedAndLeftAsTheyWere)
     EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
     EXPECT_FALSE(fs::exists(work_ / "Database.lib"));
   }
+}
+
+// The kinds that replace their source and are taken whatever their first line: a file of
+// another kind or random bytes chosen by mistake is refused before anything is written, and a
+// read-only source keeps its bytes while the converted copy is kept beside it. Backups are off, so
+// nothing else would save the source.
+TEST_F(ConverterRun, SourcesThatAreReplacedAreCheckedFirstAndNeverLost) {
+  u.click(w().chkCreateBackup);
+  ASSERT_EQ(cvt::BackupMode, 0);
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
+  struct Case {
+    const char* application;
+    const char* kind;
+    const char* target;
+    const char* name;  // of the message in the window
+  };
+  const Case cases[] = {
+      {"Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format", "Vozidi Custom Database"},
+      {"Ravot 2.0", "Custom Database", "Ravot 3.0 format", "Ravot Custom Database"},
+      {"Kalmere 1.0", "Custom Database", "Kalmere 2.0 format", "unknown"},
+      {"Ravot 1.0", "User Database", "Ravot 2.0 format", "Ravot User Datafile"},
+      {"Vozidi 4.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
+      {"Vozidi 5.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
+  };
+  for (const Case& c : cases) {
+    for (const char* content : {"model", "garbage"}) {
+      SCOPED_TRACE(std::string(c.application) + " " + c.kind + " " + content);
+      const fs::path source = content == std::string("model") ? Copy("model3.tsd", "chosen.dat") : work_ / "chosen.dat";
+      if (content == std::string("garbage")) std::ofstream(source, std::ios::binary) << garbage;
+      const std::string original = ReadText(source);
+      Choose(c.application, c.kind, c.target);
+      List(source);
+      ASSERT_EQ(w().lstFileList.listCount(), 1);
+      const std::vector<std::string> shown = ConvertListed();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].rfind(std::string("chosen.dat\tThe file is not a ") + c.name + " file", 0), 0u) << shown[0];
+      EXPECT_EQ(ReadText(source), original);
+      EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+      EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+      fs::remove(source);
+    }
+  }
+
+  // A read-only custom database is not replaced; the converted copy is kept beside it.
+  const fs::path database = Copy("custom.dat");
+  const std::string original = ReadText(database);
+  fs::permissions(database, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  Choose("Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format");
+  List(database);
+  const std::vector<std::string> shown = ConvertListed();
+  ASSERT_EQ(shown.size(), 1u);
+  const fs::path kept = work_ / "custom.dat.converted";
+  EXPECT_EQ(shown[0].rfind("custom.dat\tThe converted file could not replace the original (it is read-only). The original "
+                           "is unchanged; the converted file was kept as " +
+                               kept.string() + ".",
+                           0),
+            0u)
+      << shown[0];
+  EXPECT_EQ(ReadText(database), original);
+  EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+  EXPECT_EQ(ReadText(kept).rfind("My Pumps\r\n\r\n[Fluid List]\r\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+  fs::permissions(database, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
@@ -988,7 +1101,10 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
   for (int curve = 0; curve < 3; ++curve) Damage(database, "CURVES", work_.string());
   Choose("Vozidi 3.0", "User Database", "Vozidi 4.0 format");
   List(database);
-  u.click(w().cmdSaveFile);
+  // A pump of a design point has no configuration to keep its NPSH curve in: the user is told.
+  EXPECT_EQ(ConvertListed(), (std::vector<std::string>{"tsd_user.dat\tThe NPSH curve of pump \"Pump A\" was not converted (a "
+                                                       "pump of a design point keeps no NPSH curve). Please enter it "
+                                                       "again. (note 1)"}));
   const std::string text = ReadText(work_ / "Tsd_user4.dat");
   ASSERT_EQ(text.rfind("VUD VOZIDI LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nWater,1,Water,0,deg. F,212,32,",
                        0),
@@ -1016,6 +1132,8 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
   const auto pumpB = text.find("\r\nPump B,");
   ASSERT_NE(pumpB, std::string::npos) << text;
   EXPECT_NE(text.find(",180,0,-0.0001,", pumpB), std::string::npos) << text.substr(pumpB);
+  // ... and its NPSH curve, given in the curve's flow units.
+  EXPECT_NE(text.find(",5,1,2,3,4,5,", pumpB), std::string::npos) << text.substr(pumpB);
   EXPECT_EQ(text.find("Copper"), std::string::npos);
   EXPECT_EQ(text.find("Extra line"), std::string::npos);
 }
@@ -1026,7 +1144,11 @@ TEST_F(ConverterRun, Ravot1UserDatabaseBecomesADatabaseOfThe20Layout) {
   const fs::path database = Copy("rvt1_user.dat");
   Choose("Ravot 1.0", "User Database", "Ravot 2.0 format");
   List(database);
-  u.click(w().cmdSaveFile);
+  // The blower's NPSH curve is in other units than its flow: it is not converted, and the user is
+  // told.
+  EXPECT_EQ(ConvertListed(), (std::vector<std::string>{"rvt1_user.dat\tThe NPSH curve of pump \"Blower\" was not converted "
+                                                       "(its NPSH curve is in x, not in the pump curve's flow units "
+                                                       "scfm). Please enter it again. (note 1)"}));
   const std::string text = ReadText(database);
   ASSERT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1\r\nWater, 1, 2\r\n\r\n"
                        "\r\n[Pipe Material List]\r\nNumber = 1\r\nSteel,1,2,3,4,5,6\r\n\r\n",
@@ -1038,6 +1160,27 @@ TEST_F(ConverterRun, Ravot1UserDatabaseBecomesADatabaseOfThe20Layout) {
   EXPECT_NE(tanks, std::string::npos) << text;
   EXPECT_NE(compressors, std::string::npos) << text;
   EXPECT_LT(tanks, compressors);
+}
+
+// A Ravot 2.0 custom database is converted in place: its title stays, its lists are those of the
+// 3.0 layout, and the backup keeps the source.
+TEST_F(ConverterRun, Ravot2CustomDatabaseIsReplacedByThe30Layout) {
+  const fs::path database = Copy("rvt_user.dat", "plant.dat");
+  Copy("gate.crv");
+  const std::string original = ReadText(database);
+  Choose("Ravot 2.0", "Custom Database", "Ravot 3.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(w().lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + database.string());
+  EXPECT_EQ(ReadText(work_ / "plant.bak"), original);
+  const std::string text = ReadText(database);
+  EXPECT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nOil,1,", 0), 0u) << text;
+  for (const char* expected : {"\r\n[Pipe Material List]\r\nNumber = 2\r\n0,Steel,A53,B,Sch 40,2 in,",
+                               "\r\n[Valve List]\r\nNumber = 2 \r\nGate,0603000,1,CustomDataSet,",
+                               "\r\n[Orifice List]\r\nNumber = 1 \r\nPlate,0603000, 0 ,"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
 }
 
 // A custom database keeps its title, has only the lists it holds, and carries its preference
@@ -1197,6 +1340,12 @@ TEST_F(ConverterRun, Later50ModelsBecomeSiblingInputFiles) {
   EXPECT_EQ(SectionLines(ravot3, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]"), source);
   EXPECT_EQ(SectionLines(ravot3, "[PIPES -- SCENARIO #1 -- Base Scenario]"),
             SectionLines(text, "[PIPES -- SCENARIO #1 -- Base Scenario]"));
+  // The Vozidi 5.0 source of the same content gives the same 3.0 file.
+  Choose("Vozidi 5.0", "Input File", "Ravot 3.0 format");
+  List(work_ / "model5v.tsd");
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(work_ / "model5v.rvt"), ravot3);
+  fs::remove(work_ / "model5v.rvt");
 
   Choose("Rurevuv 5.0", "Input File", "Ravot 2.0 format");
   List(work_ / "model5.qrl");

@@ -1,0 +1,291 @@
+// The road from an older model file into the design program: the file is converted in the
+// converter's window, the result opened through File > Open with its junctions, pumps and
+// valves, and run to convergence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "common/GLOBAL.h"
+#include "convert/ConvertState.h"
+#include "convert/frmVUDConverter.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctCheckValve.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctValve.h"
+#include "model/junctions/OlderJctRecords.h"
+#include "model/pipes/CPipe.h"
+#include "output/windows/OutputPreferenceForm.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/convert/OlderModelFiles.h"
+#include "tests/convert/RecordFields.h"
+#include "tests/support/RunningProgramFixture.h"
+#include "windows/SystemPropertiesForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ConvertedText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ConvertedModelRun : public RunningProgramFixture {
+ protected:
+  ConvertedModelRun() : RunningProgramFixture("converted") {}
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    cvt_test::ClearJunctionStore();
+    cvt::CurrentFolder = scratch.string();
+  }
+  void TearDown() override {
+    cvt::CurrentFolder.clear();
+    RunningProgramFixture::TearDown();
+  }
+
+  // Converts one file in the converter's window as the user does; the caption of its file label.
+  std::string Convert(const fs::path& source, const std::string& application, const std::string& kind,
+                      const std::string& target) {
+    cvt::frmVUDConverter window(h);
+    window.show();
+    ui::test::User& u = h.user();
+    u.select(window.cboConvertFromApp, application);
+    u.select(window.cboConvertFrom, kind);
+    u.select(window.cboConvertTo, target);
+    h.onFileDialog(ui::Open).returns(source.string());
+    u.click(window.cmdPickInputFile);
+    // The converter's message window does not open: the harness would refuse it.
+    u.click(window.cmdSaveFile);
+    return window.lblInputFileInfo.caption();
+  }
+
+  // A file of the older product asks whether it is to be saved under the program's own extension:
+  // the user keeps its name.
+  void OpenThroughFileOpen(const fs::path& model) {
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(model.string());
+    if (model.extension() == ".tsd") {
+      h.expectMessage("When the file is saved it will be in VUD Rurevuv 7.0 format. Do you want to rename the file with "
+                      ".QRL extension?",
+                      ui::MsgNo);
+    }
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+  }
+
+  static const CJctCommon* Junction(std::int16_t number) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (jct && jct->Number() == number) return jct;
+    }
+    return nullptr;
+  }
+};
+
+// Every model target of the design program's own older versions: the network of the older file
+// is all there and runs. The pump lifts the water 50 ft and the pipes' and valve's losses, so the
+// flow is the same in every pipe and the pump's head is the lift plus those losses.
+TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
+  const older_files::Network plant = older_files::PumpStation();
+  struct Case {
+    const char* target;
+    const char* output;
+    bool reference;  // whether the source has a reference section
+    bool own;        // the converted file's junction lines replaced by lines of the 5.0 layout
+  };
+  const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl", false, false},
+                        {"Vozidi 5.0 format", "station.tsd", true, false},
+                        {"Rurevuv 5.0 format", "station.qrl", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + (c.reference ? "" : ", no reference") + (c.own ? ", own records" : ""));
+    const fs::path source = scratch / "station.tsd";
+    std::ofstream(source, std::ios::binary) << older_files::Vozidi2Model(plant, c.reference);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Vozidi 2.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    ASSERT_TRUE(fs::exists(out));
+    std::string text = ConvertedText(out);
+    // This program takes its own files only when they end with their reference section.
+    EXPECT_NE(text.find("\r\n[Reference]\r\n"), std::string::npos);
+    if (c.own) {
+      // A file as the 5.0 program wrote it: the same network, its records written from the layout.
+      const std::string heading = "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions=4\r\n";
+      const std::size_t from = text.find(heading);
+      ASSERT_NE(from, std::string::npos) << text;
+      const std::size_t to = text.find("\r\n\r\n", from);
+      text.replace(from + heading.size(), to - from - heading.size(),
+                   older_files::Reservoir50(plant.supply) + "\r\n" +
+                       older_files::Pump50(plant.pump, older_files::Configuration50(plant.pump)) + "\r\n" +
+                       older_files::Valve50(plant.valve) + "\r\n" + older_files::Reservoir50(plant.discharge));
+      std::ofstream(out, std::ios::binary) << text;
+    }
+
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+    ASSERT_EQ(GLOBAL::NumJcts, 4);
+    const CJctCommon* supply = Junction(1);
+    const CJctCommon* pump = Junction(2);
+    const CJctCommon* valve = Junction(3);
+    const CJctCommon* discharge = Junction(4);
+    ASSERT_TRUE(supply && pump && valve && discharge);
+    EXPECT_EQ(supply->JctType, 2);
+    EXPECT_EQ(pump->JctType, 17);
+    EXPECT_EQ(valve->JctType, 8);
+    EXPECT_EQ(discharge->JctType, 2);
+    EXPECT_EQ(pump->Name(), "Pump A");
+    EXPECT_EQ(valve->Name(), "Gate");
+    EXPECT_EQ(pump->NumberOfPipes(), 2);
+    EXPECT_EQ(valve->NumberOfPipes(), 2);
+    const CJctPump& p = *pump->TypedSlot<CJctPump>(17);
+    ASSERT_EQ(p.NumConfigs(), 1);
+    EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(0), plant.pump.a);
+    EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(2), plant.pump.c);
+    const CJctValve& v = *valve->TypedSlot<CJctValve>(8);
+    EXPECT_FLOAT_EQ(v.LossValueUser(), plant.valve.k);
+    // The older reservoirs have their surface at the junction's elevation.
+    EXPECT_FLOAT_EQ(discharge->TypedSlot<CJctReservoir>(2)->LiquidElevation, plant.discharge.surface);
+
+    // The older file's checklist asks the user to confirm the system properties and the output
+    // control and to check the objects, as for any older model.
+    EXPECT_FALSE(main->ModelReady());
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) {
+      u.selectTab(f.TAB_Output, 1);
+      EXPECT_EQ(f.TXT_Title.text(), plant.title);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(main->ModelReady());
+
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    const double flow = GLOBAL::PipeList[1]->OutputFlowPipe;
+    EXPECT_GT(flow, 0.1);
+    for (std::int16_t i = 2; i <= 3; ++i) {
+      EXPECT_NEAR(GLOBAL::PipeList[static_cast<std::size_t>(i)]->OutputFlowPipe, flow, std::fabs(flow) * 1e-4);
+    }
+    fs::remove(out);
+  }
+}
+
+// A Vozidi 3.0 model converted to the Vozidi 5.0 layout takes the place of its source (same
+// name) and opens with its tank, branch and dead end.
+TEST_F(ConvertedModelRun, Vozidi3ModelConvertedToVozidi5OpensWithItsJunctions) {
+  const fs::path model = scratch / "model3j.tsd";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3j.tsd", model, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Convert(model, "Vozidi 3.0", "Input File", "Vozidi 5.0 format"), "File converted.\r\nSaved As: " + model.string());
+  EXPECT_EQ(ConvertedText(model).rfind("VUD VOZIDI VERSION 5.0 INPUT FILE\r\n", 0), 0u);
+  OpenThroughFileOpen(model);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  const CJctCommon* tank = Junction(1);
+  const CJctCommon* tee = Junction(2);
+  const CJctCommon* end = Junction(3);
+  ASSERT_TRUE(tank && tee && end);
+  EXPECT_EQ(tank->JctType, 2);
+  EXPECT_EQ(tank->Name(), "Tank");
+  EXPECT_EQ(tee->JctType, 1);  // a branch named "Tee"
+  EXPECT_EQ(tee->Name(), "Tee");
+  EXPECT_EQ(end->JctType, 11);
+  EXPECT_EQ(end->Name(), "End");
+  EXPECT_EQ(tank->NumberOfPipes(), 1);
+}
+
+// Records of a 5.0 model file written from the 5.0 layout, not by the converter: each is read
+// into a junction of the present layout with all its values, and hostile counts are refused.
+TEST_F(ConvertedModelRun, Records50ReadIntoThePresentJunctions) {
+  const older_files::Network plant = older_files::PumpStation();
+  auto upgrade = [](const std::string& line, CJctCommon& into) {
+    std::string present, reason;
+    if (!OlderJctRecords::UpgradeRecord(line, 5.0f, present, &reason)) return reason;
+    into.ThisIsATempObj = true;
+    into.InitializeJctType(static_cast<std::int16_t>(std::stoi(present.substr(0, present.find(',')))));
+    if (!into.ParseData(present, false, 0.0f, &reason)) return "present layout: " + reason;
+    return std::string();
+  };
+
+  CJctCommon valve;
+  ASSERT_EQ(upgrade(older_files::Valve50(plant.valve), valve), "");
+  EXPECT_EQ(valve.Number(), 3);
+  EXPECT_EQ(valve.Name(), "Gate");
+  EXPECT_EQ(valve.Notes(), "Gate, full bore");
+  EXPECT_EQ(valve.NumberOfPipes(), 2);
+  EXPECT_EQ(valve.JctDataVersion, 2);
+  const CJctValve& v = *valve.TypedSlot<CJctValve>(8);
+  EXPECT_FLOAT_EQ(v.LossValueUser(), plant.valve.k);
+  EXPECT_EQ(v.NumConstraints(), 1);
+  // The older type part's cost database "None" moves to the junction's list.
+  EXPECT_EQ(v.JctCostDBDesc, "NA");
+  EXPECT_EQ(valve.WSLabelFontName, "Arial");
+
+  CJctCommon pump;
+  ASSERT_EQ(upgrade(older_files::Pump50(plant.pump, older_files::Configuration50(plant.pump)), pump), "");
+  const CJctPump& p = *pump.TypedSlot<CJctPump>(17);
+  ASSERT_EQ(p.NumConfigs(), 1);
+  EXPECT_EQ(p.CurrentConfig, 1);
+  EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(0), plant.pump.a);
+  EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(2), plant.pump.c);
+  EXPECT_FLOAT_EQ(p.Speed, 100);
+
+  CJctCommon reservoir;
+  ASSERT_EQ(upgrade(older_files::Reservoir50(plant.discharge), reservoir), "");
+  EXPECT_EQ(reservoir.NumberOfPipes(), 1);
+  EXPECT_FLOAT_EQ(reservoir.TypedSlot<CJctReservoir>(2)->SurfacePressure, 14.7f);
+  EXPECT_FLOAT_EQ(reservoir.TypedSlot<CJctReservoir>(2)->LiquidElevation, plant.discharge.surface);
+
+  // The older check valve keeps its re-open value before its areas.
+  CJctCommon check;
+  ASSERT_EQ(upgrade(older_files::CheckValve50(5, 2, 3), check), "");
+  const CJctCheckValve& c = *check.TypedSlot<CJctCheckValve>(10);
+  EXPECT_EQ(c.LossType, 1);
+  EXPECT_FLOAT_EQ(c.LossValueUser(), 3.5f);
+  EXPECT_EQ(c.DeltaPressureType, 1);
+  EXPECT_FLOAT_EQ(c.DeltaPressure, 2.5f);
+  EXPECT_EQ(c.DeltaPressureUnits, "psid");
+  EXPECT_EQ(c.RestrictedAreaUnits, "inches2");
+
+  // Counts that a file cannot hold are refused before anything is read for them.
+  struct Bad {
+    std::string line;
+    const char* reason;
+  };
+  const std::string good = older_files::Valve50(plant.valve);
+  const std::string afterPipes = good.substr(good.find(",100,200,"));
+  const Bad bad[] = {
+      {"8,3,Gate,30000" + afterPipes, "The pipe count 30000 is out of range"},
+      {"8,3,Gate,-2" + afterPipes, "The pipe count -2 is out of range"},
+      {"23,3,Gate,0" + afterPipes, "The junction type code \"23\" is not a junction type"},
+      {"x,3,Gate", "The junction type code \"x\" is not a junction type"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.line.substr(0, 20));
+    CJctCommon jct;
+    EXPECT_EQ(upgrade(b.line, jct), b.reason);
+  }
+  // A notes length beyond the line is no notes at all, and reading goes on.
+  std::string longNotes = good;
+  longNotes.replace(longNotes.find(",15,Gate, full bore,"), 20, ",30000,Gate,");
+  CJctCommon jct;
+  EXPECT_EQ(upgrade(longNotes, jct), "");
+  EXPECT_EQ(jct.Notes(), "");
+}
+
+}  // namespace
