@@ -14,6 +14,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
+#include "common/GRAPHICS_GraphData.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "files/COMPDATA_ChangeImport.h"
@@ -58,6 +59,7 @@
 #include "output/windows/SortOutputForm.h"
 #include "output/windows/UndefinedObjectsForm.h"
 #include "output/windows/VisualForm.h"
+#include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "solver/SOLVMOD.h"
@@ -80,6 +82,7 @@
 #include "workspace/ToolbarForm.h"
 #include "workspace/ToolboxPreferenceForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_ArrangeMenu.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_SelectAll.h"
 #include "workspace/WORKMOD_Merge.h"
@@ -268,6 +271,15 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
   // checks the View menu's matching Show entry.
   ABR_Main.ComboSelChange = [this](ui::Tool& tool) {
     if (FormLoading || SuppressToolbarComboEvent) return;
+    // A zoom list picked by the user zooms its window; the list following the zoom (its entry
+    // already the checked one) does nothing.
+    if (tool.id == 412 || tool.id == 413) {
+      const int window = tool.id == 412 ? kWorkspaceWindow : kVisualReportWindow;
+      if (PrimaryWindowActive != window || tool.listIndex < 0 || PRIMARY::IsToolChecked(1230 + tool.listIndex)) return;
+      MNU_ViewZoom(tool.listIndex);
+      UpdateToolStates(PrimaryWindowActive);
+      return;
+    }
     ui::Form* window = nullptr;
     if (tool.id == OUTPUT::kOutputViewChoiceTool) {
       OUTPUT::ArrangeOutputWindow();
@@ -592,6 +604,13 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1110: case 1608:  // special conditions (close, open), arrange lock
     case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:  // Arrange: align
     case 1230: case 1231: case 1232: case 1233: case 1234: case 1235:  // View: zoom
+    case 700: case 412: case 413: case 1219: case 1220: case 1205:    // zoom tools, Workspace Size
+    case 1212: case 301:  // Extended Model Check, Open Pipe/Jct Window
+    case 1660: case 1661: case 1662: case 1663: case 1607: case 1611: case 1618:  // Arrange
+    case 1122: case 1705: case 1714: case 1908:  // the graph's data, customization and hot spot; the assistant
+    case 416: case 417:  // the view lists
+    case 2001: case 2002: case 2003: case 2004: case 2006: case 2007: case 2008: case 2011: case 2012:
+    case 2015: case 2016: case 2017: case 2019: case 2021: case 2022:  // developer menu
       return true;
     case 1107: case 1108:  // Edit: Select All, Select Special
     case 1113:  // Edit: Global Pipe Edit
@@ -714,9 +733,37 @@ void MDI_Form::RunCommand(int toolId) {
     // Edit: the Workspace's undo, cut, paste and delete.
     case 1101: case 1102: case 1104: case 1105: case 1106: case 1110: case 1608: MNU_EditWorkspace(toolId); break;
     // View: the Workspace zoom at 100, 75, 50 and 25 %, fitted to the window, or typed.
-    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: MNU_ViewZoomWorkspace(toolId - 1230); break;
-    // Arrange, Align: lefts, centers, rights, tops, middles, bottoms of pipes and junctions.
-    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645: MNU_ArrangeAlign(static_cast<std::int16_t>(toolId - 1640), 0); break;
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: MNU_ViewZoom(toolId - 1230); break;
+    case 700: MNU_ViewZoom(0); break;
+    case 412: case 413: MNU_ViewZoom(5); break;  // a click on a zoom list: the custom zoom
+    case 1219: MNU_ViewZoomIn(); break;
+    case 1220: MNU_ViewZoomOut(); break;
+    case 1205: MNU_ViewSize(); break;
+    case 1212: MNU_ViewExtended(true); break;
+    case 301: MNU_OpenPipeJctWindow(); break;
+    // Arrange, Align: lefts, centers, rights, tops, middles, bottoms of what the align target names.
+    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:
+      MNU_ArrangeAlign(static_cast<std::int16_t>(toolId - 1640), static_cast<std::int16_t>(AlignTarget - 1650));
+      break;
+    case 1660: case 1661: case 1662: case 1663: MNU_ArrangeNudge(toolId - 1660); break;
+    case 1607: WORKMOD::ResetLabelLocations(); break;
+    case 1611: WORKMOD::SetLocationsToParent(); break;
+    case 1618: WORKMOD::FlipSelectedPipeBends(); break;
+    case 1122:
+      if (graphForm_ && graphForm_->HasGraph()) GRAPHICS::CopyGraphDataToClipboard(graphForm_->GRA_Data);
+      break;
+    case 1705:
+      if (graphForm_ && graphForm_->HasGraph() && ui::CustomizeGraph(backend(), graphForm_->GRA_Data, this))
+        graphForm_->GRA_Data.drawGraph();
+      break;
+    case 1714: MNU_OptionsHotspot(); break;
+    case 1908: MNU_HelpOptimizationAssistant(); break;
+    // A click on a view list (not a change of its entry) chooses the first view.
+    case 416: case 417: ABR_Main.setListIndex(toolId, 0); break;
+    case 2001: case 2002: case 2003: case 2004: case 2006: case 2007: case 2008: case 2011: case 2012:
+    case 2015: case 2016: case 2017: case 2019: case 2021: case 2022:
+      MNU_Developer(toolId);
+      break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1303: MNU_AnalysisSystem(); break;
     case 1504: MNU_DatabaseFluids(); break;
@@ -881,8 +928,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1149: MNU_EditGlobalJunctions(-1); break;
     case 1150: MNU_EditGlobalJunctions(0); break;
     default:
-      if (toolId >= 1151 && toolId <= 1177) MNU_EditGlobalJunctions(static_cast<std::int16_t>(toolId - 1150));
-      else ShowNotBuilt();
+      if (toolId >= 1151 && toolId <= 1177) {
+        MNU_EditGlobalJunctions(static_cast<std::int16_t>(toolId - 1150));
+      } else {
+        ++NotBuiltCommandCount;
+        ShowNotBuilt();
+      }
       break;
   }
 }
@@ -1110,8 +1161,7 @@ ToolConditions CurrentToolConditions() {
   c.selection = c.selectedPipes + c.selectedJcts > 0;
   c.oneSelected = c.selectedPipes + c.selectedJcts == 1;
   c.results = COMPDATA::OutputControl.ResultsShown;
-  // The Visual Report window is not made by this build: no report has content.
-  c.content = false;
+  c.content = VisualForm::Instance() && VisualForm::Instance()->ContentExists();
   c.graph = GraphForm::Instance() && GraphForm::Instance()->HasGraph();
   c.orthogonalOnly = COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0;
   return c;
@@ -1751,7 +1801,8 @@ void MDI_Form::MNU_FileCreatePdf() {
   PrinterMod::Job().ExportFileName = file;
   PrinterMod::Job().SendTo = 1;
   PrinterMod::Job().PrimaryWindow = PrimaryWindowActive;
-  DIALOG::SetPrintOptions(0);
+  // The pictures take the print options saved for their window, as File Print does.
+  DIALOG::SetPrintOptions(PrimaryWindowActive == kWorkspaceWindow ? 1 : PrimaryWindowActive == kVisualReportWindow ? 5 : 0);
   PrinterMod::SetPDFProperties();
   PrinterMod::PrintOrPreview(true);
 }

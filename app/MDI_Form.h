@@ -58,7 +58,7 @@ class MDI_Form : public CMainWindow {
   static int ChecklistPanel(int index);
   // Panel visibility from the general preferences and the pipe and junction counts of the
   // model, or of the Workspace selection.
-  void UpdateStatusBarObjectInfo();
+  void UpdateStatusBarObjectInfo() override;
   // The tooltip of a status panel (1 to 12).
   std::string PanelToolTip(int panel) const;
   // The status bar's double-click.
@@ -240,7 +240,7 @@ class MDI_Form : public CMainWindow {
   // The numeric tag of a tool in a band (0 when missing or not a number).
   std::int32_t GetBandToolTag(int toolId, const std::string& bandName);
   // The tag of tool 1907 of the designed bar: the version of the built-in layout.
-  static constexpr std::int32_t kDesignedLayoutVersion = 701008;
+  static constexpr std::int32_t kDesignedLayoutVersion = 701009;
 
   // ---- Help menu and the database editors ----
   // About (1907) and the support information window (1904), both modal.
@@ -284,8 +284,37 @@ class MDI_Form : public CMainWindow {
   // Edit Undo (1101), Cut (1102), Paste (1104), Delete (1105), Duplicate (1106), Special
   // Conditions (1110) and Arrange Lock (1608) on the Workspace, after the results question.
   void MNU_EditWorkspace(int toolId);
-  // View, zoom entry 0 to 5 (100, 75, 50, 25 %, fit, the Custom Zoom window) on the Workspace.
-  void MNU_ViewZoomWorkspace(int index);
+  // View, zoom choice 0 to 5 (100, 75, 50, 25 %, fit, the Custom Zoom window) of the Workspace or
+  // the Visual Report, from the checked zoom entry (none checked: nothing). The checked choice
+  // again does nothing, except 75 % and custom.
+  void MNU_ViewZoom(int choice);
+  // Zoom In and Zoom Out (1219, 1220): the next preset, or 25 % (5 %, 1 %) steps beyond them.
+  void MNU_ViewZoomIn();
+  void MNU_ViewZoomOut();
+  // View, Workspace Size (1205): the page counts of the Workspace.
+  void MNU_ViewSize();
+  // View, Extended Model Check (1212): zero-length pipes, stray labels, connections, number
+  // registers, goal-seek entries and curve references put right; the results are cleared.
+  void MNU_ViewExtended(bool showMessages);
+  // The toolbar's Open Pipe/Jct Window (301): the window of the one selected pipe or junction, or
+  // of the one selected annotation; a beep otherwise.
+  void MNU_OpenPipeJctWindow();
+  // Arrange, Nudge (1660 to 1663): 0 up, 1 down, 2 left, 3 right, after the results question.
+  void MNU_ArrangeNudge(int direction);
+  // Options, Hot Spot on Graph (1714): the switch inverted, the graph drawn again.
+  void MNU_OptionsHotspot();
+  // Help, Optimization Assistant (1908): the optimization set-up checks, listed.
+  void MNU_HelpOptimizationAssistant();
+  // The developer menu's switches (2001 to 2008, 2015 to 2019), hiding it (2011), the built-in
+  // toolbars again (2012), every window tool shown (2021) and the archive cleared (2022).
+  void MNU_Developer(int toolId);
+  // Hits of the dispatcher's "not built" branch since the window was made.
+  int NotBuiltCommandCount = 0;
+  // The zoom factor of the active window when it is the Workspace or the Visual Report, else null.
+  float* ActiveZoomFactor();
+  // A zoom percentage applied to the active window (the Workspace keeps its view as the last one),
+  // its zoom entries and list following; fit centres the view on what it shows.
+  void ApplyZoomPercent(std::int16_t oldPercent, std::int16_t newPercent, bool fit);
   // Arrange, Align: code 0 to 5 (lefts to bottoms), kind 0 both, 1 junctions, 2 pipes.
   void MNU_ArrangeAlign(std::int16_t code, std::int16_t kind);
   // What the Align commands move: 1650 pipes and junctions, 1651 junctions, 1652 pipes (1612 for

@@ -26,6 +26,7 @@
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
 
@@ -81,50 +82,110 @@ void MDI_Form::MNU_EditWorkspace(int toolId) {
   }
 }
 
-void MDI_Form::MNU_ViewZoomWorkspace(int index) {
-  static constexpr std::int16_t kPercents[] = {100, 75, 50, 25};
-  if (PrimaryWindowActive == kVisualReportWindow && visualForm_ && visualForm_->ContentExists()) {
-    // The Visual Report's own zoom: the same choices, the fit taken from what the report shows.
-    const auto old = static_cast<std::int16_t>(std::lround(visualForm_->Zoom * 100.0f));
-    std::int16_t percent = index == 4 ? WORKMOD::GetVisualReportFitZoom() : index < 4 ? kPercents[index] : old;
-    if (index == 5) {
-      ZoomForm box(backend());
-      box.SourceFormFlag = kVisualReportWindow;
-      box.Zoom = visualForm_->Zoom;
-      box.show(ui::Modal, this);
-      const bool cancelled = box.Cancelled;
-      percent = static_cast<std::int16_t>(std::lround(std::clamp(box.Zoom, 0.05f, 2.0f) * 100.0f));
-      box.unload();
-      if (cancelled) {
-        WORKMOD::SetCustomZoomMenu2();
-        return;
-      }
-    }
-    WORKMOD::SetVisualReportZoom(old, percent);
-    // Fitted, the view centres on what the report shows.
-    if (index == 4) WORKMOD::ApplyVisualReportZoom(6);
+namespace {
+
+constexpr std::int16_t kZoomPresets[] = {100, 75, 50, 25};
+
+// The zoom entry (0 to 5) that carries the check mark; -1 for none.
+int CheckedZoomChoice() {
+  for (int i = 0; i <= 5; ++i)
+    if (PRIMARY::IsToolChecked(1230 + i)) return i;
+  return -1;
+}
+
+}  // namespace
+
+float* MDI_Form::ActiveZoomFactor() {
+  if (PrimaryWindowActive == kWorkspaceWindow && workspaceForm_) return &workspaceForm_->Zoom;
+  if (PrimaryWindowActive == kVisualReportWindow && visualForm_) return &visualForm_->Zoom;
+  return nullptr;
+}
+
+void MDI_Form::ApplyZoomPercent(std::int16_t oldPercent, std::int16_t newPercent, bool fit) {
+  ui::HourglassGuard hourglass(backend().services());
+  if (PrimaryWindowActive == kVisualReportWindow) {
+    WORKMOD::SetVisualReportZoom(oldPercent, newPercent);
+    if (fit) WORKMOD::ApplyVisualReportZoom(6);
     VisualReportZoom = visualForm_->Zoom;
+    WORKMOD::SetCustomZoomMenu2();
     return;
   }
-  if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;
-  const auto old = static_cast<std::int16_t>(std::lround(workspaceForm_->Zoom * 100.0f));
-  std::int16_t percent = index == 4 ? WORKMOD::GetWorkspaceFitZoom() : index < 4 ? kPercents[index] : old;
-  if (index == 5) {
-    ZoomForm zoom(backend());
-    zoom.SourceFormFlag = kWorkspaceWindow;
-    zoom.Zoom = workspaceForm_->Zoom;
-    zoom.show(ui::Modal, this);
-    const bool cancelled = zoom.Cancelled;
-    percent = static_cast<std::int16_t>(std::lround(zoom.Zoom * 100.0f));
-    zoom.unload();
+  workspaceForm_->SaveLastWorkspaceView(false);
+  workspaceForm_->SaveLastViewFlag = false;
+  WORKMOD::SetWorkspaceZoom(oldPercent, newPercent);
+  if (fit) WORKMOD::ZoomToObjects(5);
+  workspaceForm_->SaveLastViewFlag = true;
+  WorkspaceZoom = workspaceForm_->Zoom;
+  WORKMOD::SetCustomZoomMenu();
+  WORKMOD::UpdateEditMenus();
+}
+
+void MDI_Form::MNU_ViewZoom(int choice) {
+  float* zoom = ActiveZoomFactor();
+  const int old = CheckedZoomChoice();
+  if (!zoom || old < 0 || choice < 0 || choice > 5) return;
+  if (old == choice && old != 1 && old != 5) return;
+  ui::Form* window = PrimaryForm(PrimaryWindowActive);
+  if (choice == 4 && window && window->windowState() == ui::WindowState::Minimized) return;
+  PRIMARY::SetToolCheck(1230 + old, false);
+  PRIMARY::SetToolCheck(1230 + choice, true);
+  const auto present = static_cast<std::int16_t>(std::lround(*zoom * 100.0f));
+  const std::int16_t oldPercent = old < 4 ? kZoomPresets[old] : present;
+  std::int16_t newPercent = present;
+  if (choice < 4) {
+    newPercent = kZoomPresets[choice];
+  } else if (choice == 4) {
+    newPercent = PrimaryWindowActive == kVisualReportWindow ? WORKMOD::GetVisualReportFitZoom() : WORKMOD::GetWorkspaceFitZoom();
+  } else {
+    ZoomForm box(backend());
+    box.SourceFormFlag = PrimaryWindowActive;
+    box.Zoom = *zoom;
+    box.show(ui::Modal, this);
+    const bool cancelled = box.Cancelled;
+    newPercent = static_cast<std::int16_t>(std::lround(std::clamp(box.Zoom, 0.02f, 2.0f) * 100.0f));
+    box.unload();
     if (cancelled) {
-      WORKMOD::SetCustomZoomMenu();
+      PRIMARY::SetToolCheck(1230 + old, false);
+      PRIMARY::SetToolCheck(1230 + choice, false);
       return;
     }
   }
-  workspaceForm_->SaveLastWorkspaceView(false);
-  WORKMOD::SetWorkspaceZoom(old, percent);
-  WorkspaceZoom = workspaceForm_->Zoom;
+  ApplyZoomPercent(oldPercent, newPercent, choice == 4);
+}
+
+void MDI_Form::MNU_ViewZoomIn() {
+  float* zoom = ActiveZoomFactor();
+  const int checked = CheckedZoomChoice();
+  if (!zoom || checked < 0) return;
+  if (checked >= 1 && checked <= 3) {
+    MNU_ViewZoom(checked - 1);
+    return;
+  }
+  const auto p = static_cast<std::int16_t>(std::lround(*zoom * 100.0f));
+  if (p >= 200) {
+    COMMON::Beep();
+    return;
+  }
+  if (p >= 100) ApplyZoomPercent(p, static_cast<std::int16_t>(std::min(p + 25, 200)), false);
+  else MNU_ViewZoom(std::max(0, 3 - p / 25));
+}
+
+void MDI_Form::MNU_ViewZoomOut() {
+  float* zoom = ActiveZoomFactor();
+  const int checked = CheckedZoomChoice();
+  if (!zoom || checked < 0) return;
+  if (checked <= 2) {
+    MNU_ViewZoom(checked + 1);
+    return;
+  }
+  const auto p = static_cast<std::int16_t>(std::lround(*zoom * 100.0f));
+  if (p < 3) {
+    COMMON::Beep();
+    return;
+  }
+  if (p >= 125) ApplyZoomPercent(p, static_cast<std::int16_t>(p - 25), false);
+  else if (p <= 25) ApplyZoomPercent(p, static_cast<std::int16_t>(p >= 6 ? p - 5 : p - 1), false);
+  else MNU_ViewZoom(std::min(3, 4 - p / 25));
 }
 
 void MDI_Form::MNU_ArrangeAlign(std::int16_t code, std::int16_t kind) {

@@ -40,13 +40,14 @@ constexpr float kPrintPictureMargin = 120.0f;
 // the pipes' widths depend, once for all the tiles of a job. A text whose place falls left of or
 // above the page is left off that page.
 PrinterMod::PictureSource PlacedPicture(std::function<std::shared_ptr<ui::DisplayList>(double scale)> record, double left,
-                                        double top, double right, double bottom) {
+                                        double top, double right, double bottom, double zoom) {
   PrinterMod::PictureSource source;
   source.xmin = left;
   source.xmax = right;
   source.ymin = top;
   source.ymax = bottom;
-  source.zoom = 1.0;
+  // Printed at the window's zoom unless the job fits the picture to its pages.
+  source.zoom = zoom > 0 ? zoom : 1.0;
   const double originX = left, originY = top;
   auto recorded = std::make_shared<std::pair<double, std::shared_ptr<ui::DisplayList>>>(0.0, nullptr);
   source.draw = [record = std::move(record), recorded, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t,
@@ -116,7 +117,7 @@ void WidenByAnnotations(std::int16_t window, bool selectedOnly, float& left, flo
   for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
     const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(i);
     if ((selectedOnly && !a.Selected) || !a.IsAnnotationInScenario(window, path)) continue;
-    if (a.HasBox()) {
+    if (a.ShowsBox()) {  // no box or text while the settings hide them all
       widen(a.TrueX1(), a.TrueY1());
       widen(a.TrueX2(), a.TrueY2());
     }
@@ -214,13 +215,14 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     settings.ShowGrid = showGrid;
     return std::make_shared<ui::DisplayList>(c.persistent());
   };
-  return PlacedPicture(std::move(record), left, top, right, bottom);
+  const WorkspaceForm* workspace = WorkspaceForm::Instance();
+  return PlacedPicture(std::move(record), left, top, right, bottom, workspace ? workspace->Zoom : 1.0);
 }
 
-// The Visual Report as it stands at zoom 1: network, text blocks, title and legend, drawn afresh
-// on a surface of its own so that the window's view is left as it is. The report has no
-// selection, so the selected-objects choice prints it whole.
-std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualForm* form, bool extendedTime) {
+// The Visual Report as it stands, printed at the window's zoom: network, text blocks, title and legend, drawn afresh
+// on a surface of its own so that the window's view is left as it is. The selected-objects
+// choice prints the report's title and legend with the selected pipes, junctions and annotations.
+std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualForm* form, bool extendedTime, bool selected) {
   if (!form || !form->ContentExists()) return std::nullopt;
   float maxRight = 0, maxBottom = 0;
   GRAPHICS::VisualReportExtent(maxRight, maxBottom);
@@ -236,6 +238,9 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   view.printGrid = PrinterMod::Job().PrintGrid;
   view.printBackground = PrinterMod::Job().PrintBackgroundPicture;
   view.blackAndWhiteIcons = PRIMARY::GetPrintSettings(MDI_Form::kVisualReportWindow).PrintBWIcons;
+  view.selectedOnly = selected;
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations() && selected; ++i)
+    if (COMPDATA::AnnotateMgr.Annotation(i)->Selected) view.selectedAnnotations.push_back(i);
   for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
     right = std::max(right, piece.left + piece.width);
     bottom = std::max(bottom, piece.top + piece.height);
@@ -264,7 +269,7 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
     GRAPHICS::DrawVisualReportPicture(c, scaled);
     return std::make_shared<ui::DisplayList>(c.persistent());
   };
-  return PlacedPicture(std::move(record), 0, 0, right, bottom);
+  return PlacedPicture(std::move(record), 0, 0, right, bottom, form->Zoom);
 }
 
 // Shows Print Preview/Special in its print (0), copy (1) or file (2) mode for a fresh job; true
@@ -287,7 +292,7 @@ bool RunPrintSpecial(ui::Backend& backend, int mode) {
 void MDI_Form::InstallPrintPictures() {
   PrinterMod::SetPictureProvider(kWorkspaceWindow, PrintWorkspacePicture);
   PrinterMod::SetPictureProvider(kVisualReportWindow,
-                                 [this](bool) { return PrintVisualReportPicture(visualForm_.get(), AnalysisType() == 0); });
+                                 [this](bool selected) { return PrintVisualReportPicture(visualForm_.get(), AnalysisType() == 0, selected); });
   PrinterMod::SetGraphProvider([this]() -> std::optional<PrinterMod::GraphSource> {
     const GraphForm* graph = graphForm_.get();
     if (!graph || !graph->HasGraph()) return std::nullopt;

@@ -58,6 +58,8 @@ class CMainWindow : public ui::MdiFrame {
   virtual void UpdateToolStates(int window) = 0;
   // Fills the list tools of the primary windows' bands.
   virtual void SetupAllToolbarCombos() = 0;
+  // The status bar's panels and its pipe and junction counts (of the selection, else the model).
+  virtual void UpdateStatusBarObjectInfo() {}
   // The form of a window code: 0 the main window, 1 to 5 the primary windows; null for a window
   // that is not made.
   virtual ui::Form* PrimaryForm(int window) = 0;

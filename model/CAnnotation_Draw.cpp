@@ -88,7 +88,28 @@ int AnnotationHandleAt(const CAnnotation& a, float zoom, float x, float y) {
   return -1;
 }
 
-void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText) {
+namespace {
+
+// The outline of a rectangle with rounded corners of radius r (workspace units), as a closed
+// polygon; r is kept within half the shorter side.
+std::vector<std::pair<double, double>> RoundedRectangle(double left, double top, double right, double bottom, double r) {
+  r = std::max(0.0, std::min({r, (right - left) / 2.0, (bottom - top) / 2.0}));
+  std::vector<std::pair<double, double>> points;
+  const double pi = 3.14159265358979;
+  const struct {
+    double cx, cy, from;
+  } corners[] = {{right - r, top + r, -pi / 2}, {right - r, bottom - r, 0}, {left + r, bottom - r, pi / 2}, {left + r, top + r, pi}};
+  for (const auto& corner : corners)
+    for (int k = 0; k <= 8; ++k) {
+      const double t = corner.from + (pi / 2) * k / 8;
+      points.emplace_back(corner.cx + r * std::cos(t), corner.cy + r * std::sin(t));
+    }
+  return points;
+}
+
+}  // namespace
+
+void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window) {
   const int style = c.drawStyle, width = c.drawWidth;
   const float px = Pixel(zoom);
   const bool placed = a.ShowsBox();
@@ -100,14 +121,19 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
     c.drawStyle = a.BorderStyle;
     c.drawWidth = a.BorderStyle == 0 ? std::max<int>(1, a.BorderThickness) : 1;
     c.fillColor = ColorOf(a.FillColor);
-    if (a.Shape == 1) {
-      // An ellipse inside the box, drawn as a closed polygon.
+    if (a.Shape == 1 || a.Shape == 2) {
+      // An ellipse inside the box, or the box with its corners rounded by the corner radius (in
+      // steps of ten screen pixels), drawn as a closed polygon.
       const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
       const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
       std::vector<std::pair<double, double>> points;
-      for (int k = 0; k < 48; ++k) {
-        const double t = 2 * 3.14159265358979 * k / 48;
-        points.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
+      if (a.Shape == 2) {
+        points = RoundedRectangle(left, top, right, bottom, static_cast<double>(a.CornerRadius) * px * 10.0);
+      } else {
+        for (int k = 0; k < 48; ++k) {
+          const double t = 2 * 3.14159265358979 * k / 48;
+          points.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
+        }
       }
       c.polygon(points, ColorOf(a.FillColor));
       for (std::size_t k = 0; k < points.size(); ++k) {
@@ -133,7 +159,7 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
       rest.erase(0, at + 1);
     }
   }
-  if (a.Selected) {
+  if (a.Selected && window != 0 && a.OwnerForm == window) {
     const ui::Color select = ColorOf(COMPDATA::WorkspacePrefs.SelectColor);
     c.drawStyle = ui::StyleSolid;
     c.drawWidth = 2;

@@ -756,14 +756,16 @@ std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
     }
   } else {
     printable(W, H);
+    // The pages cover the drawing as large as the zoom prints it, so that nothing is cut off.
+    const double z = t.ScaleRatio;
     if (mode == 0) {
-      nx = PrinterTileCount(pic.xmax, W);
-      ny = PrinterTileCount(pic.ymax, H);
+      nx = PrinterTileCount(pic.xmax * z, W);
+      ny = PrinterTileCount(pic.ymax * z, H);
     } else {
       t.H_Offset_Center = pic.xmin;
       t.V_Offset_Center = pic.ymin;
-      nx = PrinterTileCount(dx, W);
-      ny = PrinterTileCount(dy, H);
+      nx = PrinterTileCount(dx * z, W);
+      ny = PrinterTileCount(dy * z, H);
     }
   }
   doc.startDoc();

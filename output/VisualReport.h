@@ -86,6 +86,9 @@ struct VisualReportView {
   float pipeZoom = 0.0f;
   // Junction icons in their black-and-white pictures (the report's print option).
   bool blackAndWhiteIcons = false;
+  // Only the selected pipes and junctions with their text blocks, and the listed annotations.
+  bool selectedOnly = false;
+  std::vector<std::int16_t> selectedAnnotations;
 };
 // A piece of the report that can be dragged: 1 title, 3 legend, 4 an object's text block.
 struct VisualReportPiece {

@@ -196,6 +196,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = WORKMOD::PipeAt(i);
     if (!p || p->NumVerticies() < 2 || (!PipeLineShownOnVR(*p) && !(view.printing && view.printHidden))) continue;
+    if (view.selectedOnly && !p->Selected) continue;
     std::int32_t colour = mapColours && (r.ColorMapOptions & 1) != 0 ? GetPipeColorMapColor(i, view.step)
                           : p->PipeColor >= 0                         ? p->PipeColor
                                                                       : ws.PipeColor;
@@ -230,7 +231,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   // Junction icons and their outlines.
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = WORKMOD::JctAt(i);
-    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0) continue;
+    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0 || (view.selectedOnly && !j->Selected)) continue;
     const float size = j->JctIconSize();
     if (view.printing) c.box(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + size, j->ImageTop() + size, ui::kWhite, true);
     c.paintPicture(WORKMOD::JctIconPictureOf(*j, view.printing && view.blackAndWhiteIcons), j->ImageLeft(), j->ImageTop(),
@@ -269,13 +270,14 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     CPipe* p = WORKMOD::PipeAt(i);
     if (!p || p->VRIndex < 1 || (view.printing && !view.printHidden && !PipeLineShownOnVR(*p))) continue;
+    if (view.selectedOnly && !p->Selected) continue;
     const std::vector<std::string> lines = BuildPipeVRText(i, view.step, &c);
     printBlock(lines, p->AbsoluteLabelX_VR(), p->AbsoluteLabelY_VR(),
                colourLabels ? GetPipeColorMapColor(i, view.step) : ws.LabelColor, static_cast<std::int16_t>(-i));
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     CJctCommon* j = WORKMOD::JctAt(i);
-    if (!j || j->VRIndex < 1) continue;
+    if (!j || j->VRIndex < 1 || (view.selectedOnly && !j->Selected)) continue;
     const std::vector<std::string> lines = BuildJctVRText(i, view.step, &c);
     printBlock(lines, j->AbsoluteLabelX_VR(), j->AbsoluteLabelY_VR(), ws.JctLabelColor, i);
   }
@@ -362,7 +364,10 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom);
+    if (view.selectedOnly && std::find(view.selectedAnnotations.begin(), view.selectedAnnotations.end(), a) ==
+                                 view.selectedAnnotations.end())
+      continue;
+    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom, true, view.printing ? 0 : 2);
   }
   return pieces;
 }

@@ -135,6 +135,7 @@ void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind) {
   GetObjectsExtent(extentPipes, static_cast<std::int16_t>(pipes.size()), extentJcts, static_cast<std::int16_t>(jcts.size()), kind,
                    left, right, top, bottom, 0, true);
   bool locked = false;
+  RememberJunctionPlaces(jcts);
   if (kind != 2) AlignJunctions(jcts, locked, code, left, right, top, bottom);
   if (kind == 2 || (kind == 0 && COMPDATA::WorkspacePrefs.AutoAdjust == 0)) AlignPipes(pipes, locked, code, left, right, top, bottom);
   if (kind != 2) {
@@ -144,6 +145,7 @@ void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind) {
         MovePipeEndsWithJunctions(p, pipeLocked, true, 0, 0, j);
       }
   }
+  ForgetJunctionPlaces();
   UndoText() = text;
   UndoFlag() = kUndoMove;
   RedoFlag() = 0;

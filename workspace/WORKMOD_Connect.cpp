@@ -5,16 +5,20 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
@@ -51,10 +55,42 @@ void SetShowGrid(bool on, bool redraw) {
   if (redraw) RedrawWorkspace();
 }
 
-void ConfirmOrthogonalMode(bool on, bool /*silent*/) {
-  // The advice on the best settings for orthogonal drawing is not offered by this build.
-  COMPDATA::WorkspacePrefs.OrthogonalGridOnly = on ? -1 : 0;
+void ConfirmOrthogonalMode(bool on, bool silent) {
+  WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  prefs.OrthogonalGridOnly = on ? -1 : 0;
   PRIMARY::SetToolCheck(1616, on);
+  // The advice, when the settings are not the ones orthogonal drawing works best with.
+  const bool recommended = prefs.SnapToGrid && prefs.GridSize == 1 && prefs.AutoAdjust == 0;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!on || silent || COMPDATA::GeneralPrefs.ShowOrthoTips == 0 || recommended || !backend) return;
+  GeneralOptionsForm box(*backend);
+  box.load();
+  box.setCaption("Suggested Settings For Orthogonal Drawing");
+  box.LBL_GeneralOptions.setCaption(
+      "The orthogonal feature will work best using a snap to fine grid setting and disabling the feature to "
+      "automatically adjust pipe endpoints to junction centers. These features are available in the Workspace "
+      "Preferences window. What you would like to do?");
+  box.NumOptions = 4;
+  const char* options[] = {"Use Snap to Fine Grid and No Pipe Centering (Recommended)", "Use Snap to Fine Grid",
+                           "Disable Pipe Centering", "Use Current Settings"};
+  for (int i = 0; i < 4; ++i) box.OPT_GeneralOptions[i].setCaption(options[i]);
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.SetHelpID(606);
+  box.ArrangeForm(true);
+  box.show(ui::Modal);
+  const bool cancelled = box.CancelProp != 0;
+  const std::int16_t chosen = box.OptChosen;
+  const bool remember = box.RememberChecked != 0;
+  box.unload();
+  if (cancelled) return;
+  if (remember) COMPDATA::GeneralPrefs.ShowOrthoTips = 0;
+  if (chosen == 0 || chosen == 2) prefs.AutoAdjust = 0;
+  if ((chosen == 0 || chosen == 1) && prefs.GridSize != 1) {
+    prefs.GridSize = 1;
+    prefs.SnapToGrid = true;
+    PRIMARY::SetToolCheck(1615, true);
+    RedrawWorkspace();
+  }
 }
 
 // ---- keeping objects inside and apart ----
@@ -206,6 +242,25 @@ void CenterPipeEndsOnJunction(std::int16_t jctIndex) {
   }
 }
 
+namespace {
+
+// Junction index to its icon's left and top before the move under way.
+std::map<std::int16_t, std::pair<float, float>>& JunctionPlacesBeforeMove() {
+  static std::map<std::int16_t, std::pair<float, float>> places;
+  return places;
+}
+
+}  // namespace
+
+void RememberJunctionPlaces(const std::vector<std::int16_t>& jcts) {
+  auto& places = JunctionPlacesBeforeMove();
+  places.clear();
+  for (std::int16_t j : jcts)
+    if (const CJctCommon* jct = JctAt(j)) places[j] = {jct->ImageLeft(), jct->ImageTop()};
+}
+
+void ForgetJunctionPlaces() { JunctionPlacesBeforeMove().clear(); }
+
 void MovePipeEndsWithJunctions(std::int16_t pipeIndex, bool& locked, bool relative, std::int16_t upJct,
                                std::int16_t downJct, std::int16_t onlyJct) {
   CPipe* p = PipeAt(pipeIndex);
@@ -226,12 +281,15 @@ void MovePipeEndsWithJunctions(std::int16_t pipeIndex, bool& locked, bool relati
     if (!j || (onlyJct > 0 && ji != onlyJct) || (own && !j->Selected)) continue;
     const std::int16_t n = p->NumVerticies();
     const std::int16_t v = upstream ? 1 : n;
-    // The junctions keep no position from before a move yet, so the relative rule (end plus the
-    // junction's displacement) has nothing to add: every end goes to its icon's centre.
-    (void)relative;
-    (void)v;
+    // Relative: the end moves as far as its junction did; otherwise (or with no place from before
+    // the move) it goes to the icon's centre.
     const float s = GetJctIconSize(ji, 1, false);
-    const float nx = j->ImageLeft() + s / 2, ny = j->ImageTop() + s / 2;
+    float nx = j->ImageLeft() + s / 2, ny = j->ImageTop() + s / 2;
+    const auto& before = JunctionPlacesBeforeMove();
+    if (const auto old = before.find(ji); relative && old != before.end()) {
+      nx = p->Xwksp(v) + (j->ImageLeft() - old->second.first);
+      ny = p->Ywksp(v) + (j->ImageTop() - old->second.second);
+    }
     if (OrthogonalDrawing()) {
       if (n == 2) {
         const std::int16_t other = upstream ? 2 : 1;

@@ -20,6 +20,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "model/optimization/CvrkGoal.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/PrinterMod.h"
 #include "platform/ui/Drawing.h"
@@ -55,8 +57,19 @@ View VisibleArea(const ui::Canvas& c, float margin) {
   return {l - margin, t - margin, l + static_cast<float>(c.scaleWidth()) + margin, t + static_cast<float>(c.scaleHeight()) + margin};
 }
 
-// The pipe's line width in pixels.
-int PipeDrawWidth(const CPipe& /*pipe*/) { return std::max<int>(1, COMPDATA::WorkspacePrefs.PipeThickness); }
+// The pipe's line width in pixels at a zoom: its own thickness, or the preference's, varied by its
+// diameter when the preference says so.
+int PipeDrawWidth(std::int16_t pipeIndex, float zoom) { return std::max<int>(1, PIPEMod::GetPipeDrawThickness(pipeIndex, zoom)); }
+
+// The pipe (index) is the object of an applied goal of goal seek and control.
+bool PipeIsGoal(std::int16_t pipeIndex) {
+  const CvrkManager& vrk = GLOBAL::VrkManager;
+  for (std::int16_t g = 1; g <= vrk.NumGoals(); ++g) {
+    const CvrkGoal* goal = vrk.GoalObj(g);
+    if (goal && goal->Apply && goal->Differential == 0 && goal->ObjectType == 0 && goal->ObjectIndex1 == pipeIndex) return true;
+  }
+  return false;
+}
 
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
@@ -336,7 +349,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       b = std::max(b, p->Ywksp(v));
     }
     if (!view.Holds(l, t, r, b)) continue;
-    const int width = PipeDrawWidth(*p);
+    const int width = PipeDrawWidth(i, zoom);
     // A printed pipe is as wide as its own thickness at the print's scale.
     const int lineWidth = pass && pass->pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, pass->pipeZoom) : width;
     if (ClosedStatus(p->ModelStatus)) {
@@ -408,7 +421,11 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   const bool statusView = PRIMARY::IsToolChecked(1211);
   const auto symbol = [](char ch) { return ch == ' ' || ch == '\0' ? std::string() : std::string(1, ch); };
   const std::string pipeSymbol = symbol(prefs.ClosedSymbols[0]), jctSymbol = symbol(prefs.ClosedSymbols[1]);
-  const std::string goalSymbol = symbol(prefs.ClosedSymbols[5]);
+  const std::string transientSpecialSymbol = symbol(prefs.ClosedSymbols[2]), transientDataSymbol = symbol(prefs.ClosedSymbols[3]);
+  const std::string variableSymbol = symbol(prefs.ClosedSymbols[4]), goalSymbol = symbol(prefs.ClosedSymbols[5]);
+  // Time-varying junction data are marked in extended-time models only.
+  const CMainWindow* mainWindow = CMainWindow::Current();
+  const bool extendedTime = mainWindow && mainWindow->AnalysisType() == 0;
   const auto printLines = [&c](float x, float y, const std::vector<std::string>& lines, ui::Color colour) {
     c.foreColor = colour;
     c.currentY = y;
@@ -437,6 +454,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
+    if (!goalSymbol.empty() && PipeIsGoal(i)) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
@@ -449,6 +467,12 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       printLines(x, y, lines, ColorOf(statusView && !j->Defined ? prefs.UndefinedColor : prefs.JctLabelColor));
     std::vector<std::string> symbols;
     if (!jctSymbol.empty() && j->SpecialCondition() >= 1) symbols.push_back(jctSymbol);
+    if (extendedTime && j->TransientDataExists()) {
+      const CJctType* type = j->SpecificJunctionType();
+      const std::string& mark = type && type->TransientSpecialCondition == 1 ? transientSpecialSymbol : transientDataSymbol;
+      if (!mark.empty()) symbols.push_back(mark);
+    }
+    if (j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
     if (j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
@@ -467,7 +491,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   const std::string scenarioPath = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (note && note->IsAnnotationInScenario(1, scenarioPath) && (!pass || pass->HasAnnotation(a))) DrawAnnotation(c, *note, zoom);
+    if (note && note->IsAnnotationInScenario(1, scenarioPath) && (!pass || pass->HasAnnotation(a)))
+      DrawAnnotation(c, *note, zoom, true, pass ? 0 : 1);
   }
   c.foreColor = ui::kBlack;
 }

@@ -183,8 +183,9 @@ void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
 // Scales (action 0, about the workspace origin by the factor) or flips (action 1, about the
 // centre lines of their extent) the listed pipes, junctions and annotations (list indexes) in
 // the chosen directions, snapping to the grid. Unless skipCheck is set, a scale that would carry
-// an object off the workspace is refused with a message: false. Recorded as a move for undo
-// (the Scale/Flip command then forgets it: a finished scale or flip cannot be undone).
+// an object off the workspace is refused with a message: false. The routine keeps the old
+// positions as the data of a move (undo kind 7); the Arrange menu's Scale/Flip command clears it
+// afterwards, so a scale or flip the user makes cannot be undone, as a renumbering cannot.
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
                       const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
                       bool skipCheck = false);

@@ -37,6 +37,8 @@ void SnapObjectsToGrid() {
     const float s = GetJctIconSize(static_cast<std::int16_t>(j), 1, false);
     jct->SetImageLeft(SnapXToGrid(jct->ImageLeft(), s / 2));
     jct->SetImageTop(SnapYToGrid(jct->ImageTop(), s / 2));
+    // Two icons snapped onto one place are moved apart.
+    SeparateOverlappingJunction(static_cast<std::int16_t>(j), true, false);
     jct->UpdateJctLabel(true);
   }
   for (std::int32_t p = 1; p <= GLOBAL::NumPipes; ++p) {
@@ -46,10 +48,21 @@ void SnapObjectsToGrid() {
       locked = true;
       continue;
     }
-    for (std::int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
-      pipe->SetXwksp(v, SnapXToGrid(pipe->Xwksp(v), 0));
-      pipe->SetYwksp(v, SnapYToGrid(pipe->Ywksp(v), 0));
+    const std::int16_t n = pipe->NumVerticies();
+    for (std::int16_t v = 1; v <= n; ++v) {
+      // An end at a junction goes to the centre of its icon; every other point to the grid.
+      const std::int16_t endJct = v == 1 ? pipe->UpstreamJctIndex : v == n ? pipe->DownstreamJctIndex : 0;
+      if (const CJctCommon* jct = endJct > 0 ? JctAt(endJct) : nullptr) {
+        const float s = GetJctIconSize(endJct, 1, false);
+        pipe->SetXwksp(v, jct->ImageLeft() + s / 2);
+        pipe->SetYwksp(v, jct->ImageTop() + s / 2);
+      } else {
+        pipe->SetXwksp(v, SnapXToGrid(pipe->Xwksp(v), 0));
+        pipe->SetYwksp(v, SnapYToGrid(pipe->Ywksp(v), 0));
+      }
     }
+    RemoveCoincidentVertices(static_cast<std::int16_t>(p), true);
+    if (COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0) pipe->MakeOrthogonal();
     pipe->UpdateLabel(true);
   }
   ConnectAllPipes();

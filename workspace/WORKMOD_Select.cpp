@@ -262,6 +262,8 @@ void RefreshSelectedObjects() {
     UpdateObjectToolStates(2, GLOBAL::SelectedPipes[1], true);
   else
     PRIMARY::SetToolCaption(1110, "Specia&l Conditions");
+  // The status bar counts what is drawn or selected now.
+  if (CMainWindow* main = CMainWindow::Current()) main->UpdateStatusBarObjectInfo();
 }
 
 void UpdateJctStatus(std::int16_t jctIndex) {

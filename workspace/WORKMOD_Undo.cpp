@@ -388,6 +388,7 @@ bool MoveSelection(float dx, float dy, bool withPipes) {
     }
   }
   UndoText() = PositionRecordText(jcts, pipes);
+  RememberJunctionPlaces(jcts);
   for (std::int16_t j : jcts) {
     CJctCommon& jct = *JctAt(j);
     const float h = GetJctIconSize(j, 1, false) / 2;
@@ -420,6 +421,7 @@ bool MoveSelection(float dx, float dy, bool withPipes) {
     }
     pipe.UpdateLabel(true);
   }
+  ForgetJunctionPlaces();
   for (std::int16_t a : SelectedAnnotationList()) COMPDATA::AnnotateMgr.MoveAnnotation(a, dx, dy);
   UndoFlag() = kUndoMove;
   RedoFlag() = 0;

@@ -165,6 +165,10 @@ float GetQuarterIconSize();
 void CenterPipeEnds(std::int16_t pipeIndex);
 void ConnectAllPipes();
 void CenterPipeEndsOnJunction(std::int16_t jctIndex);
+// The icon places of junctions before the move under way, from which the relative rule of
+// MovePipeEndsWithJunctions measures each junction's displacement; forgotten when the move ends.
+void RememberJunctionPlaces(const std::vector<std::int16_t>& jcts);
+void ForgetJunctionPlaces();
 void MovePipeEndsWithJunctions(std::int16_t pipeIndex, bool& locked, bool relative, std::int16_t upJct,
                                std::int16_t downJct, std::int16_t onlyJct);
 // Reconnects a pipe (index > 0) or every selected pipe, refreshes its closed-by state and

@@ -215,6 +215,13 @@ class WorkspaceForm : public ui::Form {
   // point of 0 and the step); the pipes of moved junctions come along with CTRL alone unless the
   // preference reverses it.
   void CompleteMove(int shift, float x, float y);
+  // The dotted outline of the selection dragged to the pointer (x, y), which is kept so that the
+  // selection stays inside the workspace; a locked object in the selection refuses the drag with
+  // a beep (the mode returns to 0).
+  void DrawMoveOutline(float& x, float& y, bool first);
+  // The outline of the whole drawing dragged by the pointer while panning; the pointer is kept
+  // where the scroll bars can follow it.
+  void DrawPanOutline(float& x, float& y, bool first);
 
   // ---- keys ----
   // Escape ends the gesture (a pipe being drawn goes), the paging keys scroll, F12 swaps the

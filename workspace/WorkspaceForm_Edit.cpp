@@ -2,18 +2,29 @@
 // the keys of the window.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "platform/ui/Values.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_ArrangeMenu.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_EditSupport.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
 void WorkspaceForm::CompleteMove(int shift, float x, float y) {
   WorkspaceMode = 0;
+  PIC_Workspace.canvas.clearOverlay();
+  // A locked object in the selection keeps the whole selection where it is.
+  if (WORKMOD::IsAnySelectedLocked()) {
+    COMMON::Beep();
+    WORKMOD::RedrawWorkspace();
+    return;
+  }
   const bool ctrlAlone = shift == 2;
   const bool reverse = COMPDATA::WorkspacePrefs.ReverseCtrl != 0;
   const float dx = x - PressX, dy = y - PressY;
@@ -83,7 +94,12 @@ void WorkspaceForm::WorkspaceKeyPress(int& ascii) {
   if (ascii != 13 || WorkspaceMode == 9) return;
   const bool oneJct = GLOBAL::NumSelectedJcts == 1 && GLOBAL::NumSelectedPipes == 0;
   const bool onePipe = GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0;
-  if (!oneJct && !onePipe) return;
+  const std::vector<std::int16_t> notes = WORKMOD::SelectedAnnotationList();
+  if (!oneJct && !onePipe && notes.size() == 1 && GLOBAL::NumSelectedPipes == 0 && GLOBAL::NumSelectedJcts == 0) {
+    WORKMOD::EditAnnotation(1, notes.front());
+    return;
+  }
+  if ((!oneJct && !onePipe) || !notes.empty()) return;
   WorkspaceJctIndex = oneJct ? GLOBAL::SelectedJcts[1] : 0;
   WorkspacePipeIndex = onePipe ? GLOBAL::SelectedPipes[1] : 0;
   OpeningSpecWindow = true;

@@ -24,6 +24,7 @@
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_EditSupport.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceAnnotations.h"
 #include "workspace/WorkspaceObjects.h"
@@ -350,8 +351,11 @@ void WorkspaceForm::pictureMove(int button, int shift, float x, float y) {
   switch (WorkspaceMode) {
     case 1: ShowPipeDrawing(shift, x, y, GLOBAL::NumPipes); break;
     case 3:
+      DrawMoveOutline(x, y, FirstMove);
+      FirstMove = false;
+      break;
     case 10:
-      // Moving the selection and panning draw their outlines elsewhere; the release does the work.
+      DrawPanOutline(x, y, FirstMove);
       FirstMove = false;
       break;
     case 4:
@@ -569,7 +573,10 @@ void WorkspaceForm::JunctionMouseMove(std::int16_t /*j*/, int button, int shift,
   if ((button & ui::LeftButton) == 0 || DoubleClicked) return;
   switch (WorkspaceMode) {
     case 1: ShowPipeDrawing(shift, x, y, GLOBAL::NumPipes); break;
-    case 3: FirstMove = false; break;
+    case 3:
+      DrawMoveOutline(x, y, FirstMove);
+      FirstMove = false;
+      break;
     case 4:
     case 8: pictureMove(button, shift, x, y); break;
     default: break;
@@ -716,7 +723,9 @@ void WorkspaceForm::WorkspaceDblClick() {
 
 bool WorkspaceForm::pictureDblClick() {
   DoubleClicked = true;
-  WORKMOD::ResetToolboxButtons();
+  // A drawing tool down or a pop-up showing: the double click opens nothing.
+  if (WorkspaceMode == 9 || PopupFlag || selectionTool_ > 0 || pipeTool_ > 0 || zoomTool_ > 0 || annotationTool_ > 0)
+    return true;
   const float x = lastX_, y = lastY_;
   std::int16_t hits = 0;
   std::int16_t j = FindJunctionIconAtPoint(x, y);
@@ -726,6 +735,14 @@ bool WorkspaceForm::pictureDblClick() {
     DoubleClicked = false;
     return false;
   }
+  // A window opens only for an object that is the whole selection (or with nothing else
+  // selected): a junction with a pipe, another junction or an annotation selected, or a pipe with
+  // another pipe, a junction or an annotation selected, opens nothing.
+  const bool annotationSelected = !WORKMOD::SelectedAnnotationList().empty();
+  if (annotationSelected || (j > 0 && (GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 1)) ||
+      (p > 0 && (GLOBAL::NumSelectedPipes > 1 || GLOBAL::NumSelectedJcts > 0)))
+    return true;
+  WORKMOD::ResetToolboxButtons();
   WorkspaceJctIndex = j;
   WorkspacePipeIndex = p;
   OpeningSpecWindow = true;
@@ -735,4 +752,112 @@ bool WorkspaceForm::pictureDblClick() {
   OpeningSpecWindow = false;
   WORKMOD::RedrawWorkspace();
   return true;
+}
+
+// ---- outlines of a move and of a pan ----
+
+namespace {
+
+// The dotted exclusive-or pen of the outlines, in the colour that shows on the picture's back.
+void OutlinePen(ui::Canvas& c) {
+  c.drawMode = ui::DrawXorPen;
+  c.drawStyle = ui::StyleDot;
+  c.drawWidth = 1;
+}
+
+// The outline of a junction's icon and of a pipe's segments, shifted by (dx, dy).
+void OutlineJunction(ui::Canvas& c, std::int16_t j, float dx, float dy, ui::Color pen) {
+  const CJctCommon* jct = WORKMOD::JctAt(j);
+  if (!jct || jct->ShowOnWorkspace == 0) return;
+  const float s = WORKMOD::GetJctIconSize(j, 1, false);
+  c.box(jct->ImageLeft() + dx, jct->ImageTop() + dy, jct->ImageLeft() + s + dx, jct->ImageTop() + s + dy, pen, false);
+}
+
+void OutlinePipe(ui::Canvas& c, std::int16_t p, float dx, float dy, ui::Color pen) {
+  const CPipe* pipe = WORKMOD::PipeAt(p);
+  if (!pipe || pipe->ShowOnWorkspace == 0) return;
+  for (std::int16_t v = 1; v < pipe->NumVerticies(); ++v)
+    c.line(pipe->Xwksp(v) + dx, pipe->Ywksp(v) + dy, pipe->Xwksp(static_cast<std::int16_t>(v + 1)) + dx,
+           pipe->Ywksp(static_cast<std::int16_t>(v + 1)) + dy, pen);
+}
+
+}  // namespace
+
+void WorkspaceForm::DrawMoveOutline(float& x, float& y, bool first) {
+  // A locked object in the selection: nothing moves.
+  if (WORKMOD::IsAnySelectedLocked()) {
+    PIC_Workspace.canvas.clearOverlay();
+    WORKMOD::RedrawWorkspace();
+    COMMON::Beep();
+    WorkspaceMode = 0;
+    PressActive = false;
+    return;
+  }
+  float left = 0, right = 0, top = 0, bottom = 0;
+  WORKMOD::GetSelectionExtent(true, left, right, top, bottom);
+  if (right >= left) {
+    // The dragged extent stays inside the workspace.
+    if (x - (PressX - left) < 0) x = PressX - left;
+    if (x + (right - PressX) > MaxWorkspaceWidth) x = MaxWorkspaceWidth - (right - PressX);
+    if (y - (PressY - top) < 0) y = PressY - top;
+    if (y + (bottom - PressY) > MaxWorkspaceHeight) y = MaxWorkspaceHeight - (bottom - PressY);
+  }
+  (void)first;
+  const float dx = x - PressX, dy = y - PressY;
+  ui::Canvas& c = PIC_Workspace.canvas;
+  const bool persistent = c.autoRedraw;
+  c.autoRedraw = false;
+  // The outline at the last offset goes with the overlay; the new one is drawn unless Escape
+  // ended the drag.
+  c.clearOverlay();
+  if (!EscapePressed) {
+    OutlinePen(c);
+    const ui::Color pen = c.backColor == ui::kBlack ? ui::kWhite : c.backColor;
+    for (std::int16_t k = 1; k <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(k) < GLOBAL::SelectedJcts.size(); ++k)
+      OutlineJunction(c, GLOBAL::SelectedJcts[static_cast<std::size_t>(k)], dx, dy, pen);
+    for (std::int16_t k = 1; k <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(k) < GLOBAL::SelectedPipes.size(); ++k)
+      OutlinePipe(c, GLOBAL::SelectedPipes[static_cast<std::size_t>(k)], dx, dy, pen);
+    for (std::int16_t a : WORKMOD::SelectedAnnotationList())
+      if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a); note && note->HasBox())
+        c.box(note->TrueX1() + dx, note->TrueY1() + dy, note->TrueX2() + dx, note->TrueY2() + dy, pen, false);
+  }
+  c.drawMode = ui::DrawCopyPen;
+  c.drawStyle = ui::StyleSolid;
+  c.autoRedraw = persistent;
+  if (EscapePressed) {
+    WorkspaceMode = 0;
+    WORKMOD::RedrawWorkspace();
+  }
+}
+
+void WorkspaceForm::DrawPanOutline(float& x, float& y, bool first) {
+  (void)first;
+  const float unit = WORKMOD::ScrollUnit();
+  // The view cannot be dragged past the ends of the scroll bars.
+  const auto clamp = [unit](const ui::ScrollBar& bar, float press, float& at) {
+    if (!bar.visible() || unit <= 0) return;
+    const double a = bar.value() + (press - at) * unit;
+    if (a > bar.max) at = static_cast<float>((bar.value() - bar.max) / unit + press);
+    else if (a < bar.min) at = static_cast<float>((bar.value() - bar.min) / unit + press);
+  };
+  clamp(HSC_Workspace, PressX, x);
+  clamp(VSC_Workspace, PressY, y);
+  const float dx = x - PressX, dy = y - PressY;
+  ui::Canvas& c = PIC_Workspace.canvas;
+  const bool persistent = c.autoRedraw;
+  c.autoRedraw = false;
+  c.clearOverlay();
+  if (!EscapePressed) {
+    OutlinePen(c);
+    const ui::Color pen = c.backColor == ui::kBlack ? ui::kWhite : c.backColor;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) OutlineJunction(c, j, dx, dy, pen);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) OutlinePipe(c, p, dx, dy, pen);
+  }
+  c.drawMode = ui::DrawCopyPen;
+  c.drawStyle = ui::StyleSolid;
+  c.autoRedraw = persistent;
+  if (EscapePressed) {
+    WorkspaceMode = 0;
+    WORKMOD::RedrawWorkspace();
+  }
 }

@@ -40,9 +40,11 @@ bool AskName(ui::Backend& backend, const std::string& caption, const std::string
   box.setCaption(caption);
   box.LBL_Header.setCaption("New Group Name");
   box.TXT_Name.setText(current);
+  // Only OK answers: a window closed any other way is a cancel, and OK takes no empty name.
+  box.Cancelled = true;
   box.show(ui::Modal);
-  const bool ok = !box.Cancelled;
   name = CommonStrings::TrimBlanks(box.TXT_Name.text());
+  const bool ok = !box.Cancelled && !name.empty();
   box.unload();
   return ok;
 }

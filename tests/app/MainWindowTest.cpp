@@ -242,8 +242,15 @@ std::map<std::string, std::string> WatchedState(const MDI_Form& main) {
   };
 }
 
+// The commands that still say "This command is not built yet.", all on the developer menu, which
+// a normal run does not show: 2009 and 2010 (tees and wyes replaced by branches: the replacement
+// made from an empty record would lose the junction's number, place and connections) and 2020
+// (the optimizer keeps no temporary file to delete).
+const std::set<int> kUnbuiltCommands = {2009, 2010, 2020};
+
 TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
   Start();
+  const bool exeMode = GLOBAL::ExeMode;
   // The watched state each command changes on an empty untitled model (every other command
   // changes none of it: it opens a window, asks, or has nothing to act on).
   const std::map<int, std::set<std::string>> changes = {
@@ -288,7 +295,13 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1201) h.onModalNamed("ScenarioMgrForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1015) h.onModalNamed("BatchManagerForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
-    if (id == 1235) h.onModalNamed("ZoomForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    // The custom zoom: its entry, and a click on either toolbar zoom list.
+    if (id == 1235 || id == 412 || id == 413) h.onModalNamed("ZoomForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1205) h.onModalNamed("SizeForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1212) h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
+    // Orthogonal drawing switched on offers its advice on the settings; closed, nothing changes.
+    if (id == 1607 || id == 1611 || id == 1616) h.onModalNamed("GeneralOptionsForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1908) h.onModalNamed("InfoForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1225) h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
     if (id == 1303) h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1301) h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
@@ -343,12 +356,16 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1116) h.expectMessage("Are you sure you want to clear all initial guesses?", ui::MsgNo);
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    const int notBuiltBefore = main->NotBuiltCommandCount;
     // Start from the other choice, so that the command's choice shows.
     if (id == 200) main->AlignTarget = 1612;
     if (id == 1730 && GLOBAL::Language) GLOBAL::Language->OutputLanguage = 3;
     const std::map<std::string, std::string> before = WatchedState(*main);
     main->Dispatch(id);
     h.verifyAllConsumed();
+    // Only the commands listed as unbuilt reach the dispatcher's "not built" branch.
+    EXPECT_EQ(main->NotBuiltCommandCount - notBuiltBefore, kUnbuiltCommands.count(id) ? 1 : 0);
+    EXPECT_EQ(built, kUnbuiltCommands.count(id) == 0);
     const std::map<std::string, std::string> after = WatchedState(*main);
     std::set<std::string> changed;
     for (const auto& [name, value] : after)
@@ -358,11 +375,12 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
     // Closing the database manager marks the model unsaved, whether or not anything changed; so
-    // does turning the icons of the (empty) selection, and rebuilding the connections.
-    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024);
+    // does turning the icons of the (empty) selection, rebuilding the connections and the extended model check.
+    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024 && id != 1212);
     GLOBAL::DataSaved = true;
   }
   if (GLOBAL::Language) GLOBAL::Language->OutputLanguage = 0;  // the language entries leave English
+  GLOBAL::ExeMode = exeMode;                                   // the developer menu's switch
 }
 
 TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
@@ -383,7 +401,7 @@ TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
     const char* tag;
     bool kept;
   };
-  for (const Case& c : {Case{"701007", false}, Case{"-701008", true}, Case{"x", false}}) {
+  for (const Case& c : {Case{"701008", false}, Case{"-701009", true}, Case{"x", false}}) {
     SCOPED_TRACE(c.tag);
     main->ABR_Main.addTool(1001, "&New").caption = "Mine";
     main->ABR_Main.tool(1907)->tag = c.tag;

@@ -16,7 +16,9 @@
 #include "app/StartForm.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -35,6 +37,7 @@
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
 
 namespace fs = std::filesystem;
 
@@ -455,6 +458,71 @@ TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {
   h.verifyAllConsumed();
   EXPECT_FALSE(fs::exists(file));
   main->InstallPrintPictures();
+}
+
+}  // namespace
+
+namespace {
+
+// The longest line drawn on any page of the last printed document, in page twips.
+double LongestPrintedLine() {
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  double longest = 0;
+  for (int p = 1; doc && p <= doc->pageCount(); ++p)
+    for (const ui::DrawOp& op : doc->page(p).ops())
+      if (op.kind == ui::DrawOp::Line && op.points.size() >= 2)
+        longest = std::max(longest, std::hypot(static_cast<double>(op.points[1].x - op.points[0].x),
+                                               static_cast<double>(op.points[1].y - op.points[0].y)));
+  return longest;
+}
+
+// File > Create PDF of the Workspace prints it at the window's zoom over as many pages as that
+// needs, and leaves out annotation boxes and texts while the settings hide every annotation.
+TEST_F(PrintPreview, WorkspacePdfFollowsTheWindowsZoomAndHiddenAnnotations) {
+  OpenLoopExample();
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.X1 = 200, note.X2 = 2600, note.Y1 = 200, note.Y2 = 700;
+  note.ShowText = true;
+  note.Text = "Pump house";
+  const auto printPdf = [&](const std::string& name) {
+    h.onFileDialog(ui::SaveDialog).returns((folder / name).string());
+    h.onPageSetupDialog().accept();
+    main->Dispatch(1027);
+    h.verifyAllConsumed();
+    const test_support::PdfFileText pdf = test_support::ReadPdfText((folder / name).string());
+    EXPECT_TRUE(pdf.valid);
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& page : pdf.pages) texts.insert(texts.end(), page.begin(), page.end());
+    return texts;
+  };
+  // The picture printed at its own size (not fitted to the page), a choice the PDF keeps.
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    u.click(f.OPT_Type[0]);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  ASSERT_EQ(PRIMARY::GetPrintSettings(MDI_Form::kWorkspaceWindow).FitToPage, 0);
+  const std::vector<std::string> atOne = printPdf("zoom100.pdf");
+  EXPECT_NE(std::find(atOne.begin(), atOne.end(), "Pump house"), atOne.end());
+  const double lineAtOne = LongestPrintedLine();
+  const int pagesAtOne = PrinterMod::LastDocument()->pageCount();
+  ASSERT_GT(lineAtOne, 0);
+
+  // Zoomed to 200 % with the custom zoom window: every line twice as long, on at least as many pages.
+  h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) {
+    u.type(f.CMB_Zoom, "200");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1235);
+  ASSERT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, 2.0f);
+  GLOBAL::HideAllAnnotations = true;
+  const std::vector<std::string> atTwo = printPdf("zoom200.pdf");
+  GLOBAL::HideAllAnnotations = false;
+  EXPECT_NEAR(LongestPrintedLine(), 2 * lineAtOne, 2.0);
+  EXPECT_GE(PrinterMod::LastDocument()->pageCount(), pagesAtOne);
+  EXPECT_EQ(std::find(atTwo.begin(), atTwo.end(), "Pump house"), atTwo.end());
 }
 
 }  // namespace

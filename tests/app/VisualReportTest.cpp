@@ -132,6 +132,10 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->ContentExists());
   EXPECT_FALSE(report->LBL_Directions.visible());
+  // With a report built, its printing, picture, copy and zoom commands are offered.
+  main->Dispatch(1805);
+  for (int id : {1012, 1013, 1027, 1017, 1103, 1117, 1219, 1220, 1230})
+    EXPECT_TRUE(main->ABR_Main.tool(id)->enabled) << id;
   const std::vector<std::string> texts = ReportTexts();
   // Each pipe's block carries its velocity with units; each junction its inlet pressure.
   const CPipe& pipe = *GLOBAL::PipeList[1];

@@ -12,6 +12,7 @@
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -544,6 +545,11 @@ TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSna
   BuildRow();
   Pipe(2).AddVertex(1, 3960, 1920, 0);
   ASSERT_FALSE(Pipe(2).IsPipeOrthogonal());
+  // The advice on the settings that suit orthogonal drawing comes first; the current ones stay.
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    u.click(f.OPT_GeneralOptions[3]);
+    u.click(f.BTN_OK);
+  });
   h.expectMessage("Make all pipes orthogonal?", ui::MsgYes);
   main->Dispatch(1616);
   h.verifyAllConsumed();

@@ -14,6 +14,7 @@
 #include "workspace/LinkPipesForm.h"
 #include "workspace/RenumberForm.h"
 #include "workspace/ScaleWSForm.h"
+#include "workspace/SizeForm.h"
 #include "workspace/WORKMOD_Renumber.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -111,6 +112,19 @@ std::unique_ptr<ui::Form> WorkspaceWithRenumberWizard(ui::Backend& b) {
   return f;
 }
 
+// The Workspace Size window over an empty Workspace of two pages across and one down.
+struct SizedWorkspace : WorkspaceMain {
+  explicit SizedWorkspace(ui::Backend& b) : WorkspaceMain(b), workspace(b, &main) {
+    workspace.load();
+    workspace.HPages = 2;
+  }
+  WorkspaceForm workspace;
+};
+class SizeOverWorkspace : private SizedWorkspace, public SizeForm {
+ public:
+  explicit SizeOverWorkspace(ui::Backend& b) : SizedWorkspace(b), SizeForm(b, workspace) {}
+};
+
 const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
@@ -132,6 +146,12 @@ const WindowRegistration kWorkspaceWindows{{
     {"ScaleWSForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ScaleWSForm>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"SizeForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<SizeOverWorkspace>(b);
        f->load();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
