@@ -30,6 +30,9 @@ class CScenarioHost {
   // The current scenario takes its parent's database connections (levels 0 and 1) and connects
   // them.
   virtual void SetDBConnectsSameAsParent(int /*copyLevel*/) const {}
+  // The working solution control takes a part of the parent scenario's (levels of
+  // CScenario::SetSettingsSameAsParent).
+  virtual void SetSettingsSameAsParent(int /*copyLevel*/) const {}
 };
 
 namespace COMPDATA {

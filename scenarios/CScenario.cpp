@@ -1,10 +1,13 @@
 #include "scenarios/CScenario.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "output/OUTPUT.h"
 
 namespace {
 
@@ -110,6 +113,8 @@ void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
 }
 
 void CScenario::CopyArchiveDataFrom(const CScenario& source) {
+  if (&source == this) return;
+  ClearAllArchives();
   NumArchiveSets = source.NumArchiveSets;
   JctArchiveLines = source.JctArchiveLines;
   PipeArchiveLines = source.PipeArchiveLines;
@@ -121,9 +126,20 @@ void CScenario::CopyArchiveDataFrom(const CScenario& source) {
   GeneralDataArchive = source.GeneralDataArchive;
   SpecialValveChange = source.SpecialValveChange;
   GenOptDataArchive = source.GenOptDataArchive;
-  TransientJctExtrapolationArchive = source.TransientJctExtrapolationArchive;
-  TransientMessageArchive = source.TransientMessageArchive;
-  TransientMessageArchiveJctTag = source.TransientMessageArchiveJctTag;
+  // The event messages of a time simulation stay with the scenario that ran it.
+  TransientJctExtrapolationArchive.clear();
+  TransientMessageArchive.assign(1, std::string());
+  TransientMessageArchiveJctTag.assign(1, 0);
+  // The copy keeps its time series in a file of its own: two scenarios never share one (a
+  // shared file is discarded when the model is read again).
+  TransientOutputFileName.clear();
+  TransientOutputFileName = OUTPUT::GetNewTransientOutputFileName();
+  const std::string from = source.TransientOutputFileNameFullPath();
+  const std::string to = TransientOutputFileNameFullPath();
+  if (!from.empty() && !to.empty() && CommonFiles::FileExists(from)) {
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+  }
 }
 
 void CScenario::SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts) {

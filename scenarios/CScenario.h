@@ -17,6 +17,10 @@ class KeywordFile;
 }
 class CScenarioManager;
 
+// Shows a text of the scenario loading and storing in the main window's status bar (its ninth
+// panel); nothing without a main window.
+void ShowScenarioStatus(const std::string& text);
+
 // A scenario's own lines of one settings group: names and values, 1-based (slot 0 unused), in
 // the group's key order.
 struct CScenarioLineSet {
@@ -96,7 +100,9 @@ class CScenario {
   // Copies another scenario's settings groups, display state and output file names, with its
   // own pipe and junction lines when withObjects; name, parent and notes stay.
   void CopyMeFrom(const CScenario& source, bool withObjects);
-  // Copies another scenario's archived results.
+  // Copies another scenario's archived results without the event messages of a time
+  // simulation; the copy gets a time-series file of its own under a new name, a copy of the
+  // source's file when that exists.
   void CopyArchiveDataFrom(const CScenario& source);
   // Rebuilds the object list from the scenario's full pipe and junction lines.
   void SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts);
@@ -282,6 +288,14 @@ class CScenario {
   // lets the user update them: -1 cancel the loading, 0 nothing changed, 1 fluids updated (the
   // scenario's stored results are then cleared).
   std::int16_t CheckScenarioFluids();
+  // The fittings and losses of the pipes and the handbook items of the valves that the library
+  // does not define are listed ("Undefined Custom Fittings & Losses", "Undefined Handbook
+  // Valves") for the user to remove (Yes) or keep (No); true when the user chose Cancel. A batch
+  // run logs them and keeps them.
+  bool CheckUndefinedLosses();
+  // The checks of the loaded pipes and junctions in turn: pipe materials, library components,
+  // undefined fittings and valves, database fluids. True when the user stopped the loading.
+  bool CheckLoadedObjects();
 
   // ---- archived results: one set of pipe and junction result lines ----
   std::int16_t NumArchiveSets = 0;  // 0: no stored results
@@ -294,7 +308,16 @@ class CScenario {
   void UnarchiveData(std::int16_t setNumber);
   // Gives the stored goal-seek lines back to the applied variables and goals of their ids.
   void UnarchiveVRKData(std::int16_t setNumber);
+  // Drops the stored results and deletes the scenario's time-series file (its name is then
+  // empty).
   void ClearAllArchives();
+  // Drops the stored results only (a damaged archive section read from the model file: the
+  // time-series file stays where it is).
+  void DropArchives();
+  // The optimized pipe line of pipe number tag in a set (archive type 12; any other type leaves
+  // line and errFlag as they are): errFlag 0 when found, else line "None" and errFlag 1.
+  void GetArchiveLineForTag(std::int16_t archiveType, std::int16_t setNumber, std::int16_t tag, std::string& line,
+                            std::int16_t& errFlag) const;
 
   // ---- archived results kept in the model file ----
   // Lines of the other archive kinds (1-based, slot 0 unused), the set's run texts and the

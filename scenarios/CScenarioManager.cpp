@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
@@ -15,15 +16,19 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"
 #include "model/ScenarioRawData.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/OlderJctRecords.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
+#include "output/windows/OutputForm.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace COMPDATA {
 std::unique_ptr<CScenarioManager> ScenarioManager;
@@ -56,6 +61,11 @@ class ScenarioManagerHost : public CScenarioHost {
   void SetDBConnectsSameAsParent(int copyLevel) const override {
     if (CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr) {
       scenario->SetDBConnectsSameAsParent(copyLevel);
+    }
+  }
+  void SetSettingsSameAsParent(int copyLevel) const override {
+    if (const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr) {
+      scenario->SetSettingsSameAsParent(copyLevel);
     }
   }
 };
@@ -151,10 +161,39 @@ void CScenarioManager::UpdateCurrentScenario() {
   CScenario* scenario = ActiveScenario();
   if (!scenario) return;
   scenario->UpdateScenarioRecords();
+  // The number registers forget deleted numbers and the numbers no goal or variable names.
+  for (CTagRegister* reg : {COMPDATA::JctTagRegister.get(), COMPDATA::PipeTagRegister.get()}) {
+    if (reg) reg->CleanUpDeletedTags(false);
+  }
+  GLOBAL::VrkManager.ClearAllUnusedTags();
+  ShowScenarioStatus("Updating Current Scenario -- Junctions");
   std::vector<std::string> pipes, jcts;
   WorkingModelLines(pipes, jcts);
   StoreFullLines(current_, pipes, jcts);
+  scenario->ScenarioDataSavedFlag = GLOBAL::DataSaved;
+  ShowScenarioStatus(CommonStrings::FitPathToStatusBar(CurrentPathName(), "Scenario: "));
 }
+
+namespace {
+
+// The Workspace's view: pages across and down, scroll values and zoom.
+struct WorkspaceView {
+  float HPages = 1.0f, VPages = 1.0f, HSC = 0.0f, VSC = 0.0f, Zoom = 1.0f;
+  bool operator==(const WorkspaceView& o) const {
+    return HPages == o.HPages && VPages == o.VPages && HSC == o.HSC && VSC == o.VSC && Zoom == o.Zoom;
+  }
+};
+
+WorkspaceView ViewOf(const WorkspaceForm& workspace) {
+  return {workspace.HPages, workspace.VPages, static_cast<float>(workspace.HSC_Workspace.value()),
+          static_cast<float>(workspace.VSC_Workspace.value()), workspace.Zoom};
+}
+
+void SetScenarioTrace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+}  // namespace
 
 std::string CScenarioManager::SetScenario(const std::string& requested) {
   // A copy: the caller may pass PreviousPathName itself, which the switch overwrites.
@@ -163,17 +202,23 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   if (found == 0) return "False";
   SetCurrentPath(path);
   CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
+  ShowScenarioStatus("Loading Scenario -- Setting Up Parent Data");
+  std::vector<std::string> pipeLines, jctLines;
+  GetFullLines(found, pipeLines, jctLines);
+  ShowScenarioStatus("Loading Scenario -- Setting Up Parent Information");
   scenario.BuildScenarioUDTs(*this, true);
+  ShowScenarioStatus("Loading Scenario -- Setting Up Database Connections");
   {
     std::string databaseError;
     scenario.ConnectScenarioDatabases(false, databaseError);
   }
+  WorkspaceForm* workspace = WorkspaceForm::Instance();
+  const WorkspaceView before = workspace ? ViewOf(*workspace) : WorkspaceView{};
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
-  std::vector<std::string> pipeLines, jctLines;
-  GetFullLines(found, pipeLines, jctLines);
   scenario.SetObjectList(pipeLines, jctLines);
   WORKMOD::ClearWorkspaceObjects();
+  ShowScenarioStatus("Loading Scenario -- Setting Scenario Pipes");
   const auto numPipes = static_cast<std::int16_t>(std::min<std::size_t>(pipeLines.size(), 32000));
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
@@ -188,6 +233,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
+  ShowScenarioStatus("Loading Scenario -- Setting Scenario Junctions");
   const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
   for (std::int16_t i = 1; i <= numJcts; ++i) {
     GLOBAL::NumJcts = i;
@@ -200,9 +246,38 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
       return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
     }
   }
-  // The last of the load checks: database fluids that changed in the user's database.
-  if (scenario.CheckScenarioFluids() == -1) return "User cancelled scenario loading.";
-  ShowStoredResults();
+  GLOBAL::InputChanged = true;
+  // Pipe materials, library components, undefined fittings and valves, database fluids.
+  if (scenario.CheckLoadedObjects()) return "User cancelled scenario loading.";
+  ShowScenarioStatus("Loading Scenario -- Setting Up Object Connections");
+  // The pipe ends and junction pipe lists as indexes. The objects keep the defined state they
+  // were stored with: the stored results are set up (which recomputes the connections) only
+  // for a model defined throughout.
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
+  // A batch run shows no stored results: it runs each scenario afresh.
+  if (!GLOBAL::BatchMode) ShowStoredResults();
+  if (COMPDATA::OutputControl.ResultsShown) {
+    SetScenarioTrace("Calling SetModelStatus with output");
+    SOLVMOD::SetModelStatus(false, false, false);
+  } else {
+    SetScenarioTrace("Calling SetModelStatus no output");
+    SOLVMOD::SetModelStatus(false, false, true);
+    SetScenarioTrace("Calling ShowLabelDirections no output");
+    if (OutputForm* output = OutputForm::Instance()) output->ShowLabelDirections(true);
+  }
+  // The Workspace shows the scenario's own view (once the objects are connected: laying the
+  // Workspace out looks at them).
+  if (workspace) {
+    const WorkspaceView wanted{scenario.HPages, scenario.VPages, scenario.HSCValue, scenario.VSCValue, scenario.Zoom};
+    if (!(before == wanted)) {
+      workspace->SetLastWorkspaceViewParameters(wanted.HSC, wanted.VSC, wanted.Zoom, wanted.HPages, wanted.VPages);
+      WORKMOD::ArrangeWorkspace();
+      workspace->RestoreLastWorkspaceView();
+    }
+  }
+  SetScenarioTrace("Done in SetScenario");
+  ShowScenarioStatus(CommonStrings::FitPathToStatusBar(CurrentPathName(), "Scenario: "));
   return std::string();
 }
 
@@ -616,7 +691,7 @@ void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int
   if (READMOD::LoadSection(file, Heading("[ARCHIVE INFO -- SCENARIO #", scenarioIndex, s.Name)) >= 1) {
     std::string location;
     s.ReadScenarioArchiveInfo(location);
-    if (!location.empty()) s.ClearAllArchives();
+    if (!location.empty()) s.DropArchives();
   } else {
     file.SetNextLine(start);
   }
@@ -624,7 +699,7 @@ void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int
   const std::size_t afterInfo = file.NextLine();
   READMOD::FindSectionHeading(file, Heading("[ARCHIVE MESSAGES -- SCENARIO #", scenarioIndex, s.Name), status);
   if (status == 0) {
-    if (s.ReadScenarioArchiveMessage(file) != 0) s.ClearAllArchives();
+    if (s.ReadScenarioArchiveMessage(file) != 0) s.DropArchives();
   } else {
     file.SetNextLine(afterInfo);
   }
@@ -639,10 +714,10 @@ void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int
     READMOD::FindSectionHeading(file, Heading(CScenario::ArchiveHeadingPrefix(section), scenarioIndex, s.Name), status);
     if (status != 0) {
       file.SetNextLine(before);
-      if (required) s.ClearAllArchives();
+      if (required) s.DropArchives();
       continue;
     }
-    if (s.ReadScenarioArchiveLines(file, section) != 0 && !ignoreFailure) s.ClearAllArchives();
+    if (s.ReadScenarioArchiveLines(file, section) != 0 && !ignoreFailure) s.DropArchives();
   }
 }
 

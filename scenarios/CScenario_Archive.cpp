@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/clsString.h"
+#include "files/CommonFiles.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -134,6 +135,36 @@ void CScenario::UnarchiveData(std::int16_t setNumber) {
 }
 
 void CScenario::ClearAllArchives() {
+  DropArchives();
+  // The time series of the dropped results goes with them.
+  const std::string file = TransientOutputFileNameFullPath();
+  if (!file.empty() && CommonFiles::FileExists(file)) {
+    CommonFiles::DeleteFileIfExists(file);
+    TransientOutputFileName.clear();
+  }
+}
+
+void CScenario::GetArchiveLineForTag(std::int16_t archiveType, std::int16_t setNumber, std::int16_t tag,
+                                     std::string& line, std::int16_t& errFlag) const {
+  if (archiveType != 12) return;
+  if (setNumber >= 1 && setNumber <= NumArchiveSets) {
+    for (std::size_t i = 1; i < OptPipeArchiveLines.size(); ++i) {
+      std::int32_t position = 1;
+      std::int16_t number = 0;
+      int status = 0;
+      READMOD::ReadNextIntegerField(OptPipeArchiveLines[i], position, 0, number, status);
+      if (status == 0 && number == tag) {
+        line = OptPipeArchiveLines[i];
+        errFlag = 0;
+        return;
+      }
+    }
+  }
+  line = "None";
+  errFlag = 1;
+}
+
+void CScenario::DropArchives() {
   NumArchiveSets = 0;
   JctArchiveLines.clear();
   PipeArchiveLines.clear();

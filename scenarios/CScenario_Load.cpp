@@ -14,12 +14,29 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
+#include "model/optimization/CostLoading.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "scenarios/CScenario.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+
+void ShowScenarioStatus(const std::string& text) {
+  if (CMainWindow* main = CMainWindow::Current()) main->SBR_StatusBar.setPanelText(9, text);
+}
+
+namespace {
+
+// Each step of the loading names itself in the status bar; the step of the moment is what the
+// loading returns when it fails there.
+void LoadStep(std::string& step, const std::string& text) {
+  step = text;
+  ShowScenarioStatus("Loading Scenario -- " + text);
+}
+
+}  // namespace
 
 std::string CScenario::LoadScenarioRecords() {
   std::string step;
@@ -29,26 +46,48 @@ std::string CScenario::LoadScenarioRecords() {
     main->SetAnalysisType(AnalysisType);
     main->vrkAccess = VRKAccess;
   }
-  step = "Setting Solution Control";
+  LoadStep(step, "Setting Solution Control");
   if (main) {
     for (int i = 0; i < static_cast<int>(ChecklistFlags.size()); ++i) {
       main->SetCheckList_Status(i, ChecklistFlags[static_cast<std::size_t>(i)]);
     }
   }
+  // The Workspace takes the scenario's pages; its scroll values and zoom follow once the
+  // objects are in place (CScenarioManager::SetScenario).
+  if (WorkspaceForm* workspace = WorkspaceForm::Instance()) {
+    workspace->HPages = HPages;
+    workspace->VPages = VPages;
+  }
   // The Workspace shows the scenario's background picture (none when it names none).
   WORKMOD::SetBackgroundPicturePath(CommonStrings::IsTextSpecified(BackgroundPicturePath) ? BackgroundPicturePath
                                                                                            : std::string());
   COMPDATA::SolutionControl = ScenarioSolutionControl;
-  step = "Setting Transient Control Data";
+  LoadStep(step, "Setting Transient Control Data");
   COMPDATA::TransientControl = ScenarioTransientControl;
-  step = "Setting Optimization Control";
+  LoadStep(step, "Setting Optimization Control");
   Optimization::OptControl = ScenarioOptControl;
+  LoadStep(step, "Setting Cost Settings");
   Optimization::Objective = ScenarioCostSettings;
-  step = "Setting Goal Seek and Control Data";
+  Optimization::CopyOptimizationControlToObjective();
+  {
+    CostLoading::EnergyPrice price;
+    Optimization::ObjectiveData& objective = Optimization::Objective;
+    price.Source = objective.EnergyCostSource;
+    price.Cost = objective.EnergyCost;
+    price.Units = objective.EnergyCostUnits;
+    price.PerUnits = objective.EnergyCostPerUnits;
+    CostLoading::ReadEnergyCostSettings(price);
+    objective.EnergyCostSource = price.Source;
+    objective.EnergyCost = price.Cost;
+    objective.EnergyCostUnits = price.Units;
+    objective.EnergyCostPerUnits = price.PerUnits;
+  }
+  Optimization::UpdateOptimizationChecklistStatus();
+  LoadStep(step, "Setting VRK Control");
   Optimization::VrkSearchControl = ScenarioVrkSearchControl;
   GLOBAL::VrkManager.SetAppliedVariableIDs(VRKVaraiblesApplied);
   GLOBAL::VrkManager.SetAppliedGoalIDs(VRKGoalsApplied);
-  step = "Setting Fluid Data";
+  LoadStep(step, "Setting Fluid Data");
   COMPDATA::CopySysProps(ScenarioSysProps, COMPDATA::SysProps);
   // A Chempak fluid or mixture: its components are loaded for the property calls.
   if (const CFluid* fluid = COMPDATA::SysProps.Fluid(1); fluid && (fluid->FluidType == 2 || fluid->FluidType == 3)) {
@@ -61,7 +100,7 @@ std::string CScenario::LoadScenarioRecords() {
   for (const std::string& name : ScenarioFluidGroupsApplied) {
     if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
   }
-  step = "Setting Visual Report Control";
+  LoadStep(step, "Setting Visual Report Control");
   {
     // The report's state of the moment (its content and text count) is not a setting.
     VisualReportPrefsData& report = GRAPHICS::VisualReportPrefs;
@@ -71,7 +110,7 @@ std::string CScenario::LoadScenarioRecords() {
     report.NumObjectTexts = texts;
     report.MaxVRImages = images;
   }
-  step = "Setting Output Control";
+  LoadStep(step, "Setting Output Control");
   COMPDATA::OutputControl = ScenarioOutputControl;
   COMPDATA::JctDeltas.assign(1, JctDeltaData{});
   COMPDATA::JctDeltas.insert(COMPDATA::JctDeltas.end(), ScenarioJctDeltas.begin(), ScenarioJctDeltas.end());
@@ -80,6 +119,7 @@ std::string CScenario::LoadScenarioRecords() {
 }
 
 void CScenario::UpdateScenarioRecords() {
+  ShowScenarioStatus("Updating Current Scenario -- Solution Control");
   if (const CMainWindow* main = CMainWindow::Current()) {
     for (int i = 0; i < static_cast<int>(ChecklistFlags.size()); ++i) {
       ChecklistFlags[static_cast<std::size_t>(i)] = main->CheckList_Status(i);
@@ -88,19 +128,31 @@ void CScenario::UpdateScenarioRecords() {
     VRKAccess = static_cast<std::int16_t>(main->vrkAccess);
   }
   SLRModel = WORKMOD::SlurryModulesAccess;
+  // The Workspace view the scenario shows again when it is loaded.
+  if (const WorkspaceForm* workspace = WorkspaceForm::Instance()) {
+    HSCValue = static_cast<float>(workspace->HSC_Workspace.value());
+    VSCValue = static_cast<float>(workspace->VSC_Workspace.value());
+    Zoom = workspace->Zoom;
+    HPages = workspace->HPages;
+    VPages = workspace->VPages;
+  }
   if (const std::optional<std::string> picture = WORKMOD::ShownBackgroundPicturePath()) BackgroundPicturePath = *picture;
   ScenarioSolutionControl = COMPDATA::SolutionControl;
   UpdateCurrentScenarioSettings(false);
   ScenarioTransientControl = COMPDATA::TransientControl;
   UpdateCurrentScenarioTransientControl(false);
+  ShowScenarioStatus("Updating Current Scenario -- Optimization Control");
   ScenarioOptControl = Optimization::OptControl;
   UpdateCurrentScenarioOptCtrl(false);
+  ShowScenarioStatus("Updating Current Scenario -- Cost Settings");
   ScenarioCostSettings = Optimization::Objective;
   UpdateCurrentScenarioCostSettings(false);
+  ShowScenarioStatus("Updating Current Scenario -- VRK Control");
   ScenarioVrkSearchControl = Optimization::VrkSearchControl;
   VRKVaraiblesApplied = GLOBAL::VrkManager.AppliedVariableIDs();
   VRKGoalsApplied = GLOBAL::VrkManager.AppliedGoalIDs();
   UpdateCurrentScenarioVRKCtrl(false);
+  ShowScenarioStatus("Updating Current Scenario -- Fluid Data");
   COMPDATA::CopySysProps(COMPDATA::SysProps, ScenarioSysProps);
   ScenarioFluidGroupsApplied.clear();
   for (int g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) {
@@ -108,6 +160,7 @@ void CScenario::UpdateScenarioRecords() {
     if (group->Apply) ScenarioFluidGroupsApplied.push_back(group->GroupName);
   }
   UpdateCurrentScenarioSysProps(false);
+  ShowScenarioStatus("Updating Current Scenario -- Output Control");
   ScenarioOutputControl = COMPDATA::OutputControl;
   ScenarioJctDeltas.clear();
   for (std::int32_t i = 1; i <= COMPDATA::NumJctDeltas && static_cast<std::size_t>(i) < COMPDATA::JctDeltas.size();
@@ -115,8 +168,10 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+  ShowScenarioStatus("Updating Current Scenario -- Visual Report Control");
   ScenarioVisualReportPrefs = GRAPHICS::VisualReportPrefs;
   UpdateCurrentScenarioVRControl(false);
+  ShowScenarioStatus("Updating Current Scenario -- Connected Databases");
   UpdateCurrentScenarioDBConnections(false);
 }
 

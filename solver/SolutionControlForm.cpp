@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/CScenarioHost.h"
 #include "model/CSettingsFileHost.h"
 #include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Layout.h"
@@ -61,6 +62,18 @@ SolutionControlForm::SolutionControlForm(ui::Backend& backend)
   BTN_AppDefaults.Click = [this] { OnAppDefaults(); };
   BTN_UserDefault.Click = [this] { OnUserDefault(); };
   BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
+  ABR_Local.addTool(1, "Tolerance Data");
+  ABR_Local.addTool(2, "Relaxation Data");
+  ABR_Local.addTool(3, "Maximum Iteration Data");
+  ABR_Local.addTool(4, "Temperature Limit Data");
+  ABR_Local.addTool(5, "All Data");
+  ABR_Local.addBand("Solution Control", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
+  ABR_Local.setVisible(false);
+  BTN_SameAsParent.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_SameAsParent, {0, BTN_SameAsParent.height()});
+    ABR_Local.popupMenu("Solution Control", below.x, below.y);
+  };
+  ABR_Local.Click = [this](ui::Tool& tool) { OnSameAsParent(tool.id); };
   BTN_Help.Click = [this] { OnHelp(); };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
@@ -126,8 +139,9 @@ void SolutionControlForm::OnLoad() {
   ShowSettings();
   if (!CalledFromMenu) CHK_KeepHistory.setEnabled(false);
   SSTab.setTab(0);
-  // Only the base scenario exists: there is no parent to copy from.
-  BTN_SameAsParent.setEnabled(false);
+  // The base scenario has no parent to copy from.
+  const CScenarioHost& scenarios = COMPDATA::ScenarioHost();
+  BTN_SameAsParent.setEnabled(scenarios.HasScenarioManager() && scenarios.CurrentNumber() > 1);
   SSTab.setTabVisible(2, WORKMOD::GetSlurryModelMode() == 2);
   ui::ArrangeForm(*this, true);
 }
@@ -531,4 +545,12 @@ void SolutionControlForm::OnSetAsDefault() {
 void SolutionControlForm::OnHelp() {
   DIALOG::ShowHelpContext(kSolutionHelpTopic);
   if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void SolutionControlForm::OnSameAsParent(int tool) {
+  if (tool < 1 || tool > 5) return;
+  const SolutionControlData saved = COMPDATA::SolutionControl;
+  COMPDATA::ScenarioHost().SetSettingsSameAsParent(tool == 5 ? 0 : tool);
+  ShowSettings();
+  COMPDATA::SolutionControl = saved;
 }

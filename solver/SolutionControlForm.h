@@ -81,6 +81,9 @@ class SolutionControlForm : public ui::Form {
   ui::CommandButton BTN_AppDefaults{*this, "BTN_AppDefaults", "Default"};
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+  // "Same As Parent": 1 tolerances, 2 relaxation, 3 maximum iterations, 4 temperature limits,
+  // 5 all of them.
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // The working record into the controls, and the controls into the record (with the model
   // check list's solution control item).
@@ -101,6 +104,9 @@ class SolutionControlForm : public ui::Form {
   void OnAppDefaults();
   void OnUserDefault();
   void OnSetAsDefault();
+  // Shows the parent scenario's values of a part of the settings (the working record keeps its
+  // own until OK).
+  void OnSameAsParent(int tool);
   void OnHelp();
   void FillPressureUnits(std::int16_t absType);
   void FillFlowUnits(std::int16_t absType);

@@ -15,6 +15,8 @@
 #include "output/windows/UnitChangeForm.h"
 #include "platform/ui/Services.h"
 #include "workspace/PopupDisplayForm.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -252,8 +254,23 @@ void OutputForm::OnGridDblClick(ui::FlexGrid& grid) {
   const GridCommandSpec& commands = *found;
   const bool header = mouseY_[static_cast<std::size_t>(commands.group)] <= grid.rowHeight(0);
   if (!header) {
-    // A data row of the pipe and junction tables opens the object's property window; those
-    // windows are not part of this build.
+    // A data row of the pipe and junction tables opens the property window of its object (a
+    // junction row holds its index with a sign).
+    if (!commands.dataRowOpens || grid.row() < 1) return;
+    WorkspaceForm* workspace = WorkspaceForm::Instance();
+    const std::int32_t data = ui::ToInt(grid.rowData(grid.row()));
+    const std::int32_t index = commands.group == 0 ? data : std::abs(data);
+    if (!workspace || index <= 0) return;
+    if (commands.group == 0) {
+      if (index > GLOBAL::NumPipes) return;
+      workspace->WorkspaceJctIndex = 0;
+      workspace->WorkspacePipeIndex = static_cast<std::int16_t>(index);
+    } else {
+      if (index > GLOBAL::NumJcts) return;
+      workspace->WorkspacePipeIndex = 0;
+      workspace->WorkspaceJctIndex = static_cast<std::int16_t>(index);
+    }
+    WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 3);
     return;
   }
   OpenUnitChange(grid, commands);

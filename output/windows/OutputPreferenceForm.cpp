@@ -362,30 +362,54 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
 void OutputPreferenceForm::OnAdd() {
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
   if (!list) return;
+  bool anySelected = false;
+  for (int i = 0; i < LST_OutputTypeParameters.listCount() && !anySelected; ++i) {
+    anySelected = LST_OutputTypeParameters.selected(i);
+  }
+  if (!anySelected) {
+    COMMON::ShowMessageBox("No parameters are selected for adding.", COMMON::kMsgInformation);
+    return;
+  }
+  // A changed selection no longer follows the database's format.
+  CHK_DB.setValue(0);
+  // The unit a new money column of the cost report takes: that of the first money column, else
+  // the preferred money unit.
+  constexpr std::int16_t kMoneyFamily = 20;
+  const auto moneyUnits = [&]() -> std::string {
+    for (std::int16_t i = 1; i <= list->Count(); ++i) {
+      const COutputParam* q = OUTPUT::FindOutputParam(kind_, list->Params[static_cast<std::size_t>(i)]);
+      if (q && q->UnitType == kMoneyFamily) return list->Units[static_cast<std::size_t>(i)];
+    }
+    const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+    return static_cast<std::size_t>(kMoneyFamily) < preferred.size() ? preferred[kMoneyFamily] : std::string();
+  };
   bool any = false;
   int lastRow = 0, after = insertRow_;
   for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) {
     if (!LST_OutputTypeParameters.selected(i)) continue;
     const std::int16_t id = static_cast<std::int16_t>(LST_OutputTypeParameters.itemData(i));
-    LST_OutputTypeParameters.setSelected(i, false);
     const COutputParam* p = OUTPUT::FindOutputParam(kind_, id);
     if (!p) continue;
-    any = true;
-    if (kind_ == 24 && OUTPUT::FindOutputParamIndex(kind_, id) > 0) {
-      COMMON::ShowMessageBox("Cost Report parameters can only be added once.", COMMON::kMsgInformation);
-      continue;
+    std::string units;
+    if (kind_ == 24) {
+      if (OUTPUT::FindOutputParamIndex(kind_, id) > 0) {
+        COMMON::ShowMessageBox("Cost Report parameters can only be added once.", COMMON::kMsgExclamation);
+        break;
+      }
+      if (p->UnitType == kMoneyFamily && p->UsesUnits) units = moneyUnits();
     }
-    CHK_DB.setValue(0);
+    LST_OutputTypeParameters.setSelected(i, false);
+    any = true;
     // After the insertion row, or at the end.
     if (after >= 1 && after <= list->Count()) {
       const auto at = static_cast<std::ptrdiff_t>(after + 1);
       list->Params.insert(list->Params.begin() + at, id);
-      list->Units.insert(list->Units.begin() + at, std::string());
+      list->Units.insert(list->Units.begin() + at, units);
       list->Columns.insert(list->Columns.begin() + at, 0);
       lastRow = AddShownParameterRow(static_cast<std::int16_t>(after + 1), *p, after + 1);
       after = lastRow;
     } else {
-      list->Add(id, "");
+      list->Add(id, units);
       lastRow = AddShownParameterRow(list->Count(), *p);
     }
   }

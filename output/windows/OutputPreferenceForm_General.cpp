@@ -301,6 +301,25 @@ void OutputPreferenceForm::LoadControls(bool atOpening) {
 }
 
 void OutputPreferenceForm::StoreControls(bool final) {
+  // The database link first: a ticked "Database" box that was not in use (or was clicked) brings
+  // the database's output preferences into the window before the window is stored.
+  if (final && CHK_DB.enabled()) {
+    if (CDatabaseObject* db = COMPDATA::Connection(std::atoi(CHK_DB.tag.c_str()))) {
+      if (CHK_DB.value() == 1) {
+        if (dbLink_ == 2 || dbClicked_) {
+          const std::string title = CommonStrings::TrimBlanks(TXT_Title.text());
+          const std::string reference = CommonStrings::TrimBlanks(TXT_ReferenceInfo.text());
+          const std::string path = db->CheckDBFileName();
+          if (!path.empty() && CommonFiles::FileExists(path) && ReadControlFormatFile(path)) {
+            AfterRecordReload(title, reference);
+          }
+        }
+        db->SetDBField(4, 1);
+      } else {
+        db->SetDBField(4, 2);
+      }
+    }
+  }
   OutputControlData& oc = COMPDATA::OutputControl;
   oc.AnalysisTitle = TXT_Title.text();
   oc.AnalysisReference = TXT_ReferenceInfo.text();
@@ -369,18 +388,4 @@ void OutputPreferenceForm::StoreControls(bool final) {
   };
   mark(LST_ShowPipes, true);
   mark(LST_ShowJcts, false);
-
-  // The database link of the output preferences.
-  if (CHK_DB.enabled()) {
-    CDatabaseObject* db = COMPDATA::Connection(std::atoi(CHK_DB.tag.c_str()));
-    if (db != nullptr) {
-      if (CHK_DB.value() == 1 && (dbLink_ == 2 || dbClicked_)) {
-        const std::string path = db->CheckDBFileName();
-        if (!path.empty() && CommonFiles::FileExists(path)) ReadControlFormatFile(path);
-        db->SetDBField(4, 1);
-      } else if (CHK_DB.value() == 0) {
-        db->SetDBField(4, 2);
-      }
-    }
-  }
 }

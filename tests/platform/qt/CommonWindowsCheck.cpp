@@ -1,6 +1,8 @@
 // The shared dialogs and preference windows, in their main states, for the check every window
 // passes (WindowCheck.h).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/units/Units.h"
 #include "common/windows/CustomUnitForm.h"
@@ -9,6 +11,7 @@
 #include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
 #include "model/windows/ApplyUnitsForm.h"
+#include "scenarios/UndefinedItemsReport.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
@@ -30,6 +33,17 @@ std::unique_ptr<ui::Form> Info(ui::Backend& b, bool withHelp) {
     f->LST_Info.addItem(line);
   f->LBL_Question.setCaption("Do you want to run the model anyway? Pipes without data are left out of the run.");
   if (withHelp) f->HelpTopic = 100;
+  return f;
+}
+
+// The reports of a loading scenario's undefined fittings and handbook valves.
+std::unique_ptr<ui::Form> UndefinedItems(ui::Backend& b, bool valves) {
+  auto f = std::make_unique<InfoForm>(b);
+  f->load();
+  UndefinedItemsReport::Prepare(*f, valves,
+                                valves ? std::vector<std::string>{"Junction J4 (Hand Valve) - ID=299998"}
+                                       : std::vector<std::string>{"Pipe P3 - Loss Type= Valve, ID=299999, Quantity=2",
+                                                                  "Pipe P7 (Return) - Loss Type= Area Change, ID=7, Quantity=1"});
   return f;
 }
 
@@ -83,6 +97,10 @@ const WindowRegistration kCommonWindows{{
     {"InfoForm-OKCancel", [](ui::Backend& b) { return Info(b, false); },
      [](ui::Form& f) { static_cast<InfoForm&>(f).ShowOKCancel(); }},
     {"InfoForm-YesNoCancel-Help", [](ui::Backend& b) { return Info(b, true); },
+     [](ui::Form& f) { static_cast<InfoForm&>(f).ShowYesNoCancel(); }},
+    {"InfoForm-UndefinedFittings", [](ui::Backend& b) { return UndefinedItems(b, false); },
+     [](ui::Form& f) { static_cast<InfoForm&>(f).ShowYesNoCancel(); }},
+    {"InfoForm-UndefinedValves", [](ui::Backend& b) { return UndefinedItems(b, true); },
      [](ui::Form& f) { static_cast<InfoForm&>(f).ShowYesNoCancel(); }},
     {"GeneralOptionsForm", [](ui::Backend& b) { return Options(b, false); }},
     {"GeneralOptionsForm-DontShowAgain", [](ui::Backend& b) { return Options(b, true); }},

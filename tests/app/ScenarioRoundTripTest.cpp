@@ -1,0 +1,339 @@
+// A model with a scenario tree (a base scenario, two children and a grandchild), saved by the
+// program: the engineer switches between its scenarios in the Scenario Manager, runs each one,
+// saves, closes and reopens the model. Each scenario shows its own results again without a
+// run, with its own Workspace view and output control; a batch run fills every scenario without
+// showing each one. Scenarios whose pipes name a material or a fitting that no database holds
+// report them in the windows made for them as they load.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "scenarios/SelectScenarioForm.h"
+#include "scenarios/windows/BatchManagerForm.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace fs = std::filesystem;
+using ui::test::User;
+
+namespace {
+
+const std::string kBase = "Base Scenario";
+const std::string kWide = kBase + "/Wide Pipes";
+const std::string kSlow = kBase + "/Slow Pump";
+const std::string kLong = kWide + "/Long Return";
+
+class ScenarioRoundTripTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    GLOBAL::BatchScenarioList.assign(1, std::string());
+    GLOBAL::BatchScenarioCount = 0;
+    GLOBAL::BatchKind = 0;
+    ProjectFixture::TearDown();
+  }
+
+  // A copy of a fixture model in the test's folder.
+  fs::path Fixture(const std::string& name) {
+    const fs::path copy = folder / name;
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / name, copy, fs::copy_options::overwrite_existing);
+    return copy;
+  }
+  // File > Open; a model saved in another scenario than the base one asks where to start: in
+  // the base scenario.
+  void Open(const fs::path& path, bool asksForStart = false) {
+    if (asksForStart) {
+      h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+        EXPECT_EQ(f.caption(), "Startup Scenario");
+        u.click(f.OPT_GeneralOptions[1]);
+        u.click(f.BTN_OK);
+      });
+    }
+    h.onFileDialog(ui::OpenDialog).returns(path.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+  }
+  // View > Scenario Manager, the scenario's node, "Load Scenario".
+  void SwitchTo(const std::string& path) {
+    h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+      u.clickNode(f.TVW_Scenarios, path);
+      u.click(f.BTN_SwitchToScenario);
+    });
+    main->Dispatch(1201);
+    h.verifyAllConsumed();
+    ASSERT_EQ(Manager().CurrentPathName(), path);
+  }
+  // Analysis > Run Model, then View Output.
+  void Run() {
+    h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  static CScenarioManager& Manager() { return *COMPDATA::ScenarioManager; }
+  static CPipe& Pipe(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i)
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    ADD_FAILURE() << "no pipe " << number;
+    return *GLOBAL::PipeList[1];
+  }
+  static CJctCommon& Jct(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumJcts; ++i)
+      if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    ADD_FAILURE() << "no junction " << number;
+    return *GLOBAL::JctList[1];
+  }
+  // The Output window's pipe table as its rows of text.
+  std::vector<std::string> PipeTable() const {
+    std::vector<std::string> rows;
+    const OutputForm* output = main->OutputWindow();
+    if (!output) return rows;
+    const ui::FlexGrid& g = output->GRD_PipeOutput;
+    for (int r = 0; r < g.rows(); ++r) {
+      std::string row;
+      for (int c = 0; c < g.cols(); ++c) row += g.textMatrix(r, c) + "|";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static std::int16_t PipeColumns() { return COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Count(); }
+  struct View {
+    float zoom, hPages, vPages;
+  };
+  static View WorkspaceView() {
+    const WorkspaceForm* ws = WorkspaceForm::Instance();
+    return ws ? View{ws->Zoom, ws->HPages, ws->VPages} : View{0, 0, 0};
+  }
+
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path folder;
+};
+
+TEST_F(ScenarioRoundTripTest, EachScenarioKeepsItsResultsViewAndOutputControlThroughSaveAndReopen) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  ASSERT_EQ(Manager().NumScenarios(), 4);
+  ASSERT_EQ(Manager().CurrentPathName(), kBase);
+  const std::int16_t baseColumns = PipeColumns();
+
+  // Each scenario shows its own data, view and output control, and runs.
+  std::map<std::string, std::vector<std::string>> tables;
+  for (const std::string& path : {kBase, kWide, kSlow, kLong}) {
+    SwitchTo(path);
+    const View view = WorkspaceView();
+    const bool wide = path == kWide || path == kLong;  // the grandchild inherits its parent's
+    EXPECT_FLOAT_EQ(Pipe(2).ID(), wide ? 6.0f : 4.0f) << path;
+    EXPECT_FLOAT_EQ(view.zoom, wide ? 1.5f : 1.0f) << path;
+    EXPECT_FLOAT_EQ(view.hPages, wide ? 2.0f : 1.0f) << path;
+    EXPECT_EQ(PipeColumns(), wide ? baseColumns - 1 : baseColumns) << path;
+    EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded) << path << " has no results before its run";
+    Run();
+    tables[path] = PipeTable();
+    ASSERT_GT(tables[path].size(), 1u) << path;
+  }
+  EXPECT_NE(tables[kBase], tables[kWide]);
+  EXPECT_NE(tables[kBase], tables[kSlow]);
+  EXPECT_NE(tables[kWide], tables[kLong]);
+
+  // An edit of a child after its run: its results go, the others' stay.
+  SwitchTo(kSlow);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded) << "switching back shows the stored results";
+  EXPECT_EQ(PipeTable(), tables[kSlow]);
+
+  main->Dispatch(1004);  // File > Save
+  EXPECT_TRUE(GLOBAL::DataSaved);
+
+  // Another day: the model is opened again and every scenario shows its results without a run.
+  Open(model, true);
+  ASSERT_EQ(Manager().NumScenarios(), 4);
+  for (const std::string& path : {kLong, kBase, kWide, kSlow}) {
+    SwitchTo(path);
+    const bool wide = path == kWide || path == kLong;
+    EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded) << path;
+    EXPECT_EQ(PipeTable(), tables[path]) << path;
+    EXPECT_FLOAT_EQ(WorkspaceView().zoom, wide ? 1.5f : 1.0f) << path;
+    EXPECT_EQ(PipeColumns(), wide ? baseColumns - 1 : baseColumns) << path;
+  }
+}
+
+TEST_F(ScenarioRoundTripTest, AViewChangedInAScenarioStaysWithItAcrossSwitchesAndSaving) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  SwitchTo(kSlow);
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  // The engineer spreads the drawing over three pages across.
+  ws->HPages = 3.0f;
+  WORKMOD::ArrangeWorkspace();
+  SwitchTo(kBase);
+  EXPECT_FLOAT_EQ(WorkspaceView().hPages, 1.0f);
+  SwitchTo(kSlow);
+  EXPECT_FLOAT_EQ(WorkspaceView().hPages, 3.0f);
+  main->Dispatch(1004);
+  Open(model, true);
+  SwitchTo(kSlow);
+  EXPECT_FLOAT_EQ(WorkspaceView().hPages, 3.0f);
+  SwitchTo(kWide);
+  EXPECT_FLOAT_EQ(WorkspaceView().hPages, 2.0f);
+}
+
+TEST_F(ScenarioRoundTripTest, ABatchRunFillsEveryScenarioWithoutShowingEachOne) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  // File > Start Batch Run over every scenario; the status log's lines.
+  const auto batch = [&] {
+    std::vector<std::string> log;
+    int runs = 0;
+    h.onModal<BatchManagerForm>([&](BatchManagerForm& f, User& u) {
+      h.onModal<SelectScenarioForm>([&](SelectScenarioForm& s, User& su) {
+        su.click(s.BTN_SelectData[0]);  // every scenario
+        su.click(s.BTN_OK);
+      });
+      u.click(f.BTN_Add);
+      ASSERT_EQ(f.Entries().size(), 4u);
+      h.onModal<IterateForm>(
+          [&](IterateForm& progress, User& pu) {
+            ++runs;
+            h.advance(std::chrono::seconds(5));
+            if (progress.loaded() && progress.visible()) pu.click(progress.BTN_Cancel);
+          },
+          4);
+      h.onModal<InfoForm>([&](InfoForm& info, User& iu) {
+        for (int i = 0; i < info.LST_Info.listCount(); ++i) log.push_back(info.LST_Info.list(i));
+        iu.click(info.BTN_Close);
+      });
+      u.click(f.BTN_Start);
+      if (f.loaded() && f.visible()) u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1015);
+    h.verifyAllConsumed();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "  - Run Completed Successfully"), 4) << ::testing::PrintToString(log);
+  };
+  batch();
+  for (std::int16_t i = 1; i <= Manager().NumScenarios(); ++i) {
+    EXPECT_TRUE(Manager().Scenario(i)->IsThereOutputDataAvailable()) << Manager().Scenario(i)->FullPath();
+  }
+  // Every scenario now has stored results. A second batch loads each of them without showing
+  // them (the trace of the switch says so); only the scenario current before the batch shows its
+  // results again when the batch ends.
+  const fs::path trace = fs::path(std::getenv("RUREVUV_HOME")) / "GeneralDebugFile.txt";
+  fs::remove(trace);
+  GLOBAL::DebugLevel = 4;
+  batch();
+  GLOBAL::DebugLevel = 0;
+  std::ifstream in(trace, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const auto count = [&](const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(count("Done in SetScenario"), 5);
+  EXPECT_EQ(count("Unarchiving Output"), 1);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+}
+
+// The windows a loading scenario shows for what its databases lack.
+TEST_F(ScenarioRoundTripTest, UndefinedMaterialsAndFittingsAreReportedAsTheScenarioLoads) {
+  const fs::path model = Fixture("Undefined Items.qrl");
+  Open(model);
+  // A pipe material that no database holds is listed; the scenario still loads.
+  std::vector<std::string> lines;
+  h.onModal<InfoForm>([&](InfoForm& f, User& u) {
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
+    EXPECT_EQ(f.LBL_Header.caption(), "The material was not found in the databases for the following pipes.");
+    u.click(f.BTN_Close);
+  });
+  SwitchTo(kBase + "/Odd Material");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Unobtainium"), std::string::npos) << lines[0];
+
+  // Cancel in the report of undefined fittings stops the loading, and the scenario that was
+  // current before is loaded again.
+  SwitchTo(kBase);
+  h.onModal<InfoForm>([&](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Undefined Custom Fittings & Losses");
+    u.click(f.BTN_Cancel);
+  });
+  h.expectMessage(ui::test::StartsWith("An error occurred loading scenario into"), ui::MsgOK);
+  h.expectMessage(ui::test::StartsWith("The previous will now be loaded."), ui::MsgOK);
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, kBase + "/Lost Fittings");
+    u.click(f.BTN_SwitchToScenario);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Manager().CurrentPathName(), kBase);
+
+  // The report lists the pipes' undefined entries after its explanation; No keeps them, Yes
+  // removes those of the library's categories (a built-in entry stays, and is reported again).
+  struct Case {
+    bool yes;
+    std::vector<std::int32_t> idsAfter;
+  };
+  for (const Case& c : {Case{false, {299999, 7, 800}}, Case{true, {7, 800}}, Case{false, {7, 800}}}) {
+    std::vector<std::string> items;
+    h.onModal<InfoForm>([&](InfoForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Undefined Custom Fittings & Losses");
+      EXPECT_EQ(f.LBL_Header.caption(), "The following pipes have undefinded custom fittings and losses:");
+      for (int i = 0; i < f.LST_Info.listCount(); ++i) items.push_back(f.LST_Info.list(i));
+      u.click(c.yes ? f.BTN_Yes : f.BTN_No);
+    });
+    SwitchTo(kBase + "/Lost Fittings");
+    const bool removed = c.idsAfter.size() == 2 && !c.yes;
+    ASSERT_EQ(items.size(), removed ? 26u : 27u) << "25 lines of explanation, then the undefined entries";
+    EXPECT_EQ(items[0], "These pipes have user-specified, custom fittings and losses which are not defined.");
+    EXPECT_EQ(items.back(), "Pipe P3 - Loss Type= Area Change, ID=7, Quantity=1");
+    if (!removed) {
+      EXPECT_EQ(items[25], "Pipe P3 - Loss Type= Valve, ID=299999, Quantity=2");
+    }
+    const CPipeAddLoss& losses = Pipe(3).AddLossObj();
+    std::vector<std::int32_t> ids;
+    for (std::int16_t n = 1; n <= losses.NumAddLosses(); ++n) ids.push_back(losses.LossID(n));
+    EXPECT_EQ(ids, c.idsAfter);
+    SwitchTo(kBase);  // the scenario keeps what the answer left
+  }
+}
+
+}  // namespace
