@@ -186,6 +186,9 @@ void CalcPressuresAlongLeg(std::int16_t legIndex, std::int16_t startJct, std::in
         carryTemperature(true);
         done = true;
       }
+      // No pressure passes a closed pipe: the junctions beyond it are left to the walk from the
+      // leg's other end (a junction there may already stand on an open leg's pressure).
+      if (!done && n != e) return;
     } else if (next) {
       pipe->SolutionStatus = 0;
       if (!IsJctOpenToFlow(n)) {

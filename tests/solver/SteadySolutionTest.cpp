@@ -634,3 +634,71 @@ TEST_F(SteadySolutionTest, SlurryModelReportsTheFrictionGradientOfANewtonianPipe
 }
 
 }  // namespace
+
+namespace {
+
+// Two pump stations feeding a network as public sample networks draw them: a pump turned off
+// between its lake and its outlet junction, and a running pump whose outlet junction also holds
+// a bypass line that a closed pipe turns into a dead end. No flow passes the stopped pump or the
+// bypass, so their junctions stand at the pressure of the network beyond them.
+TEST_F(SteadySolutionTest, JunctionsBehindAStoppedPumpOrAClosedBypassTakeTheNetworkPressure) {
+  Pressure(1, 14.7);                      // lake
+  CJctCommon& stopped = Jct(kPump, 2);    // pump turned off
+  CJctCommon& outlet = Jct(kBranch, 3);   // its outlet junction
+  CJctCommon& node = Jct(kBranch, 4);     // the network
+  Pressure(5, 60.0);                      // a tank on the network
+  Pressure(6, 14.7);                      // the network's draw
+  Pressure(7, 14.7);                      // river
+  CJctCommon& suction = Jct(kBranch, 8);  // the running pump's suction junction
+  CJctCommon& running = Jct(kPump, 9);
+  CJctCommon& discharge = Jct(kBranch, 10);  // its outlet junction
+  CJctCommon& deadEnd = Jct(kBranch, 11);    // the bypass behind its closed pipe
+  Line(1, 1, 2, 1.0, 50.0);
+  Line(2, 2, 3, 1.0, 50.0);
+  Line(3, 3, 4, 1.0, 1000.0);
+  Line(4, 5, 4, 1.0, 1000.0);
+  Line(5, 4, 6, 0.5, 2000.0);
+  Line(6, 7, 8, 1.0, 100.0);
+  Line(7, 8, 9, 1.0, 10.0);
+  Line(8, 9, 10, 1.0, 10.0);
+  Line(9, 8, 11, 1.0, 10.0).SpecialConditionSolver = 1;
+  Line(10, 11, 10, 1.0, 10.0);
+  Line(11, 10, 4, 1.0, 1000.0);
+  for (CJctCommon* jct : {&stopped, &running}) {
+    CJctPump& pump = *jct->TypedSlot<CJctPump>(kPump);
+    test_support::SetQuadraticPumpCurve(pump, 80.0f, 0.01f);
+    pump.SpeedSolver = 1.0f;
+    pump.SetupSolverCurves();
+  }
+  stopped.SpecialConditionSolver = 1;
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double m = PipeFlow(11);
+  ASSERT_GT(m, 0.0);
+  EXPECT_NEAR(PipeFlow(6), m, m * 1e-5);
+  EXPECT_EQ(PipeFlow(2), 0.0);
+  EXPECT_EQ(PipeFlow(10), 0.0);
+  // The running pump's outlet: the river, less the suction line's friction, plus the rise.
+  const double rSuction = HandResistance(0.02, 1.0, 110.0);
+  const double expectedDischarge = 14.7 - rSuction * m * m + 80.0 - 0.01 * m * m - HandResistance(0.02, 1.0, 10.0) * m * m;
+  EXPECT_NEAR(suction.OutputPressureStag, 14.7 - HandResistance(0.02, 1.0, 100.0) * m * m, 0.01);
+  EXPECT_NEAR(discharge.OutputPressureStag, expectedDischarge, 0.01);
+  EXPECT_NEAR(deadEnd.OutputPressureStag, discharge.OutputPressureStag, 1e-6);
+  EXPECT_NEAR(outlet.OutputPressureStag, node.OutputPressureStag, 1e-6);
+  for (const CJctCommon* jct : {&outlet, &deadEnd, &discharge, &node}) {
+    EXPECT_GT(jct->OutputPressureStag, 14.7) << "junction " << jct->Number();
+    // Both ends of every pipe at the junction read the junction's pressure (no junction losses).
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = PipeAt(p);
+      if (pipe.SpecialConditionSolver != 0) continue;
+      if (pipe.UpstreamJctIndex == jct->JctIndex()) {
+        EXPECT_NEAR(pipe.OutputPressureStag(1), jct->OutputPressureStag, 0.01) << "pipe " << pipe.Number();
+      }
+      if (pipe.DownstreamJctIndex == jct->JctIndex()) {
+        EXPECT_NEAR(pipe.OutputPressureStag(2), jct->OutputPressureStag, 0.01) << "pipe " << pipe.Number();
+      }
+    }
+  }
+}
+
+}  // namespace
