@@ -102,7 +102,9 @@ CostTimeSettings CostTimes() {
   return times;
 }
 
+// The system life in hours; 0 without its time unit ("None" is no unit to convert from).
 double SystemLifeHours() {
+  if (!CommonStrings::IsTextSpecified(Objective.SystemLifeUnits)) return 0.0;
   return static_cast<double>(Objective.SystemLife) * Units::TimeToHoursFactor(Objective.SystemLifeUnits);
 }
 

@@ -19,6 +19,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/GRAPHICS.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
@@ -169,6 +170,8 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   }
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
+  // The objective is shown in the unit of the scenario's cost report (the model file keeps none).
+  Optimization::SetOptimizationDisplayUnits();
   std::vector<std::string> pipeLines, jctLines;
   GetFullLines(found, pipeLines, jctLines);
   scenario.SetObjectList(pipeLines, jctLines);
