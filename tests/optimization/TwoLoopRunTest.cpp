@@ -17,6 +17,7 @@
 #include "app/StartForm.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/OptControl.h"
@@ -212,6 +213,88 @@ TEST_F(TwoLoopRunTest, DiscreteRunFromTheSavedModelKeepsItsResultsThroughSaveAnd
   ExpectSameCells(Cells(Output().GRD_CostReport), costs, "cost report");
   ExpectSameCells(Cells(Output().GRD_PipeConstraints), constraints, "pipe constraints");
   EXPECT_TRUE(Has(Lines(Output().LST_GeneralOutput), "Number of Design Variables = 8"));
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The other searches the user can choose in Analysis > Optimization Control, each run from the
+// saved model with its default settings: the progress window names the method it ran, and every
+// search ends on a feasible design within the catalogue's range, near the published least cost
+// (a continuous search, free of the catalogue's steps, below it).
+TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
+  struct Case {
+    const char* name;
+    std::int16_t method;
+    bool continuous;
+    const char* caption;
+    const char* methodLabel;  // the start of the progress window's method label
+  };
+  const Case cases[] = {
+      {"genetic", 5, false, "Discrete Optimum Obtained", "Genetic Algorithm - Population = "},
+      {"penalty", 4, false, "Discrete Optimum Obtained", "Modern Penalty Method"},
+      {"continuous", 3, true, "Continuous Optimum Obtained", "Sequential Quadratic Programming"},
+  };
+  Open("Two Loop.qrl", true);
+  bool results = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // With the last run's results shown, the window first confirms that they will be cleared.
+    if (results) {
+      h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+        EXPECT_EQ(f.caption(), "Confirmation");
+        u.click(f.BTN_OK);
+      });
+    }
+    results = true;
+    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[c.continuous ? 2 : 3]);
+      u.click(f.OPT_Strategy[c.method >= 5 ? 1 : 0]);
+      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(c.method, false));
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(Optimization::OptControl.Method, c.method);
+    Run(c.caption);
+    EXPECT_EQ(method_.rfind(c.methodLabel, 0), 0u) << method_;
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double inches = Pipe(p).IDFeet(1) * 12.0;
+      EXPECT_GE(inches, 1.0 - 1e-3) << "pipe " << p;
+      EXPECT_LE(inches, 24.0 + 1e-3) << "pipe " << p;
+    }
+    if (c.continuous) {
+      EXPECT_LT(Optimization::ComputeObjective(), 419000.0);
+    } else {
+      // The genetic and penalty searches are heuristics: with the default settings they end near
+      // the least cost, not always on it.
+      EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+      EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
+    }
+  }
+}
+
+// A system life of 0 typed into the Optimization Control would price every pipe at nothing: the
+// run refuses it before solving, says why, and keeps the model as it was.
+TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.type(f.TXT_Life, "0");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(Optimization::Objective.SystemLife, 0.0f);
+  h_.expectMessage(ui::test::StartsWith("The system life of the cost settings is 0."), ui::MsgOK);
+  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, -32);
+  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
+  for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1), 2.0, 1e-6) << "pipe " << p;
 }
 
 }  // namespace two_loop_run
