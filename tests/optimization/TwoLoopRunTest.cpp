@@ -298,3 +298,27 @@ TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
 }
 
 }  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The model saved with every pipe at 0.0001 mm, far below the catalogue (as a converted file can
+// give them): the solve of the starting design fails with a message instead of reporting heads no
+// network can have, and the start is priced at the smallest catalogue size, never below nothing.
+TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueFailsItsSolveAndIsPricedAtTheSmallestSize) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
+                folder_ / "Two Loop Below Catalogue.qrl");
+  Open("Two Loop Below Catalogue.qrl", true);
+  ASSERT_NEAR(Pipe(1).IDFeet(1), 0.0001 / 304.8, 1e-9);
+  h_.expectMessage(ui::test::StartsWith("The solution ended with pressures or flows that are not finite"), ui::MsgOK);
+  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Convergence Failed");
+    u.click(f.BTN_Cancel);
+  });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_NE(SOLVMOD::RunStatus, 0);
+  // Eight 1000 m pipes at the 1-inch price of $2 per metre.
+  EXPECT_NEAR(Optimization::ComputeObjective(), 8 * 1000.0 * kPrice[0], 1.0);
+}
+
+}  // namespace two_loop_run
