@@ -184,7 +184,10 @@ std::shared_ptr<CCostItem> FixedEnergyCostItem() {
   item->UsedByPipe = false;
   item->DependentUnits = Objective.EnergyCostPerUnits;
   item->Dependent2Units = "None";
-  item->CostValue = Objective.EnergyCost * Units::MonetaryToDollarsFactor(Objective.EnergyCostUnits);
+  // A price without its currency is no price.
+  item->CostValue = CommonStrings::IsTextSpecified(Objective.EnergyCostUnits)
+                        ? Objective.EnergyCost * Units::MonetaryToDollarsFactor(Objective.EnergyCostUnits)
+                        : 0.0f;
   return item;
 }
 

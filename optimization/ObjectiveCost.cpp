@@ -59,8 +59,8 @@ bool ListsPipe(const CUniquePipe& unique, std::int16_t number) {
   return false;
 }
 
-// A value between two catalogue entries: g is the first entry above x (0 none), taken to the
-// ends so that values outside the list are extrapolated from the two end entries.
+// A value between two catalogue entries: g is the first entry above x (0 none); a value above the
+// list is extrapolated from the two largest entries, one below it takes the smallest.
 void Interpolate(const std::vector<float>& values, double x, bool optimized, double& lower, double& upper, double& w1,
                  double& w2, bool& exact) {
   exact = true;
@@ -79,7 +79,9 @@ void Interpolate(const std::vector<float>& values, double x, bool optimized, dou
       break;
     }
   }
-  if (g == 1) g = 2;
+  // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
+  // prices soon turns negative. Such a size takes the smallest size's values.
+  if (g == 1) return;
   if (g == 0) g = values.size();
   exact = false;
   lower = values[g - 2];
@@ -102,7 +104,9 @@ CostTimeSettings CostTimes() {
   return times;
 }
 
+// The system life in hours; 0 without its time unit ("None" is no unit to convert from).
 double SystemLifeHours() {
+  if (!CommonStrings::IsTextSpecified(Objective.SystemLifeUnits)) return 0.0;
   return static_cast<double>(Objective.SystemLife) * Units::TimeToHoursFactor(Objective.SystemLifeUnits);
 }
 

@@ -1,5 +1,6 @@
 #include "optimization/ObjectiveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -11,6 +12,7 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/optimization/OptControl.h"
+#include "optimization/OptimizationOutput.h"
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerRun.h"
 #include "solver/COptimizerHost.h"
@@ -51,7 +53,10 @@ std::string ObjectivePreferredUnit(int family) {
 // The factor from the objective's own measure (U.S. dollars, or the base unit of the engineering
 // item) to the display unit.
 double ObjectiveUnitFactor() {
+  // A model read without its display unit takes the cost report's first: "None" is no unit.
+  if (!CommonStrings::IsTextSpecified(Objective.ObjectiveUnits)) SetOptimizationDisplayUnits();
   const ObjectiveData& o = Objective;
+  if (!CommonStrings::IsTextSpecified(o.ObjectiveUnits)) return o.CostDataType == 10 ? 1.0 : 0.0;
   if (o.CostDataType == 10) return Units::DollarsToMonetaryFactor(o.ObjectiveUnits);
   if (o.CostDataType == 11) return GetEngineeringUnitValue(o.CostTypes[1], 1.0, o.ObjectiveUnits);
   return 0.0;
@@ -185,6 +190,12 @@ void InitProgressBounds() {
   }
 }
 
+void NoteRunCounts() {
+  const auto narrow = [](std::int32_t count) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(count, 0, 32767)); };
+  OptimizerRun.NumDesignVariables = narrow(NumDesignVariables);
+  OptimizerRun.NumConstraints = narrow(NumOptConstraints);
+}
+
 bool ParseOptimizationState(const std::string& text) {
   std::int32_t position = 1;
   int status = 0;
@@ -199,6 +210,7 @@ bool ParseOptimizationState(const std::string& text) {
   // The counts only say what the run had; they may not go below zero.
   NumDesignVariables = variables < 0 ? 0 : variables;
   NumOptConstraints = constraints < 0 ? 0 : constraints;
+  NoteRunCounts();
   return status == 0;
 }
 

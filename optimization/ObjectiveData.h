@@ -97,6 +97,8 @@ std::string FormatObjectiveValue(std::int16_t which);
 std::string FormatCostForProgress(std::int16_t which);
 // Resets the best values before a run.
 void InitProgressBounds();
+// The run's counts of design variables and constraints, for the general output.
+void NoteRunCounts();
 // Restores the summary of a run from its archive text: design variable and constraint counts,
 // continuous optimum, objective scale, initial feasibility and initial cost. False (values kept
 // as far as read) when the text is damaged.

@@ -132,7 +132,9 @@ void SetOptimizationOutputDefaults(OutputControlData& record, std::int32_t kind,
     const COutputParam& param = COMPDATA::CostReportParams[i];
     if (param.AppDefault <= 0 || param.DisplayStatus < 0) continue;
     if (param.OutputGroup != kind && param.OutputGroup != 0) continue;
-    std::string unit;
+    // A column without units keeps "None", as every output table does: the model file's reader
+    // passes over an entry without a unit.
+    std::string unit = "None";
     if (param.UsesUnits && param.UnitType >= 0) unit = Units::GetDefaultUnit(param.UnitType, COMPDATA::InputPrefs.UnitSystem);
     placed[param.AppDefault] = {param.ID, unit};
   }

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/SOLVMOD_Messages.h"
 #include "common/windows/InfoForm.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/CostData.h"
 #include "optimization/GoalSeekSetup.h"
@@ -18,6 +20,7 @@
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
 #include "platform/ui/Form.h"
+#include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_OptIterationReport.h"
 
@@ -83,10 +86,47 @@ void ShowDiagnostics(const std::vector<std::string>& lines) {
   form.unload();
 }
 
+// A monetary objective is priced over the life of the system: a life of 0 (or less) would
+// price every item at nothing, and costs over time need the life's unit. False after telling
+// the user.
+bool CheckSystemLife() {
+  const ObjectiveData& o = Objective;
+  if (o.CostLevel == 0 || o.CostDataType != 10) return true;
+  bool overTime = false;
+  for (std::int32_t i = 1; i <= o.NumberOfCostTypes && i <= 10; ++i) {
+    const std::int32_t kind = o.CostTypes[static_cast<std::size_t>(i)];
+    overTime = overTime || kind == 3 || kind == 9;
+  }
+  std::string problem;
+  if (!(o.SystemLife > 0.0f)) {
+    problem = "The system life of the cost settings is 0. Costs are calculated over the life of the system: it "
+              "must be greater than 0.";
+  } else if (overTime && !CommonStrings::IsTextSpecified(o.SystemLifeUnits)) {
+    problem = "The system life of the cost settings has no units. Maintenance and energy costs are calculated "
+              "over the life of the system: it needs its time units.";
+  }
+  if (problem.empty()) return true;
+  COMMON::Beep();
+  COMMON::ShowMessage(problem + " Please enter the system life in the Optimization Control on the Analysis Menu.",
+                      COMMON::kMsgCritical);
+  return false;
+}
+
+// The method the search runs (with the genetic search's population) in the progress window.
+void ShowMethodInProgress(std::int32_t population) {
+  if (IterateForm* form = SOLVMOD::ProgressForm) form->LBL_OptMethod.setCaption(GetMethodProgressText(OptControl.Method, population));
+}
+
 }  // namespace
 
 bool OptimizationRunHost::CheckCostsBeforeRun() {
   CopyOptimizationControlToObjective();
+  if (!CheckSystemLife()) {
+    SOLVMOD::RunStatus = -32;
+    return false;
+  }
+  // The objective's display unit, when the model did not give one.
+  if (!CommonStrings::IsTextSpecified(Objective.ObjectiveUnits)) SetOptimizationDisplayUnits();
   const std::int16_t databases = CheckRangeSetCostDatabases();
   if (databases != 0) {
     SOLVMOD::RunStatus = databases;
@@ -126,6 +166,10 @@ bool OptimizationRunHost::CheckCostsBeforeRun() {
 void OptimizationRunHost::Setup() {
   OptimizerMode = GoalSeekActive() ? 1 : 0;
   SetupOptimization();
+  NoteRunCounts();
+  // A method put in place of the user's (more design variables than branch and bound takes) is
+  // named in the progress window.
+  if (OptimizerMode == 0 && OptimizerOutput.UserMethod != 0) ShowMethodInProgress(0);
 }
 
 bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
@@ -330,7 +374,10 @@ void OptimizationRunHost::InitDiscrete() { InitDiscreteOptimizer(); }
 void OptimizationRunHost::DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) {
   RunDiscreteStep(info, gradientFlag);
 }
-void OptimizationRunHost::InitGenetic() { InitGeneticOptimizer(); }
+void OptimizationRunHost::InitGenetic() {
+  InitGeneticOptimizer();
+  ShowMethodInProgress(OptimizerRun.GeneticPopulation);
+}
 void OptimizationRunHost::GeneticStep(std::int32_t& info) { RunGeneticSearchStep(info); }
 std::int16_t OptimizationRunHost::SearchPhase() const { return OptPhase; }
 void OptimizationRunHost::SetSearchPhase(std::int16_t phase) { OptPhase = phase; }

@@ -22,6 +22,7 @@
 #include "model/junctions/OlderJctRecords.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/GRAPHICS.h"
 #include "output/windows/OutputForm.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
@@ -216,6 +217,8 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   const WorkspaceView before = workspace ? ViewOf(*workspace) : WorkspaceView{};
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
+  // The objective is shown in the unit of the scenario's cost report (the model file keeps none).
+  Optimization::SetOptimizationDisplayUnits();
   scenario.SetObjectList(pipeLines, jctLines);
   WORKMOD::ClearWorkspaceObjects();
   ShowScenarioStatus("Loading Scenario -- Setting Scenario Pipes");

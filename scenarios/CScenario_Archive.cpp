@@ -11,7 +11,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -50,10 +52,21 @@ void CScenario::ArchiveData(bool /*createNewSet*/) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
     PipeArchiveLines.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->ArchiveOutput());
   }
-  // Optimization and cost runs do not exist yet, so their archives stay empty.
+  // An optimization keeps the optimized sizes of every pipe; a run with costs, the costs of every
+  // pipe and junction.
   OptPipeArchiveLines.assign(1, std::string());
   CostJctArchiveLines.assign(1, std::string());
   CostPipeArchiveLines.assign(1, std::string());
+  if (Optimization::OptControl.OptimizationLevel != 0) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p)
+      OptPipeArchiveLines.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->ArchiveOptimizationOutput());
+  }
+  if (Optimization::Objective.CostLevel != 0) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+      CostJctArchiveLines.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->ArchiveCostOutput());
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p)
+      CostPipeArchiveLines.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->ArchiveCostOutput());
+  }
   VRKVariableArchiveLines.assign(1, std::string());
   VRKGoalArchiveLines.assign(1, std::string());
   // With goal seek and control in use, the final values of its variables and goals.

@@ -2,6 +2,8 @@
 // convergence criteria shown during a run and the iteration history.
 #include "solver/SOLVMOD.h"
 
+#include <cmath>
+
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -11,6 +13,10 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationNames.h"
+#include "solver/COptimizerHost.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
@@ -175,13 +181,27 @@ void ShowConvergenceCriteria() {
     form->LBL_Temperature.setCaption("Temperature: ");
   }
 
-  // Neither goal seek nor an optimization can be chosen yet: the optimizer's labels are hidden.
-  form->LBL_Optimization.setCaption("Optimizer Calls To Solver:");
+  // The optimizer's (or goal seek's) calls; an optimization shows its objective and method.
+  const Optimization::OptControlData& opt = Optimization::OptControl;
+  const bool goalSeek = OptimizerHost().GoalSeekActive();
+  const bool optimizing = !goalSeek && opt.OptimizationLevel >= 4;
+  form->LBL_Optimization.setCaption(goalSeek ? "VRK Calls To Solver:" : "Optimizer Calls To Solver:");
+  if (goalSeek || optimizing) form->TXT_Opt_Iter.setText("1");
   form->TXT_Cost.setText("");
   form->TXT_BestCost.setText("");
   for (ui::Label* label : {&form->LBL_OptObj, &form->LBL_OptObjHeader, &form->LBL_OptMethod,
                            &form->LBL_OptMethodHeader}) {
-    label->setVisible(false);
+    label->setVisible(optimizing);
+  }
+  if (optimizing) {
+    std::string items;
+    for (std::int16_t i = 1; i <= opt.NumberOfObjectiveCostTypes && i <= 10; ++i)
+      items += (items.empty() ? "" : ", ") + CostKinds::GetCostKindName(opt.ObjectiveCostTypes[static_cast<std::size_t>(i)]);
+    form->LBL_OptObj.setCaption(std::string(opt.OptimizationLevel == 4 ? "Continuous" : "Discrete") +
+                                " - Objective Costs Include: " + (items.empty() ? "None" : items));
+    const double population = opt.GeneticInfo.size() > 2 ? opt.GeneticInfo[2].Value : 0.0;
+    form->LBL_OptMethod.setCaption(
+        Optimization::GetMethodProgressText(opt.Method, static_cast<std::int32_t>(std::lround(population))));
   }
   form->LBL_MaxIter.setCaption(std::to_string(control.MaxIterations));
   form->LBL_Relaxation.setCaption(RelaxationText());

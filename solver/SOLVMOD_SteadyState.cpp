@@ -14,6 +14,7 @@
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -152,6 +153,20 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   if (hasPumps) AddPumpRisesToLegs();
   if (runMode != 3 && runMode != 4) {
     AddProgressMessage("Re-running Solver because one or more special junction states changed...");
+  }
+  return true;
+}
+
+// Whether every junction pressure and leg flow of the solution is finite and of a size a network
+// can have (below 1E+10 psi and 1E+12 lbm/s).
+bool SolvedStateIsPhysical() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const double p = JctRef(j).OutputPressureStag;
+    if (!std::isfinite(p) || std::fabs(p) > 1e10) return false;
+  }
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const double q = Leg(l)->FlowLeg;
+    if (!std::isfinite(q) || std::fabs(q) > 1e12) return false;
   }
   return true;
 }
@@ -332,6 +347,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
     RunStatus = -1;
     CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
+  }
+  // Values no network can have are no solution, however small the last changes were.
+  if (RunStatus == 0 && !SolvedStateIsPhysical()) {
+    fail(-2, "The solution ended with pressures or flows that are not finite or beyond any physical size. Check the "
+             "pipe sizes and the other input of the model.");
   }
 }
 

@@ -25,14 +25,19 @@ constexpr float kNotGiven = -9999.0f;
 bool Given(float time) { return time != kNotGiven; }
 
 // Hours per unit of a time unit; the rate periods are also named in the singular ("year").
+// A time that is not given ("None") has no hours: 0, and no unit conversion is asked for.
 double HoursPer(const std::string& unit) {
   const std::string name = CommonStrings::TrimBlanks(unit);
+  if (!CommonStrings::IsTextSpecified(name)) return 0.0;
   if (!Units::IsUnitInFamily(Units::kTimeLong, name) && !Units::IsUnitInFamily(Units::kTime, name) &&
       Units::IsUnitInFamily(Units::kTimeLong, name + "s")) {
     return Units::TimeToHoursFactor(name + "s");
   }
   return Units::TimeToHoursFactor(name);
 }
+
+// An amount per unit of a basis; nothing when the basis has no size (its unit was not given).
+double PerUnit(double amount, double unitsPerBase) { return unitsPerBase > 0.0 ? amount / unitsPerBase : 0.0; }
 
 bool TableNamed(const std::string& name) { return CommonStrings::IsTextSpecified(name); }
 
@@ -301,10 +306,17 @@ double CCostItem::ActiveFraction(std::int32_t timeStep, double lifeHours, const 
 double CCostItem::CalcCostItemValue(float quantity, float size, float serviceStart, float serviceEnd,
                                     const std::string& serviceTimeUnit, bool nextHigher, std::int32_t timeStep,
                                     const CostTimeSettings& times) {
+  const bool overTime = CostPer == 2 || CostPer == 7 || CostPer == 10 || CostPer == 11 || CostPer == 12;
   const double life = static_cast<double>(times.SystemLife) * HoursPer(times.SystemLifeUnits);
-  if (life <= 0.0) return 0.0;
-  const double r = 1.0 + (static_cast<double>(times.InterestRate) - static_cast<double>(times.InflationRate)) / 100.0;
-  const double period = r != 1.0 ? HoursPer(times.RatePeriodUnits) : life;
+  // Costs over time accrue over the life of the system: without one they come to nothing. A
+  // one-time cost needs no life.
+  if (overTime && !(life > 0.0)) return 0.0;
+  double r = 1.0 + (static_cast<double>(times.InterestRate) - static_cast<double>(times.InflationRate)) / 100.0;
+  double period = r != 1.0 ? HoursPer(times.RatePeriodUnits) : life;
+  if (!(period > 0.0)) {  // rates without a period they apply to: nothing is discounted
+    r = 1.0;
+    period = life;
+  }
   const double q = quantity;
   const double value = CostValue;
 
@@ -313,7 +325,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
   switch (CostPer) {
     case 1: base = value; break;
     case 2:
-    case 10: base = q * value / HoursPer(DependentUnits); break;
+    case 10: base = PerUnit(q * value, HoursPer(DependentUnits)); break;
     case 3:
     case 4: base = q * value / Units::LengthToFeetFactor(DependentUnits); break;
     case 5: base = q * value / Units::MassToLbmFactor(DependentUnits); break;
@@ -323,8 +335,8 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
     case 7:
       base = q * value / Units::EnergyToKwHrFactor(DependentUnits) * ActiveFraction(timeStep, life, times);
       break;
-    case 11: base = q * value / HoursPer(DependentUnits) / Units::LengthToFeetFactor(Dependent2Units); break;
-    case 12: base = q * value / HoursPer(DependentUnits) / Units::MassToLbmFactor(Dependent2Units); break;
+    case 11: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::LengthToFeetFactor(Dependent2Units); break;
+    case 12: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::MassToLbmFactor(Dependent2Units); break;
     default: base = 0.0; break;
   }
 
@@ -341,7 +353,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
   // Time factor: costs over time are discounted period by period over the service.
   double timeFactor = 1.0;
   const double startHours = Given(serviceStart) ? serviceStart * HoursPer(serviceTimeUnit) : 0.0;
-  if (CostPer == 2 || CostPer == 7 || CostPer == 10 || CostPer == 11 || CostPer == 12) {
+  if (overTime) {
     std::int32_t timeType = 0;
     std::shared_ptr<CRawDataSet> timeTable = FindTable(CostFileName, TimeScaleTable, timeType);
     if (timeType != 2) timeTable.reset();

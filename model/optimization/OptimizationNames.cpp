@@ -2,7 +2,22 @@
 
 #include "model/optimization/OptControl.h"
 
+#include <cmath>
+#include <vector>
+
 namespace Optimization {
+
+std::string GetMethodProgressText(std::int16_t method, std::int32_t population) {
+  std::string text = GetOptimizationMethodName(method, false);
+  if (method < 5 || method > 9) return text;
+  text += " - Population = " + std::to_string(population);
+  const auto line = [](std::size_t i) {
+    const std::vector<OptParamLine>& info = OptControl.GeneticInfo;
+    return i < info.size() && static_cast<std::int32_t>(i) <= OptControl.NumGeneticInfo ? info[i].Value : 0.0;
+  };
+  if (std::lround(line(5)) < 1) text += ", Generations = " + std::to_string(std::lround(line(3)));
+  return text;
+}
 
 std::string GetOptimizationMethodName(std::int16_t method, bool markDefault) {
   switch (method) {

@@ -8,6 +8,10 @@ namespace Optimization {
 
 // 1 to 9; method 1 with " (Default)" when markDefault; empty for any other method.
 std::string GetOptimizationMethodName(std::int16_t method, bool markDefault);
+// The method as the progress window names it: the method's name; for a genetic method (5 to 9)
+// " - Population = " and the population, and ", Generations = " and the generation limit when the
+// search does not stop on unimproved generations.
+std::string GetMethodProgressText(std::int16_t method, std::int32_t population);
 // 10 "Monetary Cost", 11 "Engineering Parameter", 12 "Non-Monetary Parameter"; else empty.
 std::string GetObjectiveKindName(std::int32_t kind);
 // 0 "None" ... 5 "Discrete Optimization"; "N/A" for any other type.

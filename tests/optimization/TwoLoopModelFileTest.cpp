@@ -75,6 +75,8 @@ class TwoLoopModelFileTest : public ProjectFixture {
     GLOBAL::BatchMode = true;  // no window for the databases the model adds to the user's list
   }
   void TearDown() override {
+    // A message box no test step expected is a fault.
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
     GLOBAL::BatchMode = false;
     Optimization::ResetOptimizer();
     WORKMOD::ClearModel();
@@ -102,20 +104,6 @@ class TwoLoopModelFileTest : public ProjectFixture {
     std::string text;
     EXPECT_TRUE(IOFILES::ConnectModelDatabases(0, text)) << text;
     CUSTOM::RebuildIndexes();
-  }
-
-  // What the optimization control window sets: a discrete sizing (level 5) by a method, least
-  // cost of pipe purchase, no tolerated constraint violation.
-  static void Control(std::int16_t method) {
-    Optimization::OptControlData& c = Optimization::OptControl;
-    Optimization::InitOptimizationControl(c, false, false);
-    c.OptimizationLevel = 5;
-    c.Method = method;
-    c.NumberOfObjectiveCostTypes = 1;
-    c.ObjectiveCostTypes[1] = CostKinds::GetCostKindFromCostID(kPipePurchase);
-    c.GradientInfo[6].Value = 0.0;
-    c.GeneticInfo[8].Value = 0.0;
-    Optimization::Objective.MaxInitialCost = -1.0f;
   }
 
   static CPipe& Pipe(std::int16_t number) {
@@ -161,9 +149,10 @@ class TwoLoopModelFileTest : public ProjectFixture {
     return total;
   }
 
-  // Runs a sizing by a method and checks the published least cost with every node at 30 m.
-  void RunAndExpectPublishedLeastCost(std::int16_t method, const std::string& what) {
-    Control(method);
+  // Runs the sizing the model file asks for (the discrete search, default tolerances) and checks
+  // the published least cost with every node at 30 m.
+  void RunAndExpectPublishedLeastCost(const std::string& what) {
+    ASSERT_EQ(Optimization::OptControl.OptimizationLevel, 5);
     SOLVMOD::StartSolver();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << what << ": " << SOLVMOD::GetRunStatusText();
     const double cost = CatalogueCost();
@@ -261,7 +250,7 @@ TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesA
   ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
   EXPECT_EQ(Optimization::PipeConstraints.NumConstraintSets(), 1);
   EXPECT_GE(CUSTOM::FindPipeMaterialIndex("Two-Loop Pipe"), 1);
-  RunAndExpectPublishedLeastCost(1, "discrete search, opened from the file");
+  RunAndExpectPublishedLeastCost("discrete search, opened from the file");
   // The published sizes themselves (this Hazen-Williams constant admits no cheaper design).
   if (CatalogueCost() == 419000.0) {
     for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1) * 12.0, kPublished[p - 1], 1e-3) << "pipe " << p;
@@ -270,8 +259,8 @@ TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesA
   ShowsTheConstraintTableAndCautions();
 
   // Saved by the program and opened again: the range set with its sizes and cost database, the
-  // constraint set and the pipes' references to both come back, and a genetic search from the
-  // sizes found reaches the same least cost.
+  // constraint set, the pipes' references to both and the optimization control come back, and the
+  // search from the reopened model reaches the same least cost.
   const fs::path saved = folder_ / "Two Loop saved.qrl";
   GLOBAL::ModelFilePath = saved.string();
   GLOBAL::ModelFileName = saved.filename().string();
@@ -295,7 +284,7 @@ TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesA
     EXPECT_EQ(Pipe(p).PipeSizeRangeName(), "Catalogue");
     ASSERT_EQ(Pipe(p).NumConstraints(), 1);
   }
-  RunAndExpectPublishedLeastCost(5, "genetic search, saved and reopened");
+  RunAndExpectPublishedLeastCost("discrete search, saved and reopened");
 }
 
 }  // namespace two_loop_model_file
@@ -310,8 +299,7 @@ TEST_F(TwoLoopModelFileTest, ACostOnlyRunOffersToDropAnUnconnectedDatabaseBefore
   ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
   ConnectDatabases(model);
   Optimization::AddCostDBToRangeSet(1, "Retired prices");
-  Control(1);
-  Optimization::OptControl.OptimizationLevel = 2;
+  Optimization::OptControl.OptimizationLevel = 2;  // costs only, as the Cost Settings window sets it
   GLOBAL::BatchMode = false;
   ui::test::Harness harness;
   std::vector<std::string> lines;
@@ -356,7 +344,6 @@ TEST_F(TwoLoopModelFileTest, WallThicknessFollowsTheSizesAroundThePipe) {
   const fs::path model = folder_ / "Two Loop.qrl";
   ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
   ConnectDatabases(model);
-  Control(1);
   CPipe& discrete = Pipe(1);
   CPipe& continuous = Pipe(2);
   continuous.OptimizeFlag = 4;
@@ -386,7 +373,6 @@ TEST_F(TwoLoopModelFileTest, RangeSetSizesWithoutThePipesFrictionDataSetAreWarne
   const fs::path model = folder_ / "Two Loop.qrl";
   ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
   ConnectDatabases(model);
-  Control(1);
   for (std::int16_t p = 1; p <= 8; ++p) Pipe(p).SetRoughnessDB("Standard");
   Optimization::ComputeObjective();  // the run's pipe and junction orders
   std::vector<std::string> lines;

@@ -74,6 +74,11 @@ class TwoLoopOptimizationTest : public TwoLoopFixture {
     Control(5, 1);
   }
   void TearDown() override {
+    // A message box no test step expected is a fault.
+    if (!messagesExpected_) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+    }
+    messagesExpected_ = false;
     SOLVMOD::RunCancelled = false;
     TwoLoopFixture::TearDown();
   }
@@ -175,6 +180,7 @@ class TwoLoopOptimizationTest : public TwoLoopFixture {
   }
 
   CountingHost host_;
+  bool messagesExpected_ = false;
 };
 
 TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeastCost) {
@@ -426,6 +432,7 @@ TEST_F(TwoLoopOptimizationTest, ASizeWithoutAPriceStopsTheRunBeforeTheSearch) {
   CostLoading::ClearAllCosts();
   CUSTOM::ClearDatabaseLists();
   Costs(5);  // no price for 8 inch
+  messagesExpected_ = true;
   SOLVMOD::StartSolver();
   EXPECT_EQ(SOLVMOD::RunStatus, -30);
   EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);

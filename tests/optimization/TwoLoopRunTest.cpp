@@ -1,0 +1,324 @@
+// The two-loop network on the engineer's road: the model file the program saved with its
+// optimization control (a discrete sizing by the default method, least pipe purchase cost, the
+// default tolerances) and its cost settings, opened with File > Open beside its pipe and cost
+// databases, run with Analysis > Run Model, saved, closed and opened again. Every message box
+// that a step does not expect fails the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/CommonControls.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationNames.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/optimization/TwoLoopData.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/optimization/OptimizationControlForm.h"
+#include "workspace/WORKMOD.h"
+
+namespace two_loop_run {
+
+namespace fs = std::filesystem;
+using namespace two_loop;
+
+class TwoLoopRunTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder_ = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"})
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, folder_ / name);
+    StartForm::RouteMessagesTo(h_);
+    // An unexpected box fails the test where it is shown: the run would trap a thrown failure
+    // as its own error and hide what the box said.
+    h_.onFailure = [this](const std::string& message) {
+      if (++failures_ <= 3) ADD_FAILURE() << message;
+    };
+    test_support::WriteSettingsWithoutStartupTip();
+    main_ = StartForm::Run(h_, "");
+    ASSERT_TRUE(main_);
+  }
+  void TearDown() override {
+    EXPECT_EQ(failures_, 0) << "unexpected message boxes or windows";
+    main_.reset();
+    Optimization::ResetOptimizer();
+    WORKMOD::ClearModel();
+    SOLVMOD::RunCancelled = false;
+    ProjectFixture::TearDown();
+  }
+
+  // File > Open of a model in the test's folder. At the first opening the pipe and cost databases
+  // beside the model join the user's list, with a note the user closes.
+  void Open(const std::string& name, bool databasesAdded = false) {
+    if (databasesAdded) {
+      h_.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) {
+        EXPECT_EQ(f.caption(), "Databases Added");
+        u.click(f.BTN_Close);
+      });
+    }
+    h_.onFileDialog(ui::OpenDialog).returns((folder_ / name).string());
+    main_->Dispatch(1002);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::ModelFileName, name);
+    ASSERT_EQ(GLOBAL::NumPipes, 8);
+  }
+
+  // File > Save As under a new name in the test's folder.
+  void SaveAs(const std::string& name) {
+    h_.onFileDialog(ui::SaveDialog).returns((folder_ / name).string());
+    main_->Dispatch(1005);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::ModelFileName, name);
+  }
+
+  // Analysis > Run Model; the progress window ends with its caption and View Output is pressed.
+  // The progress window's method label and messages are kept.
+  void Run(const std::string& caption) {
+    h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), caption) << SOLVMOD::GetRunStatusText();
+      method_ = f.LBL_OptMethod.visible() ? f.LBL_OptMethod.caption() : std::string();
+      messages_.clear();
+      for (int i = 0; i < f.LST_Message.listCount(); ++i) messages_.push_back(f.LST_Message.list(i));
+      u.click(f.BTN_ViewOutput);
+    });
+    main_->Dispatch(1305);
+    h_.verifyAllConsumed();
+  }
+
+  // Analysis > Optimization Control: the method chosen by its name (the genetic methods under the
+  // genetic strategy), OK.
+  void ChooseMethod(std::int16_t method) {
+    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+      if (method >= 5) u.click(f.OPT_Strategy[1]);
+      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(method, false));
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(Optimization::OptControl.Method, method);
+  }
+
+  static CPipe& Pipe(std::int16_t number) {
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    ADD_FAILURE() << "no pipe " << number;
+    return *GLOBAL::PipeList[1];
+  }
+
+  // The catalogue cost of the pipes' sizes; -1 when a pipe is off the catalogue.
+  static double CatalogueCost() {
+    double total = 0.0;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double inches = Pipe(p).IDFeet(1) * 12.0;
+      int found = -1;
+      for (int i = 0; i < kSizes; ++i)
+        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
+      if (found < 0) return -1.0;
+      total += kPrice[found] * 1000.0;
+    }
+    return total;
+  }
+
+  static std::string Sizes() {
+    std::string text;
+    for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(Pipe(p).IDFeet(1) * 12.0) + " ";
+    return text;
+  }
+
+  // A grid's cells, row by row.
+  static std::vector<std::string> Cells(const ui::FlexGrid& grid) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.rows(); ++r)
+      for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
+    return cells;
+  }
+  // The same table: its size and, where it differs, the first cell that does.
+  static void ExpectSameCells(const std::vector<std::string>& shown, const std::vector<std::string>& before,
+                              const std::string& table) {
+    EXPECT_EQ(shown.size(), before.size()) << table;
+    for (std::size_t i = 0; i < std::min(shown.size(), before.size()); ++i) {
+      if (shown[i] == before[i]) continue;
+      ADD_FAILURE() << table << " cell " << i << ": " << shown[i] << " (before: " << before[i] << ")";
+      return;
+    }
+  }
+  static std::vector<std::string> Lines(const ui::ListBox& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.listCount(); ++i) lines.push_back(list.list(i));
+    return lines;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+
+  OutputForm& Output() { return *main_->OutputWindow(); }
+
+  ui::test::Harness h_;
+  std::unique_ptr<MDI_Form> main_;
+  fs::path folder_;
+  std::string method_;
+  std::vector<std::string> messages_;
+  int failures_ = 0;
+};
+
+// The saved model as it is: the discrete search reaches the published least cost, the general
+// output counts the design variables and constraints, and the optimized-pipe, cost-report and
+// constraint tables survive a save, a close and a reopen.
+TEST_F(TwoLoopRunTest, DiscreteRunFromTheSavedModelKeepsItsResultsThroughSaveAndReopen) {
+  Open("Two Loop.qrl", true);
+  Run("Discrete Optimum Obtained");
+  const double cost = CatalogueCost();
+  EXPECT_GE(cost, 419000.0) << Sizes();
+  EXPECT_LE(cost, 420000.0) << Sizes();
+  const std::vector<std::string> general = Lines(Output().LST_GeneralOutput);
+  EXPECT_TRUE(Has(general, "Number of Design Variables = 8")) << testing::PrintToString(general);
+  EXPECT_TRUE(Has(general, "Number of Constraints = ")) << testing::PrintToString(general);
+  EXPECT_FALSE(Has(general, "Number of Constraints = 0"));
+  const std::vector<std::string> optimized = Cells(Output().GRD_PipeOptOutput);
+  const std::vector<std::string> constraints = Cells(Output().GRD_PipeConstraints);
+  const std::vector<std::string> costs = Cells(Output().GRD_CostReport);
+  EXPECT_TRUE(Has(costs, "419,000") || Has(costs, "420,000")) << testing::PrintToString(costs);
+  ASSERT_EQ(Output().GRD_PipeOptOutput.rows(), 9);
+  ASSERT_EQ(Output().GRD_PipeConstraints.rows(), 9);
+
+  SaveAs("Two Loop run.qrl");
+  main_->Dispatch(1001);  // File > New: the model closes
+  ASSERT_EQ(GLOBAL::NumPipes, 0);
+  Open("Two Loop run.qrl", true);
+  main_->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  ASSERT_NE(main_->OutputWindow(), nullptr);
+  ExpectSameCells(Cells(Output().GRD_PipeOptOutput), optimized, "optimized pipes");
+  ExpectSameCells(Cells(Output().GRD_CostReport), costs, "cost report");
+  ExpectSameCells(Cells(Output().GRD_PipeConstraints), constraints, "pipe constraints");
+  EXPECT_TRUE(Has(Lines(Output().LST_GeneralOutput), "Number of Design Variables = 8"));
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The other searches the user can choose in Analysis > Optimization Control, each run from the
+// saved model with its default settings: the progress window names the method it ran, and every
+// search ends on a feasible design within the catalogue's range, near the published least cost
+// (a continuous search, free of the catalogue's steps, below it).
+TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
+  struct Case {
+    const char* name;
+    std::int16_t method;
+    bool continuous;
+    const char* caption;
+    const char* methodLabel;  // the start of the progress window's method label
+  };
+  const Case cases[] = {
+      {"genetic", 5, false, "Discrete Optimum Obtained", "Genetic Algorithm - Population = "},
+      {"penalty", 4, false, "Discrete Optimum Obtained", "Modern Penalty Method"},
+      {"continuous", 3, true, "Continuous Optimum Obtained", "Sequential Quadratic Programming"},
+  };
+  Open("Two Loop.qrl", true);
+  bool results = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // With the last run's results shown, the window first confirms that they will be cleared.
+    if (results) {
+      h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+        EXPECT_EQ(f.caption(), "Confirmation");
+        u.click(f.BTN_OK);
+      });
+    }
+    results = true;
+    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[c.continuous ? 2 : 3]);
+      u.click(f.OPT_Strategy[c.method >= 5 ? 1 : 0]);
+      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(c.method, false));
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(Optimization::OptControl.Method, c.method);
+    Run(c.caption);
+    EXPECT_EQ(method_.rfind(c.methodLabel, 0), 0u) << method_;
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double inches = Pipe(p).IDFeet(1) * 12.0;
+      EXPECT_GE(inches, 1.0 - 1e-3) << "pipe " << p;
+      EXPECT_LE(inches, 24.0 + 1e-3) << "pipe " << p;
+    }
+    if (c.continuous) {
+      EXPECT_LT(Optimization::ComputeObjective(), 419000.0);
+    } else {
+      // The genetic and penalty searches are heuristics: with the default settings they end near
+      // the least cost, not always on it.
+      EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+      EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
+    }
+  }
+}
+
+// A system life of 0 typed into the Optimization Control would price every pipe at nothing: the
+// run refuses it before solving, says why, and keeps the model as it was.
+TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.type(f.TXT_Life, "0");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(Optimization::Objective.SystemLife, 0.0f);
+  h_.expectMessage(ui::test::StartsWith("The system life of the cost settings is 0."), ui::MsgOK);
+  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, -32);
+  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
+  for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1), 2.0, 1e-6) << "pipe " << p;
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The model saved with every pipe at 0.0001 mm, far below the catalogue (as a converted file can
+// give them): the solve of the starting design fails with a message instead of reporting heads no
+// network can have, and the start is priced at the smallest catalogue size, never below nothing.
+TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueFailsItsSolveAndIsPricedAtTheSmallestSize) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
+                folder_ / "Two Loop Below Catalogue.qrl");
+  Open("Two Loop Below Catalogue.qrl", true);
+  ASSERT_NEAR(Pipe(1).IDFeet(1), 0.0001 / 304.8, 1e-9);
+  h_.expectMessage(ui::test::StartsWith("The solution ended with pressures or flows that are not finite"), ui::MsgOK);
+  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Convergence Failed");
+    u.click(f.BTN_Cancel);
+  });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_NE(SOLVMOD::RunStatus, 0);
+  // Eight 1000 m pipes at the 1-inch price of $2 per metre.
+  EXPECT_NEAR(Optimization::ComputeObjective(), 8 * 1000.0 * kPrice[0], 1.0);
+}
+
+}  // namespace two_loop_run
