@@ -291,7 +291,7 @@ void ReportCall(bool first, std::int16_t stage) {
   if (delimiter.empty()) return;
   const std::vector<SOLVMOD::OptReportPipe> pipes = ReportPipes();
   // Diameters in the preferred diameter unit (nothing converts a unit that is not given).
-  const std::vector<std::string>& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
   const std::string diameterUnit = preferred.size() > Units::kDiameter ? preferred[Units::kDiameter] : std::string();
   const double diameterFactor = CommonStrings::IsTextSpecified(diameterUnit)
                                     ? Units::GetUnitConversionFactor(Units::kDiameter, "feet", diameterUnit)
