@@ -319,6 +319,9 @@ TEST_F(TwoLoopModelFileTest, ACostOnlyRunOffersToDropAnUnconnectedDatabaseBefore
   SOLVMOD::StartSolver();
   harness.verifyAllConsumed();
   EXPECT_EQ(SOLVMOD::RunStatus, -30);
+  // The run ends with its error.
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error occurred while running Solver.\nSome pipe costs have not been specified."});
+  Messages().clear();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Catalogue");
   EXPECT_EQ(Optimization::PipeSizeSets[1].CostDBs, (std::vector<std::string>{"Two-loop prices", "Retired prices"}));
