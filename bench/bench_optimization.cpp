@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -245,6 +247,7 @@ BENCHMARK(BM_TwoLoopDiscrete)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark
 void BM_TwoLoopFromSavedFile(benchmark::State& state) {
   namespace fs = std::filesystem;
   JunctionTypes::RegisterBuiltInTypes();
+  Units::InitUnitFamilies();
   OUTPUT::InitOutputParams();
   const fs::path folder = fs::temp_directory_path() / ("rurevuv_bench_two_loop_" + std::to_string(::getpid()));
   fs::create_directories(folder);
@@ -255,8 +258,8 @@ void BM_TwoLoopFromSavedFile(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     boxes = 0;
-    COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) {
-      ++boxes;
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      if (++boxes == 1) std::fprintf(stderr, "unexpected message box: %s\n", text.c_str());
       return 1;
     });
     COMMON::SetBeepHandler([] {});
