@@ -4,10 +4,18 @@
 // - BM_GridContinuous: a 30-pipe grid (5 by 4 nodes, one pipe left out) fed at one corner, every
 //   pipe sized continuously between 2 and 24 inches by the SQP search under a 30 m pressure head
 //   at every node.
-// Each reports the network solutions the run used, the least cost found and the run time.
+// - BM_TwoLoopFromSavedFile: the same network from the model file the program saved, run by the
+//   discrete and by the genetic search with the file's own settings.
+// Each reports the network solutions the run used, the least cost found and the run time (the
+// run from the saved file also the time per solution).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +23,7 @@
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -32,8 +41,11 @@
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
+#include "output/OUTPUT.h"
 #include "solver/SOLVMOD.h"
 #include "tests/optimization/TwoLoopData.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -227,6 +239,56 @@ void BM_TwoLoopDiscrete(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TwoLoopDiscrete)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+// The two-loop model as the program saved it (with its optimization control, cost settings and
+// the pipe and cost databases beside it), opened as File > Open reads it and run with its own
+// settings: the discrete search it holds (method 1), or the genetic search (method 5) chosen as the
+// Optimization Control window chooses it. Message boxes are counted (a clean run shows none).
+void BM_TwoLoopFromSavedFile(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  JunctionTypes::RegisterBuiltInTypes();
+  Units::InitUnitFamilies();
+  OUTPUT::InitOutputParams();
+  const fs::path folder = fs::temp_directory_path() / ("rurevuv_bench_two_loop_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  ::setenv("RUREVUV_HOME", folder.string().c_str(), 1);
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"})
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, folder / name, fs::copy_options::overwrite_existing);
+  static std::int64_t boxes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    boxes = 0;
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      if (++boxes == 1) std::fprintf(stderr, "unexpected message box: %s\n", text.c_str());
+      return 1;
+    });
+    COMMON::SetBeepHandler([] {});
+    GLOBAL::BatchMode = true;  // no window for the databases the model adds to the user's list
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    GLOBAL::ModelFilePath = (folder / "Two Loop.qrl").string();
+    GLOBAL::ModelFileName = "Two Loop.qrl";
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    GLOBAL::BatchMode = false;
+    const auto method = static_cast<std::int16_t>(state.range(0));
+    if (method >= 5) Optimization::OptControl.GeneralStrategy = 1;
+    Optimization::OptControl.Method = method;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    SOLVMOD::StartSolver();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Report(state, seconds);
+    const double solves = static_cast<double>(SOLVMOD::OptimizationCalls) + 1.0;
+    state.counters["ms_per_solve"] = 1000.0 * seconds / solves;
+    state.counters["message_boxes"] = static_cast<double>(boxes);
+    state.counters["read_result"] = result;
+  }
+  WORKMOD::ClearModel();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_TwoLoopFromSavedFile)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_GridContinuous(benchmark::State& state) {
   JunctionTypes::RegisterBuiltInTypes();

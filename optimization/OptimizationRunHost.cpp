@@ -7,7 +7,9 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/SOLVMOD_Messages.h"
+#include "common/units/Units.h"
 #include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
@@ -288,9 +290,15 @@ void ReportCall(bool first, std::int16_t stage) {
   const std::string delimiter = SOLVMOD::OptReportDelimiter(reportSwitch);
   if (delimiter.empty()) return;
   const std::vector<SOLVMOD::OptReportPipe> pipes = ReportPipes();
+  // Diameters in the preferred diameter unit (nothing converts a unit that is not given).
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const std::string diameterUnit = preferred.size() > Units::kDiameter ? preferred[Units::kDiameter] : std::string();
+  const double diameterFactor = CommonStrings::IsTextSpecified(diameterUnit)
+                                    ? Units::GetUnitConversionFactor(Units::kDiameter, "feet", diameterUnit)
+                                    : 0.0;
   std::vector<std::string> lines;
   if (first) {
-    lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, "inches", 12.0,
+    lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, diameterUnit, diameterFactor,
                                           Objective.ObjectiveUnits, delimiter);
   }
   SOLVMOD::OptReportCall call;
@@ -304,7 +312,7 @@ void ReportCall(bool first, std::int16_t stage) {
   call.Objective = ObjectiveValue;
   call.Infeasible = IsDesignInfeasible(call.LargestConstraint);
   call.Discrete = IsDiscreteDesign(0);
-  lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, 12.0, delimiter));
+  lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, diameterFactor, delimiter));
   SOLVMOD::WriteOptIterationReportLines(lines, first);
   // Beside the report, the cost amounts of every object at the solver calls the settings name.
   const std::int32_t number = SOLVMOD::OptimizationCalls + 1;

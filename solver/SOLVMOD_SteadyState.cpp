@@ -157,11 +157,11 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   return true;
 }
 
-// Whether every junction pressure and leg flow of the solution is finite and of a size a network
-// can have (below 1E+10 psi and 1E+12 lbm/s).
+// Whether every pressure the equations solved for and every leg flow is finite and of a size a
+// network can have (below 1E+10 psi and 1E+12 lbm/s).
 bool SolvedStateIsPhysical() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const double p = JctRef(j).OutputPressureStag;
+  for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
+    const double p = JctRef(EqnJct[static_cast<std::size_t>(row)]).OutputPressureStag;
     if (!std::isfinite(p) || std::fabs(p) > 1e10) return false;
   }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {

@@ -76,7 +76,9 @@ class TwoLoopModelFileTest : public ProjectFixture {
   }
   void TearDown() override {
     // A message box no test step expected is a fault.
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    if (!messagesExpected_) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+    }
     GLOBAL::BatchMode = false;
     Optimization::ResetOptimizer();
     WORKMOD::ClearModel();
@@ -239,6 +241,7 @@ class TwoLoopModelFileTest : public ProjectFixture {
   }
 
   fs::path folder_;
+  bool messagesExpected_ = false;
 };
 
 TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesASave) {
@@ -319,6 +322,10 @@ TEST_F(TwoLoopModelFileTest, ACostOnlyRunOffersToDropAnUnconnectedDatabaseBefore
   SOLVMOD::StartSolver();
   harness.verifyAllConsumed();
   EXPECT_EQ(SOLVMOD::RunStatus, -30);
+  // The run ends with its error.
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), "Error occurred while running Solver.\nSome pipe costs have not been specified.");
+  messagesExpected_ = true;
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Catalogue");
   EXPECT_EQ(Optimization::PipeSizeSets[1].CostDBs, (std::vector<std::string>{"Two-loop prices", "Retired prices"}));

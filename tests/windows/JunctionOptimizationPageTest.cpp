@@ -272,4 +272,39 @@ TEST_F(JunctionOptimizationPageTest, ControlValveDatabaseListFollowsTheChosenLis
   OpenJunctionWindow();
 }
 
+// "Optimize" with a pump list and a link is what OK keeps: the pump holds the list, the link and
+// the optimize flag, and the window opened again shows them; "Do Not Optimize" drops the list and
+// the link again.
+TEST_F(JunctionOptimizationPageTest, PumpOptimizeListAndLinkAreKeptByOk) {
+  Optimization::PumpLists.resize(3);
+  Optimization::PumpLists[1].ListName = "Small pumps";
+  Optimization::PumpLists[2].ListName = "Large pumps";
+  DropJunction(17);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 6);
+    u.click(f.OPT_Optimize[1]);
+    u.select(f.LST_PumpList, "Large pumps");
+    u.click(f.OPT_Linking[1]);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  const CJctPump& pump = *Jct(1).TypedSlot<CJctPump>(17);
+  EXPECT_EQ(pump.OptimizeFlag(), 1);
+  EXPECT_EQ(pump.PumpListName(), "Large pumps");
+  EXPECT_EQ(pump.LinkDataValue, -1);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 6);
+    EXPECT_TRUE(f.OPT_Optimize[1].value());
+    EXPECT_EQ(Items(f.LST_PumpList, true), (std::vector<std::string>{"Large pumps"}));
+    EXPECT_TRUE(f.OPT_Linking[1].value());
+    u.click(f.OPT_Optimize[0]);
+    u.click(f.OPT_IncludeCost[2]);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  EXPECT_EQ(pump.OptimizeFlag(), 3);
+  EXPECT_EQ(pump.PumpListName(), "None");
+  EXPECT_EQ(pump.LinkDataValue, 0);
+}
+
 }  // namespace

@@ -351,8 +351,21 @@ void ControlValveForm::XferDataFromForm() {
   for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
   if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
   Cost.Xfer(v, v.Constraints);
-  v.CVListName = "None";
-  v.LinkDataValue = 0;
+  // "Optimize" keeps the control valve list and the link the user chose; otherwise the valve has
+  // neither.
+  if (OPT_Optimize[1].value()) {
+    v.SetOptimizeFlag(1);
+    const int list = LST_CVList.listIndex();
+    v.CVListName = list >= 0 ? LST_CVList.list(list) : "None";
+    const int basis = CMB_LinkToCV.listIndex();
+    v.LinkDataValue = static_cast<std::int16_t>(OPT_Linking[1].value()                 ? -1
+                                                : OPT_Linking[2].value() && basis >= 0 ? CMB_LinkToCV.itemData(basis)
+                                                                                        : 0);
+  } else {
+    if (v.OptimizeFlag() == 1) v.SetOptimizeFlag(0);
+    v.CVListName = "None";
+    v.LinkDataValue = 0;
+  }
   XferTransientDataFromForm();
   TransferCommonJctWindowData();
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {

@@ -194,7 +194,14 @@ void PumpForm::ShowDataOnForm() {
   if (p.OptimizeFlag() == 0 || p.OptimizeFlag() == 2 || p.OptimizeFlag() == 3) {
     if (!optimizing) OPT_Optimize[0].setValue(true);
     OPT_IncludeCost[p.OptimizeFlag() == 0 ? 0 : p.OptimizeFlag() == 2 ? 1 : 2].setValue(true);
+  } else if (!optimizing) {
+    OPT_Optimize[1].setValue(true);
   }
+  // The pump's link: none, a link basis, or linked to the basis pump of that number.
+  CommonControls::ClearOptionButtons(OPT_Linking);
+  OPT_Linking[p.LinkDataValue == 0 ? 0 : p.LinkDataValue < 0 ? 1 : 2].setValue(true);
+  for (int i = 0; i < CMB_LinkToPump.listCount(); ++i)
+    if (p.LinkDataValue > 0 && CMB_LinkToPump.itemData(i) == p.LinkDataValue) CMB_LinkToPump.setListIndex(i);
   Junction::BuildCostSettingsText(LST_CostsInfo, j);
   for (std::int16_t k = 1; p.MotorEfficiency() && k <= p.MotorEfficiency()->NumDataPoints() && k < GRD_EfficiencyData.rows(); ++k) {
     GRD_EfficiencyData.setTextMatrix(k, 1, PumpShown(p.MotorEfficiency()->XValue(k)));
@@ -358,12 +365,25 @@ void PumpForm::XferTypeDataFromForm() {
   p.ClearConstraints();
   for (int k = 0; k < LST_Constraints.listCount(); ++k)
     if (LST_Constraints.selected(k)) p.AddConstraint(LST_Constraints.list(k));
-  p.SetPumpListName("None");
-  p.LinkDataValue = 0;
-  const int cost = PumpChosen(OPT_IncludeCost);
-  if (cost == 0) p.SetOptimizeFlag(0);
-  else if (cost == 1) p.SetOptimizeFlag(2);
-  else if (cost == 2) p.SetOptimizeFlag(3);
+  // "Optimize" keeps the pump list and the link the user chose; otherwise the cost choice sets
+  // the flag and the pump has neither.
+  if (OPT_Optimize[1].value()) {
+    p.SetOptimizeFlag(1);
+    const int list = LST_PumpList.listIndex();
+    p.SetPumpListName(list >= 0 ? LST_PumpList.list(list) : "None");
+    const int basis = CMB_LinkToPump.listIndex();
+    p.LinkDataValue = static_cast<std::int16_t>(OPT_Linking[1].value()                 ? -1
+                                                : OPT_Linking[2].value() && basis >= 0 ? CMB_LinkToPump.itemData(basis)
+                                                                                        : 0);
+  } else {
+    if (p.OptimizeFlag() == 1) p.SetOptimizeFlag(0);
+    p.SetPumpListName("None");
+    p.LinkDataValue = 0;
+    const int cost = PumpChosen(OPT_IncludeCost);
+    if (cost == 0) p.SetOptimizeFlag(0);
+    else if (cost == 1) p.SetOptimizeFlag(2);
+    else if (cost == 2) p.SetOptimizeFlag(3);
+  }
   XferTransientDataFromForm();
 }
 
