@@ -28,6 +28,7 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "common/CommonStrings.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/database/CUSTOM.h"
@@ -949,7 +950,11 @@ bool MDI_Form::SaveChangesPrompt() {
 
 void MDI_Form::MNU_FileNew() {
   if (!SaveChangesPrompt()) return;
+  IOFILES::WriteLastFilesList();
   WORKMOD::ClearModel();
+  // The previous model's results and Output window go with it.
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
   setCaption(WORKMOD::MainCaption());
@@ -977,7 +982,11 @@ void MDI_Form::ModelDataChanged() {
 }
 
 void MDI_Form::MNU_FileOpenProject() {
+  const std::string before = GLOBAL::ModelFilePath;
   DIALOG::OpenModelDialog();
+  // A model opened from the dialog heads the File menu's recent files.
+  if (GLOBAL::ModelFilePath != before && CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) != "UNTITLED")
+    IOFILES::RememberOpenModel();
   WORKMOD::UpdateMainCaption();
   setCaption(WORKMOD::MainCaption());
   ModelDataChanged();

@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "files/IOFILES.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
@@ -36,6 +37,8 @@ void MDI_Form::MNU_FilePrevious(std::int16_t n) {
   const std::filesystem::path folder = std::filesystem::path(GLOBAL::ModelFileName).parent_path();
   if (!folder.empty()) std::filesystem::current_path(folder, ignored);
   WORKMOD::OpenModelFromPath();
+  // Opened, it comes to the top of the list; a file that is gone leaves a new model behind.
+  if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) != "UNTITLED") IOFILES::RememberOpenModel();
   WORKMOD::UpdateMainCaption();
   setCaption(WORKMOD::MainCaption());
   ModelDataChanged();

@@ -353,6 +353,13 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   PRIMARY::ShowPrimaryWindowBands();
   main->UpdateStatusBarObjectInfo();
   main->ShowScenarioInStatusBar();
+  // Without a layout of the user's the Workspace fills the client area the main window's bars
+  // leave it.
+  if (WorkspaceForm* workspace = main->WorkspaceWindow();
+      workspace && !main->PrimaryLayoutRead && workspace->visible() && workspace->windowState() == ui::WindowState::Normal) {
+    backend.doEvents();
+    main->fillChildArea(*workspace);
+  }
   if (COMPDATA::GeneralPrefs.TipAtStartUp != 0) {
     splash.hide();
     backend.doEvents();

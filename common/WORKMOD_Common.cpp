@@ -2,6 +2,7 @@
 // caption and small text helpers.
 #include "common/WORKMOD_Common.h"
 
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 
@@ -33,7 +34,12 @@ std::string mainCaption;
 
 std::string MainCaption() { return mainCaption; }
 
-void UpdateMainCaption() { mainCaption = GLOBAL::AppTitle + " - " + GLOBAL::ModelFileName; }
+void UpdateMainCaption() {
+  mainCaption = GLOBAL::AppTitle + " - " + GLOBAL::ModelFileName;
+  // The main window's title follows at once, whichever command named the model (a Save As that a
+  // run asks for too).
+  if (CMainWindow* main = CMainWindow::Current()) main->setCaption(mainCaption);
+}
 
 std::string GetCommonDialogErrorText(std::int32_t code) {
   switch (code) {

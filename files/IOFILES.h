@@ -170,6 +170,8 @@ bool WriteLastFilesList();
 void ResetRecentFilesForNew();
 // Captions "&1 ..." to "&4 ..." of tools 1021 to 1024 from the recent files, made visible.
 void UpdateRecentFilesMenu();
+// The open model's path heads the recent files: the list, the File menu and the settings file.
+void RememberOpenModel();
 // The display text of one recent file: its name alone when it lies in the start-up folder, the
 // folder without its drive when it lies elsewhere on the start-up drive, else the whole path;
 // long texts are shortened to 50 characters. fixedDisk says the start-up drive is a fixed disk.

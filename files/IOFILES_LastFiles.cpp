@@ -136,6 +136,12 @@ void UpdateRecentFilesMenu() {
   }
 }
 
+void RememberOpenModel() {
+  ResetRecentFilesForNew();
+  UpdateRecentFilesMenu();
+  WriteLastFilesList();
+}
+
 void SaveSettingsOnExit() {
   if (GLOBAL::SettingsFilePath.empty()) return;
   WriteLastFilesList();

@@ -229,6 +229,7 @@ void SaveModelAs(std::int16_t& result) {
   const bool written = WriteModelFile(nullptr, 0, true);
   COMPDATA::GeneralPrefs.NumberOfBackups = static_cast<std::int16_t>(-COMPDATA::GeneralPrefs.NumberOfBackups);
   if (!written) result = -1;
+  IOFILES::RememberOpenModel();
   WORKMOD::UpdateMainCaption();
 }
 

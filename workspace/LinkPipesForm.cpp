@@ -40,7 +40,7 @@ void LinkTo(CPipe& pipe, const CPipe& basis) {
 LinkPipesForm::LinkPipesForm(ui::Backend& backend) : ui::Form(backend, "LinkPipesForm", "Link Pipes") {
   LBL_LinkBasis.wordWrap = true;
   LBL_Comment.wordWrap = true;
-  FRM_LinkBasis.setLayout(ui::lay::Column({OPT_LinkSource[0], OPT_LinkSource[1], ui::Layout(CMB_LinkBasis).minWidth(4000),
+  FRM_LinkBasis.setLayout(ui::lay::Column({OPT_LinkSource[0], OPT_LinkSource[1], ui::Layout(CMB_LinkBasis).minWidth(2400),
                                            ui::Layout(LBL_LinkBasis).minWidth(7000)}));
   setLayout(ui::lay::Column({
       FRM_LinkBasis,

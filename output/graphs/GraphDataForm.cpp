@@ -1699,6 +1699,10 @@ void GraphDataForm::OnShow() {
   GLOBAL::GraphSet.DestoryBackupGraphSets();
   WarnCurvesFromInitialValues();
   COMMON::BringMainWindowToFront();
+  // The graph just built is what the user sees: the Graph Results window comes to the top of the
+  // main window's children.
+  if (CMainWindow* main = CMainWindow::Current())
+    main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kGraphWindow);
 }
 
 void GraphDataForm::WarnCurvesFromInitialValues() const {

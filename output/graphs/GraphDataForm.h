@@ -120,7 +120,7 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_ParametersProfile{TAB_Specs.page(2), "LBL_ParametersProfile", "Parameter:"};
   ui::ListBox LST_ParametersProfile{TAB_Specs.page(2), "LST_ParametersProfile"};
   ui::Frame FRM_ParameterProfile{TAB_Specs.page(2), "FRM_ParameterProfile", "Parameter Values"};
-  ui::OptionButton OPT_ParameterProfile0{FRM_ParameterProfile, "OPT_ParameterProfile", "&Maximim and Minimum", 0};
+  ui::OptionButton OPT_ParameterProfile0{FRM_ParameterProfile, "OPT_ParameterProfile", "&Maximum and Minimum", 0};
   ui::OptionButton OPT_ParameterProfile1{FRM_ParameterProfile, "OPT_ParameterProfile", "&Maximum", 1};
   ui::OptionButton OPT_ParameterProfile2{FRM_ParameterProfile, "OPT_ParameterProfile", "&Minimum", 2};
   ui::OptionButton OPT_ParameterProfile4{FRM_ParameterProfile, "OPT_ParameterProfile", "Animate", 4};
@@ -147,7 +147,7 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_ParametersGradeline{TAB_Specs.page(3), "LBL_ParametersGradeline", "Parameters:"};
   ui::ListBox LST_ParametersGradeline{TAB_Specs.page(3), "LST_ParametersGradeline"};
   ui::Frame FRM_ParameterGradeline{TAB_Specs.page(3), "FRM_ParameterGradeline", "Parameter Values"};
-  ui::OptionButton OPT_ParameterGradeline0{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Maximim and Minimum", 0};
+  ui::OptionButton OPT_ParameterGradeline0{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Maximum and Minimum", 0};
   ui::OptionButton OPT_ParameterGradeline1{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Maximum", 1};
   ui::OptionButton OPT_ParameterGradeline2{FRM_ParameterGradeline, "OPT_ParameterGradeline", "&Minimum", 2};
   ui::OptionButton OPT_ParameterGradeline4{FRM_ParameterGradeline, "OPT_ParameterGradeline", "Animate", 4};

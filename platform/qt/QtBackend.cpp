@@ -260,6 +260,10 @@ void QtBackend::Impl::flush() {
     dirty.erase(dirty.begin());
     if (records.count(c)) sync(*c);
   }
+  std::set<Form*> grow;
+  grow.swap(uncovered);
+  for (Form* f : grow)
+    if (forms.count(f) && alive(f)) growToContents(*f);
   for (Form* f : loaded)
     if (forms.count(f)) syncFocus(*f);
   flushing = false;
@@ -270,11 +274,22 @@ void QtBackend::Impl::afterGesture() { flush(); }
 void QtBackend::Impl::subWindowPlaced(QMdiSubWindow* sub) {
   for (auto& [f, fr] : forms) {
     if (fr.sub != sub) continue;
-    // A minimized or maximized frame keeps the size its form had in the normal state.
-    if (!alive(f) || !sub->isVisible() || sub->isMinimized() || sub->isMaximized() ||
-        f->windowState() != WindowState::Normal)
-      return;
+    if (!alive(f) || !sub->isVisible()) return;
+    adoptWindowState(*f, sub);
     const QRect g = sub->geometry();
+    if (sub->isMaximized()) {
+      // A maximized child fills the client area: its form learns that size (its drawing grows with
+      // it) and keeps the place it had in the normal state.
+      if (ToPixels(f->width()) == g.width() && ToPixels(f->height()) == g.height()) return;
+      const bool was = adopting;
+      adopting = true;
+      f->move(f->left(), f->top(), ToTwips(g.width()), ToTwips(g.height()));
+      adopting = was;
+      afterGesture();
+      return;
+    }
+    // A minimized frame keeps the size its form had in the normal state.
+    if (sub->isMinimized() || f->windowState() != WindowState::Normal) return;
     if (ToPixels(f->left()) == g.x() && ToPixels(f->top()) == g.y() && ToPixels(f->width()) == g.width() &&
         ToPixels(f->height()) == g.height())
       return;
@@ -309,6 +324,86 @@ void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
   const QPoint at = win->pos();
   const int x = std::max(at.x(), free.x() + kFrameSide), y = std::max(at.y(), free.y() + kFrameTop);
   if (x != at.x() || y != at.y()) win->move(x, y);
+}
+
+void QtBackend::Impl::growToContents(Form& f) {
+  FormRecord& fr = forms[&f];
+  FormWindow* win = fr.window;
+  if (!fr.sized || !win || fr.sub || !win->isVisible() || win->isMaximized() || win->isMinimized()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (QLayout* outer = win->layout()) outer->activate();
+  QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  const int frameW = std::max(0, win->frameGeometry().width() - win->width());
+  const int frameH = std::max(0, win->frameGeometry().height() - win->height());
+  const QSize room = QSize(free.width() - frameW, free.height() - frameH).boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
+  const QSize want = win->sizeHint().expandedTo(win->minimumSizeHint()).expandedTo(win->size()).boundedTo(room);
+  if (want == win->size()) return;
+  win->resize(want);
+  // Still wholly on the screen.
+  const QRect frame = win->frameGeometry();
+  const int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width()));
+  const int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height()));
+  if (x != frame.x() || y != frame.y()) win->move(x, y);
+  f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
+  if (f.arrangement()) takeArrangedGeometry(f);
+}
+
+QWidget* QtBackend::Impl::mainWindow() {
+  for (auto& [f, fr] : forms)
+    if (fr.window && fr.window->mdi && alive(f)) return fr.window;
+  return nullptr;
+}
+
+void QtBackend::Impl::adoptWindowState(Form& f, QWidget* top) {
+  const Qt::WindowStates s = top->windowState();
+  const WindowState now = (s & Qt::WindowMinimized)                              ? WindowState::Minimized
+                          : (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? WindowState::Maximized
+                                                                                 : WindowState::Normal;
+  if (!alive(&f) || f.windowState() == now) return;
+  const bool was = adopting;
+  adopting = true;
+  f.setWindowState(now);
+  adopting = was;
+}
+
+void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* owner, QPoint chosenCentre,
+                                 bool chosen) {
+  QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+  if (!screen || win->isMaximized() || win->isMinimized()) return;
+  const QRect free = screen->availableGeometry();
+  // The frame the window manager draws around the window (once it told its size; else room for
+  // a usual one).
+  const QRect outer = win->frameGeometry(), inner = win->geometry();
+  const int side = outer.width() > inner.width() ? (outer.width() - inner.width()) / 2 : 8;
+  const int top = outer.height() > inner.height() ? inner.y() - outer.y() : 32;
+  const int bottom = outer.height() > inner.height() ? outer.bottom() - inner.bottom() : side;
+  // Larger than the screen allows: it shrinks to the free area.
+  const QSize room(free.width() - 2 * side, free.height() - top - bottom);
+  if (win->width() > room.width() || win->height() > room.height()) {
+    win->setMinimumSize(win->minimumSize().boundedTo(room));
+    win->resize(win->size().boundedTo(room));
+    if (f.arrangement()) {
+      f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
+      takeArrangedGeometry(f);
+    }
+  }
+  QWidget* over = owner ? owner->window() : nullptr;
+  if (!over || !over->isVisible() || over == win) over = mainWindow();
+  if (over && (!over->isVisible() || over == win)) over = nullptr;
+  QPoint centre = chosen ? chosenCentre : free.center();
+  if (modal && over) centre = over->frameGeometry().center();
+  else if (!chosen && over) centre = over->frameGeometry().center();
+  const int w = win->width() + 2 * side, h = win->height() + top + bottom;
+  const int x = std::clamp(centre.x() - w / 2, free.left(), std::max(free.left(), free.right() + 1 - w));
+  const int y = std::clamp(centre.y() - h / 2, free.top(), std::max(free.top(), free.bottom() + 1 - h));
+  // A window's position is that of its frame.
+  if (win->pos() != QPoint(x, y)) win->move(x, y);
+  const bool was = adopting;
+  adopting = true;
+  f.move(ToTwips(x), ToTwips(y));
+  adopting = was;
 }
 
 void QtBackend::Impl::userClose(Form& f) {
@@ -790,6 +885,8 @@ void QtBackend::formChanged(Form& f, Prop p) {
       break;
     }
     case Prop::Geometry:
+      // The form learns what the window system did: nothing goes back to the window.
+      if (d_->adopting) break;
       if (f.visible()) {
         if (f.windowState() == WindowState::Minimized) top->showMinimized();
         else if (f.windowState() == WindowState::Maximized) top->showMaximized();
@@ -822,13 +919,22 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   if (!win) return;
   // Plain fields set since the build (a frame's border, a picture's name) show from now on.
   for (Control* c : f.allControls()) d_->sync(*c);
-  // An owned window stays above its owner (without the owner's window owning it).
-  if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr; ownerWin && !f.mdiChild) {
+  // An owned window stays above its owner (without the owner's window owning it); a window
+  // without an owner stays above the main window (a modal one would otherwise drop behind it and
+  // block the program out of sight).
+  QWidget* ownerTop = nullptr;
+  if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr) ownerTop = ownerWin->window();
+  if (!ownerTop && !win->mdi) ownerTop = d_->mainWindow();
+  if (ownerTop && ownerTop != win && !f.mdiChild) {
     win->winId();
-    ownerWin->window()->winId();
-    if (win->windowHandle() && ownerWin->window()->windowHandle())
-      win->windowHandle()->setTransientParent(ownerWin->window()->windowHandle());
+    ownerTop->winId();
+    if (win->windowHandle() && ownerTop->windowHandle())
+      win->windowHandle()->setTransientParent(ownerTop->windowHandle());
   }
+  // Where the form's code put the window, by its centre at the size the code knew.
+  const bool chosen = f.left() != 0 || f.top() != 0;
+  const QPoint chosenCentre(ToPixels(f.left() + f.width() / 2), ToPixels(f.top() + f.height() / 2));
+  const bool firstShow = !fr.sub && !fr.placed && !f.mdiChild;
   if (f.mdiChild && !fr.sub) {
     for (auto& [other, ofr] : d_->forms)
       if (ofr.window && ofr.window->mdi && other != &f) {
@@ -852,6 +958,7 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   else top->show();
   // Shown, its layouts know every text: an arranged window takes its size now.
   d_->sizeArranged(f);
+  if (firstShow && !win->mdi) d_->placeShown(f, win, mode == Modal, ownerTop, chosenCentre, chosen);
   top->raise();
   top->activateWindow();
   if (fr.sub) ActivateSub(fr.sub);

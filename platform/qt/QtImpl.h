@@ -34,6 +34,8 @@ class FormWindow;
 
 // The frame of a window as the form's geometry counts it (twips).
 constexpr Twips kFormBorder = 60, kFormCaption = 330;
+// The widest client area an arranged window takes (a 1024 x 768 screen less the window's frame).
+constexpr int kMaxClientWidth = 1024 - 2 * 4, kMaxClientHeight = 768 - 2 * 4 - 22;
 
 class QtBackend::Impl : public QObject {
  public:
@@ -79,10 +81,15 @@ class QtBackend::Impl : public QObject {
   std::map<Form*, FormRecord> forms;
   std::set<Control*> dirty;
   std::set<Form*> dirtyForms;
+  // Arranged forms where a hidden control was shown since the last flush.
+  std::set<Form*> uncovered;
   bool syncing = false;
   bool flushPosted = false;
   bool flushing = false;
   bool placingSub = false;     // an MDI child's frame is being placed from its form
+  // The form is learning what the window system did to its window (the user maximized, restored,
+  // moved or resized it): the change is not applied back to the window.
+  bool adopting = false;
   Control* pressed = nullptr;  // the control a left press went to
   // An image released outside itself drops onto the control under the pointer.
   void dropOnto(Control& source, QMouseEvent* me, int shift);
@@ -101,6 +108,9 @@ class QtBackend::Impl : public QObject {
   // Sizes a window laid out by Qt (arranged or in automatic flow) to its contents once, as it first
   // shows; it keeps that size while open. At most the 1024 x 768 screen.
   void sizeArranged(Form& f);
+  // An open arranged window grows to the size its contents now ask for (within the screen's free
+  // area) when it is smaller.
+  void growToContents(Form& f);
   void lineUpButtons(ButtonRow& row, int maxWidth);
   // The geometry Qt's layouts gave the arranged controls, into their models (no events): code that
   // reads a control's size sees what is on the screen.
@@ -140,6 +150,16 @@ class QtBackend::Impl : public QObject {
   // screen at a useful size; no window's frame starts above or left of the screen's free area
   // (a title bar there could not be seen or dragged).
   void placeOnScreen(Form& f, FormWindow* win);
+  // A top-level window other than the main window, sized and shown for the first time: it shrinks
+  // to the screen's free area where it is larger, a modal window (a dialog) is centred on its
+  // owner or else on the main window, another keeps the centre its code chose, and the whole
+  // window with its frame lies on the screen's free area.
+  void placeShown(Form& f, FormWindow* win, bool modal, QWidget* owner, QPoint chosenCentre, bool chosen);
+  // The main window (the frame of the child windows), or nullptr.
+  QWidget* mainWindow();
+  // The form takes the window state the window system gave its window (no event goes back to the
+  // window).
+  void adoptWindowState(Form& f, QWidget* top);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
 
@@ -175,6 +195,8 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QtBackend::Impl& impl_;

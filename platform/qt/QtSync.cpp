@@ -283,6 +283,9 @@ void QtBackend::Impl::sync(Control& c) {
   bool wasSyncing = syncing;
   syncing = true;
   const QSignalBlocker block(w);
+  // An arranged pane that appears in an open window (a database's pages once it is loaded) may
+  // need more room than the window took without it.
+  if (c.visible() && w->isHidden() && !r->absolute && r->form) uncovered.insert(r->form);
   w->setVisible(c.visible());
   w->setEnabled(c.enabled());
   w->setToolTip(FromCp1252(c.toolTip));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <algorithm>
@@ -65,8 +66,9 @@ PreviewView::PreviewView(PrintPreview& model, QWidget* parent) : QWidget(parent)
 void PreviewView::relayout(QSize visible) {
   const PrintDocument& doc = model_.document;
   double pw = std::max(1.0, doc.pageWidth()), ph = std::max(1.0, doc.pageHeight());
-  double fit = std::max(0.001, std::min((visible.width() - 16) / pw, (visible.height() - 16) / ph));
-  scale_ = fit * std::max(10, doc.zoom) / 100.0;
+  // 100 % is the page at its real size (a twip of the page on a twip of the screen); the window's
+  // "Fit to Screen" computes the zoom that fits the sheet.
+  scale_ = std::max(10, doc.zoom) / 100.0 / kTwipsPerPixel;
   QSize want(std::max(visible.width(), static_cast<int>(pw * scale_) + 16),
              std::max(visible.height(), static_cast<int>(ph * scale_) + 16));
   if (size() != want) resize(want);
@@ -324,6 +326,64 @@ void TabRowsView::paintEvent(QPaintEvent*) {
     if (!hasFocus() || i + 1 != model_.selectedIndex()) opt.state &= ~QStyle::State_HasFocus;
     style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
   }
+}
+
+}  // namespace ui::qt
+
+namespace ui::qt {
+
+namespace {
+
+// The header row of a headed list: one section per heading, from its column's tab stop to the
+// next one (the last to the right edge).
+class ListHeader : public QWidget {
+ public:
+  ListHeader(const ListBox& model, const TabStopDelegate* columns, QWidget* parent)
+      : QWidget(parent), model_(model), columns_(columns) {}
+  QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int n = static_cast<int>(model_.columnHeads.size());
+    const QFontMetrics fm = fontMetrics();
+    // The items' text starts a little in from the list's edge; the headings stand over it.
+    const int inset = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    for (int i = 0; i < n; ++i) {
+      const int x0 = i == 0 ? 0 : inset + columns_->stopX(i - 1, fm) - 2;
+      const int x1 = i + 1 < n ? inset + columns_->stopX(i, fm) - 2 : width();
+      QStyleOptionHeader opt;
+      opt.initFrom(this);
+      opt.rect = QRect(x0, 0, std::max(1, x1 - x0), height());
+      opt.section = i;
+      opt.orientation = Qt::Horizontal;
+      opt.position = n == 1 ? QStyleOptionHeader::OnlyOneSection
+                     : i == 0 ? QStyleOptionHeader::Beginning
+                     : i + 1 == n ? QStyleOptionHeader::End
+                                  : QStyleOptionHeader::Middle;
+      opt.text = FromCp1252(model_.columnHeads[static_cast<std::size_t>(i)]);
+      opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+      style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+    }
+  }
+
+ private:
+  const ListBox& model_;
+  const TabStopDelegate* columns_;
+};
+
+}  // namespace
+
+HeadedListView::HeadedListView(const ListBox& model, TabStopDelegate* columns, QWidget* parent)
+    : QListWidget(parent), header_(new ListHeader(model, columns, this)) {
+  setItemDelegate(columns);
+  setViewportMargins(0, header_->sizeHint().height(), 0, 0);
+}
+
+void HeadedListView::resizeEvent(QResizeEvent* e) {
+  QListWidget::resizeEvent(e);
+  const QRect inside = contentsRect();
+  header_->setGeometry(inside.left(), inside.top(), inside.width(), header_->sizeHint().height());
 }
 
 }  // namespace ui::qt

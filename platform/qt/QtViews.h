@@ -3,6 +3,7 @@
 // the graph, the print preview, lines and shapes.
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -46,8 +47,8 @@ class GraphView : public SizedView {
   Graph& model_;
 };
 
-// The print engine's own preview: the current page on a sheet, scaled by the zoom (100 % fits the
-// sheet into the visible area), in a scroll area for larger zooms.
+// The print engine's own preview: the current page on a sheet, scaled by the zoom (100 % is the
+// page's real size), in a scroll area where it is larger than the visible area.
 class PreviewView : public QWidget {
  public:
   PreviewView(PrintPreview& model, QWidget* parent);
@@ -105,9 +106,24 @@ class TabStopDelegate : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
- private:
+ // Where the part after the i-th tab begins, from the item's text.
   int stopX(int i, const QFontMetrics& fm) const;
+
+ private:
   const ListBox& model_;
+};
+
+// A list box whose tab-stop columns carry headings: a header row over the items, each heading
+// over the column its tab stop begins.
+class HeadedListView : public QListWidget {
+ public:
+  HeadedListView(const ListBox& model, TabStopDelegate* columns, QWidget* parent);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QWidget* header_;
 };
 
 // A tab strip whose tabs stand in several rows, each row as wide as the strip with its tabs

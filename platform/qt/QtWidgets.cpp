@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QPlainTextEdit>
@@ -90,9 +91,6 @@ bool OneLineOfText(const Control& c) {
   }
 }
 
-// The window's widest client area (a 1024 x 768 screen less the window's frame).
-constexpr int kMaxClientWidth = 1024 - 2 * 4, kMaxClientHeight = 768 - 2 * 4 - 22;
-
 }  // namespace
 
 QRect QtBackend::Impl::absoluteRect(const Control& c, const Record& r, QWidget* w) const {
@@ -144,17 +142,44 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The user resized the window: the form learns its new size (and raises Resize). Windows placed
   // by code are the design size grown by the font ratio; the form keeps design units.
-  if (e->spontaneous() && impl_.alive(form)) {
+  if (e->spontaneous() && impl_.alive(form) && !parentWidget()) {
+    impl_.adoptWindowState(*form, this);
     const bool absolute = form->layoutPolicy == LayoutPolicy::Absolute;
     double sx = 1, sy = 1;
     if (auto it = impl_.forms.find(form); absolute && it != impl_.forms.end()) {
       sx = it->second.scaleX;
       sy = it->second.scaleY;
     }
-    form->move(form->left(), form->top(), ToTwips(width() / sx) + 2 * kFormBorder,
+    // A maximized window keeps the place it had in the normal state.
+    const bool normal = form->windowState() == WindowState::Normal;
+    const bool was = impl_.adopting;
+    impl_.adopting = true;
+    form->move(normal ? ToTwips(pos().x()) : form->left(), normal ? ToTwips(pos().y()) : form->top(),
+               ToTwips(width() / sx) + 2 * kFormBorder,
                ToTwips((height() - (absolute ? chromeHeight() : 0)) / sy) + 2 * kFormBorder + kFormCaption);
+    impl_.adopting = was;
     if (impl_.alive(form) && form->arrangement()) impl_.takeArrangedGeometry(*form);
   }
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // The user moved the window: the form learns its place (code that centres a window on the main
+  // window reads it).
+  if (e->spontaneous() && impl_.alive(form) && !parentWidget() && form->windowState() == WindowState::Normal &&
+      !isMaximized() && !isMinimized()) {
+    const bool was = impl_.adopting;
+    impl_.adopting = true;
+    form->move(ToTwips(pos().x()), ToTwips(pos().y()));
+    impl_.adopting = was;
+  }
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Maximized, minimized or restored by the user or the window manager.
+  if (e->type() == QEvent::WindowStateChange && impl_.alive(form) && !parentWidget())
+    impl_.adoptWindowState(*form, this);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -384,8 +409,15 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::ListBox: {
-      auto* lw = new QListWidget(parent);
-      lw->setItemDelegate(new TabStopDelegate(static_cast<ListBox&>(c), lw));
+      auto& model = static_cast<ListBox&>(c);
+      QListWidget* lw = nullptr;
+      if (model.columnHeads.empty()) {
+        lw = new QListWidget(parent);
+        lw->setItemDelegate(new TabStopDelegate(model, lw));
+      } else {
+        lw = new HeadedListView(model, new TabStopDelegate(model, nullptr), parent);
+        lw->itemDelegate()->setParent(lw);
+      }
       lw->setSelectionMode(QAbstractItemView::NoSelection);
       registerWidget(lw->viewport(), c);
       w = lw;
@@ -580,6 +612,30 @@ bool FillsHeightQt(const Layout& l) {
   return Stretches(*l.control) || l.control->kind() == ControlKind::Frame;
 }
 
+// An arrangement whose controls keep a natural width in a wider cell: captions, buttons, lists of
+// choices and value boxes (one-line text boxes given the width of the values they take).
+bool NaturalWidth(const Layout& l) {
+  switch (l.kind) {
+    case Layout::Kind::Skip:
+    case Layout::Kind::Space:
+    case Layout::Kind::Stretch: return true;
+    case Layout::Kind::Row:
+    case Layout::Kind::Column:
+      return std::all_of(l.items.begin(), l.items.end(), [](const Layout& i) { return NaturalWidth(i); });
+    case Layout::Kind::Control: break;
+    default: return false;
+  }
+  switch (l.control->kind()) {
+    case ControlKind::Label: return !static_cast<const Label&>(*l.control).wordWrap;
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox: return true;
+    case ControlKind::TextBox: return !static_cast<const TextBox&>(*l.control).multiLine && l.size > 0;
+    default: return false;
+  }
+}
+
 Qt::Alignment AlignOf(const Layout& item, bool inRow) {
   if (item.kind != Layout::Kind::Control) return {};
   if (inRow) return {};
@@ -671,7 +727,15 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
           if (FillsHeightQt(cell)) grid->setRowStretch(cell.row + cell.rowSpan - 1, cell.stretch);
         }
       }
-      if (!anyStretch) grid->setColumnStretch(lastColumn, 1);
+      // Without a stretching cell the last column takes the spare room; where it holds only
+      // controls of a natural width (value boxes, lists of choices, captions) an empty column after
+      // it takes that room instead, so a box is as wide as the values it takes.
+      if (!anyStretch) {
+        bool natural = true;
+        for (const Layout& cell : l.items)
+          if (cell.column + cell.columnSpan - 1 == lastColumn && cell.columnSpan == 1 && !NaturalWidth(cell)) natural = false;
+        grid->setColumnStretch(natural ? lastColumn + 1 : lastColumn, 1);
+      }
       // A label is tied to the input in the next cell of its row.
       for (const Layout& a : l.items)
         for (const Layout& b : l.items)
@@ -768,6 +832,21 @@ void QtBackend::Impl::sizeArranged(Form& f) {
       tw->setCurrentIndex(current);
     }
     syncing = was;
+  }
+  // A list of choices grows no wider than a little more than its longest choice, and a box
+  // showing a number when the window opens (a value) no wider than a long number or the width
+  // its arrangement gives it: the spare room goes to lists, grids and text boxes of text. Both
+  // still shrink where the window is narrow.
+  for (auto& [c, r] : records) {
+    if (r.form != &f || r.absolute || !r.widget) continue;
+    QWidget* w = r.widget;
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable() && cb->count() > 0) {
+      w->setMaximumWidth(std::max({w->minimumWidth(), cb->sizeHint().width() * 5 / 4, 100}));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && c->kind() == ControlKind::TextBox) {
+      bool number = false;
+      edit->text().trimmed().toDouble(&number);
+      if (number) w->setMaximumWidth(std::max(w->minimumWidth(), edit->sizeHint().width()));
+    }
   }
   for (ButtonRow& row : fr.buttonRows) lineUpButtons(row, kMaxClientWidth - margins);
   // The texts synced just now changed the controls' sizes: the layouts learn them first.

@@ -381,6 +381,7 @@ void ListBox::copyFrom(const Control& other) {
     style = o->style;
     multiSelect = o->multiSelect;
     tabStops = o->tabStops;
+    columnHeads = o->columnHeads;
   }
 }
 

@@ -349,6 +349,9 @@ class ListBox : public ListControl {
   int selCount() const;
   int topIndex = 0;
   std::vector<int> tabStops;  // dialog units
+  // Headings of the columns the tab stops begin, shown in a header row over the items (empty:
+  // no header).
+  std::vector<std::string> columnHeads;
   int horizontalExtent = 0;   // pixels
   std::string text() const { return listIndex_ >= 0 ? list(listIndex_) : std::string(); }
   Event<int /*item*/> ItemCheck;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -33,6 +34,18 @@ class FreshUserFolderPerTest : public ::testing::EmptyTestEventListener {
   unsigned long long count_ = 0;
 };
 
+// The offscreen platform's one screen is that of an engineer's desktop, 1280 x 1024 pixels at
+// 96 dpi (its own default is a small 800 x 600): windows are placed and checked on it.
+void UseDesktopSizedOffscreenScreen(const std::string& folder) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && std::string(platform) != "offscreen") return;
+  const std::string config = folder + "/offscreen-screen.json";
+  std::ofstream out(config);
+  out << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1280, "height": 1024, )"
+      << R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})" << "\n";
+  if (out) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +56,7 @@ int main(int argc, char** argv) {
     setenv("RUREVUV_HOME", made, 1);
     setenv("TMPDIR", made, 1);
     setenv("TEST_TMPDIR", made, 1);
+    UseDesktopSizedOffscreenScreen(made);
   }
   ::testing::InitGoogleTest(&argc, argv);
   if (made != nullptr) ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUserFolderPerTest(made));

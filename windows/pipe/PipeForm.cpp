@@ -309,6 +309,10 @@ void PipeForm::Arrange() {
   using namespace ui::lay;
   TXT_Notes.multiLine = true;
   LST_Summary.tabStops = {290, 340};
+  // The K and Quantity columns are headed in the list's own header row.
+  LST_Summary.columnHeads = {"", LBL_SummaryK.caption(), LBL_SummaryQuantity.caption()};
+  LBL_SummaryK.setVisible(false);
+  LBL_SummaryQuantity.setVisible(false);
   FRM_Junctions.setLayout(Grid({{LBL_Upstream, ui::Layout(LBL_ConnectedJct[0]).minWidth(700)},
                                 {LBL_Downstream, ui::Layout(LBL_ConnectedJct[1]).minWidth(700)}}));
   const auto box = [](ui::Control& c) { return ui::Layout(c).minWidth(1300); };
@@ -327,10 +331,10 @@ void PipeForm::Arrange() {
   FRM_Friction.setLayout(Column({ui::Layout(CMB_FrictionType).minWidth(2600),
                                  Row({box(TXT_Friction), units(CMB_FrictionUnits), Stretch()}), FRM_FrictionDatabase}));
   FRM_Length.setLayout(Row({box(TXT_Length), units(CMB_Length), Stretch()}));
-  TAB_Specs.page(kTabModel).setLayout(Row({FRM_Size, Column({FRM_Friction, FRM_Length, Stretch()})}));
+  TAB_Specs.page(kTabModel).setLayout(Row({Column({FRM_Size, Stretch()}), Column({FRM_Friction, FRM_Length, Stretch()})}));
 
   TAB_Specs.page(kTabFittings)
-      .setLayout(Column({Row({ui::Layout(LBL_SummaryTitle).grow(), LBL_SummaryK, LBL_SummaryQuantity}),
+      .setLayout(Column({LBL_SummaryTitle,
                          ui::Layout(LST_Summary).minWidth(6000).grow(),
                          Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
 

@@ -40,6 +40,7 @@
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -284,6 +285,102 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
   }
   for (const std::string& text : user.unexpected) ADD_FAILURE() << "unexpected message: " << text;
   user.poll.stop();
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1025);
+  main.reset();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
+// The windows a new user opens from the menus on a 1280 x 1024 screen: each lies wholly on the
+// screen's free area with its buttons inside it, centred over the main window; the Workspace
+// fills the main window's client area; and the main window keeps its layout when maximized and
+// restored.
+TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindowKeepsItsLayout) {
+  ui::qt::QtBackend q;
+  StartForm::RouteMessagesTo(q);
+  test_support::WriteSettingsWithoutStartupTip();
+  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "");
+  ASSERT_TRUE(main);
+  QWidget* frame = q.windowOf(*main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  auto* mdi = frame->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  const QRect free = frame->screen()->availableGeometry();
+  ASSERT_GE(free.width(), 1200) << "the tests' screen is 1280 x 1024";
+
+  // The Workspace fills the client area at start.
+  auto workspaceFrame = [&] {
+    return qobject_cast<QMdiSubWindow*>(q.windowOf(*main->WorkspaceWindow())->parentWidget());
+  };
+  ASSERT_NE(workspaceFrame(), nullptr);
+  EXPECT_GE(workspaceFrame()->width(), mdi->viewport()->width() - 2);
+  EXPECT_GE(workspaceFrame()->height(), mdi->viewport()->height() - 2);
+
+  struct Seen {
+    int command;
+    QString title;
+    QRect frame;
+    std::vector<std::string> outside;
+  };
+  std::vector<Seen> seen;
+  int command = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal) || qobject_cast<QFileDialog*>(modal)) return;
+    if (!seen.empty() && seen.back().command == command) return;
+    QApplication::processEvents();
+    Seen s{command, modal->windowTitle(), modal->frameGeometry(), {}};
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(modal) && !b->text().isEmpty() && !modal->rect().contains(QRect(b->mapTo(modal, QPoint(0, 0)), b->size())))
+        s.outside.push_back(b->text().toStdString());
+    seen.push_back(s);
+    modal->close();
+  });
+  poll.start(20);
+  // Solution Control, Output Control, System Properties, Cost Database.
+  for (int id : {1301, 1302, 1303, 1509}) {
+    SCOPED_TRACE(id);
+    command = id;
+    q.flush();
+    QAction* action = MenuAction(frame, id);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    for (int i = 0; i < 100 && (seen.empty() || seen.back().command != id); ++i) QTest::qWait(10);
+    ASSERT_FALSE(seen.empty());
+    ASSERT_EQ(seen.back().command, id) << "no window came up";
+    const Seen& s = seen.back();
+    EXPECT_TRUE(free.contains(s.frame)) << s.title.toStdString() << " lies at " << s.frame.x() << "," << s.frame.y()
+                                        << " " << s.frame.width() << "x" << s.frame.height();
+    for (const std::string& b : s.outside) ADD_FAILURE() << s.title.toStdString() << ": the button " << b << " is cut off";
+    // Centred over the main window, as far as the screen allows.
+    const QPoint centre = frame->frameGeometry().center();
+    if (s.frame.width() < free.width() - 40 && s.frame.height() < free.height() - 40) {
+      EXPECT_LE(std::abs(s.frame.center().x() - centre.x()), 24) << s.title.toStdString();
+      EXPECT_LE(std::abs(s.frame.center().y() - centre.y()), 24) << s.title.toStdString();
+    }
+  }
+  poll.stop();
+
+  // Maximized, the main window fills the free area and its form knows it; restored, it comes back
+  // to its place and size, the Workspace still filling the client area it had.
+  const QRect normal = frame->geometry();
+  frame->showMaximized();
+  QApplication::processEvents();
+  QTest::qWait(50);
+  EXPECT_EQ(main->windowState(), ui::WindowState::Maximized);
+  EXPECT_TRUE(free.contains(frame->frameGeometry()));
+  EXPECT_GE(frame->width(), normal.width());
+  auto* status = frame->findChild<QStatusBar*>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_LE(status->mapTo(frame, QPoint(0, status->height())).y(), frame->height()) << "the status bar is cut off";
+  frame->showNormal();
+  QApplication::processEvents();
+  QTest::qWait(50);
+  EXPECT_EQ(main->windowState(), ui::WindowState::Normal);
+  EXPECT_EQ(frame->geometry().size(), normal.size());
+  EXPECT_TRUE(free.contains(frame->frameGeometry()));
+
   GLOBAL::DataSaved = true;
   main->Dispatch(1025);
   main.reset();

@@ -820,7 +820,9 @@ TEST(QtPrint, PreviewShowsTheChosenPageAndZooms) {
   f.PRV.showPage(2);
   int darkSecond = CountDark(shot());
   EXPECT_GT(darkFirst, 4 * darkSecond);
+  // 100 % is the page at its real size: a page of 8.5 inches is some 800 pixels across.
   QSize fitted = area->widget()->size();
+  EXPECT_GE(fitted.width(), static_cast<int>(doc.pageWidth() / ui::kTwipsPerPixel));
   f.PRV.setZoom(200);
   q.flush();
   EXPECT_GT(area->widget()->width(), fitted.width() * 3 / 2);

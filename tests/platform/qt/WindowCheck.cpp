@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -158,8 +160,9 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
 }
 
 // The room a control's text needs across (with its indicator, frame and margins), or 0 for a
-// control the width rule leaves alone: lists, grids, text boxes and pictures take what the
-// layout gives them; a label only counts while it stands before the field it names.
+// control the width rule leaves alone: lists, grids, text boxes of text and pictures take what
+// the layout gives them; a label only counts while it stands before the field it names; a list
+// of choices needs its longest choice and a box showing a number the room of a long number.
 int WidthNeed(QWidget* w) {
   const QFontMetrics fm = w->fontMetrics();
   if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -170,6 +173,23 @@ int WidthNeed(QWidget* w) {
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
     auto* b = static_cast<QAbstractButton*>(w);
     return Shown(b->text()).trimmed().isEmpty() ? 0 : b->sizeHint().width();
+  }
+  if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    // A list of choices is as wide as its longest choice with its arrow (a unit list of a few
+    // letters needs little); a list the user types into (a name) takes what the layout gives it.
+    if (cb->isEditable()) return 0;
+    int widest = 0;
+    for (int i = 0; i < cb->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(cb->itemText(i)));
+    if (widest == 0) return 0;
+    return std::max(100, widest + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cb) + 24);
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    // A box showing a number needs the room of a long number, not of a line of text.
+    bool number = false;
+    const QString text = edit->text().trimmed();
+    text.toDouble(&number);
+    if (!number) return 0;
+    return std::max(fm.horizontalAdvance(text), fm.horizontalAdvance(QStringLiteral("0000000000000"))) + 16;
   }
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (!label->buddy() || label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap()) return 0;
@@ -282,6 +302,15 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
   if (win->width() + 8 > 1024 || win->height() + 30 > 768)
     faults.push_back("the window is " + std::to_string(win->width()) + "x" + std::to_string(win->height()) +
                      " pixels, larger than a 1024 x 768 screen allows");
+  // A window of its own lies wholly on the screen's free area, frame and title bar included (a
+  // child window lies inside the main window's client area instead).
+  if (!win->parentWidget() && win->screen()) {
+    const QRect free = win->screen()->availableGeometry();
+    const QRect frame = win->frameGeometry();
+    if (!free.contains(frame))
+      faults.push_back("the window with its frame (" + Box(frame) + ") is not wholly on the screen's free area (" +
+                       Box(free) + ")");
+  }
 
   // The controls shown now: inside their window and container, their texts whole, no overlaps.
   std::set<std::string> seen;

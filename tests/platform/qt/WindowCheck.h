@@ -5,9 +5,10 @@
 // than a 1024 x 768 screen, and the window conventions (platform/ui/Layout.h):
 // - the window's own commands (OK, Cancel, Apply, Close, Help, found by their captions) stand in
 //   one row along the bottom, right-aligned, in that order;
-// - no button, check box, option button or label standing before its field is more than twice
-//   as wide as its text needs (controls lined up in a column or a button row may share the
-//   widest one's width);
+// - no button, check box, option button, list of choices, box showing a number or label standing
+//   before its field is more than twice as wide as its text needs (controls lined up in a column
+//   or a button row may share the widest one's width);
+// - a window of its own lies wholly on the screen's free area (the tests' screen is 1280 x 1024);
 // - a main window's shown child windows are not smaller than their contents need (the first run
 //   test pictures the main window with its primary windows after opening a model).
 //
