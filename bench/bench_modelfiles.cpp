@@ -1,12 +1,17 @@
 // Writing and reading model files: a model of 9,999 pipes and 9,999 junctions written and read
 // back, and models at the program's limits opened through File Open (each kind alone and all in
-// one, at a quarter, half and the full size, so that the growth of the time shows).
+// one, at a quarter, half and the full size, so that the growth of the time shows), with the
+// shapes a file edited by hand may take: a section of many extra lines, custom units listed in
+// the reverse of their name order, and thousands of groups that apply their own fluid.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "common/COMMON.h"
@@ -113,6 +118,9 @@ struct LimitModel {
   std::int16_t dataSets = 0;
   std::int16_t customUnits = 0;
   std::int16_t groups = 0;
+  std::int32_t extraLines = 0;  // lines of no known name added to "[UNIT PREFERENCES]"
+  bool reversedUnits = false;   // the custom unit lines numbered in the reverse order
+  bool appliedGroups = false;   // every group applies its fluid; group 1 holds every pipe and junction
 };
 
 constexpr LimitModel kLimits{9999, 200, 32000, 16000, 32000};
@@ -136,6 +144,28 @@ std::string Numbered(const char* prefix, int n) {
   char text[32];
   std::snprintf(text, sizeof text, "%s%05d", prefix, n);
   return text;
+}
+
+// What a hand edit does to the written file: lines added under the unit preferences heading, the
+// custom unit lines renumbered from the last.
+void EditLimitModel(const LimitModel& size) {
+  std::ifstream in(ModelPath(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::istringstream lines(text.str());
+  std::string out, line;
+  while (std::getline(lines, line)) {
+    if (size.reversedUnits && line.rfind("CustomUnit", 0) == 0 && line.find('=') != std::string::npos) {
+      const int k = std::atoi(line.c_str() + 10);
+      line = "CustomUnit" + std::to_string(size.customUnits + 1 - k) + line.substr(line.find(' '));
+    }
+    out += line + "\n";
+    if (line.rfind("[UNIT PREFERENCES]", 0) == 0) {
+      for (std::int32_t i = 1; i <= size.extraLines; ++i) out += "Hand Note " + std::to_string(i) + " = kept\r\n";
+    }
+  }
+  std::ofstream(ModelPath(), std::ios::binary | std::ios::trunc) << out;
 }
 
 // Builds the model in memory and writes it with the program's own writer.
@@ -169,10 +199,23 @@ void WriteLimitModel(const LimitModel& size) {
     group.AddPipe(static_cast<std::int16_t>(g % size.objects + 1));
     group.AddJct(static_cast<std::int16_t>(g % size.objects + 1));
     if (g % 8 != 1) group.AddSubGroup(static_cast<std::int16_t>(g - 1));
+    if (size.appliedGroups) {
+      group.FluidName = "Water at 1 atm";
+      group.FluidType = 1;
+      group.Apply = true;
+    }
+  }
+  if (size.appliedGroups && size.groups > 0) {
+    CGroup& first = *COMPDATA::GroupManager.Group(1);
+    for (std::int16_t n = size.objects; n >= 1; --n) {
+      first.AddPipe(n);
+      first.AddJct(n);
+    }
   }
   GLOBAL::ModelFilePath = ModelPath();
   GLOBAL::ModelFileName = "bench_modelfiles.qrl";
   DIALOG::WriteModelFile(nullptr, 0, true);
+  if (size.extraLines > 0 || size.reversedUnits) EditLimitModel(size);
 }
 
 // What the Open dialog does once the file is chosen.
@@ -186,15 +229,23 @@ void OpenThroughFileOpen() {
   DIALOG::OpenModelFile();
 }
 
+int AppliedGroups() {
+  int count = 0;
+  for (int g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) count += COMPDATA::GroupManager.Group(g)->Apply ? 1 : 0;
+  return count;
+}
+
 bool ReadWhole(const LimitModel& size) {
   return GLOBAL::NumPipes == size.objects && GLOBAL::NumJcts == size.objects && COMPDATA::ScenarioManager &&
          COMPDATA::ScenarioManager->NumScenarios() == size.scenarios &&
          COMPDATA::RawDataManager().NumRawDataSets() == size.dataSets && CountCustomUnits() == size.customUnits &&
-         COMPDATA::GroupManager.NumGroups() == size.groups;
+         COMPDATA::GroupManager.NumGroups() == size.groups && AppliedGroups() == (size.appliedGroups ? size.groups : 0);
 }
 
 // Arguments: the kind (0 pipes and junctions, 1 scenarios, 2 curve data sets, 3 custom units,
-// 4 groups, 5 all of them) and the fraction of the limit as its denominator (4, 2 or 1).
+// 4 groups, 5 all of them; edited by hand: 6 a unit preferences section of 50,000 extra lines,
+// 7 custom units listed in reverse, 8 applied groups with a group of every pipe and junction)
+// and the fraction of the limit as its denominator (4, 2 or 1).
 void BM_OpenModelAtLimits(benchmark::State& state) {
   const auto kind = state.range(0);
   const auto part = [&](std::int16_t limit) { return static_cast<std::int16_t>(limit / state.range(1)); };
@@ -203,7 +254,16 @@ void BM_OpenModelAtLimits(benchmark::State& state) {
   if (kind == 1 || kind == 5) size.scenarios = part(kLimits.scenarios);
   if (kind == 2 || kind == 5) size.dataSets = part(kLimits.dataSets);
   if (kind == 3 || kind == 5) size.customUnits = part(kLimits.customUnits);
-  if (kind == 4 || kind == 5) size.groups = part(kLimits.groups);
+  if (kind == 4 || kind == 5 || kind == 8) size.groups = part(kLimits.groups);
+  if (kind == 6) size.extraLines = 50000 / static_cast<std::int32_t>(state.range(1));
+  if (kind == 7) {
+    size.customUnits = part(kLimits.customUnits);
+    size.reversedUnits = true;
+  }
+  if (kind == 8) {
+    size.objects = part(kLimits.objects);
+    size.appliedGroups = true;
+  }
   WriteLimitModel(size);
   const auto bytes = std::filesystem::file_size(ModelPath());
   for (auto _ : state) {
@@ -214,12 +274,13 @@ void BM_OpenModelAtLimits(benchmark::State& state) {
     }
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  static const std::array<const char*, 6> kinds{"pipes+junctions", "scenarios", "curve data sets", "custom units",
-                                                "groups", "all"};
+  static const std::array<const char*, 9> kinds{"pipes+junctions", "scenarios", "curve data sets", "custom units",
+                                                "groups", "all", "long section", "custom units reversed",
+                                                "applied groups"};
   state.SetLabel(std::string(kinds[static_cast<std::size_t>(kind)]) + " 1/" + std::to_string(state.range(1)));
 }
 BENCHMARK(BM_OpenModelAtLimits)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {4, 2, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {4, 2, 1}})
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"kind", "part"});
 

@@ -216,8 +216,6 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bo
     if (!line.empty() && line[0] == '[') break;
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;
-    const std::int32_t count = static_cast<std::int32_t>(SectionNames.size()) - 1;
-    if (SectionNames.capacity() < SectionNames.size() + 1) SizeSectionTable(count);
     SectionNames.push_back(Key(line.substr(0, eq)));
     SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
   }
@@ -274,7 +272,10 @@ void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& 
 }
 
 void SizeSectionTable(std::int32_t n) {
-  const std::size_t room = static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 26;
+  // Growing in steps of a fixed size would copy the table once per step: a table that must grow
+  // at least doubles.
+  std::size_t room = static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 26;
+  if (room > SectionNames.capacity()) room = std::max(room, 2 * SectionNames.capacity());
   SectionNames.reserve(room);
   SectionValues.reserve(room);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // CGroup: a named group of pipes and junctions of the model, possibly holding other groups.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,12 +57,9 @@ class CGroup {
 
  private:
   static void InsertSorted(std::vector<std::int16_t>& list, std::int16_t number) {
-    std::size_t at = list.size();
-    for (std::size_t i = 1; i < list.size(); ++i) {
-      if (list[i] == number) return;
-      if (list[i] > number && at == list.size()) at = i;
-    }
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), number);
+    const auto at = std::lower_bound(list.begin() + 1, list.end(), number);
+    if (at != list.end() && *at == number) return;
+    list.insert(at, number);
   }
   static void Remove(std::vector<std::int16_t>& list, std::int16_t number) {
     for (std::size_t i = 1; i < list.size(); ++i) {

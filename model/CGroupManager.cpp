@@ -67,6 +67,20 @@ std::int16_t CGroupManager::GetGroupNameIndex(const std::string& name) const {
   return 0;
 }
 
+void CGroupManager::ApplyOnlyGroupsNamed(const std::vector<std::string>& names) {
+  // The groups by name, the first of each name, so that thousands of names are found in linear time.
+  std::unordered_map<std::string, CGroup*> byName;
+  byName.reserve(groups_.size());
+  for (const auto& group : groups_) {
+    group->Apply = false;
+    byName.emplace(group->GroupName, group.get());
+  }
+  for (const std::string& name : names) {
+    const auto found = byName.find(CommonStrings::TrimBlanks(name));
+    if (found != byName.end()) found->second->Apply = true;
+  }
+}
+
 std::int16_t CGroupManager::GetObjIndexInGroup(std::int16_t group, std::int16_t objType, std::int16_t number,
                                                bool searchSubGroups) const {
   std::vector<std::int16_t> searching;

@@ -31,6 +31,9 @@ class CGroupManager {
   void CopyMeFrom(const CGroupManager& other);
   // The number of the first group of exactly that (trimmed) name; 0 when none.
   std::int16_t GetGroupNameIndex(const std::string& name) const;
+  // Only the groups named (as GetGroupNameIndex finds them) give their fluid to their pipes;
+  // names of no group are passed over.
+  void ApplyOnlyGroupsNamed(const std::vector<std::string>& names);
   // Where an object (type 1 junction, 2 pipe; by number) stands in a group: its position in the
   // group's own list (1...), -1 when only a sub-group holds it (at any depth, when searchSubGroups),
   // 0 when no list holds it, for group 0 and for another object type. A sub-group already being

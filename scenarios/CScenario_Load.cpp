@@ -95,11 +95,7 @@ std::string CScenario::LoadScenarioRecords() {
   }
   if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
   // The groups whose own fluid the scenario applies.
-  CGroupManager& groups = COMPDATA::GroupManager;
-  for (int g = 1; g <= groups.NumGroups(); ++g) groups.Group(g)->Apply = false;
-  for (const std::string& name : ScenarioFluidGroupsApplied) {
-    if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
-  }
+  COMPDATA::GroupManager.ApplyOnlyGroupsNamed(ScenarioFluidGroupsApplied);
   LoadStep(step, "Setting Visual Report Control");
   {
     // The report's state of the moment (its content and text count) is not a setting.
@@ -232,12 +228,8 @@ void CScenario::SetSysPropsSameAsParent(int level) {
   SysPropsData& w = COMPDATA::SysProps;
   const SysPropsData& p = ParentSysProps;
   if (level == 999) {
-    CGroupManager& groups = COMPDATA::GroupManager;
-    for (int g = 1; g <= groups.NumGroups(); ++g) groups.Group(g)->Apply = false;
     ScenarioFluidGroupsApplied = ParentFluidGroupsApplied;
-    for (const std::string& name : ScenarioFluidGroupsApplied) {
-      if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
-    }
+    COMPDATA::GroupManager.ApplyOnlyGroupsNamed(ScenarioFluidGroupsApplied);
     return;
   }
   if (level == 0 || level == 1) {

@@ -8,6 +8,7 @@ packages=(
   libeigen3-dev libnlopt-cxx-dev libmuparser-dev
   libzip-dev libpugixml-dev libfreexl-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -23,10 +23,13 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 if [ "$sanitize" = 1 ]; then
-  flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  # float-cast-overflow (a number out of the range of the integer it is converted to) is not part
+  # of gcc's "undefined" group.
+  checks="address,undefined,float-cast-overflow"
+  flags="-fsanitize=$checks -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
   cmake -G Ninja -B build-sanitize -DCMAKE_BUILD_TYPE=Test -DRUREVUV_WERROR=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$checks"
   cmake --build build-sanitize
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export LSAN_OPTIONS="suppressions=$(pwd)/scripts/sanitize/lsan.supp:print_suppressions=0"
@@ -40,3 +43,6 @@ cmake --build build
 # Every header compiles on its own (outside the batches).
 cmake --build build --target header_check
 ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# CTest runs every test in a process of its own; each test program runs once more as one process,
+# so that a test leaving state behind that a later test trips over fails here.
+bash scripts/one-process.sh build

@@ -1,5 +1,6 @@
 #include "common/units/CUnitFamily.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/COMPDATA_Prefs.h"
@@ -44,13 +45,15 @@ void CUnitFamily::InsertUnitType(const std::string& unitName, std::int16_t unitS
                                  std::int16_t unitStatus, const std::string& unitDescription,
                                  std::int16_t unitSource) {
   if (numUnits_ >= 32767) return;  // units are numbered in 16 bits
-  units_.emplace_back();
+  // After every unit whose name sorts before it or equal to it (units read in name order are
+  // appended without moving any).
+  const auto at = std::upper_bound(units_.begin() + 1, units_.end(), unitName,
+                                   [](const std::string& name, const std::unique_ptr<CUnitType>& u) {
+                                     return CompareUpper(name, u->Name) < 0;
+                                   });
+  const int place = static_cast<int>(at - units_.begin());
+  units_.insert(at, nullptr);
   ++numUnits_;
-  int place = numUnits_;
-  while (place > 1 && CompareUpper(units_[place - 1]->Name, unitName) > 0) {
-    units_[place] = std::move(units_[place - 1]);
-    --place;
-  }
   auto unit = std::make_unique<CUnitType>();
   unit->Name = unitName;
   unit->System = unitSystem;

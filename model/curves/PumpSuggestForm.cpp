@@ -57,6 +57,7 @@ PumpSuggestForm::PumpSuggestForm(ui::Backend& backend) : Form(backend, "PumpSugg
   using ui::lay::Column;
   using ui::lay::Grid;
   using ui::lay::Row;
+  LBL_SourceDBFileName.elideMiddle = true;
   FRM_BasisPump.setLayout(Column({ui::Layout(CMB_BasisPump).minWidth(3600),
                                   Grid({{LBL_OperatingHeadCaption, ui::Layout(LBL_OperatingHead).minWidth(1800)},
                                         {LBL_OperatingFlowCaption, ui::Layout(LBL_OperatingFlow).minWidth(1800)},

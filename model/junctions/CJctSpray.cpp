@@ -296,9 +296,11 @@ void CJctSpray::TransferSolverValuesToUser(std::int16_t valueType, std::int16_t 
       } else {
         savedHoles_ = SpargerHoles;
         // Rounded to the nearest whole number, halves to the even one.
+        // A value that is not a number leaves the holes as they were.
         const double rounded = std::nearbyint(static_cast<double>(GetSolverValueInUserUnits(2, parameter, units, solver)));
-        SpargerHoles = rounded < 1.0 ? std::int16_t{1}
-                                     : static_cast<std::int16_t>(std::min(rounded, 32767.0));
+        if (!std::isnan(rounded)) {
+          SpargerHoles = rounded < 1.0 ? std::int16_t{1} : static_cast<std::int16_t>(std::min(rounded, 32767.0));
+        }
       }
       break;
     case 4:

@@ -1520,7 +1520,10 @@ bool GraphDataForm::BuildGradelineGraph() {
   std::vector<AnimatedPlot> animated;  // series counted within `lines`
   for (const cFlowPath& p : paths) {
     const std::string group = groups ? " - " + p.GroupName : std::string();
-    for (const auto& [kind, text] : chosen) {
+    for (const auto& choice : chosen) {
+      // Plain names, not structured bindings: the lambda below captures them, which clang 14 refuses.
+      const auto kind = choice.first;
+      const std::string& text = choice.second;
       if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
       // Elevations go first, as they do not change with time.
       if (kind == 1) {

@@ -207,7 +207,7 @@ void PanelLabel::paintEvent(QPaintEvent* e) {
   if (toolTip() != full) setToolTip(full);
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(full, Qt::ElideRight, room.width()));
+  p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(full, elideMode, room.width()));
 }
 
 // ---- Tabs in rows ----------------------------------------------------------------------------

@@ -87,12 +87,13 @@ class FrameView : public QGroupBox {
   void paintEvent(QPaintEvent* e) override;
 };
 
-// The text of a status bar panel: one line, shortened with an ellipsis (the whole text in its
-// tip) when the bar has not the room for all panels.
+// One line of text shortened with an ellipsis (the whole text in its tip) when it has not the
+// room: a status bar panel's text (at its end) and a label showing a path (in the middle).
 class PanelLabel : public QLabel {
  public:
   using QLabel::QLabel;
   QSize minimumSizeHint() const override;
+  Qt::TextElideMode elideMode = Qt::ElideRight;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

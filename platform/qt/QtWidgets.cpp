@@ -423,7 +423,15 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       w = lw;
       break;
     }
-    case ControlKind::Label: w = new QLabel(parent); break;
+    case ControlKind::Label:
+      if (static_cast<const Label&>(c).elideMiddle) {
+        auto* path = new PanelLabel(parent);
+        path->elideMode = Qt::ElideMiddle;
+        w = path;
+      } else {
+        w = new QLabel(parent);
+      }
+      break;
     case ControlKind::OptionButton: {
       auto* rb = new QRadioButton(parent);
       rb->setAutoExclusive(false);

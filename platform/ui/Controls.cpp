@@ -172,6 +172,7 @@ void Label::copyFrom(const Control& other) {
     caption_ = o->caption_;
     autoSize = o->autoSize;
     wordWrap = o->wordWrap;
+    elideMiddle = o->elideMiddle;
     alignment = o->alignment;
   }
 }

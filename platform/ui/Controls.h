@@ -184,6 +184,9 @@ class Label : public Control {
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& c);
   bool autoSize = false, wordWrap = false;
+  // A path: one line, shortened in the middle with an ellipsis (the whole text in its tip) when
+  // the label has not the room for it.
+  bool elideMiddle = false;
   int alignment = 0;  // 0 left, 1 right, 2 centre
   void copyFrom(const Control& other) override;
 

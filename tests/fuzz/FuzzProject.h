@@ -20,6 +20,9 @@
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
 
 namespace fuzz {
 
@@ -57,6 +60,18 @@ inline std::string WriteInput(const std::string& name, const std::uint8_t* data,
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return path;
+}
+
+// What the Open dialog does once a model file is chosen: clear the model, start a project, read
+// the file.
+inline void OpenThroughFileOpen(const std::string& path, const std::string& name) {
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = name;
+  DIALOG::OpenModelFile();
 }
 
 }  // namespace fuzz

@@ -3,20 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/GLOBAL.h"
-#include "model/GRAPHICS_Clear.h"
 #include "tests/fuzz/FuzzProject.h"
-#include "workspace/DIALOG_ModelFile.h"
-#include "workspace/WORKMOD.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteInput("fuzz.qrl", data, size);
-  WORKMOD::ClearModel();
-  bool cancelled = false;
-  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
-  WORKMOD::InitializeProjectObjects();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "fuzz.qrl";
-  DIALOG::OpenModelFile();
+  fuzz::OpenThroughFileOpen(fuzz::WriteInput("fuzz.qrl", data, size), "fuzz.qrl");
   return 0;
 }

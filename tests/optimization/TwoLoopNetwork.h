@@ -48,9 +48,12 @@ class TwoLoopFixture : public NetworkFixture {
             std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     // Run reports are written beside the model: in the test's own folder, not one shared by the
-    // test programs running side by side.
+    // test programs running side by side. The model has its name, as a saved model has: a run of an
+    // untitled model asks for one first.
     savedModelFilePath_ = GLOBAL::ModelFilePath;
+    savedModelFileName_ = GLOBAL::ModelFileName;
     GLOBAL::ModelFilePath = (dir_ / "two_loop.qrl").string();
+    GLOBAL::ModelFileName = "two_loop.qrl";
     COMPDATA::SysProps.FluidDensity = static_cast<float>(two_loop::kRhoWater);
     COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
     COMPDATA::SysProps.FluidViscosity = 1.0f;
@@ -68,6 +71,7 @@ class TwoLoopFixture : public NetworkFixture {
     COMPDATA::PipeMaterials.clear();
     COMPDATA::NumPipeMaterials = 0;
     GLOBAL::ModelFilePath = savedModelFilePath_;
+    GLOBAL::ModelFileName = savedModelFileName_;
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
     NetworkFixture::TearDown();
@@ -166,5 +170,5 @@ class TwoLoopFixture : public NetworkFixture {
   }
 
   std::filesystem::path dir_;
-  std::string savedModelFilePath_;
+  std::string savedModelFilePath_, savedModelFileName_;
 };

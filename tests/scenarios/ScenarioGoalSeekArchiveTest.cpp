@@ -114,6 +114,8 @@ TEST_F(ScenarioGoalSeekArchiveTest, FinalValuesAreStoredSavedAndGivenBackToTheVa
   goal.GoalValue = static_cast<float>(target);
   goal.GoalValueUnits = "psia";
   goal.Apply = true;
+  // File > Open below clears the goals: only the number is kept.
+  const std::int32_t goalId = goal.GoalID;
   Run();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   EXPECT_NEAR(Jct(3).OutputPressureStag, target, 0.01 * target);
@@ -156,7 +158,7 @@ TEST_F(ScenarioGoalSeekArchiveTest, FinalValuesAreStoredSavedAndGivenBackToTheVa
   ASSERT_EQ(vrk.NumVariables(), 1);
   EXPECT_FALSE(vrk.VariableObj(1)->Apply);
   vrk.SetAppliedVariableIDs({variableId});
-  vrk.SetAppliedGoalIDs({goal.GoalID});
+  vrk.SetAppliedGoalIDs({goalId});
   vrk.SetObjectIndices();
   reopened.UnarchiveVRKData(1);
   EXPECT_NEAR(vrk.VariableObj(1)->VariableValueSolver(), speed, 1e-4);

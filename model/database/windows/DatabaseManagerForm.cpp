@@ -75,6 +75,8 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
   CHK_ScaleTableFlags[2].setVisible(true);
   CHK_ScaleTableFlags[0].setVisible(false);
   LBL_ScaleTables.wordWrap = true;
+  LBL_SourceDBFileName.elideMiddle = true;
+  LBL_TargetDBFileName.elideMiddle = true;
   LBL_ScaleTables.setCaption(
       "If the box is checked then all tables of that type in this cost database will use the next higher cost in "
       "the table, if an exact match is not found. This will only be done for non-recurring items while in the "

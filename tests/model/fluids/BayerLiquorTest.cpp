@@ -37,6 +37,7 @@ class BayerLiquor : public ::testing::Test {
     GLOBAL::UseOldZavuzProps = false;
     GLOBAL::DebugLevel = 0;
     GLOBAL::ModelFileName.clear();
+    GLOBAL::ModelFilePath.clear();
     SOLVMOD::RunStatus = 0;
   }
 
@@ -131,7 +132,9 @@ TEST_F(BayerLiquor, AFailingCallReportsAndGivesZero) {
 TEST_F(BayerLiquor, TraceLevel9WritesTwoEntriesPerRequest) {
   const auto folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "bayer-trace";
   std::filesystem::create_directories(folder);
-  GLOBAL::ModelFileName = (folder / "Plant.rvv").string();
+  // The trace goes beside the open model, named by its path as an opened model is.
+  GLOBAL::ModelFilePath = (folder / "Plant.rvv").string();
+  GLOBAL::ModelFileName = "Plant.rvv";
   const auto trace = folder / "Zavuz Property Debug.txt";
   std::filesystem::remove(trace);
 

@@ -503,6 +503,10 @@ TEST_F(FluidRecord, LibraryFluidsOfTheStandardDatabase) {
         {86, CFluid::kViscosity, 3.037f, 0.061f},                // 30 deg. C
         {104, CFluid::kViscosity, 2.319f, 0.046f},               // 40 deg. C
         {40, CFluid::kVaporPressure, 0.756f * 0.12173f, 1e-5f},  // Raoult's law on IF97 water
+        // Below freezing the solution is liquid: water's pressure over supercooled liquid
+        // (Murphy & Koop 2005), not over ice, which lies 16 % lower at 0 F.
+        {0, CFluid::kVaporPressure, 0.756f * 0.022004f, 2e-5f},
+        {20, CFluid::kVaporPressure, 0.756f * 0.053868f, 3e-5f},
         {32, CFluid::kSpecificHeat, 3.28f * kBtuPerKJ, 0.01f},   // 0 deg. C
         {212, CFluid::kSpecificHeat, 3.67f * kBtuPerKJ, 0.01f},  // 100 deg. C
         {68, CFluid::kThermalConductivity, 0.389f * kBtuHrFtPerW, 0.003f}}},

@@ -92,7 +92,11 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
     const QString text = label->buddy() ? Shown(label->text()) : label->text();
     const QRect room = label->contentsRect();
-    if (label->wordWrap()) {
+    // A path label shortens its text in the middle to the room it has: only its height counts.
+    const auto* model = dynamic_cast<const ui::Label*>(&c);
+    if (model && model->elideMiddle) {
+      if (fm.height() > room.height()) report(text, fm.height(), room.height(), "height");
+    } else if (label->wordWrap()) {
       const int need = label->heightForWidth(label->width());
       if (need > label->height()) report(text, need, label->height(), "height");
     } else {

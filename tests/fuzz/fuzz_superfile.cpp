@@ -1,0 +1,36 @@
+// Fuzz target: a superfile opened through File Open, the user agreeing to every question and
+// choosing a fresh folder whenever asked, so that the model and each database in it are extracted,
+// checked against the connected databases and the model opened.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "common/GLOBAL.h"
+#include "model/GRAPHICS_Clear.h"
+#include "platform/ui/Harness.h"
+#include "tests/fuzz/FuzzProject.h"
+#include "workspace/DIALOG_SuperFile.h"
+#include "workspace/WORKMOD.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::WriteInput("fuzz.qsf", data, size);
+  const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgram()) / "extracted";
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder, ec);
+  // Windows the script does not answer are passed over: only the reader is under test.
+  ui::test::Harness h;
+  h.onFailure = [](const std::string&) {};
+  h.onFolderDialog().returns(folder.string());
+  h.onFolderDialog().returns(folder.string());
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "fuzz.qsf";
+  DIALOG::OpenSuperfile();
+  return 0;
+}
