@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 
 #include "common/COMMON.h"
@@ -701,6 +702,9 @@ void BM_MemoryByStage(benchmark::State& state) {
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();
   for (auto _ : state) {
+    // The model built to write the file is gone; its freed memory goes back to the system so that
+    // each stage's growth is its own.
+    malloc_trim(0);
     const Resident before = ResidentMemory();
     GLOBAL::ModelFilePath = path;
     std::int16_t result = 0;
