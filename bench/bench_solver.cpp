@@ -627,15 +627,21 @@ BENCHMARK(BM_GridSolve)
     ->ArgsProduct({{1000, 9999}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The 9,999-pipe square Hazen-Williams grid written as a model file of that name in the
+// temporary folder; returns its path.
+std::string WriteSquareGridFile(const std::string& name) {
+  BuildModelGrid(GridCase{9999, false, false, true});
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = name;
+  DIALOG::WriteModelFile(nullptr, 0, true);
+  return path;
+}
+
 // Opening the 9,999-pipe square grid from its model file, the run's set-up and its first
 // solution, each timed (milliseconds per round).
 void BM_OpenSetUpAndSolve(benchmark::State& state) {
-  const GridCase c{9999, false, false, true};
-  BuildModelGrid(c);
-  const std::string path = (std::filesystem::temp_directory_path() / "bench_solver_open.qrl").string();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "bench_solver_open.qrl";
-  DIALOG::WriteModelFile(nullptr, 0, true);
+  const std::string path = WriteSquareGridFile("bench_solver_open.qrl");
   using Clock = std::chrono::steady_clock;
   double open = 0.0, setUp = 0.0, solve = 0.0;
   std::int64_t rounds = 0;
@@ -692,12 +698,7 @@ Resident ResidentMemory() {
 }
 
 void BM_MemoryByStage(benchmark::State& state) {
-  const GridCase c{9999, false, false, true};
-  BuildModelGrid(c);
-  const std::string path = (std::filesystem::temp_directory_path() / "bench_solver_memory.qrl").string();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "bench_solver_memory.qrl";
-  DIALOG::WriteModelFile(nullptr, 0, true);
+  const std::string path = WriteSquareGridFile("bench_solver_memory.qrl");
   SOLVMOD::ClearLegObjects();
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();
