@@ -11,14 +11,19 @@
 // at the drain's pressure and drained through a pressure-reducing control valve (20 psia) at the
 // far corner; pipes in
 // Hazen-Williams (C 130) or Darcy-Weisbach (roughness 0.00015 ft, Colebrook); water at constant
-// properties. It times the solution from the first guesses (initialization and steady loop) after
-// the run's set-up and reports flow passes and pressure iterations. BM_OpenSetUpAndSolve opens the
+// properties. Each round sets the run up and solves the grid from its first guesses (initialization
+// and steady loop); it reports the CPU time of the set-up (setup_ms) and of the solve (solve_ms),
+// each the lowest of the rounds, with the flow passes and pressure iterations. BM_OpenSetUpAndSolve opens the
 // 9,999-pipe square grid from its model file and runs it as the Run command does, split into
-// opening, set-up and first solution.
+// opening, set-up and first solution. BM_MemoryByStage reports the resident memory of the process
+// after each stage of the same road (open, set-up and solve, the Output window's pipe and junction
+// tables) and its peak; run it alone (--benchmark_filter=BM_MemoryByStage) so that no other grid
+// is in memory.
 //
 // With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
 // network as a model file and as an input file of the reference network solver, with this
-// solver's best time, iterations and junction heads, for scripts/bench_peer.py to compare.
+// solver's set-up and best solve times, iterations and junction heads, for scripts/bench_peer.cjs to
+// compare.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +36,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
+#include <time.h>
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
@@ -46,6 +54,11 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Harness.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/QuadraticPump.h"
@@ -461,6 +474,7 @@ GridModel BuildModelGrid(const GridCase& c) {
 // The run's set-up up to the first guesses, as the run driver does it; false when it failed.
 bool SetUpRun() {
   SOLVMOD::RunStatus = 0;
+  SOLVMOD::ResetJunctionStates(true);
   SOLVMOD::SetupSystemConstants();
   SOLVMOD::SetupInitialSolverData(1, true);
   SOLVMOD::SetupModelForRun(true, false, true);
@@ -468,8 +482,17 @@ bool SetUpRun() {
   return SOLVMOD::CheckFlowPaths(false);
 }
 
-// The first guesses and the steady solution; false when it did not converge.
+// CPU time of the process in milliseconds.
+double CpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// The first guesses and the steady solution; false when it did not converge. The relaxation
+// starts where the set-up put it, so that every solve after one set-up is the same work.
 bool SolveFromFirstGuesses() {
+  SOLVMOD::SetupRelaxation(false);
   SOLVMOD::InitializeModel(false);
   if (SOLVMOD::RunStatus != 0) return false;
   SOLVMOD::ResolveKnownFlowLegs();
@@ -533,9 +556,9 @@ void WritePeerInput(const GridCase& c, const GridModel& model, const std::string
 }
 
 // This solver's figures and heads of one network (gauge feet of water at each junction).
-void WriteOwnFigures(const GridCase& c, const std::string& dir, double bestMs) {
+void WriteOwnFigures(const GridCase& c, const std::string& dir, double setUpMs, double bestMs) {
   std::ofstream figures(dir + "/" + CaseName(c) + ".own", std::ios::trunc);
-  figures << "pipes " << GLOBAL::NumPipes << "\nms " << bestMs << "\nflow_passes " << SOLVMOD::TotalFlowIterations
+  figures << "pipes " << GLOBAL::NumPipes << "\nsetup_ms " << setUpMs << "\nms " << bestMs << "\nflow_passes " << SOLVMOD::TotalFlowIterations
           << "\npressure_iterations " << SOLVMOD::TotalPressureIterations << "\n";
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
@@ -555,42 +578,70 @@ void BM_GridSolve(benchmark::State& state) {
     DIALOG::WriteModelFile(nullptr, 0, true);
     WritePeerInput(c, model, std::string(peerDir) + "/" + CaseName(c) + ".inp");
   }
+  // Every round starts from the set-up's state: a solve may change junction states (a control
+  // valve that opens fully) and rebuild the legs, which the next solve must not inherit.
+  double setUpMs = 1e30;
   double best = 1e30;
+  std::int32_t firstPasses = -1, firstIterations = -1;
+  bool varied = false;
   for (auto _ : state) {
     state.PauseTiming();
+    const double s0 = CpuMs();
     const bool ready = SetUpRun();
+    setUpMs = std::min(setUpMs, CpuMs() - s0);
     state.ResumeTiming();
     if (!ready) {
       state.SkipWithError("the set-up failed");
       return;
     }
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = CpuMs();
     const bool solved = SolveFromFirstGuesses();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    best = std::min(best, CpuMs() - t0);
     if (!solved) {
       state.SkipWithError(("the grid did not solve, status " + std::to_string(SOLVMOD::RunStatus)).c_str());
       return;
     }
+    if (firstPasses < 0) {
+      firstPasses = SOLVMOD::TotalFlowIterations;
+      firstIterations = SOLVMOD::TotalPressureIterations;
+    } else if (firstPasses != SOLVMOD::TotalFlowIterations || firstIterations != SOLVMOD::TotalPressureIterations) {
+      varied = true;  // a round did other work than the first: state the set-up does not reset
+    }
   }
+  state.counters["rounds_varied"] = varied ? 1.0 : 0.0;
   state.counters["pipes"] = GLOBAL::NumPipes;
+  state.counters["setup_ms"] = setUpMs;
+  state.counters["solve_ms"] = best;
   state.counters["flow_passes"] = SOLVMOD::TotalFlowIterations;
   state.counters["pressure_iterations"] = SOLVMOD::TotalPressureIterations;
-  if (peerDir && *peerDir) WriteOwnFigures(c, peerDir, best);
+  if (peerDir && *peerDir) {
+    // The lowest over the repetitions of the run counts.
+    static std::map<std::string, std::pair<double, double>> lowest;
+    auto [it, added] = lowest.try_emplace(CaseName(c), setUpMs, best);
+    if (!added) it->second = {std::min(it->second.first, setUpMs), std::min(it->second.second, best)};
+    WriteOwnFigures(c, peerDir, it->second.first, it->second.second);
+  }
 }
 BENCHMARK(BM_GridSolve)
     ->ArgNames({"pipes", "long", "pump", "hw"})
     ->ArgsProduct({{1000, 9999}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The 9,999-pipe square Hazen-Williams grid written as a model file of that name in the
+// temporary folder; returns its path.
+std::string WriteSquareGridFile(const std::string& name) {
+  BuildModelGrid(GridCase{9999, false, false, true});
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = name;
+  DIALOG::WriteModelFile(nullptr, 0, true);
+  return path;
+}
+
 // Opening the 9,999-pipe square grid from its model file, the run's set-up and its first
 // solution, each timed (milliseconds per round).
 void BM_OpenSetUpAndSolve(benchmark::State& state) {
-  const GridCase c{9999, false, false, true};
-  BuildModelGrid(c);
-  const std::string path = (std::filesystem::temp_directory_path() / "bench_solver_open.qrl").string();
-  GLOBAL::ModelFilePath = path;
-  GLOBAL::ModelFileName = "bench_solver_open.qrl";
-  DIALOG::WriteModelFile(nullptr, 0, true);
+  const std::string path = WriteSquareGridFile("bench_solver_open.qrl");
   using Clock = std::chrono::steady_clock;
   double open = 0.0, setUp = 0.0, solve = 0.0;
   std::int64_t rounds = 0;
@@ -627,5 +678,72 @@ void BM_OpenSetUpAndSolve(benchmark::State& state) {
   state.counters["solve_ms"] = solve / static_cast<double>(rounds);
 }
 BENCHMARK(BM_OpenSetUpAndSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The process's resident memory now and at its peak, in MB (from the kernel's status file).
+struct Resident {
+  double now = 0.0;
+  double peak = 0.0;
+};
+Resident ResidentMemory() {
+  Resident r;
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    double kb = 0.0;
+    if (key == "VmRSS:" && status >> kb) r.now = kb / 1024.0;
+    else if (key == "VmHWM:" && status >> kb) r.peak = kb / 1024.0;
+    status.ignore(1 << 20, '\n');
+  }
+  return r;
+}
+
+void BM_MemoryByStage(benchmark::State& state) {
+  const std::string path = WriteSquareGridFile("bench_solver_memory.qrl");
+  SOLVMOD::ClearLegObjects();
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  for (auto _ : state) {
+    // The model built to write the file is gone; its freed memory goes back to the system so that
+    // each stage's growth is its own.
+    malloc_trim(0);
+    const Resident before = ResidentMemory();
+    GLOBAL::ModelFilePath = path;
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    const Resident opened = ResidentMemory();
+    if (result != 0 || GLOBAL::NumPipes < 9000) {
+      state.SkipWithError("the model was not read back whole");
+      return;
+    }
+    if (!SetUpRun() || !SolveFromFirstGuesses()) {
+      state.SkipWithError("the model did not solve");
+      return;
+    }
+    const Resident solved = ResidentMemory();
+    {
+      ui::test::Harness harness;
+      OutputForm form(harness);
+      SOLVMOD::SortPipesAndJunctionsByNumber();
+      SOLVMOD::PipeOutputRows.GridType = 2;
+      SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
+      SOLVMOD::JunctionOutputRows.GridType = 1;
+      SOLVMOD::BuildOutputRowMap(SOLVMOD::JunctionOutputRows);
+      SOLVMOD::FillPipeTables(true, -1);
+      SOLVMOD::FillJunctionTables(true, -1);
+      benchmark::DoNotOptimize(form.GRD_PipeOutput.rows());
+      const Resident shown = ResidentMemory();
+      state.counters["base_MB"] = before.now;
+      state.counters["open_MB"] = opened.now - before.now;
+      state.counters["solve_MB"] = solved.now - opened.now;
+      state.counters["output_MB"] = shown.now - solved.now;
+      state.counters["resident_MB"] = shown.now;
+      state.counters["peak_MB"] = shown.peak;
+      state.counters["pipes"] = GLOBAL::NumPipes;
+    }
+    SOLVMOD::ClearMSOutputs();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_MemoryByStage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -3,36 +3,37 @@
 #   scripts/bench.sh                 every benchmark program
 #   scripts/bench.sh solver [args]   one program (bench_solver), with Google Benchmark's options
 #   scripts/bench.sh solver --peer   the grid solutions side by side with the reference network
-#                                    solver (its Python toolkit, installed into build-release/)
+#                                    solver (its WebAssembly build from npm, installed into
+#                                    build-release/peer-js/), both timed in CPU time on one core
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
 if [ "${1:-}" = solver ] && [ "${2:-}" = --peer ]; then
   shift 2
+  bash scripts/setup.sh peer
   bash scripts/release-tree.sh bench_solver
   peer_dir=build-release/peer-networks
+  peer_js=build-release/peer-js
   rm -rf "$peer_dir"
-  mkdir -p "$peer_dir"
-  # One pinned CPU for both solvers; the lowest of several rounds counts.
-  cpu=(taskset -c 0)
-  command -v taskset >/dev/null || cpu=()
-  RUREVUV_PEER_DIR="$peer_dir" "${cpu[@]}" build-release/bin/bench_solver \
-    --benchmark_filter=BM_GridSolve --benchmark_repetitions=3 "$@"
-  venv=build-release/peer-venv
-  if ! { [ -x "$venv/bin/python" ] && "$venv/bin/python" -c "import epanet.toolkit" 2>/dev/null; }; then
-    python3 -m venv "$venv"
-    if ! "$venv/bin/python" -m pip install --quiet "owa-epanet==2.3.5"; then
-      echo "bench.sh: the reference solver's toolkit (owa-epanet 2.3.5) could not be installed:" >&2
-      echo "  the Python package registry (pypi.org) is not reachable from this machine." >&2
-      echo "  The networks are written in $peer_dir (model files and the peer's input files);" >&2
-      echo "  no side-by-side figures were taken." >&2
+  mkdir -p "$peer_dir" "$peer_js"
+  if ! [ -f "$peer_js/node_modules/epanet-js/package.json" ] ||
+     ! grep -q '"version": "0.9.0"' "$peer_js/node_modules/epanet-js/package.json"; then
+    [ -f "$peer_js/package.json" ] || echo '{ "private": true }' > "$peer_js/package.json"
+    if ! npm install --prefix "$peer_js" --no-audit --no-fund --silent epanet-js@0.9.0; then
+      echo "bench.sh: the reference solver's package (epanet-js 0.9.0) could not be installed from npm;" >&2
+      echo "  the networks are written in $peer_dir; no side-by-side figures were taken." >&2
       exit 1
     fi
   fi
-  "${cpu[@]}" "$venv/bin/python" scripts/bench_peer.py "$peer_dir"
+  # One pinned CPU for both solvers (BENCH_CPU, default 5); the lowest of several rounds counts.
+  cpu=(taskset -c "${BENCH_CPU:-5}")
+  command -v taskset >/dev/null || cpu=()
+  RUREVUV_PEER_DIR="$peer_dir" "${cpu[@]}" build-release/bin/bench_solver \
+    --benchmark_filter=BM_GridSolve --benchmark_repetitions=3 "$@"
+  "${cpu[@]}" node scripts/bench_peer.cjs "$peer_js" "$peer_dir"
   exit 0
 fi
+bash scripts/setup.sh
 if [ $# -gt 0 ]; then
   topic="$1"
   shift

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build dependencies with apt, only what is missing. Safe to run again.
+#   scripts/setup.sh        the build dependencies
+#   scripts/setup.sh peer   also Node.js, for the side-by-side solver benchmark (scripts/bench.sh)
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,10 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev
 )
+if [ "${1:-}" = peer ]; then
+  packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
