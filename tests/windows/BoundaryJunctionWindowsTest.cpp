@@ -324,6 +324,38 @@ namespace {
 // above) drains through 100 ft of 0.5 ft pipe to 14.7 psia. Over the first step of 10 s the
 // flow m0 that the 20 ft of liquid drives leaves the tank: the volume table gives the level h1
 // that holds what is left, and the flow of the second step is the one h1 drives.
+// The right button on a pipe number of a junction's pipe table shows that pipe's data until it
+// is released; below the last row it shows nothing.
+TEST_F(BoundaryWindowTest, RightButtonOnAPipeNumberShowsThePipesData) {
+  BuildLine({2, 4}, 1);
+  const auto pressOn = [&](ui::FlexGrid& g, User& u, bool expectPopup) {
+    const ui::Twips y = g.rowHeight(0) + g.rowHeight(1) / 2;
+    if (expectPopup) {
+      h.onModal<PopupDisplayForm>([](PopupDisplayForm& p, User& v) {
+        EXPECT_EQ(p.Title(), " Pipe 1");
+        v.click(p.PIC_Text);
+      });
+    }
+    u.mouseDown(g, ui::RightButton, 100, expectPopup ? y : y + 20 * g.rowHeight(1));
+    u.mouseUp(g, ui::RightButton, 100, y);
+  };
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    pressOn(f.GRD_PipeData, u, true);
+    pressOn(f.GRD_PipeData, u, false);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    pressOn(f.Losses.GRD_PipeData, u, true);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
 TEST_F(BoundaryWindowTest, TankVolumeTableSetsTheLevelOfTheNextStep) {
   BuildLine({2, 4}, 1);
   Jct(2).TypedSlot<CJctPressureKnown>(4)->Stagnation = 0;

@@ -341,7 +341,7 @@ void HexForm::OnHeatRateGridAfterEdit(int row) {
       const std::int16_t flow = Junction::FindFlowParameterByName(text);
       if (flow >= 0 && flow <= 1 && flow != x.HeatRateFlowType) {
         x.HeatRateFlowType = flow;
-        const std::string unit = COMPDATA::InputPrefs.PreferredUnits[flow == 0 ? Units::kVolFlow : Units::kMassFlow];
+        const std::string unit = COMPDATA::GetDefaultFlowUnits(flow);
         if (row + 1 < g.rows()) g.setTextMatrix(row + 1, 1, unit);
         x.HeatRateFlowUnits = unit;
       }

@@ -45,10 +45,10 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   using ui::lay::Grid;
   using ui::lay::Row;
   using ui::lay::Stretch;
-  FRM_OrificeType.setLayout(Column({OPT_OrificeType[0], Row({OPT_OrificeType[1], LBL_R_D, TXT_R_D}), OPT_OrificeType[2]}));
+  FRM_OrificeType.setLayout(Column({OPT_OrificeType[0], Row({OPT_OrificeType[1], LBL_R_D, TXT_R_D}), OPT_OrificeType[2],
+                                     Row({LBL_PipeGeometryHeader, LBL_PipeGeometry})}));
   FRM_OrificeDimensions.setLayout(Column({Row({OPT_FlowAreaType[0], OPT_FlowAreaType[1]}), Row({TXT_FlowArea, CMB_FlowAreaUnits}),
-                                          ui::lay::Grid({{LBL_PipeGeometryHeader, LBL_PipeGeometry},
-                                                         {LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream},
+                                          ui::lay::Grid({{LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream},
                                                          {LBL_AreaRatioDownstreamHeader, LBL_AreaRatioDownstream}})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   FRM_ExitOrifice.setLayout(Column({Row({OPT_BackPressureType[0], OPT_BackPressureType[1]}),

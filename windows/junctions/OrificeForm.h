@@ -20,8 +20,9 @@ class OrificeForm : public LossComponentWindow {
   ui::ControlArray<ui::OptionButton> OPT_FlowAreaType{FRM_OrificeDimensions, "OPT_FlowAreaType", {"A&rea", "D&iameter"}};
   ui::TextBox TXT_FlowArea{FRM_OrificeDimensions, "TXT_FlowArea"};
   ui::ComboBox CMB_FlowAreaUnits{FRM_OrificeDimensions, "CMB_FlowAreaUnits"};
-  ui::Label LBL_PipeGeometryHeader{FRM_OrificeDimensions, "LBL_PipeGeometryHeader", "Connecting Pipe Geometry:"};
-  ui::Label LBL_PipeGeometry{FRM_OrificeDimensions, "LBL_PipeGeometry", "Unspecified"};
+  // Shown in the type frame, whose last row is free.
+  ui::Label LBL_PipeGeometryHeader{FRM_OrificeType, "LBL_PipeGeometryHeader", "Connecting Pipe Geometry:"};
+  ui::Label LBL_PipeGeometry{FRM_OrificeType, "LBL_PipeGeometry", "Unspecified"};
   ui::Label LBL_AreaRatioUpstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioUpstreamHeader", "Area Ratio, Orifice/Upstream:"};
   ui::Label LBL_AreaRatioUpstream{FRM_OrificeDimensions, "LBL_AreaRatioUpstream", "Undefined"};
   ui::Label LBL_AreaRatioDownstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioDownstreamHeader", "Area Ratio, Orifice/Downstream:"};

@@ -53,6 +53,14 @@ std::unique_ptr<ui::Form> SystemProperties(ui::Backend& b, int source, int tab) 
   return f;
 }
 
+// The viscosity model page of a non-settling slurry model, which offers the fittings' correction.
+std::unique_ptr<ui::Form> NonSettlingViscosity(ui::Backend& b) {
+  WORKMOD::SlurryModulesAccess = 3;
+  auto f = SystemProperties(b, SystemPropertiesForm::kUnspecified, 2);
+  WORKMOD::SlurryModulesAccess = 0;
+  return f;
+}
+
 // The window with the slurry model on: the basic water slurry with typed sand (source 1) or a
 // database solid (source 2) calculated, or the advanced input on its fluid page.
 std::unique_ptr<ui::Form> Slurry(ui::Backend& b, bool advanced, int solidsSource) {
@@ -156,6 +164,7 @@ const WindowRegistration kFluidWindows{{
     {"SystemPropertiesForm-Unspecified", [](ui::Backend& b) { return SystemProperties(b, 0, 0); }},
     {"SystemPropertiesForm-Steam", [](ui::Backend& b) { return SystemProperties(b, 4, 0); }},
     {"SystemPropertiesForm-ViscosityModel", [](ui::Backend& b) { return SystemProperties(b, 1, 2); }},
+    {"SystemPropertiesForm-NonSettlingViscosity", NonSettlingViscosity},
     {"SystemPropertiesForm-SystemData", [](ui::Backend& b) { return SystemProperties(b, 1, 3); }},
     {"SystemPropertiesForm-WaterSlurry", [](ui::Backend& b) { return Slurry(b, false, 1); }},
     {"SystemPropertiesForm-SlurryDatabaseSolid", [](ui::Backend& b) { return Slurry(b, false, 2); }},
