@@ -10,6 +10,7 @@
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
@@ -105,6 +106,11 @@ bool ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fie
 }  // namespace
 
 namespace {
+
+// Set while a record of an older model file is read (OlderJctRecords::UpgradeRecord): the
+// records that other callers hand over with the version of a converted file are of the present
+// layout.
+bool g_readingOlderRecord = false;
 
 // The check valve's type part of the older layout in the order of the first present one: the
 // older part begins with the valve's kind, and keeps its re-open option and value (and a second
@@ -318,7 +324,7 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   f.jctType = recordType;
   // Files of version 5 and earlier have neither the product code nor the layout version: their
   // type parts are of layout 0.
-  const bool olderLayout = OlderJctRecords::IsOlderLayout(convertFromVer);
+  const bool olderLayout = g_readingOlderRecord && OlderJctRecords::IsOlderLayout(convertFromVer);
   in.Int(f.number);
   if (olderLayout) {
     f.dataVersion = 0;
@@ -739,7 +745,15 @@ bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVers
   CJctCommon scratch;
   scratch.ThisIsATempObj = true;
   scratch.InitializeJctType(type);
-  if (!scratch.ParseData(record, false, fileVersion, errorText)) return false;
+  g_readingOlderRecord = true;
+  const bool read = scratch.ParseData(record, false, fileVersion, errorText);
+  g_readingOlderRecord = false;
+  if (!read) return false;
+  // The older records leave a pump's efficiency units unnamed when it has no efficiency data; an
+  // efficiency is a percentage.
+  if (CJctPump* pump = type == 17 ? scratch.TypedSlot<CJctPump>(17) : nullptr) {
+    if (pump->PowerType == 0 && !CommonStrings::IsTextSpecified(pump->PowerUnits)) pump->PowerUnits = "Percent";
+  }
   // A reservoir of the older layout has its surface at the junction's elevation; the scratch
   // junction is no junction of the model, so the reservoir cannot take it from there itself.
   if (CJctReservoir* reservoir = type == 2 ? scratch.TypedSlot<CJctReservoir>(2) : nullptr) {

@@ -154,9 +154,6 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readText(FlowUnits);
   readInt(PowerType);
   readText(PowerUnits);
-  // Records of the older layout leave the efficiency units unnamed when the pump has no
-  // efficiency data; an efficiency is a percentage.
-  if (dataVersion == 0 && PowerType == 0 && !CommonStrings::IsTextSpecified(PowerUnits)) PowerUnits = "Percent";
 
   // Every count is checked against its limit and the fields left before anything is made.
   auto fieldsLeft = [&line, &position]() -> std::int32_t {

@@ -20,6 +20,7 @@
 #include "convert/RecordFields.h"
 #include "convert/frmVUDConverter.h"
 #include "app/StartForm.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
@@ -239,7 +240,9 @@ TEST_F(ConverterRun, ConvertedSettingsAndUserDatabaseReachTheProgramUnderItsName
   StartForm::SetInitialFileNames();
   ASSERT_EQ(fs::path(GLOBAL::SettingsFilePath), user_ / "Rurevuv7.ini");
   const std::string settings = ReadText(GLOBAL::SettingsFilePath);
-  EXPECT_EQ(settings.rfind("VUD RUREVUV 7.0 INI FILE\r\n[Highlight]\r\n", 0), 0u) << settings;
+  // The program's own title line, then the converted file from its second line on.
+  const std::string title = CommonStrings::ToUpper(GLOBAL::ProductKeyName) + " INI FILE";
+  EXPECT_EQ(settings.rfind(title + "\r\n[Highlight]\r\n", 0), 0u) << settings;
   OUTPUT::InitOutputParams();
   WORKMOD::SlurryModulesAccess = 0;
   OutputControlData record;
