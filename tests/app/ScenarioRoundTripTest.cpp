@@ -32,6 +32,7 @@
 #include "scenarios/windows/BatchManagerForm.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
 #include "solver/IterateForm.h"
+#include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -334,6 +335,44 @@ TEST_F(ScenarioRoundTripTest, UndefinedMaterialsAndFittingsAreReportedAsTheScena
     EXPECT_EQ(ids, c.idsAfter);
     SwitchTo(kBase);  // the scenario keeps what the answer left
   }
+}
+
+// Analysis > Solution Control in a child scenario: "Same As Parent" shows the parent's values of
+// the chosen part; OK keeps them. In the base scenario there is no parent to copy from.
+TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
+  Open(Fixture("Scenario Tree.qrl"));
+  const auto parentIterations = COMPDATA::SolutionControl.MaxIterations;
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+
+  SwitchTo(kSlow);
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, User& u) {
+    ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_MaxIterations, "77");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::SolutionControl.MaxIterations, 77);
+  h.onModal<SolutionControlForm>([&](SolutionControlForm& f, User& u) {
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    h.onPopup("Solution Control").choose(1);  // tolerances only: the iterations stay
+    u.click(f.BTN_SameAsParent);
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    h.onPopup("Solution Control").choose(3);  // the iteration limit
+    u.click(f.BTN_SameAsParent);
+    EXPECT_EQ(f.TXT_MaxIterations.text(), std::to_string(parentIterations));
+    EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, 77) << "the settings change only with OK";
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, parentIterations);
 }
 
 }  // namespace
