@@ -36,6 +36,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -373,6 +374,29 @@ TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
   main->Dispatch(1301);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, parentIterations);
+}
+
+// A double-click on a data row of the Output window's pipe table opens that pipe's window; a
+// double-click on the header row opens no property window.
+TEST_F(ScenarioRoundTripTest, DoubleClickOnAnOutputRowOpensThatPipesWindow) {
+  Open(Fixture("Scenario Tree.qrl"));
+  Run();
+  ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+  ASSERT_GT(grid.rows(), 2);
+  const auto index = static_cast<std::int16_t>(ui::ToInt(grid.rowData(2)));
+  ASSERT_GT(index, 0);
+  std::int16_t opened = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    opened = f.CurrentPipeIndex;
+    u.click(f.BTN_Cancel);
+  });
+  // The row is clicked, the button comes up over it (the table remembers where), and the second
+  // click of the double-click follows.
+  h.user().clickCell(grid, 2, 1);
+  h.user().mouseUp(grid, 1, 100, grid.rowHeight(0) * 2.5);
+  grid.DblClick();
+  h.verifyAllConsumed();
+  EXPECT_EQ(opened, index);
 }
 
 }  // namespace
