@@ -14,7 +14,6 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
-#include "model/optimization/CostLoading.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "scenarios/CScenario.h"
@@ -68,20 +67,6 @@ std::string CScenario::LoadScenarioRecords() {
   Optimization::OptControl = ScenarioOptControl;
   LoadStep(step, "Setting Cost Settings");
   Optimization::Objective = ScenarioCostSettings;
-  Optimization::CopyOptimizationControlToObjective();
-  {
-    CostLoading::EnergyPrice price;
-    Optimization::ObjectiveData& objective = Optimization::Objective;
-    price.Source = objective.EnergyCostSource;
-    price.Cost = objective.EnergyCost;
-    price.Units = objective.EnergyCostUnits;
-    price.PerUnits = objective.EnergyCostPerUnits;
-    CostLoading::ReadEnergyCostSettings(price);
-    objective.EnergyCostSource = price.Source;
-    objective.EnergyCost = price.Cost;
-    objective.EnergyCostUnits = price.Units;
-    objective.EnergyCostPerUnits = price.PerUnits;
-  }
   Optimization::UpdateOptimizationChecklistStatus();
   LoadStep(step, "Setting VRK Control");
   Optimization::VrkSearchControl = ScenarioVrkSearchControl;

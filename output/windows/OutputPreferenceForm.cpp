@@ -60,6 +60,14 @@ std::string PrefLower(std::string text) {
   return text;
 }
 
+// Whether a table's list holds a parameter.
+bool FindListed(const OutputControlData::ChosenParams& list, std::int16_t id) {
+  for (std::int16_t i = 1; i <= list.Count(); ++i) {
+    if (list.Params[static_cast<std::size_t>(i)] == id) return true;
+  }
+  return false;
+}
+
 bool PrefUnitsSpecified(const std::string& units) {
   const std::string t = CommonStrings::TrimBlanks(units);
   return !t.empty() && t != "None" && t != "(None)" && t != "NA";
@@ -383,18 +391,19 @@ void OutputPreferenceForm::OnAdd() {
     const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
     return static_cast<std::size_t>(kMoneyFamily) < preferred.size() ? preferred[kMoneyFamily] : std::string();
   };
-  bool any = false;
+  bool any = false, stopped = false;
   int lastRow = 0, after = insertRow_;
-  for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) {
+  for (int i = 0; i < LST_OutputTypeParameters.listCount() && !stopped; ++i) {
     if (!LST_OutputTypeParameters.selected(i)) continue;
     const std::int16_t id = static_cast<std::int16_t>(LST_OutputTypeParameters.itemData(i));
     const COutputParam* p = OUTPUT::FindOutputParam(kind_, id);
     if (!p) continue;
     std::string units;
     if (kind_ == 24) {
-      if (OUTPUT::FindOutputParamIndex(kind_, id) > 0) {
+      if (FindListed(*list, id)) {
         COMMON::ShowMessageBox("Cost Report parameters can only be added once.", COMMON::kMsgExclamation);
-        break;
+        stopped = true;
+        continue;
       }
       if (p->UnitType == kMoneyFamily && p->UsesUnits) units = moneyUnits();
     }
@@ -414,7 +423,7 @@ void OutputPreferenceForm::OnAdd() {
     }
   }
   if (!any) {
-    COMMON::ShowMessageBox("No parameters were selected to Add.", COMMON::kMsgInformation);
+    if (!stopped) COMMON::ShowMessageBox("No parameters were selected to Add.", COMMON::kMsgInformation);
     return;
   }
   MarkInsertionRow(false);

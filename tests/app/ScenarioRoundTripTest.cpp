@@ -32,9 +32,11 @@
 #include "scenarios/windows/BatchManagerForm.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
 #include "solver/IterateForm.h"
+#include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -334,6 +336,67 @@ TEST_F(ScenarioRoundTripTest, UndefinedMaterialsAndFittingsAreReportedAsTheScena
     EXPECT_EQ(ids, c.idsAfter);
     SwitchTo(kBase);  // the scenario keeps what the answer left
   }
+}
+
+// Analysis > Solution Control in a child scenario: "Same As Parent" shows the parent's values of
+// the chosen part; OK keeps them. In the base scenario there is no parent to copy from.
+TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
+  Open(Fixture("Scenario Tree.qrl"));
+  const auto parentIterations = COMPDATA::SolutionControl.MaxIterations;
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+
+  SwitchTo(kSlow);
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, User& u) {
+    ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_MaxIterations, "77");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::SolutionControl.MaxIterations, 77);
+  h.onModal<SolutionControlForm>([&](SolutionControlForm& f, User& u) {
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    h.onPopup("Solution Control").choose(1);  // tolerances only: the iterations stay
+    u.click(f.BTN_SameAsParent);
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    h.onPopup("Solution Control").choose(3);  // the iteration limit
+    u.click(f.BTN_SameAsParent);
+    EXPECT_EQ(f.TXT_MaxIterations.text(), std::to_string(parentIterations));
+    EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, 77) << "the settings change only with OK";
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, parentIterations);
+}
+
+// A double-click on a data row of the Output window's pipe table opens that pipe's window; a
+// double-click on the header row opens no property window.
+TEST_F(ScenarioRoundTripTest, DoubleClickOnAnOutputRowOpensThatPipesWindow) {
+  Open(Fixture("Scenario Tree.qrl"));
+  Run();
+  ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+  ASSERT_GT(grid.rows(), 2);
+  const auto index = static_cast<std::int16_t>(ui::ToInt(grid.rowData(2)));
+  ASSERT_GT(index, 0);
+  std::int16_t opened = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    opened = f.CurrentPipeIndex;
+    u.click(f.BTN_Cancel);
+  });
+  // The row is clicked, the button comes up over it (the table remembers where), and the second
+  // click of the double-click follows.
+  h.user().clickCell(grid, 2, 1);
+  h.user().mouseUp(grid, 1, 100, grid.rowHeight(0) * 2.5);
+  grid.DblClick();
+  h.verifyAllConsumed();
+  EXPECT_EQ(opened, index);
 }
 
 }  // namespace

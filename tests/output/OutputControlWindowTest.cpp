@@ -95,7 +95,7 @@ TEST_F(OutputControlWindowTest, EditsGoIntoTheRecordAndCancelPutsItBack) {
     EXPECT_EQ(pipes.Params[3], 4);
     EXPECT_EQ(pipes.Params[4], 8);
     EXPECT_EQ(g.rows(), 5);
-    h.expectMessage("No parameters were selected to Add.", ui::MsgOK);
+    h.expectMessage("No parameters are selected for adding.", ui::MsgOK);
     h.user().click(f.BTN_AddOutputParam);
 
     // Units edited in the grid, from the family's units in use.
@@ -309,6 +309,42 @@ TEST_F(OutputControlWindowTest, DescriptionBoxShowsHeaderAbbreviationAndDescript
   EXPECT_NE(printed.find("Description: |"), std::string::npos) << printed;
   f.ShowParamDescription(0);
   EXPECT_TRUE(f.PIC_OutParamDescription.canvas.persistent().texts().empty());
+  h.user().click(f.BTN_Cancel);
+}
+
+// The cost report: a new money column takes the unit of the money columns already shown (not
+// the preferred one), and a parameter already listed stops the Add with a warning, keeping what
+// was added before it.
+TEST_F(OutputControlWindowTest, CostReportColumnsShareTheirMoneyUnitAndAreAddedOnce) {
+  auto& costs = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+  costs.Add(1, "");
+  costs.Add(10, "U.S. Dollars");  // Material Costs
+  COMPDATA::InputPrefs.PreferredUnits[20] = "Euro";
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  h.user().selectTab(f.TBS_OutputType, f.TBS_OutputType.indexOf("ot24"));
+  ASSERT_EQ(f.CurrentKind(), 24);
+  const auto name = [](int id) { return COMPDATA::CostReportParams[static_cast<std::size_t>(id)].OutputCtrlName; };
+  ASSERT_GE(AvailableIndex(f, name(11)), 0);
+  f.LST_OutputTypeParameters.setSelected(AvailableIndex(f, name(11)), true);  // Installation Costs
+  h.user().click(f.BTN_AddOutputParam);
+  ASSERT_EQ(costs.Count(), 3);
+  EXPECT_EQ(costs.Params[3], 11);
+  EXPECT_EQ(costs.Units[3], "U.S. Dollars");
+
+  // Installation Costs again, between two new ones: the one above it is added, the Add stops
+  // there.
+  for (int id : {2, 11, 13}) {
+    const int at = AvailableIndex(f, name(id));
+    ASSERT_GE(at, 0) << id;
+    f.LST_OutputTypeParameters.setSelected(at, true);
+  }
+  h.expectMessage("Cost Report parameters can only be added once.", ui::MsgOK);
+  h.user().click(f.BTN_AddOutputParam);
+  ASSERT_EQ(costs.Count(), 4);
+  EXPECT_EQ(costs.Params[4], 2);
+  h.verifyAllConsumed();
   h.user().click(f.BTN_Cancel);
 }
 
