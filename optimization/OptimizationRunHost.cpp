@@ -290,12 +290,11 @@ void ReportCall(bool first, std::int16_t stage) {
   const std::string delimiter = SOLVMOD::OptReportDelimiter(reportSwitch);
   if (delimiter.empty()) return;
   const std::vector<SOLVMOD::OptReportPipe> pipes = ReportPipes();
-  // Diameters in the preferred diameter unit (nothing converts a unit that is not given).
+  // Diameters in the preferred diameter unit; inches where no unit is preferred.
   const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
-  const std::string diameterUnit = preferred.size() > Units::kDiameter ? preferred[Units::kDiameter] : std::string();
-  const double diameterFactor = CommonStrings::IsTextSpecified(diameterUnit)
-                                    ? Units::GetUnitConversionFactor(Units::kDiameter, "feet", diameterUnit)
-                                    : 0.0;
+  std::string diameterUnit = preferred.size() > Units::kDiameter ? preferred[Units::kDiameter] : std::string();
+  if (!CommonStrings::IsTextSpecified(diameterUnit)) diameterUnit = "inches";
+  const double diameterFactor = Units::GetUnitConversionFactor(Units::kDiameter, "feet", diameterUnit);
   std::vector<std::string> lines;
   if (first) {
     lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, diameterUnit, diameterFactor,

@@ -296,6 +296,10 @@ Harness::DialogScript* Harness::takeDialog(const std::string& kind) {
   return nullptr;
 }
 
+void Harness::dropUnusedModals() {
+  for (auto& m : modals_) m.remaining = 0;
+}
+
 void Harness::verifyAllConsumed() {
   verified_ = true;
   std::string unused;

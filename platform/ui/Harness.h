@@ -225,6 +225,8 @@ class Harness : public Backend, public Services {
   // ---- Checks ----
   // Fails when a script or expectation was not used.
   void verifyAllConsumed();
+  // Forgets the modal scripts not yet used: for windows that open only on some inputs.
+  void dropUnusedModals();
   const std::vector<LogEntry>& log() const { return log_; }
   std::vector<std::string> logOf(const std::string& kind) const;
   const std::vector<std::string>& failures() const { return failures_; }

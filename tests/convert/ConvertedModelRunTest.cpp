@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "convert/ConvertState.h"
 #include "convert/frmVUDConverter.h"
 #include "model/COMPDATA.h"
@@ -79,7 +80,19 @@ class ConvertedModelRun : public RunningProgramFixture {
                       ".QRL extension?",
                       ui::MsgNo);
     }
+    // An older model may name pipe materials no connected database holds and handbook valves of
+    // the older layout: the program reports both as the model loads, and the user keeps them.
+    h.onModal<InfoForm>(
+        [&](InfoForm& f, ui::test::User& u) {
+          const std::string header = f.LBL_Header.caption();
+          EXPECT_TRUE(header == "The material was not found in the databases for the following pipes." ||
+                      header == "The following valves have undefinded handbook IDs.")
+              << header;
+          u.click(f.BTN_No.visible() ? f.BTN_No : f.BTN_Close);
+        },
+        2);
     main->Dispatch(1002);
+    h.dropUnusedModals();
     h.verifyAllConsumed();
   }
 

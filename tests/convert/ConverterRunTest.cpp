@@ -22,6 +22,7 @@
 #include "app/StartForm.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -512,7 +513,13 @@ TEST_F(ConverterRun, Vozidi3ModelBecomesAnInputFileOfTheNewLayout) {
   GLOBAL::ModelFileName = out.filename().string();
   std::int16_t result = 0;
   Messages().clear();
+  // The older pipe materials are not in the databases the test connects: the load reports them.
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.LBL_Header.caption(), "The material was not found in the databases for the following pipes.");
+    u.click(f.BTN_Close);
+  });
   DIALOG::ReadModelFile(result);
+  h.dropUnusedModals();
   for (const auto& m : Messages()) ADD_FAILURE() << m;
   ASSERT_EQ(result, 0);
   ASSERT_EQ(GLOBAL::NumPipes, 2);

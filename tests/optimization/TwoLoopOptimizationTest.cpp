@@ -18,7 +18,10 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonFiles_Paths.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
 #include "common/windows/InfoForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -368,11 +371,16 @@ TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIs
       });
       ASSERT_NE(line, report.end()) << "call " << call;
       EXPECT_NEAR(std::stod(field(*line, 1)), amount, 1e-4 * amount);
-      // The price per metre between the catalogue sizes around the diameter, over 1000 m.
-      const double inches = std::stod(field(*line, 5));
+      // The price per metre between the catalogue sizes around the diameter, over 1000 m; a size
+      // below the catalogue takes the smallest size's price.
+      // The report gives the diameter in the preferred diameter unit.
+      std::string unit = COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter];
+      if (!CommonStrings::IsTextSpecified(unit)) unit = "inches";
+      const double inches =
+          std::stod(field(*line, 5)) * Units::GetUnitConversionFactor(Units::kDiameter, unit, "inches");
       int k = 0;
       while (k + 2 < kSizes && kInches[k + 1] < inches) ++k;
-      const double w = (inches - kInches[k]) / (kInches[k + 1] - kInches[k]);
+      const double w = std::max(0.0, (inches - kInches[k]) / (kInches[k + 1] - kInches[k]));
       EXPECT_NEAR(amount, 1000.0 * (kPrice[k] + w * (kPrice[k + 1] - kPrice[k])), 20.0) << inches << " inch";
     }
   }
