@@ -2,6 +2,7 @@
 // The published data of the two-loop network (Alperovits and Shamir, 1977) that the optimization
 // tests check against and the benchmark runs: the catalogue diameters with their prices, the
 // least-cost sizes, the nodes and the pipes.
+#include <cmath>
 #include <cstdint>
 
 namespace two_loop {
@@ -24,5 +25,20 @@ struct Node {
 };
 inline constexpr Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
 inline constexpr std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
+
+// The catalogue cost of the sizes of pipes 1 to 8 over 1000 m each, taking a pipe's inside
+// diameter in inches from `inches(p)`; -1 when a pipe is off the catalogue.
+template <class InchesOf>
+double CatalogueCostOf(InchesOf inches) {
+  double total = 0.0;
+  for (std::int16_t p = 1; p <= 8; ++p) {
+    int found = -1;
+    for (int i = 0; i < kSizes; ++i)
+      if (std::abs(inches(p) - kInches[i]) < 1e-3) found = i;
+    if (found < 0) return -1.0;
+    total += kPrice[found] * 1000.0;
+  }
+  return total;
+}
 
 }  // namespace two_loop

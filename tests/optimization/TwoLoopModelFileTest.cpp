@@ -138,17 +138,7 @@ class TwoLoopModelFileTest : public ProjectFixture {
 
   // The catalogue cost of the pipes' sizes; -1 when a pipe is off the catalogue.
   static double CatalogueCost() {
-    double total = 0.0;
-    for (std::int16_t p = 1; p <= 8; ++p) {
-      const double inches = Pipe(p).IDFeet(1) * 12.0;
-      int found = -1;
-      for (int i = 0; i < kSizes; ++i) {
-        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
-      }
-      if (found < 0) return -1.0;
-      total += kPrice[found] * 1000.0;
-    }
-    return total;
+    return two_loop::CatalogueCostOf([](std::int16_t p) { return Pipe(p).IDFeet(1) * 12.0; });
   }
 
   // Runs the sizing the model file asks for (the discrete search, default tolerances) and checks
