@@ -34,8 +34,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
-#include "tests/support/ProjectFixture.h"
-#include "tests/support/StartupSettings.h"
+#include "tests/support/RunningProgramFixture.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -51,31 +50,19 @@ const std::string kWide = kBase + "/Wide Pipes";
 const std::string kSlow = kBase + "/Slow Pump";
 const std::string kLong = kWide + "/Long Return";
 
-class ScenarioRoundTripTest : public ProjectFixture {
+class ScenarioRoundTripTest : public RunningProgramFixture {
  protected:
-  void SetUp() override {
-    ProjectFixture::SetUp();
-    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-  }
+  ScenarioRoundTripTest() : RunningProgramFixture("scenario-round-trip") {}
   void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
-    COMPDATA::SolutionControl = SolutionControlData{};
     GLOBAL::BatchScenarioList.assign(1, std::string());
     GLOBAL::BatchScenarioCount = 0;
     GLOBAL::BatchKind = 0;
-    ProjectFixture::TearDown();
+    RunningProgramFixture::TearDown();
   }
 
   // A copy of a fixture model in the test's folder.
   fs::path Fixture(const std::string& name) {
-    const fs::path copy = folder / name;
+    const fs::path copy = scratch / name;
     fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / name, copy, fs::copy_options::overwrite_existing);
     return copy;
   }
@@ -146,9 +133,6 @@ class ScenarioRoundTripTest : public ProjectFixture {
     return ws ? View{ws->Zoom, ws->HPages, ws->VPages} : View{0, 0, 0};
   }
 
-  ui::test::Harness h;
-  std::unique_ptr<MDI_Form> main;
-  fs::path folder;
 };
 
 TEST_F(ScenarioRoundTripTest, EachScenarioKeepsItsResultsViewAndOutputControlThroughSaveAndReopen) {
