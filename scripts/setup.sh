@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libnlopt-cxx-dev libmuparser-dev
   libzip-dev libpugixml-dev libfreexl-dev

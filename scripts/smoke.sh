@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Starts the optimized program (build-release/) without a screen on an example model, waits until
-# its start-up has finished with the model open, and closes it. Fails when the program stops
+# Starts the program without a screen on an example model, waits until its start-up has finished
+# with the model open, and closes it. Fails when the program stops
 # early or does not finish starting within the time limit (a start-up error waits in a message
 # box). The start-up is followed through the program's own trace: a control file in a fresh user
 # folder sets the start-up trace level, and its settings file turns off the tip of the day (a
 # window that waits for the user before start-up ends).
-#   scripts/smoke.sh [model file]
+#   scripts/smoke.sh [--tree build] [model file]
+# The program is the optimized one of build-release/ unless --tree names another built tree (CI
+# starts the test tree's program, build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+tree=build-release
+if [ "${1:-}" = --tree ]; then
+  tree="${2:?usage: scripts/smoke.sh [--tree build] [model file]}"
+  shift 2
+fi
 model="${1:-data/examples/Pumped Loop With Valves.qrl}"
-program=build-release/bin/rurevuv
+program="$tree/bin/rurevuv"
 limit="${SMOKE_SECONDS:-60}"
 [ -x "$program" ] || { echo "smoke: $program is not built" >&2; exit 1; }
 [ -f "$model" ] || { echo "smoke: no model file $model" >&2; exit 1; }

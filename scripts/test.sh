@@ -40,11 +40,18 @@ if [ "$sanitize" = 1 ]; then
   exit 0
 fi
 
+# Each step prints its time (CI's log shows where the time goes).
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "test.sh: '$*' took $((SECONDS - start)) s"
+}
 cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=Test -DRUREVUV_WERROR=ON
-cmake --build build
+# The programs, every test and every benchmark.
+timed cmake --build build
 # Every header compiles on its own (outside the batches).
-cmake --build build --target header_check
-ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+timed cmake --build build --target header_check
+timed ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # CTest runs every test in a process of its own; each test program runs once more as one process,
 # so that a test leaving state behind that a later test trips over fails here.
-bash scripts/one-process.sh build
+timed bash scripts/one-process.sh build
