@@ -6,6 +6,8 @@
 //   at every node.
 // - BM_TwoLoopFromSavedFile: the same network from the model file the program saved, run by the
 //   discrete and by the genetic search with the file's own settings.
+// - BM_TrunkMainFromSavedFile: the 34-pipe trunk main network from its saved model file, the
+//   discrete search over all 34 pipes stopped after 20,000 solutions.
 // Each reports the network solutions the run used, the least cost found and the run time (the
 // run from the saved file also the time per solution).
 #include <benchmark/benchmark.h>
@@ -40,6 +42,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "output/OUTPUT.h"
 #include "solver/SOLVMOD.h"
@@ -240,19 +243,35 @@ void BM_TwoLoopDiscrete(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoLoopDiscrete)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
 
-// The two-loop model as the program saved it (with its optimization control, cost settings and
-// the pipe and cost databases beside it), opened as File > Open reads it and run with its own
-// settings: the discrete search it holds (method 1), or the genetic search (method 5) chosen as the
-// Optimization Control window chooses it. Message boxes are counted (a clean run shows none).
-void BM_TwoLoopFromSavedFile(benchmark::State& state) {
+// Stops a run after a number of network solutions: the search keeps its best feasible design, as
+// the progress window's Cancel keeps it.
+class CappedRunHost : public Optimization::OptimizationRunHost {
+ public:
+  explicit CappedRunHost(std::int64_t cap) : cap_(cap) {}
+  void AfterSolution() override {
+    if (cap_ > 0 && ++solutions_ >= cap_) SOLVMOD::RunCancelled = true;
+  }
+
+ private:
+  std::int64_t cap_;
+  std::int64_t solutions_ = 0;
+};
+
+// A model as the program saved it (with its optimization control, cost settings and the pipe and
+// cost databases beside it), opened as File > Open reads it and run with its own settings, or with
+// the method given (the genetic methods under the genetic strategy, as the Optimization Control
+// window sets them); a positive cap stops the run after that many solutions. Message boxes are
+// counted (a clean run shows none).
+void RunSavedModel(benchmark::State& state, const std::vector<const char*>& files, std::int16_t method,
+                   std::int64_t cap) {
   namespace fs = std::filesystem;
   JunctionTypes::RegisterBuiltInTypes();
   Units::InitUnitFamilies();
   OUTPUT::InitOutputParams();
-  const fs::path folder = fs::temp_directory_path() / ("rurevuv_bench_two_loop_" + std::to_string(::getpid()));
+  const fs::path folder = fs::temp_directory_path() / ("rurevuv_bench_saved_model_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   ::setenv("RUREVUV_HOME", folder.string().c_str(), 1);
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"})
+  for (const char* name : files)
     fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, folder / name, fs::copy_options::overwrite_existing);
   static std::int64_t boxes = 0;
   for (auto _ : state) {
@@ -266,29 +285,47 @@ void BM_TwoLoopFromSavedFile(benchmark::State& state) {
     GLOBAL::BatchMode = true;  // no window for the databases the model adds to the user's list
     WORKMOD::ClearModel();
     WORKMOD::InitializeProjectObjects();
-    GLOBAL::ModelFilePath = (folder / "Two Loop.qrl").string();
-    GLOBAL::ModelFileName = "Two Loop.qrl";
+    GLOBAL::ModelFilePath = (folder / files.front()).string();
+    GLOBAL::ModelFileName = files.front();
     std::int16_t result = 0;
     DIALOG::ReadModelFile(result);
     GLOBAL::BatchMode = false;
-    const auto method = static_cast<std::int16_t>(state.range(0));
     if (method >= 5) Optimization::OptControl.GeneralStrategy = 1;
-    Optimization::OptControl.Method = method;
+    if (method > 0) Optimization::OptControl.Method = method;
+    CappedRunHost host(cap);
+    SOLVMOD::SetOptimizerHost(&host);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     SOLVMOD::StartSolver();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
     Report(state, seconds);
     const double solves = static_cast<double>(SOLVMOD::OptimizationCalls) + 1.0;
     state.counters["ms_per_solve"] = 1000.0 * seconds / solves;
     state.counters["message_boxes"] = static_cast<double>(boxes);
     state.counters["read_result"] = result;
+    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+    SOLVMOD::RunCancelled = false;
+    state.ResumeTiming();
   }
   WORKMOD::ClearModel();
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }
+
+void BM_TwoLoopFromSavedFile(benchmark::State& state) {
+  RunSavedModel(state, {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"},
+                static_cast<std::int16_t>(state.range(0)), 0);
+}
 BENCHMARK(BM_TwoLoopFromSavedFile)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+// The 34-pipe trunk main network (Fujiwara and Khang) as saved: the discrete search by feasible
+// directions over all 34 pipes with its own settings (the whole search takes hours), stopped after
+// 20,000 solutions with the best feasible design met.
+void BM_TrunkMainFromSavedFile(benchmark::State& state) {
+  RunSavedModel(state, {"Trunk Main.qrl", "TrunkMainPipe.dat", "TrunkMainPrices.cst"}, 0, 20000);
+}
+BENCHMARK(BM_TrunkMainFromSavedFile)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_GridContinuous(benchmark::State& state) {
   JunctionTypes::RegisterBuiltInTypes();

@@ -44,6 +44,7 @@
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
+#include "model/optimization/RunMethod.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CUniquePipe.h"
@@ -83,6 +84,17 @@ std::vector<std::int32_t> geneticOffsets(1, 0);
 std::vector<std::vector<double>> searchLists;
 
 constexpr double kFailedObjective = 1e30;
+// The solution of the design in hand failed: its constraint values belong to no solution. The
+// searches over allowed sizes are told that it violates every constraint; a continuous search,
+// which steps by gradients, sees only its objective as the worst.
+bool failedInHand = false;
+bool continuousSearch = false;
+// The best feasible design of an ended continuous search was put in hand to be solved again.
+bool finalBestPending = false;
+// The least objective (as the searches minimise it) of the feasible designs of the run.
+double iterationBest = kFailedObjective;
+// What a search is told of every constraint of a failed design: violated, far beyond any real one.
+constexpr double kFailedConstraint = 1e10;
 
 CPipe* PipeAtIndex(std::int32_t index) {
   if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
@@ -129,9 +141,10 @@ std::vector<double> ListOfVariable(std::int32_t i) {
   return list;
 }
 
+// A pipe's own size starts its variable, within the bounds of its range set.
 void SetVariable(std::int32_t i, double value, double lower, double upper) {
   const std::size_t at = static_cast<std::size_t>(i);
-  DesignVariables[at] = value;
+  DesignVariables[at] = lower <= upper ? std::clamp(value, lower, upper) : value;
   DesignLowerBounds[at] = lower;
   DesignUpperBounds[at] = upper;
 }
@@ -142,7 +155,7 @@ optimizer::Evaluation CurrentValues() {
   optimizer::Evaluation values;
   values.Objective = ObjectiveValue;
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
-    values.Constraints.push_back(ConstraintValues[static_cast<std::size_t>(i)]);
+    values.Constraints.push_back(failedInHand && !continuousSearch ? kFailedConstraint : ConstraintValues[static_cast<std::size_t>(i)]);
   return values;
 }
 
@@ -156,13 +169,15 @@ void PutDesign(const std::vector<double>& x) {
 
 // Hands the values of the design in hand to the search and takes its next design.
 void Continue(std::int32_t& info, bool genetic) {
-  if (!search) {
+  if (!search || finalBestPending) {
+    finalBestPending = false;
     info = 0;
     return;
   }
   if (search->Running()) search->Answer(CurrentValues());
-  ++IterationCount;
-  OptControl.NewIteration = true;
+  // Goal seek counts every design it asks for; an optimization counts its iterations where they
+  // improve on the best feasible design (EvaluateDesign).
+  if (OptimizerMode == 1) ++IterationCount;
   if (search->Running()) {
     info = 1;
     std::vector<double> x = search->Design();
@@ -177,6 +192,15 @@ void Continue(std::int32_t& info, bool genetic) {
     return;
   }
   info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+  // A continuous search ends within its own tolerance, which may lie just on the infeasible side
+  // of the run's: the best feasible design it met is solved once more and kept instead.
+  double largest = 0.0;
+  if (info == 0 && continuousSearch && search->HasFeasible() && IsDesignInfeasible(largest) &&
+      search->BestDesign() != CurrentDesign()) {
+    PutDesign(search->BestDesign());
+    finalBestPending = true;
+    info = 1;
+  }
 }
 
 std::int64_t EvaluationLimit() {
@@ -447,6 +471,9 @@ void ResetOptimizer() {
   if (search) search->Cancel();
   search.reset();
   evaluationsBefore = 0;
+  failedInHand = false;
+  finalBestPending = false;
+  iterationBest = kFailedObjective;
   ResetRunValues(0, 0);
   DesignLowerBounds.assign(1, 0.0);
   DesignUpperBounds.assign(1, 0.0);
@@ -537,13 +564,7 @@ void SetupOptimization() {
   }
   BuildConstraints();
   SavedMethod = OptControl.Method;
-  // More variables than the branch-and-bound limit: the penalty method; a continuous run takes a
-  // gradient method in place of a genetic one.
-  if (OptControl.OptimizationLevel == 5 && NumDesignVariables > GradientLine(13, 10.0) && OptControl.Method < 4) {
-    OptControl.Method = 4;
-  } else if (OptControl.OptimizationLevel == 4 && OptControl.Method > 4) {
-    OptControl.Method = 1;
-  }
+  OptControl.Method = MethodOfRun(OptControl, NumDesignVariables);
   if (OptControl.Method != SavedMethod) OptimizerOutput.UserMethod = SavedMethod;
   // The optimizer's parameter arrays from the parameter table.
   for (std::int32_t i = 1; i <= OptControl.NumGradientInfo && static_cast<std::size_t>(i) < OptControl.GradientInfo.size(); ++i) {
@@ -1108,8 +1129,12 @@ void EvaluateDesign(bool firstEvaluation) {
   }
   if (OptControl.OptimizationLevel == 0) return;
   const bool maximize = OptControl.MinMaxFlag == 1;
+  OptControl.NewIteration = false;
+  if (firstEvaluation) iterationBest = kFailedObjective;
+  failedInHand = SolutionFailed;
   if (SolutionFailed) {
-    // The searches minimise: a failed solution is the worst design either way.
+    // The searches minimise: a failed solution is the worst design either way, and an
+    // infeasible one.
     ObjectiveValue = kFailedObjective;
     SolutionFailed = false;
     WriteOptimizerOutputLine(true);
@@ -1126,6 +1151,13 @@ void EvaluateDesign(bool firstEvaluation) {
   WriteOptimizerOutputLine(false);
   double largest = 0.0;
   if (IsDesignInfeasible(largest)) return;
+  // The searches report no iterations of their own: a design that improves on the best feasible
+  // design of the run starts a new iteration (the initial design starts none).
+  if (!firstEvaluation && ObjectiveValue < iterationBest) {
+    ++IterationCount;
+    OptControl.NewIteration = true;
+  }
+  if (ObjectiveValue < iterationBest) iterationBest = ObjectiveValue;
   const std::int16_t method = OptControl.Method;
   const std::int16_t level = OptControl.OptimizationLevel;
   const bool continuousPhase = (level == 4 && method == 4) ||
@@ -1151,8 +1183,23 @@ namespace {
 // Starts a continuous search from the design in hand (whose values are known) and puts its first
 // design into DesignVariables: INFO 1 while it asks for designs, 0 when it ended at once, 3 when
 // it could not run.
+// The continuous method of the run's optimization method: each genetic variant starts from the
+// method it names (6 feasible directions, 7 SQP, 8 SLP, 9 the penalty method). The penalty method
+// searches its continuous phase by SQP; goal seek keeps SQP whatever its control names.
+optimizer::ContinuousMethod ContinuousMethodOfRun() {
+  if (OptimizerMode == 1) return optimizer::ContinuousMethod::SequentialQuadratic;
+  switch (OptControl.Method) {
+    case 1:
+    case 6: return optimizer::ContinuousMethod::FeasibleDirections;
+    case 2:
+    case 8: return optimizer::ContinuousMethod::SequentialLinear;
+    default: return optimizer::ContinuousMethod::SequentialQuadratic;
+  }
+}
+
 std::int32_t StartContinuousSearch() {
   optimizer::ContinuousSettings s;
+  s.Method = ContinuousMethodOfRun();
   s.Start = CurrentDesign();
   s.Lower.assign(DesignLowerBounds.begin() + 1, DesignLowerBounds.end());
   s.Upper.assign(DesignUpperBounds.begin() + 1, DesignUpperBounds.end());
@@ -1168,10 +1215,11 @@ std::int32_t StartContinuousSearch() {
   if (OptimizerMode == 1) s.MoveLimit = 1.0;
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
+  continuousSearch = true;
+  finalBestPending = false;
   search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());
   // The start's values are known: its first request is the next design.
   if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
-  OptControl.NewIteration = true;
   if (search->Running()) {
     PutDesign(search->Design());
     return 1;
@@ -1195,6 +1243,8 @@ std::int32_t StartDiscreteSearch() {
   s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
+  continuousSearch = false;
+  iterationBest = kFailedObjective;  // the discrete search counts its own iterations
   search->Start(optimizer::DiscreteSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
   if (search->Running()) {
     PutDesign(search->Design());
@@ -1358,6 +1408,8 @@ void RunGeneticSearchStep(std::int32_t& info) {
     s.FeasibleTolerance = GetViolatedConstraintTolerance();
     if (search) evaluationsBefore += search->Evaluations();
     search = std::make_unique<optimizer::SearchStepper>();
+    continuousSearch = false;
+    iterationBest = kFailedObjective;  // the genetic search counts its own iterations
     search->Start(optimizer::GeneticSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
     if (!search->Running()) {
       info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;

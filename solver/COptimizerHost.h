@@ -76,9 +76,15 @@ COptimizerHost& OptimizerHost();
 // nullptr puts the default host back. The caller keeps ownership.
 void SetOptimizerHost(COptimizerHost* host);
 
-// The continuous and discrete stages of an optimization run (optimization level 4 or 5), after
-// the initial solution: the search loops around the network solution. Sets the run status
-// (-105, -205 for an infeasible end, -3 on Cancel, -32 for a set-up without design variables).
+// The set-up of an optimization run (optimization level 4 or 5), before its initial solution: the
+// design variables and constraints, and the start design put into the model within the bounds
+// of the design variables (a size below the smallest of its range set starts at that size).
+// False with run status -32 when there is nothing to optimize or the penalty method has no
+// constraint; true, doing nothing, when the run is no optimization.
+bool SetUpOptimizationRun();
+// The continuous and discrete stages of an optimization run, after the initial solution: the
+// search loops around the network solution. Sets the run status (-105, -205 for an infeasible
+// end, -3 on Cancel).
 void RunOptimizationStages();
 // Goal seek and control after the initial solution: the continuous search adjusts the applied
 // junction inputs until the goals are met; a failed solution is discarded and the last good

@@ -7,6 +7,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
@@ -198,6 +199,11 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
     }
   }
   if (!message.empty() && display) ShowLoweredRelaxation(message);
+  // At the lowest relaxation a genetic search gives up the design in hand: the run driver counts
+  // the abandoned solution as failed and goes on with the next design.
+  const std::int16_t method = Optimization::OptControl.Method;
+  if (message.empty() && RunStage > 0 && (method == 5 || (RunStage == 2 && method >= 6 && method <= 9)))
+    SolveAbandoned = true;
   if (control.FlowTolType != 0 && FlowRelTolerance > FlowRelaxation / 100.0f) {
     FlowRelTolerance = FlowRelaxation / 100.0f;
     if (display) {

@@ -17,15 +17,21 @@ COptimizerHost* currentOptimizer = nullptr;
 bool CancelAsked() { return RunCancelled || (ProgressForm != nullptr && ProgressForm->Cancelled); }
 
 // Solves the model with the design the optimizer put in hand; false when the run was cancelled
-// (then the solution in the model is that of the design in hand).
+// (then the solution in the model is that of the design in hand). A solution the solver abandoned
+// before it converged is a failed one (status -1): its flows and pressures belong to no design.
+// Each design starts with the solver's abandon flag clear, so that one hopeless design does not
+// cut short the solutions of the designs after it.
 bool SolveDesign(COptimizerHost& host) {
   host.ApplyDesign();
   RefreshPipeThermalAndLossData();
   SetupRelaxation(false);
   RunStatus = 0;
+  SolveAbandoned = false;
   std::int16_t flag = 0;
   std::string text;
   SolveSteadyState(1, flag, text, -1);
+  if (SolveAbandoned && RunStatus == 0) RunStatus = -1;
+  SolveAbandoned = false;
   return RunStatus != -3;
 }
 
@@ -55,7 +61,6 @@ bool EvaluateStep(COptimizerHost& host, std::int16_t bestKind) {
   }
   // A solution that fails is not an error of the run: the design counts as the worst.
   const bool failed = RunStatus != 0;
-  if (failed) SolveAbandoned = true;
   RunStatus = 0;
   host.Evaluate(false, failed);
   ++OptimizationCalls;
@@ -90,16 +95,16 @@ COptimizerHost& OptimizerHost() {
 
 void SetOptimizerHost(COptimizerHost* host) { currentOptimizer = host; }
 
-void RunOptimizationStages() {
+bool SetUpOptimizationRun() {
   COptimizerHost& host = OptimizerHost();
   const Optimization::OptControlData& control = Optimization::OptControl;
-  if (!host.Available() || control.OptimizationLevel < 4) return;
+  if (!host.Available() || control.OptimizationLevel < 4 || host.GoalSeekActive()) return true;
   host.Setup();
   if (host.NumDesignVariables() == 0) {
     COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgCritical);
     RunStatus = -32;
     host.Close();
-    return;
+    return false;
   }
   if (control.Method == 4 && host.NumConstraints() == 0) {
     COMMON::ShowMessage("Cannot optimize. There are no constraints. The Modern Penalty Method requires at least one "
@@ -107,8 +112,17 @@ void RunOptimizationStages() {
                         COMMON::kMsgCritical);
     RunStatus = -32;
     host.Close();
-    return;
+    return false;
   }
+  host.ApplyDesign();
+  RefreshPipeThermalAndLossData();
+  return true;
+}
+
+void RunOptimizationStages() {
+  COptimizerHost& host = OptimizerHost();
+  const Optimization::OptControlData& control = Optimization::OptControl;
+  if (!host.Available() || control.OptimizationLevel < 4) return;
   host.Evaluate(true, false);
   host.ApplyControlParameters();
   AddProgressMessage(std::string("Initial design is") + (host.DesignInfeasible() ? " infeasible." : " feasible.") +

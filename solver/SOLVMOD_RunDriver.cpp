@@ -355,7 +355,10 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
           if (goalSeek) EndGoalSeek();
         }
       } else {
-        SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+        // An optimization is set up first: its initial solution is that of its start design.
+        const bool optimization = !graphPoint && Optimization::OptControl.OptimizationLevel >= 4;
+        if (!optimization || SetUpOptimizationRun())
+          SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
         // An optimization searches from this initial solution; the model ends with its design.
         if (!graphPoint && RunStatus == 0) {
           if (OptimizerHost().GoalSeekActive()) {

@@ -1,4 +1,5 @@
 #include "model/optimization/OptControl.h"
+#include "model/optimization/RunMethod.h"
 
 #include <cstddef>
 
@@ -78,6 +79,14 @@ std::string OptTrimmed(const std::string& text) {
 }
 
 }  // namespace
+
+std::int16_t MethodOfRun(const OptControlData& record, std::int32_t numDesignVariables) {
+  const std::size_t line = 13;
+  const double limit = record.NumGradientInfo >= 13 && record.GradientInfo.size() > line ? record.GradientInfo[line].Value : 10.0;
+  if (record.OptimizationLevel == 5 && numDesignVariables > limit && record.Method < 4) return 4;
+  if (record.OptimizationLevel == 4 && record.Method > 4) return 1;
+  return record.Method;
+}
 
 void InitOptimizationControl(OptControlData& record, bool keepRunSettings, bool goalSeekVariant) {
   record.NumGradientInfo = static_cast<std::int16_t>(kOptGradientDefaults.size());

@@ -14,6 +14,7 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/OptControl.h"
+#include "model/optimization/RunMethod.h"
 #include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CUniquePipe.h"
 #include "optimization/ObjectiveData.h"
@@ -82,8 +83,10 @@ void WriteOptimizationSettingsOutput(ui::ListBox& list) {
   const std::int16_t kind = control.OptimizationLevel;
   list.addItem(OptSettingsText("Optimization Type") + " = " + Optimization::GetPipeOptimizationTypeName(kind));
   if (kind != 4 && kind != 5) return;
+  // The method the run searched by, after any substitution for its number of design variables.
   list.addItem(OptSettingsText("Optimization Method") + " = " +
-               OptSettingsText(Optimization::GetOptimizationMethodName(control.Method, false)));
+               OptSettingsText(Optimization::GetOptimizationMethodName(
+                   Optimization::MethodOfRun(control, run.NumDesignVariables), false)));
   list.addItem(OptSettingsText("Perturbation Derivative Method") + " = " + OptSettingsDerivative(control));
   list.addItem(OptSettingsText("Objective") + " = " + OptSettingsText(control.MinMaxFlag == 1 ? "Maximize" : "Minimize") +
                " " + OptSettingsText(Optimization::GetObjectiveKindName(control.ObjectiveCategory)));

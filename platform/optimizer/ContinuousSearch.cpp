@@ -118,6 +118,15 @@ void ConstraintCallback(unsigned m, double* result, unsigned n, const double* x,
   }
 }
 
+nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
+  switch (method) {
+    case ContinuousMethod::FeasibleDirections: return NLOPT_LD_MMA;
+    case ContinuousMethod::SequentialLinear: return NLOPT_LN_COBYLA;
+    case ContinuousMethod::SequentialQuadratic: break;
+  }
+  return NLOPT_LD_SLSQP;
+}
+
 SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
   const std::size_t n = settings.Start.size();
   if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
@@ -128,10 +137,26 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   ContinuousState state;
   state.Settings = settings;
   state.Evaluate = &evaluate;
-  std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)> opt(nlopt_create(NLOPT_LD_SLSQP, static_cast<unsigned>(n)),
-                                                         nlopt_destroy);
+  using Opt = std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)>;
+  Opt opt(nlopt_create(NloptAlgorithm(settings.Method), static_cast<unsigned>(n)), nlopt_destroy);
   if (!opt) return SearchStatus::Failed;
   state.Opt = opt.get();
+  if (settings.Method == ContinuousMethod::FeasibleDirections) {
+    // Each step's inner loop (one design per pass) and its dual subproblem are bounded: on a rough
+    // objective, such as one with failed solutions in it, they would otherwise run on without end.
+    nlopt_set_param(opt.get(), "inner_maxeval", 20);
+    nlopt_set_param(opt.get(), "dual_maxeval", 2000);
+  }
+  if (settings.Method == ContinuousMethod::SequentialLinear) {
+    // The first simplex spans a tenth of each variable's range (its size where the range is open).
+    std::vector<double> steps(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool bounded = std::fabs(settings.Upper[i]) < 1e29 && std::fabs(settings.Lower[i]) < 1e29;
+      steps[i] = bounded ? 0.1 * (settings.Upper[i] - settings.Lower[i]) : 0.1 * std::max(std::fabs(settings.Start[i]), 1.0);
+      if (!(steps[i] > 0.0)) steps[i] = 1e-3;
+    }
+    nlopt_set_initial_step(opt.get(), steps.data());
+  }
   std::vector<double> x = settings.Start;
   for (std::size_t i = 0; i < n; ++i) x[i] = std::clamp(x[i], settings.Lower[i], settings.Upper[i]);
   if (settings.StartEvaluated && x == settings.Start) {

@@ -1,6 +1,6 @@
 #pragma once
-// Continuous search: sequential quadratic programming (the SLSQP method of NLopt) within bounds
-// and under constraints, with finite-difference gradients. Every design it needs, the points of
+// Continuous search within bounds and under constraints by one of three NLopt methods, with
+// finite-difference gradients where the method needs them. Every design it needs, the points of
 // its gradients included, is asked of the caller through SearchStepper.
 #include <cstdint>
 #include <vector>
@@ -9,7 +9,20 @@
 
 namespace optimizer {
 
+// The method of a continuous search.
+enum class ContinuousMethod {
+  // Feasible directions: the method of moving asymptotes (NLopt MMA), each step a convex
+  // approximation that keeps the design feasible as it moves.
+  FeasibleDirections,
+  // Sequential linear approximations: NLopt COBYLA, linear models of objective and constraints
+  // over a simplex of designs, without gradients.
+  SequentialLinear,
+  // Sequential quadratic programming: NLopt SLSQP.
+  SequentialQuadratic,
+};
+
 struct ContinuousSettings {
+  ContinuousMethod Method = ContinuousMethod::SequentialQuadratic;
   std::vector<double> Start;
   std::vector<double> Lower;
   std::vector<double> Upper;

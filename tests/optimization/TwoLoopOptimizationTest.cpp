@@ -51,13 +51,21 @@ namespace fs = std::filesystem;
 using namespace two_loop;
 
 // Records what the run does after each solution; cancels once it has seen enough.
+// Records what the run does after each solution; cancels once it has seen enough. The design
+// numbered spoilDesign is solved with pipe 1 far below any real size, so that its solution fails.
 class CountingHost : public Optimization::OptimizationRunHost {
  public:
   std::int32_t cancelAfter = -1;
   std::int32_t solutions = 0;
+  std::int32_t spoilDesign = -1;
+  std::int32_t designs = 0;
   void AfterSolution() override {
     ++solutions;
     if (solutions == cancelAfter) SOLVMOD::RunCancelled = true;
+  }
+  void ApplyDesign() override {
+    OptimizationRunHost::ApplyDesign();
+    if (++designs == spoilDesign) GLOBAL::PipeList[1]->IDFeetSet(1e-7, 1);
   }
 };
 
@@ -388,8 +396,110 @@ TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIs
   GLOBAL::CostDebugEndIter = -1;
 }
 
+// Each continuous method searches its own way: feasible directions (moving asymptotes), linear
+// approximations and SQP take different designs, yet each ends on a feasible design. The
+// iteration report marks a new iteration only where a feasible design improves on the best one
+// met, and numbers the iterations so.
+TEST_F(TwoLoopOptimizationTest, EachContinuousMethodTakesItsOwnPathAndTheReportMarksItsImprovements) {
+  const auto readLines = [](const std::string& name) {
+    std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  const auto field = [](const std::string& line, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
+    return line.substr(start, line.find(',', start) - start);
+  };
+  std::vector<std::vector<std::string>> histories;
+  for (const std::int16_t method : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
+    TearDown();
+    SetUp();
+    Control(4, method);
+    Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << "method " << method << ": " << SOLVMOD::GetRunStatusText();
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << "method " << method;
+    std::vector<std::string> history;
+    int calls = 0, marked = 0;
+    double best = 1e300;
+    for (const std::string& line : readLines("vad_aza.txt")) {
+      const bool initial = line.rfind("Normal ", 0) == 0;
+      if (!initial && line.rfind("Continuous ", 0) != 0) continue;
+      const std::string label = field(line, 0);
+      const double cost = std::stod(field(line, 1));
+      const bool feasible = field(line, 3).rfind("OK (", 0) == 0;
+      if (initial) {  // the initial design starts no iteration; a feasible one is the best so far
+        EXPECT_EQ(label.find(" (*)"), std::string::npos) << line;
+        if (feasible) best = cost;
+        continue;
+      }
+      ++calls;
+      if (label.find(" (*)") != std::string::npos) {
+        EXPECT_TRUE(feasible) << "method " << method << ": " << line;
+        EXPECT_LE(cost, best) << "method " << method << ": " << line;
+        ++marked;
+        best = cost;
+      } else {
+        EXPECT_FALSE(feasible && cost < best * (1.0 - 1e-6)) << "method " << method << ": " << line;
+      }
+      EXPECT_NE(label.find(" - " + std::to_string(marked)), std::string::npos) << "method " << method << ": " << line;
+      history.push_back(field(line, 5));  // pipe 1's diameter
+    }
+    EXPECT_GT(marked, 0) << "method " << method;
+    EXPECT_LT(marked, calls) << "method " << method;
+    histories.push_back(history);
+  }
+  EXPECT_NE(histories[0], histories[1]);
+  EXPECT_NE(histories[0], histories[2]);
+  EXPECT_NE(histories[1], histories[2]);
+}
+
 // Cancel during the genetic search: the search stops after the solution in hand and the model
 // holds the best feasible design met so far, solved.
+// A solution that fails inside the search counts that design as the worst and leaves the
+// solutions after it whole: each search still ends on a feasible design, and the results the run
+// leaves are the solution of that design, the same as solving it again on its own.
+TEST_F(TwoLoopOptimizationTest, AFailedSolutionInsideTheSearchLeavesTheSolutionsAfterItWhole) {
+  struct Case {
+    const char* name;
+    std::int16_t level, method;
+  };
+  const Case cases[] = {{"continuous, feasible directions", 4, 1},
+                        {"continuous, sequential linear", 4, 2},
+                        {"continuous, sequential quadratic", 4, 3},
+                        {"genetic search", 5, 5}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Control(c.level, c.method);
+    host_.spoilDesign = 5;
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name << ": " << SOLVMOD::GetRunStatusText();
+    EXPECT_GT(host_.designs, 5) << c.name;
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << c.name << ": " << largest;
+    std::vector<double> heads;
+    for (const Node& node : kNodes) heads.push_back(Head(node.number));
+    SOLVMOD::RunStage = 0;
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name;
+    for (std::size_t k = 0; k < heads.size(); ++k) {
+      EXPECT_NEAR(Head(kNodes[k].number), heads[k], 0.01) << c.name << " node " << kNodes[k].number;
+      EXPECT_GE(Head(kNodes[k].number), 30.0 - 0.01) << c.name << " node " << kNodes[k].number;
+    }
+  }
+}
+
 TEST_F(TwoLoopOptimizationTest, CancelKeepsTheBestFeasibleDesignSolved) {
   Control(5, 5);
   host_.cancelAfter = 700;

@@ -5,107 +5,27 @@
 // that a step does not expect fails the test.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/MDI_Form.h"
-#include "app/StartForm.h"
-#include "common/CommonControls.h"
-#include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
-#include "common/windows/InfoForm.h"
-#include "model/junctions/CJctCommon.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
-#include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
-#include "optimization/OptimizerEngine.h"
-#include "output/windows/OutputForm.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/Harness.h"
-#include "solver/IterateForm.h"
-#include "solver/SOLVMOD.h"
+#include "tests/optimization/SavedModelRun.h"
 #include "tests/optimization/TwoLoopData.h"
-#include "tests/support/ProjectFixture.h"
-#include "tests/support/StartupSettings.h"
 #include "windows/optimization/OptimizationControlForm.h"
-#include "workspace/WORKMOD.h"
 
 namespace two_loop_run {
 
 namespace fs = std::filesystem;
 using namespace two_loop;
 
-class TwoLoopRunTest : public ProjectFixture {
+class TwoLoopRunTest : public SavedModelRun {
  protected:
-  void SetUp() override {
-    ProjectFixture::SetUp();
-    folder_ = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"})
-      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, folder_ / name);
-    StartForm::RouteMessagesTo(h_);
-    // An unexpected box fails the test where it is shown: the run would trap a thrown failure
-    // as its own error and hide what the box said.
-    h_.onFailure = [this](const std::string& message) {
-      if (++failures_ <= 3) ADD_FAILURE() << message;
-    };
-    test_support::WriteSettingsWithoutStartupTip();
-    main_ = StartForm::Run(h_, "");
-    ASSERT_TRUE(main_);
-  }
-  void TearDown() override {
-    EXPECT_EQ(failures_, 0) << "unexpected message boxes or windows";
-    main_.reset();
-    Optimization::ResetOptimizer();
-    WORKMOD::ClearModel();
-    SOLVMOD::RunCancelled = false;
-    ProjectFixture::TearDown();
-  }
-
-  // File > Open of a model in the test's folder. At the first opening the pipe and cost databases
-  // beside the model join the user's list, with a note the user closes.
-  void Open(const std::string& name, bool databasesAdded = false) {
-    if (databasesAdded) {
-      h_.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) {
-        EXPECT_EQ(f.caption(), "Databases Added");
-        u.click(f.BTN_Close);
-      });
-    }
-    h_.onFileDialog(ui::OpenDialog).returns((folder_ / name).string());
-    main_->Dispatch(1002);
-    h_.verifyAllConsumed();
-    ASSERT_EQ(GLOBAL::ModelFileName, name);
-    ASSERT_EQ(GLOBAL::NumPipes, 8);
-  }
-
-  // File > Save As under a new name in the test's folder.
-  void SaveAs(const std::string& name) {
-    h_.onFileDialog(ui::SaveDialog).returns((folder_ / name).string());
-    main_->Dispatch(1005);
-    h_.verifyAllConsumed();
-    ASSERT_EQ(GLOBAL::ModelFileName, name);
-  }
-
-  // Analysis > Run Model; the progress window ends with its caption and View Output is pressed.
-  // The progress window's method label and messages are kept.
-  void Run(const std::string& caption) {
-    h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), caption) << SOLVMOD::GetRunStatusText();
-      method_ = f.LBL_OptMethod.visible() ? f.LBL_OptMethod.caption() : std::string();
-      messages_.clear();
-      for (int i = 0; i < f.LST_Message.listCount(); ++i) messages_.push_back(f.LST_Message.list(i));
-      u.click(f.BTN_ViewOutput);
-    });
-    main_->Dispatch(1305);
-    h_.verifyAllConsumed();
-  }
+  TwoLoopRunTest() : SavedModelRun({"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}, 8) {}
 
   // Analysis > Optimization Control: the method chosen by its name (the genetic methods under the
   // genetic strategy), OK.
@@ -120,58 +40,10 @@ class TwoLoopRunTest : public ProjectFixture {
     ASSERT_EQ(Optimization::OptControl.Method, method);
   }
 
-  static CPipe& Pipe(std::int16_t number) {
-    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
-      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::PipeList[static_cast<std::size_t>(i)];
-    ADD_FAILURE() << "no pipe " << number;
-    return *GLOBAL::PipeList[1];
-  }
-
   // The catalogue cost of the pipes' sizes; -1 when a pipe is off the catalogue.
   static double CatalogueCost() {
     return two_loop::CatalogueCostOf([](std::int16_t p) { return Pipe(p).IDFeet(1) * 12.0; });
   }
-
-  static std::string Sizes() {
-    std::string text;
-    for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(Pipe(p).IDFeet(1) * 12.0) + " ";
-    return text;
-  }
-
-  // A grid's cells, row by row.
-  static std::vector<std::string> Cells(const ui::FlexGrid& grid) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid.rows(); ++r)
-      for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
-    return cells;
-  }
-  // The same table: its size and, where it differs, the first cell that does.
-  static void ExpectSameCells(const std::vector<std::string>& shown, const std::vector<std::string>& before,
-                              const std::string& table) {
-    EXPECT_EQ(shown.size(), before.size()) << table;
-    for (std::size_t i = 0; i < std::min(shown.size(), before.size()); ++i) {
-      if (shown[i] == before[i]) continue;
-      ADD_FAILURE() << table << " cell " << i << ": " << shown[i] << " (before: " << before[i] << ")";
-      return;
-    }
-  }
-  static std::vector<std::string> Lines(const ui::ListBox& list) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.listCount(); ++i) lines.push_back(list.list(i));
-    return lines;
-  }
-  static bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-
-  OutputForm& Output() { return *main_->OutputWindow(); }
-
-  ui::test::Harness h_;
-  std::unique_ptr<MDI_Form> main_;
-  fs::path folder_;
-  std::string method_;
-  std::vector<std::string> messages_;
-  int failures_ = 0;
 };
 
 // The saved model as it is: the discrete search reaches the published least cost, the general
@@ -293,23 +165,20 @@ TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
 namespace two_loop_run {
 
 // The model saved with every pipe at 0.0001 mm, far below the catalogue (as a converted file can
-// give them): the solve of the starting design fails with a message instead of reporting heads no
-// network can have, and the start is priced at the smallest catalogue size, never below nothing.
-TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueFailsItsSolveAndIsPricedAtTheSmallestSize) {
+// give them): such a size is priced at the smallest catalogue size, never below nothing, and the
+// run starts from the smallest size, so that it sizes the pipes as a start within the catalogue
+// does.
+TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
   fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
                 folder_ / "Two Loop Below Catalogue.qrl");
   Open("Two Loop Below Catalogue.qrl", true);
   ASSERT_NEAR(Pipe(1).IDFeet(1), 0.0001 / 304.8, 1e-9);
-  h_.expectMessage(ui::test::StartsWith("The solution ended with pressures or flows that are not finite"), ui::MsgOK);
-  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-    EXPECT_EQ(f.caption(), "Convergence Failed");
-    u.click(f.BTN_Cancel);
-  });
-  main_->Dispatch(1305);
-  h_.verifyAllConsumed();
-  EXPECT_NE(SOLVMOD::RunStatus, 0);
   // Eight 1000 m pipes at the 1-inch price of $2 per metre.
   EXPECT_NEAR(Optimization::ComputeObjective(), 8 * 1000.0 * kPrice[0], 1.0);
+  Run("Discrete Optimum Obtained");
+  EXPECT_TRUE(Has(messages_, "Initial design is infeasible. Cost of initial design is 16,000")) << testing::PrintToString(messages_);
+  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+  EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
 }
 
 }  // namespace two_loop_run

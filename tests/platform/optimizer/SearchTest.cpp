@@ -52,19 +52,26 @@ optimizer::ContinuousSettings CircleSettings() {
 }
 
 TEST(ContinuousSearchTest, ReachesTheConstrainedAndTheBoundedOptimum) {
+  using M = optimizer::ContinuousMethod;
   struct Case {
     const char* name;
+    M method;
     bool central;
     double upperX;
     double x, y;
   };
   const Case cases[] = {
-      {"constraint active, forward differences", false, 10.0, 2.5, 1.5},
-      {"constraint active, central differences", true, 10.0, 2.5, 1.5},
-      {"upper bound of x active", false, 1.0, 1.0, 2.0},
+      {"SQP, constraint active, forward differences", M::SequentialQuadratic, false, 10.0, 2.5, 1.5},
+      {"SQP, constraint active, central differences", M::SequentialQuadratic, true, 10.0, 2.5, 1.5},
+      {"SQP, upper bound of x active", M::SequentialQuadratic, false, 1.0, 1.0, 2.0},
+      {"feasible directions, constraint active", M::FeasibleDirections, false, 10.0, 2.5, 1.5},
+      {"feasible directions, upper bound of x active", M::FeasibleDirections, false, 1.0, 1.0, 2.0},
+      {"linear approximations, constraint active", M::SequentialLinear, false, 10.0, 2.5, 1.5},
+      {"linear approximations, upper bound of x active", M::SequentialLinear, false, 1.0, 1.0, 2.0},
   };
   for (const Case& c : cases) {
     optimizer::ContinuousSettings s = CircleSettings();
+    s.Method = c.method;
     s.CentralDifferences = c.central;
     s.Upper[0] = c.upperX;
     SearchStepper stepper;
