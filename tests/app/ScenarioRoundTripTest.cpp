@@ -21,10 +21,12 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
@@ -35,6 +37,7 @@
 #include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "windows/optimization/OptimizationControlForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -381,6 +384,79 @@ TEST_F(ScenarioRoundTripTest, DoubleClickOnAnOutputRowOpensThatPipesWindow) {
   grid.DblClick();
   h.verifyAllConsumed();
   EXPECT_EQ(opened, index);
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model with its optimization and cost settings: a child scenario gets interest and
+// inflation rates of its own in Analysis > Optimization Control. Each scenario keeps its rates, its
+// cost level and its objective's items when the other is loaded, and again after a save and a
+// reopen.
+TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening) {
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  const fs::path model = scratch / "Two Loop.qrl";
+  // The pipe and cost databases beside the model join the user's list at its first opening.
+  h.onModal<InfoForm>([](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Databases Added");
+    u.click(f.BTN_Close);
+  });
+  Open(model);
+  const Optimization::ObjectiveData base = Optimization::Objective;
+  ASSERT_EQ(base.CostLevel, 2);
+  ASSERT_GT(base.NumberOfCostTypes, 0);
+
+  const std::string child = kBase + "/Dear Money";
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Dear Money");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.clickNode(f.TVW_Scenarios, child);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Manager().CurrentPathName(), child);
+  h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
+    u.type(f.TXT_InterestRate, "7");
+    u.type(f.TXT_InflationRate, "2.5");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1304);
+  h.verifyAllConsumed();
+  ASSERT_FLOAT_EQ(Optimization::Objective.InterestRate, 7.0f);
+
+  // Each scenario as it is made current, and after a save and a reopen.
+  auto expectRates = [&](const std::string& path, float interest, float inflation) {
+    SwitchTo(path);
+    const Optimization::ObjectiveData& o = Optimization::Objective;
+    EXPECT_FLOAT_EQ(o.InterestRate, interest) << path;
+    EXPECT_FLOAT_EQ(o.InflationRate, inflation) << path;
+    EXPECT_EQ(o.CostLevel, base.CostLevel) << path;
+    EXPECT_EQ(o.CostDataType, base.CostDataType) << path;
+    EXPECT_EQ(o.NumberOfCostTypes, base.NumberOfCostTypes) << path;
+    EXPECT_EQ(o.CostTypes, base.CostTypes) << path;
+    EXPECT_EQ(o.SystemLife, base.SystemLife) << path;
+    EXPECT_EQ(o.EnergyCostSource, base.EnergyCostSource) << path;
+  };
+  expectRates(kBase, base.InterestRate, base.InflationRate);
+  expectRates(child, 7.0f, 2.5f);
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  h.onModal<InfoForm>([](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Databases Added");
+    u.click(f.BTN_Close);
+  });
+  Open(model, true);
+  expectRates(child, 7.0f, 2.5f);
+  expectRates(kBase, base.InterestRate, base.InflationRate);
+  expectRates(child, 7.0f, 2.5f);
 }
 
 }  // namespace
