@@ -38,6 +38,8 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/optimization/OptimizationControlForm.h"
+#include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -384,6 +386,53 @@ TEST_F(ScenarioRoundTripTest, DoubleClickOnAnOutputRowOpensThatPipesWindow) {
   grid.DblClick();
   h.verifyAllConsumed();
   EXPECT_EQ(opened, index);
+}
+
+// A double-click on a junction's row of the All Junction table opens that junction's own window:
+// the valve's and the pump's each come up on their junction.
+TEST_F(ScenarioRoundTripTest, DoubleClickOnAJunctionRowOpensThatJunctionsWindow) {
+  Open(Fixture("Scenario Tree.qrl"));
+  Run();
+  ui::FlexGrid& grid = main->OutputWindow()->GRD_JunctionOutput[0];
+  // The row of a junction (its index, with a sign, is the row's data).
+  auto rowOf = [&](std::int16_t number) {
+    for (int r = 1; r < grid.rows(); ++r)
+      if (std::abs(ui::ToInt(grid.rowData(r))) == Jct(number).JctIndex()) return r;
+    ADD_FAILURE() << "no row of junction " << number;
+    return 1;
+  };
+  auto doubleClick = [&](int row) {
+    h.user().clickCell(grid, row, 1);
+    h.user().mouseUp(grid, 1, 100, grid.rowHeight(0) * (row + 0.5));
+    grid.DblClick();
+    h.verifyAllConsumed();
+  };
+  std::int16_t opened = 0;
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    opened = f.CurrentJctIndex;
+    u.click(f.BTN_Cancel);
+  });
+  doubleClick(rowOf(3));
+  EXPECT_EQ(opened, Jct(3).JctIndex());
+  opened = 0;
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    opened = f.CurrentJctIndex;
+    u.click(f.BTN_Cancel);
+  });
+  doubleClick(rowOf(2));
+  EXPECT_EQ(opened, Jct(2).JctIndex());
+}
+
+// Loading a scenario while the Workspace is minimised brings it back to normal size.
+TEST_F(ScenarioRoundTripTest, SwitchingScenariosRestoresAMinimisedWorkspace) {
+  Open(Fixture("Scenario Tree.qrl"));
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  ASSERT_TRUE(ws->visible());
+  ws->setWindowState(ui::WindowState::Minimized);
+  SwitchTo(kWide);
+  EXPECT_EQ(ws->windowState(), ui::WindowState::Normal);
+  EXPECT_FLOAT_EQ(WorkspaceView().zoom, 1.5f);
 }
 
 }  // namespace
