@@ -28,6 +28,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
@@ -506,6 +507,86 @@ TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening)
   expectRates(child, 7.0f, 2.5f);
   expectRates(kBase, base.InterestRate, base.InflationRate);
   expectRates(child, 7.0f, 2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model sized by its discrete optimization in the base scenario and only priced in a
+// child: with both shown in the Output window (Output Control, "Selected Scenarios"), each row of
+// the optimized-pipe table gives the sizes its own scenario stored with its results.
+TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored) {
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
+  Open(scratch / "Two Loop.qrl");
+  const std::string child = kBase + "/Priced";
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Priced");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  // The base scenario is sized; the child is priced as it stands.
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  SwitchTo(child);
+  h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
+    u.click(f.OPT_Optimize[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1304);
+  h.verifyAllConsumed();
+  Run();
+
+  // Output Control: the selected scenarios, both of them.
+  h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_Output, 5);
+    // With none chosen yet, the choice of scenarios comes up at once.
+    h.onModal<SelectScenarioForm>([](SelectScenarioForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SelectScenarios;
+      for (int r = 1; r < g.rows(); ++r)
+        if (g.cellChecked(r, 0) != ui::CheckChecked) su.toggleCell(g, r, 0);
+      su.click(s.BTN_OK);
+    });
+    u.click(f.OPT_DisplayType[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1302);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::OutputControl.MultiScenOutput, 1);
+
+  // The size column of the table; the rows of each scenario in turn.
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOptOutput;
+  int sizeColumn = 0;
+  std::string headers;
+  for (int c = 1; c < grid.cols(); ++c) {
+    std::string header = grid.textMatrix(0, c);
+    header.erase(std::remove_if(header.begin(), header.end(), [](char ch) { return ch == ' ' || ch == '\r' || ch == '\n'; }),
+                 header.end());
+    if (header == "OptSize") sizeColumn = c;
+    headers += header + "|";
+  }
+  ASSERT_GT(sizeColumn, 0) << headers << " rows " << grid.rows();
+  // A row is labelled with its pipe and its scenario; the live pipes are those of the child,
+  // which chose no sizes.
+  int sized = 0, priced = 0;
+  for (int r = 1; r < grid.rows(); ++r) {
+    const std::string label = grid.textMatrix(r, 0), size = grid.textMatrix(r, sizeColumn);
+    const bool inChild = label.size() >= 6 && label.compare(label.size() - 6, 6, "Priced") == 0;
+    (inChild ? priced : sized) += 1;
+    EXPECT_EQ(size.find(" inch") != std::string::npos, !inChild) << label << ": " << size;
+  }
+  EXPECT_EQ(sized, 8);
+  EXPECT_EQ(priced, 8);
 }
 
 }  // namespace
