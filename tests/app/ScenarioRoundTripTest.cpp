@@ -19,6 +19,7 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
@@ -422,6 +423,26 @@ TEST_F(ScenarioRoundTripTest, DoubleClickOnAJunctionRowOpensThatJunctionsWindow)
   });
   doubleClick(rowOf(2));
   EXPECT_EQ(opened, Jct(2).JctIndex());
+}
+
+// New results bring a minimised Output window back and make graphing possible; a scenario switch
+// that shows stored results leaves the window minimised.
+TEST_F(ScenarioRoundTripTest, NewResultsRestoreTheOutputWindowAndAllowGraphs) {
+  Open(Fixture("Scenario Tree.qrl"));
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1204));
+  Run();
+  OutputForm* output = main->OutputWindow();
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1204));
+  SwitchTo(kWide);
+  Run();
+  output->setWindowState(ui::WindowState::Minimized);
+  SwitchTo(kBase);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(output->windowState(), ui::WindowState::Minimized);
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1204));
+  Run();
+  EXPECT_EQ(output->windowState(), ui::WindowState::Normal);
 }
 
 // Loading a scenario while the Workspace is minimised brings it back to normal size.
