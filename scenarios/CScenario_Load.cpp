@@ -69,9 +69,11 @@ std::string CScenario::LoadScenarioRecords() {
   Optimization::OptControl = ScenarioOptControl;
   LoadStep(step, "Setting Cost Settings");
   Optimization::Objective = ScenarioCostSettings;
-  // The cost level and the objective's items follow the scenario's own optimization control;
-  // its rates, life and energy price stay the scenario's.
-  Optimization::CopyOptimizationControlToObjective();
+  // The cost level and the objective's items follow the scenario's own optimization control
+  // when it runs an optimization or a costing; its rates, life and energy price stay the
+  // scenario's. Without one, the cost settings keep the cost level the Cost Settings window gave
+  // them (copying would turn a costing set there off).
+  if (Optimization::OptControl.OptimizationLevel != 0) Optimization::CopyOptimizationControlToObjective();
   {
     Optimization::ObjectiveData& objective = Optimization::Objective;
     CostLoading::EnergyPrice price{objective.EnergyCostSource, objective.EnergyCost, objective.EnergyCostUnits,
