@@ -37,6 +37,7 @@
 #include "platform/matrix/MatrixLib.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WorkspaceForm.h"
 
 namespace StartForm {
@@ -279,8 +280,13 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   main->load();
   // Clearing results puts valves and pumps back to their starting states and finds the closed
   // parts of the network again.
+  // The linked-pipe colours stay as the linked-pipe tool shows them.
   GRAPHICS::SetResultClearingSteps({[] { SOLVMOD::ResetJunctionStates(true); },
-                                    [](std::int16_t) { SOLVMOD::SetModelStatus(false, false, false); }});
+                                    [](std::int16_t) { SOLVMOD::SetModelStatus(false, false, false); },
+                                    [] {
+                                      WORKMOD::ApplyPipeLinks(false);
+                                      if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
+                                    }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Starting to show splash and moving icon");
   splash.Animate();

@@ -80,6 +80,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     cancelled = ConfirmClearResults(false);
     if (cancelled) return;
   }
+  if (ClearingSteps().reapplyPipeLinks) ClearingSteps().reapplyPipeLinks();
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
     if (output.ArchiveLoaded && clearArchive) {

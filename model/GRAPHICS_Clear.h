@@ -20,6 +20,9 @@ void ResetOutputDisplays();
 struct ResultClearingSteps {
   std::function<void()> resetJunctionStates;
   std::function<void(std::int16_t mode)> updateClosedStatus;
+  // Takes the linked-pipe colours off the Workspace and puts them back as the linked-pipe tool
+  // says, so that colours of links changed by the edit are drawn anew.
+  std::function<void()> reapplyPipeLinks;
 };
 void SetResultClearingSteps(ResultClearingSteps steps);
 

@@ -220,6 +220,10 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   // The objective is shown in the unit of the scenario's cost report (the model file keeps none).
   Optimization::SetOptimizationDisplayUnits();
   scenario.SetObjectList(pipeLines, jctLines);
+  // A minimised Workspace comes back to show the scenario's objects (they are drawn as they are
+  // made).
+  if (workspace && workspace->enabled() && workspace->visible() && workspace->windowState() == ui::WindowState::Minimized)
+    workspace->setWindowState(ui::WindowState::Normal);
   WORKMOD::ClearWorkspaceObjects();
   ShowScenarioStatus("Loading Scenario -- Setting Scenario Pipes");
   const auto numPipes = static_cast<std::int16_t>(std::min<std::size_t>(pipeLines.size(), 32000));

@@ -14,8 +14,10 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
+#include "model/optimization/CostLoading.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
 #include "scenarios/CScenario.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -67,6 +69,21 @@ std::string CScenario::LoadScenarioRecords() {
   Optimization::OptControl = ScenarioOptControl;
   LoadStep(step, "Setting Cost Settings");
   Optimization::Objective = ScenarioCostSettings;
+  // The cost level and the objective's items follow the scenario's own optimization control
+  // when it runs an optimization or a costing; its rates, life and energy price stay the
+  // scenario's. Without one, the cost settings keep the cost level the Cost Settings window gave
+  // them (copying would turn a costing set there off).
+  if (Optimization::OptControl.OptimizationLevel != 0) Optimization::CopyOptimizationControlToObjective();
+  {
+    Optimization::ObjectiveData& objective = Optimization::Objective;
+    CostLoading::EnergyPrice price{objective.EnergyCostSource, objective.EnergyCost, objective.EnergyCostUnits,
+                                   objective.EnergyCostPerUnits};
+    CostLoading::ReadEnergyCostSettings(price);
+    objective.EnergyCostSource = price.Source;
+    objective.EnergyCost = price.Cost;
+    objective.EnergyCostUnits = price.Units;
+    objective.EnergyCostPerUnits = price.PerUnits;
+  }
   Optimization::UpdateOptimizationChecklistStatus();
   LoadStep(step, "Setting VRK Control");
   Optimization::VrkSearchControl = ScenarioVrkSearchControl;

@@ -126,6 +126,9 @@ void GetPipeDesignTextOutput(std::int32_t count, const std::vector<std::int16_t>
 // A pipe's linking as the optimized-pipe table shows it ("Not linked", "Basis pipe", "Linked to P3",
 // "Dependent Linked to P3"); "N/A" for a pipe that is not sized by the run.
 std::string GetPipeLinkText(std::int16_t optimizeFlag, std::int16_t link);
+// The optimized-pipe table's text of a parameter taken from a pipe's archived optimization line
+// (the line a scenario keeps with its results); false for a parameter the table has no text for.
+bool GetOptArchiveOutputValue(const std::string& line, std::int16_t parameter, std::string& text);
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);

@@ -9,6 +9,8 @@
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/optimization/OptControl.h"
@@ -95,6 +97,36 @@ std::string GetPipeLinkText(std::int16_t optimizeFlag, std::int16_t link) {
     return OutputText(2, "Dependent Linked to") + " P" + std::to_string(link);
   }
   return COMMON::GetNotApplicableText();
+}
+
+bool GetOptArchiveOutputValue(const std::string& line, std::int16_t parameter, std::string& text) {
+  // Number, format, optimize flag, then for a sized pipe: diameter, area, geometry, material, size,
+  // type, link, the three continuous sizes and the three counts of steps from them.
+  std::vector<std::string> fields(1);
+  std::size_t start = 0;
+  while (fields.size() <= 16) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(CommonStrings::TrimBlanks(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  fields.resize(17);
+  const auto whole = [&](std::size_t i) {
+    return static_cast<std::int16_t>(CommonNumbers::ClampToInteger(CommonNumbers::ParseSingleValue(fields[i], true)));
+  };
+  const std::int16_t flag = whole(3);
+  const bool sized = flag == 1 || flag == 5;
+  const std::string na = COMMON::GetNotApplicableText();
+  switch (parameter) {
+    case 1: text = sized ? fields[7] : na; return true;
+    case 2: text = sized ? fields[8] : na; return true;
+    case 3: text = sized ? fields[9] : na; return true;
+    case 7: text = sized ? GetPipeLinkText(flag, whole(10)) : na; return true;
+    case 14: text = sized && whole(6) == 0 ? StepsText(whole(14)) : na; return true;
+    case 15: text = sized && whole(6) == 4 ? StepsText(whole(15)) : na; return true;
+    case 16: text = sized && whole(6) == 4 ? StepsText(whole(16)) : na; return true;
+    default: text = na; return false;
+  }
 }
 
 void GetPipeDesignOutputValues(std::int32_t count, const std::vector<std::int16_t>& pipes, std::vector<double>& values,
@@ -196,7 +228,7 @@ void FillPipeOptimizationTable() {
   for (OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
       std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
-      GetPipeDesignTextOutput(rowCount, objects, texts, col.Id, -1, false);
+      GetPipeDesignTextOutput(rowCount, objects, texts, col.Id, -1, several);
       cells.push_back(std::move(texts));
       continue;
     }

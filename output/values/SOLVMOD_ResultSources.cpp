@@ -12,6 +12,8 @@
 #include "output/values/CMSOutput.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/ResultsAccess.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 
@@ -237,10 +239,20 @@ void ResolvePipeDesignOutputRow(std::int16_t displayMode, std::int32_t row, cons
   if (noObject) {
     textValue = COMMON::GetNotApplicableText();
   } else if (!timeSeries && archive) {
-    // The archived line of the row's scenario for this pipe is not kept by the scenarios: the
-    // fetch fails, which shows "N/A" and leaves the row on its object.
+    // The text the row's scenario archived for this pipe with its results.
     value = 0.0;
-    textValue = COMMON::GetNotApplicableText();
+    const bool multi = displayMode == -1;
+    const std::int16_t scenario = multi ? PipeDesignOutputRows.ScenIndex(row) : SourcesCurrentScenario();
+    const std::int16_t number = multi ? PipeDesignOutputRows.ObjTag(row) : SourcesObjectNumber(12, objIndex);
+    const CScenario* owner = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->Scenario(scenario) : nullptr;
+    std::string line;
+    std::int16_t failed = 1;
+    if (owner != nullptr) owner->GetArchiveLineForTag(12, 1, number, line, failed);
+    if (failed != 0) {
+      textValue = COMMON::GetNotApplicableText();
+    } else if (GetOptArchiveOutputValue(line, parameter, textValue)) {
+      objIndex = 0;
+    }
   }
 }
 

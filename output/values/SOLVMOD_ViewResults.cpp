@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "common/CLanguage.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/VisualReportSettings.h"
@@ -127,6 +129,12 @@ void ViewResultsCloseWarnings(OutputForm& form) {
         "For an explanation of Warnings, click an item in this list and press F1 or search for 'Warnings' in the "
         "Help system."));
     if (form.TBS_OutputGeneral.count() >= 2) form.TBS_OutputGeneral.select(2);
+    // A view without the general pane (pipes and junctions, pipes, or junctions alone) gives way
+    // to all three panes, so that the warnings are seen.
+    if (ui::ToolBar* bar = PRIMARY::MainBar()) {
+      if (const ui::Tool* list = bar->tool(OUTPUT::kOutputViewChoiceTool); list && list->listIndex >= 1 && list->listIndex <= 3)
+        PRIMARY::SetToolValue(OUTPUT::kOutputViewChoiceTool, 0);
+    }
   } else {
     form.LST_GeneralWarnings.addItem(ViewResultsText("No Warnings"));
     if (form.TBS_OutputGeneral.selectedIndex() == 2) form.TBS_OutputGeneral.select(1);
@@ -207,8 +215,18 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
       const int slurryTab = CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Slurry Output Table");
       if (slurryTab > 0) form->TBS_OutputPipes.select(slurryTab);
     }
-    if (fullRefresh) ViewResultsCloseWarnings(*form);
+    if (fullRefresh) {
+      // New results bring a minimised Output window back; a scenario switch leaves it as it is.
+      if (!scenarioSwitch && form->windowState() == ui::WindowState::Minimized)
+        form->setWindowState(ui::WindowState::Normal);
+      ViewResultsCloseWarnings(*form);
+    }
   }
+  if (fullRefresh && !scenarioSwitch) {
+    if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(CMainWindow::kOutputWindow);
+  }
+  // Results to graph are there.
+  PRIMARY::SetToolEnabled(1204, true);
   // Every reader is closed between calls.
   if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(false);
   for (std::int16_t i = 1; i <= NumMSTransientOutputs && static_cast<std::size_t>(i) < MSTransientOutputs.size(); ++i) {

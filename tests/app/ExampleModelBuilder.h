@@ -11,6 +11,7 @@
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHeatExch.h"
@@ -49,6 +50,9 @@ inline CJctCommon& AddJunction(std::int16_t number, std::int16_t type, const std
   jct->InitializeJctType(type);
   jct->SetLoadFlagForObj(0);
   jct->SetName(name);
+  // Every junction stands at the datum, in feet.
+  jct->SetElevationUnits("feet");
+  jct->SetElevation(0.0f);
   GLOBAL::JctList.push_back(std::move(jct));
   GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
   GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
@@ -160,6 +164,8 @@ inline void Finish(MDI_Form& main) {
   sp.FluidTemperatureUnits = "deg. F";
   for (int i = 0; i < 7; ++i) main.SetCheckList_Status(i, true);
   main.SetAnalysisType(1);
+  // Each object is stored with the defined state its data give it.
+  COMPDATA::UpdateAllConnections(true);
 }
 
 struct Example {

@@ -3,6 +3,7 @@
 // Output window is read back column by column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
@@ -54,6 +56,9 @@ const CatalogueTable kTables[] = {
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[5]; }},
     {26, "Reservoir Summary", OutputControlData::ReservoirSummary,
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[7]; }},
+    {12, "Pipe Optimization", OutputControlData::OptimizedPipes,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_PipeOptOutput; }},
+    {24, "Cost Report", OutputControlData::CostReport, [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_CostReport; }},
     {31, nullptr, OutputControlData::PipeTransient,
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_TransientPipeOutput; }},
     {32, nullptr, OutputControlData::JctTransient,
@@ -86,6 +91,8 @@ void EveryParameterLines(std::int32_t kind, std::string& order, std::string& uni
   for (std::size_t id = 1; id < catalogue.size(); ++id) {
     const COutputParam& e = catalogue[id];
     if (e.DisplayStatus == -1) continue;
+    // The cost report of a money objective offers no engineering columns.
+    if (kind == 24 && e.OutputGroup == 11) continue;
     if (!order.empty()) {
       order += ",";
       units += ",";
@@ -123,8 +130,23 @@ class OutputCatalogueRunTest : public ProjectFixture {
   // Copies a shipped example with every offered parameter in each table's list, opens it, runs it
   // (with extended, as an extended-time run of three steps of 10 s) and shows its output.
   void OpenAndRunWithEveryParameter(const std::string& example, bool extended) {
+    OpenAndRunWithEveryParameter(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / example,
+                                 {}, extended);
+  }
+  // The same for a model saved beside its databases (companions, copied along); the databases
+  // join the user's list at the model's first opening, with a note the user closes.
+  void OpenAndRunWithEveryParameter(const fs::path& source, const std::vector<std::string>& companions, bool extended) {
+    for (const std::string& name : companions) {
+      fs::copy_file(source.parent_path() / name, folder / name, fs::copy_options::overwrite_existing);
+    }
+    if (!companions.empty()) {
+      h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) {
+        EXPECT_EQ(f.caption(), "Databases Added");
+        u.click(f.BTN_Close);
+      });
+    }
+    const std::string example = source.filename().string();
     OUTPUT::InitOutputParams();
-    const fs::path source = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / example;
     std::ifstream in(source, std::ios::binary);
     std::ostringstream read;
     read << in.rdbuf();
@@ -234,6 +256,29 @@ class OutputCatalogueRunTest : public ProjectFixture {
     }
   }
 
+  // The cost report: every offered column of the objective has its column after the marker and
+  // the row labels, and every object row has a text in each of them.
+  void ExpectEveryCostColumnShown() {
+    const std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(24);
+    const OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+    int offered = 0;
+    for (std::size_t id = 1; id < catalogue.size(); ++id) offered += catalogue[id].DisplayStatus != -1 ? 1 : 0;
+    ASSERT_EQ(list.Count(), offered);
+    const ui::FlexGrid& grid = main->OutputWindow()->GRD_CostReport;
+    ASSERT_EQ(grid.cols(), list.Count() + 2);
+    std::vector<std::string> headers;
+    for (int c = 0; c < grid.cols(); ++c) headers.push_back(WithoutBlanks(grid.textMatrix(0, c)));
+    // The object rows (a pipe row is labelled P and its number) follow the totals.
+    int objects = 0;
+    for (int row = 1; row < grid.rows(); ++row) {
+      const std::string label = grid.textMatrix(row, 1);
+      if (label.size() < 2 || label[0] != 'P' || label[1] < '0' || label[1] > '9') continue;
+      ++objects;
+      for (int c = 2; c < grid.cols(); ++c) EXPECT_FALSE(WithoutBlanks(grid.textMatrix(row, c)).empty()) << label << " column " << headers[static_cast<std::size_t>(c)];
+    }
+    EXPECT_EQ(objects, GLOBAL::NumPipes);
+  }
+
   ui::test::Harness h;
   std::unique_ptr<MDI_Form> main;
   fs::path folder;
@@ -252,6 +297,15 @@ TEST_F(OutputCatalogueRunTest, HeatExchangerLineFillsEveryParameterOfItsTables) 
   OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl", false);
   // The heat exchanger is linked to no other and its thermal model needs a heat transfer model.
   ExpectEveryParameterShown({}, {{2, {109}}, {22, {16, 18}}}, {2, 1, 22, 26});
+}
+
+// The two-loop network sized by its discrete optimization, with its cost settings: the pipe table's
+// optimization values, the optimized-pipe table and the cost report.
+TEST_F(OutputCatalogueRunTest, OptimizedTwoLoopFillsTheOptimizedPipeAndCostTables) {
+  OpenAndRunWithEveryParameter(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop.qrl",
+                               {"TwoLoopPipe.dat", "TwoLoopPrices.cst"}, false);
+  ExpectEveryParameterShown({}, {{2, {109}}}, {2, 1, 12});
+  ExpectEveryCostColumnShown();
 }
 
 // The same models run over time: every parameter of every time-series table at every kept step.

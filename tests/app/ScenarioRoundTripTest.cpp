@@ -19,13 +19,17 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
@@ -35,6 +39,9 @@
 #include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "windows/optimization/OptimizationControlForm.h"
+#include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -381,6 +388,226 @@ TEST_F(ScenarioRoundTripTest, DoubleClickOnAnOutputRowOpensThatPipesWindow) {
   grid.DblClick();
   h.verifyAllConsumed();
   EXPECT_EQ(opened, index);
+}
+
+// A double-click on a junction's row of the All Junction table opens that junction's own window:
+// the valve's and the pump's each come up on their junction.
+TEST_F(ScenarioRoundTripTest, DoubleClickOnAJunctionRowOpensThatJunctionsWindow) {
+  Open(Fixture("Scenario Tree.qrl"));
+  Run();
+  ui::FlexGrid& grid = main->OutputWindow()->GRD_JunctionOutput[0];
+  // The row of a junction (its index, with a sign, is the row's data).
+  auto rowOf = [&](std::int16_t number) {
+    for (int r = 1; r < grid.rows(); ++r)
+      if (std::abs(ui::ToInt(grid.rowData(r))) == Jct(number).JctIndex()) return r;
+    ADD_FAILURE() << "no row of junction " << number;
+    return 1;
+  };
+  auto doubleClick = [&](int row) {
+    h.user().clickCell(grid, row, 1);
+    h.user().mouseUp(grid, 1, 100, grid.rowHeight(0) * (row + 0.5));
+    grid.DblClick();
+    h.verifyAllConsumed();
+  };
+  std::int16_t opened = 0;
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    opened = f.CurrentJctIndex;
+    u.click(f.BTN_Cancel);
+  });
+  doubleClick(rowOf(3));
+  EXPECT_EQ(opened, Jct(3).JctIndex());
+  opened = 0;
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    opened = f.CurrentJctIndex;
+    u.click(f.BTN_Cancel);
+  });
+  doubleClick(rowOf(2));
+  EXPECT_EQ(opened, Jct(2).JctIndex());
+}
+
+// New results bring a minimised Output window back and make graphing possible; a scenario switch
+// that shows stored results leaves the window minimised.
+TEST_F(ScenarioRoundTripTest, NewResultsRestoreTheOutputWindowAndAllowGraphs) {
+  Open(Fixture("Scenario Tree.qrl"));
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1204));
+  Run();
+  OutputForm* output = main->OutputWindow();
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1204));
+  SwitchTo(kWide);
+  Run();
+  output->setWindowState(ui::WindowState::Minimized);
+  SwitchTo(kBase);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(output->windowState(), ui::WindowState::Minimized);
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1204));
+  Run();
+  EXPECT_EQ(output->windowState(), ui::WindowState::Normal);
+}
+
+// Loading a scenario while the Workspace is minimised brings it back to normal size.
+TEST_F(ScenarioRoundTripTest, SwitchingScenariosRestoresAMinimisedWorkspace) {
+  Open(Fixture("Scenario Tree.qrl"));
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  ASSERT_TRUE(ws->visible());
+  ws->setWindowState(ui::WindowState::Minimized);
+  SwitchTo(kWide);
+  EXPECT_EQ(ws->windowState(), ui::WindowState::Normal);
+  EXPECT_FLOAT_EQ(WorkspaceView().zoom, 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model with its optimization and cost settings: a child scenario gets interest and
+// inflation rates of its own in Analysis > Optimization Control. Each scenario keeps its rates, its
+// cost level and its objective's items when the other is loaded, and again after a save and a
+// reopen.
+TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening) {
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  const fs::path model = scratch / "Two Loop.qrl";
+  // The pipe and cost databases beside the model join the user's list at its first opening.
+  h.onModal<InfoForm>([](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Databases Added");
+    u.click(f.BTN_Close);
+  });
+  Open(model);
+  const Optimization::ObjectiveData base = Optimization::Objective;
+  ASSERT_EQ(base.CostLevel, 2);
+  ASSERT_GT(base.NumberOfCostTypes, 0);
+
+  const std::string child = kBase + "/Dear Money";
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Dear Money");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.clickNode(f.TVW_Scenarios, child);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Manager().CurrentPathName(), child);
+  h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
+    u.type(f.TXT_InterestRate, "7");
+    u.type(f.TXT_InflationRate, "2.5");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1304);
+  h.verifyAllConsumed();
+  ASSERT_FLOAT_EQ(Optimization::Objective.InterestRate, 7.0f);
+
+  // Each scenario as it is made current, and after a save and a reopen.
+  auto expectRates = [&](const std::string& path, float interest, float inflation) {
+    SwitchTo(path);
+    const Optimization::ObjectiveData& o = Optimization::Objective;
+    EXPECT_FLOAT_EQ(o.InterestRate, interest) << path;
+    EXPECT_FLOAT_EQ(o.InflationRate, inflation) << path;
+    EXPECT_EQ(o.CostLevel, base.CostLevel) << path;
+    EXPECT_EQ(o.CostDataType, base.CostDataType) << path;
+    EXPECT_EQ(o.NumberOfCostTypes, base.NumberOfCostTypes) << path;
+    EXPECT_EQ(o.CostTypes, base.CostTypes) << path;
+    EXPECT_EQ(o.SystemLife, base.SystemLife) << path;
+    EXPECT_EQ(o.EnergyCostSource, base.EnergyCostSource) << path;
+  };
+  expectRates(kBase, base.InterestRate, base.InflationRate);
+  expectRates(child, 7.0f, 2.5f);
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  h.onModal<InfoForm>([](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Databases Added");
+    u.click(f.BTN_Close);
+  });
+  Open(model, true);
+  expectRates(child, 7.0f, 2.5f);
+  expectRates(kBase, base.InterestRate, base.InflationRate);
+  expectRates(child, 7.0f, 2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model sized by its discrete optimization in the base scenario and only priced in a
+// child: with both shown in the Output window (Output Control, "Selected Scenarios"), each row of
+// the optimized-pipe table gives the sizes its own scenario stored with its results.
+TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored) {
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
+  Open(scratch / "Two Loop.qrl");
+  const std::string child = kBase + "/Priced";
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Priced");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  // The base scenario is sized; the child is priced as it stands.
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  SwitchTo(child);
+  h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
+    u.click(f.OPT_Optimize[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1304);
+  h.verifyAllConsumed();
+  Run();
+
+  // Output Control: the selected scenarios, both of them.
+  h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_Output, 5);
+    // With none chosen yet, the choice of scenarios comes up at once.
+    h.onModal<SelectScenarioForm>([](SelectScenarioForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SelectScenarios;
+      for (int r = 1; r < g.rows(); ++r)
+        if (g.cellChecked(r, 0) != ui::CheckChecked) su.toggleCell(g, r, 0);
+      su.click(s.BTN_OK);
+    });
+    u.click(f.OPT_DisplayType[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1302);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::OutputControl.MultiScenOutput, 1);
+
+  // The size column of the table; the rows of each scenario in turn.
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOptOutput;
+  int sizeColumn = 0;
+  std::string headers;
+  for (int c = 1; c < grid.cols(); ++c) {
+    std::string header = grid.textMatrix(0, c);
+    header.erase(std::remove_if(header.begin(), header.end(), [](char ch) { return ch == ' ' || ch == '\r' || ch == '\n'; }),
+                 header.end());
+    if (header == "OptSize") sizeColumn = c;
+    headers += header + "|";
+  }
+  ASSERT_GT(sizeColumn, 0) << headers << " rows " << grid.rows();
+  // A row is labelled with its pipe and its scenario; the live pipes are those of the child,
+  // which chose no sizes.
+  int sized = 0, priced = 0;
+  for (int r = 1; r < grid.rows(); ++r) {
+    const std::string label = grid.textMatrix(r, 0), size = grid.textMatrix(r, sizeColumn);
+    const bool inChild = label.size() >= 6 && label.compare(label.size() - 6, 6, "Priced") == 0;
+    (inChild ? priced : sized) += 1;
+    EXPECT_EQ(size.find(" inch") != std::string::npos, !inChild) << label << ": " << size;
+  }
+  EXPECT_EQ(sized, 8);
+  EXPECT_EQ(priced, 8);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/GLOBAL.h"
-#include "common/PRIMARY.h"
+#include "app/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
