@@ -399,6 +399,13 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // linearized about a flow of its own, which starts at the leg's flow here and follows the law's
 // tangent after every correction, so that a leg near zero flow does not swing from side to side.
 void StartPressureLoop();
+// Under automatic relaxation, between two pressure iterations of a flow pass: the variable legs'
+// resistances and gains at the flows of their linearized laws, so that the Newton steps follow
+// the friction of the flows they move to rather than of the flows the pass started from.
+void RefreshLinearizedLegResistances();
+// Forgets how the legs' resistances were found to vary with their flows (at the start of a
+// solution, so that every solution from the same state does the same work).
+void ForgetLegLawSlopes();
 // Applies the relaxed corrections x (1-based) and tests pressure convergence.
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);

@@ -186,7 +186,28 @@ bool CloseLeg(std::int16_t legIndex, const std::string& closedBy) {
   return false;
 }
 
+namespace {
+
+// True when no pipe and no junction carries a closing cause: the legs built over the open pipes
+// are then the legs of the whole network.
+bool NothingClosed() {
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAt(p);
+    if (pipe && !pipe->PipeClosedBy.empty()) return false;
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (jct && !jct->JctClosedBy.empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
+  // Legs split at closures are built again once the closures are known, unless nothing was
+  // closed before the first build nor after the closures: the second build would repeat the first.
+  const bool openBefore = splitAtClosures && rebuildLegs && NothingClosed();
   if (rebuildLegs) DetermineConnectivity(!splitAtClosures, showMessage);
 
   if (NumLegs == 0) {
@@ -330,7 +351,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     }
   }
 
-  if (splitAtClosures && rebuildLegs) SetupSolverLegObjects(false);
+  if (splitAtClosures && rebuildLegs && !(openBefore && NothingClosed())) SetupSolverLegObjects(false);
 }
 
 void SetLegTypesAndStatus(bool showMessage) {

@@ -90,10 +90,12 @@ double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std
   const double reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
   const double d = pipe.IDFeet(3);
   const double relRough = d > 0.0 ? pipe.eps() / d : 0.0;
-  double f = 0.25 / std::pow(Log10(relRough + 5.74 / std::pow(reT, 0.9)), 2.0);
+  const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
+  double f = 0.25 / (start * start);
   int evaluations = 1;
   for (;;) {
-    const double next = 1.0 / std::pow(1.14 - 2.0 * Log10(relRough + 9.35 / (reT * std::sqrt(f))), 2.0);
+    const double root = 1.14 - 2.0 * Log10(relRough + 9.35 / (reT * std::sqrt(f)));
+    const double next = 1.0 / (root * root);
     ++evaluations;
     const bool converged = std::fabs((next - f) / next) < 0.001;
     f = next;

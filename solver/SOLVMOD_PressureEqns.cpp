@@ -86,6 +86,36 @@ struct JunctionSnapshot {
   // carried from one pressure iteration to the next (see UpdateJunctionPressures); index = leg.
   std::vector<double> linearFlow;
   bool linearized = false;
+  // Each variable leg's resistance taken as a power of its flow, R ~ |q|^e, with e estimated from
+  // two flows the leg was costed at (0 until they differ enough): the law's slope is then
+  // (2 + e) R |q|, so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
+  std::vector<double> exponent;
+  std::vector<double> costedFlow;
+  std::vector<double> costedR;
+  std::uint32_t exponentGeneration = 0;
+
+  void ForgetCostings() {
+    exponent.clear();
+    costedFlow.clear();
+    costedR.clear();
+  }
+  // The leg l was costed at resistance r for flow q.
+  void NoteCosting(std::size_t l, double q, double r) {
+    const std::size_t m = legs.size();
+    if (exponent.size() != m) {
+      exponent.assign(m, 0.0);
+      costedFlow.assign(m, 0.0);
+      costedR.assign(m, 0.0);
+    }
+    if (l >= m) return;
+    const bool comparable = costedR[l] > 0.0 && r > 0.0 && q * costedFlow[l] > 0.0;
+    const double span = comparable ? std::log(std::fabs(q / costedFlow[l])) : 0.0;
+    if (comparable && std::fabs(span) < 1.0e-3) return;  // too close to tell the slope from noise
+    if (comparable) exponent[l] = std::clamp(std::log(r / costedR[l]) / span, -1.0, 1.0);
+    costedFlow[l] = q;
+    costedR[l] = r;
+  }
+  double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   void Take() {
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
@@ -131,8 +161,8 @@ double LegLoss(const LegState& leg, double q) { return leg.r * q * std::fabs(q) 
 
 // dq/dD of the leg's law at flow q, 1 / (2 r |q| + a); a flow below a millionth of a lbm/s counts
 // as that much, so that a leg without flow still couples its ends.
-double LinearConductance(const LegState& leg, double q) {
-  return 1.0 / (2.0 * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope);
+double LinearConductance(const LegState& leg, double q, double exponent) {
+  return 1.0 / ((2.0 + exponent) * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope);
 }
 
 JunctionSnapshot& Snapshot() {
@@ -188,7 +218,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       // pressure in the leg's direction, h(q) = r q|q| + a (q - q0) and c = 1 / h'(q).
       const double d = at.starts ? -g : g;
       const double q = snap.linearFlow[static_cast<std::size_t>(at.leg)];
-      const double c = LinearConductance(leg, q);
+      const double c = LinearConductance(leg, q, snap.ExponentOf(static_cast<std::size_t>(at.leg)));
       const double flow = q + c * (d - LegLoss(leg, q));
       sum += at.starts ? -flow : flow;
       diag -= c;
@@ -395,7 +425,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       const CLegObject& legObject = *Leg(static_cast<std::int16_t>(l));
       const double d = snap.PressureOf(legObject.FirstJctIndex()) - snap.PressureOf(legObject.LastJctIndex()) + leg.added;
       double& q = snap.linearFlow[l];
-      q += LinearConductance(leg, q) * (d - LegLoss(leg, q));
+      q += LinearConductance(leg, q, snap.ExponentOf(l)) * (d - LegLoss(leg, q));
     }
   }
   switch (COMPDATA::SolutionControl.PresTolType) {
@@ -408,12 +438,41 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
 }
 
+void RefreshLinearizedLegResistances() {
+  JunctionSnapshot& snap = Snapshot();
+  if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
+  // The legs are costed at the linearized flows and then keep the flows the pass started from:
+  // the flow step still measures the change over the whole pass.
+  const std::size_t m = snap.legs.size();
+  std::vector<double> kept(m, 0.0);
+  for (std::size_t l = 1; l < m; ++l) {
+    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    kept[l] = leg.FlowLeg;
+    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+  }
+  CalcLegResistances(false);
+  for (std::size_t l = 1; l < m; ++l) {
+    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    leg.FlowLeg = kept[l];
+    snap.legs[l].r = leg.RLeg;
+    snap.legs[l].added = leg.dPAddLeg();
+    if (leg.LegType == 0) snap.NoteCosting(l, snap.linearFlow[l], leg.RLeg);
+  }
+}
+
+void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }
+
 void StartPressureLoop() {
   JunctionSnapshot& snap = Snapshot();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   snap.linearFlow.assign(m, 0.0);
+  if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
+  snap.exponentGeneration = LegStructureGeneration;
   for (std::size_t l = 1; l < m; ++l) {
-    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) snap.linearFlow[l] = leg->FlowLeg;
+    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
+      snap.linearFlow[l] = leg->FlowLeg;
+      if (leg->LegType == 0 && snap.legs.size() == m) snap.NoteCosting(l, leg->FlowLeg, leg->RLeg);
+    }
   }
 }
 

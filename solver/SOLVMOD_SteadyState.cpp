@@ -86,6 +86,7 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   }
   if (!solved) return false;
   UpdateJunctionPressures(b, pressureConverged, k, j, display);
+  if (!UserRelaxation) RefreshLinearizedLegResistances();
   return true;
 }
 
@@ -257,6 +258,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
   ResetAppliedFlowRelaxation();
+  ForgetLegLawSlopes();
   if (hasPumps) SetLegPumpSlopes();
   // Special-state passes: a converged solution whose special junctions change state is solved
   // again on the rebuilt legs, from the present flows and pressures. Within one solution states

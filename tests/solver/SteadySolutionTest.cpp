@@ -390,6 +390,54 @@ TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
   }
 }
 
+// A loop of pipes under different laws: thick fluid in two of them (laminar, the loss linear in
+// the flow), Hazen-Williams in one and Colebrook in the rest. The solution closes on each pipe's
+// own law at its final flow, balances at every branch, and does so in few passes: the Newton
+// steps follow each leg's resistance as its flow moves instead of halving the error pass by pass.
+TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) {
+  struct PipeCase {
+    std::int16_t number, up, down;
+    double id, length;
+    float value;
+    std::int16_t model;
+    float viscosity;
+  };
+  const PipeCase pipes[] = {
+      {1, 1, 10, 1.0, 500.0, 0.0f, 2, 0.000672f},   {2, 10, 11, 0.5, 300.0, 130.0f, 3, 0.000672f},
+      {3, 10, 12, 0.25, 400.0, 0.0f, 2, 1.0f},      {4, 11, 13, 0.5, 300.0, 0.0f, 2, 0.000672f},
+      {5, 12, 13, 0.3, 200.0, 0.0f, 2, 0.5f},       {6, 11, 12, 0.2, 100.0, 0.0f, 2, 0.000672f},
+      {7, 13, 2, 1.0, 500.0, 0.0f, 2, 0.000672f},
+  };
+  for (const std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 40.0);
+    Pressure(2, 14.7);
+    for (const std::int16_t n : {10, 11, 12, 13}) Jct(kBranch, n);
+    for (const PipeCase& c : pipes) Line(c.number, c.up, c.down, c.id, c.length, c.value, c.model, c.viscosity);
+    Solve(method);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_LE(SOLVMOD::TotalFlowIterations, 4);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = PipeAt(p);
+      const double q = pipe.OutputFlowPipe;
+      const double drop = JctAt(pipe.UpstreamJctIndex).OutputPressureStag - JctAt(pipe.DownstreamJctIndex).OutputPressureStag;
+      const double law = SOLVMOD::CalcPipeResistance(p, q) * q * std::fabs(q);
+      EXPECT_NEAR(drop, law, std::fabs(law) * 1e-5 + 1e-9) << "pipe " << pipe.Number();
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (JctAt(j).JctType != kBranch) continue;
+      double net = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
+        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+      }
+      EXPECT_NEAR(net, 0.0, std::fabs(PipeFlow(1)) * 1e-6) << "junction " << JctAt(j).Number();
+    }
+  }
+}
+
 // A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
 // share of what is left, where the automatic relaxation lands on the solution at once.
 TEST_F(SteadySolutionTest, FixedRelaxationHoldsWhereTheAutomaticOneTakesTheWholeStep) {
