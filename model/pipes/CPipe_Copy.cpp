@@ -231,18 +231,19 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
        !((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) ||
          ((roughnessType_ == 3 || roughnessType_ == 4) && roughness_ == 0.0f)));
   if (geometry_ == 3) item("Coil Diameter", IsSpecified(dim1Units_));
-  switch (std::as_const(*this).ViscosityData().ViscosityModel()) {
+  const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
+  switch (viscosity.ViscosityModel()) {
     case 1:
     case 2:
-      item("Brecht & Heller Constant", std::as_const(*this).ViscosityData().ViscosityConstant(1) >= 0.0f);
+      item("Brecht & Heller Constant", viscosity.ViscosityConstant(1) >= 0.0f);
       break;
     case 3:
-      item("Power Law Constant #1", IsSpecified(std::as_const(*this).ViscosityData().ViscosityConstantUnits(1)));
-      item("Power Law Constant #2", std::as_const(*this).ViscosityData().ViscosityConstant(2) != 0.0f);
+      item("Power Law Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item("Power Law Constant #2", viscosity.ViscosityConstant(2) != 0.0f);
       break;
     case 4:
-      item("Bingham Plastic Constant #1", IsSpecified(std::as_const(*this).ViscosityData().ViscosityConstantUnits(1)));
-      item("Bingham Plastic Constant #2", IsSpecified(std::as_const(*this).ViscosityData().ViscosityConstantUnits(2)));
+      item("Bingham Plastic Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item("Bingham Plastic Constant #2", IsSpecified(viscosity.ViscosityConstantUnits(2)));
       break;
     default:
       break;
