@@ -17,8 +17,9 @@
 // 9,999-pipe square grid from its model file and runs it as the Run command does, split into
 // opening, set-up and first solution. BM_MemoryByStage reports the resident memory of the process
 // after each stage of the same road (open, set-up and solve, the Output window's pipe and junction
-// tables) and its peak; run it alone (--benchmark_filter=BM_MemoryByStage) so that no other grid
-// is in memory.
+// tables), the peak while opening (open_peak_MB) and the peak of the whole road (peak_MB); the
+// model file is written by a child process, so that building the grid counts in no figure. Run
+// it alone (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
 // With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
 // network as a model file and as an input file of the reference network solver, with this
@@ -38,7 +39,9 @@
 #include <vector>
 
 #include <malloc.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
@@ -698,13 +701,31 @@ Resident ResidentMemory() {
 }
 
 void BM_MemoryByStage(benchmark::State& state) {
-  const std::string path = WriteSquareGridFile("bench_solver_memory.qrl");
+  // The grid is built and written by a child process, so that the peak of this one is that of
+  // the user's road alone: open, solve, show.
+  const std::string name = "bench_solver_memory_" + std::to_string(getpid()) + ".qrl";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const pid_t writer = fork();
+  if (writer == 0) {
+    WriteSquareGridFile(name);
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  int writerStatus = 0;
+  if (writer < 0 || waitpid(writer, &writerStatus, 0) != writer || !WIFEXITED(writerStatus) ||
+      WEXITSTATUS(writerStatus) != 0 || !std::filesystem::exists(path)) {
+    state.SkipWithError("the grid's model file could not be written");
+    return;
+  }
+  // This process starts from the state the writer had before it read its file.
+  Prepare();
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  WORKMOD::SetupNewProject();
   SOLVMOD::ClearLegObjects();
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();
   for (auto _ : state) {
-    // The model built to write the file is gone; its freed memory goes back to the system so that
-    // each stage's growth is its own.
     malloc_trim(0);
     const Resident before = ResidentMemory();
     GLOBAL::ModelFilePath = path;
@@ -734,6 +755,7 @@ void BM_MemoryByStage(benchmark::State& state) {
       const Resident shown = ResidentMemory();
       state.counters["base_MB"] = before.now;
       state.counters["open_MB"] = opened.now - before.now;
+      state.counters["open_peak_MB"] = opened.peak;
       state.counters["solve_MB"] = solved.now - opened.now;
       state.counters["output_MB"] = shown.now - solved.now;
       state.counters["resident_MB"] = shown.now;

@@ -120,10 +120,11 @@ void KeywordFile::LoadText(const std::string& content) {
 }
 
 void KeywordFile::Close() {
-  lines_.clear();
+  // The storage goes too: a model file's text is large and is not read again.
+  std::vector<std::string>().swap(lines_);
   headings_.clear();
   headingsIndexed_ = false;
-  offsets_.clear();
+  std::vector<std::size_t>().swap(offsets_);
   next_ = 0;
   open_ = false;
   path_.clear();

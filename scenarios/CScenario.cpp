@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
@@ -49,32 +50,36 @@ bool ScenarioLineIsDeletion(const std::string& line) {
 
 }  // namespace
 
-void CScenario::SetJctLines(const std::vector<std::string>& lines) {
+void CScenario::SetJctLines(std::vector<std::string> lines) {
   ScenarioJctLines.assign(1, std::string());
   ScenarioJctTags.assign(1, 0);
   ListJctTags.assign(1, 0);
   ListJctNames.assign(1, std::string());
   ListJctTypes.assign(1, 0);
-  for (const std::string& line : lines) {
+  ScenarioJctLines.reserve(lines.size() + 1);
+  ScenarioJctTags.reserve(lines.size() + 1);
+  for (std::string& line : lines) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(1, line);
-    ScenarioJctLines.push_back(line);
-    ScenarioJctTags.push_back(tag);
     if (tag != 0 && !ScenarioLineIsDeletion(line)) {
       AddTagNameToList(1, tag, COMPDATA::GetScenarioLineItem(1, line), COMPDATA::FindScenarioLineItem(line));
     }
+    ScenarioJctLines.push_back(std::move(line));
+    ScenarioJctTags.push_back(tag);
   }
 }
 
-void CScenario::SetPipeLines(const std::vector<std::string>& lines) {
+void CScenario::SetPipeLines(std::vector<std::string> lines) {
   ScenarioPipeLines.assign(1, std::string());
   ScenarioPipeTags.assign(1, 0);
   ListPipeTags.assign(1, 0);
   ListPipeNames.assign(1, std::string());
-  for (const std::string& line : lines) {
+  ScenarioPipeLines.reserve(lines.size() + 1);
+  ScenarioPipeTags.reserve(lines.size() + 1);
+  for (std::string& line : lines) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
-    ScenarioPipeLines.push_back(line);
-    ScenarioPipeTags.push_back(tag);
     if (tag != 0 && !ScenarioLineIsDeletion(line)) AddTagNameToList(2, tag, COMPDATA::GetScenarioLineItem(2, line), 0);
+    ScenarioPipeLines.push_back(std::move(line));
+    ScenarioPipeTags.push_back(tag);
   }
 }
 

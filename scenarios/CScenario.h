@@ -95,8 +95,8 @@ class CScenario {
 
   // Replaces the own lines (the number of each is read from the line) and rebuilds the object
   // list from them: every line but a deletion mark names an object present in the scenario.
-  void SetJctLines(const std::vector<std::string>& lines);
-  void SetPipeLines(const std::vector<std::string>& lines);
+  void SetJctLines(std::vector<std::string> lines);
+  void SetPipeLines(std::vector<std::string> lines);
   // Copies another scenario's settings groups, display state and output file names, with its
   // own pipe and junction lines when withObjects; name, parent and notes stay.
   void CopyMeFrom(const CScenario& source, bool withObjects);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
@@ -589,7 +590,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data";
       return -1;
     }
-    s.SetJctLines(lines);
+    s.SetJctLines(std::move(lines));
     READMOD::FindSectionHeading(file, Heading("[PIPES -- SCENARIO #", i, s.Name), status);
     if (status != 0) {
       message = "Scenario Pipes";
@@ -599,7 +600,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data";
       return -1;
     }
-    s.SetPipeLines(lines);
+    s.SetPipeLines(std::move(lines));
     ReadScenarioArchives(file, i);
   }
   // The sibling product's record lines become this program's lines before anything reads them.

@@ -297,6 +297,13 @@ void ReadModelFile(std::int16_t& result) {
   }
   ReadStepText = "Reading Raw Data References";
   COMPDATA::RawDataManager().ReadRawDataReferences(file);
+  ReadStepText = "Reference Data";
+  int status = 0;
+  std::string reference;
+  ReadReferenceSection(file, status, reference);
+  // Everything the model needs is in the scenarios now: the file's text goes before the pipes
+  // and junctions are made.
+  file.Close();
 
   ReadStepText = "Loading Scenario";
   if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
@@ -326,11 +333,6 @@ void ReadModelFile(std::int16_t& result) {
       }
     }
   }
-  ReadStepText = "Reference Data";
-  int status = 0;
-  std::string reference;
-  ReadReferenceSection(file, status, reference);
-  file.Close();
   if (foreign) {
     const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
                                                   " format. Do you want to rename the file with .QRL extension?",

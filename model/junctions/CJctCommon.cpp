@@ -81,7 +81,7 @@ CJctCommon::CJctCommon() {
 CJctCommon::~CJctCommon() {
   RemoveAllCostItems();
   specificJunctionType_ = nullptr;
-  for (auto& slot : typeSlots_) slot.reset();
+  typeSlots_.clear();
 }
 
 // ---- identity --------------------------------------------------------------------------------------

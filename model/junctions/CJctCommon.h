@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/junctions/CJctType.h"
@@ -518,7 +519,11 @@ class CJctCommon {
   std::int16_t maxParams_ = 0;
   std::vector<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
 
-  std::array<std::shared_ptr<CJctType>, 28> typeSlots_;  // shared with a library component
+  // The type objects held, by type code (shared with a library component); a junction mostly
+  // holds one.
+  std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>> typeSlots_;
+  std::shared_ptr<CJctType>& HeldType(std::int16_t typeCode);  // adds an empty entry if absent
+  void DropHeldType(std::int16_t typeCode);
   CJctType* specificJunctionType_ = nullptr;
   std::int16_t initialSpecialCondition_ = -1;
   std::vector<std::string> dataOrigin_;   // [listing parameter]

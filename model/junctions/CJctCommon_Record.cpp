@@ -525,10 +525,10 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   SetName(f.name);
 
   if (newType) {
-    const auto slot = static_cast<std::size_t>(recordType);
     newType->ParentJctIndex = jctIndex_;
-    typeSlots_[slot] = std::move(newType);
-    specificJunctionType_ = typeSlots_[slot].get();
+    std::shared_ptr<CJctType>& held = HeldType(recordType);
+    held = std::move(newType);
+    specificJunctionType_ = held.get();
   }
 
   // Pipes.

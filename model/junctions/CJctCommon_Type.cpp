@@ -44,12 +44,33 @@ std::int16_t CommonOriginEntry(std::int16_t slot) {
 }  // namespace
 
 CJctType* CJctCommon::TypeSlot(std::int16_t typeCode) const {
-  return JunctionTypes::IsTypeCode(typeCode) ? typeSlots_[static_cast<std::size_t>(typeCode)].get() : nullptr;
+  if (!JunctionTypes::IsTypeCode(typeCode)) return nullptr;
+  for (const auto& [code, type] : typeSlots_) {
+    if (code == typeCode) return type.get();
+  }
+  return nullptr;
+}
+
+std::shared_ptr<CJctType>& CJctCommon::HeldType(std::int16_t typeCode) {
+  for (auto& [code, type] : typeSlots_) {
+    if (code == typeCode) return type;
+  }
+  typeSlots_.emplace_back(typeCode, nullptr);
+  return typeSlots_.back().second;
+}
+
+void CJctCommon::DropHeldType(std::int16_t typeCode) {
+  for (auto it = typeSlots_.begin(); it != typeSlots_.end(); ++it) {
+    if (it->first == typeCode) {
+      typeSlots_.erase(it);
+      return;
+    }
+  }
 }
 
 void CJctCommon::ReleaseJctTypeObject() {
   specificJunctionType_ = nullptr;
-  if (JunctionTypes::IsTypeCode(JctType)) typeSlots_[static_cast<std::size_t>(JctType)].reset();
+  if (JunctionTypes::IsTypeCode(JctType)) DropHeldType(JctType);
   JctType = 0;
 }
 
@@ -57,7 +78,7 @@ void CJctCommon::InitializeJctType(std::int16_t typeCode) {
   ReleaseJctTypeObject();
   JctType = typeCode;
   if (!JunctionTypes::IsTypeCode(typeCode)) return;
-  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::CreateOrStandIn(typeCode);
+  HeldType(typeCode) = JunctionTypes::CreateOrStandIn(typeCode);
   if (typeCode == kPumpType) {
     // Pumps also carry energy costs: every energy cost database, and an operation and energy
     // multiplier after the first three.
@@ -77,7 +98,7 @@ void CJctCommon::InitializeJctType(std::int16_t typeCode) {
 bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType) {
   specificJunctionType_ = nullptr;
   if (!JunctionTypes::IsTypeCode(localJctType)) return false;
-  specificJunctionType_ = typeSlots_[static_cast<std::size_t>(localJctType)].get();
+  specificJunctionType_ = TypeSlot(localJctType);
   if (!initJctType) return true;
   JctType = localJctType;
   if (specificJunctionType_) {
@@ -100,7 +121,7 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
 void CJctCommon::SetObjWithAllJctTypes() {
   ReleaseJctTypeObject();
   for (std::int16_t code : kAllTypesInOrder) {
-    typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::CreateOrStandIn(code);
+    HeldType(code) = JunctionTypes::CreateOrStandIn(code);
   }
 }
 
@@ -355,7 +376,7 @@ std::int16_t CJctCommon::SetInternalToCustomJct(CCustomJct& customJct) {
   ReleaseJctTypeObject();
   JctType = customJct.JctType;
   if (JunctionTypes::IsTypeCode(JctType) && component) {
-    typeSlots_[static_cast<std::size_t>(JctType)] = component;
+    HeldType(JctType) = component;
     specificJunctionType_ = component.get();
     component->ParentJctIndex = jctIndex_;
     component->NumJctTypePipes = numberOfPipes_;

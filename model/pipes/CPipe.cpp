@@ -3,6 +3,9 @@
 #include "model/pipes/CPipe.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -27,13 +30,39 @@ std::int32_t LibraryIndexOfID(std::int32_t id) {
   return COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->GetAddLossIndex(id) : 0;
 }
 
+// The layer a slot holds before it is edited: of the slot's kind, with no conductivity, in the
+// given thickness units (slots 2 to 5). One shared copy per slot and units.
+const CHTResistance& DefaultLayer(std::int16_t slot, const std::string& thicknessUnits) {
+  static std::mutex guard;
+  static std::map<std::pair<std::int16_t, std::string>, std::unique_ptr<CHTResistance>> layers;
+  const bool hasUnits = slot >= 2 && slot <= 5;
+  std::lock_guard<std::mutex> lock(guard);
+  auto& layer = layers[{slot, hasUnits ? thicknessUnits : std::string()}];
+  if (!layer) {
+    layer = std::make_unique<CHTResistance>();
+    if (slot >= 1 && slot <= 6) {
+      layer->ResistanceType = slot;
+      layer->Conductivity = -1.0f;
+    }
+    if (hasUnits) layer->SetThicknessUnits(thicknessUnits);
+  }
+  return *layer;
+}
+
+const CViscosityModel& DefaultViscosityModel() {
+  static const CViscosityModel model;
+  return model;
+}
+
+const CPipeWallHT& EmptyWallProfile() {
+  static const CPipeWallHT wall;
+  return wall;
+}
+
 }  // namespace
 
 CPipe::CPipe()
-    : addLoss_(std::make_unique<CPipeAddLoss>()),
-      viscosity_(std::make_unique<CViscosityModel>()),
-      wallHT_(std::make_unique<CPipeWallHT>()),
-      rjbResistanceData_(std::make_unique<CRawDataSet>()) {
+    : addLoss_(std::make_unique<CPipeAddLoss>()) {
   const InputPrefsData& input = COMPDATA::InputPrefs;
   roughnessType_ = solverRoughnessType_ = input.LossModel;
   DesignFactor = input.PipeDesign;
@@ -56,13 +85,6 @@ CPipe::CPipe()
   if (ShowOnWorkspace == 5) ShowOnVR |= 16;
   if (ShowNameNum == 1 || ShowNameNum == 3) ShowOnVR |= 1;
   if (ShowNameNum == 2 || ShowNameNum == 3) ShowOnVR |= 2;
-
-  for (std::int16_t i = 1; i <= 6; ++i) {
-    layers_[i] = std::make_unique<CHTResistance>();
-    layers_[i]->ResistanceType = i;
-    layers_[i]->Conductivity = -1.0f;
-  }
-  layers_[0] = std::make_unique<CHTResistance>();  // never used; keeps every slot valid
 
   costDBs_.push_back("%ALL%");
   costMultUnits_ = input.PreferredUnits[Units::kPercent];
@@ -299,7 +321,32 @@ float CPipe::PipeElevationFeet(std::int16_t location) const {
 // ---- fluid ----
 
 void CPipe::SetViscosityData(std::unique_ptr<CViscosityModel> model) {
-  if (model) viscosity_ = std::move(model);
+  if (!model) return;
+  // A model equal to the default one is not kept: the pipe reads the default.
+  static const std::string defaultRecord = DefaultViscosityModel().BuildData();
+  if (!viscosity_ && model->BuildData() == defaultRecord) return;
+  viscosity_ = std::move(model);
+}
+
+CViscosityModel& CPipe::ViscosityData() {
+  if (!viscosity_) viscosity_ = std::make_unique<CViscosityModel>();
+  return *viscosity_;
+}
+
+const CViscosityModel& CPipe::ViscosityData() const {
+  return viscosity_ ? *viscosity_ : DefaultViscosityModel();
+}
+
+CPipeWallHT& CPipe::PipeWallHT() {
+  if (!wallHT_) wallHT_ = std::make_unique<CPipeWallHT>();
+  return *wallHT_;
+}
+
+const CPipeWallHT& CPipe::PipeWallHT() const { return wallHT_ ? *wallHT_ : EmptyWallProfile(); }
+
+CRawDataSet& CPipe::RJBResistanceData() {
+  if (!rjbResistanceData_) rjbResistanceData_ = std::make_unique<CRawDataSet>();
+  return *rjbResistanceData_;
 }
 
 // ---- heat transfer ----
@@ -319,10 +366,10 @@ void CPipe::SetU_Units(const std::string& units) {
   if (!IsSpecified(units)) return;
   if (HeatTransferModel == 2) {
     const float factor = Units::ConvectionCoefToBaseFactor(units);
-    const CHTResistance& inner = *layers_[1];
+    const CHTResistance& inner = Layer(1);
     if (inner.Applied && inner.ConvectionCoeff > 0.0f)
       internalConvectionCoefUser_ = inner.ConvectionCoeff * factor;
-    if (layers_[6]->Applied) ambientConvectionCoef_ = layers_[6]->ConvectionCoeff * factor;
+    if (Layer(6).Applied) ambientConvectionCoef_ = Layer(6).ConvectionCoeff * factor;
   } else if (HeatTransferModel == 3) {
     pipeHeatFlux_ = u_ * Units::HeatFluxToBaseFactor(units);
   } else if (HeatTransferModel == 4) {
@@ -344,7 +391,22 @@ void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
 
 void CPipe::SetThicknessUnits(const std::string& units) {
   thicknessUnits_ = units;
-  for (std::int16_t i = 2; i <= 5; ++i) layers_[i]->SetThicknessUnits(units);
+  for (std::int16_t i = 2; i <= 5; ++i) {
+    if (layers_[i]) layers_[i]->SetThicknessUnits(units);
+  }
+}
+
+const CHTResistance& CPipe::Layer(std::int16_t slot) const {
+  if (slot < 0 || slot > 6) slot = 1;
+  const auto& held = layers_[static_cast<std::size_t>(slot)];
+  return held ? *held : DefaultLayer(slot, thicknessUnits_);
+}
+
+CHTResistance& CPipe::EditLayer(std::int16_t slot) {
+  if (slot < 0 || slot > 6) slot = 1;
+  auto& held = layers_[static_cast<std::size_t>(slot)];
+  if (!held) held = std::make_unique<CHTResistance>(DefaultLayer(slot, thicknessUnits_));
+  return *held;
 }
 
 void CPipe::SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer) {
@@ -373,7 +435,7 @@ void CPipe::UpdateHTResistanceOrder() {
   layerOrder_[1] = 1;
   layerOrder_[2] = 2;
   for (std::int16_t i = 3; i <= 5; ++i) {
-    if (layers_[i]->InternalResistanceFlag) {
+    if (Layer(i).InternalResistanceFlag) {
       // An internal layer takes the wall's place and the wall moves outward.
       layerOrder_[i] = layerOrder_[2];
       layerOrder_[2] = i;
@@ -385,10 +447,10 @@ void CPipe::UpdateHTResistanceOrder() {
 }
 
 float CPipe::WallConductivity(std::int16_t index, float temperature) const {
-  if (index < 1 || index > 6 || !layers_[index]->Applied) return 0.0f;
+  if (index < 1 || index > 6 || !Layer(index).Applied) return 0.0f;
   if (WallConductivityConstantData[index] > 0.0f) return WallConductivityConstantData[index];
   // A conductivity the user typed for the layer, in the pipe's conductivity units (Btu/hr-ft-R).
-  const CHTResistance& layer = *layers_[index];
+  const CHTResistance& layer = Layer(index);
   if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits))
     return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits);
   // Otherwise the material or insulation entry the run set up for the layer.

@@ -194,8 +194,10 @@ class CPipe {
   std::string FluidViscosityUnits = "None";
   float FluidVaporPressure = 0.0f;
   std::string FluidVaporPressureUnits = "None";
-  CViscosityModel& ViscosityData() { return *viscosity_; }
-  const CViscosityModel& ViscosityData() const { return *viscosity_; }
+  // A pipe keeps a viscosity model of its own only once it differs from the default one; the
+  // editing accessor makes it.
+  CViscosityModel& ViscosityData();
+  const CViscosityModel& ViscosityData() const;
   void SetViscosityData(std::unique_ptr<CViscosityModel> model);
 
   // ---- status ----
@@ -260,15 +262,17 @@ class CPipe {
   const std::string& ThicknessUnits() const { return thicknessUnits_; }
   void SetThicknessUnits(const std::string& units);
   std::int16_t ResistanceGeometry = 0;  // 0 "Radial", 1 "Linear"
-  CHTResistance& HTResistance(std::int16_t slot) { return *layers_[ClampSlot(slot)]; }
-  const CHTResistance& HTResistance(std::int16_t slot) const { return *layers_[ClampSlot(slot)]; }
+  // A layer is held once it is edited; until then it reads as the default layer of its slot.
+  CHTResistance& HTResistance(std::int16_t slot) { return EditLayer(ClampSlot(slot)); }
+  const CHTResistance& HTResistance(std::int16_t slot) const { return Layer(ClampSlot(slot)); }
   void SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer);
   void ClearHTResistance(std::int16_t slot);  // 0 clears all six
   std::int16_t HTResistanceOrder(std::int16_t index) const;
   void SetHTResistanceOrder(std::int16_t index, std::int16_t position);
   void UpdateHTResistanceOrder();
-  CPipeWallHT& PipeWallHT() { return *wallHT_; }
-  const CPipeWallHT& PipeWallHT() const { return *wallHT_; }
+  // The wall's temperature profile, made by the first run that needs it.
+  CPipeWallHT& PipeWallHT();
+  const CPipeWallHT& PipeWallHT() const;
   std::array<float, 7> WallConductivityConstantData{};
   std::array<std::int16_t, 7> WallConductivityIndex{};
   float WallTemperature = 0.0f;
@@ -395,7 +399,7 @@ class CPipe {
 
   // ---- slurry values ----
   // The non-settling slurry's resistance data scaled to this pipe.
-  CRawDataSet& RJBResistanceData() { return *rjbResistanceData_; }
+  CRawDataSet& RJBResistanceData();  // made on first use
   float LengthTotalMeters = 0, IDMeters = 0, epsMeters = 0, cosh60d50D = 0, cosh60d85D = 0,
         sigma = 0, Mwac = 0, SolidsDensityRatioFunction = 0;
   float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
@@ -566,6 +570,10 @@ class CPipe {
 
  private:
   static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
+  // The layer of a slot (0 to 6) as held, or the slot's default layer in the pipe's thickness
+  // units while none is held; EditLayer makes the slot's layer when it has none.
+  const CHTResistance& Layer(std::int16_t slot) const;
+  CHTResistance& EditLayer(std::int16_t slot);
   void RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber);
 
   // Derived-size recomputations.
@@ -670,7 +678,8 @@ class CPipe {
     std::vector<double> amounts{0.0};
     std::vector<std::string> dbs{""};
   };
-  CostEntries pipeCosts_, lossCosts_;
+  // Made by the first cost run that fills them; until then they read as empty lists.
+  std::unique_ptr<CostEntries> pipeCosts_, lossCosts_;
   CostEntries& CostList(std::int16_t partKind);
   const CostEntries* CostListIf(std::int16_t partKind) const;
 

@@ -1,6 +1,7 @@
 // Copying one pipe into another, the definition check with its check list, parameter changes
 // from outside, the scenario origin of data items and the dependents of the global pipe edit.
 #include <cmath>
+#include <utility>
 
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
@@ -64,7 +65,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   SetRoughness(other.roughness_);
   SetRoughnessUnits(other.roughnessUnits_);
 
-  viscosity_->CopyMeFrom(*other.viscosity_);
+  if (other.viscosity_ || viscosity_) ViscosityData().CopyMeFrom(other.ViscosityData());
   Material = other.Material;
   Size = other.Size;
   MaterialType = other.MaterialType;
@@ -138,9 +139,12 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ResistanceGeometry = other.ResistanceGeometry;
   for (std::int16_t i = 1; i <= 6; ++i) {
     // Each slot holds the layer of its own kind, in the source as well.
-    other.layers_[i]->ResistanceType = i;
-    layers_[i]->ResistanceType = i;
-    layers_[i]->CopyMeFrom(*other.layers_[i]);
+    if (other.layers_[i]) other.layers_[i]->ResistanceType = i;
+    if (other.layers_[i] || layers_[i]) {
+      CHTResistance& layer = EditLayer(i);
+      layer.ResistanceType = i;
+      layer.CopyMeFrom(other.Layer(i));
+    }
     layerOrder_[i] = other.layerOrder_[i];
   }
   UpdateConvectionCoefs(0);
@@ -227,18 +231,19 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
        !((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) ||
          ((roughnessType_ == 3 || roughnessType_ == 4) && roughness_ == 0.0f)));
   if (geometry_ == 3) item("Coil Diameter", IsSpecified(dim1Units_));
-  switch (viscosity_->ViscosityModel()) {
+  const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
+  switch (viscosity.ViscosityModel()) {
     case 1:
     case 2:
-      item("Brecht & Heller Constant", viscosity_->ViscosityConstant(1) >= 0.0f);
+      item("Brecht & Heller Constant", viscosity.ViscosityConstant(1) >= 0.0f);
       break;
     case 3:
-      item("Power Law Constant #1", IsSpecified(viscosity_->ViscosityConstantUnits(1)));
-      item("Power Law Constant #2", viscosity_->ViscosityConstant(2) != 0.0f);
+      item("Power Law Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item("Power Law Constant #2", viscosity.ViscosityConstant(2) != 0.0f);
       break;
     case 4:
-      item("Bingham Plastic Constant #1", IsSpecified(viscosity_->ViscosityConstantUnits(1)));
-      item("Bingham Plastic Constant #2", IsSpecified(viscosity_->ViscosityConstantUnits(2)));
+      item("Bingham Plastic Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item("Bingham Plastic Constant #2", IsSpecified(viscosity.ViscosityConstantUnits(2)));
       break;
     default:
       break;
@@ -263,7 +268,7 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
         item("Ambient Temperature", IsSpecified(ambientTemperatureUnits_));
         bool layersDefined = true;
         for (std::int16_t i = 1; i <= 6; ++i)
-          layersDefined = layersDefined && layers_[i]->IsHTResistanceDefined();
+          layersDefined = layersDefined && Layer(i).IsHTResistanceDefined();
         item("Heat Transfer Resistance Information", layersDefined);
         break;
       }
@@ -274,8 +279,8 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
         break;
     }
   }
-  if (layers_[3]->Applied && (!heatTransferModel || HeatTransferModel != 2))
-    item("Insulation Thickness", layers_[3]->Thickness() > 0.0f);
+  if (Layer(3).Applied && (!heatTransferModel || HeatTransferModel != 2))
+    item("Insulation Thickness", Layer(3).Thickness() > 0.0f);
   if (IsSpecified(idUnits_) && internalLayerFlag_)
     item("Internal Insulation Thicker than Pipe Dimensions", !InternalLayerTooThick());
   if (OptimizeFlag == 5 || OptimizeFlag == 1)

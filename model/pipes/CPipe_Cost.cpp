@@ -2,6 +2,7 @@
 // optimization and cost archive lines of a pipe.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "common/CLanguage.h"
@@ -227,11 +228,16 @@ std::int32_t CPipe::CostMultKind(std::int16_t index) const {
 
 // ---- cost results ----
 
-CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) { return partKind == 5 ? lossCosts_ : pipeCosts_; }
+CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) {
+  std::unique_ptr<CostEntries>& list = partKind == 5 ? lossCosts_ : pipeCosts_;
+  if (!list) list = std::make_unique<CostEntries>();
+  return *list;
+}
 
 const CPipe::CostEntries* CPipe::CostListIf(std::int16_t partKind) const {
-  if (partKind == 2) return &pipeCosts_;
-  if (partKind == 5) return &lossCosts_;
+  static const CostEntries empty;
+  if (partKind == 2) return pipeCosts_ ? pipeCosts_.get() : &empty;
+  if (partKind == 5) return lossCosts_ ? lossCosts_.get() : &empty;
   return nullptr;
 }
 
@@ -500,7 +506,7 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& line) {
 std::string CPipe::ArchiveCostOutput() const {
   std::string s = IntText(number_) + ",1," + IntText(OptimizeFlag);
   if (OptimizeFlag != 1 && OptimizeFlag != 2 && OptimizeFlag != 5) return s;
-  for (const CostEntries* list : {&pipeCosts_, &lossCosts_}) {
+  for (const CostEntries* list : {CostListIf(2), CostListIf(5)}) {
     const std::size_t n = list->kinds.size() - 1;
     s += "," + IntText(static_cast<std::int32_t>(n));
     for (std::size_t i = 1; i <= n; ++i)

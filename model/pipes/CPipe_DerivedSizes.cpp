@@ -229,13 +229,13 @@ void CPipe::UpdateIDFeetQuietly() {
 }
 
 void CPipe::UpdateInternalLayerFlag() {
-  internalLayerFlag_ = layers_[3]->InternalResistanceFlag && layers_[3]->Applied;
+  internalLayerFlag_ = Layer(3).InternalResistanceFlag && Layer(3).Applied;
 }
 
 float CPipe::InternalLayerThicknessFeet() const {
   float t = 0.0f;
   for (std::int16_t i = 3; i <= 5; ++i)
-    if (layers_[i]->InternalResistanceFlag && layers_[i]->Applied) t += layers_[i]->ThicknessFeet(1);
+    if (Layer(i).InternalResistanceFlag && Layer(i).Applied) t += Layer(i).ThicknessFeet(1);
   return t;
 }
 
@@ -285,7 +285,7 @@ float CPipe::EffectiveAreaSqFt(std::int32_t kind, bool& errorFlag) const {
     case 3: {
       bool anyInternal = false;
       for (std::int16_t i = 3; i <= 5; ++i)
-        anyInternal = anyInternal || (layers_[i]->InternalResistanceFlag && layers_[i]->Applied);
+        anyInternal = anyInternal || (Layer(i).InternalResistanceFlag && Layer(i).Applied);
       if (anyInternal) {
         const double dn = EffectiveIDFeet(kind, errorFlag);
         result = kQuarterPi * dn * dn;
@@ -543,8 +543,8 @@ void CPipe::UpdateInsulationFromMaterial(std::int32_t diaChangeType) {
                                                    solverSide ? SolverMaterialType : MaterialType);
   if (!type) return;
   for (std::int16_t i = 3; i <= 5; ++i) {
-    CHTResistance& layer = *layers_[i];
-    if (layer.ConductivitySourceType != 1) continue;
+    if (Layer(i).ConductivitySourceType != 1) continue;
+    CHTResistance& layer = EditLayer(i);
     std::string name = solverSide ? layer.SolverConductivitySourceName : layer.ConductivitySourceName();
     std::int16_t index = type->InsulationDataSetIndex(name, -1, true);
     if (index == 0) {
@@ -577,8 +577,8 @@ void CPipe::UpdateWallLayerThickness(std::int32_t diaChangeType) {
   if (!PIPEMod::GetLibraryWallData(Material, solverSide ? SolverSize : Size,
                                    solverSide ? SolverMaterialType : MaterialType, tw, rho))
     return;
-  CHTResistance& wall = *layers_[2];
-  if (!wall.Applied || !IsSpecified(wall.ThicknessUnits())) return;
+  if (!Layer(2).Applied || !IsSpecified(Layer(2).ThicknessUnits())) return;
+  CHTResistance& wall = EditLayer(2);
   wall.SetThickness(tw / Units::LengthToFeetFactor(wall.ThicknessUnits()));
 }
 
@@ -614,8 +614,8 @@ void CPipe::UpdateTotalK(std::int32_t diaChangeType) {
 void CPipe::UpdateConvectionCoefs(std::int16_t which) {
   if (HeatTransferModel != 2 || !IsSpecified(uUnits_)) return;
   const float factor = Units::ConvectionCoefToBaseFactor(uUnits_);
-  if (which == 0 || which == 1) internalConvectionCoefUser_ = factor * layers_[1]->ConvectionCoeff;
-  if (which == 0 || which == 6) ambientConvectionCoef_ = factor * layers_[6]->ConvectionCoeff;
+  if (which == 0 || which == 1) internalConvectionCoefUser_ = factor * Layer(1).ConvectionCoeff;
+  if (which == 0 || which == 6) ambientConvectionCoef_ = factor * Layer(6).ConvectionCoeff;
 }
 
 void CPipe::UpdateLengthTotalFeet() {

@@ -3,6 +3,7 @@
 // slot (the cell data of column 2) and show the slot's action text.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -151,7 +152,7 @@ std::int16_t CPipe::FillEditGrid(ui::FlexGrid& grid) const {
   if (Losses >= 0.0f) EditGridRow(grid, 13, "Fittings & Losses", EditGridNum(Losses));
   const bool heatTransfer = OUTPUT::IsHeatTransferModel();
   const auto insulationRows = [&]() {
-    const CHTResistance& layer = *layers_[3];
+    const CHTResistance& layer = Layer(3);
     if (!layer.Applied) {
       EditGridRow(grid, 106, "Insulation Type", "None");
       return;
@@ -184,7 +185,7 @@ std::int16_t CPipe::FillEditGrid(ui::FlexGrid& grid) const {
       EditGridRow(grid, 19, "Vapor Pressure", EditGridValueUnits(FluidVaporPressure, FluidVaporPressureUnits));
     if (CommonStrings::IsTextSpecified(FluidViscosityUnits))
       EditGridRow(grid, 18, "Viscosity", EditGridValueUnits(FluidViscosity, FluidViscosityUnits));
-    const CViscosityModel& viscosity = *viscosity_;
+    const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
     const std::int16_t model = viscosity.ViscosityModel();
     EditGridRow(grid, 60, "Viscosity Model", viscosity.GetViscText(-1));
     const std::string c1 = EditGridNum(viscosity.ViscosityConstant(1));

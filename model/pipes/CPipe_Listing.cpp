@@ -2,6 +2,7 @@
 // chooses the columns; each code gives one, two or a fixed group of columns.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CommonNumbers.h"
@@ -160,7 +161,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
   TransferMDSettings();
   std::vector<std::string> cells;
   cells.push_back(scenarioName.empty() ? std::to_string(number_) : scenarioName + " - " + std::to_string(number_));
-  const CViscosityModel& viscosity = *viscosity_;
+  const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
   const bool levelTwo = OptimizeFlag == 2;
   for (std::int16_t i = 1; i <= NumMDParams(); ++i) {
     const std::int16_t code = MDParam(i);
@@ -228,7 +229,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
         break;
       case 70: {
         if (!OUTPUT::IsHeatTransferModel()) {
-          const CHTResistance& layer = *layers_[3];
+          const CHTResistance& layer = Layer(3);
           cells.push_back(thicknessUnits_);
           cells.push_back(ListingYesNo(layer.Applied));
           if (layer.Applied) {
@@ -257,7 +258,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
                      ? source
                      : ListingNum(layer.Conductivity);
         };
-        const CHTResistance& internal = *layers_[1];
+        const CHTResistance& internal = Layer(1);
         cells.push_back(ListingYesNo(internal.Applied));
         if (internal.Applied) {
           cells.push_back(ListingNum(internal.HTAreaRatio));
@@ -266,7 +267,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
         } else {
           ListingEmpty(cells, 2);
         }
-        const CHTResistance& wall = *layers_[2];
+        const CHTResistance& wall = Layer(2);
         cells.push_back(ListingYesNo(wall.Applied));
         if (wall.Applied) {
           cells.push_back(ListingNum(wall.HTAreaRatio));
@@ -275,7 +276,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
           ListingEmpty(cells, 2);
         }
         for (std::int16_t n = 3; n <= 5; ++n) {
-          const CHTResistance& layer = *layers_[n];
+          const CHTResistance& layer = Layer(n);
           cells.push_back(ListingYesNo(layer.Applied));
           if (layer.Applied) {
             cells.push_back(layer.InternalResistanceFlag ? "Internal" : "External");
@@ -286,7 +287,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
             ListingEmpty(cells, 4);
           }
         }
-        const CHTResistance& external = *layers_[6];
+        const CHTResistance& external = Layer(6);
         cells.push_back(ListingYesNo(external.Applied));
         if (external.Applied) {
           cells.push_back(ListingNum(external.HTAreaRatio));

@@ -1,6 +1,7 @@
 // CPipe: the lines of the pipe's workspace pop-up, a summary of its input data (no results).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CommonNumbers.h"
@@ -104,7 +105,7 @@ std::vector<std::string> CPipe::FillPopUp(std::int16_t listingKind) {
     default: break;
   }
   if (variable) {
-    const CViscosityModel& viscosity = *viscosity_;
+    const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
     const std::int16_t model = viscosity.ViscosityModel();
     const std::string c1 = PopUpNum(viscosity.ViscosityConstant(1));
     const std::string c2 = PopUpNum(viscosity.ViscosityConstant(2));

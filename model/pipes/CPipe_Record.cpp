@@ -117,7 +117,7 @@ std::string CPipe::BuildData() const {
   add(IntText(roughnessType_));
   add(SingleText(roughness_));
   add(Trim(roughnessUnits_));
-  add(viscosity_->BuildData());
+  add(ViscosityData().BuildData());
   add(IntText(geometry_));
   add(Trim(Material));
   add(Trim(Size));
@@ -197,7 +197,7 @@ std::string CPipe::BuildData() const {
   std::string layers;
   std::int16_t numLayers = 0;
   for (std::int16_t i = 1; i <= 6; ++i) {
-    const CHTResistance& layer = *layers_[i];
+    const CHTResistance& layer = Layer(i);
     if (layer.Thickness() > 0.0f || layer.ConvectionCoeff != 0.0f) {
       ++numLayers;
       layers += "," + layer.BuildData();
@@ -471,19 +471,19 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     // An older single-coefficient record: build the layers from the old fields.
     ClearHTResistance(0);
     for (std::int16_t i = 1; i <= 6; ++i) {
-      layers_[i]->ResistanceType = i;
-      layers_[i]->Applied = false;
+      EditLayer(i).ResistanceType = i;
+      EditLayer(i).Applied = false;
     }
-    layers_[6]->Applied = true;
-    layers_[6]->ConvectionCoeff = u_;
+    EditLayer(6).Applied = true;
+    EditLayer(6).ConvectionCoeff = u_;
     if (Internal_hc) {
-      layers_[1]->Applied = true;
-      layers_[1]->ConvectionCoeff = -1.0f;
-      layers_[1]->ConductivitySourceType = 1;
-      layers_[1]->HTAreaRatio = HTAreaRatio;
+      EditLayer(1).Applied = true;
+      EditLayer(1).ConvectionCoeff = -1.0f;
+      EditLayer(1).ConductivitySourceType = 1;
+      EditLayer(1).HTAreaRatio = HTAreaRatio;
     } else {
-      layers_[1]->ConductivitySourceType = 1;
-      layers_[6]->HTAreaRatio = HTAreaRatio;
+      EditLayer(1).ConductivitySourceType = 1;
+      EditLayer(6).HTAreaRatio = HTAreaRatio;
     }
     HTAreaRatio = 1.0f;
     u_ = -1.0f;

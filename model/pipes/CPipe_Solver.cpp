@@ -34,7 +34,7 @@ double CPipe::OutputPipePressureAverage(std::int16_t sectionNumber) const {
   const double p1 = pStag_[0], p2 = pStag_[1];
   if (p1 + p2 == 0.0) return 14.7;
   if (sectionNumber < 0) return (p1 + p2) / 2.0;
-  const double span = 2.0 * wallHT_->NumSections();
+  const double span = 2.0 * PipeWallHT().NumSections();
   if (span == 0.0) return p1;
   return p1 + sectionNumber * (p2 - p1) / span;
 }
@@ -66,8 +66,8 @@ std::string CPipe::ArchiveOutput() const {
   for (float v : {rho_, mu, vp_[0], vp_[1], cp, kt}) s += "," + SingleText(v);
   s += "," + IntText(ModelStatus);
   const std::int16_t model = COMPDATA::SysProps.PropertyVariation;
-  if ((model == 2 || model == 3) && wallHT_ && HeatTransferModel != 0)
-    s += "," + wallHT_->ArchiveOutput();
+  if ((model == 2 || model == 3) && HeatTransferModel != 0)
+    s += "," + PipeWallHT().ArchiveOutput();
   else
     s += ",0";
   return s;
@@ -93,8 +93,7 @@ void CPipe::UnarchiveOutput(const std::string& line) {
   READMOD::ReadNextSingleField(line, at, 0, cp, status);
   READMOD::ReadNextSingleField(line, at, 0, kt, status);
   READMOD::ReadNextIntegerField(line, at, 0, ModelStatus, status);
-  if (!wallHT_) wallHT_ = std::make_unique<CPipeWallHT>();
-  wallHT_->UnarchiveOutput(line, at);
+  PipeWallHT().UnarchiveOutput(line, at);
 }
 
 void CPipe::SaveRecentOutputToTempVars() {

@@ -1,7 +1,9 @@
 // Heat-transfer layers, the wall temperature table and the fittings list of a pipe.
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -203,5 +205,84 @@ TEST_F(PipeTest, LayerScenarioDataAgainstTheParent) {
               ",3,1,-1,0.5,1,0,0.02");
     EXPECT_EQ(source, 1);
     EXPECT_EQ(parentAt, static_cast<std::int32_t>(parent.size()) + 2);
+  }
+}
+
+// A pipe makes its layers, viscosity model and wall table only when they are edited; until then
+// every reader sees the defaults, and records, copies and edits behave as if each were held.
+TEST_F(PipeTest, LayersAndViscosityReadAsDefaultsUntilEdited) {
+  CPipe& plain = AddPipe(1);
+  MakeSimple(plain);
+  plain.SetThicknessUnits("inches");
+  const CPipe& view = plain;
+  struct SlotCase {
+    std::int16_t slot;
+    const char* units;
+  };
+  for (const SlotCase& c : {SlotCase{1, "None"}, SlotCase{2, "inches"}, SlotCase{3, "inches"},
+                            SlotCase{5, "inches"}, SlotCase{6, "None"}}) {
+    SCOPED_TRACE(c.slot);
+    const CHTResistance& layer = view.HTResistance(c.slot);
+    EXPECT_EQ(layer.ResistanceType, c.slot);
+    EXPECT_FALSE(layer.Applied);
+    EXPECT_EQ(layer.Conductivity, -1.0f);
+    EXPECT_EQ(layer.ThicknessUnits(), c.units);
+  }
+  EXPECT_EQ(view.ViscosityData().ViscosityModel(), CViscosityModel().ViscosityModel());
+  EXPECT_EQ(view.PipeWallHT().NumSections(), 0);
+
+  // An insulated pipe with a model of its own: the edits are kept and travel in the record.
+  CPipe& insulated = AddPipe(2);
+  MakeSimple(insulated);
+  insulated.SetThicknessUnits("inches");
+  insulated.HeatTransferModel = 2;
+  CHTResistance& insulation = insulated.HTResistance(3);
+  insulation.Applied = true;
+  insulation.SetThickness(2.0f);
+  insulation.Conductivity = 0.03f;
+  insulated.HTResistance(6).Applied = true;
+  insulated.HTResistance(6).ConvectionCoeff = 4.0f;
+  insulated.ViscosityData().SetViscosityModel(2);
+  // A later change of units reaches the layers made before it and the ones still unmade.
+  insulated.SetThicknessUnits("feet");
+  EXPECT_EQ(std::as_const(insulated).HTResistance(3).ThicknessUnits(), "feet");
+  EXPECT_EQ(std::as_const(insulated).HTResistance(4).ThicknessUnits(), "feet");
+
+  CPipe& read = AddPipe(3);
+  ASSERT_TRUE(read.ParseData(insulated.BuildData())) << read.ReadError();
+  EXPECT_EQ(read.BuildData(), insulated.BuildData());
+  const CPipe& readView = read;
+  EXPECT_TRUE(readView.HTResistance(3).Applied);
+  EXPECT_FLOAT_EQ(readView.HTResistance(3).Thickness(), 2.0f);
+  EXPECT_FLOAT_EQ(readView.HTResistance(6).ConvectionCoeff, 4.0f);
+  EXPECT_FALSE(readView.HTResistance(4).Applied);
+  EXPECT_EQ(readView.ViscosityData().ViscosityModel(), 2);
+
+  // A plain record read back stays plain.
+  CPipe& plainRead = AddPipe(4);
+  ASSERT_TRUE(plainRead.ParseData(plain.BuildData())) << plainRead.ReadError();
+  EXPECT_EQ(plainRead.BuildData(), plain.BuildData());
+
+  // Copies both ways: onto a plain pipe, and a plain pipe's defaults over edited ones.
+  struct CopyCase {
+    const char* name;
+    const CPipe* source;
+    bool applied;
+    std::int16_t model;
+  };
+  for (const CopyCase& c : {CopyCase{"edited onto plain", &insulated, true, 2},
+                            CopyCase{"plain onto edited", &plain, false, CViscosityModel().ViscosityModel()}}) {
+    SCOPED_TRACE(c.name);
+    CPipe& target = AddPipe(static_cast<std::int16_t>(10 + GLOBAL::NumPipes));
+    if (!c.applied) {
+      target.CopyMeFrom(insulated, 5);
+      ASSERT_TRUE(std::as_const(target).HTResistance(3).Applied);
+    }
+    target.CopyMeFrom(*c.source, 5);
+    const CPipe& copied = target;
+    EXPECT_EQ(copied.HTResistance(3).Applied, c.applied);
+    EXPECT_EQ(copied.HTResistance(6).Applied, c.applied);
+    EXPECT_EQ(copied.HTResistance(3).ResistanceType, 3);
+    EXPECT_EQ(copied.ViscosityData().ViscosityModel(), c.model);
   }
 }
