@@ -35,6 +35,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
+#include "windows/SystemPropertiesForm.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -325,6 +326,38 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   const auto line = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
   ASSERT_NE(line, texts.end());
   EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
+}
+
+// System Properties opened and cancelled, then a run shown on the Visual Report from the progress
+// window: each example's report comes up with its values in real units and no message about them.
+TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutUnitComplaints) {
+  for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
+    SCOPED_TRACE(name);
+    const fs::path copy = scratch / name;
+    fs::copy_file(VisualExamplesFolder() / name, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    // The run before changed the model in hand.
+    if (GLOBAL::NumPipes > 0) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    main->Dispatch(1002);
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) {
+      u.click(static_cast<SystemPropertiesForm&>(f).BTN_Cancel);
+    });
+    const std::int16_t fluids = COMPDATA::SysProps.NumFluids;
+    main->Dispatch(1303);
+    // Cancel leaves the model's fluids as the file gave them: no blank fluid is left behind.
+    EXPECT_EQ(COMPDATA::SysProps.NumFluids, fluids);
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewVisualResults); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+    VisualForm* report = main->VisualReportWindow();
+    ASSERT_NE(report, nullptr);
+    for (const std::string& text : ReportTexts()) {
+      EXPECT_EQ(text.find(" None"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
+    }
+  }
 }
 
 // SHIFT on a report annotation's line end keeps the line level while it is dragged, as the
