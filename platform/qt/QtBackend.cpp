@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -45,6 +46,14 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Lives as long as the process: Qt allows one application object, and backends may come and go.
   new QApplication(argc, argv);
+}
+
+// The window whose content area the object is (directly in the window, or in the scroll area
+// of a window shrunk to the screen), or nullptr.
+FormWindow* ContentOwner(QObject* o) {
+  for (QObject* p = o->parent(); p; p = p->parent())
+    if (auto* win = dynamic_cast<FormWindow*>(p)) return win->content == o ? win : nullptr;
+  return nullptr;
 }
 
 int ButtonOf(Qt::MouseButton b) {
@@ -382,6 +391,7 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   // Larger than the screen allows: it shrinks to the free area.
   const QSize room(free.width() - 2 * side, free.height() - top - bottom);
   if (win->width() > room.width() || win->height() > room.height()) {
+    scrollContent(*win);
     win->setMinimumSize(win->minimumSize().boundedTo(room));
     win->resize(win->size().boundedTo(room));
     if (f.arrangement()) {
@@ -404,6 +414,23 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   adopting = true;
   f.move(ToTwips(x), ToTwips(y));
   adopting = was;
+}
+
+void QtBackend::Impl::scrollContent(FormWindow& win) {
+  QWidget* content = win.content;
+  auto* outer = qobject_cast<QBoxLayout*>(win.layout());
+  const int at = outer && content ? outer->indexOf(content) : -1;
+  if (at < 0) return;
+  // The content keeps the whole of its size; the scroll area takes the room the window has.
+  content->setMinimumSize(content->size().expandedTo(content->minimumSizeHint()));
+  auto* scroll = new QScrollArea(&win);
+  scroll->setObjectName(QStringLiteral("FormScrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  outer->removeWidget(content);
+  scroll->setWidget(content);
+  outer->insertWidget(at, scroll, 1);
+  scroll->show();
 }
 
 void QtBackend::Impl::userClose(Form& f) {
@@ -438,8 +465,7 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   if (mouse)
-    if (auto* win = dynamic_cast<FormWindow*>(o->parent()); win && win->content == o && alive(win->form))
-      return onFormMouse(*win, e);
+    if (FormWindow* win = ContentOwner(o); win && alive(win->form)) return onFormMouse(*win, e);
   if (auto* win = dynamic_cast<FormWindow*>(o)) {
     if (!alive(win->form)) return false;
     Form& f = *win->form;

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -353,6 +354,38 @@ TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCodeScaledByTheFont) {
   f.LBL_Title.move(1500, 1500, 750, 300);
   q.flush();
   EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), scaled(1500, 1500, 750, 300));
+  f.unload();
+}
+
+// A dialog laid out taller and wider than the screen shrinks to the screen's free area and
+// scrolls: its last button is still reached, and clicks on its empty area still reach the form.
+TEST(QtLayout, DialogLargerThanTheScreenShrinksToItAndScrollsToWhatNoLongerFits) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "HugeForm", "Huge");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  f.move(0, 0, 24000, 22000);
+  ui::CommandButton first(f, "BTN_First", "First");
+  first.move(120, 120, 1200, 375);
+  ui::CommandButton last(f, "BTN_Last", "Last");
+  last.move(22000, 20500, 1200, 375);
+  int presses = 0;
+  f.MouseDown = [&](int, int, ui::Twips, ui::Twips) { ++presses; };
+  f.show(ui::Modeless);
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  const QRect free = win->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(win->frameGeometry())) << win->frameGeometry().width() << "x" << win->frameGeometry().height();
+  auto* scroll = win->findChild<QScrollArea*>(QStringLiteral("FormScrollArea"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  QWidget* button = q.widgetOf(last);
+  ASSERT_TRUE(scroll->isAncestorOf(button));
+  scroll->ensureWidgetVisible(button);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size())));
+  QTest::mouseClick(button->parentWidget(), Qt::LeftButton, {}, button->geometry().topLeft() - QPoint(20, 20));
+  EXPECT_EQ(presses, 1);
   f.unload();
 }
 
