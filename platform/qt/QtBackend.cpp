@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <QTreeWidget>
@@ -410,6 +411,16 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   const int y = std::clamp(centre.y() - h / 2, free.top(), std::max(free.top(), free.bottom() + 1 - h));
   // A window's position is that of its frame.
   if (win->pos() != QPoint(x, y)) win->move(x, y);
+  // The window manager draws the frame a little later, of its own size: once it has, the
+  // window is moved back wholly onto the free area where the frame sticks out.
+  QTimer::singleShot(100, win, [win, free] {
+    const QRect frame = win->frameGeometry();
+    const int dx = frame.left() < free.left() ? free.left() - frame.left()
+                   : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
+    const int dy = frame.top() < free.top() ? free.top() - frame.top()
+                   : frame.bottom() > free.bottom() ? std::max(free.top() - frame.top(), free.bottom() - frame.bottom()) : 0;
+    if (dx != 0 || dy != 0) win->move(win->pos() + QPoint(dx, dy));
+  });
   const bool was = adopting;
   adopting = true;
   f.move(ToTwips(x), ToTwips(y));
@@ -917,6 +928,13 @@ void QtBackend::formChanged(Form& f, Prop p) {
         if (f.windowState() == WindowState::Minimized) top->showMinimized();
         else if (f.windowState() == WindowState::Maximized) top->showMaximized();
         else if (top->isMinimized() || top->isMaximized()) top->showNormal();
+      } else {
+        // A hidden window takes the state too (the main window while Print Preview stands in
+        // for it), so that it comes back in that state and not in the one it was hidden in.
+        Qt::WindowStates s = top->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (f.windowState() == WindowState::Minimized) s |= Qt::WindowMinimized;
+        else if (f.windowState() == WindowState::Maximized) s |= Qt::WindowMaximized;
+        if (s != top->windowState()) top->setWindowState(s);
       }
       if (f.windowState() == WindowState::Normal) {
         if (!fr.sub) top->move(ToPixels(f.left()), ToPixels(f.top()));

@@ -329,7 +329,8 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
 }
 
 // System Properties opened and cancelled, then a run shown on the Visual Report from the progress
-// window: each example's report comes up with its values in real units and no message about them.
+// window: each example's report comes up with its values in real units, no message about them,
+// and its title clear of the network.
 TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutUnitComplaints) {
   for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
     SCOPED_TRACE(name);
@@ -356,6 +357,21 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
     for (const std::string& text : ReportTexts()) {
       EXPECT_EQ(text.find(" None"), std::string::npos) << text;
       EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
+    }
+    // The title block covers none of the text blocks beside the pipes and junctions, nor the
+    // junction icons.
+    const auto& pieces = report->Pieces();
+    const auto title = std::find_if(pieces.begin(), pieces.end(), [](const GRAPHICS::VisualReportPiece& p) { return p.kind == 1; });
+    ASSERT_NE(title, pieces.end());
+    const auto overlaps = [&](double left, double top, double width, double height) {
+      return title->left < left + width && left < title->left + title->width && title->top < top + height &&
+             top < title->top + title->height;
+    };
+    for (const GRAPHICS::VisualReportPiece& p : pieces)
+      if (p.kind == 4) EXPECT_FALSE(overlaps(p.left, p.top, p.width, p.height)) << "the text block of object " << p.object;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+      EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
     }
   }
 }
