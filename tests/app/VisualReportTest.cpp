@@ -358,8 +358,11 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
       EXPECT_EQ(text.find(" None"), std::string::npos) << text;
       EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
     }
-    // The title block covers none of the text blocks beside the pipes and junctions, nor the
-    // junction icons.
+    // Shown from its control window as it opens, the report's title block covers none of the
+    // text blocks beside the pipes and junctions, nor the junction icons.
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+    main->Dispatch(1202);
+    h.verifyAllConsumed();
     const auto& pieces = report->Pieces();
     const auto title = std::find_if(pieces.begin(), pieces.end(), [](const GRAPHICS::VisualReportPiece& p) { return p.kind == 1; });
     ASSERT_NE(title, pieces.end());
@@ -368,7 +371,9 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
              top < title->top + title->height;
     };
     for (const GRAPHICS::VisualReportPiece& p : pieces)
-      if (p.kind == 4) EXPECT_FALSE(overlaps(p.left, p.top, p.width, p.height)) << "the text block of object " << p.object;
+      if (p.kind == 4) {
+        EXPECT_FALSE(overlaps(p.left, p.top, p.width, p.height)) << "the text block of object " << p.object;
+      }
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
       EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
