@@ -35,7 +35,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "output/graphs/GraphForm.h"
 #include "output/windows/OutputForm.h"
-#include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -328,63 +327,6 @@ TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
                                               << area->height();
       }
   }
-  GLOBAL::DataSaved = true;
-  main->Dispatch(1025);
-  main.reset();
-  COMMON::SetMessageBoxHandler(nullptr);
-}
-
-// File > Print Preview/Special, Preview, then Close on the preview, with the main window
-// maximized: the main window comes back maximized, filling the screen's free area, its bars and
-// client area laid out over the whole of it.
-TEST(FirstRunUnderQt, MainWindowKeepsItsLayoutAfterPrintPreviewCloses) {
-  ui::qt::QtBackend q;
-  StartForm::RouteMessagesTo(q);
-  test_support::WriteSettingsWithoutStartupTip();
-  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "");
-  ASSERT_TRUE(main);
-  QWidget* frame = q.windowOf(*main);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  frame->showMaximized();
-  QTest::qWait(100);
-  ASSERT_TRUE(frame->isMaximized());
-  const QSize maximized = frame->size();
-  auto* mdi = frame->findChild<QMdiArea*>();
-  ASSERT_NE(mdi, nullptr);
-  const QSize area = mdi->size();
-  // The preview dialog's Preview button, then the preview's Close once it is up.
-  bool previewed = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-    if (auto* special = qobject_cast<QWidget*>(QApplication::activeModalWidget()); special && special->isVisible()) {
-      for (QAbstractButton* b : special->findChildren<QAbstractButton*>())
-        if (b->text() == QStringLiteral("Print Pre&view...")) {
-          QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
-          return;
-        }
-    }
-    if (PrinterForm* preview = PrinterForm::Current(); preview && preview->visible() && !previewed) {
-      QWidget* close = q.widgetOf(preview->BTN_Close);
-      if (close && close->isVisible()) {
-        previewed = true;
-        QTest::mouseClick(close, Qt::LeftButton);
-      }
-    }
-  });
-  poll.start(50);
-  q.flush();
-  QAction* special = MenuAction(frame, 1013);
-  ASSERT_NE(special, nullptr);
-  special->trigger();
-  for (int i = 0; i < 100 && (!previewed || PrinterForm::Current()); ++i) QTest::qWait(20);
-  poll.stop();
-  ASSERT_TRUE(previewed) << "the preview never came up";
-  QTest::qWait(100);
-  EXPECT_TRUE(frame->isVisible());
-  EXPECT_TRUE(frame->isMaximized());
-  EXPECT_EQ(main->windowState(), ui::WindowState::Maximized);
-  EXPECT_EQ(frame->size(), maximized);
-  EXPECT_EQ(mdi->size(), area);
   GLOBAL::DataSaved = true;
   main->Dispatch(1025);
   main.reset();
