@@ -180,6 +180,47 @@ void VisualReportExtent(float& maxRight, float& maxBottom) {
   }
 }
 
+namespace {
+
+bool Overlap(double l1, double t1, double w1, double h1, double l2, double t2, double w2, double h2) {
+  return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;
+}
+
+// Whether a box covers a pipe, a junction icon or a text block of the report.
+bool CoversNetworkOrBlocks(double left, double top, double width, double height, const std::vector<VisualReportPiece>& pieces,
+                           const VisualReportView& view) {
+  for (const VisualReportPiece& p : pieces)
+    if (p.kind == 4 && Overlap(left, top, width, height, p.left, p.top, p.width, p.height)) return true;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0 || (view.selectedOnly && !j->Selected)) continue;
+    const double size = j->JctIconSize();
+    if (Overlap(left, top, width, height, j->ImageLeft(), j->ImageTop(), size, size)) return true;
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (!p || (view.selectedOnly && !p->Selected)) continue;
+    for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {
+      const double x1 = std::min(p->Xwksp(v), p->Xwksp(v + 1)), x2 = std::max(p->Xwksp(v), p->Xwksp(v + 1));
+      const double y1 = std::min(p->Ywksp(v), p->Ywksp(v + 1)), y2 = std::max(p->Ywksp(v), p->Ywksp(v + 1));
+      if (Overlap(left, top, width, height, x1, y1, std::max(1.0, x2 - x1), std::max(1.0, y2 - y1))) return true;
+    }
+  }
+  return false;
+}
+
+// The lowest edge of the network and the text blocks drawn so far.
+double NetworkAndBlocksBottom(const std::vector<VisualReportPiece>& pieces, const VisualReportView&) {
+  float networkRight = 0, networkBottom = 0;
+  VisualReportExtent(networkRight, networkBottom);
+  double bottom = networkBottom;
+  for (const VisualReportPiece& p : pieces)
+    if (p.kind == 4) bottom = std::max(bottom, p.top + p.height);
+  return bottom;
+}
+
+}  // namespace
+
 std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const VisualReportView& view) {
   std::vector<VisualReportPiece> pieces;
   const VisualReportPrefsData& r = VisualReportPrefs;
@@ -287,8 +328,20 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   if (!title.empty()) {
     c.font = ui::Font{r.TitleFontName.empty() ? ws.LabelFontName : r.TitleFontName, r.TitleFontSize, r.TitleFontBold != 0,
                       r.TitleFontItalic != 0};
-    const double x = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleX : c.scaleLeft();
-    const double y = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleY : c.scaleTop();
+    const bool stored = r.TitleX >= 0 && r.TitleY >= 0;
+    const double x = stored ? r.TitleX : c.scaleLeft();
+    double y = stored ? r.TitleY : c.scaleTop();
+    // Without a place of its own the title stands at the picture's corner, or under the network
+    // and its text blocks where it would cover them there.
+    if (!stored) {
+      double titleWidth = 0, titleHeight = 0;
+      for (const std::string& line : title) {
+        titleWidth = std::max(titleWidth, c.textWidth(line));
+        titleHeight += c.textHeight(line);
+      }
+      const double below = NetworkAndBlocksBottom(pieces, view);
+      if (CoversNetworkOrBlocks(x, y, titleWidth, titleHeight, pieces, view)) y = below + 100.0;
+    }
     c.foreColor = ColorOf(GetJctLabelColor());
     c.currentY = y;
     double width = 0;

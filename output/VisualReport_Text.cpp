@@ -13,6 +13,7 @@
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
 #include "model/VisualReportSettings.h"
@@ -44,9 +45,13 @@ const COutputParam* CatalogueEntry(const std::vector<COutputParam>& catalogue, s
   return id >= 1 && static_cast<std::size_t>(id) < catalogue.size() ? &catalogue[static_cast<std::size_t>(id)] : nullptr;
 }
 
+// The preferred unit of the parameter's family; the family's default unit where no preference is
+// set, so that a value is never converted to "None".
 std::string PreferredUnit(const COutputParam& p) {
   if (p.UnitType < 0 || static_cast<std::size_t>(p.UnitType) >= COMPDATA::InputPrefs.PreferredUnits.size()) return "None";
-  return COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(p.UnitType)];
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(p.UnitType)];
+  if (CommonStrings::IsTextSpecified(CommonStrings::TrimBlanks(preferred))) return preferred;
+  return Units::GetDefaultUnit(p.UnitType, COMPDATA::InputPrefs.UnitSystem);
 }
 
 std::string Lower(std::string s) {

@@ -238,13 +238,15 @@ void SystemPropertiesForm::ShowSystemData() {
 
 void SystemPropertiesForm::PrepareSystemData() {
   SysPropsData& sp = COMPDATA::SysProps;
+  // The fluid objects of the saved record are copies, so fluid 1 edited in place can be put back.
+  // The record is saved before the window gives a model without fluids its blank fluid 1, so
+  // Cancel takes that blank fluid away again.
+  COMPDATA::CopySysProps(sp, SavedSysProps);
   if (sp.NumFluids < 1) {
     sp.Fluids.resize(1);
     sp.NumFluids = 0;
     sp.AddFluid(std::make_unique<CFluid>());
   }
-  // The fluid objects of the saved record are copies, so fluid 1 edited in place can be put back.
-  COMPDATA::CopySysProps(sp, SavedSysProps);
   SavedFirstFluid = std::make_unique<CFluid>();
   SavedFirstFluid->CopyMeFromFluidData(*sp.Fluid(1));
   CurrentFluidObj = sp.Fluid(1);

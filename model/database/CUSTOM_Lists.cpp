@@ -124,12 +124,14 @@ void ListCostDatabases(std::int16_t& count, std::vector<std::string>& paths, std
     std::vector<std::string> lines;
     if (!ReadListSection(listFile, CDatabaseObject::GetCategoryHeader(2), lines)) continue;
     for (const auto& line : lines) {
-      const std::string path = FieldOf(line, 1);
+      // Like every path of the list files, one that begins with "." lies under the program
+      // folder: the installation's list names the databases shipped beside the program.
+      const std::string path = Absolute(FieldOf(line, 1));
       if (!DBText::FileExists(path) || Listed(paths, path)) continue;
       const std::int16_t kind = DBText::Upper(path).find(".MCD") != std::string::npos ? 3 : 2;
       paths.push_back(path);
       kinds.push_back(kind);
-      parentPaths.push_back(FieldOf(line, 2));
+      parentPaths.push_back(Absolute(FieldOf(line, 2)));
       parentDescriptions.push_back(FieldOf(line, 3));
       titles.push_back(GetDatabaseTitle(path, kind == 3));
       levels.push_back(level);

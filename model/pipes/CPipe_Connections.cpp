@@ -10,6 +10,7 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -106,9 +107,11 @@ std::int16_t CPipe::UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag,
 
 void CPipe::SetEndElevationsToJcts() {
   using PipeText::IsSpecified;
-  // The elevation a junction gives this pipe, in the junction's elevation unit.
+  // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
+  // pipe elevations are in its depth unit).
   const auto jctElevation = [this](const CJctCommon& jct, float& value, std::string& units) {
-    units = jct.ElevationUnits();
+    const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+    units = reservoir ? reservoir->DepthUnits : jct.ElevationUnits();
     if (!IsSpecified(units)) return false;
     value = jct.PipeElevationFeet(number_) * Units::FeetToLengthFactor(units);
     return true;

@@ -75,11 +75,12 @@ void PressureWarnPipeLows(std::int16_t parameter, std::vector<double>& lows, std
 }
 
 // The temperature limits (deg. R) of a user fluid given against temperature; 0 means no limit.
+// A fluid without a temperature unit has no limits to convert.
 void PressureWarnFluidLimits(const CFluid& fluid, double& upper, double& lower) {
-  const double maxR = Units::ConvertTemperature(fluid.MaxTemp, fluid.TemperatureUnits, "deg. R");
-  const double minR = Units::ConvertTemperature(fluid.MinTemp, fluid.TemperatureUnits, "deg. R");
-  upper = fluid.MaxTemp > 0.0f && maxR > 0.0 ? maxR : 0.0;
-  lower = fluid.MinTemp > 0.0f && minR > 0.0 ? minR : 0.0;
+  upper = lower = 0.0;
+  if (!CommonStrings::IsTextSpecified(fluid.TemperatureUnits)) return;
+  if (fluid.MaxTemp > 0.0f) upper = std::max(0.0, static_cast<double>(Units::ConvertTemperature(fluid.MaxTemp, fluid.TemperatureUnits, "deg. R")));
+  if (fluid.MinTemp > 0.0f) lower = std::max(0.0, static_cast<double>(Units::ConvertTemperature(fluid.MinTemp, fluid.TemperatureUnits, "deg. R")));
 }
 
 bool PressureWarnIsTemperatureFluid(const CFluid* fluid) {

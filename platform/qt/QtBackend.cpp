@@ -19,10 +19,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <QTreeWidget>
@@ -45,6 +47,14 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Lives as long as the process: Qt allows one application object, and backends may come and go.
   new QApplication(argc, argv);
+}
+
+// The window whose content area the object is (directly in the window, or in the scroll area
+// of a window shrunk to the screen), or nullptr.
+FormWindow* ContentOwner(QObject* o) {
+  for (QObject* p = o->parent(); p; p = p->parent())
+    if (auto* win = dynamic_cast<FormWindow*>(p)) return win->content == o ? win : nullptr;
+  return nullptr;
 }
 
 int ButtonOf(Qt::MouseButton b) {
@@ -382,6 +392,7 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   // Larger than the screen allows: it shrinks to the free area.
   const QSize room(free.width() - 2 * side, free.height() - top - bottom);
   if (win->width() > room.width() || win->height() > room.height()) {
+    scrollContent(*win);
     win->setMinimumSize(win->minimumSize().boundedTo(room));
     win->resize(win->size().boundedTo(room));
     if (f.arrangement()) {
@@ -400,10 +411,37 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   const int y = std::clamp(centre.y() - h / 2, free.top(), std::max(free.top(), free.bottom() + 1 - h));
   // A window's position is that of its frame.
   if (win->pos() != QPoint(x, y)) win->move(x, y);
+  // The window manager draws the frame a little later, of its own size: once it has, the
+  // window is moved back wholly onto the free area where the frame sticks out.
+  QTimer::singleShot(100, win, [win, free] {
+    const QRect frame = win->frameGeometry();
+    const int dx = frame.left() < free.left() ? free.left() - frame.left()
+                   : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
+    const int dy = frame.top() < free.top() ? free.top() - frame.top()
+                   : frame.bottom() > free.bottom() ? std::max(free.top() - frame.top(), free.bottom() - frame.bottom()) : 0;
+    if (dx != 0 || dy != 0) win->move(win->pos() + QPoint(dx, dy));
+  });
   const bool was = adopting;
   adopting = true;
   f.move(ToTwips(x), ToTwips(y));
   adopting = was;
+}
+
+void QtBackend::Impl::scrollContent(FormWindow& win) {
+  QWidget* content = win.content;
+  auto* outer = qobject_cast<QBoxLayout*>(win.layout());
+  const int at = outer && content ? outer->indexOf(content) : -1;
+  if (at < 0) return;
+  // The content keeps the whole of its size; the scroll area takes the room the window has.
+  content->setMinimumSize(content->size().expandedTo(content->minimumSizeHint()));
+  auto* scroll = new QScrollArea(&win);
+  scroll->setObjectName(QStringLiteral("FormScrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  outer->removeWidget(content);
+  scroll->setWidget(content);
+  outer->insertWidget(at, scroll, 1);
+  scroll->show();
 }
 
 void QtBackend::Impl::userClose(Form& f) {
@@ -438,8 +476,7 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   if (mouse)
-    if (auto* win = dynamic_cast<FormWindow*>(o->parent()); win && win->content == o && alive(win->form))
-      return onFormMouse(*win, e);
+    if (FormWindow* win = ContentOwner(o); win && alive(win->form)) return onFormMouse(*win, e);
   if (auto* win = dynamic_cast<FormWindow*>(o)) {
     if (!alive(win->form)) return false;
     Form& f = *win->form;
@@ -891,6 +928,13 @@ void QtBackend::formChanged(Form& f, Prop p) {
         if (f.windowState() == WindowState::Minimized) top->showMinimized();
         else if (f.windowState() == WindowState::Maximized) top->showMaximized();
         else if (top->isMinimized() || top->isMaximized()) top->showNormal();
+      } else {
+        // A hidden window takes the state too (the main window while Print Preview stands in
+        // for it), so that it comes back in that state and not in the one it was hidden in.
+        Qt::WindowStates s = top->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (f.windowState() == WindowState::Minimized) s |= Qt::WindowMinimized;
+        else if (f.windowState() == WindowState::Maximized) s |= Qt::WindowMaximized;
+        if (s != top->windowState()) top->setWindowState(s);
       }
       if (f.windowState() == WindowState::Normal) {
         if (!fr.sub) top->move(ToPixels(f.left()), ToPixels(f.top()));

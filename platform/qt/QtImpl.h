@@ -155,6 +155,9 @@ class QtBackend::Impl : public QObject {
   // owner or else on the main window, another keeps the centre its code chose, and the whole
   // window with its frame lies on the screen's free area.
   void placeShown(Form& f, FormWindow* win, bool modal, QWidget* owner, QPoint chosenCentre, bool chosen);
+  // Puts the window's content, at the size it has, into a scroll area: a window shrunk to the
+  // screen scrolls to what no longer fits.
+  void scrollContent(FormWindow& win);
   // The main window (the frame of the child windows), or nullptr.
   QWidget* mainWindow();
   // The form takes the window state the window system gave its window (no event goes back to the

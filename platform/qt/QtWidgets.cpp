@@ -209,6 +209,10 @@ void QtBackend::Impl::build(Form& f) {
     const double designHeight = HeadlessTextHeight(f.font, "Ag") / kTwipsPerPixel;
     fr.scaleX = std::max(1.0, fm.horizontalAdvance(QString::fromLatin1(sample.c_str())) / designWidth);
     fr.scaleY = std::max(1.0, fm.lineSpacing() / designHeight);
+    // A child window of the main window takes its size from the main window's client area and
+    // lays itself out by code from that size: its geometry is in the screen's own units, so its
+    // controls end where its frame does.
+    if (f.mdiChild) fr.scaleX = fr.scaleY = 1.0;
   }
 
   auto* outer = new QVBoxLayout(win);

@@ -419,6 +419,61 @@ TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
   }
 }
 
+// The gravity-fed example run from its file: the Output window's pipe table gives each pipe the
+// elevations of its end junctions (a reservoir's pipes leave at its liquid surface), the pressure
+// change of that rise in "dP Gravity", and each column's numbers in one format.
+TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPressureChange) {
+  const fs::path model = folder / "Gravity Fed Network.qrl";
+  fs::copy_file(DIALOG::ExampleModelsFolder() / model.filename(), model);
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  RunToOutput();
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+  // A heading's words, whatever lines they stand on.
+  const auto words = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string word, all;
+    while (in >> word) all += (all.empty() ? "" : " ") + word;
+    return all;
+  };
+  const auto column = [&](const std::string& head) {
+    for (int col = 0; col < grid.cols(); ++col)
+      if (words(grid.textMatrix(0, col)).rfind(head, 0) == 0) return col;
+    ADD_FAILURE() << "no column " << head;
+    return 0;
+  };
+  const int pipeCol = column("Pipe"), inlet = column("Elevation Inlet"), outlet = column("Elevation Outlet");
+  const int gravity = column("dP Gravity");
+  // Pipe, inlet and outlet elevations (feet): Hill Tank at 100 feet, the split at 0, the town and
+  // farm tanks at 20 and 10 feet.
+  const struct {
+    const char* pipe;
+    double in, out;
+  } pipes[] = {{"1", 100.0, 0.0}, {"2", 0.0, 20.0}, {"3", 0.0, 10.0}};
+  ASSERT_EQ(grid.rows(), 4);
+  // A column writes its numbers alike, zeros included: as many decimals in every row.
+  const auto decimals = [&](int row, int col) {
+    const std::string text = grid.textMatrix(row, col);
+    const auto point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  };
+  for (const int col : {inlet, outlet, gravity})
+    for (int row = 2; row < grid.rows(); ++row)
+      EXPECT_EQ(decimals(row, col), decimals(1, col)) << grid.textMatrix(row, col) << " under " << grid.textMatrix(1, col);
+  for (const auto& expected : pipes) {
+    SCOPED_TRACE(expected.pipe);
+    int row = 1;
+    while (row < grid.rows() && grid.textMatrix(row, pipeCol) != expected.pipe) ++row;
+    ASSERT_LT(row, grid.rows());
+    EXPECT_NEAR(std::stod(grid.textMatrix(row, inlet)), expected.in, 1e-3);
+    EXPECT_NEAR(std::stod(grid.textMatrix(row, outlet)), expected.out, 1e-3);
+    // The rise as pressure for water of 62.4 lbm/ft3, in psid.
+    const double rise = (expected.out - expected.in) * kRunRho / 144.0;
+    EXPECT_NEAR(std::stod(grid.textMatrix(row, gravity)), rise, 1e-2);
+  }
+}
+
 // The run's summary in the general output (date, execution time, iteration counts) is kept with
 // the stored results: the model saved after its run and opened again in a new session shows it
 // without a run.

@@ -35,6 +35,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
+#include "windows/SystemPropertiesForm.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -325,6 +326,59 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   const auto line = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
   ASSERT_NE(line, texts.end());
   EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
+}
+
+// System Properties opened and cancelled, then a run shown on the Visual Report from the progress
+// window: each example's report comes up with its values in real units, no message about them,
+// and its title clear of the network.
+TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutUnitComplaints) {
+  for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
+    SCOPED_TRACE(name);
+    const fs::path copy = scratch / name;
+    fs::copy_file(VisualExamplesFolder() / name, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    // The run before changed the model in hand.
+    if (GLOBAL::NumPipes > 0) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    main->Dispatch(1002);
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) {
+      u.click(static_cast<SystemPropertiesForm&>(f).BTN_Cancel);
+    });
+    const std::int16_t fluids = COMPDATA::SysProps.NumFluids;
+    main->Dispatch(1303);
+    // Cancel leaves the model's fluids as the file gave them: no blank fluid is left behind.
+    EXPECT_EQ(COMPDATA::SysProps.NumFluids, fluids);
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewVisualResults); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+    VisualForm* report = main->VisualReportWindow();
+    ASSERT_NE(report, nullptr);
+    for (const std::string& text : ReportTexts()) {
+      EXPECT_EQ(text.find(" None"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
+    }
+    // Shown from its control window as it opens, the report's title block covers none of the
+    // text blocks beside the pipes and junctions, nor the junction icons.
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+    main->Dispatch(1202);
+    h.verifyAllConsumed();
+    const auto& pieces = report->Pieces();
+    const auto title = std::find_if(pieces.begin(), pieces.end(), [](const GRAPHICS::VisualReportPiece& p) { return p.kind == 1; });
+    ASSERT_NE(title, pieces.end());
+    const auto overlaps = [&](double left, double top, double width, double height) {
+      return title->left < left + width && left < title->left + title->width && title->top < top + height &&
+             top < title->top + title->height;
+    };
+    for (const GRAPHICS::VisualReportPiece& p : pieces)
+      if (p.kind == 4) {
+        EXPECT_FALSE(overlaps(p.left, p.top, p.width, p.height)) << "the text block of object " << p.object;
+      }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+      EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
+    }
+  }
 }
 
 // SHIFT on a report annotation's line end keeps the line level while it is dragged, as the

@@ -335,6 +335,7 @@ TEST_F(SystemPropertiesWindow, ImpossibleStatesAreRefusedWithTheFieldFocusedAndN
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const float savedDensity = COMPDATA::SysProps.FluidDensity;
+    const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
     h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
       u.click(f.OPT_Database[c.source]);
       ui::TextBox& box = c.pressureBox ? f.TXT_Pressure : f.TXT_Temperature;
@@ -350,7 +351,8 @@ TEST_F(SystemPropertiesWindow, ImpossibleStatesAreRefusedWithTheFieldFocusedAndN
     main->Dispatch(1303);
     h.verifyAllConsumed();
     EXPECT_EQ(COMPDATA::SysProps.FluidDensity, savedDensity);
-    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidType, 1);
+    // Cancel leaves the model's fluid list as it was: no fluid the window made is left behind.
+    EXPECT_EQ(COMPDATA::SysProps.NumFluids, savedFluids);
   }
   // An atmospheric pressure of zero is refused on OK with the System Data field focused.
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {

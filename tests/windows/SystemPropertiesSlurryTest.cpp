@@ -180,6 +180,7 @@ TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord
 
 TEST_F(SystemPropertiesSlurry, SolidsOverAHundredPercentAreRefusedWithTheAmountFocused) {
   const float savedDensity = COMPDATA::SysProps.FluidDensity;
+  const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     u.click(f.OPT_SlurryType[1]);
     u.select(f.CMB_SimpleTemperatureUnits, "deg. F");
@@ -200,7 +201,9 @@ TEST_F(SystemPropertiesSlurry, SolidsOverAHundredPercentAreRefusedWithTheAmountF
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SysProps.FluidDensity, savedDensity);
-  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 0);
+  // Cancel leaves the fluid list as it was, and no fluid with the refused solids.
+  EXPECT_EQ(COMPDATA::SysProps.NumFluids, savedFluids);
+  for (int i = 1; i <= COMPDATA::SysProps.NumFluids; ++i) EXPECT_EQ(COMPDATA::SysProps.Fluid(i)->NumSolidsAdded, 0);
 }
 
 TEST_F(SystemPropertiesSlurry, SolidsChecksRefuseTheEdgesOfEachField) {

@@ -719,6 +719,34 @@ TEST_F(CostDatabaseFormTest, OpenAvailableOffersTheScenariosCostLinkFile) {
   }
 }
 
+// The installation's list of available databases, as shipped, names the example cost database:
+// "&Open Available..." lists it by its title and opens it.
+TEST_F(CostDatabaseFormTest, OpenAvailableListsTheShippedExampleDatabase) {
+  const auto shipped = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv";
+  for (const char* name : {"DATABASE.LIB", "ExampleEnergyCosts.ecd"}) std::filesystem::copy_file(shipped / name, program_ / name);
+  CostDatabaseForm f(h);
+  f.show();
+  std::vector<std::string> titles;
+  h.onModal<DatabaseSelectionForm>([&](DatabaseSelectionForm& d, User& du) {
+    for (int i = 0; i < d.LST_Databases.listCount(); ++i) titles.push_back(d.LST_Databases.list(i));
+    const auto at = std::find(titles.begin(), titles.end(), "Example plant costs");
+    if (at == titles.end()) {
+      du.click(d.BTN_Cancel);
+      return;
+    }
+    du.select(d.LST_Databases, static_cast<int>(at - titles.begin()));
+    du.click(d.BTN_Select);
+  });
+  h.user().click(f.BTN_Open[0]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(titles, std::vector<std::string>{"Example plant costs"});
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(std::filesystem::equivalent(f.CostFileName(), example_)) << f.CostFileName();
+  EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+}
+
 // Units chosen anew for a scale table are a change: opening another file asks first, and No
 // drops them.
 TEST_F(CostDatabaseFormTest, OpeningAnotherFileAsksAboutANewTableUnit) {

@@ -52,6 +52,13 @@ const WindowRegistration kCostWindows{{
     {"EnergyCostForm-Tables", [](ui::Backend& b) { return EnergyCosts(b, EnergyCostForm::kTablesTab); }},
     {"CostDatabaseForm-Empty", [](ui::Backend& b) { return CostDatabase(b, -1); }},
     {"CostDatabaseForm-General", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kGeneralTab); }},
+    // As the user meets it: the empty window shown first, the shipped example opened in it then.
+    {"CostDatabaseForm-OpenedWhileShown", [](ui::Backend& b) { return CostDatabase(b, -1); },
+     [](ui::Form& f) {
+       f.show();
+       const auto example = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleCosts.cst";
+       static_cast<CostDatabaseForm&>(f).OpenFile(example.string());
+     }},
     {"CostDatabaseForm-Pipes", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kPipeTab); }},
     {"CostDatabaseForm-Junctions", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kJunctionTab); }},
     {"CostDatabaseForm-Tables", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kTablesTab); }},

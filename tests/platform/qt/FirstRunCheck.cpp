@@ -33,6 +33,7 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
+#include "output/graphs/GraphForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/qt/QtBackend.h"
 #include "solver/IterateForm.h"
@@ -285,6 +286,47 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
   }
   for (const std::string& text : user.unexpected) ADD_FAILURE() << "unexpected message: " << text;
   user.poll.stop();
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1025);
+  main.reset();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
+// The child windows that lay themselves out by code, opened by their commands inside the main
+// window: each window's controls lie within it, whatever the ratio of the screen's font to the
+// design font, so nothing is cut off at the right or the bottom.
+TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
+  ui::qt::QtBackend q;
+  StartForm::RouteMessagesTo(q);
+  test_support::WriteSettingsWithoutStartupTip();
+  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "");
+  ASSERT_TRUE(main);
+  QWidget* frame = q.windowOf(*main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  // Window > Graph Results, Window > Output.
+  for (int id : {1804, 1803}) {
+    SCOPED_TRACE(id);
+    q.flush();
+    QAction* action = MenuAction(frame, id);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QApplication::processEvents();
+    ui::Form* form = id == 1804 ? static_cast<ui::Form*>(main->GraphWindow()) : main->OutputWindow();
+    ASSERT_NE(form, nullptr);
+    QWidget* win = q.windowOf(*form);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->isVisible());
+    // The window's areas (its content under its bars) and the controls on each.
+    for (QWidget* area : win->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      for (QWidget* w : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
+        const QRect g = w->geometry();
+        EXPECT_LE(g.right(), area->width()) << w->objectName().toStdString() << " ends at " << g.right() << " in "
+                                            << area->width() << " (design scale " << q.designScale(*form).x << ")";
+        EXPECT_LE(g.bottom(), area->height()) << w->objectName().toStdString() << " ends at " << g.bottom() << " in "
+                                              << area->height();
+      }
+  }
   GLOBAL::DataSaved = true;
   main->Dispatch(1025);
   main.reset();

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -356,6 +357,39 @@ TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCodeScaledByTheFont) {
   f.unload();
 }
 
+// A dialog laid out taller and wider than the screen shrinks to the screen's free area and
+// scrolls: its last button is still reached, and clicks on its empty area still reach the form.
+TEST(QtLayout, DialogLargerThanTheScreenShrinksToItAndScrollsToWhatNoLongerFits) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "HugeForm", "Huge");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  f.move(0, 0, 24000, 22000);
+  ui::CommandButton first(f, "BTN_First", "First");
+  first.move(120, 120, 1200, 375);
+  ui::CommandButton last(f, "BTN_Last", "Last");
+  last.move(22000, 20500, 1200, 375);
+  int presses = 0;
+  f.MouseDown = [&](int, int, ui::Twips, ui::Twips) { ++presses; };
+  f.show(ui::Modeless);
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QTest::qWait(200);  // the frame a window manager draws
+  const QRect free = win->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(win->frameGeometry())) << win->frameGeometry().x() << "," << win->frameGeometry().y() << " " << win->frameGeometry().width() << "x" << win->frameGeometry().height() << " in " << free.width() << "x" << free.height();
+  auto* scroll = win->findChild<QScrollArea*>(QStringLiteral("FormScrollArea"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  QWidget* button = q.widgetOf(last);
+  ASSERT_TRUE(scroll->isAncestorOf(button));
+  scroll->ensureWidgetVisible(button);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size())));
+  QTest::mouseClick(button->parentWidget(), Qt::LeftButton, {}, button->geometry().topLeft() - QPoint(20, 20));
+  EXPECT_EQ(presses, 1);
+  f.unload();
+}
+
 // A check box of the design's 13 pixels keeps the whole of its box and text: it grows about its
 // middle to the height its font needs.
 TEST(QtLayout, AbsoluteOneLineControlsAreNeverLowerThanTheirText) {
@@ -685,6 +719,40 @@ class ChildWindow : public ui::Form {
   ui::Label LBL{*this, "LBL", "Child"};
   using Form::Form;
 };
+
+// A maximized main window hidden while another window stands in for it (Print Preview) and given
+// a normal state and a place meanwhile comes back in that state and at that place (under a window
+// manager the hidden window kept its old state).
+TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
+  ui::qt::QtBackend q;
+  FrameWindow main(q, "MainFrame", "Main");
+  main.show();
+  QWidget* win = q.windowOf(main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  main.setWindowState(ui::WindowState::Maximized);
+  QTest::qWait(100);
+  ASSERT_TRUE(win->isMaximized());
+  main.hide();
+  main.setWindowState(ui::WindowState::Normal);
+  main.move(1500, 1200, 12675, 8580);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QTest::qWait(100);
+  EXPECT_FALSE(win->isMaximized());
+  EXPECT_EQ(main.windowState(), ui::WindowState::Normal);
+  EXPECT_EQ(win->width(), ui::qt::ToPixels(12675 - 2 * 60));
+  // Where the form put it (a window manager may draw its frame a pixel over).
+  EXPECT_NEAR(win->frameGeometry().x(), 100, 2);
+  EXPECT_NEAR(win->frameGeometry().y(), 80, 2);
+  // Maximized again while hidden, it comes back maximized.
+  main.hide();
+  main.setWindowState(ui::WindowState::Maximized);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QTest::qWait(100);
+  EXPECT_TRUE(win->isMaximized());
+  main.unload();
+}
 
 TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
   ui::qt::QtBackend q;

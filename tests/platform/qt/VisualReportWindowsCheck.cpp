@@ -10,6 +10,7 @@
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -57,6 +58,8 @@ void SelectReportItems(ui::ListBox& list, std::initializer_list<const char*> nam
 std::unique_ptr<ui::Form> ReportOf(ui::Backend& b, void (*build)(), bool colourMap) {
   example_models::PrepareTemplates();
   OUTPUT::InitOutputParams();
+  // The preferred units are the unit families' defaults, as at the program's start.
+  Units::InitUnitFamilies();
   COMPDATA::ResetDefaultUnits();
   COMPDATA::SetOutputPrefDefaults(COMPDATA::OutputControl, 0, true);
   COMPDATA::LoadToolboxPrefDefaults();

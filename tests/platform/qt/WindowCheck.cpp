@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/COMMON.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
 #include "platform/ui/Layout.h"
@@ -292,6 +294,16 @@ void ChildWindowFaults(ui::qt::QtBackend& q, ui::Form& f, const std::function<vo
   }
 }
 
+// The unit complaints of the conversion routines raised while a window is checked: a window
+// never hands a routine a unit it does not know. Every message still goes to standard error.
+std::vector<std::string>* g_unitComplaints = nullptr;
+
+int NoteUnitComplaints(const std::string& text, int /*buttons*/, const std::string& title, int /*helpTopic*/) {
+  if (g_unitComplaints && text.find("Unknown units are:") != std::string::npos) g_unitComplaints->push_back(text);
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  return 1;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath) {
@@ -372,6 +384,9 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
   ASSERT_FALSE(RegisteredWindowStates().empty());
   for (const WindowState& state : RegisteredWindowStates()) {
     SCOPED_TRACE(state.name);
+    std::vector<std::string> complaints;
+    g_unitComplaints = &complaints;
+    COMMON::SetMessageBoxHandler(&NoteUnitComplaints);
     std::unique_ptr<ui::Form> f = state.open(q);
     ASSERT_TRUE(f) << state.name;
     const std::string png = (out / (state.name + ".png")).string();
@@ -396,5 +411,8 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
     for (const std::string& fault : faults) ADD_FAILURE() << state.name << ": " << fault;
     f->unload();
     f->release();
+    for (const std::string& complaint : complaints) ADD_FAILURE() << state.name << ": " << complaint;
+    g_unitComplaints = nullptr;
+    COMMON::SetMessageBoxHandler(nullptr);
   }
 }
