@@ -29,17 +29,22 @@ void ConvertINIFile() {
   while (pending || !InFile.AtEnd()) {
     if (!pending) line = InFile.ReadLine();
     pending = false;
-    if (line.find("[Output Preferences]") != std::string::npos ||
-        line.find("[OUTPUT PREFERENCES]") != std::string::npos) {
+    const std::size_t after = InFile.Position();
+    // Only a heading line starts a section's conversion; a line that merely mentions a heading
+    // is copied as it is.
+    const std::string trimmed = CS::Trim(line);
+    const bool heading = !trimmed.empty() && trimmed[0] == '[';
+    if (heading && (line.find("[Output Preferences]") != std::string::npos ||
+        line.find("[OUTPUT PREFERENCES]") != std::string::npos)) {
       // Both spellings of the heading start the output-preference conversion, which finds the
       // section without regard to case.
       Convert::ConvertOutputPreferences(false);
       OutFile.PrintLine();
-    } else if (line.find("[Database Connections]") != std::string::npos) {
+    } else if (heading && line.find("[Database Connections]") != std::string::npos) {
       ConvertDatabaseConnections();
       OutFile.PrintLine();
-    } else if (line.find("[Palette Preferences]") != std::string::npos ||
-               line.find("[Model Data Preferences]") != std::string::npos) {
+    } else if (heading && (line.find("[Palette Preferences]") != std::string::npos ||
+               line.find("[Model Data Preferences]") != std::string::npos)) {
       while (!InFile.AtEnd()) {
         line = InFile.ReadLine();
         if (CS::Trim(line).empty()) break;
@@ -48,15 +53,19 @@ void ConvertINIFile() {
           break;
         }
       }
-    } else if (line.find("[UNIT PREFERENCES]") != std::string::npos) {
+    } else if (heading && line.find("[UNIT PREFERENCES]") != std::string::npos) {
       Convert::ConvertUnitPreferences();
       OutFile.PrintLine();
-    } else if (line.find("[VISUAL PREFERENCES]") != std::string::npos) {
+    } else if (heading && line.find("[VISUAL PREFERENCES]") != std::string::npos) {
       Convert::ConvertVisualPreferences();
       OutFile.PrintLine();
     } else {
       OutFile.PrintLine(line);
     }
+    // A section converter finds its heading by itself and may go back to an earlier copy of it
+    // (for a heading line that holds more than the heading): the file never goes back behind the
+    // line that started it, so that every line is treated once and the conversion ends.
+    if (InFile.Position() < after) InFile.Seek(after);
   }
 }
 

@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "convert/CommonNumbers.h"
-#include "convert/ConvertState.h"
+#include "convert/ConvertDatabases.h"
+#include "convert/ConvertKalmere1.h"
 #include "convert/ConvertRavot1.h"
 #include "convert/ConvertRavot2.h"
+#include "convert/ConvertSettings.h"
+#include "convert/ConvertState.h"
+#include "convert/ConvertVozidi2.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/ConvertVozidi4Ravot.h"
+#include "convert/ConvertVozidi5.h"
 #include "convert/CvtFile.h"
 #include "convert/READMOD.h"
 
@@ -139,6 +145,29 @@ std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind) {
     default: accepted = false; break;
   }
   return accepted ? 0 : 2;
+}
+
+bool RunConverterOfKind(std::int16_t kind) {
+  switch (kind) {
+    case 1: ConvertVozidi2::ConvertVozidi2ModelFile(); return true;
+    case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
+    case 3: ConvertVozidi4::ConvertVozidi4ToRavot2(); return true;
+    case 4:
+    case 31: ConvertVozidi5::ConvertVozidi5ToRavot(); return true;
+    case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
+    case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
+    case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
+    case 221: ConvertVozidi3::ConvertVozidiUserDatabase(1); return true;
+    case 213: ConvertKalmere1::ConvertKalmereUserDatabase(0); return true;
+    case 222: ConvertKalmere1::ConvertKalmereUserDatabase(1); return true;
+    case 12: ConvertRavot2::ConvertRavot2ModelFile(); return true;
+    case 212: ConvertRavot2::ConvertRavot2UserDatabase(0); return true;
+    case 223: ConvertRavot2::ConvertRavot2UserDatabase(1); return true;
+    case 101: ConvertSettings::ConvertINIFile(); return true;
+    case 301:
+    case 302: ConvertDatabases::ConvertAdditionalLosses(); return true;
+    default: return false;
+  }
 }
 
 bool HoldsListsOfKind(TextInput& file, std::int16_t kind) {

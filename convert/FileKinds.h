@@ -31,6 +31,9 @@ std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind);
 // of the lists that kind's converter reads. Every other kind passes. The file is set back to its
 // start.
 bool HoldsListsOfKind(TextInput& file, std::int16_t kind);
+// Runs the converter of the kind on the run's open input and output (InFile, OutFile); false for
+// a kind that no converter takes. A damaged input raises a RunError.
+bool RunConverterOfKind(std::int16_t kind);
 // The output name of the input for the kind and target; empty for a pair outside the table.
 // Names without a folder are bare names, resolved in the current folder.
 std::string OutputNameFor(const std::string& inputFileName, std::int16_t kind, std::int16_t target);

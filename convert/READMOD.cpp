@@ -1,5 +1,7 @@
 #include "convert/READMOD.h"
 
+#include <algorithm>
+
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertState.h"
 
@@ -49,7 +51,9 @@ void ClearSectionTable() {
 
 void SizeSectionTable(std::int32_t n) {
   if (n <= 0) ClearSectionTable();
-  const std::size_t size = static_cast<std::size_t>(n > 0 ? n : 0) + 26;
+  std::size_t size = static_cast<std::size_t>(n > 0 ? n : 0) + 26;
+  // A table that must grow at least doubles: a long section is not copied once per 26 lines.
+  if (size > tableNames.size()) size = std::max(size, 2 * tableNames.size());
   tableNames.resize(size);
   tableValues.resize(size);
   if (tableNames[0].empty()) tableNames[0] = "0";

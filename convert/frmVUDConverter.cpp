@@ -8,15 +8,6 @@
 
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
-#include "convert/ConvertDatabases.h"
-#include "convert/ConvertKalmere1.h"
-#include "convert/ConvertRavot1.h"
-#include "convert/ConvertRavot2.h"
-#include "convert/ConvertSettings.h"
-#include "convert/ConvertVozidi2.h"
-#include "convert/ConvertVozidi3.h"
-#include "convert/ConvertVozidi4Ravot.h"
-#include "convert/ConvertVozidi5.h"
 #include "convert/FileKinds.h"
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
@@ -358,28 +349,6 @@ std::string frmVUDConverter::DefaultFontName() { return LBL_DefaultFont.font().n
 
 float frmVUDConverter::DefaultFontSize() { return LBL_DefaultFont.font().size; }
 
-bool frmVUDConverter::RunConverterOfKind() {
-  switch (SourceKind) {
-    case 1: ConvertVozidi2::ConvertVozidi2ModelFile(); return true;
-    case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
-    case 3: ConvertVozidi4::ConvertVozidi4ToRavot2(); return true;
-    case 4:
-    case 31: ConvertVozidi5::ConvertVozidi5ToRavot(); return true;
-    case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
-    case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
-    case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
-    case 221: ConvertVozidi3::ConvertVozidiUserDatabase(1); return true;
-    case 213: ConvertKalmere1::ConvertKalmereUserDatabase(0); return true;
-    case 222: ConvertKalmere1::ConvertKalmereUserDatabase(1); return true;
-    case 12: ConvertRavot2::ConvertRavot2ModelFile(); return true;
-    case 212: ConvertRavot2::ConvertRavot2UserDatabase(0); return true;
-    case 223: ConvertRavot2::ConvertRavot2UserDatabase(1); return true;
-    case 101: ConvertSettings::ConvertINIFile(); return true;
-    case 301:
-    case 302: ConvertDatabases::ConvertAdditionalLosses(); return true;
-    default: return false;
-  }
-}
 
 
 std::string ReplaceWithConverted(const std::string& converted, const std::string& original, std::string& keptAs) {
@@ -441,7 +410,7 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
   }
   bool converted = false;
   try {
-    converted = RunConverterOfKind();
+    converted = FileKinds::RunConverterOfKind(SourceKind);
     if (!converted) {
       services.beep();
       services.messageBox("There was an error processing the input file type " + FileKinds::GetFormatName(SourceKind) + ".",

@@ -75,8 +75,6 @@ class frmVUDConverter : public ui::Form, public ConverterHost {
   void EnableFrameControls(ui::Frame& frame, bool enabled);
   // Converts the current file of the run; false when it failed (its message added).
   bool ConvertOneFile(const std::string& outputPath, int& errorNumber);
-  // Runs the converter of SourceKind; false when the kind has none.
-  bool RunConverterOfKind();
   std::string ChooseFolder(const std::string& caption, const std::string& heading, bool& cancelled);
 };
 

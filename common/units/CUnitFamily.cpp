@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "common/COMPDATA_Prefs.h"
+#include "common/units/UnitNameOrder.h"
 #include "common/units/Units.h"
 
-namespace {
-
-// Unit order: names compared after conversion to upper case, byte by byte.
-int CompareUpper(const std::string& a, const std::string& b) {
+int Units::CompareUnitNames(const std::string& a, const std::string& b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
     unsigned char ca = static_cast<unsigned char>(a[i]);
@@ -21,8 +20,6 @@ int CompareUpper(const std::string& a, const std::string& b) {
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
-
-}  // namespace
 
 CUnitFamily::CUnitFamily() { units_.resize(1); }
 CUnitFamily::~CUnitFamily() = default;
@@ -49,7 +46,7 @@ void CUnitFamily::InsertUnitType(const std::string& unitName, std::int16_t unitS
   // appended without moving any).
   const auto at = std::upper_bound(units_.begin() + 1, units_.end(), unitName,
                                    [](const std::string& name, const std::unique_ptr<CUnitType>& u) {
-                                     return CompareUpper(name, u->Name) < 0;
+                                     return Units::CompareUnitNames(name, u->Name) < 0;
                                    });
   const int place = static_cast<int>(at - units_.begin());
   units_.insert(at, nullptr);
@@ -73,16 +70,16 @@ void CUnitFamily::CopyMeFrom(const CUnitFamily& other) {
   numUnits_ = 0;
   FamilyName = other.FamilyName;
   FamilyStatus = other.FamilyStatus;
+  // The other family's units are in order already: each is copied in its place (a name held
+  // twice is kept once).
+  std::unordered_set<std::string> names;
   for (int i = 1; i <= other.numUnits_; ++i) {
-    const CUnitType& u = *other.units_[i];
-    AddUnitType(u.Name, u.System, u.Status, u.Description, u.Source);
-    CUnitType& added = *units_[GetCustomIndex(u.Name)];
-    added.ConvertAdd = u.ConvertAdd;
-    added.ConvertMultiply = u.ConvertMultiply;
-    added.UsesOffset = u.UsesOffset;
-    added.IsAbsloute = u.IsAbsloute;
-    added.AlternateUnit = u.AlternateUnit;
+    const CUnitType& u = *other.units_[static_cast<std::size_t>(i)];
+    if (!names.insert(u.Name).second) continue;
+    units_.push_back(std::make_unique<CUnitType>(u));
   }
+  numUnits_ = static_cast<std::int16_t>(units_.size() - 1);
+  newUnitTypeIndex_ = numUnits_;
   BaseUnit = other.BaseUnit;
   for (int s = 0; s < 3; ++s) {
     defaultIndex_[s] = GetCustomIndex(other.DefaultUnits(static_cast<std::int16_t>(s)));

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <ostream>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -8,6 +10,7 @@
 #include "common/COMPDATA_Prefs.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
+#include "common/units/UnitNameOrder.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
 
@@ -244,6 +247,14 @@ void ReadCustomUnits(std::string& message) {
   }
   // The names of each family touched so far, so that each line is checked against them at once.
   std::unordered_map<const CUnitFamily*, std::unordered_set<std::string>> held;
+  struct NewUnit {
+    std::string name;
+    std::string description;
+    std::int16_t system = 0;
+    float multiply = 1.0f;
+    float add = 0.0f;
+  };
+  std::unordered_map<CUnitFamily*, std::vector<NewUnit>> added;
   for (int k = 1; k <= number; ++k) {
     std::string line;
     position = 0;
@@ -276,13 +287,27 @@ void ReadCustomUnits(std::string& message) {
       for (int i = 1; i <= uf->NumUnits(); ++i) names->second.insert(uf->UnitType(i)->Name);
     }
     if (!names->second.insert(name).second) continue;
-    const std::int16_t before = uf->NumUnits();
-    uf->InsertUnitType(name, system, 1, description, 1);
-    if (uf->NumUnits() == before) continue;
-    CUnitType* unit = uf->UnitType(uf->NewUnitTypeIndex());
-    unit->ConvertMultiply = multiply;
-    unit->ConvertAdd = add;
-    unit->UsesOffset = false;
+    added[uf].push_back({name, description, system, multiply, add});
+  }
+  // A family keeps its units in name order: the new units are inserted in that order, so that
+  // each lands after the units of the family before it and no new unit moves (lines in any
+  // order are read in n log n). Equal names keep the order read; a family that fills up keeps
+  // the units read first.
+  for (auto& [uf, units] : added) {
+    const std::size_t room = static_cast<std::size_t>(32767 - uf->NumUnits());
+    if (units.size() > room) units.resize(room);
+    std::stable_sort(units.begin(), units.end(), [](const NewUnit& a, const NewUnit& b) {
+      return CompareUnitNames(a.name, b.name) < 0;
+    });
+    for (const NewUnit& u : units) {
+      const std::int16_t before = uf->NumUnits();
+      uf->InsertUnitType(u.name, u.system, 1, u.description, 1);
+      if (uf->NumUnits() == before) break;
+      CUnitType* unit = uf->UnitType(uf->NewUnitTypeIndex());
+      unit->ConvertMultiply = u.multiply;
+      unit->ConvertAdd = u.add;
+      unit->UsesOffset = false;
+    }
   }
 }
 

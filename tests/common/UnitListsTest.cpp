@@ -2,10 +2,12 @@
 // services on unit names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
@@ -134,6 +136,69 @@ TEST_F(UnitLists, CustomUnitsWrittenAndReadBack) {
   message = "old";
   Units::ReadCustomUnits(message);
   EXPECT_EQ(message, "");
+}
+
+// Lines edited by hand into any order: the units still come back in name order, each with its
+// own factor, and the family's defaults keep naming the same units.
+TEST_F(UnitLists, CustomUnitLinesInAnyOrderComeBackInNameOrder) {
+  CUnitFamily& length = Units::UnitFamilies[Units::kLength];
+  const std::string english = length.DefaultUnits(1);
+  const std::string si = length.DefaultUnits(2);
+  const int builtIn = length.NumUnits();
+  LoadBlock("NumberCustomUnits=5\r\n"
+            "CustomUnit1 = 0,zz rods,Rods,1,16.5,0\r\n"
+            "CustomUnit2 = 0,Chains,Chains,1,66,0\r\n"
+            "CustomUnit3 = 0,chains,Chains again,1,67,0\r\n"
+            "CustomUnit4 = 0,FEET,Feet again,1,1,0\r\n"
+            "CustomUnit5 = 0,aa links,Links,1,0.66,0\r\n");
+  std::string message;
+  Units::ReadCustomUnits(message);
+  ASSERT_EQ(length.NumUnits(), builtIn + 5);
+  EXPECT_EQ(length.GetCustomIndex("FEET"), length.GetCustomIndex("feet") + 1);  // after the unit held
+  for (int i = 2; i <= length.NumUnits(); ++i) {
+    EXPECT_LE(CommonStrings::ToUpper(length.UnitType(i - 1)->Name), CommonStrings::ToUpper(length.UnitType(i)->Name));
+  }
+  const int chains = length.GetCustomIndex("Chains");
+  ASSERT_GT(chains, 0);
+  EXPECT_EQ(length.GetCustomIndex("chains"), chains + 1);  // equal names stay in the order read
+  const struct {
+    const char* name;
+    float factor;
+  } expected[] = {{"zz rods", 16.5f}, {"Chains", 66.0f}, {"chains", 67.0f}, {"aa links", 0.66f}};
+  for (const auto& e : expected) {
+    const CUnitType* unit = length.UnitType(length.GetCustomIndex(e.name));
+    ASSERT_NE(unit, nullptr) << e.name;
+    EXPECT_EQ(unit->ConvertMultiply, e.factor) << e.name;
+    EXPECT_EQ(unit->Source, 1) << e.name;
+  }
+  EXPECT_EQ(length.DefaultUnits(1), english);
+  EXPECT_EQ(length.DefaultUnits(2), si);
+}
+
+// A family takes 32,767 units: of more custom lines than fit, those read first are kept, whatever
+// their names.
+TEST_F(UnitLists, CustomUnitsBeyondTheLimitAreTheLastReadThatAreDropped) {
+  CUnitFamily& length = Units::UnitFamilies[Units::kLength];
+  const int room = 32767 - length.NumUnits();
+  std::string block = "NumberCustomUnits=" + std::to_string(room + 2) + "\r\n";
+  char name[16];
+  for (int k = 1; k <= room + 2; ++k) {
+    std::snprintf(name, sizeof name, "u%05d", room + 3 - k);  // the names in reverse order
+    block += "CustomUnit" + std::to_string(k) + " = 0," + name + ",d,1," + std::to_string(k) + ",0\r\n";
+  }
+  LoadBlock(block);
+  std::string message;
+  Units::ReadCustomUnits(message);
+  ASSERT_EQ(length.NumUnits(), 32767);
+  EXPECT_EQ(length.GetCustomIndex("u00001"), 0);
+  EXPECT_EQ(length.GetCustomIndex("u00002"), 0);
+  const int first = length.GetCustomIndex("u00003");
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(length.UnitType(first)->ConvertMultiply, static_cast<float>(room));
+  EXPECT_EQ(length.UnitType(first + 1)->Name, "u00004");
+  std::snprintf(name, sizeof name, "u%05d", room + 2);
+  ASSERT_GT(length.GetCustomIndex(name), 0);
+  EXPECT_EQ(length.UnitType(length.GetCustomIndex(name))->ConvertMultiply, 1.0f);
 }
 
 TEST_F(UnitLists, RemovingACustomDefaultFallsBackToTheFirstUnit) {

@@ -1423,3 +1423,51 @@ TEST_F(ConverterRun, DamagedVozidi2And50ModelsAreReportedAndLeftAsTheyWere) {
     EXPECT_FALSE(w().lblNowConverting.visible());
   }
 }
+
+// Damaged sources found by fuzzing the converter: each run ends, converting the source or
+// reporting it, and the source is left as it was.
+TEST_F(ConverterRun, DamagedSourcesFoundByFuzzingEndTheirRun) {
+  struct Case {
+    const char* what;
+    const char* fixture;
+    const char* change;
+    const char* by;
+    const char* application;
+    const char* kind;
+    const char* target;
+    const char* output;                 // the converted file; nullptr when the source is reported
+    std::vector<const char*> once;      // texts the converted file holds exactly once
+  };
+  const Case cases[] = {
+      // The heading's conversion went back to the section above and came to the line again.
+      {"a line that mentions a heading", "vozidi3.ini", "[Other]\r\n", "[Other]\r\nNote= see [Output Preferences]\r\n",
+       "Vozidi 3.0", ".INI File", "Rurevuv 5.0 format", "Rurevuv5.ini",
+       {"\r\n[Other]\r\nNote= see [Output Preferences]\r\nKey= 7\r\n", "[OUTPUT PREFERENCES]"}},
+      {"a heading line that holds more than the heading", "vozidi3.ini", "[Other]\r\n",
+       "[Other] [Output Preferences]\r\n", "Vozidi 3.0", ".INI File", "Rurevuv 5.0 format", "Rurevuv5.ini",
+       {"Key= 7\r\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path source = Copy(c.fixture);
+    const std::string text = Damage(source, c.change, c.by);
+    Choose(c.application, c.kind, c.target);
+    List(source);
+    if (c.output) {
+      u.click(w().cmdSaveFile);
+      const std::string converted = ReadText(work_ / c.output);
+      for (const char* once : c.once) {
+        const std::size_t at = converted.find(once);
+        ASSERT_NE(at, std::string::npos) << once << "\n---\n" << converted;
+        EXPECT_EQ(converted.find(once, at + 1), std::string::npos) << once << "\n---\n" << converted;
+      }
+      fs::remove(work_ / c.output);
+    } else {
+      const std::vector<std::string> shown = ConvertListed();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].find("The file is damaged"), std::string::npos) << shown[0];
+    }
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(w().lblNowConverting.visible());
+  }
+}
