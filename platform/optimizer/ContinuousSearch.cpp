@@ -127,27 +127,21 @@ nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
   return NLOPT_LD_SLSQP;
 }
 
-SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
-  const std::size_t n = settings.Start.size();
-  if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
-    return SearchStatus::Failed;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!(settings.Lower[i] <= settings.Upper[i])) return SearchStatus::Failed;
-  }
-  ContinuousState state;
-  state.Settings = settings;
-  state.Evaluate = &evaluate;
+// One search by the given method from x, within the settings' bounds; x ends on its result.
+nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vector<double>& x) {
+  const ContinuousSettings& settings = state.Settings;
+  const std::size_t n = x.size();
   using Opt = std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)>;
-  Opt opt(nlopt_create(NloptAlgorithm(settings.Method), static_cast<unsigned>(n)), nlopt_destroy);
-  if (!opt) return SearchStatus::Failed;
+  Opt opt(nlopt_create(NloptAlgorithm(method), static_cast<unsigned>(n)), nlopt_destroy);
+  if (!opt) return NLOPT_FAILURE;
   state.Opt = opt.get();
-  if (settings.Method == ContinuousMethod::FeasibleDirections) {
+  if (method == ContinuousMethod::FeasibleDirections) {
     // Each step's inner loop (one design per pass) and its dual subproblem are bounded: on a rough
     // objective, such as one with failed solutions in it, they would otherwise run on without end.
     nlopt_set_param(opt.get(), "inner_maxeval", 20);
     nlopt_set_param(opt.get(), "dual_maxeval", 2000);
   }
-  if (settings.Method == ContinuousMethod::SequentialLinear) {
+  if (method == ContinuousMethod::SequentialLinear) {
     // The first simplex spans a tenth of each variable's range (its size where the range is open).
     std::vector<double> steps(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -156,15 +150,6 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
       if (!(steps[i] > 0.0)) steps[i] = 1e-3;
     }
     nlopt_set_initial_step(opt.get(), steps.data());
-  }
-  std::vector<double> x = settings.Start;
-  for (std::size_t i = 0; i < n; ++i) x[i] = std::clamp(x[i], settings.Lower[i], settings.Upper[i]);
-  if (settings.StartEvaluated && x == settings.Start) {
-    state.LastX = x;
-    state.LastValues = settings.StartValues;
-    state.LastValues.Constraints.resize(static_cast<std::size_t>(settings.NumConstraints), 0.0);
-    state.HaveLast = true;
-    state.LastEvaluatedX = x;
   }
   nlopt_set_lower_bounds(opt.get(), settings.Lower.data());
   nlopt_set_upper_bounds(opt.get(), settings.Upper.data());
@@ -204,6 +189,44 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
     }
   } else {
     result = nlopt_optimize(opt.get(), x.data(), &objective);
+  }
+  state.Opt = nullptr;
+  return result;
+}
+
+SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
+  const std::size_t n = settings.Start.size();
+  if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
+    return SearchStatus::Failed;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(settings.Lower[i] <= settings.Upper[i])) return SearchStatus::Failed;
+  }
+  ContinuousState state;
+  state.Settings = settings;
+  state.Evaluate = &evaluate;
+  std::vector<double> x = settings.Start;
+  for (std::size_t i = 0; i < n; ++i) x[i] = std::clamp(x[i], settings.Lower[i], settings.Upper[i]);
+  if (settings.StartEvaluated && x == settings.Start) {
+    state.LastX = x;
+    state.LastValues = settings.StartValues;
+    state.LastValues.Constraints.resize(static_cast<std::size_t>(settings.NumConstraints), 0.0);
+    state.HaveLast = true;
+    state.LastEvaluatedX = x;
+  }
+  nlopt_result result = Optimize(state, settings.Method, x);
+  if (settings.Method == ContinuousMethod::FeasibleDirections && !state.Stopped) {
+    // The moving asymptotes approach the constraints from either side: a search that ends on the
+    // infeasible side (or gives up) is finished by sequential quadratic steps from where it ended,
+    // which restore feasibility at the least cost nearby.
+    Evaluation end;
+    bool infeasible = result < 0 && result != NLOPT_ROUNDOFF_LIMITED;
+    if (!infeasible && state.Values(x, end)) {
+      for (const double g : end.Constraints) infeasible = infeasible || g > settings.ConstraintTolerance;
+    }
+    if (infeasible && !state.Stopped) {
+      state.GradientX.clear();
+      result = Optimize(state, ContinuousMethod::SequentialQuadratic, x);
+    }
   }
   if (state.Stopped) return SearchStatus::Cancelled;  // the stepper tells cancel from the limit
   if (result < 0 && result != NLOPT_ROUNDOFF_LIMITED) return SearchStatus::Failed;
