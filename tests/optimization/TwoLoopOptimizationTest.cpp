@@ -50,7 +50,24 @@ namespace fs = std::filesystem;
 
 using namespace two_loop;
 
-// Records what the run does after each solution; cancels once it has seen enough.
+// The lines of a report file the run wrote in the model's folder.
+std::vector<std::string> ReportLines(const std::string& name) {
+  std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The n-th comma-separated field of a report line (from 0).
+std::string ReportField(const std::string& line, int n) {
+  std::size_t start = 0;
+  for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
+  return line.substr(start, line.find(',', start) - start);
+}
+
 // Records what the run does after each solution; cancels once it has seen enough. The design
 // numbered spoilDesign is solved with pipe 1 far below any real size, so that its solution fails.
 class CountingHost : public Optimization::OptimizationRunHost {
@@ -347,45 +364,31 @@ TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIs
   Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
   GLOBAL::CostDebugStartIter = 2;
   GLOBAL::CostDebugEndIter = 3;
-  const auto readLines = [](const std::string& name) {
-    std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  };
-  const auto field = [](const std::string& line, int n) {
-    std::size_t start = 0;
-    for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
-    return line.substr(start, line.find(',', start) - start);
-  };
   for (int run = 1; run <= 2; ++run) {
     SOLVMOD::StartSolver();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
-    const std::vector<std::string> debug = readLines("CostDebug.csv");
-    const std::vector<std::string> report = readLines("vad_aza.txt");
+    const std::vector<std::string> debug = ReportLines("CostDebug.csv");
+    const std::vector<std::string> report = ReportLines("vad_aza.txt");
     ASSERT_EQ(debug.size(), 4u) << "run " << run;  // two calls, each its total and pipe 1
     for (int call = 2; call <= 3; ++call) {
       const std::string& total = debug[static_cast<std::size_t>(2 * (call - 2))];
       const std::string& pipe = debug[static_cast<std::size_t>(2 * (call - 2) + 1)];
       ASSERT_EQ(total.rfind("Total Objective = ,", 0), 0u) << total;
       ASSERT_EQ(pipe.rfind("1,P1,0,", 0), 0u) << pipe;
-      const double amount = std::stod(field(pipe, 3));
-      EXPECT_NEAR(std::stod(field(total, 1)), amount, 1e-6 * amount);
+      const double amount = std::stod(ReportField(pipe, 3));
+      EXPECT_NEAR(std::stod(ReportField(total, 1)), amount, 1e-6 * amount);
       const auto line = std::find_if(report.begin(), report.end(), [call](const std::string& l) {
         return l.rfind("Continuous " + std::to_string(call) + " - ", 0) == 0;
       });
       ASSERT_NE(line, report.end()) << "call " << call;
-      EXPECT_NEAR(std::stod(field(*line, 1)), amount, 1e-4 * amount);
+      EXPECT_NEAR(std::stod(ReportField(*line, 1)), amount, 1e-4 * amount);
       // The price per metre between the catalogue sizes around the diameter, over 1000 m; a size
       // below the catalogue takes the smallest size's price.
       // The report gives the diameter in the preferred diameter unit.
       std::string unit = COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter];
       if (!CommonStrings::IsTextSpecified(unit)) unit = "inches";
       const double inches =
-          std::stod(field(*line, 5)) * Units::GetUnitConversionFactor(Units::kDiameter, unit, "inches");
+          std::stod(ReportField(*line, 5)) * Units::GetUnitConversionFactor(Units::kDiameter, unit, "inches");
       int k = 0;
       while (k + 2 < kSizes && kInches[k + 1] < inches) ++k;
       const double w = std::max(0.0, (inches - kInches[k]) / (kInches[k + 1] - kInches[k]));
@@ -401,20 +404,6 @@ TEST_F(TwoLoopOptimizationTest, CostDebugFileHoldsTheAmountsOfTheSolverCallsItIs
 // iteration report marks a new iteration only where a feasible design improves on the best one
 // met, and numbers the iterations so.
 TEST_F(TwoLoopOptimizationTest, EachContinuousMethodTakesItsOwnPathAndTheReportMarksItsImprovements) {
-  const auto readLines = [](const std::string& name) {
-    std::ifstream file(CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  };
-  const auto field = [](const std::string& line, int n) {
-    std::size_t start = 0;
-    for (int i = 0; i < n; ++i) start = line.find(',', start) + 1;
-    return line.substr(start, line.find(',', start) - start);
-  };
   std::vector<std::vector<std::string>> histories;
   for (const std::int16_t method : {std::int16_t{1}, std::int16_t{2}, std::int16_t{3}}) {
     TearDown();
@@ -428,12 +417,12 @@ TEST_F(TwoLoopOptimizationTest, EachContinuousMethodTakesItsOwnPathAndTheReportM
     std::vector<std::string> history;
     int calls = 0, marked = 0;
     double best = 1e300;
-    for (const std::string& line : readLines("vad_aza.txt")) {
+    for (const std::string& line : ReportLines("vad_aza.txt")) {
       const bool initial = line.rfind("Normal ", 0) == 0;
       if (!initial && line.rfind("Continuous ", 0) != 0) continue;
-      const std::string label = field(line, 0);
-      const double cost = std::stod(field(line, 1));
-      const bool feasible = field(line, 3).rfind("OK (", 0) == 0;
+      const std::string label = ReportField(line, 0);
+      const double cost = std::stod(ReportField(line, 1));
+      const bool feasible = ReportField(line, 3).rfind("OK (", 0) == 0;
       if (initial) {  // the initial design starts no iteration; a feasible one is the best so far
         EXPECT_EQ(label.find(" (*)"), std::string::npos) << line;
         if (feasible) best = cost;
@@ -449,7 +438,7 @@ TEST_F(TwoLoopOptimizationTest, EachContinuousMethodTakesItsOwnPathAndTheReportM
         EXPECT_FALSE(feasible && cost < best * (1.0 - 1e-6)) << "method " << method << ": " << line;
       }
       EXPECT_NE(label.find(" - " + std::to_string(marked)), std::string::npos) << "method " << method << ": " << line;
-      history.push_back(field(line, 5));  // pipe 1's diameter
+      history.push_back(ReportField(line, 5));  // pipe 1's diameter
     }
     EXPECT_GT(marked, 0) << "method " << method;
     EXPECT_LT(marked, calls) << "method " << method;

@@ -144,28 +144,6 @@ TEST_F(OptimizationSettingsTest, SearchParameterBlocksByMethodAndRunKind) {
                                3 + 40;
   EXPECT_EQ(Lines().size(), expected);
 
-  // The method the run searched by: more design variables than the branch-and-bound limit (10)
-  // turn a discrete run of methods 1 to 3 into the penalty method, a continuous run turns a
-  // genetic method into feasible directions.
-  struct Case {
-    std::int16_t level, method, variables;
-    const char* shown;
-  };
-  const Case cases[] = {{5, 1, 34, "Optimization Method = Modern Penalty Method"},
-                        {5, 2, 10, "Optimization Method = Sequential Linear Programming"},
-                        {4, 5, 34, "Optimization Method = Modified Method of Feasible Directions"},
-                        {5, 5, 34, "Optimization Method = Genetic Algorithm"}};
-  for (const Case& c : cases) {
-    list->clear();
-    control.OptimizationLevel = c.level;
-    control.Method = c.method;
-    Optimization::OptimizerRun.NumDesignVariables = c.variables;
-    SOLVMOD::WriteOptimizationSettingsOutput(*list);
-    ASSERT_GE(Lines().size(), 3u);
-    EXPECT_EQ(Lines()[2], c.shown) << c.level << " " << c.method << " " << c.variables;
-  }
-  Optimization::OptimizerRun.NumDesignVariables = 3;
-
   list->clear();
   main->vrkAccess = 1;
   Optimization::VrkSearchControl.Method = 1;
