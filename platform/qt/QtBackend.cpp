@@ -1071,6 +1071,8 @@ int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y
 void QtBackend::flush() { d_->flush(); }
 
 bool QtBackend::mdiClientArea(Form& frame, Twips& width, Twips& height) {
+  // Bars and bands changed by code but not yet on screen take their room first.
+  d_->flush();
   FormWindow* win = d_->windowOf(frame);
   if (!win || !win->mdi || !win->isVisible()) return false;
   if (QLayout* outer = win->layout()) outer->activate();
