@@ -135,6 +135,15 @@ struct User {
   }
 };
 
+// Closes the main window as a user would after looking only (nothing to save) and stops routing
+// message boxes to it.
+void CloseUnchanged(std::unique_ptr<MDI_Form>& main) {
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1025);
+  main.reset();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
 TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSight) {
   const fs::path examples = DIALOG::ExampleModelsFolder();
   std::vector<fs::path> models;
@@ -286,10 +295,7 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
   }
   for (const std::string& text : user.unexpected) ADD_FAILURE() << "unexpected message: " << text;
   user.poll.stop();
-  GLOBAL::DataSaved = true;
-  main->Dispatch(1025);
-  main.reset();
-  COMMON::SetMessageBoxHandler(nullptr);
+  CloseUnchanged(main);
 }
 
 // The child windows that lay themselves out by code, opened by their commands inside the main
@@ -327,10 +333,7 @@ TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
                                               << area->height();
       }
   }
-  GLOBAL::DataSaved = true;
-  main->Dispatch(1025);
-  main.reset();
-  COMMON::SetMessageBoxHandler(nullptr);
+  CloseUnchanged(main);
 }
 
 // The windows a new user opens from the menus on a 1280 x 1024 screen: each lies wholly on the
@@ -423,10 +426,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
   EXPECT_EQ(frame->geometry().size(), normal.size());
   EXPECT_TRUE(free.contains(frame->frameGeometry()));
 
-  GLOBAL::DataSaved = true;
-  main->Dispatch(1025);
-  main.reset();
-  COMMON::SetMessageBoxHandler(nullptr);
+  CloseUnchanged(main);
 }
 
 }  // namespace
