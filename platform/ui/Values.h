@@ -1,9 +1,13 @@
 #pragma once
 // Values shared by every part of the window layer: units, colours, variants, events, key codes,
 // message-box flags and the deterministic font metrics of the headless backend.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,11 +36,123 @@ double ToDouble(const Value& v);     // text is parsed; empty gives 0
 std::int32_t ToInt(const Value& v);  // rounds doubles
 std::string ToText(const Value& v);
 
+// The callable behind an event: any function, function pointer or lambda taking the event's
+// arguments (a result it returns is dropped). Lighter than std::function, whose machinery every
+// window instantiates once per handler lambda: a small handler that is trivially copyable (a
+// lambda capturing `this` and a few values) is kept inside and needs only its call instantiated;
+// a larger one lives on the heap and adds a copy and a delete.
+template <class... A>
+class Handler {
+ public:
+  Handler() = default;
+  Handler(std::nullptr_t) {}
+  template <class F, class D = std::decay_t<F>,
+            class = std::enable_if_t<!std::is_same_v<D, Handler> && !std::is_same_v<D, std::nullptr_t>>>
+  Handler(F&& f) {
+    // Only a pointer or a std::function passed as such can be empty (a function or a lambda never
+    // is, and asking makes the compiler warn).
+    using Passed = std::remove_cvref_t<F>;
+    if constexpr (std::is_pointer_v<Passed> || std::is_member_pointer_v<Passed> ||
+                  IsStdFunction<Passed>::value) {
+      if (!f) return;
+    }
+    if constexpr (kInside<D>) {
+      ::new (static_cast<void*>(store_.bytes)) D(std::forward<F>(f));
+      table_ = &kTableInside<D>;
+    } else {
+      store_.heap = new D(std::forward<F>(f));
+      table_ = &kTableOnHeap<D>;
+    }
+  }
+  Handler(const Handler& other) { copyFrom(other); }
+  Handler(Handler&& other) noexcept { stealFrom(other); }
+  Handler& operator=(const Handler& other) {
+    if (this != &other) {
+      Handler copy(other);
+      reset();
+      stealFrom(copy);
+    }
+    return *this;
+  }
+  Handler& operator=(Handler&& other) noexcept {
+    if (this != &other) {
+      reset();
+      stealFrom(other);
+    }
+    return *this;
+  }
+  ~Handler() { reset(); }
+
+  explicit operator bool() const { return table_ != nullptr; }
+  void operator()(A... a) const { table_->call(target(), std::forward<A>(a)...); }
+
+ private:
+  template <class T>
+  struct IsStdFunction : std::false_type {};
+  template <class R, class... P>
+  struct IsStdFunction<std::function<R(P...)>> : std::true_type {};
+
+  struct Table {
+    void (*call)(void* target, A&&... a);
+    void* (*copy)(const void* target);  // null: kept inside, copied as bytes
+    void (*destroy)(void* target);      // null: kept inside, nothing to destroy
+  };
+  static constexpr std::size_t kStoreSize = 3 * sizeof(void*);
+  template <class D>
+  static constexpr bool kInside = sizeof(D) <= kStoreSize && alignof(D) <= alignof(void*) &&
+                                  std::is_trivially_copyable_v<D> &&
+                                  std::is_trivially_destructible_v<D>;
+  template <class D>
+  static void Call(void* target, A&&... a) {
+    static_cast<void>((*static_cast<D*>(target))(std::forward<A>(a)...));
+  }
+  template <class D>
+  static void* Copy(const void* target) {
+    return new D(*static_cast<const D*>(target));
+  }
+  template <class D>
+  static void Destroy(void* target) {
+    delete static_cast<D*>(target);
+  }
+  template <class D>
+  static constexpr Table kTableInside{&Call<D>, nullptr, nullptr};
+  template <class D>
+  static constexpr Table kTableOnHeap{&Call<D>, &Copy<D>, &Destroy<D>};
+
+  void* target() const {
+    return table_->copy ? store_.heap : static_cast<void*>(store_.bytes);
+  }
+  void copyFrom(const Handler& other) {
+    if (other.table_ && other.table_->copy) {
+      store_.heap = other.table_->copy(other.store_.heap);
+    } else {
+      std::memcpy(store_.bytes, other.store_.bytes, kStoreSize);
+    }
+    table_ = other.table_;
+  }
+  void stealFrom(Handler& other) {
+    std::memcpy(store_.bytes, other.store_.bytes, kStoreSize);
+    table_ = other.table_;
+    other.table_ = nullptr;
+  }
+  void reset() {
+    if (table_ && table_->destroy) table_->destroy(store_.heap);
+    table_ = nullptr;
+  }
+
+  const Table* table_ = nullptr;
+  // The handler itself when kept inside, else the address of its copy on the heap.
+  mutable union {
+    void* heap;
+    alignas(void*) unsigned char bytes[kStoreSize];
+  } store_ = {};
+};
+
 // One handler per event, assigned with '='; raising an event without a handler does nothing.
 template <class... A>
 struct Event {
-  std::function<void(A...)> fn;
-  Event& operator=(std::function<void(A...)> f) {
+  Handler<A...> fn;
+  Event& operator=(Handler<A...> f) {
     fn = std::move(f);
     return *this;
   }

@@ -2,6 +2,10 @@
 // control arrays, modal nesting and timers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
@@ -279,6 +283,40 @@ TEST_F(EventOrder, ControlArrayElementsLoadedAtRunTimeAreHiddenCopiesOfTheLowest
   f.OPT_Units.unload(5);
   EXPECT_FALSE(f.OPT_Units.exists(5));
   EXPECT_EQ(f.FRM_Units.children().size(), 2u);
+}
+
+// A window wraps the handler a shared page gave its button, keeps handlers aside and puts them
+// back: a handler holding more than a pointer, copied or moved, must run with its own captures,
+// and an empty function or a null pointer assigned must leave no handler at all.
+TEST_F(EventOrder, HandlersWrappedSetAsideAndRestoredRunWithTheirOwnState) {
+  EntryForm f(h);
+  f.show();
+  const std::string note = std::string(40, '-') + " first";  // too big to be kept inline
+  f.BTN_OK.Click = [&f, note, page = f.BTN_OK.Click.fn] {
+    f.ev.push_back(note);
+    page();
+  };
+  int raised = 0;
+  f.CBO_Fluid.Click = [&f, &raised, count = 0]() mutable {
+    raised = ++count;
+    f.ev.push_back("count " + std::to_string(count));
+  };
+  const ui::Event<> wrapped = f.BTN_OK.Click;
+  ui::Event<> counter = f.CBO_Fluid.Click;
+  f.CBO_Fluid.Click();
+  f.CBO_Fluid.Click();
+  counter();  // a copy carries its own count
+  EXPECT_EQ(raised, 1);
+  f.BTN_OK.Click = std::function<void()>();
+  EXPECT_FALSE(f.BTN_OK.Click);
+  f.CBO_Fluid.Click = static_cast<void (*)()>(nullptr);
+  EXPECT_FALSE(f.CBO_Fluid.Click);
+  f.CBO_Fluid.Click();
+  f.BTN_OK.Click = wrapped;
+  f.ev.clear();
+  u.click(f.BTN_OK);
+  EXPECT_EQ(f.ev, (std::vector<std::string>{"BTN_OK.GotFocus", note, "BTN_OK.Click"}));
+  EXPECT_FALSE(f.visible());
 }
 
 TEST_F(EventOrder, ArraysOfEveryCommonKindServeAsPagesFieldsAndButtons) {
