@@ -14,12 +14,12 @@ trap 'rm -rf "$logs"' EXIT
 run() {
   local program=$1 logs=$2
   shift 2
-  local name
+  local name start=$SECONDS
   name=$(basename "$program")
   if QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1 "$@" >"$logs/$name.log" 2>&1; then
-    echo "one process: $name passed"
+    echo "one process: $name passed in $((SECONDS - start)) s"
   else
-    echo "one process: $name FAILED" >&2
+    echo "one process: $name FAILED after $((SECONDS - start)) s" >&2
     cat "$logs/$name.log" >&2
     return 1
   fi
