@@ -695,7 +695,7 @@ void CScenario::ApplyScenarioTransientControl(const CScenario& source, Transient
   GrpSingle("Relaxation", r.Relaxation);
 }
 
-// ---- goal seek and control (kept while the model is open, never in the file) ----
+// ---- goal seek and control ----
 
 namespace {
 
@@ -1191,6 +1191,16 @@ void CScenario::WriteScenarioOptControl(std::string& out, std::int16_t scenarioN
 
 void CScenario::WriteScenarioCostSettings(std::string& out, std::int16_t scenarioNum) const {
   GrpWriteLines(out, GrpHeading("[COST SETTINGS]", "[COST SETTINGS", scenarioNum, Name), CostLines);
+}
+
+void CScenario::WriteScenarioVRKControl(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[VRK CONTROL]", "[VRK CONTROL", scenarioNum, Name), VrkLines);
+}
+
+void CScenario::ReadScenarioVRKControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation) {
+  errLocation = "Scenario VRK Control";
+  GrpReadSection(file, "[VRK CONTROL]", GrpNumberedHeading("[VRK CONTROL", scenarioNum, Name), scenarioNum, VrkLines);
+  errLocation.clear();
 }
 
 void CScenario::ReadScenarioOptControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
