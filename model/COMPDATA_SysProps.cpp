@@ -1,6 +1,7 @@
 // Defaults and copies of the system properties record, and a change of it carried through the
 // model.
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
@@ -107,6 +108,9 @@ void ApplySystemPropertiesChange() {
   for (std::size_t i = 1; i < GLOBAL::JctList.size(); ++i) {
     if (CJctCommon* jct = GLOBAL::JctList[i].get()) jct->IsJctDefined(false, true);
   }
+  // The check list follows: a junction that now needs more (a reservoir's temperature under an
+  // energy balance) keeps the model from running until it is given.
+  if (main) main->SetCheckList_Status(3, AllObjectsDefined());
   if (!variable) return;
   for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i) {
     CPipe* pipe = GLOBAL::PipeList[i].get();

@@ -257,6 +257,8 @@ class CScenario {
   void WriteScenarioOutput(std::string& out, std::int16_t scenarioNum) const;
   void WriteScenarioOptControl(std::string& out, std::int16_t scenarioNum) const;
   void WriteScenarioCostSettings(std::string& out, std::int16_t scenarioNum) const;
+  // The goal-seek search settings and the ids of the applied goal-seek variables and goals.
+  void WriteScenarioVRKControl(std::string& out, std::int16_t scenarioNum) const;
   // Section readers: a missing section leaves no lines; errLocation names the group while it is
   // read and is empty after success.
   void ReadScenarioSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
@@ -270,6 +272,9 @@ class CScenario {
                               float fileVersion, std::string& errLocation);
   void ReadScenarioCostSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
                                 float fileVersion, std::string& errLocation);
+  // Files written before the goal-seek section existed have none: the scenario then applies what
+  // its parent applies (the base scenario nothing).
+  void ReadScenarioVRKControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
 
   // Copies the scenario records into the working records and the main window ("" on success,
   // else the step that failed), and the working records back into the scenario with its lines

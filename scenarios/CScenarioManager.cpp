@@ -426,6 +426,7 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
   s->WriteScenarioVRControl(out, scenarioNum);
   s->WriteScenarioOptControl(out, scenarioNum);
   s->WriteScenarioCostSettings(out, scenarioNum);
+  s->WriteScenarioVRKControl(out, scenarioNum);
   out += "\r\n" + Heading("[JUNCTIONS -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
   s->WriteScenarioJctData(out);
   out += "\r\n" + Heading("[PIPES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
@@ -577,6 +578,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     if (location.empty()) s.ReadScenarioVRControl(file, i, location);
     if (location.empty()) s.ReadScenarioOptControl(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioCostSettings(file, i, productCode, fileVersion, location);
+    if (location.empty()) s.ReadScenarioVRKControl(file, i, location);
     if (!location.empty()) {
       message = "Reading Scenario #" + std::to_string(i) + " -- " + location;
       return -1;

@@ -10,9 +10,11 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CvrkGoal.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/GoalSeekSetup.h"
 #include "optimization/ObjectiveData.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "solver/SOLVMOD.h"
@@ -388,5 +390,9 @@ void CScenario::UnarchiveVRKData(std::int16_t setNumber) {
   const std::vector<std::string> goals(VRKGoalArchiveLines.begin() + (VRKGoalArchiveLines.empty() ? 0 : 1),
                                        VRKGoalArchiveLines.end());
   GLOBAL::VrkManager.UnarchiveVariables(variables);
-  GLOBAL::VrkManager.UnarchiveGoals(goals);
+  // The reached value of a goal is not kept: it is worked out again from the results just restored.
+  for (const std::int16_t index : GLOBAL::VrkManager.UnarchiveGoals(goals)) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(index);
+    goal.SetGoalActualSolver(static_cast<float>(Optimization::GoalCurrentSolverValue(goal)));
+  }
 }

@@ -695,7 +695,7 @@ void CScenario::ApplyScenarioTransientControl(const CScenario& source, Transient
   GrpSingle("Relaxation", r.Relaxation);
 }
 
-// ---- goal seek and control (kept while the model is open, never in the file) ----
+// ---- goal seek and control ----
 
 namespace {
 
@@ -1059,7 +1059,50 @@ void CScenario::SetCostSettingsSameAsParent(int copyLevel) const {
 
 // ---- inherited and own records ----
 
+namespace {
+
+// The slurry mode a scenario's settings lines give: its own, else its nearest ancestor's; else
+// the mode it holds.
+std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioManager& manager) {
+  std::int16_t mode = scenario.SLRModel;
+  const auto take = [&mode](const CScenario& s) {
+    GrpSendLines(s.SettingsLines);
+    std::string value;
+    if (!GrpLookup("SLRModel", value)) return false;
+    mode = CommonNumbers::ParseIntegerValue(value);
+    return true;
+  };
+  if (take(scenario)) return mode;
+  std::string path = scenario.Parent;
+  for (std::size_t depth = 0; !path.empty() && depth <= static_cast<std::size_t>(manager.NumScenarios()); ++depth) {
+    const CScenario* ancestor = manager.Scenario(manager.GetScenarioIndex(path));
+    if (ancestor != nullptr && ancestor != &scenario && take(*ancestor)) break;
+    const std::size_t slash = path.rfind('/');
+    path = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  }
+  return mode;
+}
+
+// The program's slurry mode set to a scenario's while its records are built, and put back after:
+// its fluid and output lines hold slurry keys only under a slurry mode, and the model shown before
+// (or none, when the program opens a model at its start) may have had another.
+class GrpSlurryModeDuringBuild {
+ public:
+  explicit GrpSlurryModeDuringBuild(std::int16_t mode) : saved_(WORKMOD::SlurryModulesAccess) {
+    WORKMOD::SlurryModulesAccess = mode;
+  }
+  ~GrpSlurryModeDuringBuild() { WORKMOD::SlurryModulesAccess = saved_; }
+  GrpSlurryModeDuringBuild(const GrpSlurryModeDuringBuild&) = delete;
+  GrpSlurryModeDuringBuild& operator=(const GrpSlurryModeDuringBuild&) = delete;
+
+ private:
+  std::int16_t saved_;
+};
+
+}  // namespace
+
 void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario) {
+  const GrpSlurryModeDuringBuild slurryMode(GrpSlurryModeOfLines(*this, manager));
   COMPDATA::SetDefaultFluidRecord(ParentSysProps);
   ParentSolutionControl = SolutionControlData{};
   COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
@@ -1191,6 +1234,16 @@ void CScenario::WriteScenarioOptControl(std::string& out, std::int16_t scenarioN
 
 void CScenario::WriteScenarioCostSettings(std::string& out, std::int16_t scenarioNum) const {
   GrpWriteLines(out, GrpHeading("[COST SETTINGS]", "[COST SETTINGS", scenarioNum, Name), CostLines);
+}
+
+void CScenario::WriteScenarioVRKControl(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[VRK CONTROL]", "[VRK CONTROL", scenarioNum, Name), VrkLines);
+}
+
+void CScenario::ReadScenarioVRKControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation) {
+  errLocation = "Scenario VRK Control";
+  GrpReadSection(file, "[VRK CONTROL]", GrpNumberedHeading("[VRK CONTROL", scenarioNum, Name), scenarioNum, VrkLines);
+  errLocation.clear();
 }
 
 void CScenario::ReadScenarioOptControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,

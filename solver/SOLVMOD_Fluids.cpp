@@ -120,6 +120,12 @@ void SetComponentMolWeights() {
   LoadMixtureFractions(n);
 }
 
+// The temperature scale a fluid's property route takes: water and steam are asked in degrees
+// Rankine whatever temperature unit the fluid record names; the other fluids in that unit.
+std::int16_t FluidRouteTemperatureCode(const CFluid& fluid) {
+  return fluid.FluidType == 4 ? std::int16_t{4} : GetTemperatureUnitCode(fluid.TemperatureUnits);
+}
+
 // The solids of a fluid for a pipe: at the pipe's mean pressure for the sources whose
 // properties depend on it, else at the atmosphere; t in the fluid's own temperature unit.
 void SetPipeSolids(CFluid& fluid, const CPipe& pipe, float t) {
@@ -472,7 +478,7 @@ void SetupSolverInputSteps(bool show) {
   for (std::int16_t f = 1; f <= fluids; ++f) {
     const CFluid* fluid = sys.Fluid(f);
     if (!fluid) continue;
-    FluidTempUnitCodes[static_cast<std::size_t>(f)] = GetTemperatureUnitCode(fluid->TemperatureUnits);
+    FluidTempUnitCodes[static_cast<std::size_t>(f)] = FluidRouteTemperatureCode(*fluid);
     if (IsHeatTransferMode() && fluid->RefTemp > -99999.0f) {
       FluidRefTemperatures[static_cast<std::size_t>(f)] =
           Units::ConvertTemperature(fluid->RefTemp, fluid->TemperatureUnits, "");
@@ -530,7 +536,7 @@ void SetPipeFluidProperties() {
             if (fluid->IndependentVariableType == 0 && CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
               t = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
             }
-            SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, GetTemperatureUnitCode(fluid->TemperatureUnits)));
+            SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, FluidRouteTemperatureCode(*fluid)));
           }
         }
         const bool ownDensity =

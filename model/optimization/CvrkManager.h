@@ -131,7 +131,8 @@ class CvrkManager {
   std::vector<std::string> ArchiveVariables() const;
   std::vector<std::string> ArchiveGoals() const;
   std::vector<std::int16_t> UnarchiveVariables(const std::vector<std::string>& lines);
-  void UnarchiveGoals(const std::vector<std::string>& lines);
+  // Returns the indexes of the goals that took their line.
+  std::vector<std::int16_t> UnarchiveGoals(const std::vector<std::string>& lines);
   // The final values of the applied variables (from their junctions) and goals (from the goals'
   // reached values) at the end of a search.
   void UpdateFinalValues();

@@ -293,13 +293,16 @@ std::vector<std::int16_t> CvrkManager::UnarchiveVariables(const std::vector<std:
   return junctions;
 }
 
-void CvrkManager::UnarchiveGoals(const std::vector<std::string>& lines) {
+std::vector<std::int16_t> CvrkManager::UnarchiveGoals(const std::vector<std::string>& lines) {
+  std::vector<std::int16_t> taken;
   for (const std::string& line : lines) {
     const std::int32_t id = VrkArchiveId(line);
     if (id <= 0) continue;
-    CvrkGoal* goal = GoalObj(GetGoalIndexFromID(id));
-    if (goal != nullptr && goal->Apply) goal->UnarchiveOutput(line);
+    const std::int16_t index = GetGoalIndexFromID(id);
+    CvrkGoal* goal = GoalObj(index);
+    if (goal != nullptr && goal->Apply && goal->UnarchiveOutput(line)) taken.push_back(index);
   }
+  return taken;
 }
 
 void CvrkManager::UpdateFinalValues() {

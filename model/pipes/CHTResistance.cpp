@@ -166,13 +166,20 @@ void CPipeWallHT::CreateSections(std::int16_t count, bool keepOld) {
   numSections_ = count;
 }
 
+// A wall without sections holds no profile: asked for its inlet (section 0) it gives 0.
 double CPipeWallHT::TempProfile(std::int16_t radialNode, std::int16_t axialNode) const {
-  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_) return 0.0;
+  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_ ||
+      static_cast<std::size_t>(axialNode) >= temperatures_.size()) {
+    return 0.0;
+  }
   return temperatures_[static_cast<std::size_t>(axialNode)][static_cast<std::size_t>(radialNode)];
 }
 
 void CPipeWallHT::SetTempProfile(std::int16_t radialNode, std::int16_t axialNode, double value) {
-  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_) return;
+  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_ ||
+      static_cast<std::size_t>(axialNode) >= temperatures_.size()) {
+    return;
+  }
   temperatures_[static_cast<std::size_t>(axialNode)][static_cast<std::size_t>(radialNode)] = value;
 }
 

@@ -16,6 +16,7 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/windows/InfoForm.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -59,6 +60,9 @@ const CatalogueTable kTables[] = {
     {12, "Pipe Optimization", OutputControlData::OptimizedPipes,
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_PipeOptOutput; }},
     {24, "Cost Report", OutputControlData::CostReport, [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_CostReport; }},
+    {25, "Pipe HT Data", OutputControlData::PipeHeatTransfer,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_PipeHeatTransfer; }},
+    {27, "Slurry Output", OutputControlData::SlurryPipes, [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_PipeSlurry; }},
     {31, nullptr, OutputControlData::PipeTransient,
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_TransientPipeOutput; }},
     {32, nullptr, OutputControlData::JctTransient,
@@ -118,12 +122,16 @@ class OutputCatalogueRunTest : public ProjectFixture {
     folder = fs::path(std::getenv("RUREVUV_HOME")) / "catalogue-run";
     fs::create_directories(folder);
     StartForm::RouteMessagesTo(h);
+    // The program starts without a slurry mode; the model opened gives its own.
+    savedSlurryAccess_ = WORKMOD::SlurryModulesAccess;
+    WORKMOD::SlurryModulesAccess = 0;
   }
   void TearDown() override {
     main.reset();
     WORKMOD::ClearModel();
     COMPDATA::SolutionControl = SolutionControlData{};
     COMPDATA::OutputControl = OutputControlData{};
+    WORKMOD::SlurryModulesAccess = savedSlurryAccess_;
     ProjectFixture::TearDown();
   }
 
@@ -135,7 +143,9 @@ class OutputCatalogueRunTest : public ProjectFixture {
   }
   // The same for a model saved beside its databases (companions, copied along); the databases
   // join the user's list at the model's first opening, with a note the user closes.
-  void OpenAndRunWithEveryParameter(const fs::path& source, const std::vector<std::string>& companions, bool extended) {
+  // Without run, the model's stored results are shown as it opens.
+  void OpenAndRunWithEveryParameter(const fs::path& source, const std::vector<std::string>& companions, bool extended,
+                                    bool run = true) {
     for (const std::string& name : companions) {
       fs::copy_file(source.parent_path() / name, folder / name, fs::copy_options::overwrite_existing);
     }
@@ -192,6 +202,11 @@ class OutputCatalogueRunTest : public ProjectFixture {
       }
     }
     ASSERT_TRUE(main->ModelReady());
+    if (!run) {
+      ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+      ASSERT_NE(main->OutputWindow(), nullptr);
+      return;
+    }
     h.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
     main->Dispatch(1305);
     h.verifyAllConsumed();
@@ -282,6 +297,9 @@ class OutputCatalogueRunTest : public ProjectFixture {
   ui::test::Harness h;
   std::unique_ptr<MDI_Form> main;
   fs::path folder;
+
+ private:
+  std::int16_t savedSlurryAccess_ = 0;
 };
 
 // A pump, two valves and a sump: the pipe, junction, pump, valve and reservoir tables.
@@ -306,6 +324,22 @@ TEST_F(OutputCatalogueRunTest, OptimizedTwoLoopFillsTheOptimizedPipeAndCostTable
                                {"TwoLoopPipe.dat", "TwoLoopPrices.cst"}, false);
   ExpectEveryParameterShown({}, {{2, {109}}}, {2, 1, 12});
   ExpectEveryCostColumnShown();
+}
+
+// A sand slurry saved by the program with its results, opened as the program starts: the
+// System Properties item of the checklist stays complete, and the stored results fill the slurry
+// table without a run.
+TEST_F(OutputCatalogueRunTest, SavedSlurryReopensWithItsSlurryTable) {
+  OpenAndRunWithEveryParameter(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Sand Slurry Line.qrl", {}, false, false);
+  EXPECT_TRUE(main->CheckList_Status(2));
+  EXPECT_EQ(COMPDATA::SysProps.SlurryMethod, 1);
+  ExpectEveryParameterShown({}, {}, {27});
+}
+
+// Water from the steam tables with an energy balance: the run and the heat transfer table.
+TEST_F(OutputCatalogueRunTest, SteamWaterWithHeatTransferFillsTheHeatTransferTable) {
+  OpenAndRunWithEveryParameter(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl", {}, false);
+  ExpectEveryParameterShown({}, {}, {25});
 }
 
 // The same models run over time: every parameter of every time-series table at every kept step.

@@ -1,8 +1,8 @@
 // The goal-seek results a scenario keeps: a goal-seek run from the main window stores the final
 // value of each applied variable and goal with the scenario's results; the model saved and
-// opened again keeps those lines (and saves to the same bytes again), and once the variable is
-// applied again the stored value goes back into it and its pump. Which variables and goals a
-// scenario applies follows the scenario while the model is open.
+// opened again keeps those lines (and saves to the same bytes again) and which variables and
+// goals are applied, and the stored value goes back into the variable and its pump. Which
+// variables and goals a scenario applies follows the scenario.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -153,13 +153,14 @@ TEST_F(ScenarioGoalSeekArchiveTest, FinalValuesAreStoredSavedAndGivenBackToTheVa
   EXPECT_EQ(FileText(model), again);
   CScenario& reopened = *COMPDATA::ScenarioManager->ActiveScenario();
 
-  // Which variables a scenario applies is not kept in the file; applied again, the variable and
-  // its pump take the stored speed back.
+  // Which variables and goals the scenario applies is kept in the file: the reopened variable
+  // and its pump take the stored speed back.
   ASSERT_EQ(vrk.NumVariables(), 1);
-  EXPECT_FALSE(vrk.VariableObj(1)->Apply);
-  vrk.SetAppliedVariableIDs({variableId});
-  vrk.SetAppliedGoalIDs({goalId});
-  vrk.SetObjectIndices();
+  ASSERT_EQ(vrk.NumGoals(), 1);
+  EXPECT_TRUE(vrk.VariableObj(1)->Apply);
+  EXPECT_TRUE(vrk.GoalObj(1)->Apply);
+  EXPECT_EQ(reopened.VRKVaraiblesApplied, std::vector<std::int32_t>{variableId});
+  EXPECT_EQ(reopened.VRKGoalsApplied, std::vector<std::int32_t>{goalId});
   reopened.UnarchiveVRKData(1);
   EXPECT_NEAR(vrk.VariableObj(1)->VariableValueSolver(), speed, 1e-4);
   EXPECT_NEAR(Jct(2).TypedSlot<CJctPump>(17)->SpeedSolver, speed, 1e-4);

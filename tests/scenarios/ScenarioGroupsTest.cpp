@@ -398,6 +398,88 @@ TEST_F(ScenarioGroupsTest, OptimizationAndCostGroupsWriteTheirDifferencesAndRead
   EXPECT_EQ(Names(older.Scenario(1)->CostLines), (std::vector<std::string>{"CostLevel", "SystemLife"}));
 }
 
+// Goal seek: the applied variables and goals and the search settings of each scenario go through
+// the model file's sections; a file without them applies none, and damaged id lists and counts
+// read no further than they can.
+TEST_F(ScenarioGroupsTest, GoalSeekGroupsGoThroughTheFileAndRefuseDamagedLists) {
+  base->BuildScenarioUDTs(manager, true);
+  ASSERT_GT(base->ScenarioVrkSearchControl.GradientInfo.size(), 1u);
+  base->VRKVaraiblesApplied = {3, 7};
+  base->VRKGoalsApplied = {2};
+  base->ScenarioVrkSearchControl.GradientInfo[1].Value = 77.0;
+  base->UpdateCurrentScenarioVRKCtrl(false);
+  child->BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(child->ScenarioVrkSearchControl.GradientInfo[1].Value, 77.0);
+  child->VRKVaraiblesApplied = {7};
+  child->VRKGoalsApplied = {2};
+  child->UpdateCurrentScenarioVRKCtrl(false);
+  EXPECT_EQ(Names(child->VrkLines), (std::vector<std::string>{"VariablesApplied", "GoalsApplied"}));
+
+  std::string out = "[OTHER]\r\nx= 1\r\n";
+  base->WriteScenarioVRKControl(out, 1);
+  child->WriteScenarioVRKControl(out, 2);
+  EXPECT_NE(out.find("\r\n[VRK CONTROL]\r\nOptimizationLevel= "), std::string::npos) << out;
+  EXPECT_NE(out.find("\r\n[VRK CONTROL -- SCENARIO #2 -- Pump B]\r\nVariablesApplied= 1,7\r\nGoalsApplied= 1,2\r\n"),
+            std::string::npos)
+      << out;
+  struct FileCase {
+    const char* what;
+    bool withSections;
+    std::vector<std::int32_t> baseVariables, childVariables;
+    double entry1;
+  };
+  const FileCase files[] = {
+      {"saved with the sections", true, {3, 7}, {7}, 77.0},
+      {"saved before the sections existed", false, {}, {}, -1.0},
+  };
+  for (const FileCase& c : files) {
+    SCOPED_TRACE(c.what);
+    CScenarioManager read;
+    read.AddScenario("Pump B", "Base Scenario", "", 0, 0);
+    READMOD::KeywordFile file;
+    file.LoadText(c.withSections ? out : std::string("[OTHER]\r\nx= 1\r\n"));
+    std::string location;
+    for (std::int16_t n : {1, 2}) {
+      read.Scenario(n)->ReadScenarioVRKControl(file, n, location);
+      EXPECT_EQ(location, "");
+      read.Scenario(n)->BuildScenarioUDTs(read, true);
+    }
+    EXPECT_EQ(read.Scenario(1)->VRKVaraiblesApplied, c.baseVariables);
+    EXPECT_EQ(read.Scenario(2)->VRKVaraiblesApplied, c.childVariables);
+    EXPECT_EQ(read.Scenario(2)->VRKGoalsApplied, c.withSections ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{});
+    if (c.entry1 >= 0.0) {
+      EXPECT_EQ(read.Scenario(2)->ScenarioVrkSearchControl.GradientInfo[1].Value, c.entry1);
+    }
+  }
+
+  struct ListCase {
+    const char* line;
+    std::vector<std::int32_t> ids;
+  };
+  const ListCase lists[] = {
+      {"2147483647,4,5", {4, 5}},  // a count beyond the ids reads the ids there are
+      {"-5,4", {}},
+      {"3,4,x,9", {4}},            // a field that is no number ends the list
+      {"2,0,-3,8", {}},            // ids of 0 or less are passed over, the count still holds
+      {"", {}},
+  };
+  for (const ListCase& c : lists) {
+    SCOPED_TRACE(c.line);
+    child->VrkLines.Clear();
+    child->VrkLines.Add("VARIABLESAPPLIED", c.line);
+    child->VrkLines.Add("NUMGRADIENTINFO", "32767");
+    child->VrkLines.Add("GRADIENTINFO", "12");
+    Optimization::OptControlData record = child->ParentVrkSearchControl;
+    std::vector<std::int32_t> variables{99}, goals{99};
+    std::string errText;
+    child->ApplyScenarioVRKControl(*child, record, variables, goals, errText);
+    EXPECT_EQ(variables, c.ids);
+    EXPECT_TRUE(goals.empty());
+    EXPECT_EQ(record.GradientInfo[1].Value, 12.0);
+    EXPECT_EQ(record.GradientInfo.size(), child->ParentVrkSearchControl.GradientInfo.size());
+  }
+}
+
 // A scenario moved up under its grandparent keeps the settings it showed: what it inherited
 // from its former parent becomes its own.
 TEST_F(ScenarioGroupsTest, PromotedScenarioKeepsTheSettingsItInherited) {

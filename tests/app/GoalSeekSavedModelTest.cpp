@@ -1,0 +1,112 @@
+// A goal-seek model saved by the program with its results: the shipped pumped loop with the
+// pump's speed as the variable and a flow in pipe 1 of 90 % of the plain run's as the goal, set
+// in the Goal Seek and Control Manager and run. Opened again, it applies the same variable and
+// goal and shows the values the search reached without a run; run again, saved and reopened, it
+// shows them once more.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/optimization/CvrkManager.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/RunningProgramFixture.h"
+#include "windows/optimization/VRKForm.h"
+
+namespace fs = std::filesystem;
+using ui::test::User;
+
+namespace {
+
+class GoalSeekSavedModelTest : public RunningProgramFixture {
+ protected:
+  GoalSeekSavedModelTest() : RunningProgramFixture("goal-seek-saved") {}
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    GLOBAL::VrkManager.ClearAllData();
+  }
+  void Open(const fs::path& path) {
+    h.onFileDialog(ui::OpenDialog).returns(path.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+  }
+  // A grid's cells, row by row.
+  static std::vector<std::vector<std::string>> Cells(const ui::FlexGrid& g) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < g.rows(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < g.cols(); ++c) rows.back().push_back(g.textMatrix(r, c));
+    }
+    return rows;
+  }
+  // The goal-seek tables of the Output window, row by row.
+  std::vector<std::vector<std::string>> SearchResults() const {
+    EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+    const OutputForm* out = main->OutputWindow();
+    if (out == nullptr) {
+      ADD_FAILURE() << "no Output window";
+      return {};
+    }
+    std::vector<std::vector<std::string>> rows = Cells(out->GRD_VRKVariables);
+    for (auto& row : Cells(out->GRD_VRKGoals)) rows.push_back(std::move(row));
+    return rows;
+  }
+  // View > Goal Seek and Control Manager: the variable and the goal are ticked as applied.
+  void ExpectAppliedInTheManager() {
+    h.onModal<VRKForm>([](VRKForm& f, User& u) {
+      ASSERT_EQ(f.GRD_Variables.rows(), 2);
+      EXPECT_EQ(f.GRD_Variables.cellChecked(1, VRKForm::kVApply), ui::CheckChecked);
+      EXPECT_EQ(f.GRD_Variables.textMatrix(1, VRKForm::kVParameter), "Speed");
+      ASSERT_EQ(f.GRD_Goals.rows(), 2);
+      EXPECT_EQ(f.GRD_Goals.cellChecked(1, VRKForm::kGApply), ui::CheckChecked);
+      EXPECT_EQ(f.GRD_Goals.textMatrix(1, VRKForm::kGValue), "346");
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1226);
+    h.verifyAllConsumed();
+  }
+};
+
+// The table columns: the variable's junction, parameter and value; the goal's parameter, the
+// value asked for and the value reached.
+constexpr int kVariableParameter = 3, kVariableValue = 4, kGoalParameter = 5, kGoalAsked = 6, kGoalReached = 7;
+
+TEST_F(GoalSeekSavedModelTest, AppliedVariablesGoalsAndTheirValuesComeBackFromTheFile) {
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  EXPECT_EQ(main->vrkAccess, 1);
+  ExpectAppliedInTheManager();
+  // Shown without a run: the pump's speed the search found and the flow it reached.
+  const std::vector<std::vector<std::string>> stored = SearchResults();
+  ASSERT_EQ(stored.size(), 4u);
+  EXPECT_EQ(stored[1][kVariableParameter], "Speed");
+  EXPECT_EQ(stored[1][kVariableValue], "89.77");
+  EXPECT_EQ(stored[3][kGoalParameter], "Volumetric Flow Rate");
+  EXPECT_EQ(stored[3][kGoalAsked], "346");
+  EXPECT_EQ(stored[3][kGoalReached], "346.0");
+
+  // Run again, the search lands where it did; saved and opened again, the same.
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_EQ(SearchResults(), stored);
+  main->Dispatch(1004);
+  h.verifyAllConsumed();
+  Open(model);
+  EXPECT_EQ(main->vrkAccess, 1);
+  EXPECT_EQ(SearchResults(), stored);
+  ExpectAppliedInTheManager();
+}
+
+}  // namespace
