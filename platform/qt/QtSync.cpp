@@ -567,7 +567,7 @@ void QtBackend::Impl::sync(Control& c) {
 
 void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
   auto* t = static_cast<GridView*>(r.widget.data());
-  // An open editor goes before the model may reset (a reset would delete it behind our back).
+  // An open editor goes before rows or columns may go (which would delete it behind our back).
   const bool editorMoved = r.editor && (!g.editing() || r.editRow != g.row() || r.editCol != g.col());
   if (editorMoved) {
     if (!g.editing()) owners.remove(r.editor.data());
@@ -665,14 +665,28 @@ void GridModel::refresh(const QPalette& palette, const QFont& font) {
   bold_.setBold(true);
   icons_.clear();  // a picture may have been registered anew
   if (!grid_ || (gridAlive && !gridAlive())) return;
-  if (rows_ != grid_->rows() || cols_ != grid_->cols()) {
-    beginResetModel();
-    rows_ = grid_->rows();
-    cols_ = grid_->cols();
-    endResetModel();
-  } else if (rows_ > 0 && cols_ > 0) {
-    dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  // Rows and columns come and go at the end, so that the view keeps its scroll position and its
+  // header's sizes.
+  const int rows = grid_->rows(), cols = grid_->cols();
+  if (cols > cols_) {
+    beginInsertColumns(QModelIndex(), cols_, cols - 1);
+    cols_ = cols;
+    endInsertColumns();
+  } else if (cols < cols_) {
+    beginRemoveColumns(QModelIndex(), cols, cols_ - 1);
+    cols_ = cols;
+    endRemoveColumns();
   }
+  if (rows > rows_) {
+    beginInsertRows(QModelIndex(), rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (rows_ > 0 && cols_ > 0) dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
 void GridModel::detach() {

@@ -94,8 +94,8 @@ class GridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Takes the grid's present shape (a reset when it changed), the view's palette and font, and
-  // has every cell drawn again.
+  // Takes the grid's present shape (rows and columns added or removed at the end), the view's
+  // palette and font, and has every cell drawn again.
   void refresh(const QPalette& palette, const QFont& font);
   // Empties the table for good: its grid is going.
   void detach();

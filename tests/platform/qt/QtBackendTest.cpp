@@ -885,6 +885,16 @@ TEST(QtGrid, TableShowsWhatItsGridHoldsAsTheGridChanges) {
   ASSERT_NE(table, nullptr);
   EXPECT_TRUE(table->isRowHidden(10));
   EXPECT_FALSE(table->isRowHidden(11));
+  // A row added at the end leaves the table where the user scrolled it, its hidden row hidden.
+  table->scrollTo(m->index(15000, 0));
+  const int scrolled = table->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  g.addItem("200010\t1\t2\t3");
+  q.flush();
+  EXPECT_EQ(m->rowCount(), kRows + 1);
+  EXPECT_EQ(cell(kRows, 0).toString(), QStringLiteral("200010"));
+  EXPECT_EQ(table->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(table->isRowHidden(10));
   // A shorter table: the view takes the new shape, and the rows that went are not read.
   g.setRows(3);
   q.flush();
