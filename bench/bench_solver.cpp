@@ -15,11 +15,13 @@
 // and steady loop); it reports the CPU time of the set-up (setup_ms) and of the solve (solve_ms),
 // each the lowest of the rounds, with the flow passes and pressure iterations. BM_OpenSetUpAndSolve opens the
 // 9,999-pipe square grid from its model file and runs it as the Run command does, split into
-// opening, set-up and first solution. BM_MemoryByStage reports the resident memory of the process
-// after each stage of the same road (open, set-up and solve, the Output window's pipe and junction
-// tables), the peak while opening (open_peak_MB) and the peak of the whole road (peak_MB); the
-// model file is written by a child process, so that building the grid counts in no figure. Run
-// it alone (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
+// opening (also its CPU time, open_cpu_ms), set-up and first solution. BM_MemoryByStage reports
+// the resident memory of the process after each stage of the same road (open, set-up and solve,
+// the Output window's pipe and junction tables with ten pipe results chosen, in the real
+// offscreen window where Qt is built), the cells of those tables (table_cells), the peak while
+// opening (open_peak_MB) and the peak of the whole road (peak_MB); the model file is written by a
+// child process, so that building the grid counts in no figure. Run it alone
+// (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
 // With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
 // network as a model file and as an input file of the reference network solver, with this
@@ -49,6 +51,7 @@
 #include "common/units/Units.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Catalogue.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -62,6 +65,11 @@
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
+#ifdef RUREVUV_BENCH_QT
+#include <QImage>
+
+#include "platform/qt/QtBackend.h"
+#endif
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/QuadraticPump.h"
@@ -632,8 +640,17 @@ BENCHMARK(BM_GridSolve)
 
 // The 9,999-pipe square Hazen-Williams grid written as a model file of that name in the
 // temporary folder; returns its path.
-std::string WriteSquareGridFile(const std::string& name) {
+std::string WriteSquareGridFile(const std::string& name, bool withOutputTables = false) {
   BuildModelGrid(GridCase{9999, false, false, true});
+  if (withOutputTables) {
+    // The output the engineer chose: ten pipe results and the junctions' pressures.
+    OUTPUT::InitOutputParams();
+    OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+    for (auto [id, units] : {std::pair{4, "lbm/sec"}, {3, "gal/min"}, {7, "feet/sec"}, {8, "psia"}, {11, "psia"},
+                             {17, "psid"}, {31, "feet"}, {89, "None"}, {86, "None"}, {102, "feet"}})
+      pipes.Add(static_cast<std::int16_t>(id), units);
+    COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(3, "psia");
+  }
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = name;
@@ -647,9 +664,12 @@ void BM_OpenSetUpAndSolve(benchmark::State& state) {
   const std::string path = WriteSquareGridFile("bench_solver_open.qrl");
   using Clock = std::chrono::steady_clock;
   double open = 0.0, setUp = 0.0, solve = 0.0;
+  // The open's CPU time, lowest of the rounds: on a shared machine the clock also counts waiting.
+  double openCpu = 1e300;
   std::int64_t rounds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
+    const double c0 = CpuMs();
     SOLVMOD::ClearLegObjects();
     WORKMOD::ClearModel();
     WORKMOD::InitializeProjectObjects();
@@ -657,6 +677,7 @@ void BM_OpenSetUpAndSolve(benchmark::State& state) {
     std::int16_t result = 0;
     DIALOG::ReadModelFile(result);
     const auto t1 = Clock::now();
+    openCpu = std::min(openCpu, CpuMs() - c0);
     if (result != 0 || GLOBAL::NumPipes < 9000) {
       state.SkipWithError("the model was not read back whole");
       return;
@@ -677,6 +698,7 @@ void BM_OpenSetUpAndSolve(benchmark::State& state) {
   if (rounds == 0) return;
   state.counters["pipes"] = GLOBAL::NumPipes;
   state.counters["open_ms"] = open / static_cast<double>(rounds);
+  state.counters["open_cpu_ms"] = openCpu;
   state.counters["setup_ms"] = setUp / static_cast<double>(rounds);
   state.counters["solve_ms"] = solve / static_cast<double>(rounds);
 }
@@ -700,6 +722,21 @@ Resident ResidentMemory() {
   return r;
 }
 
+// The Output window of the memory figures is a real (offscreen) window where the Qt backend is
+// built; its base figure then holds the window system's own memory.
+#ifdef RUREVUV_BENCH_QT
+ui::qt::QtBackend& OutputBackend() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static ui::qt::QtBackend backend;
+  return backend;
+}
+#else
+ui::test::Harness& OutputBackend() {
+  static ui::test::Harness backend;
+  return backend;
+}
+#endif
+
 void BM_MemoryByStage(benchmark::State& state) {
   // The grid is built and written by a child process, so that the peak of this one is that of
   // the user's road alone: open, solve, show.
@@ -707,7 +744,7 @@ void BM_MemoryByStage(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   const pid_t writer = fork();
   if (writer == 0) {
-    WriteSquareGridFile(name);
+    WriteSquareGridFile(name, true);
     std::fflush(nullptr);
     _exit(0);
   }
@@ -718,7 +755,9 @@ void BM_MemoryByStage(benchmark::State& state) {
     return;
   }
   // This process starts from the state the writer had before it read its file.
+  OutputBackend();
   Prepare();
+  OUTPUT::InitOutputParams();
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
@@ -742,8 +781,10 @@ void BM_MemoryByStage(benchmark::State& state) {
     }
     const Resident solved = ResidentMemory();
     {
-      ui::test::Harness harness;
-      OutputForm form(harness);
+      OutputForm form(OutputBackend());
+      form.load();
+      form.move(0, 0, 15000, 10000);
+      form.show();
       SOLVMOD::SortPipesAndJunctionsByNumber();
       SOLVMOD::PipeOutputRows.GridType = 2;
       SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
@@ -752,6 +793,11 @@ void BM_MemoryByStage(benchmark::State& state) {
       SOLVMOD::FillPipeTables(true, -1);
       SOLVMOD::FillJunctionTables(true, -1);
       benchmark::DoNotOptimize(form.GRD_PipeOutput.rows());
+#ifdef RUREVUV_BENCH_QT
+      // The tables on the screen, drawn.
+      OutputBackend().flush();
+      benchmark::DoNotOptimize(OutputBackend().grab(form).width());
+#endif
       const Resident shown = ResidentMemory();
       state.counters["base_MB"] = before.now;
       state.counters["open_MB"] = opened.now - before.now;
@@ -761,6 +807,8 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.counters["resident_MB"] = shown.now;
       state.counters["peak_MB"] = shown.peak;
       state.counters["pipes"] = GLOBAL::NumPipes;
+      state.counters["table_cells"] = form.GRD_PipeOutput.rows() * form.GRD_PipeOutput.cols() +
+                                      form.GRD_JunctionOutput[0].rows() * form.GRD_JunctionOutput[0].cols();
     }
     SOLVMOD::ClearMSOutputs();
   }

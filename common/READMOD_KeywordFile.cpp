@@ -103,7 +103,10 @@ bool KeywordFile::Load(std::istream& in) {
   Close();
   std::string content;
   try {
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: a large model file is read at the speed of the disk, not a character at a time.
+    std::vector<char> block(std::size_t{1} << 16);
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+      content.append(block.data(), static_cast<std::size_t>(in.gcount()));
   } catch (const std::exception&) {
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }

@@ -237,10 +237,12 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     for (std::int16_t i = 1; i <= numPipes; ++i) {
       auto pipe = std::make_unique<CPipe>();
       pipe->PipeIndex = i;
-      pipe->ParseData(pipeLines[static_cast<std::size_t>(i - 1)]);
+      pipe->ParseNewData(pipeLines[static_cast<std::size_t>(i - 1)]);
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
+  // The pipes hold their lines now (the scenario keeps its own).
+  std::vector<std::string>().swap(pipeLines);
   ShowScenarioStatus("Loading Scenario -- Setting Scenario Junctions");
   const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
   for (std::int16_t i = 1; i <= numJcts; ++i) {
@@ -254,6 +256,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
       return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
     }
   }
+  std::vector<std::string>().swap(jctLines);
   GLOBAL::InputChanged = true;
   // Pipe materials, library components, undefined fittings and valves, database fluids.
   if (scenario.CheckLoadedObjects()) return "User cancelled scenario loading.";

@@ -496,8 +496,8 @@ void CScenarioManager::GetFullLines(std::int16_t scenarioIndex, std::vector<std:
   LineSet fullJcts = whole ? LineSet{} : parentJcts_;
   for (std::int16_t k = 1; k <= s->NumScenarioJcts(); ++k) fullJcts.Merge(1, s->ScenarioJctData(k));
   for (std::int16_t k = 1; k <= s->NumScenarioPipes(); ++k) fullPipes.Merge(2, s->ScenarioPipeData(k));
-  pipes.assign(fullPipes.Lines.begin() + 1, fullPipes.Lines.end());
-  jcts.assign(fullJcts.Lines.begin() + 1, fullJcts.Lines.end());
+  pipes.assign(std::make_move_iterator(fullPipes.Lines.begin() + 1), std::make_move_iterator(fullPipes.Lines.end()));
+  jcts.assign(std::make_move_iterator(fullJcts.Lines.begin() + 1), std::make_move_iterator(fullJcts.Lines.end()));
 }
 
 void CScenarioManager::StoreFullLines(std::int16_t scenarioIndex, const std::vector<std::string>& pipes,

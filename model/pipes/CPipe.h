@@ -484,6 +484,9 @@ class CPipe {
   // Reads the record line. A line whose counts lie beyond the pipe's limits is refused: the
   // pipe keeps what it held, the result is false and ReadError() tells why.
   bool ParseData(const std::string& dataString);
+  // The same for a pipe just made, which holds nothing to keep: a refused line leaves it as a
+  // new pipe (without writing out the record it held first).
+  bool ParseNewData(const std::string& dataString);
   const std::string& ReadError() const { return readError_; }
   static constexpr std::int16_t kMaxVertices = 101;
   static constexpr std::int16_t kMaxHTLayers = 6;

@@ -244,6 +244,17 @@ bool CPipe::ParseData(const std::string& dataString) {
   return false;
 }
 
+bool CPipe::ParseNewData(const std::string& dataString) {
+  if (ParseRecord(dataString)) {
+    readError_.clear();
+    return true;
+  }
+  const std::string reason = readError_;
+  ParseRecord(CPipe().BuildData());
+  readError_ = reason;
+  return false;
+}
+
 bool CPipe::ParseRecord(const std::string& dataString) {
   readError_.clear();
   const bool savedLoadFlag = loadFlag_;

@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -161,6 +160,9 @@ void QtBackend::Impl::forgetForm(Form& f) {
   }
   for (auto it = records.begin(); it != records.end();) {
     if (it->second.form == &f) {
+      // The table stays on screen until deleted, but its grid may go first.
+      if (it->second.kind == ControlKind::FlexGrid && it->second.widget)
+        static_cast<GridView*>(it->second.widget.data())->cells().detach();
       dirty.erase(it->first);
       it = records.erase(it);
     } else {
@@ -214,6 +216,7 @@ void QtBackend::Impl::reconcile(Form& f) {
         else ++o;
       }
       if (r.widget) {
+        if (r.kind == ControlKind::FlexGrid) static_cast<GridView*>(r.widget.data())->cells().detach();
         r.widget->hide();
         r.widget->deleteLater();
       }

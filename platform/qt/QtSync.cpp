@@ -27,7 +27,6 @@
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -567,15 +566,21 @@ void QtBackend::Impl::sync(Control& c) {
 }
 
 void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
-  auto* t = static_cast<QTableWidget*>(r.widget.data());
-  if (t->rowCount() != g.rows()) t->setRowCount(g.rows());
-  if (t->columnCount() != g.cols()) t->setColumnCount(g.cols());
-  QPalette pal = t->palette();
-  QBrush fixed = pal.brush(QPalette::Button);
+  auto* t = static_cast<GridView*>(r.widget.data());
+  // An open editor goes before rows or columns may go (which would delete it behind our back).
+  const bool editorMoved = r.editor && (!g.editing() || r.editRow != g.row() || r.editCol != g.col());
+  if (editorMoved) {
+    if (!g.editing()) owners.remove(r.editor.data());
+    t->setIndexWidget(t->cell(r.editRow, r.editCol), nullptr);
+    r.editor = nullptr;
+    r.editRow = r.editCol = -1;
+  }
+  t->cells().refresh(t->palette(), t->font());
   for (int c = 0; c < g.cols(); ++c) {
-    t->setColumnHidden(c, g.colHidden(c));
+    if (t->isColumnHidden(c) != g.colHidden(c)) t->setColumnHidden(c, g.colHidden(c));
     Twips cw = g.colWidth(c);
-    t->setColumnWidth(c, cw >= 0 ? ToPixels(cw) : 64);
+    const int width = cw >= 0 ? ToPixels(cw) : 64;
+    if (t->columnWidth(c) != width) t->setColumnWidth(c, width);
   }
   // Cell pictures fill cells made taller than a text line for them (an icon chooser's cells),
   // a few pixels inside the shortest such cell; otherwise they keep the small icon size.
@@ -593,65 +598,26 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
   if (pictureCell - 8 > 20 && t->iconSize() != QSize(pictureCell - 8, pictureCell - 8))
     t->setIconSize(QSize(pictureCell - 8, pictureCell - 8));
   for (int row = 0; row < g.rows(); ++row) {
-    t->setRowHidden(row, !g.rowShown(row));
-    Twips rh = g.rowHeight(row);
-    if (rh >= 0) t->setRowHeight(row, ToPixels(rh));
-    for (int c = 0; c < g.cols(); ++c) {
-      QTableWidgetItem* it = t->item(row, c);
-      if (!it) {
-        it = new QTableWidgetItem();
-        it->setFlags(Qt::ItemIsEnabled);
-        t->setItem(row, c, it);
-      }
-      std::string text = g.textMatrix(row, c);
-      QString q = FromCp1252(text);
-      if (it->text() != q) it->setText(q);
-      bool isFixed = row < g.fixedRows() || c < g.fixedCols();
-      int align = ToInt(g.cell(CellProp::Alignment, row, c));
-      if (align < 0 || align > 9) align = g.colAlignment(c);
-      it->setTextAlignment(GridAlignment(align, !isFixed && LooksNumeric(text)));
-      int check = g.cellChecked(row, c);
-      if (check != CheckNone) it->setData(Qt::CheckStateRole, check == CheckChecked ? Qt::Checked : Qt::Unchecked);
-      else if (it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
-      auto back = static_cast<Color>(ToInt(g.cell(CellProp::BackColor, row, c)));
-      auto fore = static_cast<Color>(ToInt(g.cell(CellProp::ForeColor, row, c)));
-      bool selected = !isFixed && g.isSelected(row) && c >= std::min(g.col(), g.colSel()) && c <= std::max(g.col(), g.colSel()) &&
-                      !(row == g.row() && c == g.col());
-      if (isFixed) it->setBackground(fixed);
-      else if (selected) it->setBackground(pal.brush(QPalette::Highlight));
-      else if (back != 0xFFFFFFFFu) it->setBackground(FillColor(back));
-      else it->setBackground(QBrush());
-      if (selected) it->setForeground(pal.brush(QPalette::HighlightedText));
-      else if (fore != 0xFFFFFFFFu) it->setForeground(ToQColor(fore));
-      else it->setForeground(QBrush());
-      std::string picture = ToText(g.cell(CellProp::Picture, row, c));
-      if (!picture.empty() || !it->icon().isNull()) it->setIcon(picture.empty() ? QIcon() : QIcon(PictureOf(picture)));
-      QFont f = t->font();
-      f.setBold(ToInt(g.cell(CellProp::FontBold, row, c)) != 0);
-      it->setFont(f);
-      if (!isFixed && g.mergeRow(row) && c > g.fixedCols()) it->setText(text.empty() ? QString() : q);
-    }
+    const bool hidden = !g.rowShown(row);
+    if (t->isRowHidden(row) != hidden) t->setRowHidden(row, hidden);
+    const Twips rh = g.rowHeight(row);
+    if (rh >= 0 && !hidden && t->rowHeight(row) != ToPixels(rh)) t->setRowHeight(row, ToPixels(rh));
   }
   // The current cell gets the focus frame; the editor sits over it while the user edits.
   if (g.row() >= 0 && g.row() < g.rows() && g.col() >= 0 && g.col() < g.cols()) {
-    t->setCurrentCell(g.row(), g.col());
+    t->setCurrentIndex(t->cell(g.row(), g.col()));
     // A table scrolls to its current cell when that cell moves while the table is on the screen,
     // and keeps its first columns (the row names) in view when the cell fits beside them: a table
     // opens scrolled to its first column.
     if (t->isVisible() && (r.shownRow != g.row() || r.shownCol != g.col())) {
       r.shownRow = g.row();
       r.shownCol = g.col();
-      t->scrollToItem(t->item(g.row(), g.col()));
+      t->scrollTo(t->cell(g.row(), g.col()));
       const int right = t->horizontalHeader()->sectionPosition(g.col()) + t->columnWidth(g.col());
       if (right <= t->viewport()->width()) t->horizontalScrollBar()->setValue(0);
     }
   }
   if (g.editing()) {
-    bool moved = r.editRow != g.row() || r.editCol != g.col();
-    if (r.editor && moved) {
-      t->removeCellWidget(r.editRow, r.editCol);
-      r.editor = nullptr;
-    }
     if (!r.editor) {
       QWidget* ed = nullptr;
       if (g.comboCount() > 0) {
@@ -679,17 +645,110 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
       r.editor = ed;
       r.editRow = g.row();
       r.editCol = g.col();
-      t->setCellWidget(g.row(), g.col(), ed);
+      t->setIndexWidget(t->cell(g.row(), g.col()), ed);
       ed->setFocus();
     }
     if (auto* le = qobject_cast<QLineEdit*>(r.editor.data()); le && le->text() != FromCp1252(g.editText()))
       le->setText(FromCp1252(g.editText()));
-  } else if (r.editor) {
-    owners.remove(r.editor.data());
-    t->removeCellWidget(r.editRow, r.editCol);
-    r.editor = nullptr;
-    r.editRow = r.editCol = -1;
   }
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+Qt::ItemFlags GridModel::flags(const QModelIndex&) const { return Qt::ItemIsEnabled; }
+
+void GridModel::refresh(const QPalette& palette, const QFont& font) {
+  palette_ = palette;
+  font_ = font;
+  bold_ = font;
+  bold_.setBold(true);
+  icons_.clear();  // a picture may have been registered anew
+  if (!grid_ || (gridAlive && !gridAlive())) return;
+  // Rows and columns come and go at the end, so that the view keeps its scroll position and its
+  // header's sizes.
+  const int rows = grid_->rows(), cols = grid_->cols();
+  if (cols > cols_) {
+    beginInsertColumns(QModelIndex(), cols_, cols - 1);
+    cols_ = cols;
+    endInsertColumns();
+  } else if (cols < cols_) {
+    beginRemoveColumns(QModelIndex(), cols, cols_ - 1);
+    cols_ = cols;
+    endRemoveColumns();
+  }
+  if (rows > rows_) {
+    beginInsertRows(QModelIndex(), rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (rows_ > 0 && cols_ > 0) dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void GridModel::detach() {
+  beginResetModel();
+  grid_ = nullptr;
+  rows_ = cols_ = 0;
+  endResetModel();
+}
+
+QIcon GridModel::icon(const std::string& picture) const {
+  const QString key = FromCp1252(picture);
+  auto found = icons_.constFind(key);
+  if (found != icons_.constEnd()) return *found;
+  return *icons_.insert(key, QIcon(PictureOf(picture)));
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const int row = index.row(), c = index.column();
+  // The grid may have changed its shape since the view last asked: such a cell is blank until
+  // the next refresh.
+  if (!grid_ || (gridAlive && !gridAlive()) || !index.isValid() || row >= grid_->rows() || c >= grid_->cols()) return {};
+  const FlexGrid& g = *grid_;
+  const bool isFixed = row < g.fixedRows() || c < g.fixedCols();
+  const bool selected = !isFixed && g.isSelected(row) && c >= std::min(g.col(), g.colSel()) &&
+                        c <= std::max(g.col(), g.colSel()) && !(row == g.row() && c == g.col());
+  switch (role) {
+    case Qt::DisplayRole: return FromCp1252(g.textMatrix(row, c));
+    case Qt::TextAlignmentRole: {
+      int align = ToInt(g.cell(CellProp::Alignment, row, c));
+      if (align < 0 || align > 9) align = g.colAlignment(c);
+      return static_cast<int>(GridAlignment(align, !isFixed && LooksNumeric(g.textMatrix(row, c))));
+    }
+    case Qt::CheckStateRole: {
+      const int check = g.cellChecked(row, c);
+      if (check == CheckNone) return {};
+      return check == CheckChecked ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::BackgroundRole: {
+      if (isFixed) return palette_.brush(QPalette::Button);
+      if (selected) return palette_.brush(QPalette::Highlight);
+      const auto back = static_cast<Color>(ToInt(g.cell(CellProp::BackColor, row, c)));
+      if (back != 0xFFFFFFFFu) return QBrush(FillColor(back));
+      return {};
+    }
+    case Qt::ForegroundRole: {
+      if (selected) return palette_.brush(QPalette::HighlightedText);
+      const auto fore = static_cast<Color>(ToInt(g.cell(CellProp::ForeColor, row, c)));
+      if (fore != 0xFFFFFFFFu) return QBrush(ToQColor(fore));
+      return {};
+    }
+    case Qt::DecorationRole: {
+      const std::string picture = ToText(g.cell(CellProp::Picture, row, c));
+      if (picture.empty()) return {};
+      return icon(picture);
+    }
+    case Qt::FontRole: return ToInt(g.cell(CellProp::FontBold, row, c)) != 0 ? bold_ : font_;
+    default: return {};
+  }
+}
+
+GridView::GridView(const FlexGrid& grid, QWidget* parent) : QTableView(parent), model_(new GridModel(grid, this)) {
+  setModel(model_);
 }
 
 namespace {

@@ -1,16 +1,24 @@
 #pragma once
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
+#include <QAbstractTableModel>
+#include <QFont>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Grid.h"
 
 namespace ui::qt {
 
@@ -74,6 +82,45 @@ class PreviewArea : public QScrollArea {
 
  private:
   PreviewView* view_;
+};
+
+// A grid's cells as the table view asks for them: text, alignment, colours, check marks, pictures
+// and bold faces are read from the grid and formatted when a cell is drawn, so that a table of
+// thousands of rows holds nothing per cell beyond the grid's own text.
+class GridModel : public QAbstractTableModel {
+ public:
+  GridModel(const FlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Takes the grid's present shape (rows and columns added or removed at the end), the view's
+  // palette and font, and has every cell drawn again.
+  void refresh(const QPalette& palette, const QFont& font);
+  // Empties the table for good: its grid is going.
+  void detach();
+  // Tells whether the grid's window is still there: a window destroyed while loaded leaves its
+  // table behind until the next flush, and nothing may be read from it meanwhile.
+  std::function<bool()> gridAlive;
+
+ private:
+  QIcon icon(const std::string& picture) const;
+  const FlexGrid* grid_;
+  int rows_ = 0, cols_ = 0;
+  QPalette palette_;
+  QFont font_, bold_;
+  mutable QHash<QString, QIcon> icons_;
+};
+
+// The table of a grid: a view over its GridModel.
+class GridView : public QTableView {
+ public:
+  GridView(const FlexGrid& grid, QWidget* parent);
+  GridModel& cells() { return *model_; }
+  QModelIndex cell(int row, int col) const { return model_->index(row, col); }
+
+ private:
+  GridModel* model_;
 };
 
 // A frame: a group box, or, without a border and caption, a plain holder of its controls that

@@ -25,7 +25,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -451,7 +450,8 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::FlexGrid: {
-      auto* t = new QTableWidget(parent);
+      auto* t = new GridView(static_cast<FlexGrid&>(c), parent);
+      t->cells().gridAlive = [this, form = &c.form()] { return alive(form); };
       t->horizontalHeader()->hide();
       t->verticalHeader()->hide();
       t->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -57,6 +57,11 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }
 }  // namespace
 
+const FlexGrid::Style& FlexGrid::Cell::style() const {
+  static const Style plain;
+  return extra ? extra->style : plain;
+}
+
 FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
   rows_ = cols_ = 0;
   reshape(2, 2);
@@ -167,16 +172,16 @@ Value FlexGrid::cell(CellProp p, int r, int c) const {
   if (!valid(r, c)) return {};
   const Cell& x = at(r, c);
   switch (p) {
-    case CellProp::Alignment: return x.style.alignment < 0 ? colInfo_[c].alignment : x.style.alignment;
-    case CellProp::Picture: return x.style.picture;
-    case CellProp::PictureAlignment: return x.style.pictureAlignment;
-    case CellProp::Checked: return x.style.checked;
-    case CellProp::BackColor: return static_cast<std::int32_t>(x.style.backColor == 0xFFFFFFFFu ? backColor() : x.style.backColor);
-    case CellProp::ForeColor: return static_cast<std::int32_t>(x.style.foreColor == 0xFFFFFFFFu ? foreColor() : x.style.foreColor);
-    case CellProp::FontBold: return x.style.bold ? 1 : 0;
+    case CellProp::Alignment: return x.style().alignment < 0 ? colInfo_[c].alignment : x.style().alignment;
+    case CellProp::Picture: return x.style().picture;
+    case CellProp::PictureAlignment: return x.style().pictureAlignment;
+    case CellProp::Checked: return x.style().checked;
+    case CellProp::BackColor: return static_cast<std::int32_t>(x.style().backColor == 0xFFFFFFFFu ? backColor() : x.style().backColor);
+    case CellProp::ForeColor: return static_cast<std::int32_t>(x.style().foreColor == 0xFFFFFFFFu ? foreColor() : x.style().foreColor);
+    case CellProp::FontBold: return x.style().bold ? 1 : 0;
     case CellProp::Text: return x.text;
-    case CellProp::Data: return x.data;
-    case CellProp::Border: return x.style.border;
+    case CellProp::Data: return x.extra ? x.extra->data : Value{};
+    case CellProp::Border: return x.style().border;
   }
   return {};
 }
@@ -189,16 +194,16 @@ void FlexGrid::setCell(CellProp p, int r1, int c1, int r2, int c2, const Value& 
       if (!valid(r, c)) continue;
       Cell& x = at(r, c);
       switch (p) {
-        case CellProp::Alignment: x.style.alignment = ToInt(v); break;
-        case CellProp::Picture: x.style.picture = ToText(v); break;
-        case CellProp::PictureAlignment: x.style.pictureAlignment = ToInt(v); break;
-        case CellProp::Checked: x.style.checked = ToInt(v); break;
-        case CellProp::BackColor: x.style.backColor = ColorOf(v); break;
-        case CellProp::ForeColor: x.style.foreColor = ColorOf(v); break;
-        case CellProp::FontBold: x.style.bold = ToInt(v) != 0; break;
+        case CellProp::Alignment: x.style().alignment = ToInt(v); break;
+        case CellProp::Picture: x.style().picture = ToText(v); break;
+        case CellProp::PictureAlignment: x.style().pictureAlignment = ToInt(v); break;
+        case CellProp::Checked: x.style().checked = ToInt(v); break;
+        case CellProp::BackColor: x.style().backColor = ColorOf(v); break;
+        case CellProp::ForeColor: x.style().foreColor = ColorOf(v); break;
+        case CellProp::FontBold: x.style().bold = ToInt(v) != 0; break;
         case CellProp::Text: x.text = ToText(v); break;
-        case CellProp::Data: x.data = v; break;
-        case CellProp::Border: x.style.border = ToInt(v); break;
+        case CellProp::Data: x.more().data = v; break;
+        case CellProp::Border: x.style().border = ToInt(v); break;
       }
     }
   }
@@ -261,7 +266,7 @@ void FlexGrid::autoSize(int c1, int c2) {
     for (int r = 0; r < rows_; ++r) {
       if (rowInfo_[r].hidden) continue;
       const Cell& cell = at(r, c);
-      widest = std::max(widest, s->textWidth(cell.style.bold ? boldFont : font(), cell.text));
+      widest = std::max(widest, s->textWidth(cell.style().bold ? boldFont : font(), cell.text));
     }
     colInfo_[c].width = widest + kCellPadding;
   }
@@ -276,8 +281,8 @@ void FlexGrid::setMergeRow(int r, bool m) {
 
 void FlexGrid::moveRow(int from, int to) {
   if (from < 0 || from >= rows_ || to < 0 || to >= rows_ || from == to) return;
-  std::vector<Cell> moving(cells_.begin() + static_cast<std::ptrdiff_t>(from) * cols_,
-                           cells_.begin() + static_cast<std::ptrdiff_t>(from + 1) * cols_);
+  std::vector<Cell> moving(std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(from) * cols_),
+                           std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(from + 1) * cols_));
   RowInfo info = rowInfo_[from];
   int step = from < to ? 1 : -1;
   for (int r = from; r != to; r += step) {
@@ -441,7 +446,7 @@ std::string FlexGrid::comboItem(int i) const { return (i >= 0 && i < comboCount(
 bool FlexGrid::editCell() {
   if (editing_) return true;
   int r = row_, c = col_;
-  if (!cellEditable(r, c) || at(r, c).style.checked != CheckNone) return false;
+  if (!cellEditable(r, c) || at(r, c).style().checked != CheckNone) return false;
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   StartEdit(r, c, cancel);
@@ -490,12 +495,12 @@ bool FlexGrid::comboCloseUp() {
 }
 
 bool FlexGrid::toggleCheck(int r, int c) {
-  if (!cellEditable(r, c) || at(r, c).style.checked == CheckNone) return false;
+  if (!cellEditable(r, c) || at(r, c).style().checked == CheckNone) return false;
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   ValidateEdit(r, c, cancel);
   if (cancel) return false;
-  Style& s = at(r, c).style;
+  Style& s = at(r, c).style();
   s.checked = s.checked == CheckChecked ? CheckUnchecked : CheckChecked;
   changed(Prop::Value);
   AfterEdit(r, c);

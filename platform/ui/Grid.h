@@ -8,6 +8,7 @@
 // ComboCloseUp before ValidateEdit; ValidateEdit with cancel keeps the editor open; AfterEdit
 // follows a committed edit. Check-box cells toggle without an editor. Setting TextMatrix raises
 // no edit events.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,10 +179,21 @@ class FlexGrid : public Control {
     bool bold = false;
     int border = 0;
   };
-  struct Cell {
-    std::string text;
+  // Most cells hold text alone (an output table's numbers): their data and style are made when
+  // first set, so a plain cell costs its text and one pointer.
+  struct CellExtra {
     Value data;
     Style style;
+  };
+  struct Cell {
+    std::string text;
+    std::unique_ptr<CellExtra> extra;
+    const Style& style() const;
+    Style& style() { return more().style; }
+    CellExtra& more() {
+      if (!extra) extra = std::make_unique<CellExtra>();
+      return *extra;
+    }
   };
   struct RowInfo {
     Value data;

@@ -110,11 +110,21 @@ TEST_F(HostileRecordLines, PipeRecordRefusesOrReadsSoundly) {
     subject.ThisIsATempObj = true;
     ASSERT_TRUE(subject.ParseData(sound));
     const std::string before = subject.BuildData();
+    // A pipe just made (as a model being opened makes them) takes the same line the same way,
+    // and one that refuses it stays as it was made.
+    CPipe made;
+    made.ThisIsATempObj = true;
+    const std::string asMade = made.BuildData();
+    const bool madeRead = made.ParseNewData(line);
     if (!subject.ParseData(line)) {
       EXPECT_FALSE(subject.ReadError().empty());
       EXPECT_EQ(subject.BuildData(), before) << line.substr(0, 200);
+      EXPECT_FALSE(madeRead);
+      EXPECT_EQ(made.ReadError(), subject.ReadError());
+      EXPECT_EQ(made.BuildData(), asMade) << line.substr(0, 200);
       continue;
     }
+    EXPECT_TRUE(madeRead) << made.ReadError();
     EXPECT_GE(subject.NumVerticies(), 0);
     EXPECT_LE(subject.NumVerticies(), CPipe::kMaxVertices);
     EXPECT_TRUE(std::isfinite(subject.AddLossK(false)) || std::isnan(subject.AddLossK(false)));

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -54,10 +54,7 @@ QAction* MenuAction(QWidget* main, int id) {
   return nullptr;
 }
 
-QString CellText(QTableWidget* t, int row, int col) {
-  QTableWidgetItem* it = t->item(row, col);
-  return it ? it->text() : QString();
-}
+QString CellText(QTableView* t, int row, int col) { return t->model()->index(row, col).data().toString(); }
 
 std::string Picture(const std::string& name) {
   const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
@@ -66,7 +63,7 @@ std::string Picture(const std::string& name) {
 }
 
 // The first column a table shows at its left edge.
-int FirstVisibleColumn(QTableWidget* t) { return t->columnAt(0); }
+int FirstVisibleColumn(QTableView* t) { return t->columnAt(0); }
 
 // Answers what comes up while a command runs, as the user would: the open dialog picks the model
 // (noting the folder it started in), the progress window's View Output is pressed once the run
@@ -222,8 +219,8 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     EXPECT_LE(sub->geometry().bottom(), area.height());
 
     // The pipe and junction tables open at their first column.
-    auto* pipes = qobject_cast<QTableWidget*>(q.widgetOf(output->GRD_PipeOutput));
-    auto* jcts = qobject_cast<QTableWidget*>(q.widgetOf(output->GRD_JunctionOutput[0]));
+    auto* pipes = qobject_cast<QTableView*>(q.widgetOf(output->GRD_PipeOutput));
+    auto* jcts = qobject_cast<QTableView*>(q.widgetOf(output->GRD_JunctionOutput[0]));
     ASSERT_NE(pipes, nullptr);
     ASSERT_NE(jcts, nullptr);
     EXPECT_TRUE(pipes->isVisible());
@@ -236,11 +233,11 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     std::set<std::string> names;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) names.insert(GLOBAL::JctList[static_cast<std::size_t>(j)]->Name());
     int nameCol = -1;
-    for (int c = 0; c < jcts->columnCount(); ++c)
+    for (int c = 0; c < jcts->model()->columnCount(); ++c)
       if (CellText(jcts, 0, c).split(QLatin1Char('\n')).front().trimmed() == QStringLiteral("Name")) nameCol = c;
     ASSERT_GE(nameCol, 0) << "no Name column in the junction table";
-    ASSERT_EQ(jcts->rowCount(), GLOBAL::NumJcts + 1);
-    for (int r = 1; r < jcts->rowCount(); ++r) {
+    ASSERT_EQ(jcts->model()->rowCount(), GLOBAL::NumJcts + 1);
+    for (int r = 1; r < jcts->model()->rowCount(); ++r) {
       const std::string name = CellText(jcts, r, nameCol).trimmed().toStdString();
       EXPECT_FALSE(name.empty()) << "row " << r;
       EXPECT_TRUE(names.count(name)) << "row " << r << " names \"" << name << "\"";

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -829,6 +830,89 @@ TEST(QtForms, FormDestroyedWhileLoadedTakesItsWindowAlong) {
   q.doEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(win.isNull());
+}
+
+class TableForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD{*this, "GRD"};
+  explicit TableForm(ui::Backend& b) : Form(b, "TableForm", "Table") {
+    move(0, 0, 9000, 6000);
+    GRD.move(0, 0, 8800, 5600);
+  }
+};
+
+// A table of many rows: the view reads each cell from the grid as it is drawn, so what code writes
+// after the window is shown appears, styles come through, and a view outliving its grid reads
+// nothing.
+TEST(QtGrid, TableShowsWhatItsGridHoldsAsTheGridChanges) {
+  ui::qt::QtBackend q;
+  auto f = std::make_unique<TableForm>(q);
+  ui::FlexGrid& g = f->GRD;
+  constexpr int kRows = 20001;
+  g.setCols(4);
+  g.setRows(kRows);
+  for (int r = 1; r < kRows; ++r)
+    for (int c = 0; c < 4; ++c) g.setTextMatrix(r, c, std::to_string(r * 10 + c));
+  g.setTextMatrix(0, 1, "Flow\r\n(gal/min)");
+  f->show();
+  q.flush();
+  auto* view = qobject_cast<QAbstractItemView*>(q.widgetOf(g));
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* m = view->model();
+  auto cell = [&](int r, int c, int role = Qt::DisplayRole) { return m->index(r, c).data(role); };
+  ASSERT_EQ(m->rowCount(), kRows);
+  ASSERT_EQ(m->columnCount(), 4);
+  EXPECT_EQ(cell(kRows - 1, 3).toString(), QString::number((kRows - 1) * 10 + 3));
+  EXPECT_EQ(cell(0, 1).toString(), QStringLiteral("Flow\r\n(gal/min)"));
+  // Numbers stand to the right, texts and headings to the left.
+  EXPECT_TRUE(cell(5, 2, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+  g.setTextMatrix(5, 2, "Closed");
+  g.setCell(ui::CellProp::FontBold, 7, 1, ui::Value(1));
+  g.setCell(ui::CellProp::BackColor, 8, 1, ui::Value(static_cast<std::int32_t>(0x0000FF)));
+  g.setCell(ui::CellProp::Checked, 9, 1, ui::Value(ui::CheckChecked));
+  g.setRowHidden(10, true);
+  q.flush();
+  EXPECT_EQ(cell(5, 2).toString(), QStringLiteral("Closed"));
+  EXPECT_TRUE(cell(5, 2, Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+  EXPECT_TRUE(cell(7, 1, Qt::FontRole).value<QFont>().bold());
+  EXPECT_FALSE(cell(7, 2, Qt::FontRole).value<QFont>().bold());
+  const QColor marked = cell(8, 1, Qt::BackgroundRole).value<QBrush>().color();
+  EXPECT_EQ(marked.hue(), 0) << "a red fill keeps its hue";
+  EXPECT_GT(marked.saturation(), 0);
+  EXPECT_EQ(cell(9, 1, Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_FALSE(cell(9, 2, Qt::CheckStateRole).isValid());
+  auto* table = qobject_cast<QTableView*>(view);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isRowHidden(10));
+  EXPECT_FALSE(table->isRowHidden(11));
+  // A row added at the end leaves the table where the user scrolled it, its hidden row hidden.
+  table->scrollTo(m->index(15000, 0));
+  const int scrolled = table->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  g.addItem("200010\t1\t2\t3");
+  q.flush();
+  EXPECT_EQ(m->rowCount(), kRows + 1);
+  EXPECT_EQ(cell(kRows, 0).toString(), QStringLiteral("200010"));
+  EXPECT_EQ(table->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(table->isRowHidden(10));
+  // A shorter table: the view takes the new shape, and the rows that went are not read.
+  g.setRows(3);
+  q.flush();
+  EXPECT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(cell(2, 0).toString(), QStringLiteral("20"));
+  const QImage shown = q.grab(*f);
+  EXPECT_FALSE(shown.isNull());
+  // The grid goes before its table is deleted: the table reads nothing from it.
+  QPointer<QAbstractItemView> kept = view;
+  f.reset();
+  ASSERT_FALSE(kept.isNull());
+  EXPECT_FALSE(cell(1, 1).isValid());
+  EXPECT_FALSE(kept->grab().isNull());
+  q.flush();
+  ASSERT_FALSE(kept.isNull());
+  EXPECT_EQ(m->rowCount(), 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(kept.isNull());
 }
 
 }  // namespace

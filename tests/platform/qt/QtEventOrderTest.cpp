@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -161,16 +161,16 @@ class QtDriver : public Driver {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(i)).center());
   }
   QPoint cellPoint(ui::FlexGrid& g, int r, int c) {
-    auto* t = static_cast<QTableWidget*>(w(g));
-    return t->visualItemRect(t->item(r, c)).center();
+    auto* t = static_cast<QTableView*>(w(g));
+    return t->visualRect(t->model()->index(r, c)).center();
   }
   void clickCell(ui::FlexGrid& g, int r, int c) override {
-    auto* t = static_cast<QTableWidget*>(w(g));
+    auto* t = static_cast<QTableView*>(w(g));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cellPoint(g, r, c));
   }
   void editCell(ui::FlexGrid& g, int r, int c, const std::string& text) override {
     clickCell(g, r, c);
-    auto* t = static_cast<QTableWidget*>(w(g));
+    auto* t = static_cast<QTableView*>(w(g));
     QTest::keyClick(t, text[0]);  // the first character opens the editor
     auto* editor = t->findChild<QLineEdit*>("cellEditor");
     ASSERT_NE(editor, nullptr);
@@ -178,7 +178,7 @@ class QtDriver : public Driver {
     QTest::keyClick(editor, Qt::Key_Return);
   }
   void dragRow(ui::FlexGrid& g, int from, int to) override {
-    auto* t = static_cast<QTableWidget*>(w(g));
+    auto* t = static_cast<QTableView*>(w(g));
     QTest::mousePress(t->viewport(), Qt::LeftButton, {}, cellPoint(g, from, 0));
     QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, cellPoint(g, to, 0));
   }
@@ -286,8 +286,8 @@ TEST(QtEventOrder, WidgetsMirrorTheModelsAfterGestures) {
   EXPECT_EQ(f.TXT_Name.text(), "xy");
   EXPECT_EQ(static_cast<QLineEdit*>(d.w(f.TXT_Name))->text(), "xy");
   EXPECT_EQ(f.GRD.textMatrix(1, 2), "7.5");
-  auto* t = static_cast<QTableWidget*>(d.w(f.GRD));
-  EXPECT_EQ(t->item(1, 2)->text(), "7.5");
+  auto* t = static_cast<QTableView*>(d.w(f.GRD));
+  EXPECT_EQ(t->model()->index(1, 2).data().toString(), "7.5");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(t->findChild<QLineEdit*>("cellEditor"), nullptr);  // the editor closed
   EXPECT_EQ(f.CHK_Flag.value(), 1);
@@ -297,8 +297,8 @@ TEST(QtEventOrder, WidgetsMirrorTheModelsAfterGestures) {
   QTest::keyClick(d.w(f.GRD), Qt::Key_Down);
   EXPECT_EQ(f.GRD.row(), 2);
   EXPECT_EQ(f.GRD.col(), 2);
-  EXPECT_EQ(t->currentRow(), 2);
-  EXPECT_EQ(t->currentColumn(), 2);
+  EXPECT_EQ(t->currentIndex().row(), 2);
+  EXPECT_EQ(t->currentIndex().column(), 2);
   // Changes made in code reach the widgets without raising events.
   f.ev.clear();
   f.TXT_Name.setText("set in code");
