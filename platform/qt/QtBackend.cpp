@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -317,6 +318,20 @@ void QtBackend::Impl::placeSub(Form& f, QMdiSubWindow* sub) {
   placingSub = was;
 }
 
+void QtBackend::Impl::followChildArea(QMdiArea& area, QSize was) {
+  const QSize now = area.viewport()->size();
+  if (!was.isValid() || was.isEmpty() || now.isEmpty() || was == now) return;
+  const QRect filled(QPoint(0, 0), was);
+  for (QMdiSubWindow* sub : area.subWindowList()) {
+    if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized() || sub->geometry() != filled) continue;
+    const bool placing = placingSub;
+    placingSub = true;
+    sub->setGeometry(QRect(QPoint(0, 0), now.expandedTo(sub->minimumSizeHint())));
+    placingSub = placing;
+    subWindowPlaced(sub);
+  }
+}
+
 void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
@@ -453,8 +468,14 @@ void QtBackend::Impl::userClose(Form& f) {
 // ---- Input ---------------------------------------------------------------------------------
 
 bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
-  if (syncing) return false;
   QEvent::Type t = e->type();
+  // The child area follows the main window's bars whenever they change, also while syncing.
+  if (t == QEvent::Resize)
+    if (auto* area = qobject_cast<QMdiArea*>(o->parent()); area && area->viewport() == o) {
+      followChildArea(*area, static_cast<QResizeEvent*>(e)->oldSize());
+      return false;
+    }
+  if (syncing) return false;
   if ((t == QEvent::Resize || t == QEvent::Move) && !placingSub)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
       subWindowPlaced(sub);

@@ -165,6 +165,9 @@ class QtBackend::Impl : public QObject {
   void adoptWindowState(Form& f, QWidget* top);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
+  // The main window's child area changed its size (its bars took or gave back room): a child that
+  // filled the area as it was fills it as it is now, and its form learns the new size.
+  void followChildArea(QMdiArea& area, QSize was);
 
   // Whether a form is still loaded (a form object may be destroyed while loaded).
   bool alive(const Form* f) const;
