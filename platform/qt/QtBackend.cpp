@@ -101,6 +101,39 @@ void TakeSelection(TextBox& t, QWidget* w) {
 
 }  // namespace
 
+namespace {
+
+// The frame the window manager draws around a window, as the windows framed so far showed it
+// (none yet: null).
+QMargins g_frame;
+// Room for a usual frame and title bar, before any window was framed.
+const QMargins kUsualFrame(8, 32, 8, 8);
+
+}  // namespace
+
+QMargins FrameOf(QWidget* top, QMargins guess) {
+  const QRect outer = top->frameGeometry(), inner = top->geometry();
+  if (outer != inner) {
+    g_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+    return g_frame;
+  }
+  return g_frame.isNull() ? guess : g_frame;
+}
+
+void MoveFrameTo(QWidget* top, QPoint at) {
+  if (top->frameGeometry() != top->geometry()) {
+    FrameOf(top, {});
+    if (top->pos() != at) top->move(at);
+    return;
+  }
+  // Not framed yet. A window not made yet takes the place for its frame; a made one only for its
+  // inside, which goes where it will lie in a frame like the others'.
+  const QMargins frame = FrameOf(top, kUsualFrame);
+  const QPoint inside = top->windowHandle() ? at + QPoint(frame.left(), frame.top()) : at;
+  if (top->pos() != inside) top->move(inside);
+}
+
 void ActivateSub(QMdiSubWindow* sub) {
   sub->raise();
   if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
@@ -336,19 +369,22 @@ void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect free = screen->availableGeometry();
-  // Room for the frame the window manager draws around the window and its title bar.
-  constexpr int kFrameSide = 8, kFrameTop = 32;
+  // The frame the window manager draws around the window and its title bar.
+  const QMargins frame = FrameOf(win, kUsualFrame);
+  const int frameW = frame.left() + frame.right(), frameH = frame.top() + frame.bottom();
   if (dynamic_cast<MdiFrame*>(&f) && f.left() == 0 && f.top() == 0 && f.windowState() == WindowState::Normal) {
-    // Most of the screen, and never less than the design size where the screen has the room.
-    const int w = std::min(std::max(win->width(), free.width() * 85 / 100), free.width() - 2 * kFrameSide);
-    const int h = std::min(std::max(win->height(), free.height() * 85 / 100), free.height() - kFrameTop - kFrameSide);
-    const int x = free.x() + (free.width() - w) / 2, y = free.y() + kFrameTop + (free.height() - kFrameTop - h) / 2;
+    // Most of the screen, and never less than the design size where the screen has the room;
+    // centred, frame and all.
+    const int w = std::min(std::max(win->width(), free.width() * 85 / 100), free.width() - frameW);
+    const int h = std::min(std::max(win->height(), free.height() * 85 / 100), free.height() - frameH);
+    const int x = free.x() + (free.width() - frameW - w) / 2, y = free.y() + (free.height() - frameH - h) / 2;
     f.move(ToTwips(x), ToTwips(y), ToTwips(w) + 2 * kFormBorder, ToTwips(h) + 2 * kFormBorder + kFormCaption);
     return;
   }
+  // A window's place is that of its frame.
   const QPoint at = win->pos();
-  const int x = std::max(at.x(), free.x() + kFrameSide), y = std::max(at.y(), free.y() + kFrameTop);
-  if (x != at.x() || y != at.y()) win->move(x, y);
+  const QPoint onScreen(std::max(at.x(), free.x()), std::max(at.y(), free.y()));
+  if (onScreen != at) MoveFrameTo(win, onScreen);
 }
 
 void QtBackend::Impl::growToContents(Form& f) {
@@ -370,7 +406,7 @@ void QtBackend::Impl::growToContents(Form& f) {
   const QRect frame = win->frameGeometry();
   const int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width()));
   const int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height()));
-  if (x != frame.x() || y != frame.y()) win->move(x, y);
+  if (x != frame.x() || y != frame.y()) MoveFrameTo(win, QPoint(x, y));
   f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
   if (f.arrangement()) takeArrangedGeometry(f);
 }
@@ -398,14 +434,15 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   if (!screen || win->isMaximized() || win->isMinimized()) return;
   const QRect free = screen->availableGeometry();
-  // The frame the window manager draws around the window (once it told its size; else room for
-  // a usual one).
-  const QRect outer = win->frameGeometry(), inner = win->geometry();
-  const int side = outer.width() > inner.width() ? (outer.width() - inner.width()) / 2 : 8;
-  const int top = outer.height() > inner.height() ? inner.y() - outer.y() : 32;
-  const int bottom = outer.height() > inner.height() ? outer.bottom() - inner.bottom() : side;
+  QWidget* over = owner ? owner->window() : nullptr;
+  if (!over || !over->isVisible() || over == win) over = mainWindow();
+  if (over && (!over->isVisible() || over == win)) over = nullptr;
+  // The frame the window manager draws around the window: its own once drawn, else that of the
+  // windows framed before (the one it is centred on), else room for a usual one.
+  if (over) FrameOf(over, {});
+  const QMargins frame = FrameOf(win, kUsualFrame);
   // Larger than the screen allows: it shrinks to the free area.
-  const QSize room(free.width() - 2 * side, free.height() - top - bottom);
+  const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
   if (win->width() > room.width() || win->height() > room.height()) {
     scrollContent(*win);
     win->setMinimumSize(win->minimumSize().boundedTo(room));
@@ -415,17 +452,14 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
       takeArrangedGeometry(f);
     }
   }
-  QWidget* over = owner ? owner->window() : nullptr;
-  if (!over || !over->isVisible() || over == win) over = mainWindow();
-  if (over && (!over->isVisible() || over == win)) over = nullptr;
   QPoint centre = chosen ? chosenCentre : free.center();
   if (modal && over) centre = over->frameGeometry().center();
   else if (!chosen && over) centre = over->frameGeometry().center();
-  const int w = win->width() + 2 * side, h = win->height() + top + bottom;
+  const int w = win->width() + frame.left() + frame.right(), h = win->height() + frame.top() + frame.bottom();
   const int x = std::clamp(centre.x() - w / 2, free.left(), std::max(free.left(), free.right() + 1 - w));
   const int y = std::clamp(centre.y() - h / 2, free.top(), std::max(free.top(), free.bottom() + 1 - h));
   // A window's position is that of its frame.
-  if (win->pos() != QPoint(x, y)) win->move(x, y);
+  MoveFrameTo(win, QPoint(x, y));
   // The window manager draws the frame a little later, of its own size: once it has, the
   // window is moved back wholly onto the free area where the frame sticks out.
   QTimer::singleShot(100, win, [win, free] {
@@ -434,7 +468,7 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
                    : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
     const int dy = frame.top() < free.top() ? free.top() - frame.top()
                    : frame.bottom() > free.bottom() ? std::max(free.top() - frame.top(), free.bottom() - frame.bottom()) : 0;
-    if (dx != 0 || dy != 0) win->move(win->pos() + QPoint(dx, dy));
+    if (dx != 0 || dy != 0) MoveFrameTo(win, frame.topLeft() + QPoint(dx, dy));
   });
   const bool was = adopting;
   adopting = true;
@@ -958,14 +992,19 @@ void QtBackend::formChanged(Form& f, Prop p) {
         if (s != top->windowState()) top->setWindowState(s);
       }
       if (f.windowState() == WindowState::Normal) {
-        if (!fr.sub) top->move(ToPixels(f.left()), ToPixels(f.top()));
         const bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
         const double sx = absolute ? fr.scaleX : 1, sy = absolute ? fr.scaleY : 1;
         QSize client(std::max(1, ToPixels((f.width() - 2 * kFormBorder) * sx)),
                      std::max(1, ToPixels((f.height() - 2 * kFormBorder - kFormCaption) * sy) +
                                      (absolute ? win->chromeHeight() : 0)));
-        if (fr.sub) d_->placeSub(f, fr.sub);
-        else if (win->size() != client) win->resize(client);
+        if (fr.sub) {
+          d_->placeSub(f, fr.sub);
+        } else {
+          // Sized first: a resize sent before the window system reported the move would take the
+          // window back to where it was.
+          if (win->size() != client) win->resize(client);
+          MoveFrameTo(top, QPoint(ToPixels(f.left()), ToPixels(f.top())));
+        }
       }
       break;
     default: break;
@@ -1018,12 +1057,23 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   }
   QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
   if (mode == Modal && !fr.sub) win->setWindowModality(Qt::ApplicationModal);
+  // A window shown for the first time is laid out, sized and placed before it reaches the screen,
+  // so the window manager frames it once, at its final size and place. (Put on the screen at a
+  // first size and resized at once, it would be reported at both sizes, its layout done at the
+  // first one for a while.)
+  const bool offScreenFirst = firstShow && !win->mdi && !win->isVisible() && f.windowState() == WindowState::Normal;
+  if (offScreenFirst) win->setAttribute(Qt::WA_DontShowOnScreen, true);
   if (f.windowState() == WindowState::Minimized) top->showMinimized();
   else if (f.windowState() == WindowState::Maximized) top->showMaximized();
   else top->show();
   // Shown, its layouts know every text: an arranged window takes its size now.
   d_->sizeArranged(f);
   if (firstShow && !win->mdi) d_->placeShown(f, win, mode == Modal, ownerTop, chosenCentre, chosen);
+  if (offScreenFirst) {
+    win->hide();
+    win->setAttribute(Qt::WA_DontShowOnScreen, false);
+    win->show();
+  }
   top->raise();
   top->activateWindow();
   if (fr.sub) ActivateSub(fr.sub);
