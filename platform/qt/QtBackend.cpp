@@ -99,10 +99,6 @@ void TakeSelection(TextBox& t, QWidget* w) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The frame the window manager draws around a window, as the windows framed so far showed it
 // (none yet: null).
 QMargins g_frame;
@@ -1000,10 +996,8 @@ void QtBackend::formChanged(Form& f, Prop p) {
         if (fr.sub) {
           d_->placeSub(f, fr.sub);
         } else {
-          // Sized first: a resize sent before the window system reported the move would take the
-          // window back to where it was.
-          if (win->size() != client) win->resize(client);
           MoveFrameTo(top, QPoint(ToPixels(f.left()), ToPixels(f.top())));
+          if (win->size() != client) win->resize(client);
         }
       }
       break;

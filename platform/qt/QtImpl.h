@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
-#include <QMargins>
 #include <QIcon>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
