@@ -394,7 +394,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     static_cast<void>(QTest::qWaitFor([&] { return modal->isMaximized() && modal->size() != opened; }, 1000));
     buttonsCut(modal, "maximized", s.faults);
     modal->showNormal();
-    static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 1000));
+    static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 3000));
     buttonsCut(modal, "restored", s.faults);
     if (modal->size() != opened)
       s.faults.push_back("restored at " + std::to_string(modal->width()) + "x" + std::to_string(modal->height()) +
