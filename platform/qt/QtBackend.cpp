@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -97,7 +98,36 @@ void TakeSelection(TextBox& t, QWidget* w) {
   }
 }
 
+// The frame the window manager draws around a window, as the windows framed so far showed it
+// (none yet: null).
+QMargins g_frame;
+// Room for a usual frame and title bar, before any window was framed.
+const QMargins kUsualFrame(8, 32, 8, 8);
+
 }  // namespace
+
+QMargins FrameOf(QWidget* top, QMargins guess) {
+  const QRect outer = top->frameGeometry(), inner = top->geometry();
+  if (outer != inner) {
+    g_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+    return g_frame;
+  }
+  return g_frame.isNull() ? guess : g_frame;
+}
+
+void MoveFrameTo(QWidget* top, QPoint at) {
+  if (top->frameGeometry() != top->geometry()) {
+    FrameOf(top, {});
+    if (top->pos() != at) top->move(at);
+    return;
+  }
+  // Not framed yet. A window not made yet takes the place for its frame; a made one only for its
+  // inside, which goes where it will lie in a frame like the others'.
+  const QMargins frame = FrameOf(top, kUsualFrame);
+  const QPoint inside = top->windowHandle() ? at + QPoint(frame.left(), frame.top()) : at;
+  if (top->pos() != inside) top->move(inside);
+}
 
 void ActivateSub(QMdiSubWindow* sub) {
   sub->raise();
@@ -320,23 +350,40 @@ void QtBackend::Impl::placeSub(Form& f, QMdiSubWindow* sub) {
   placingSub = was;
 }
 
+void QtBackend::Impl::followChildArea(QMdiArea& area, QSize was) {
+  const QSize now = area.viewport()->size();
+  if (!was.isValid() || was.isEmpty() || now.isEmpty() || was == now) return;
+  const QRect filled(QPoint(0, 0), was);
+  for (QMdiSubWindow* sub : area.subWindowList()) {
+    if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized() || sub->geometry() != filled) continue;
+    const bool placing = placingSub;
+    placingSub = true;
+    sub->setGeometry(QRect(QPoint(0, 0), now.expandedTo(sub->minimumSizeHint())));
+    placingSub = placing;
+    subWindowPlaced(sub);
+  }
+}
+
 void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect free = screen->availableGeometry();
-  // Room for the frame the window manager draws around the window and its title bar.
-  constexpr int kFrameSide = 8, kFrameTop = 32;
+  // The frame the window manager draws around the window and its title bar.
+  const QMargins frame = FrameOf(win, kUsualFrame);
+  const int frameW = frame.left() + frame.right(), frameH = frame.top() + frame.bottom();
   if (dynamic_cast<MdiFrame*>(&f) && f.left() == 0 && f.top() == 0 && f.windowState() == WindowState::Normal) {
-    // Most of the screen, and never less than the design size where the screen has the room.
-    const int w = std::min(std::max(win->width(), free.width() * 85 / 100), free.width() - 2 * kFrameSide);
-    const int h = std::min(std::max(win->height(), free.height() * 85 / 100), free.height() - kFrameTop - kFrameSide);
-    const int x = free.x() + (free.width() - w) / 2, y = free.y() + kFrameTop + (free.height() - kFrameTop - h) / 2;
+    // Most of the screen, and never less than the design size where the screen has the room;
+    // centred, frame and all.
+    const int w = std::min(std::max(win->width(), free.width() * 85 / 100), free.width() - frameW);
+    const int h = std::min(std::max(win->height(), free.height() * 85 / 100), free.height() - frameH);
+    const int x = free.x() + (free.width() - frameW - w) / 2, y = free.y() + (free.height() - frameH - h) / 2;
     f.move(ToTwips(x), ToTwips(y), ToTwips(w) + 2 * kFormBorder, ToTwips(h) + 2 * kFormBorder + kFormCaption);
     return;
   }
+  // A window's place is that of its frame.
   const QPoint at = win->pos();
-  const int x = std::max(at.x(), free.x() + kFrameSide), y = std::max(at.y(), free.y() + kFrameTop);
-  if (x != at.x() || y != at.y()) win->move(x, y);
+  const QPoint onScreen(std::max(at.x(), free.x()), std::max(at.y(), free.y()));
+  if (onScreen != at) MoveFrameTo(win, onScreen);
 }
 
 void QtBackend::Impl::growToContents(Form& f) {
@@ -358,7 +405,7 @@ void QtBackend::Impl::growToContents(Form& f) {
   const QRect frame = win->frameGeometry();
   const int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width()));
   const int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height()));
-  if (x != frame.x() || y != frame.y()) win->move(x, y);
+  if (x != frame.x() || y != frame.y()) MoveFrameTo(win, QPoint(x, y));
   f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
   if (f.arrangement()) takeArrangedGeometry(f);
 }
@@ -386,14 +433,15 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   if (!screen || win->isMaximized() || win->isMinimized()) return;
   const QRect free = screen->availableGeometry();
-  // The frame the window manager draws around the window (once it told its size; else room for
-  // a usual one).
-  const QRect outer = win->frameGeometry(), inner = win->geometry();
-  const int side = outer.width() > inner.width() ? (outer.width() - inner.width()) / 2 : 8;
-  const int top = outer.height() > inner.height() ? inner.y() - outer.y() : 32;
-  const int bottom = outer.height() > inner.height() ? outer.bottom() - inner.bottom() : side;
+  QWidget* over = owner ? owner->window() : nullptr;
+  if (!over || !over->isVisible() || over == win) over = mainWindow();
+  if (over && (!over->isVisible() || over == win)) over = nullptr;
+  // The frame the window manager draws around the window: its own once drawn, else that of the
+  // windows framed before (the one it is centred on), else room for a usual one.
+  if (over) FrameOf(over, {});
+  const QMargins frame = FrameOf(win, kUsualFrame);
   // Larger than the screen allows: it shrinks to the free area.
-  const QSize room(free.width() - 2 * side, free.height() - top - bottom);
+  const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
   if (win->width() > room.width() || win->height() > room.height()) {
     scrollContent(*win);
     win->setMinimumSize(win->minimumSize().boundedTo(room));
@@ -403,17 +451,14 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
       takeArrangedGeometry(f);
     }
   }
-  QWidget* over = owner ? owner->window() : nullptr;
-  if (!over || !over->isVisible() || over == win) over = mainWindow();
-  if (over && (!over->isVisible() || over == win)) over = nullptr;
   QPoint centre = chosen ? chosenCentre : free.center();
   if (modal && over) centre = over->frameGeometry().center();
   else if (!chosen && over) centre = over->frameGeometry().center();
-  const int w = win->width() + 2 * side, h = win->height() + top + bottom;
+  const int w = win->width() + frame.left() + frame.right(), h = win->height() + frame.top() + frame.bottom();
   const int x = std::clamp(centre.x() - w / 2, free.left(), std::max(free.left(), free.right() + 1 - w));
   const int y = std::clamp(centre.y() - h / 2, free.top(), std::max(free.top(), free.bottom() + 1 - h));
   // A window's position is that of its frame.
-  if (win->pos() != QPoint(x, y)) win->move(x, y);
+  MoveFrameTo(win, QPoint(x, y));
   // The window manager draws the frame a little later, of its own size: once it has, the
   // window is moved back wholly onto the free area where the frame sticks out.
   QTimer::singleShot(100, win, [win, free] {
@@ -422,7 +467,7 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
                    : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
     const int dy = frame.top() < free.top() ? free.top() - frame.top()
                    : frame.bottom() > free.bottom() ? std::max(free.top() - frame.top(), free.bottom() - frame.bottom()) : 0;
-    if (dx != 0 || dy != 0) win->move(win->pos() + QPoint(dx, dy));
+    if (dx != 0 || dy != 0) MoveFrameTo(win, frame.topLeft() + QPoint(dx, dy));
   });
   const bool was = adopting;
   adopting = true;
@@ -456,8 +501,14 @@ void QtBackend::Impl::userClose(Form& f) {
 // ---- Input ---------------------------------------------------------------------------------
 
 bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
-  if (syncing) return false;
   QEvent::Type t = e->type();
+  // The child area follows the main window's bars whenever they change, also while syncing.
+  if (t == QEvent::Resize)
+    if (auto* area = qobject_cast<QMdiArea*>(o->parent()); area && area->viewport() == o) {
+      followChildArea(*area, static_cast<QResizeEvent*>(e)->oldSize());
+      return false;
+    }
+  if (syncing) return false;
   if ((t == QEvent::Resize || t == QEvent::Move) && !placingSub)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
       subWindowPlaced(sub);
@@ -940,14 +991,17 @@ void QtBackend::formChanged(Form& f, Prop p) {
         if (s != top->windowState()) top->setWindowState(s);
       }
       if (f.windowState() == WindowState::Normal) {
-        if (!fr.sub) top->move(ToPixels(f.left()), ToPixels(f.top()));
         const bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
         const double sx = absolute ? fr.scaleX : 1, sy = absolute ? fr.scaleY : 1;
         QSize client(std::max(1, ToPixels((f.width() - 2 * kFormBorder) * sx)),
                      std::max(1, ToPixels((f.height() - 2 * kFormBorder - kFormCaption) * sy) +
                                      (absolute ? win->chromeHeight() : 0)));
-        if (fr.sub) d_->placeSub(f, fr.sub);
-        else if (win->size() != client) win->resize(client);
+        if (fr.sub) {
+          d_->placeSub(f, fr.sub);
+        } else {
+          MoveFrameTo(top, QPoint(ToPixels(f.left()), ToPixels(f.top())));
+          if (win->size() != client) win->resize(client);
+        }
       }
       break;
     default: break;
@@ -1000,12 +1054,23 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   }
   QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
   if (mode == Modal && !fr.sub) win->setWindowModality(Qt::ApplicationModal);
+  // A window shown for the first time is laid out, sized and placed before it reaches the screen,
+  // so the window manager frames it once, at its final size and place. (Put on the screen at a
+  // first size and resized at once, it would be reported at both sizes, its layout done at the
+  // first one for a while.)
+  const bool offScreenFirst = firstShow && !win->mdi && !win->isVisible() && f.windowState() == WindowState::Normal;
+  if (offScreenFirst) win->setAttribute(Qt::WA_DontShowOnScreen, true);
   if (f.windowState() == WindowState::Minimized) top->showMinimized();
   else if (f.windowState() == WindowState::Maximized) top->showMaximized();
   else top->show();
   // Shown, its layouts know every text: an arranged window takes its size now.
   d_->sizeArranged(f);
   if (firstShow && !win->mdi) d_->placeShown(f, win, mode == Modal, ownerTop, chosenCentre, chosen);
+  if (offScreenFirst) {
+    win->hide();
+    win->setAttribute(Qt::WA_DontShowOnScreen, false);
+    win->show();
+  }
   top->raise();
   top->activateWindow();
   if (fr.sub) ActivateSub(fr.sub);

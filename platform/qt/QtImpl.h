@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QIcon>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -165,6 +166,9 @@ class QtBackend::Impl : public QObject {
   void adoptWindowState(Form& f, QWidget* top);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
+  // The main window's child area changed its size (its bars took or gave back room): a child that
+  // filled the area as it was fills it as it is now, and its form learns the new size.
+  void followChildArea(QMdiArea& area, QSize was);
 
   // Whether a form is still loaded (a form object may be destroyed while loaded).
   bool alive(const Form* f) const;
@@ -172,6 +176,15 @@ class QtBackend::Impl : public QObject {
   QWidget* widgetOf(Control& c);
   Record* record(Control& c);
 };
+
+// Puts a top-level window's frame (its title bar included) at a point of the screen. A window
+// made but not yet framed by the window manager is placed by its inside, which a plain move would
+// put at the point, its title bar above it (off the screen at its top): it goes where it lies in
+// the frames of the windows framed before.
+void MoveFrameTo(QWidget* top, QPoint at);
+// The frame the window manager draws around a top-level window (left, top, right and bottom
+// widths): its own once drawn, else that of the windows framed before, else the guess.
+QMargins FrameOf(QWidget* top, QMargins guess);
 
 // Raises an MDI child over its siblings, makes it the active one and moves the main window's
 // focus into it.

@@ -237,6 +237,7 @@ void QtBackend::Impl::build(Form& f) {
     box->addWidget(controls);
     win->mdi = new QMdiArea(content);
     box->addWidget(win->mdi, 1);
+    win->mdi->viewport()->installEventFilter(this);
   } else {
     layoutContainer(f, content, absolute, true);
   }

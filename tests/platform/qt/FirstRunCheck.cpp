@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -334,7 +335,8 @@ TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
 }
 
 // The windows a new user opens from the menus on a 1280 x 1024 screen: each lies wholly on the
-// screen's free area with its buttons inside it, centred over the main window; the Workspace
+// screen's free area with its buttons inside it, centred over the main window, and keeps its
+// layout when maximized and restored; the Workspace
 // fills the main window's client area; and the main window keeps its layout when maximized and
 // restored.
 TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindowKeepsItsLayout) {
@@ -362,26 +364,45 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     int command;
     QString title;
     QRect frame;
-    std::vector<std::string> outside;
+    std::vector<std::string> faults;
   };
   std::vector<Seen> seen;
   int command = 0;
   QTimer poll;
+  // The buttons of a window that are not wholly inside it.
+  auto buttonsCut = [](QWidget* win, const std::string& when, std::vector<std::string>& faults) {
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(win) && !b->text().isEmpty() && !win->rect().contains(QRect(b->mapTo(win, QPoint(0, 0)), b->size())))
+        faults.push_back("the button " + b->text().toStdString() + " is cut off " + when);
+  };
   QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal) || qobject_cast<QFileDialog*>(modal)) return;
     if (!seen.empty() && seen.back().command == command) return;
+    // Checked as the user first sees it, once the window manager has put it on the screen.
+    if (modal->windowHandle() && !modal->windowHandle()->isExposed()) return;
     QApplication::processEvents();
     Seen s{command, modal->windowTitle(), modal->frameGeometry(), {}};
-    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-      if (b->isVisibleTo(modal) && !b->text().isEmpty() && !modal->rect().contains(QRect(b->mapTo(modal, QPoint(0, 0)), b->size())))
-        s.outside.push_back(b->text().toStdString());
+    buttonsCut(modal, "as it opens", s.faults);
+    // Maximized and restored, it keeps its layout: its buttons inside, its size as before.
+    const QSize opened = modal->size();
+    // (A window manager takes a moment for each.)
+    modal->showMaximized();
+    static_cast<void>(QTest::qWaitFor([&] { return modal->isMaximized() && modal->size() != opened; }, 1000));
+    buttonsCut(modal, "maximized", s.faults);
+    modal->showNormal();
+    static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 3000));
+    buttonsCut(modal, "restored", s.faults);
+    if (modal->size() != opened)
+      s.faults.push_back("restored at " + std::to_string(modal->width()) + "x" + std::to_string(modal->height()) +
+                         ", opened at " + std::to_string(opened.width()) + "x" + std::to_string(opened.height()));
     seen.push_back(s);
     modal->close();
   });
   poll.start(20);
-  // Solution Control, Output Control, System Properties, Cost Database.
-  for (int id : {1301, 1302, 1303, 1509}) {
+  // Solution Control, Output Control, System Properties, Optimization Control, Cost Database, the
+  // preferences of the Options menu.
+  for (int id : {1301, 1302, 1303, 1304, 1509, 1701, 1702, 1703, 1704}) {
     SCOPED_TRACE(id);
     command = id;
     q.flush();
@@ -394,7 +415,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     const Seen& s = seen.back();
     EXPECT_TRUE(free.contains(s.frame)) << s.title.toStdString() << " lies at " << s.frame.x() << "," << s.frame.y()
                                         << " " << s.frame.width() << "x" << s.frame.height();
-    for (const std::string& b : s.outside) ADD_FAILURE() << s.title.toStdString() << ": the button " << b << " is cut off";
+    for (const std::string& fault : s.faults) ADD_FAILURE() << s.title.toStdString() << ": " << fault;
     // Centred over the main window, as far as the screen allows.
     const QPoint centre = frame->frameGeometry().center();
     if (s.frame.width() < free.width() - 40 && s.frame.height() < free.height() - 40) {

@@ -10,8 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPointer>
 #include <QMessageBox>
@@ -769,6 +770,68 @@ TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
   EXPECT_EQ(child.windowState(), ui::WindowState::Minimized);
   main.unload();
   EXPECT_FALSE(child.loaded());
+}
+
+// A main window with a band of tools that a command shows and hides (as the bands of the main
+// window's primary windows come and go).
+class BarFrameWindow : public ui::MdiFrame {
+ public:
+  ui::ToolBar BAR{*this, "BAR"};
+  explicit BarFrameWindow(ui::Backend& b) : MdiFrame(b, "BarFrame", "Main") {
+    BAR.addTool(1, "&File", ui::ToolStyle::SubMenu).subBand = "FileMenu";
+    BAR.addTool(11, "&New");
+    BAR.addTool(21, "Run");
+    BAR.addTool(22, "Stop");
+    BAR.addBand("FileMenu", ui::BandType::Popup).tools = {11};
+    BAR.addBand("MainMenu", ui::BandType::Menu).tools = {1};
+    BAR.addBand("Common").tools = {11};
+    ui::Band& results = BAR.addBand("Results");
+    results.tools = {21, 22};
+    results.visible = false;
+  }
+};
+
+// A child window that fills the main window's child area follows the area when the main window's
+// bars take room from it or give it back, and its form learns each size (the window laid out by
+// its code must not end below the area); a child given a size of its own keeps it.
+TEST(QtMdi, ChildFillingTheChildAreaFollowsItWhenTheBarsChange) {
+  ui::qt::QtBackend q;
+  BarFrameWindow main(q);
+  ChildWindow filling(q, "Filling", "Filling");
+  ChildWindow own(q, "Own", "Own");
+  main.addChild(filling, false);
+  main.addChild(own, false);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(main)));
+  own.show();
+  filling.show();
+  main.fillChildArea(filling);
+  own.move(300, 150, 4500, 3000);
+  q.flush();
+  QApplication::processEvents();
+  auto* mdi = q.windowOf(main)->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  auto frameOf = [&](ui::Form& f) { return qobject_cast<QMdiSubWindow*>(q.windowOf(f)->parentWidget()); };
+  ASSERT_NE(frameOf(filling), nullptr);
+  ASSERT_NE(frameOf(own), nullptr);
+  const QSize before = mdi->viewport()->size();
+  ASSERT_EQ(frameOf(filling)->geometry(), QRect(QPoint(0, 0), before));
+  const QRect given = frameOf(own)->geometry();
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "the band shown" : "the band hidden again");
+    main.BAR.band("Results")->visible = shown;
+    main.BAR.recalcLayout();
+    q.flush();
+    QApplication::processEvents();
+    const QSize area = mdi->viewport()->size();
+    if (shown) ASSERT_LT(area.height(), before.height()) << "the band took no room";
+    else EXPECT_EQ(area, before);
+    EXPECT_EQ(frameOf(filling)->geometry(), QRect(QPoint(0, 0), area));
+    EXPECT_EQ(filling.width(), area.width() * ui::kTwipsPerPixel);
+    EXPECT_EQ(filling.height(), area.height() * ui::kTwipsPerPixel);
+    EXPECT_EQ(frameOf(own)->geometry(), given);
+  }
+  main.unload();
 }
 
 }  // namespace

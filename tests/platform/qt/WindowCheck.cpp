@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -397,6 +398,10 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
       QWidget* win = q.windowOf(*f);
       if (checked || !f->visible() || !win || !win->isVisible()) return;
+      // Under a window manager a window is framed, sized and placed a little after it shows: it
+      // is checked as the user first sees it, once it is on the screen.
+      QWidget* top = win->window();
+      if (top->windowHandle() && !top->windowHandle()->isExposed()) return;
       checked = true;
       poll.stop();
       faults = CheckShownWindow(q, *f, png);
