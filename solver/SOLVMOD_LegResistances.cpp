@@ -170,9 +170,15 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
 void CalcLegResistances(bool useStoredPipeResistances) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
+  // The working lists live on between calls: the resistances are refreshed in every pressure
+  // iteration.
   const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-  std::vector<double> flowInPipe(pipeCount, 0.0);
-  std::vector<char> inLeg(pipeCount, 0);
+  static std::vector<double> flowInPipe;
+  static std::vector<char> inLeg;
+  static std::vector<PipeLegPart> parts;
+  flowInPipe.assign(pipeCount, 0.0);
+  inLeg.assign(pipeCount, 0);
+  parts.assign(pipeCount, PipeLegPart{});
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
@@ -182,7 +188,6 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       inLeg[static_cast<std::size_t>(p)] = 1;
     }
   }
-  std::vector<PipeLegPart> parts(pipeCount);
   const bool reliefValves = ModelHasReliefValves();
   for (std::size_t p = 1; p < pipeCount; ++p) {
     if (!inLeg[p]) continue;
