@@ -4,7 +4,6 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
-#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
@@ -127,11 +126,15 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
 }
 
 // True when the legs' resistances depend on nothing but their flows between two flow passes:
-// constant fluid properties without slurry, and no junction whose loss follows pressures, other
-// pipes' flows or values updated pass by pass (tees, sprays, relief valves, three-way valves,
-// heat exchangers, general components).
+// constant fluid properties, no pipe carrying a settling slurry, and no junction whose loss
+// follows pressures, other pipes' flows or values updated pass by pass (tees, sprays, relief
+// valves, three-way valves, heat exchangers, general components).
 bool LegCostingFollowsFlowsOnly() {
-  if (COMPDATA::SysProps.PropertyVariation != 0 || WORKMOD::IsSlurryModelActive()) return false;
+  constexpr std::int16_t kSettlingSlurryModel = 5;
+  if (COMPDATA::SysProps.PropertyVariation != 0) return false;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
+  }
   for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
     switch (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType) {
       case kTeeWye:
