@@ -281,7 +281,9 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     hasPumps = hasPumps || type == 17 || type == 18;
   }
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
-  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly();
+  // Control valves set their legs' flows from their neighbours' after each pass: those legs are
+  // costed afresh at the pass's start.
+  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly() && !ModelHasControlValve();
   const float startRelaxation = FlowRelaxation;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
