@@ -398,7 +398,14 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // is a Newton step on the leg flows and the pressures together: each variable leg's flow law is
 // linearized about a flow of its own, which starts at the leg's flow here and follows the law's
 // tangent after every correction, so that a leg near zero flow does not swing from side to side.
-void StartPressureLoop();
+// With carryOver the linearized flows go on from where the last pressure loop left them (see
+// LinearizedFlowsCarryOver).
+void StartPressureLoop(bool carryOver = false);
+// Whether the next flow pass can go on with the linearized flows of the last one: under automatic
+// relaxation at its full value, on the same legs. The Newton steps then carry on across passes
+// instead of starting again from flows worked out of the pressures, which for a leg with almost
+// no flow follow every last digit of its end pressures.
+bool LinearizedFlowsCarryOver();
 // Under automatic relaxation, between two pressure iterations of a flow pass: the variable legs'
 // resistances and gains at the flows of their linearized laws, so that the Newton steps follow
 // the friction of the flows they move to rather than of the flows the pass started from.

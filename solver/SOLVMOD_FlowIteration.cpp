@@ -102,13 +102,16 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
-  std::vector<double> old(static_cast<std::size_t>(NumLegs) + 1, 0.0);
+  static std::vector<double> old;
+  static std::vector<double> newFlows;
+  old.assign(static_cast<std::size_t>(NumLegs) + 1, 0.0);
+  newFlows.assign(old.size(), 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    old[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
-    Leg(l)->LegDoneStatus = 0;
+    CLegObject& leg = *Leg(l);
+    old[static_cast<std::size_t>(l)] = leg.FlowLeg;
+    leg.LegDoneStatus = 0;
+    newFlows[static_cast<std::size_t>(l)] = CalcLegFlowFromPressures(l);
   }
-  std::vector<double> newFlows(old.size(), 0.0);
-  for (std::int16_t l = 1; l <= NumLegs; ++l) newFlows[static_cast<std::size_t>(l)] = CalcLegFlowFromPressures(l);
   // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
   // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
   // that a lowered pass never looks converged for moving the flows less.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -121,7 +122,32 @@ double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std
   return f;
 }
 
-double HazenWilliams(const CPipe& pipe, double massFlow, double designFactor) {
+// The part of a Hazen-Williams friction factor that does not depend on the flow, kept per pipe
+// slot with the design factor, coefficient and diameter it was worked out for: the resistances
+// are costed many times per solution, and only the velocity's power then remains to be taken.
+struct HazenWilliamsConstant {
+  const CPipe* pipe = nullptr;
+  double designFactor = 0.0, c = 0.0, d = 0.0;
+  double value = 0.0;
+};
+
+double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
+  static std::vector<HazenWilliamsConstant> kept;
+  auto compute = [&] {
+    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
+           std::pow(d, -0.16666666666666652);
+  };
+  if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return compute();
+  const std::size_t slot = static_cast<std::size_t>(pipeIndex);
+  if (kept.size() <= slot) kept.resize(static_cast<std::size_t>(GLOBAL::NumPipes) + 1);
+  HazenWilliamsConstant& entry = kept[slot];
+  if (entry.pipe != &pipe || entry.designFactor != designFactor || entry.c != c || entry.d != d) {
+    entry = {&pipe, designFactor, c, d, compute()};
+  }
+  return entry.value;
+}
+
+double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow, double designFactor) {
   const double rho = pipe.rho();
   if (rho <= 0.0) return 1.0;
   const double q = massFlow / rho;
@@ -131,8 +157,7 @@ double HazenWilliams(const CPipe& pipe, double massFlow, double designFactor) {
   const double c = pipe.RoughnessSelect(1);
   const double d = pipe.IDFeet(3);
   if (c <= 0.0 || d <= 0.0) return 1.0;
-  return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
-         std::pow(d, -0.16666666666666652) * std::pow(v, -0.14814814814814836);
+  return HazenWilliamsFlowFree(pipeIndex, pipe, designFactor, c, d) * std::pow(v, -0.14814814814814836);
 }
 
 // Flow per parallel pipe in barrels per hour, diameter in inches and specific gravity.
@@ -356,7 +381,7 @@ float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_
   switch (model) {
     case kNewtonian:
       switch (friction) {
-        case kHazenWilliams: return static_cast<float>(HazenWilliams(*pipe, massFlow, fd));
+        case kHazenWilliams: return static_cast<float>(HazenWilliams(pipeIndex, *pipe, massFlow, fd));
         case kExplicit: return static_cast<float>(fd * pipe->RoughnessSelect(1));
         case kMIT: return static_cast<float>(GetMITFrictionFactor(pipeIndex, std::fabs(massFlow)) * fd);
         case kMiller: return static_cast<float>(GetMillerFrictionFactor(pipeIndex, std::fabs(massFlow)) * fd);

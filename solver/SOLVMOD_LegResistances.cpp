@@ -132,8 +132,35 @@ bool ModelHasReliefValves() {
   return has;
 }
 
+// The junction types by list index, read once per leg build: the costing of every pipe end
+// then looks at its junction object only where the junction can have a loss there.
+const std::vector<std::int16_t>& JunctionTypes() {
+  static std::vector<std::int16_t> types;
+  static std::uint32_t generation = 0;
+  const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+  if (types.size() != count || generation != LegStructureGeneration) {
+    types.assign(count, 0);
+    for (std::size_t j = 1; j < count; ++j) types[j] = JctAt(static_cast<std::int16_t>(j))->JctType;
+    generation = LegStructureGeneration;
+  }
+  return types;
+}
+
+// True when the junction j at an end of pipe p takes its loss factors from the pipe-end tables
+// and both of that end's factors are 0: its loss is 0 whichever way the flow goes.
+bool EndWithoutLoss(std::int16_t j, std::int16_t p, const CPipe& pipe, const std::vector<std::int16_t>& types) {
+  if (j < 1 || static_cast<std::size_t>(j) >= types.size()) return false;
+  const std::int16_t type = types[static_cast<std::size_t>(j)];
+  if (type != kBranch && type != kReservoir && type != kAssignedPressure) return false;
+  auto zero = [p](const std::vector<float>& values) {
+    return static_cast<std::size_t>(p) >= values.size() || values[static_cast<std::size_t>(p)] == 0.0f;
+  };
+  return pipe.UpstreamJctIndex == j ? zero(KInAtUpstreamEnd) && zero(KOutAtUpstreamEnd)
+                                    : zero(KInAtDownstreamEnd) && zero(KOutAtDownstreamEnd);
+}
+
 PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
-                               bool reliefValves) {
+                               bool reliefValves, const std::vector<std::int16_t>& types) {
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
@@ -148,9 +175,10 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   }
   const double reliefDropB =
       reliefValves && b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
-  double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
-  double rb = b > 0 && !(reliefValves && IsOpenVariableCvReliefValve(b)) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k)
-                                                                       : 0.0;
+  double ra = a > 0 && !EndWithoutLoss(a, p, pipe, types) ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
+  double rb = b > 0 && !EndWithoutLoss(b, p, pipe, types) && !(reliefValves && IsOpenVariableCvReliefValve(b))
+                  ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k)
+                  : 0.0;
   // A junction that gains pressure (negative loss) adds it along the leg instead.
   const double direction = fp < 0.0 ? -1.0 : 1.0;
   if (ra < 0.0) {
@@ -170,9 +198,15 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
 void CalcLegResistances(bool useStoredPipeResistances) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
+  // The working lists live on between calls: the resistances are refreshed in every pressure
+  // iteration.
   const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-  std::vector<double> flowInPipe(pipeCount, 0.0);
-  std::vector<char> inLeg(pipeCount, 0);
+  static std::vector<double> flowInPipe;
+  static std::vector<char> inLeg;
+  static std::vector<PipeLegPart> parts;
+  flowInPipe.assign(pipeCount, 0.0);
+  inLeg.assign(pipeCount, 0);
+  parts.assign(pipeCount, PipeLegPart{});
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
@@ -182,13 +216,13 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       inLeg[static_cast<std::size_t>(p)] = 1;
     }
   }
-  std::vector<PipeLegPart> parts(pipeCount);
   const bool reliefValves = ModelHasReliefValves();
+  const std::vector<std::int16_t>& types = JunctionTypes();
   for (std::size_t p = 1; p < pipeCount; ++p) {
     if (!inLeg[p]) continue;
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (const CPipe* pipe = PipeAt(index)) {
-      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves);
+      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves, types);
     }
   }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {

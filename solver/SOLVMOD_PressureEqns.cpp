@@ -462,9 +462,16 @@ void RefreshLinearizedLegResistances() {
 
 void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }
 
-void StartPressureLoop() {
+bool LinearizedFlowsCarryOver() {
+  const JunctionSnapshot& snap = Snapshot();
+  return !UserRelaxation && snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size() &&
+         snap.exponentGeneration == LegStructureGeneration && AppliedFlowRelaxation >= FlowRelaxation;
+}
+
+void StartPressureLoop(bool carryOver) {
   JunctionSnapshot& snap = Snapshot();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  if (carryOver && snap.linearFlow.size() == m && snap.exponentGeneration == LegStructureGeneration) return;
   snap.linearFlow.assign(m, 0.0);
   if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
@@ -69,8 +70,8 @@ std::string LimitText(std::int32_t limit) {
 // flows and pressures together, StartPressureLoop), else relaxed by the user's pressure
 // relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
-                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display) {
-  if (k == 1) StartPressureLoop();
+                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver) {
+  if (k == 1) StartPressureLoop(carryOver);
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
@@ -120,6 +121,31 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
   if (passes > MaxIterations) {
     RunStatus = -4;
     return false;
+  }
+  return true;
+}
+
+// True when the legs' resistances depend on nothing but their flows between two flow passes:
+// constant fluid properties, no pipe carrying a settling slurry, and no junction whose loss
+// follows pressures, other pipes' flows or values updated pass by pass (tees, sprays, relief
+// valves, three-way valves, heat exchangers, general components).
+bool LegCostingFollowsFlowsOnly() {
+  constexpr std::int16_t kSettlingSlurryModel = 5;
+  if (COMPDATA::SysProps.PropertyVariation != 0) return false;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
+  }
+  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
+    switch (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType) {
+      case kTeeWye:
+      case kHeatExchanger:
+      case kSpray:
+      case kGeneralComponent:
+      case kReliefValve:
+      case kThreeWayValve:
+        return false;
+      default: break;
+    }
   }
   return true;
 }
@@ -255,6 +281,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     hasPumps = hasPumps || type == 17 || type == 18;
   }
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
+  // Control valves set their legs' flows from their neighbours' after each pass: those legs are
+  // costed afresh at the pass's start.
+  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly() && !ModelHasControlValve();
+  const float startRelaxation = FlowRelaxation;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
   ResetAppliedFlowRelaxation();
@@ -271,7 +301,12 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
       ++j;
-      CalcLegResistances(false);
+      // Passes after the first go on with the Newton flows of the last pressure loop, whose legs
+      // were costed at those flows after its last iteration, when nothing else the costing
+      // reads has moved since.
+      const bool carryOver = j > 1 && !hasPumps && costingFollowsFlowsOnly && FlowRelaxation >= startRelaxation &&
+                             LinearizedFlowsCarryOver();
+      if (!carryOver) CalcLegResistances(false);
       if (j == 1 && (graphPoint ? HasZeroFrictionLegs() : CheckZeroFrictionLegs())) {
         // Told to the user already; the run ends as a failure, never as converged.
         RunStatus = -5;
@@ -283,7 +318,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         std::int32_t k = 0;
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
-          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display)) {
+          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
             return;

@@ -94,6 +94,25 @@ bool FactoriseAndSolve(Cholesky& ldlt, const SparseMatrix& scaled, const std::ve
   return true;
 }
 
+// True when 'm' is the n x n compressed lower triangle of the given couplings (sorted, unique,
+// (col, row) with row > col) with the diagonal first in every column.
+bool SamePattern(const SparseMatrix& m, int n, const std::vector<int>& perColumn,
+                 const std::vector<std::pair<int, int>>& couplings) {
+  if (m.cols() != n || m.rows() != n || !m.isCompressed()) return false;
+  if (static_cast<std::size_t>(m.nonZeros()) != couplings.size() + static_cast<std::size_t>(n)) return false;
+  const int* outer = m.outerIndexPtr();
+  const int* inner = m.innerIndexPtr();
+  std::size_t next = 0;
+  for (int col = 0; col < n; ++col) {
+    int k = outer[col];
+    if (outer[col + 1] - k != perColumn[static_cast<std::size_t>(col)] || inner[k] != col) return false;
+    for (++k; k < outer[col + 1]; ++k, ++next) {
+      if (couplings[next].first != col || couplings[next].second != inner[k]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 struct MatrixLib::Impl {
@@ -130,9 +149,8 @@ void MatrixLib::BeginPattern(int n) {
   m.pendingCouplings.clear();
   m.size = 0;
   m.analysed = false;
-  m.lower = SparseMatrix();
-  m.scaled = SparseMatrix();
-  m.sign.clear();
+  // The matrices of the last pattern stay until AnalysePattern knows whether the new pattern is
+  // the same one, whose analysis is then kept.
 }
 
 bool MatrixLib::AddCoupling(int i, int j) {
@@ -157,6 +175,15 @@ bool MatrixLib::AnalysePattern() {
   // Build the compressed lower triangle directly: per column the diagonal, then the rows below.
   std::vector<int> perColumn(static_cast<std::size_t>(n), 1);
   for (const auto& [col, row] : m.pendingCouplings) ++perColumn[static_cast<std::size_t>(col)];
+  if (SamePattern(m.lower, n, perColumn, m.pendingCouplings)) {
+    // The structure is the one already analysed (the legs were rebuilt alike): its ordering and
+    // symbolic factorisation hold, only the values start again from 0.
+    m.pendingCouplings.clear();
+    std::fill(m.lower.valuePtr(), m.lower.valuePtr() + m.lower.nonZeros(), 0.0);
+    m.size = n;
+    m.analysed = true;
+    return true;
+  }
   SparseMatrix lower(n, n);
   lower.reserve(perColumn);
   std::size_t next = 0;

@@ -41,8 +41,9 @@ class MatrixLib {
   // Adds the coupling of unknowns i and j (either order; repeats are merged; i == j is ignored).
   // Returns false for an index outside 1..n; the pattern then cannot be analysed.
   bool AddCoupling(int i, int j);
-  // Builds the matrix of the pattern (all values 0) and analyses its structure. False when the
-  // pattern is empty or a coupling was out of range.
+  // Builds the matrix of the pattern (all values 0) and analyses its structure; a pattern equal
+  // to the last one analysed keeps that analysis. False when the pattern is empty or a coupling
+  // was out of range.
   bool AnalysePattern();
   bool HasPattern() const;
   // Number of unknowns of the analysed pattern (0 before one is analysed).

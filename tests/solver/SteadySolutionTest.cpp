@@ -94,6 +94,27 @@ class SteadySolutionTest : public NetworkFixture {
     }
     return 0.0;
   }
+
+  // Every pipe's drop on its own friction law at its flow, and every branch balanced to a
+  // millionth of pipe 1's flow.
+  static void ExpectEachPipeOnItsLawAndBalanced() {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = PipeAt(p);
+      const double q = pipe.OutputFlowPipe;
+      const double drop = JctAt(pipe.UpstreamJctIndex).OutputPressureStag - JctAt(pipe.DownstreamJctIndex).OutputPressureStag;
+      const double law = SOLVMOD::CalcPipeResistance(p, q) * q * std::fabs(q);
+      EXPECT_NEAR(drop, law, std::fabs(law) * 1e-5 + 1e-9) << "pipe " << pipe.Number();
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (JctAt(j).JctType != kBranch) continue;
+      double net = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
+        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+      }
+      EXPECT_NEAR(net, 0.0, std::fabs(PipeFlow(1)) * 1e-6) << "junction " << JctAt(j).Number();
+    }
+  }
 };
 
 TEST_F(SteadySolutionTest, OnePipeBetweenTwoPressuresUnderEachFrictionLaw) {
@@ -419,21 +440,51 @@ TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) 
     Solve(method);
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
     EXPECT_LE(SOLVMOD::TotalFlowIterations, 4);
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      const CPipe& pipe = PipeAt(p);
-      const double q = pipe.OutputFlowPipe;
-      const double drop = JctAt(pipe.UpstreamJctIndex).OutputPressureStag - JctAt(pipe.DownstreamJctIndex).OutputPressureStag;
-      const double law = SOLVMOD::CalcPipeResistance(p, q) * q * std::fabs(q);
-      EXPECT_NEAR(drop, law, std::fabs(law) * 1e-5 + 1e-9) << "pipe " << pipe.Number();
+    ExpectEachPipeOnItsLawAndBalanced();
+  }
+}
+
+// A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
+// program's own tolerances. Under the automatic relaxation the passes after the first go on from
+// the Newton flows and resistances of the last pressure loop: every pipe must still end on its
+// own law at its final flow, on the solution a fixed relaxation of 1 (each pass from the flows
+// the pressures give, each costed afresh) reaches.
+TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
+  constexpr int kSide = 8;
+  auto node = [](int r, int c) { return static_cast<std::int16_t>(10 + r * kSide + c); };
+  std::vector<double> automatic;
+  for (const std::int16_t relaxation : {0, 1}) {
+    SCOPED_TRACE(relaxation);
+    NetworkFixture::TearDown();
+    SetUp();
+    COMPDATA::SolutionControl.RelaxationType = relaxation;
+    // The program's own tolerances: relative changes of 1E-4 in pressure and in flow.
+    COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+    Pressure(1, 60.0);
+    Pressure(2, 14.7);
+    for (int r = 0; r < kSide; ++r) {
+      for (int c = 0; c < kSide; ++c) Jct(kBranch, node(r, c));
     }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      if (JctAt(j).JctType != kBranch) continue;
-      double net = 0.0;
-      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
-        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+    std::int16_t pipe = 1;
+    Line(pipe++, 1, node(0, 0), 1.0, 100.0, 130.0f, 3);
+    Line(pipe++, node(kSide - 1, kSide - 1), 2, 1.0, 100.0, 130.0f, 3);
+    for (int r = 0; r < kSide; ++r) {
+      for (int c = 0; c < kSide; ++c) {
+        if (c + 1 < kSide) Line(pipe++, node(r, c), node(r, c + 1), 0.5, 200.0 + 10.0 * r, 130.0f, 3);
+        if (r + 1 < kSide) Line(pipe++, node(r, c), node(r + 1, c), 0.5, 250.0 + 5.0 * c, 130.0f, 3);
       }
-      EXPECT_NEAR(net, 0.0, std::fabs(PipeFlow(1)) * 1e-6) << "junction " << JctAt(j).Number();
+    }
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ExpectEachPipeOnItsLawAndBalanced();
+    if (relaxation == 0) {
+      EXPECT_LE(SOLVMOD::TotalFlowIterations, 4);
+      for (std::int16_t n = 1; n < pipe; ++n) automatic.push_back(PipeFlow(n));
+    } else {
+      for (std::int16_t n = 1; n < pipe; ++n) {
+        EXPECT_NEAR(PipeFlow(n), automatic[static_cast<std::size_t>(n - 1)], std::fabs(PipeFlow(1)) * 1e-4) << n;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,61 @@ TEST(MatrixLib, SolvesAPressureMatrixAndRefactorisesOnTheSamePattern) {
   b = {0.0, -2.0, -1.0, -2.0};
   ASSERT_TRUE(lib.Solve(b));
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(b[i], 1.0, 1e-12);
+}
+
+TEST(MatrixLib, EachNewPatternSolvesWhetherItRepeatsTheLastOneOrNot) {
+  // One library through a run of patterns, as the legs are rebuilt solution after solution: a
+  // repeat of the last pattern (in any order of couplings) keeps its analysis, any other is
+  // analysed anew. Each system has a diagonal of -4 and couplings of 1, and the solution 1..n.
+  struct Case {
+    const char* what;
+    int n;
+    std::vector<std::pair<int, int>> couplings;
+    std::size_t stored;
+  };
+  const Case cases[] = {
+      {"chain", 3, {{1, 2}, {2, 3}}, 5},
+      {"same chain", 3, {{1, 2}, {2, 3}}, 5},
+      {"same entry count, other couplings", 3, {{1, 3}, {2, 3}}, 5},
+      {"chain again, couplings reversed and repeated", 3, {{3, 2}, {2, 1}, {1, 2}}, 5},
+      {"one more unknown", 4, {{1, 2}, {2, 3}, {3, 4}}, 7},
+      {"one coupling fewer", 4, {{1, 2}, {3, 4}}, 6},
+      {"a star", 4, {{1, 2}, {1, 3}, {1, 4}}, 7},
+  };
+  MatrixLib lib;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib.BeginPattern(c.n);
+    EXPECT_FALSE(lib.HasPattern());
+    for (const auto& [i, j] : c.couplings) ASSERT_TRUE(lib.AddCoupling(i, j));
+    ASSERT_TRUE(lib.AnalysePattern());
+    EXPECT_EQ(lib.Size(), c.n);
+    EXPECT_EQ(lib.StoredEntries(), c.stored);
+    lib.ClearValues();
+    std::vector<double> b(static_cast<std::size_t>(c.n) + 1, 0.0);
+    for (int i = 1; i <= c.n; ++i) {
+      ASSERT_TRUE(lib.AddToDiagonal(i, -4.0));
+      b[static_cast<std::size_t>(i)] = -4.0 * i;
+    }
+    for (const auto& [i, j] : c.couplings) {
+      if (lib.Entry(i, j) != 0.0) continue;  // a repeated coupling counts once
+      ASSERT_TRUE(lib.AddToCoupling(i, j, 1.0));
+      b[static_cast<std::size_t>(i)] += j;
+      b[static_cast<std::size_t>(j)] += i;
+    }
+    ASSERT_TRUE(lib.Solve(b));
+    for (int i = 1; i <= c.n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], i, 1e-12);
+  }
+  // A pattern that cannot be analysed leaves none in force; the next good one solves.
+  lib.BeginPattern(3);
+  EXPECT_FALSE(lib.AddCoupling(1, 4));
+  EXPECT_FALSE(lib.AnalysePattern());
+  EXPECT_FALSE(lib.HasPattern());
+  AnalyseChain(lib, 3);
+  AssembleChain(lib, 3, -2.0, 1.0);
+  std::vector<double> b{0.0, 0.0, 0.0, -4.0};
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_NEAR(b[3], 3.0, 1e-12);
 }
 
 TEST(MatrixLib, RowWithoutTermsKeepsItsUnitDiagonal) {
