@@ -354,6 +354,15 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
     VisualForm* report = main->VisualReportWindow();
     ASSERT_NE(report, nullptr);
+    // The report is drawn with the results, brought forward as the active window.
+    EXPECT_TRUE(report->ContentExists());
+    EXPECT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 1);
+    EXPECT_EQ(main->PrimaryWindowActive, CMainWindow::kVisualReportWindow);
+    {
+      std::string shown;
+      for (const std::string& t : ReportTexts()) shown += "|" + t;
+      EXPECT_TRUE(ReportHas(ReportTexts(), CommonStrings::TrimBlanks(GLOBAL::PipeList[1]->LabelText))) << shown;
+    }
     for (const std::string& text : ReportTexts()) {
       EXPECT_EQ(text.find(" None"), std::string::npos) << text;
       EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
