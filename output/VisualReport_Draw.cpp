@@ -23,6 +23,7 @@
 #include "output/OUTPUT.h"
 #include "output/VisualReport.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/SegmentClip.h"
 #include "platform/ui/Values.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
@@ -222,23 +223,10 @@ double NetworkAndBlocksBottom(const std::vector<VisualReportPiece>& pieces, cons
   return bottom;
 }
 
-// Whether the segment from (x1, y1) to (x2, y2) runs through the box (clipped to it).
+// Whether the segment from (x1, y1) to (x2, y2) runs through the box.
 bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double width, double height) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x1 - left, left + width - x1, y1 - top, top + height - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 > t1) return false;
-  }
-  return true;
+  ui::Point a{x1, y1}, b{x2, y2};
+  return ui::ClipSegment(ui::Rect{left, top, width, height}, a, b);
 }
 
 // What a new text block should keep clear of: pipe segments, junction icons and the blocks
