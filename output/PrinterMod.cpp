@@ -928,7 +928,7 @@ void PrintOrPreview(bool showDialog) {
     PrinterForm& preview = PrinterForm::Open(*ui::CurrentBackend());
     preview.ShowDocument(built);
     if (CMainWindow* main = CMainWindow::Current()) main->hide();
-    preview.show(ui::Modeless);
+    preview.ShowInMainWindowPlace();
     return;
   }
 

@@ -41,6 +41,11 @@ std::string GetJctVRInputUnits(std::int16_t object, std::int16_t paramId);
 std::vector<std::string> BuildJctVRText(std::int16_t jctIndex, std::int32_t step, ui::Canvas* measure = nullptr);
 std::vector<std::string> BuildPipeVRText(std::int16_t pipeIndex, std::int32_t step, ui::Canvas* measure = nullptr,
                                          float scale = 1.0f);
+// The places an object's text block (a junction index or a negative pipe index; its lines
+// measured on the canvas) may take, as the offsets its VRLabelX and VRLabelY keep: its first place
+// by the label rules first, then the others around the object.
+std::vector<ui::Point> VRTextBlockPlaces(std::int16_t object, const std::vector<std::string>& lines, ui::Canvas* measure,
+                                         float scale = 1.0f);
 // Numbers the objects' movable text blocks: pipes first, then junctions, up to MaxVRImages;
 // objects past the limit get index 0 (no text shown), objects without text -1. Returns the
 // number of shown objects (those with any display switch).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "output/OUTPUT.h"
 #include "output/VisualReport.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/SegmentClip.h"
+#include "platform/ui/Values.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -219,6 +223,160 @@ double NetworkAndBlocksBottom(const std::vector<VisualReportPiece>& pieces, cons
   return bottom;
 }
 
+// Whether the segment from (x1, y1) to (x2, y2) runs through the box.
+bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double width, double height) {
+  ui::Point a{x1, y1}, b{x2, y2};
+  return ui::ClipSegment(ui::Rect{left, top, width, height}, a, b);
+}
+
+// What a new text block should keep clear of: pipe segments, junction icons and the blocks
+// placed so far, kept in square cells so that a block is tried only against its neighbours.
+class ReportObstacles {
+ public:
+  explicit ReportObstacles(double cell) : cell_(cell) {}
+  void AddSegment(double x1, double y1, double x2, double y2, double halfWidth) {
+    Add({x1, y1, x2, y2, halfWidth, true});
+  }
+  void AddBox(double left, double top, double width, double height) { Add({left, top, width, height, 0, false}); }
+  // How many obstacles the box crosses.
+  int Crossings(double left, double top, double width, double height) {
+    ++stamp_;
+    int n = 0;
+    ForCells(left, top, left + width, top + height, [&](std::vector<std::size_t>& cell) {
+      for (const std::size_t i : cell) {
+        if (seen_[i] == stamp_) continue;
+        seen_[i] = stamp_;
+        const Item& o = items_[i];
+        if (o.segment ? SegmentCrossesBox(o.a, o.b, o.c, o.d, left - o.half, top - o.half, width + 2 * o.half,
+                                          height + 2 * o.half)
+                      : Overlap(left, top, width, height, o.a, o.b, o.c, o.d))
+          ++n;
+      }
+    });
+    return n;
+  }
+
+ private:
+  struct Item {
+    double a, b, c, d, half;
+    bool segment;
+  };
+  void Add(const Item& item) {
+    items_.push_back(item);
+    seen_.push_back(0);
+    const std::size_t index = items_.size() - 1;
+    if (item.segment)
+      ForCells(std::min(item.a, item.c) - item.half, std::min(item.b, item.d) - item.half, std::max(item.a, item.c) + item.half,
+               std::max(item.b, item.d) + item.half, [&](std::vector<std::size_t>& cell) { cell.push_back(index); });
+    else
+      ForCells(item.a, item.b, item.a + item.c, item.b + item.d, [&](std::vector<std::size_t>& cell) { cell.push_back(index); });
+  }
+  template <class F>
+  void ForCells(double x1, double y1, double x2, double y2, F&& f) {
+    // Drawings reach a few hundred thousand units at most; the clamp keeps a stray coordinate
+    // from asking for billions of cells.
+    const auto index = [&](double v) { return static_cast<long long>(std::floor(std::clamp(v, -1e7, 1e7) / cell_)); };
+    const long long cx1 = index(x1), cx2 = index(x2), cy1 = index(y1), cy2 = index(y2);
+    for (long long cx = cx1; cx <= cx2; ++cx)
+      for (long long cy = cy1; cy <= cy2; ++cy) f(cells_[{cx, cy}]);
+  }
+  double cell_;
+  std::vector<Item> items_;
+  std::vector<unsigned> seen_;
+  unsigned stamp_ = 0;
+  std::map<std::pair<long long, long long>, std::vector<std::size_t>> cells_;
+};
+
+void MeasureBlock(const ui::Canvas& c, const std::vector<std::string>& lines, double& width, double& height) {
+  width = height = 0;
+  for (const std::string& line : lines) {
+    width = std::max(width, c.textWidth(line));
+    height += c.textHeight(line);
+  }
+}
+
+// Gives every text block that has no place yet the first of its allowed places that crosses no
+// pipe, junction icon or other text block; where every place crosses something, the one that
+// crosses least. Blocks that have a place (dragged, or placed before) keep it and are kept clear of.
+template <class PipeDrawn, class PipeText, class JctText>
+void PlaceNewTextBlocks(ui::Canvas& c, const VisualReportView& view, int pipeWidth, PipeDrawn pipeDrawn, PipeText pipeText,
+                        JctText jctText) {
+  std::vector<std::int16_t> objects, unplaced;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (const CPipe* p = WORKMOD::PipeAt(i); p && pipeText(*p)) {
+      objects.push_back(static_cast<std::int16_t>(-i));
+      if (p->VRLabelX <= -999990.0f) unplaced.push_back(static_cast<std::int16_t>(-i));
+    }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (const CJctCommon* j = WORKMOD::JctAt(i); j && jctText(*j)) {
+      objects.push_back(i);
+      if (j->VRLabelX <= -999990.0f) unplaced.push_back(i);
+    }
+  if (unplaced.empty()) return;
+  const double pixel = std::fabs(c.fromTwips(ui::kTwipsPerPixel, 0).x - c.fromTwips(0, 0).x);
+  ReportObstacles obstacles(std::max(1.0, 16 * c.textHeight("A")));
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (!p || !pipeDrawn(*p)) continue;
+    for (std::int16_t v = 1; v < p->NumVerticies(); ++v)
+      obstacles.AddSegment(p->Xwksp(v), p->Ywksp(v), p->Xwksp(static_cast<std::int16_t>(v + 1)),
+                           p->Ywksp(static_cast<std::int16_t>(v + 1)), pixel * (pipeWidth / 2.0 + 1));
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0 || (view.selectedOnly && !j->Selected)) continue;
+    obstacles.AddBox(j->ImageLeft(), j->ImageTop(), j->JctIconSize(), j->JctIconSize());
+  }
+  const auto linesOf = [&](std::int16_t object) {
+    return object < 0 ? BuildPipeVRText(static_cast<std::int16_t>(-object), view.step, &c) : BuildJctVRText(object, view.step, &c);
+  };
+  const auto offsetsOf = [](std::int16_t object) -> std::pair<float*, float*> {
+    if (object < 0) {
+      CPipe* p = WORKMOD::PipeAt(static_cast<std::int16_t>(-object));
+      return {&p->VRLabelX, &p->VRLabelY};
+    }
+    CJctCommon* j = WORKMOD::JctAt(object);
+    return {&j->VRLabelX, &j->VRLabelY};
+  };
+  const auto anchorOf = [](std::int16_t object) -> ui::Point {
+    if (object < 0) {
+      const CPipe* p = WORKMOD::PipeAt(static_cast<std::int16_t>(-object));
+      return {p->XCenter(), p->YCenter()};
+    }
+    const CJctCommon* j = WORKMOD::JctAt(object);
+    return {j->ImageLeft(), j->ImageTop()};
+  };
+  double width = 0, height = 0;
+  for (const std::int16_t object : objects) {
+    if (std::find(unplaced.begin(), unplaced.end(), object) != unplaced.end()) continue;
+    MeasureBlock(c, linesOf(object), width, height);
+    const ui::Point at = anchorOf(object);
+    const auto [dx, dy] = offsetsOf(object);
+    if (width > 0) obstacles.AddBox(at.x + *dx, at.y + *dy, width, height);
+  }
+  for (const std::int16_t object : unplaced) {
+    const std::vector<std::string> lines = linesOf(object);  // places the block by the label rules
+    if (lines.empty()) continue;
+    MeasureBlock(c, lines, width, height);
+    const ui::Point at = anchorOf(object);
+    const std::vector<ui::Point> places = VRTextBlockPlaces(object, lines, &c);
+    std::size_t best = 0;
+    int fewest = -1;
+    for (std::size_t k = 0; k < places.size() && fewest != 0; ++k) {
+      const double left = at.x + places[k].x, top = at.y + places[k].y;
+      if (k > 0 && (left < 0 || top < 0)) continue;  // off the picture's top or left
+      const int n = obstacles.Crossings(left, top, width, height);
+      if (fewest < 0 || n < fewest) fewest = n, best = k;
+    }
+    if (best < places.size()) {
+      const auto [x, y] = offsetsOf(object);
+      *x = static_cast<float>(places[best].x);
+      *y = static_cast<float>(places[best].y);
+      obstacles.AddBox(at.x + *x, at.y + *y, width, height);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const VisualReportView& view) {
@@ -234,10 +392,13 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   // Pipes.
   const int thickness = std::max<int>(1, static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom));
   const bool mapColours = !view.printing || (r.ColorMapOptions & 8) == 0;
+  const auto pipeDrawn = [&](const CPipe& p) {
+    return p.NumVerticies() >= 2 && (PipeLineShownOnVR(p) || (view.printing && view.printHidden)) &&
+           (!view.selectedOnly || p.Selected);
+  };
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     const CPipe* p = WORKMOD::PipeAt(i);
-    if (!p || p->NumVerticies() < 2 || (!PipeLineShownOnVR(*p) && !(view.printing && view.printHidden))) continue;
-    if (view.selectedOnly && !p->Selected) continue;
+    if (!p || !pipeDrawn(*p)) continue;
     std::int32_t colour = mapColours && (r.ColorMapOptions & 1) != 0 ? GetPipeColorMapColor(i, view.step)
                           : p->PipeColor >= 0                         ? p->PipeColor
                                                                       : ws.PipeColor;
@@ -307,18 +468,22 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     }
     pieces.push_back({4, object, x, y, width, c.currentY - y});
   };
+  const auto pipeText = [&](const CPipe& p) {
+    return p.VRIndex >= 1 && (!view.printing || view.printHidden || PipeLineShownOnVR(p)) && (!view.selectedOnly || p.Selected);
+  };
+  const auto jctText = [&](const CJctCommon& j) { return j.VRIndex >= 1 && (!view.selectedOnly || j.Selected); };
+  PlaceNewTextBlocks(c, view, thickness, pipeDrawn, pipeText, jctText);
   const bool colourLabels = mapColours && (r.ColorMapOptions & 2) != 0;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     CPipe* p = WORKMOD::PipeAt(i);
-    if (!p || p->VRIndex < 1 || (view.printing && !view.printHidden && !PipeLineShownOnVR(*p))) continue;
-    if (view.selectedOnly && !p->Selected) continue;
+    if (!p || !pipeText(*p)) continue;
     const std::vector<std::string> lines = BuildPipeVRText(i, view.step, &c);
     printBlock(lines, p->AbsoluteLabelX_VR(), p->AbsoluteLabelY_VR(),
                colourLabels ? GetPipeColorMapColor(i, view.step) : ws.LabelColor, static_cast<std::int16_t>(-i));
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     CJctCommon* j = WORKMOD::JctAt(i);
-    if (!j || j->VRIndex < 1 || (view.selectedOnly && !j->Selected)) continue;
+    if (!j || !jctText(*j)) continue;
     const std::vector<std::string> lines = BuildJctVRText(i, view.step, &c);
     printBlock(lines, j->AbsoluteLabelX_VR(), j->AbsoluteLabelY_VR(), ws.JctLabelColor, i);
   }

@@ -23,6 +23,7 @@
 #include "output/VisualReport.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "platform/ui/Values.h"
 
 namespace GRAPHICS {
 
@@ -150,18 +151,10 @@ float WidestLine(ui::Canvas* c, const std::vector<std::string>& lines) {
   return static_cast<float>(w);
 }
 
-void PlaceJctBlock(CJctCommon& j, const std::vector<std::string>& lines, ui::Canvas* c) {
-  if (j.VRLabelX > -999990.0f) return;
-  const float th = TextHeight(c);
-  const float h = static_cast<float>(lines.size()) * th;
-  const float w = WidestLine(c, lines);
-  const float lx = j.LabelX, ly = j.LabelY;
-  if (!j.WSLabelDefaultLocation) {
-    j.VRLabelX = lx;
-    j.VRLabelY = ly;
-    return;
-  }
-  float lw = 0, e = 0;
+// Junction label widths and line counts by what the label shows: lw and e.
+void JctLabelSize(const CJctCommon& j, ui::Canvas* c, float& lw, float& e) {
+  lw = 0;
+  e = 0;
   switch (j.ShowNameNum) {
     case 1: lw = c ? static_cast<float>(c->textWidth(j.JctLabelText())) : 0; e = 1; break;
     case 2: lw = WidestLine(c, {j.FirstNameLine, j.SecondNameLine}); e = 1; break;
@@ -171,8 +164,13 @@ void PlaceJctBlock(CJctCommon& j, const std::vector<std::string>& lines, ui::Can
       break;
     default: break;
   }
+}
+
+// A junction block of width w and height h aligned on its label at (lx, ly) of width lw and e
+// lines as the label location setting aligns it.
+ui::Point JctBlockOnLabel(float lx, float ly, float lw, float e, float th, float w, float h, int setting) {
   float x = lx, y = ly;
-  switch (COMPDATA::WorkspacePrefs.JunctionLabelLocation) {
+  switch (setting) {
     case 0: x = lx + lw / 2 - w / 2; y = ly + e * th - h; break;
     case 1: y = ly + e * th - h; break;
     case 2: y = ly + e * th / 2 - h / 2; break;
@@ -183,19 +181,48 @@ void PlaceJctBlock(CJctCommon& j, const std::vector<std::string>& lines, ui::Can
     case 7: x = lx + lw - w; y = ly + e * th - h; break;
     default: break;
   }
-  j.VRLabelX = x;
-  j.VRLabelY = y;
+  return {x, y};
 }
 
-void PlacePipeBlock(CPipe& p, const std::vector<std::string>& lines, ui::Canvas* c, float scale) {
-  if (p.VRLabelX > -999990.0f || p.NumVerticies() < 2) return;
+// Where the Workspace puts a junction's label at its default location for a label location
+// setting, relative to the icon: above, above right, right, below right, below, below left, left
+// and above left of it.
+ui::Point JctLabelAtSetting(float iconSize, float lw, float lh, int setting) {
+  const float a = iconSize, p = static_cast<float>(ui::kTwipsPerPixel);
+  switch (setting) {
+    case 0: return {a / 2 - lw / 2, -lh - 4 * p};
+    case 1: return {0.75f * a, -lh - 4 * p};
+    case 2: return {a + 3 * p, a / 2 - lh / 2};
+    case 3: return {0.75f * a, a + 3 * p};
+    case 4: return {a / 2 - lw / 2, a + 3 * p};
+    case 5: return {0.25f * a - lw, a + 3 * p};
+    case 6: return {-lw - 3 * p, a / 2 - lh / 2};
+    case 7: return {0.25f * a - lw, -lh - 4 * p};
+    default: return {0, 0};
+  }
+}
+
+ui::Point JctBlockDefaultPlace(const CJctCommon& j, const std::vector<std::string>& lines, ui::Canvas* c) {
+  if (!j.WSLabelDefaultLocation) return {j.LabelX, j.LabelY};
+  const float th = TextHeight(c);
+  float lw = 0, e = 0;
+  JctLabelSize(j, c, lw, e);
+  return JctBlockOnLabel(j.LabelX, j.LabelY, lw, e, th, WidestLine(c, lines), static_cast<float>(lines.size()) * th,
+                         COMPDATA::WorkspacePrefs.JunctionLabelLocation);
+}
+
+void PlaceJctBlock(CJctCommon& j, const std::vector<std::string>& lines, ui::Canvas* c) {
+  if (j.VRLabelX > -999990.0f) return;
+  const ui::Point at = JctBlockDefaultPlace(j, lines, c);
+  j.VRLabelX = static_cast<float>(at.x);
+  j.VRLabelY = static_cast<float>(at.y);
+}
+
+ui::Point PipeBlockDefaultPlace(const CPipe& p, const std::vector<std::string>& lines, ui::Canvas* c, float scale) {
   const float h = static_cast<float>(lines.size()) * TextHeight(c) * scale;
   const float w = WidestLine(c, lines) * scale;
-  if (p.NumVerticies() >= 3) {
-    p.VRLabelX = std::max(0.0f, p.AbsoluteLabelX()) - p.XCenter();
-    p.VRLabelY = std::max(0.0f, p.AbsoluteLabelY()) - p.YCenter();
-    return;
-  }
+  if (p.NumVerticies() >= 3)
+    return {std::max(0.0f, p.AbsoluteLabelX()) - p.XCenter(), std::max(0.0f, p.AbsoluteLabelY()) - p.YCenter()};
   const float x1 = p.Xwksp(1), y1 = p.Ywksp(1), x2 = p.XEnd(), y2 = p.Ywksp(p.NumVerticies());
   const float dx = x2 - x1, dy = y2 - y1;
   const float theta = dy == 0 ? 0.0f : dx == 0 ? 0.7853982f : std::atan(std::fabs(dy / dx));
@@ -218,8 +245,14 @@ void PlacePipeBlock(CPipe& p, const std::vector<std::string>& lines, ui::Canvas*
   if (rightAbove && c) labelLeft += static_cast<float>(c->textWidth(p.LabelText)) * scale / 2;
   const float left = std::max(0.0f, labelLeft + offsetX);
   const float top = std::max(0.0f, labelBottom - h - lift);
-  p.VRLabelX = left - p.XCenter();
-  p.VRLabelY = top - p.YCenter();
+  return {left - p.XCenter(), top - p.YCenter()};
+}
+
+void PlacePipeBlock(CPipe& p, const std::vector<std::string>& lines, ui::Canvas* c, float scale) {
+  if (p.VRLabelX > -999990.0f || p.NumVerticies() < 2) return;
+  const ui::Point at = PipeBlockDefaultPlace(p, lines, c, scale);
+  p.VRLabelX = static_cast<float>(at.x);
+  p.VRLabelY = static_cast<float>(at.y);
 }
 
 }  // namespace
@@ -403,6 +436,55 @@ std::vector<std::string> BuildPipeVRText(std::int16_t pipeIndex, std::int32_t st
   }
   if (!lines.empty()) PlacePipeBlock(*p, lines, measure, scale);
   return lines;
+}
+
+std::vector<ui::Point> VRTextBlockPlaces(std::int16_t object, const std::vector<std::string>& lines, ui::Canvas* measure,
+                                         float scale) {
+  std::vector<ui::Point> places;
+  if (lines.empty()) return places;
+  if (object > 0) {
+    const CJctCommon* j = JctOf(object);
+    if (!j) return places;
+    places.push_back(JctBlockDefaultPlace(*j, lines, measure));
+    // A label the user moved keeps the block where the label is.
+    if (!j->WSLabelDefaultLocation) return places;
+    const float th = TextHeight(measure);
+    float lw = 0, e = 0;
+    JctLabelSize(*j, measure, lw, e);
+    const float w = WidestLine(measure, lines), h = static_cast<float>(lines.size()) * th;
+    for (int setting = 0; setting <= 7; ++setting) {
+      if (setting == COMPDATA::WorkspacePrefs.JunctionLabelLocation) continue;
+      const ui::Point label = JctLabelAtSetting(j->JctIconSize(), lw, e * th, setting);
+      places.push_back(JctBlockOnLabel(static_cast<float>(label.x), static_cast<float>(label.y), lw, e, th, w, h, setting));
+    }
+    return places;
+  }
+  const CPipe* p = PipeOf(static_cast<std::int16_t>(-object));
+  if (!p || p->NumVerticies() < 2) return places;
+  places.push_back(PipeBlockDefaultPlace(*p, lines, measure, scale));
+  // Then beside the pipe: above, below, right and left of the middle of each segment, the
+  // middle segment first, and of its quarter points; then the corners.
+  const double w = WidestLine(measure, lines) * scale, h = static_cast<double>(lines.size()) * TextHeight(measure) * scale;
+  const double gap = 4 * ui::kTwipsPerPixel * scale;
+  const std::int16_t segments = static_cast<std::int16_t>(p->NumVerticies() - 1);
+  std::vector<std::int16_t> order;
+  const std::int16_t middle = static_cast<std::int16_t>((segments + 1) / 2);
+  order.push_back(middle);
+  for (std::int16_t d = 1; d < segments; ++d) {
+    if (middle + d <= segments) order.push_back(static_cast<std::int16_t>(middle + d));
+    if (middle - d >= 1) order.push_back(static_cast<std::int16_t>(middle - d));
+  }
+  const double cx = p->XCenter(), cy = p->YCenter();
+  for (const double t : {0.5, 0.25, 0.75})
+    for (const std::int16_t s : order) {
+      const double x = p->Xwksp(s) + t * (p->Xwksp(static_cast<std::int16_t>(s + 1)) - p->Xwksp(s));
+      const double y = p->Ywksp(s) + t * (p->Ywksp(static_cast<std::int16_t>(s + 1)) - p->Ywksp(s));
+      const ui::Point around[] = {{x - w / 2, y - gap - h}, {x - w / 2, y + gap},     {x + gap, y - h / 2},
+                                  {x - gap - w, y - h / 2}, {x + gap, y - gap - h},   {x - gap - w, y - gap - h},
+                                  {x + gap, y + gap},       {x - gap - w, y + gap}};
+      for (const ui::Point& at : around) places.push_back({at.x - cx, at.y - cy});
+    }
+  return places;
 }
 
 std::int32_t LoadVRObjectTexts() {

@@ -2,6 +2,8 @@
 # Installs the build dependencies with apt, only what is missing. Safe to run again.
 #   scripts/setup.sh        the build dependencies
 #   scripts/setup.sh peer   also Node.js, for the side-by-side solver benchmark (scripts/bench.sh)
+#   scripts/setup.sh desktop   also a virtual screen with a window manager and a screen picture
+#                              tool, for looking at the windows (scripts/desktop.sh)
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,9 @@ packages=(
 if [ "${1:-}" = peer ]; then
   packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "${1:-}" = desktop ]; then
+  packages+=(xvfb openbox scrot xdotool)
 fi
 
 missing=()

@@ -51,6 +51,9 @@ class CRunHost {
                            std::int32_t& /*timeStep*/) {}
   // Lays the Output window out for its view choice.
   virtual void ArrangeOutputWindow() {}
+  // The progress window's View Visual Report: the report is drawn with the run's results (built
+  // when it has no content), restored when minimized.
+  virtual void ShowResultsOnVisualReport() {}
   // Prints the output or writes it to a file as the output control asks (batch runs: as the
   // batch options ask).
   virtual void SendOutputAfterRun() {}

@@ -317,9 +317,10 @@ void IterateForm::OnViewVisualReport() {
   Paused = false;
   hide();
   SOLVMOD::ResultsFromArchive = false;
-  // The output is filled as for View Output; the visual report window is not part of this
-  // program yet, so nothing more is drawn.
+  // The output is filled as for View Output, then the report is drawn with the results; the run
+  // brings the report window forward once this window has closed.
   ViewRunResults();
+  SOLVMOD::RunHost().ShowResultsOnVisualReport();
   UseTimer = false;
 }
 

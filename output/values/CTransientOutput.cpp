@@ -23,6 +23,7 @@
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "output/windows/VisualForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/CRunHost.h"
 #include "solver/SOLVMOD.h"
@@ -810,6 +811,7 @@ class OutputRunHost : public CRunHost {
     SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
   }
   void ArrangeOutputWindow() override { OUTPUT::ArrangeOutputWindow(); }
+  void ShowResultsOnVisualReport() override { GRAPHICS::ShowRunResultsOnVisualReport(); }
   void SendOutputAfterRun() override { SOLVMOD::SendOutputAfterRun(); }
   void SendBatchOutputAfterRun() override { SOLVMOD::SendBatchOutputAfterRun(); }
   bool WriteTextReport(const std::string& path, const std::string& delimiter, const std::string& qualifier,

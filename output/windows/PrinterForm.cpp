@@ -76,12 +76,13 @@ PrinterForm::PrinterForm(ui::Backend& backend) : Form(backend, "PrinterForm", GL
   }));
 
   Load = [this] {
-    CMainWindow* main = CMainWindow::Current();
-    if (main) {
-      move(main->left(), main->top(), main->width(), main->height());
-      setWindowState(main->windowState() == ui::WindowState::Maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
-    }
+    TakeMainWindowPlace();
     vsPrinter.setZoom(100);
+  };
+  // "Fit to Screen" fits the page to the preview as it is now, after the window system has
+  // given the window its size.
+  Resize = [this] {
+    if (CMB_Zoom.listIndex() == 0 && vsPrinter.document.pageCount() > 0) ApplyZoomChoice();
   };
   Activate = [this] {
     if (BTN_Print.enabled() && BTN_Print.visible()) BTN_Print.setFocus();
@@ -110,6 +111,20 @@ PrinterForm::PrinterForm(ui::Backend& backend) : Form(backend, "PrinterForm", GL
   BTN_PageSetup.Click = [this] { OnSetup(true); };
   BTN_Setup.Click = [this] { OnSetup(false); };
   BTN_Close.Click = [this] { ClosePreview(); };
+}
+
+void PrinterForm::TakeMainWindowPlace() {
+  CMainWindow* main = CMainWindow::Current();
+  if (!main) return;
+  move(main->left(), main->top(), main->width(), main->height());
+  setWindowState(main->windowState() == ui::WindowState::Maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
+}
+
+void PrinterForm::ShowInMainWindowPlace() {
+  show(ui::Modeless);
+  // Shown for the first time, a window takes the size of its contents: the preview takes the
+  // main window's place again, so that the main window comes back where it was when it closes.
+  TakeMainWindowPlace();
 }
 
 void PrinterForm::ShowDocument(const ui::PrintDocument& doc) {
@@ -287,7 +302,10 @@ void PrinterForm::ClosePreview() {
       main->setWindowState(ui::WindowState::Maximized);
     } else if (windowState() == ui::WindowState::Normal) {
       main->setWindowState(ui::WindowState::Normal);
-      main->move(left(), top(), width(), height());
+      // Moved again to the place it has, a window would move by its frame under some window
+      // managers: the main window moves only where the preview was moved or sized.
+      if (left() != main->left() || top() != main->top() || width() != main->width() || height() != main->height())
+        main->move(left(), top(), width(), height());
     }
   }
   PrinterFormShowMain();

@@ -48,6 +48,9 @@ class PrinterForm : public ui::Form {
   // Closes the preview and destroys every preview window kept (the main window ends).
   static void DiscardAll();
 
+  // Shows the preview in the main window's place (its position, size and state) while the main
+  // window is hidden.
+  void ShowInMainWindowPlace();
   // Shows a built document: "Fit to Screen" chosen, the first page shown.
   void ShowDocument(const ui::PrintDocument& doc);
   // "Fit to Screen" (entry 0) or a percentage entry of the zoom list into the engine.
@@ -62,6 +65,7 @@ class PrinterForm : public ui::Form {
   void ClosePreview();
 
  private:
+  void TakeMainWindowPlace();
   void OnZoomButton(int index);
   void OnPageButton(int index);
   void OnSetup(bool pageSetup);

@@ -631,6 +631,21 @@ void RefreshVisualReportOutput() {
   BuildVisualReport(true, ExtendedTime() ? 0 : -1);
 }
 
+void ShowRunResultsOnVisualReport() {
+  VisualForm* w = VisualForm::Instance();
+  if (!w) return;
+  VisualReportPrefsData& r = VisualReportPrefs;
+  if (r.DisplayMode != 1) {
+    ClearVisualReport(true);
+    r.DisplayMode = 1;
+  }
+  const std::int16_t autoRefresh = r.AutoRefresh;
+  r.AutoRefresh = -1;
+  if (w->windowState() == ui::WindowState::Minimized) w->setWindowState(ui::WindowState::Normal);
+  RefreshVisualReportOutput();
+  r.AutoRefresh = autoRefresh;
+}
+
 void ClearVisualReport(bool keepMode) {
   VisualForm* w = VisualForm::Instance();
   if (!keepMode) VisualReportPrefs.DisplayMode = -1;

@@ -119,6 +119,10 @@ void VisualReportToolCommand(ui::Backend& backend, int toolId);
 void DrawVisualReport(std::int32_t step = -1);
 // Builds the report after a run when the window has no content yet.
 void RefreshVisualReportOutput();
+// The progress window's View Visual Report: the report is marked to show results, refreshed with
+// its automatic refresh switched on for the while (so it is built when it has no content), and
+// restored when minimized.
+void ShowRunResultsOnVisualReport();
 // Empties the report: no content, no text blocks, display mode -1 (kept with keepMode).
 void ClearVisualReport(bool keepMode = false);
 // Edit Delete on the report: deletes the selected report annotation; a workspace annotation is

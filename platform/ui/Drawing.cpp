@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/SegmentClip.h"
 
 namespace ui {
 
@@ -599,13 +600,6 @@ std::vector<Color> GraphSeriesColors(const GraphModel& g) {
   return out;
 }
 
-namespace {
-Point Map(const Rect& plot, std::pair<double, double> xr, std::pair<double, double> yr, double x, double y) {
-  return {plot.left + (x - xr.first) / (xr.second - xr.first) * plot.width,
-          plot.top + plot.height - (y - yr.first) / (yr.second - yr.first) * plot.height};
-}
-
-// The part of the segment a-b inside the rectangle (false when none of it is).
 bool ClipSegment(const Rect& r, Point& a, Point& b) {
   double t0 = 0, t1 = 1;
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -625,6 +619,12 @@ bool ClipSegment(const Rect& r, Point& a, Point& b) {
   a = {a0.x + t0 * dx, a0.y + t0 * dy};
   b = {a0.x + t1 * dx, a0.y + t1 * dy};
   return true;
+}
+
+namespace {
+Point Map(const Rect& plot, std::pair<double, double> xr, std::pair<double, double> yr, double x, double y) {
+  return {plot.left + (x - xr.first) / (xr.second - xr.first) * plot.width,
+          plot.top + plot.height - (y - yr.first) / (yr.second - yr.first) * plot.height};
 }
 
 void Curve(const GraphSeries& s, Color color, const Rect& plot, std::pair<double, double> xr,

@@ -354,6 +354,15 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
     VisualForm* report = main->VisualReportWindow();
     ASSERT_NE(report, nullptr);
+    // The report is drawn with the results, brought forward as the active window.
+    EXPECT_TRUE(report->ContentExists());
+    EXPECT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 1);
+    EXPECT_EQ(main->PrimaryWindowActive, CMainWindow::kVisualReportWindow);
+    {
+      std::string shown;
+      for (const std::string& t : ReportTexts()) shown += "|" + t;
+      EXPECT_TRUE(ReportHas(ReportTexts(), CommonStrings::TrimBlanks(GLOBAL::PipeList[1]->LabelText))) << shown;
+    }
     for (const std::string& text : ReportTexts()) {
       EXPECT_EQ(text.find(" None"), std::string::npos) << text;
       EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
@@ -377,6 +386,68 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
       EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
+    }
+  }
+}
+
+// Each example run and shown with values beside its pipes and junctions: no text block lies on a
+// pipe drawn on the report, a junction icon or another block, and the title covers none of them.
+TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnother) {
+  for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
+    SCOPED_TRACE(name);
+    if (GLOBAL::NumPipes > 0) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    OpenAndRun(name);
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+      u.click(f.OPT_FilterParams[1]);
+      SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+      SelectParamStartingWith(u, f.LST_PipeResults, "Volumetric Flow Rate");
+      SelectParamStartingWith(u, f.LST_JctResults, "Pressure Static In");
+      // Blocks placed earlier, when they held fewer lines, are placed anew for the lines chosen.
+      h.expectMessage(ui::test::StartsWith("All current text locations will be reset"), ui::MsgOK);
+      u.click(f.BTN_DefaultLocation);
+      u.click(f.BTN_Show);
+    });
+    main->Dispatch(1202);
+    h.verifyAllConsumed();
+    std::vector<GRAPHICS::VisualReportPiece> blocks;
+    const GRAPHICS::VisualReportPiece* title = nullptr;
+    for (const GRAPHICS::VisualReportPiece& p : main->VisualReportWindow()->Pieces()) {
+      if (p.kind == 4) blocks.push_back(p);
+      if (p.kind == 1) title = &p;
+    }
+    ASSERT_EQ(blocks.size(), static_cast<std::size_t>(GLOBAL::NumPipes + GLOBAL::NumJcts));
+    const auto inside = [](const GRAPHICS::VisualReportPiece& b, double x, double y) {
+      return x > b.left && x < b.left + b.width && y > b.top && y < b.top + b.height;
+    };
+    const auto overlap = [](const GRAPHICS::VisualReportPiece& a, double left, double top, double width, double height) {
+      return a.left < left + width && left < a.left + a.width && a.top < top + height && top < a.top + a.height;
+    };
+    std::vector<GRAPHICS::VisualReportPiece> shown = blocks;
+    if (title) shown.push_back(*title);
+    for (const GRAPHICS::VisualReportPiece& b : shown) {
+      const std::string what = b.kind == 1 ? std::string("the title") : "the block of object " + std::to_string(b.object);
+      // Walked in small steps, no pipe line passes inside the block.
+      for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+        const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+        if ((pipe.ShowOnVR & 16) == 0) continue;
+        for (std::int16_t v = 1; v < pipe.NumVerticies(); ++v) {
+          const double x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
+          const double x2 = pipe.Xwksp(static_cast<std::int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<std::int16_t>(v + 1));
+          bool crosses = false;
+          for (int k = 0; k <= 400 && !crosses; ++k) crosses = inside(b, x1 + (x2 - x1) * k / 400.0, y1 + (y2 - y1) * k / 400.0);
+          EXPECT_FALSE(crosses) << what << " lies on pipe " << pipe.Name();
+        }
+      }
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+        const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+        EXPECT_FALSE(overlap(b, jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize()))
+            << what << " covers the icon of " << jct.Name();
+      }
+      for (const GRAPHICS::VisualReportPiece& other : blocks) {
+        if (other.kind == b.kind && other.object == b.object) continue;
+        EXPECT_FALSE(overlap(b, other.left, other.top, other.width, other.height))
+            << what << " covers the block of object " << other.object;
+      }
     }
   }
 }
