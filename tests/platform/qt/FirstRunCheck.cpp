@@ -48,13 +48,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The menu entry of a tool id in the main window's bars as they are now.
-QAction* MenuAction(QWidget* main, int id) {
-  for (QAction* a : main->findChildren<QAction*>())
-    if (a->data().toInt() == id && a->isEnabled()) return a;
-  return nullptr;
-}
-
 QString CellText(QTableView* t, int row, int col) { return t->model()->index(row, col).data().toString(); }
 
 std::string Picture(const std::string& name) {
@@ -177,7 +170,7 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     // File > Open starts in the examples folder, then in the folder of the model opened last.
     user.fileToOpen = model.string();
     q.flush();
-    QAction* open = MenuAction(frame, 1002);
+    QAction* open = EnabledMenuAction(frame, 1002);
     ASSERT_NE(open, nullptr);
     open->trigger();
     ASSERT_EQ(user.dialogFolders.size(), n + 1);
@@ -188,14 +181,14 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
 
     // The Model Data window as the user first sees it inside the main window.
     q.flush();
-    QAction* modelData = MenuAction(frame, 1802);
+    QAction* modelData = EnabledMenuAction(frame, 1802);
     ASSERT_NE(modelData, nullptr);
     modelData->trigger();
     for (const std::string& fault : CheckShownWindow(q, *main, Picture("MDI_Form-ModelData-" + model.stem().string())))
       ADD_FAILURE() << fault;
 
     q.flush();
-    QAction* run = MenuAction(frame, 1305);
+    QAction* run = EnabledMenuAction(frame, 1305);
     ASSERT_NE(run, nullptr);
     run->trigger();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
@@ -285,7 +278,7 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     EXPECT_EQ(output->width(), given.width() * ui::kTwipsPerPixel);
     EXPECT_EQ(output->left(), given.left() * ui::kTwipsPerPixel);
     q.flush();
-    QAction* window = MenuAction(frame, 1803);
+    QAction* window = EnabledMenuAction(frame, 1803);
     ASSERT_NE(window, nullptr);
     window->trigger();
     QApplication::processEvents();
@@ -311,7 +304,7 @@ TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
   for (int id : {1804, 1803}) {
     SCOPED_TRACE(id);
     q.flush();
-    QAction* action = MenuAction(frame, id);
+    QAction* action = EnabledMenuAction(frame, id);
     ASSERT_NE(action, nullptr);
     action->trigger();
     QApplication::processEvents();
@@ -406,7 +399,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     SCOPED_TRACE(id);
     command = id;
     q.flush();
-    QAction* action = MenuAction(frame, id);
+    QAction* action = EnabledMenuAction(frame, id);
     ASSERT_NE(action, nullptr);
     action->trigger();
     for (int i = 0; i < 100 && (seen.empty() || seen.back().command != id); ++i) QTest::qWait(10);

@@ -25,6 +25,7 @@
 #include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Values.h"
+#include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WorkspaceForm.h"
@@ -32,12 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-QAction* EnabledCommand(QWidget* main, int id) {
-  for (QAction* a : main->findChildren<QAction*>())
-    if (a->data().toInt() == id && a->isEnabled()) return a;
-  return nullptr;
-}
 
 // File > Print Preview/Special, then its Print Preview button; the preview window once it is up.
 QWidget* OpenPreview(ui::qt::QtBackend& q, QWidget* frame) {
@@ -53,7 +48,7 @@ QWidget* OpenPreview(ui::qt::QtBackend& q, QWidget* frame) {
   });
   poll.start(20);
   q.flush();
-  QAction* command = EnabledCommand(frame, 1013);
+  QAction* command = EnabledMenuAction(frame, 1013);
   if (!command) {
     ADD_FAILURE() << "no Print Preview/Special command";
     return nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,4 +421,10 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
     g_unitComplaints = nullptr;
     COMMON::SetMessageBoxHandler(nullptr);
   }
+}
+
+QAction* EnabledMenuAction(QWidget* main, int id) {
+  for (QAction* a : main->findChildren<QAction*>())
+    if (a->data().toInt() == id && a->isEnabled()) return a;
+  return nullptr;
 }

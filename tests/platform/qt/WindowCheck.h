@@ -33,6 +33,9 @@
 
 #include "platform/ui/Form.h"
 
+class QAction;
+class QWidget;
+
 namespace ui::qt {
 class QtBackend;
 }
@@ -54,3 +57,7 @@ struct WindowRegistration {
 
 // The faults found in a shown window (empty when it passes), after saving its picture to pngPath.
 std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath);
+
+// The enabled menu or toolbar entry of a command id in a main window's bars as they are now; null
+// when the command is absent or disabled.
+QAction* EnabledMenuAction(QWidget* main, int id);
