@@ -555,10 +555,16 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   });
   main->Dispatch(1201);
   h.verifyAllConsumed();
+  // The general output names no unit that was never given.
+  const auto expectNoUnsetUnits = [&] {
+    const ui::ListBox& general = main->OutputWindow()->LST_GeneralOutput;
+    for (int i = 0; i < general.listCount(); ++i) EXPECT_EQ(general.list(i).find(" None"), std::string::npos) << general.list(i);
+  };
   // The base scenario is sized; the child is priced as it stands.
   h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
   main->Dispatch(1305);
   h.verifyAllConsumed();
+  expectNoUnsetUnits();
   SwitchTo(child);
   h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
     u.click(f.OPT_Optimize[1]);
@@ -605,9 +611,13 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
     const bool inChild = label.size() >= 6 && label.compare(label.size() - 6, 6, "Priced") == 0;
     (inChild ? priced : sized) += 1;
     EXPECT_EQ(size.find(" inch") != std::string::npos, !inChild) << label << ": " << size;
+    if (inChild) {
+      EXPECT_EQ(size, COMMON::GetNotApplicableText()) << label;
+    }
   }
   EXPECT_EQ(sized, 8);
   EXPECT_EQ(priced, 8);
+  expectNoUnsetUnits();
 }
 
 }  // namespace
