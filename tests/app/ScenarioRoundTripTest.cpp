@@ -31,6 +31,7 @@
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
 #include "scenarios/windows/BatchManagerForm.h"
@@ -168,9 +169,35 @@ TEST_F(ScenarioRoundTripTest, EachScenarioKeepsItsResultsViewAndOutputControlThr
   EXPECT_NE(tables[kBase], tables[kSlow]);
   EXPECT_NE(tables[kWide], tables[kLong]);
 
-  // An edit of a child after its run: its results go, the others' stay.
+  // An edit of a child after its run: its results go, the others' stay; run again, it shows
+  // results of the edited model.
   SwitchTo(kSlow);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded) << "switching back shows the stored results";
+  EXPECT_EQ(PipeTable(), tables[kSlow]);
+  const CPipe& edited = Pipe(4);
+  const float length = edited.LengthTotal();
+  h.onModal<PipeForm>([](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "1500");
+    u.click(f.BTN_OK);
+  });
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Confirmation");  // the results of the scenario will be cleared
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(WorkspaceForm::Instance()->PIC_Workspace, (edited.Xwksp(1) + edited.Xwksp(2)) / 2.0,
+                      (edited.Ywksp(1) + edited.Ywksp(2)) / 2.0);
+  h.verifyAllConsumed();
+  ASSERT_NE(Pipe(4).LengthTotal(), length);
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  for (const std::string& path : {kBase, kWide, kSlow, kLong})
+    EXPECT_EQ(Manager().Scenario(Manager().GetScenarioIndex(path))->IsThereOutputDataAvailable(), path != kSlow) << path;
+  Run();
+  EXPECT_NE(PipeTable(), tables[kSlow]);
+  tables[kSlow] = PipeTable();
+  SwitchTo(kBase);
+  EXPECT_FLOAT_EQ(Pipe(4).LengthTotal(), length) << "the edit stays in the child";
+  EXPECT_EQ(PipeTable(), tables[kBase]);
+  SwitchTo(kSlow);
   EXPECT_EQ(PipeTable(), tables[kSlow]);
 
   main->Dispatch(1004);  // File > Save
