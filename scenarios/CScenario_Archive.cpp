@@ -60,8 +60,10 @@ void CScenario::ArchiveData(bool /*createNewSet*/) {
   CostJctArchiveLines.assign(1, std::string());
   CostPipeArchiveLines.assign(1, std::string());
   if (Optimization::OptControl.OptimizationLevel != 0) {
+    // Only a continuous or discrete optimization chooses sizes.
+    const bool sized = Optimization::OptControl.OptimizationLevel >= 4;
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p)
-      OptPipeArchiveLines.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->ArchiveOptimizationOutput());
+      OptPipeArchiveLines.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->ArchiveOptimizationOutput(sized));
   }
   if (Optimization::Objective.CostLevel != 0) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)

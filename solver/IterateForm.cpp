@@ -305,9 +305,10 @@ void IterateForm::OnViewOutput() {
 void IterateForm::ViewRunResults() {
   bool scenarioSwitch = false, newRunResults = true, fullRefresh = true;
   std::int32_t timeStep = JunctionModel::Host().AnalysisType() != 0 ? -1 : 0;
-  SOLVMOD::RunHost().ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
-  // The output now shows this run's results.
+  // The run's results are the ones to show (a visual report drawn while they are shown reads
+  // them).
   COMPDATA::OutputControl.ResultsLoaded = true;
+  SOLVMOD::RunHost().ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
 }
 
 void IterateForm::OnViewVisualReport() {

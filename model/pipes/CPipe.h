@@ -351,7 +351,9 @@ class CPipe {
   void UpdateOptimizedParams();
   // A link basis pipe gives its material, size and type to the pipes linked to it.
   void UpdateRangeSetForLinkedPipes();
-  std::string ArchiveOptimizationOutput() const;
+  // `sizedByRun` False: the run chose no sizes, and the optimized size and type are kept as
+  // not applicable.
+  std::string ArchiveOptimizationOutput(bool sizedByRun = true) const;
   void UnarchiveOptimizationOutput(const std::string& text);
 
   // ---- cost ----

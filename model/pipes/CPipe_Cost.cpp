@@ -406,7 +406,7 @@ void CPipe::UpdateRangeSetForLinkedPipes() {
 
 // ---- archive lines ----
 
-std::string CPipe::ArchiveOptimizationOutput() const {
+std::string CPipe::ArchiveOptimizationOutput(bool sizedByRun) const {
   std::string s = IntText(number_) + ",2," + IntText(OptimizeFlag);
   const auto statusBlock = [this]() {
     if (constraintParamCount_ < 1) return std::string(",0,0");
@@ -419,9 +419,10 @@ std::string CPipe::ArchiveOptimizationOutput() const {
   if (OptimizeFlag == 0 || OptimizeFlag == 2) {
     s += statusBlock();
   } else if (OptimizeFlag == 1 || OptimizeFlag == 5) {
+    const std::string na = COMMON::GetNotApplicableText();
     s += "," + SingleText(solverIDFeet_) + "," + SingleText(solverArea_) + "," +
-         IntText(geometry_) + "," + Trim(Material) + "," + Trim(SolverSize) + "," +
-         Trim(SolverMaterialType) + "," + IntText(linkData_) + "," + SingleText(ContinuousDiaFt) +
+         IntText(geometry_) + "," + Trim(Material) + "," + (sizedByRun ? Trim(SolverSize) : na) + "," +
+         (sizedByRun ? Trim(SolverMaterialType) : na) + "," + IntText(linkData_) + "," + SingleText(ContinuousDiaFt) +
          "," + SingleText(ContinuousWidthFt) + "," + SingleText(ContinuousHeightFt) + "," +
          IntText(DiaNumDiscreteFromCont) + "," + IntText(WidthNumDiscreteFromCont) + "," +
          IntText(HeightNumDiscreteFromCont);

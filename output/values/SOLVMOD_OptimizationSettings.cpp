@@ -114,7 +114,10 @@ void WriteOptimizationSettingsOutput(ui::ListBox& list) {
 void WriteCostSettingsOutput(ui::ListBox& list) {
   const Optimization::ObjectiveData& objective = Optimization::Objective;
   if (objective.CostLevel != 2) return;
-  if (objective.EnergyCostSource == 1) {
+  // The fixed energy cost once one is given: the source is fixed by default, with no cost or
+  // units until the engineer enters them.
+  if (objective.EnergyCostSource == 1 && CommonStrings::IsTextSpecified(objective.EnergyCostUnits) &&
+      CommonStrings::IsTextSpecified(objective.EnergyCostPerUnits)) {
     list.addItem("");
     list.addItem(OptSettingsText("Fixed Energy Cost") + " = " + CommonNumbers::NumberToText(objective.EnergyCost) +
                  " " + objective.EnergyCostUnits + " " + OptSettingsText("per") + " " +

@@ -115,8 +115,9 @@ bool GetOptArchiveOutputValue(const std::string& line, std::int16_t parameter, s
     return static_cast<std::int16_t>(CommonNumbers::ClampToInteger(CommonNumbers::ParseSingleValue(fields[i], true)));
   };
   const std::int16_t flag = whole(3);
-  const bool sized = flag == 1 || flag == 5;
   const std::string na = COMMON::GetNotApplicableText();
+  // A pipe sized discretely or dependently, by a run that chose its size.
+  const bool sized = (flag == 1 || flag == 5) && CommonStrings::IsTextSpecified(fields[8]) && fields[8] != na;
   switch (parameter) {
     case 1: text = sized ? fields[7] : na; return true;
     case 2: text = sized ? fields[8] : na; return true;

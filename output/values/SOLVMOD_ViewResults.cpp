@@ -144,10 +144,6 @@ void ViewResultsCloseWarnings(OutputForm& form) {
 void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefresh, std::int32_t& timeStep) {
   OutputForm* form = OutputForm::Instance();
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
-  // A run's new results are kept in the current scenario, to be shown again without a run.
-  if (newRunResults && fullRefresh && !scenarioSwitch && COMPDATA::ScenarioManager) {
-    COMPDATA::ScenarioManager->ArchiveOutput(false);
-  }
 
   // Readers: the current scenario's file.
   if (steady) {
@@ -162,6 +158,9 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   }
 
   if (fullRefresh) {
+    if (form != nullptr) form->ClearWarningLevel();
+    // The report drawn from the results shown before is stale; it is drawn again at the end.
+    GRAPHICS::ClearVisualReport();
     OUTPUT::RemoveStaleJunctionDeltas();
     // The slurry tables speak of water or of the clear fluid, as the system properties say.
     if (WORKMOD::GetSlurryModelMode() == 2) {
@@ -202,6 +201,11 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
     FillReservoirSummary(fullRefresh, timeStep);
   }
   if (COMPDATA::OutputControl.ShowBalanceSection) FillSolutionBalanceSummary(fullRefresh, timeStep);
+  // A run's new results are kept in the current scenario, with the warning level the general
+  // output gave them, to be shown again without a run.
+  if (newRunResults && fullRefresh && !scenarioSwitch && COMPDATA::ScenarioManager) {
+    COMPDATA::ScenarioManager->ArchiveOutput(false);
+  }
   FillPipeTables(fullRefresh, timeStep);
   WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);
@@ -234,9 +238,15 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   }
   COMPDATA::OutputControl.ResultsShown = true;
   if (form != nullptr) form->ShowLabelDirections(false);
-  // A visual report of results follows new results when it refreshes itself.
-  if (GRAPHICS::VisualReportPrefs.AutoRefresh != 0 && GRAPHICS::VisualReportPrefs.DisplayMode > 0)
-    GRAPHICS::RefreshVisualReportOutput();
+  // A visual report with results to show is ready to draw them, and draws them at once when it
+  // is open and refreshes itself.
+  VisualReportPrefsData& report = GRAPHICS::VisualReportPrefs;
+  if (report.NumPipeParams[1] > 0 || report.NumJctParams[1] > 0) {
+    report.DisplayMode = 1;
+    const VisualForm* visual = VisualForm::Instance();
+    if (report.AutoRefresh != 0 && visual != nullptr && visual->windowState() != ui::WindowState::Minimized)
+      GRAPHICS::RefreshVisualReportOutput();
+  }
 }
 
 }  // namespace

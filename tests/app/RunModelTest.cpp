@@ -43,6 +43,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/DrawnModel.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/PopupDisplayForm.h"
@@ -112,6 +113,7 @@ class RunModelTest : public ProjectFixture {
     jct->UpdateTagOnly(number);
     jct->InitializeJctType(4);
     jct->SetLoadFlagForObj(0);
+    jct->SetElevationUnits("feet");
     CJctPressureKnown& known = *jct->TypedSlot<CJctPressureKnown>(4);
     known.Pressure = psia;
     known.PressureUnits = "psia";
@@ -127,6 +129,7 @@ class RunModelTest : public ProjectFixture {
     jct->UpdateTagOnly(number);
     jct->InitializeJctType(1);
     jct->SetLoadFlagForObj(0);
+    jct->SetElevationUnits("feet");
     GLOBAL::JctList.push_back(std::move(jct));
     GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
@@ -192,6 +195,7 @@ class RunModelTest : public ProjectFixture {
     pipe.SetID(static_cast<float>(idFeet));
     pipe.SetIDUnits("feet");
     pipe.SetLengthUnits("feet");
+    pipe.SetElevationUnits("feet");  // its ends take the elevations of its junctions
     pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
     pipe.SetRoughnessUnits("feet");
     pipe.SetRoughness(f);
@@ -229,6 +233,7 @@ class RunModelTest : public ProjectFixture {
     const std::string path = (folder / "Two Tanks.qrl").string();
     GLOBAL::ModelFilePath = path;
     GLOBAL::ModelFileName = "Two Tanks.qrl";
+    test_support::DrawOnWorkspace();
     EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     main->Dispatch(1001);
     h.onFileDialog(ui::OpenDialog).returns(path);
@@ -264,6 +269,7 @@ class RunModelTest : public ProjectFixture {
     const std::string path = (folder / name).string();
     GLOBAL::ModelFilePath = path;
     GLOBAL::ModelFileName = name;
+    test_support::DrawOnWorkspace();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     main->Dispatch(1001);
     ASSERT_EQ(GLOBAL::NumPipes, 0);
@@ -371,6 +377,7 @@ TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
   const std::string path = (folder / "Pumped.qrl").string();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = "Pumped.qrl";
+  test_support::DrawOnWorkspace();
   ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
 
   // Nothing of the model stays in memory: what runs comes from the file.
@@ -739,6 +746,7 @@ TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures)
   const std::string path = (folder / "Closed Branch.qrl").string();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = "Closed Branch.qrl";
+  test_support::DrawOnWorkspace();
   ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
   main->Dispatch(1001);
   h.onFileDialog(ui::OpenDialog).returns(path);

@@ -31,6 +31,7 @@
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
 #include "scenarios/windows/BatchManagerForm.h"
@@ -168,9 +169,35 @@ TEST_F(ScenarioRoundTripTest, EachScenarioKeepsItsResultsViewAndOutputControlThr
   EXPECT_NE(tables[kBase], tables[kSlow]);
   EXPECT_NE(tables[kWide], tables[kLong]);
 
-  // An edit of a child after its run: its results go, the others' stay.
+  // An edit of a child after its run: its results go, the others' stay; run again, it shows
+  // results of the edited model.
   SwitchTo(kSlow);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded) << "switching back shows the stored results";
+  EXPECT_EQ(PipeTable(), tables[kSlow]);
+  const CPipe& edited = Pipe(4);
+  const float length = edited.LengthTotal();
+  h.onModal<PipeForm>([](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "1500");
+    u.click(f.BTN_OK);
+  });
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Confirmation");  // the results of the scenario will be cleared
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(WorkspaceForm::Instance()->PIC_Workspace, (edited.Xwksp(1) + edited.Xwksp(2)) / 2.0,
+                      (edited.Ywksp(1) + edited.Ywksp(2)) / 2.0);
+  h.verifyAllConsumed();
+  ASSERT_NE(Pipe(4).LengthTotal(), length);
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  for (const std::string& path : {kBase, kWide, kSlow, kLong})
+    EXPECT_EQ(Manager().Scenario(Manager().GetScenarioIndex(path))->IsThereOutputDataAvailable(), path != kSlow) << path;
+  Run();
+  EXPECT_NE(PipeTable(), tables[kSlow]);
+  tables[kSlow] = PipeTable();
+  SwitchTo(kBase);
+  EXPECT_FLOAT_EQ(Pipe(4).LengthTotal(), length) << "the edit stays in the child";
+  EXPECT_EQ(PipeTable(), tables[kBase]);
+  SwitchTo(kSlow);
   EXPECT_EQ(PipeTable(), tables[kSlow]);
 
   main->Dispatch(1004);  // File > Save
@@ -555,10 +582,16 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   });
   main->Dispatch(1201);
   h.verifyAllConsumed();
+  // The general output names no unit that was never given.
+  const auto expectNoUnsetUnits = [&] {
+    const ui::ListBox& general = main->OutputWindow()->LST_GeneralOutput;
+    for (int i = 0; i < general.listCount(); ++i) EXPECT_EQ(general.list(i).find(" None"), std::string::npos) << general.list(i);
+  };
   // The base scenario is sized; the child is priced as it stands.
   h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
   main->Dispatch(1305);
   h.verifyAllConsumed();
+  expectNoUnsetUnits();
   SwitchTo(child);
   h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
     u.click(f.OPT_Optimize[1]);
@@ -605,9 +638,13 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
     const bool inChild = label.size() >= 6 && label.compare(label.size() - 6, 6, "Priced") == 0;
     (inChild ? priced : sized) += 1;
     EXPECT_EQ(size.find(" inch") != std::string::npos, !inChild) << label << ": " << size;
+    if (inChild) {
+      EXPECT_EQ(size, COMMON::GetNotApplicableText()) << label;
+    }
   }
   EXPECT_EQ(sized, 8);
   EXPECT_EQ(priced, 8);
+  expectNoUnsetUnits();
 }
 
 }  // namespace

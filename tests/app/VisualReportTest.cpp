@@ -328,6 +328,45 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
 }
 
+// A report last shown in input mode, with results chosen for its output mode, shows the results
+// of the next run as soon as the run's output is shown.
+TEST_F(VisualReportTest, NextRunBringsTheReportBackToItsResults) {
+  OpenAndRun("Gravity Fed Network.qrl");
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.OPT_InputOutput[1].value());
+    u.click(f.OPT_FilterParams[1]);
+    SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  const auto starting = [&](const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& t : ReportTexts())
+      if (t.rfind(prefix, 0) == 0) found.push_back(t);
+    return found;
+  };
+  const std::vector<std::string> velocities = starting("V=");
+  ASSERT_FALSE(velocities.empty());
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    u.click(f.OPT_InputOutput[0]);
+    SelectParamStartingWith(u, f.LST_PipeResults, "Length");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 0);
+  ASSERT_TRUE(starting("V=").empty());
+
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 1);
+  EXPECT_TRUE(main->VisualReportWindow()->ContentExists());
+  EXPECT_EQ(starting("V="), velocities);
+  EXPECT_TRUE(starting("Length=").empty());
+}
+
 // System Properties opened and cancelled, then a run shown on the Visual Report from the progress
 // window: each example's report comes up with its values in real units, no message about them,
 // and its title clear of the network.

@@ -50,6 +50,7 @@
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/DrawnModel.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -179,6 +180,7 @@ class GraphResultsTest : public ProjectFixture {
     const std::string path = (folder / name).string();
     GLOBAL::ModelFilePath = path;
     GLOBAL::ModelFileName = name;
+    test_support::DrawOnWorkspace();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     main->Dispatch(1001);
     h.onFileDialog(ui::OpenDialog).returns(path);
@@ -1430,6 +1432,7 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   const std::string path = (folder / "Slurry.qrl").string();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = "Slurry.qrl";
+  test_support::DrawOnWorkspace();
   ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
   WORKMOD::SlurryModulesAccess = 0;
   main->Dispatch(1001);
