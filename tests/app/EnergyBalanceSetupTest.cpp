@@ -15,6 +15,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/SteamWaterSteps.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "workspace/WorkspaceForm.h"
@@ -39,16 +40,7 @@ TEST_F(EnergyBalanceSetupTest, SteamWaterWithAnEnergyBalanceRunsOnceTheSumpHasIt
   h.verifyAllConsumed();
   ASSERT_TRUE(main->ModelReady());
 
-  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
-    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
-    u.select(f.CMB_PressureUnits, "psia");
-    u.type(f.TXT_Pressure, "60");
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "150");
-    u.select(f.CMB_DensityUnits, "lbm/ft3");
-    u.click(f.OPT_PropertyVariation[2]);
-    u.click(f.BTN_OK);
-  });
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
   main->Dispatch(1303);
   h.verifyAllConsumed();
   CJctCommon& sump = *GLOBAL::JctList[1];

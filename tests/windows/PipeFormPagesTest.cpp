@@ -27,6 +27,7 @@
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/SteamWaterSteps.h"
 #include "tests/windows/PipeWindowFixture.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/pipe/PipeForm.h"
@@ -56,16 +57,7 @@ void ChooseWater(PipeWindowTest& t, int variation) {
 // Analysis > System Properties (the steady analysis chosen first).
 void ChooseWaterWithEnergyBalance(PipeWindowTest& t) {
   t.main->SetAnalysisType(1);
-  t.h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
-    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
-    u.select(f.CMB_PressureUnits, "psia");
-    u.type(f.TXT_Pressure, "60");
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "150");
-    u.select(f.CMB_DensityUnits, "lbm/ft3");
-    u.click(f.OPT_PropertyVariation[2]);
-    u.click(f.BTN_OK);
-  });
+  test_support::ChooseSteamWaterWithEnergyBalance(t.h);
   t.main->Dispatch(1303);
   t.h.verifyAllConsumed();
 }
