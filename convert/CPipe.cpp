@@ -1,5 +1,7 @@
 #include "convert/CPipe.h"
 
+#include <utility>
+
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
@@ -97,6 +99,21 @@ void CPipe::SetEndElevtionsToJcts() {
   if (unset(down.elevationUnits) || unset(elevationUnits_)) return;
   segEndElev_[0] = down.elevation * Units::LengthToFeetFactor(down.elevationUnits) *
                    Units::FeetToLengthFactor(elevationUnits_);
+}
+
+void CPipe::PlaceEndsOnJcts() {
+  // A junction line's position is its icon's centre less 240 twips, whatever the icon's size.
+  constexpr float kToIconCentre = 240.0f;
+  const auto& table = Convert::Junctions;
+  const int last = NumVerticies();
+  if (last < 2) return;
+  for (const auto& [label, vertex] : {std::pair<std::int16_t, int>{UpstreamJctLabel, 1}, {DownstreamJctLabel, last}}) {
+    const std::int32_t i = label > 0 ? Convert::FindJunctionIndexByNumber(label) : 0;
+    if (i <= 0 || static_cast<std::size_t>(i) >= table.size() || !table[static_cast<std::size_t>(i)].placed) continue;
+    const Convert::JunctionEntry& jct = table[static_cast<std::size_t>(i)];
+    SetXwksp(vertex, jct.x + kToIconCentre);
+    SetYwksp(vertex, jct.y + kToIconCentre);
+  }
 }
 
 void CPipe::AddVertex(int afterVert, float x, float y, float z) {

@@ -104,6 +104,9 @@ class CPipe {
   // Begin elevation from the upstream junction, the first segment's end elevation from the
   // downstream one (the converter's junction table).
   void SetEndElevtionsToJcts();
+  // Each end vertex on the icon centre of the junction its end label names (the converter's
+  // junction table), so that the drawing binds the pipe as its labels do.
+  void PlaceEndsOnJcts();
   std::int16_t NumVerticies() const { return static_cast<std::int16_t>(x_.size()); }
   void AddVertex(int afterVert, float x, float y, float z);
   void RemoveVertex(int vertexNum);

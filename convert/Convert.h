@@ -47,6 +47,8 @@ struct JunctionEntry {
   std::int32_t number = 0;
   float elevation = 0;
   std::string elevationUnits;
+  bool placed = false;  // the icon position below is known
+  float x = 0, y = 0;   // the icon position the junction line is written with
 };
 extern std::vector<JunctionEntry> Junctions;
 std::int32_t FindJunctionIndexByNumber(std::int32_t number);

@@ -390,6 +390,9 @@ void StoreOldJunction(std::int32_t i) {
   e.number = j.Number;
   e.elevation = j.Elevation;
   e.elevationUnits = j.ElevationUnits;
+  e.placed = true;
+  e.x = j.XPosition;
+  e.y = j.YPosition;
   if (j.JctType == 2) {
     // Pipes at a reservoir take its elevation lowered by the liquid elevation.
     const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
@@ -421,6 +424,7 @@ void FinishOldModelPipes(std::int16_t count, std::int16_t propertiesMode, std::i
     if (i % 10 == 0) Host().ShowProgress("Now converting: Converting Pipe #" + CN::IntText(i));
     CPipe& pipe = *Convert::Pipes[static_cast<std::size_t>(i)];
     pipe.SetEndElevtionsToJcts();
+    pipe.PlaceEndsOnJcts();
     if (propertiesMode == 0 || propertiesMode == 2) {
       pipe.ViscosityData().SetViscosityModel(0);
       pipe.FluidType = fluidKind;

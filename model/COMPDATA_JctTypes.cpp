@@ -32,6 +32,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 }  // namespace COMPDATA
 
 // ---- per-type junction lists, junction creation and scenario record lines ----
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
@@ -249,6 +250,8 @@ void UpdateAllConnections(bool fastCheck) {
   for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
     if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->IsJctDefined(false, false);
   }
+  // The check list's "every object defined" item follows, without a redraw.
+  if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(3, AllObjectsDefined());
 }
 
 void GetPipeEndJctLabels(std::int16_t pipe, std::int16_t& firstPipe, std::int16_t& jct) {

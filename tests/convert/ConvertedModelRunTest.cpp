@@ -200,26 +200,42 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
 }
 
 // A Vozidi 3.0 model converted to the Vozidi 5.0 layout takes the place of its source (same
-// name) and opens with its tank, branch and dead end.
+// name) and opens with its tank, branch and dead end, each pipe joined to the junctions its ends
+// name whatever size the model's junction icons have (the older file draws a pipe to the corner
+// of an icon of the standard size).
 TEST_F(ConvertedModelRun, Vozidi3ModelConvertedToVozidi5OpensWithItsJunctions) {
-  const fs::path model = scratch / "model3j.tsd";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3j.tsd", model, fs::copy_options::overwrite_existing);
-  EXPECT_EQ(Convert(model, "Vozidi 3.0", "Input File", "Vozidi 5.0 format"), "File converted.\r\nSaved As: " + model.string());
-  EXPECT_EQ(ConvertedText(model).rfind("VUD VOZIDI VERSION 5.0 INPUT FILE\r\n", 0), 0u);
-  OpenThroughFileOpen(model);
-  ASSERT_EQ(GLOBAL::NumPipes, 2);
-  ASSERT_EQ(GLOBAL::NumJcts, 3);
-  const CJctCommon* tank = Junction(1);
-  const CJctCommon* tee = Junction(2);
-  const CJctCommon* end = Junction(3);
-  ASSERT_TRUE(tank && tee && end);
-  EXPECT_EQ(tank->JctType, 2);
-  EXPECT_EQ(tank->Name(), "Tank");
-  EXPECT_EQ(tee->JctType, 1);  // a branch named "Tee"
-  EXPECT_EQ(tee->Name(), "Tee");
-  EXPECT_EQ(end->JctType, 11);
-  EXPECT_EQ(end->Name(), "End");
-  EXPECT_EQ(tank->NumberOfPipes(), 1);
+  const std::string original = ConvertedText(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3j.tsd");
+  const std::string prefs = "[Workspace Preferences]\r\n";
+  for (const char* size : {"", "Junction Size= 50\r\n"}) {
+    SCOPED_TRACE(size);
+    const fs::path model = scratch / "model3j.tsd";
+    std::string text = original;
+    text.insert(text.find(prefs) + prefs.size(), size);
+    std::ofstream(model, std::ios::binary) << text;
+    EXPECT_EQ(Convert(model, "Vozidi 3.0", "Input File", "Vozidi 5.0 format"), "File converted.\r\nSaved As: " + model.string());
+    EXPECT_EQ(ConvertedText(model).rfind("VUD VOZIDI VERSION 5.0 INPUT FILE\r\n", 0), 0u);
+    OpenThroughFileOpen(model);
+    ASSERT_EQ(GLOBAL::NumPipes, 2);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    const CJctCommon* tank = Junction(1);
+    const CJctCommon* tee = Junction(2);
+    const CJctCommon* end = Junction(3);
+    ASSERT_TRUE(tank && tee && end);
+    EXPECT_EQ(tank->JctType, 2);
+    EXPECT_EQ(tank->Name(), "Tank");
+    EXPECT_EQ(tee->JctType, 1);  // a branch named "Tee"
+    EXPECT_EQ(tee->Name(), "Tee");
+    EXPECT_EQ(end->JctType, 11);
+    EXPECT_EQ(end->Name(), "End");
+    EXPECT_EQ(tank->NumberOfPipes(), 1);
+    EXPECT_EQ(tee->NumberOfPipes(), 2);
+    EXPECT_EQ(end->NumberOfPipes(), 1);
+    for (std::int16_t i = 1; i <= 2; ++i) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      EXPECT_EQ(pipe.UpstreamJctLabel, i) << "pipe " << pipe.Number();
+      EXPECT_EQ(pipe.DownstreamJctLabel, i + 1) << "pipe " << pipe.Number();
+    }
+  }
 }
 
 // Records of a 5.0 model file written from the 5.0 layout, not by the converter: each is read
@@ -281,7 +297,8 @@ TEST_F(ConvertedModelRun, Records50ReadIntoThePresentJunctions) {
     const char* reason;
   };
   const std::string good = older_files::Valve50(plant.valve);
-  const std::string afterPipes = good.substr(good.find(",100,200,"));
+  const std::string afterPipes =
+      good.substr(good.find("," + older_files::Num(plant.valve.x) + "," + older_files::Num(plant.valve.y) + ","));
   const Bad bad[] = {
       {"8,3,Gate,30000" + afterPipes, "The pipe count 30000 is out of range"},
       {"8,3,Gate,-2" + afterPipes, "The pipe count -2 is out of range"},

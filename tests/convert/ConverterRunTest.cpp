@@ -602,13 +602,13 @@ TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi4Records) {
   for (const std::string& expected : std::vector<std::string>{
            // The reservoir: labels rescaled, its one pipe with loss kind, K in, K out, R/D and depth.
            "\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions= 3\r\n"
-           "2,1,Tank,1,1,100,200,-1,0,5,-1,0,100,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
+           "2,1,Tank,1,1,1000,2000,-1,0,5,-1,0,100,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
            "-999999,-999999,-150,-9999,1,5,-1,-1,-1,11,Supply tank" + label +
                ",0.5,1,0,0.1,10,10,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,0,0\r\n",
            // The branch: pipes in order of their numbers' size, each with its own loss factors.
-           "1,2,Tee,2,-1,2,300,200,-1,0,8,-1,0,50,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,0,0,,1,"
+           "1,2,Tee,2,-1,2,3000,2000,-1,0,8,-1,0,50,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,0,0,,1,"
            "-999999,-999999,-9999,-9999,1,5,-1,-1,-1,0," + label + ",0.4,0.5,0,0.2,0.3,0,1,0,gal/min,0,60,deg. F\r\n",
-           "11,3,End,1,2,500,400,-1,0,3,-1,0,20,0,meters,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
+           "11,3,End,1,2,5000,4000,-1,0,3,-1,0,20,0,meters,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
            "-999999,-999999,-9999,-9999,1,5,-1,-1,-1,10,Closed end" + label + "\r\n",
            // Pipe 1 starts at the reservoir's liquid surface (100 - 10 feet) and ends at the branch;
            // pipe 2 ends at the dead end, 20 meters in the pipe's feet.

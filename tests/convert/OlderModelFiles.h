@@ -53,15 +53,15 @@ struct Network {
 };
 
 // The plant every test uses: the supply's surface at 10 ft, the discharge's at 60 ft, a pump of
-// 180 ft shut-off head, a valve of K 2.
+// 180 ft shut-off head, a valve of K 2; the junctions drawn in a row, 2000 twips apart.
 inline Network PumpStation() {
   Network n;
   n.title = "Pump station";
   n.pipes = {{1, "Suction", 1, 2, 50, 6.065f}, {2, "Discharge", 2, 3, 400, 4.026f}, {3, "Outlet", 3, 4, 200, 4.026f}};
-  n.supply = {1, "Supply", 100, 200, 10, 1};
-  n.pump = {2, "Pump A", 300, 200, 1, 2, 180, -0.0001f};
-  n.valve = {3, "Gate", 500, 200, 2, 3, 2};
-  n.discharge = {4, "Discharge", 700, 200, 60, 3};
+  n.supply = {1, "Supply", 1000, 2000, 10, 1};
+  n.pump = {2, "Pump A", 3000, 2000, 1, 2, 180, -0.0001f};
+  n.valve = {3, "Gate", 5000, 2000, 2, 3, 2};
+  n.discharge = {4, "Discharge", 7000, 2000, 60, 3};
   return n;
 }
 
@@ -75,8 +75,8 @@ inline std::string Num(float v) {
 // One settings section; each pipe and junction as a head line (coordinates, and a junction's type
 // code) and a data line: 15 common fields, then the type block that starts with the number again.
 
-inline std::string Vozidi2PipeLines(const Pipe& p, float x1, float x2) {
-  return "1,2," + Num(x1) + ",200," + Num(x2) + ",200\r\n" + std::to_string(p.number) + "," + p.name + ",1,0," +
+inline std::string Vozidi2PipeLines(const Pipe& p, float x1, float x2, float y) {
+  return "1,2," + Num(x1) + "," + Num(y) + "," + Num(x2) + "," + Num(y) + "\r\n" + std::to_string(p.number) + "," + p.name + ",1,0," +
          std::to_string(p.from) + "," + std::to_string(p.to) + "," + Num(p.length) + ",feet," + Num(p.diameter) +
          ",inches,0,None,0,None,0.0018,inches,0,Steel,0," + "Pipe " + std::to_string(p.number) +
          ",STD,0,0,0,gal/min,0,1,Water,60,deg. F,62.4,lbm/ft3,1.1,cP,0.26,psia\r\n";
@@ -129,10 +129,11 @@ inline std::string Vozidi2Model(const Network& n, bool withReference = true) {
                   "HGL= 0.01, psia\r\nHGLType= 0\r\nFlow= 0.0001\r\nFlowType= 1\r\nRelaxation= 0.5\r\n"
                   "RelaxationType= 1\r\nMaximum Iterations= 50000\r\n\r\n[PIPES]\r\nNumberOfPipes=" +
                   std::to_string(n.pipes.size()) + "\r\n";
-  float x = 100;
+  // Each pipe drawn from the place of its upstream junction to the next one's.
+  float x = n.supply.x;
   for (const Pipe& p : n.pipes) {
-    t += Vozidi2PipeLines(p, x, x + 200);
-    x += 200;
+    t += Vozidi2PipeLines(p, x, x + 2000, n.supply.y);
+    x += 2000;
   }
   t += "\r\n[JUNCTIONS]\r\nNumberOfJunctions=4\r\n";
   t += Vozidi2Reservoir(n.supply) + Vozidi2Pump(n.pump) + Vozidi2Valve(n.valve) + Vozidi2Reservoir(n.discharge);
@@ -150,10 +151,10 @@ inline std::string Vozidi2Model(const Network& n, bool withReference = true) {
 
 inline std::string Record50Common(std::int16_t type, std::int16_t number, const std::string& name,
                                   const std::vector<std::int16_t>& pipes, float elevation, const std::string& notes,
-                                  std::int16_t specialCondition = 0) {
+                                  std::int16_t specialCondition = 0, float x = 100, float y = 200) {
   std::string t = std::to_string(type) + "," + std::to_string(number) + "," + name + "," + std::to_string(pipes.size());
   for (std::int16_t p : pipes) t += "," + std::to_string(p);
-  t += ",100,200,0,0,3,-1,0," + Num(elevation) + "," + Num(elevation) +
+  t += "," + Num(x) + "," + Num(y) + ",0,0,3,-1,0," + Num(elevation) + "," + Num(elevation) +
        ",feet,0,0,0,0,feet,1,1,14.7,psia,60,deg. F,0,None,None," + std::to_string(specialCondition) + ",0,None,1," +
        "-999999,-999999,-999999,-999999,1,5,-1,-1,-1," + std::to_string(notes.size()) + "," + notes;
   t += ",1,True,Arial,8,0,0,-1,-999";
@@ -164,7 +165,7 @@ inline std::string Record50Common(std::int16_t type, std::int16_t number, const 
 // surface pressure and units, density and units, temperature and units, the two balance flags,
 // whether pipes take the reservoir's elevation, the optimization level, the cost database.
 inline std::string Reservoir50(const Reservoir& r) {
-  return Record50Common(2, r.number, r.name, {r.pipe}, r.surface, "") + "," + Num(r.kIn) + "," + Num(r.kOut) +
+  return Record50Common(2, r.number, r.name, {r.pipe}, r.surface, "", 0, r.x, r.y) + "," + Num(r.kIn) + "," + Num(r.kOut) +
          ",1,0,0,0,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,0,0,0,0,None";
 }
 
@@ -172,7 +173,7 @@ inline std::string Reservoir50(const Reservoir& r) {
 // kind, constants, back pressure, restricted area, K, base area, three valve options (loss source
 // 1: the user's K), the loss multiplier data set, optimization level, constraints, cost database.
 inline std::string Valve50(const Valve& v) {
-  return Record50Common(8, v.number, v.name, {v.inPipe, static_cast<std::int16_t>(-v.outPipe)}, 0, "Gate, full bore") + ",0,0,0,psid,0,gal/min,0,0,1," +
+  return Record50Common(8, v.number, v.name, {v.inPipe, static_cast<std::int16_t>(-v.outPipe)}, 0, "Gate, full bore", 0, v.x, v.y) + ",0,0,0,psid,0,gal/min,0,0,1," +
          Num(v.k) + ",0,0,psia,60,deg. F,0,inches2," + Num(v.k) + ",0,0,None,0,1,0,LossMult,2,0,None,None,None,0,1,"
          "Closure,None";
 }
@@ -194,7 +195,7 @@ inline std::string CheckValve50(std::int16_t number, std::int16_t inPipe, std::i
 // NPSH and nominal values, cost database, the older cost multipliers and groups, control pressure
 // kind.
 inline std::string Pump50(const Pump& p, const std::string& configuration) {
-  return Record50Common(17, p.number, p.name, {p.inPipe, static_cast<std::int16_t>(-p.outPipe)}, 0, "") + ",0,0,0,None,0,0,feet,0,gal/min,0,Percent,1,1" +
+  return Record50Common(17, p.number, p.name, {p.inPipe, static_cast<std::int16_t>(-p.outPipe)}, 0, "", 0, p.x, p.y) + ",0,0,0,None,0,0,feet,0,gal/min,0,Percent,1,1" +
          configuration +
          ",100,0,0,0"                        // speed, state, current seal drag, seal drags
          ",0,inches,0,0,inches"              // shaft, impeller sizes

@@ -32,6 +32,7 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/files/OutputControlSample.h"
+#include "tests/support/DrawnModel.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
@@ -122,6 +123,7 @@ class ModelFileTest : public ProjectFixture {
     curves.AddRawDataReference("RDS1", 2, 1, 1);
     COMPDATA::InputPrefs.FlowRateType = 1;
     COMPDATA::InputPrefs.PipeDesign = 1.25f;
+    test_support::DrawOnWorkspace();
   }
 
   // After the junctions there are, one junction of every type the program offers, named
@@ -140,6 +142,7 @@ class ModelFileTest : public ProjectFixture {
       jct.SetLoadFlagForObj(false);
       jct.SetName("Type " + std::to_string(type));
     }
+    test_support::DrawOnWorkspace();
     return place;
   }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A model built in code has the pipes and junctions of a network but no drawing, while a model
 // the program saves always has one: each junction's icon on the Workspace and each pipe drawn
-// with its ends on the icons of its end junctions. Opening a model binds the pipe ends to the
-// icons under them, so a test model is drawn before it is saved.
+// with its ends on the icons of its end junctions, the junctions listing the pipes drawn to them.
+// Opening a model binds the pipe ends to the icons under them, so a test model is drawn before it
+// is saved.
 #include <cstddef>
 #include <cstdint>
 
 #include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -14,7 +16,7 @@ namespace test_support {
 
 // Junctions in rows of eight, 2880 twips apart, in list order; every pipe a straight line from
 // its upstream junction's icon centre to its downstream one's (a free end a little past the other
-// end's icon).
+// end's icon); then every connection is made from the drawing, as the Workspace makes it.
 inline void DrawOnWorkspace() {
   constexpr float kStep = 2880.0f;
   for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
@@ -56,6 +58,7 @@ inline void DrawOnWorkspace() {
     pipe->AddVertex(0, x2, y2, 0.0f);
     pipe->UpdateLabel(true);
   }
+  COMPDATA::UpdateAllConnections(true);
 }
 
 }  // namespace test_support
