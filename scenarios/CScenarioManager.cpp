@@ -261,9 +261,9 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   // Pipe materials, library components, undefined fittings and valves, database fluids.
   if (scenario.CheckLoadedObjects()) return "User cancelled scenario loading.";
   ShowScenarioStatus("Loading Scenario -- Setting Up Object Connections");
-  // The pipe ends and junction pipe lists as indexes. The objects keep the defined state they
-  // were stored with: the stored results are set up (which recomputes the connections) only
-  // for a model defined throughout.
+  // Each pipe end is bound to the junction drawn under it, the objects' defined states follow
+  // from those connections, and the end labels and pipe lists become indexes.
+  COMPDATA::UpdateAllConnections(true);
   SOLVMOD::SetConnectionIndexes(0, 0);
   ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
   // A batch run shows no stored results: it runs each scenario afresh.

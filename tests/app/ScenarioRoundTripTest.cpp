@@ -6,6 +6,7 @@
 // report them in the windows made for them as they load.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <algorithm>
 #include <chrono>
@@ -214,6 +215,75 @@ TEST_F(ScenarioRoundTripTest, EachScenarioKeepsItsResultsViewAndOutputControlThr
     EXPECT_FLOAT_EQ(WorkspaceView().zoom, wide ? 1.5f : 1.0f) << path;
     EXPECT_EQ(PipeColumns(), wide ? baseColumns - 1 : baseColumns) << path;
   }
+}
+
+// A child's drawing of its own: in "Slow Pump" the pump is dragged across the Workspace and its
+// pipes' ends come with it. Each scenario joins its pipes and junctions as its own drawing shows
+// them, whichever scenario was shown before, runs, and does so again once the model is saved and
+// opened again.
+TEST_F(ScenarioRoundTripTest, AJunctionMovedInAChildKeepsItsPipesInEachScenarioThroughSaveAndReopen) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  constexpr std::int16_t kPump = 2;
+  SwitchTo(kSlow);
+  const float fromX = Jct(kPump).ImageCenterX(), fromY = Jct(kPump).ImageCenterY();
+  WorkspaceForm& ws = *WorkspaceForm::Instance();
+  h.user().mouseDown(ws.PIC_Workspace, ui::LeftButton, fromX, fromY);
+  h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, fromX + 1000, fromY + 600);
+  h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, fromX + 1920, fromY + 1200);
+  h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, fromX + 1920, fromY + 1200);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  const float toX = Jct(kPump).ImageCenterX(), toY = Jct(kPump).ImageCenterY();
+  ASSERT_GT(toX - fromX, 1000.0f) << "the pump was not dragged";
+
+  // Where each scenario draws the pump, its suction pipe ends and its discharge pipe starts, and
+  // the pump holds those two pipes.
+  const auto expectPumpJoinedAt = [&](float x, float y, const std::string& where) {
+    const CJctCommon& pump = Jct(kPump);
+    EXPECT_FLOAT_EQ(pump.ImageCenterX(), x) << where;
+    EXPECT_FLOAT_EQ(pump.ImageCenterY(), y) << where;
+    const CPipe& suction = Pipe(1);
+    const CPipe& discharge = Pipe(2);
+    EXPECT_FLOAT_EQ(suction.Xwksp(suction.NumVerticies()), x) << where;
+    EXPECT_FLOAT_EQ(suction.Ywksp(suction.NumVerticies()), y) << where;
+    EXPECT_FLOAT_EQ(discharge.Xwksp(1), x) << where;
+    EXPECT_FLOAT_EQ(discharge.Ywksp(1), y) << where;
+    EXPECT_EQ(suction.DownstreamJctLabel, kPump) << where;
+    EXPECT_EQ(discharge.UpstreamJctLabel, kPump) << where;
+    EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(suction.DownstreamJctIndex)].get(), &pump) << where;
+    EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(discharge.UpstreamJctIndex)].get(), &pump) << where;
+    EXPECT_EQ(pump.NumberOfPipes(), 2) << where;
+    EXPECT_GT(pump.PipeConnectedAt(1), 0) << where;
+    EXPECT_GT(pump.PipeConnectedAt(-2), 0) << where;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      EXPECT_TRUE(GLOBAL::JctList[static_cast<std::size_t>(j)]->Defined) << where << ", junction " << j;
+    EXPECT_TRUE(main->CheckList_Status(3)) << where;
+  };
+  expectPumpJoinedAt(toX, toY, "dragged");
+  Run();
+  const double slowFlow = Pipe(1).OutputFlowPipe;
+  EXPECT_GT(slowFlow, 0.1);
+
+  SwitchTo(kBase);
+  expectPumpJoinedAt(fromX, fromY, kBase);
+  Run();
+  const double baseFlow = Pipe(1).OutputFlowPipe;
+  EXPECT_GT(baseFlow, slowFlow) << "the slowed pump moves less water";
+  SwitchTo(kSlow);
+  expectPumpJoinedAt(toX, toY, kSlow);
+
+  main->Dispatch(1004);  // File > Save
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  Open(model, true);
+  expectPumpJoinedAt(fromX, fromY, "reopened " + kBase);
+  SwitchTo(kSlow);
+  expectPumpJoinedAt(toX, toY, "reopened " + kSlow);
+  Run();
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, slowFlow, std::fabs(slowFlow) * 1e-6);
+  SwitchTo(kBase);
+  Run();
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, baseFlow, std::fabs(baseFlow) * 1e-6);
 }
 
 TEST_F(ScenarioRoundTripTest, AViewChangedInAScenarioStaysWithItAcrossSwitchesAndSaving) {
