@@ -486,9 +486,6 @@ TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPres
 // without a run.
 TEST_F(RunModelTest, RunSummaryComesBackWithTheReopenedModel) {
   const std::string path = OpenTwoPressureModel();
-  // Every object complete, as its property window leaves it: stored results are shown only for a
-  // model defined throughout.
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) GLOBAL::JctList[static_cast<std::size_t>(j)]->Defined = true;
   h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
   main->Dispatch(1305);
   h.verifyAllConsumed();
