@@ -286,6 +286,57 @@ TEST_F(ScenarioRoundTripTest, AJunctionMovedInAChildKeepsItsPipesInEachScenarioT
   EXPECT_NEAR(Pipe(1).OutputFlowPipe, baseFlow, std::fabs(baseFlow) * 1e-6);
 }
 
+// A pipe the base scenario gains at a junction whose pipes a child has changed: the child keeps
+// its own pipe list for the junction, and the new pipe, drawn from the junction in the child too,
+// joins it there as well once the child is shown, and again after saving and reopening.
+TEST_F(ScenarioRoundTripTest, APipeAddedInTheBaseJoinsAJunctionWhosePipesAChildChanged) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  constexpr std::int16_t kSump = 1;
+  WorkspaceForm& ws = *WorkspaceForm::Instance();
+  // The pipe tool, then a pipe drawn from the sump's icon to a free end; its number.
+  const auto drawPipeFromSump = [&](float toX, float toY) {
+    const float x = Jct(kSump).ImageCenterX(), y = Jct(kSump).ImageCenterY();
+    h.user().mouseDown(ws.IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+    h.user().mouseDown(ws.PIC_Workspace, ui::LeftButton, x, y);
+    h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, (x + toX) / 2, (y + toY) / 2);
+    h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, toX, toY);
+    h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, toX, toY);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+    return GLOBAL::PipeList[static_cast<std::size_t>(GLOBAL::NumPipes)]->Number();
+  };
+  // The sump's pipes, each also naming the sump at its upstream end when it leaves it.
+  const auto expectSumpPipes = [&](const std::vector<std::int16_t>& pipes, const std::string& where) {
+    const CJctCommon& sump = Jct(kSump);
+    EXPECT_EQ(sump.NumberOfPipes(), static_cast<std::int16_t>(pipes.size())) << where;
+    for (std::int16_t signedPipe : pipes) {
+      EXPECT_GT(sump.PipeConnectedAt(signedPipe), 0) << where << ", pipe " << signedPipe;
+      const CPipe& pipe = Pipe(static_cast<std::int16_t>(std::abs(signedPipe)));
+      EXPECT_EQ(signedPipe < 0 ? pipe.UpstreamJctLabel : pipe.DownstreamJctLabel, kSump) << where << ", pipe " << signedPipe;
+    }
+  };
+  SwitchTo(kSlow);
+  const std::int16_t childPipe = drawPipeFromSump(2880, 4800);
+  expectSumpPipes({-1, 4, static_cast<std::int16_t>(-childPipe)}, "drawn in " + kSlow);
+  SwitchTo(kBase);
+  ASSERT_EQ(GLOBAL::NumPipes, 4) << "the child's pipe stays in the child";
+  const std::int16_t basePipe = drawPipeFromSump(2880, 2160);
+  ASSERT_NE(basePipe, childPipe);
+  expectSumpPipes({-1, 4, static_cast<std::int16_t>(-basePipe)}, kBase);
+  SwitchTo(kSlow);
+  ASSERT_EQ(GLOBAL::NumPipes, 6);
+  const std::vector<std::int16_t> slowPipes = {-1, 4, static_cast<std::int16_t>(-childPipe), static_cast<std::int16_t>(-basePipe)};
+  expectSumpPipes(slowPipes, kSlow);
+
+  main->Dispatch(1004);  // File > Save
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  Open(model, true);
+  expectSumpPipes({-1, 4, static_cast<std::int16_t>(-basePipe)}, "reopened " + kBase);
+  SwitchTo(kSlow);
+  expectSumpPipes(slowPipes, "reopened " + kSlow);
+}
+
 TEST_F(ScenarioRoundTripTest, AViewChangedInAScenarioStaysWithItAcrossSwitchesAndSaving) {
   const fs::path model = Fixture("Scenario Tree.qrl");
   Open(model);
