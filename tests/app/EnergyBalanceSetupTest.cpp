@@ -6,6 +6,7 @@
 // what it needs the model runs, is saved and opens again with its results and temperatures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
@@ -25,6 +27,7 @@
 #include "windows/SystemPropertiesForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/ReservoirForm.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +73,23 @@ class EnergyBalanceSetupTest : public RunningProgramFixture {
     main->Dispatch(1305);
     h.verifyAllConsumed();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  // The Status page of a junction window: its list of undefined items.
+  static std::vector<std::string> StatusList(JctWindow& f, User& u) {
+    int status = -1;
+    for (int i = 0; i < f.TAB_Specs.tabs(); ++i) {
+      std::string caption = f.TAB_Specs.tabCaption(i);
+      caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+      if (caption.find("Status") != std::string::npos) status = i;
+    }
+    if (status < 0) {
+      ADD_FAILURE() << "no Status page";
+      return {};
+    }
+    u.selectTab(f.TAB_Specs, status);
+    std::vector<std::string> items;
+    for (int i = 0; i < f.LST_Undefined.listCount(); ++i) items.push_back(f.LST_Undefined.list(i));
+    return items;
   }
   static std::vector<double> PipeTemperatures() {
     std::vector<double> t;
@@ -131,14 +151,7 @@ TEST_F(EnergyBalanceSetupTest, HeatExchangerLineRunsOnceItsCoolerHasAHeatRateAnd
 
   // The cooler's window lists its missing heat rate; it is given there, on the Thermal Data page.
   h.onModal<HexForm>([](HexForm& f, User& u) {
-    int status = -1;
-    for (int i = 0; i < f.TAB_Specs.tabs(); ++i)
-      if (f.TAB_Specs.tabCaption(i).find("Status") != std::string::npos) status = i;
-    ASSERT_GE(status, 0);
-    u.selectTab(f.TAB_Specs, status);
-    std::vector<std::string> undefined;
-    for (int i = 0; i < f.LST_Undefined.listCount(); ++i) undefined.push_back(f.LST_Undefined.list(i));
-    EXPECT_EQ(undefined, std::vector<std::string>{" 1)   Heat Rate"});
+    EXPECT_EQ(StatusList(f, u), std::vector<std::string>{" 1)   Heat Rate"});
     u.selectTab(f.TAB_Specs, 1);
     u.select(f.CMB_ThermalUnits[0], "Btu/s");
     u.type(f.TXT_Thermal[0], "-50");
@@ -177,6 +190,49 @@ TEST_F(EnergyBalanceSetupTest, HeatExchangerLineRunsOnceItsCoolerHasAHeatRateAnd
   Run();
   const std::vector<double> again = PipeTemperatures();
   for (std::size_t i = 0; i < solved.size(); ++i) EXPECT_NEAR(again[i], solved[i], 1e-3) << i;
+}
+
+// The sump's window over the saved steam loop with its results. The status page judges the
+// window's own copy: emptying the temperature there, looking at the status and cancelling
+// changes nothing in the model. With the object-status view on, the window's OK brings the check
+// list up to date, whatever the status page had already judged.
+TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
+  Open(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl");
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  ASSERT_TRUE(main->CheckList_Status(3));
+  CJctCommon& sump = *GLOBAL::JctList[1];
+  ASSERT_EQ(sump.JctType, 2);
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, " ");  // emptied
+    EXPECT_NE(StatusList(f, u), std::vector<std::string>{"   All Items Defined"});
+    u.click(f.BTN_Cancel);
+  });
+  DoubleClick(sump);
+  EXPECT_TRUE(sump.Defined);
+  EXPECT_TRUE(main->CheckList_Status(3));
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+
+  main->Dispatch(WORKMOD::kShowObjectStatusTool);
+  h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, " ");
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
+      v.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(sump);
+  EXPECT_FALSE(sump.Defined);
+  EXPECT_FALSE(main->CheckList_Status(3));
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, "150");
+    EXPECT_EQ(StatusList(f, u), std::vector<std::string>{"   All Items Defined"});
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(sump);
+  EXPECT_TRUE(sump.Defined);
+  EXPECT_TRUE(main->CheckList_Status(3));
+  EXPECT_TRUE(main->ModelReady());
 }
 
 }  // namespace
