@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "tests/support/RunningProgramFixture.h"
 #include "tests/support/SteamWaterSteps.h"
 #include "windows/SystemPropertiesForm.h"
+#include "common/windows/NameForm.h"
+#include "scenarios/CScenarioManager.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "workspace/WORKMOD.h"
@@ -233,6 +237,75 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
   EXPECT_TRUE(sump.Defined);
   EXPECT_TRUE(main->CheckList_Status(3));
   EXPECT_TRUE(main->ModelReady());
+}
+
+// The heat exchanger line as a scenario tree: the base as shipped, a child "Hot" with steam-table
+// water and an energy balance. Each is run, the model saved and opened again: each scenario
+// shows its own results, and the child its own system properties.
+TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBesideTheBase) {
+  const fs::path model = OpenExample("Heat Exchanger Line.qrl");
+  // The manager is made again when a model is opened.
+  const auto current = [] { return COMPDATA::ScenarioManager->CurrentPathName(); };
+  const std::string base = current();
+  const std::string hot = base + "/Hot";
+  const auto switchTo = [&](const std::string& path) {
+    h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+      u.clickNode(f.TVW_Scenarios, path);
+      u.click(f.BTN_SwitchToScenario);
+    });
+    main->Dispatch(1201);
+    h.verifyAllConsumed();
+    ASSERT_EQ(current(), path);
+  };
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& v) {
+      v.type(n.TXT_Name, "Hot");
+      v.click(n.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.clickNode(f.TVW_Scenarios, hot);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  ASSERT_EQ(current(), hot);
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  h.onModal<HexForm>([](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_ThermalUnits[0], "Btu/s");
+    u.type(f.TXT_Thermal[0], "-50");
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(*GLOBAL::JctList[2]);
+  GiveReservoirTemperature(*GLOBAL::JctList[1], "150");
+  GiveReservoirTemperature(*GLOBAL::JctList[3], "150");
+  Run();
+  const std::vector<double> hotTemperatures = PipeTemperatures();
+  const double hotFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
+  switchTo(base);
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
+  Run();
+  const double baseFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
+  EXPECT_NE(baseFlow, hotFlow) << "hot water flows otherwise than the base's water at 60 deg. F";
+
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  Open(model);
+  ASSERT_EQ(current(), base);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, baseFlow);
+  switchTo(hot);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow);
+  const std::vector<double> reopened = PipeTemperatures();
+  for (std::size_t i = 0; i < hotTemperatures.size(); ++i) EXPECT_NEAR(reopened[i], hotTemperatures[i], 1e-3) << i;
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  EXPECT_EQ(COMPDATA::SysProps.FluidTemperature, 150.0f);
+  EXPECT_EQ(COMPDATA::SysProps.FluidTemperatureUnits, "deg. F");
+  Run();
+  EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow, 1e-6 * std::fabs(hotFlow));
 }
 
 }  // namespace
