@@ -23,12 +23,11 @@
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/SteamWaterSteps.h"
 #include "windows/SystemPropertiesForm.h"
-#include "common/windows/NameForm.h"
-#include "scenarios/CScenarioManager.h"
-#include "scenarios/windows/ScenarioMgrForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "workspace/WORKMOD.h"
@@ -244,31 +243,9 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
 // shows its own results, and the child its own system properties.
 TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBesideTheBase) {
   const fs::path model = OpenExample("Heat Exchanger Line.qrl");
-  // The manager is made again when a model is opened.
-  const auto current = [] { return COMPDATA::ScenarioManager->CurrentPathName(); };
-  const std::string base = current();
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
   const std::string hot = base + "/Hot";
-  const auto switchTo = [&](const std::string& path) {
-    h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
-      u.clickNode(f.TVW_Scenarios, path);
-      u.click(f.BTN_SwitchToScenario);
-    });
-    main->Dispatch(1201);
-    h.verifyAllConsumed();
-    ASSERT_EQ(current(), path);
-  };
-  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
-    h.onModal<NameForm>([](NameForm& n, User& v) {
-      v.type(n.TXT_Name, "Hot");
-      v.click(n.BTN_OK);
-    });
-    u.click(f.BTN_NewScenario);
-    u.clickNode(f.TVW_Scenarios, hot);
-    u.click(f.BTN_SwitchToScenario);
-  });
-  main->Dispatch(1201);
-  h.verifyAllConsumed();
-  ASSERT_EQ(current(), hot);
+  test_support::CreateAndLoadChildScenario(h, *main, "Hot");
   test_support::ChooseSteamWaterWithEnergyBalance(h);
   main->Dispatch(1303);
   h.verifyAllConsumed();
@@ -284,7 +261,7 @@ TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBe
   Run();
   const std::vector<double> hotTemperatures = PipeTemperatures();
   const double hotFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
-  switchTo(base);
+  test_support::LoadScenario(h, *main, base);
   EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
   Run();
   const double baseFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
@@ -293,10 +270,10 @@ TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBe
   main->Dispatch(1004);  // File > Save
   ASSERT_TRUE(GLOBAL::DataSaved);
   Open(model);
-  ASSERT_EQ(current(), base);
+  ASSERT_EQ(COMPDATA::ScenarioManager->CurrentPathName(), base);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, baseFlow);
-  switchTo(hot);
+  test_support::LoadScenario(h, *main, hot);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow);
   const std::vector<double> reopened = PipeTemperatures();
