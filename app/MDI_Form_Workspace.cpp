@@ -84,7 +84,7 @@ void MDI_Form::MNU_ViewExtended(bool showMessages) {
     GLOBAL::VrkManager.ClearAllUnusedTags();
     COMPDATA::RebuildRawDataReferences(0);
     COMPDATA::UpdateAllConnections(false);
-    WORKMOD::AreAllObjectsDefined();
+    WORKMOD::AreAllObjectsDefined(true);
     WORKMOD::UndoFlag() = 0;
     WORKMOD::RedoFlag() = 0;
     WORKMOD::UpdateEditMenus();

@@ -13,6 +13,7 @@
 #include "model/COMPDATA.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"
 #include "platform/ui/Controls.h"
@@ -182,23 +183,27 @@ bool FluidLines(ui::ListBox& list, const std::string& prefix, std::int16_t index
     case 4:
       if (!CommonStrings::IsTextSpecified(fluid->FluidName)) return false;
       // A steam fluid without a range takes the valid range of the tables at the reference
-      // pressure and phase.
+      // pressure and phase, kept in the unit of the tables like the rest of its data.
       if (CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits) && fluid->MaxTemp == 0.0f) {
         const double psia = Units::ConvertPressure(sys.SystemPressure, sys.SystemPressureUnits, "psia");
-        float maximum = 0.0f;
-        float minimum = 0.0f;
-        ASMEMod97::GetSteamTemperatureRange(sys.SteamPhase, psia, maximum, minimum);
-        fluid->MaxTemp = Units::ConvertTemperature(maximum, "deg. R", sys.FluidTemperatureUnits);
-        fluid->MinTemp = Units::ConvertTemperature(minimum, "deg. R", sys.FluidTemperatureUnits);
+        ASMEMod97::GetSteamTemperatureRange(sys.SteamPhase, psia, fluid->MaxTemp, fluid->MinTemp);
+        fluid->TemperatureUnits = FLUID::GetSteamPropertyUnits(2);
       }
       list.addItem(database + ": ASME Steam/Water Tables");
       list.addItem(FluidNameLine("", fluid->FluidName, fluid->FluidNameAlias));
       list.addItem(temperatureLine());
       list.addItem(pressureLine());
       if (CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-        list.addItem(prefix + FluidText("Max Fluid Temperature Data") + "= " + SettingsNumber(fluid->MaxTemp) + " " +
+        // The range is listed in the unit of the reference temperature.
+        const std::string& rangeUnits = CommonStrings::IsTextSpecified(fluid->TemperatureUnits)
+                                            ? fluid->TemperatureUnits
+                                            : sys.FluidTemperatureUnits;
+        const auto listed = [&](float t) {
+          return SettingsNumber(Units::ConvertTemperature(t, rangeUnits, sys.FluidTemperatureUnits));
+        };
+        list.addItem(prefix + FluidText("Max Fluid Temperature Data") + "= " + listed(fluid->MaxTemp) + " " +
                      sys.FluidTemperatureUnits);
-        list.addItem(prefix + FluidText("Min Fluid Temperature Data") + "= " + SettingsNumber(fluid->MinTemp) + " " +
+        list.addItem(prefix + FluidText("Min Fluid Temperature Data") + "= " + listed(fluid->MinTemp) + " " +
                      sys.FluidTemperatureUnits);
       }
       break;

@@ -295,14 +295,35 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
 void CScenarioManager::ShowStoredResults() {
   CScenario* scenario = ActiveScenario();
   if (!scenario || !scenario->IsThereOutputDataAvailable()) return;
-  const std::string problem = SOLVMOD::SetupSolverForUnarchive();
+  SetScenarioTrace("Calling SetupSolverForUnarchive");
+  ShowScenarioStatus("Loading Scenario -- Setting Up To Unarchive Output Data");
+  std::string cause;
+  std::string problem = SOLVMOD::SetupSolverForUnarchive(&cause);
+  SetScenarioTrace("Back from SetupSolverForUnarchive, error = " + problem);
   if (problem.empty()) {
+    ShowScenarioStatus("Loading Scenario -- Unarchiving Output Data");
     // An extended-time scenario shows its results only while its time-series file exists.
     const bool steady = JunctionModel::Host().AnalysisType() == 1;
     const std::string file = scenario->TransientOutputFileNameFullPath();
-    if (steady || (!file.empty() && std::filesystem::exists(file))) SOLVMOD::DisplayArchiveData();
-    return;
+    try {
+      if (steady) {
+        SetScenarioTrace("Calling DisplayArchiveData steady");
+        SOLVMOD::DisplayArchiveData();
+      } else if (!file.empty() && std::filesystem::exists(file)) {
+        SetScenarioTrace("Calling DisplayArchiveData transient");
+        SOLVMOD::DisplayArchiveData();
+      }
+      return;
+    } catch (const std::exception& error) {
+      cause = error.what();
+      problem = cause;
+    }
   }
+  // What went wrong underneath the step the user is told of: the error itself, else the run
+  // status the set-up ended with.
+  if (cause.empty() && SOLVMOD::RunStatus != 0) cause = SOLVMOD::GetRunStatusText();
+  SetScenarioTrace("Unarchive error in SetScenario, err = " + std::to_string(SOLVMOD::RunStatus) + ", " +
+                   (cause.empty() ? problem : cause));
   std::string lowered = problem;
   std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

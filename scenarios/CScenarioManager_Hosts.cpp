@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "common/CTagRegister.h"
+#include "common/PRIMARY.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
@@ -13,6 +14,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -109,6 +111,9 @@ class ScenarioJctHost : public CJctHost {
     const CTagRegister* reg = COMPDATA::JctTagRegister.get();
     return reg && reg->IsTagUsedInAParentScenario(number);
   }
+  // A junction whose defined state changed: the model status and check list follow it.
+  void RefreshModelStatus(std::int16_t kind, bool defined) override { WORKMOD::RefreshModelStatus(kind != 0, defined); }
+  bool IsObjectStatusViewOn() const override { return PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool); }
 };
 
 ScenarioJctHost jctHost;

@@ -15,6 +15,7 @@
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
@@ -465,7 +466,9 @@ void CScenario::ApplyScenarioFluidData(const CScenario& source, SysPropsData& re
     return;
   }
   const std::int16_t firstType = GrpFirstFluidType(record);
-  if (firstType == 4) record.FluidTemperatureUnits = "deg. R";
+  // The steam tables take temperatures in their own unit: the steam fluid's data are in it,
+  // whatever unit the system temperature was typed in.
+  if (firstType == 4) record.Fluid(1)->TemperatureUnits = FLUID::GetSteamPropertyUnits(2);
   if (firstType == 2 || firstType == 3 || firstType == 4) {
     if (!GrpValueAndUnits("Pressure", "Pressure", record.SystemPressure, record.SystemPressureUnits, errText)) return;
   }

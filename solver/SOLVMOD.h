@@ -926,8 +926,8 @@ namespace SOLVMOD {
 
 // Prepares the solver data of the active scenario as a run would, without solving: "" when the
 // scenario has no stored results or every step succeeded, "- Model is not all defined", or the
-// text of the step that failed.
-std::string SetupSolverForUnarchive();
+// text of the step that failed. When a step fails on an error, its description goes to *cause.
+std::string SetupSolverForUnarchive(std::string* cause = nullptr);
 // Leg flows from the stored pipe flows, then the leg resistances, hydrostatic terms, pump rises,
 // set pressures, heat exchangers and control valve states that follow from them.
 void ReadArchiveDataIntoSolver();

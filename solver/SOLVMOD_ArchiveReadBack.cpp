@@ -52,8 +52,9 @@ void RefreshPipeThermalAndLossData() {
   FLUID::SetSolidInformationAllPipes();
 }
 
-std::string SetupSolverForUnarchive() {
+std::string SetupSolverForUnarchive(std::string* cause) {
   RunStatus = 0;
+  if (cause) cause->clear();
   const bool available = ReadBackDataAvailable();
   ReadBackTrace(std::string("In SetupSolverForUnarchive, data available = ") + (available ? "True" : "False"));
   if (!available) return std::string();
@@ -82,7 +83,10 @@ std::string SetupSolverForUnarchive() {
     AssignJunctionEquations();
     begin("Setting the data for closed portions");
     CalcClosedLegPressures();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // The user is told the step; the error itself goes to the caller (the scenario switch writes
+    // it to the debug log).
+    if (cause) *cause = error.what();
     return step;
   }
   ReadBackTrace("Leaving SetupSolverForUnarchive");

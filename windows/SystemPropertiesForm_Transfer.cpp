@@ -356,9 +356,14 @@ bool SystemPropertiesForm::XferDataFromForm() {
       fluid->FluidName = FirstNode()->text;
       fluid->FluidNameAlias = GetAlias(fluid->FluidName);
       fluid->ClearAllMixtures();
-      fluid->MaxTemp = FluidMaxTemp;
-      fluid->MinTemp = FluidMinTemp;
-      fluid->TemperatureUnits = PreferredTemperatureUnit();
+      // The window holds the range in the preferred unit; the steam fluid keeps it in the unit
+      // of the steam tables (a range of 0 is none yet).
+      fluid->TemperatureUnits = FLUID::GetSteamPropertyUnits(2);
+      fluid->MaxTemp = fluid->MinTemp = 0.0f;
+      if (FluidMaxTemp != 0.0f) {
+        fluid->MaxTemp = Units::ConvertTemperature(FluidMaxTemp, PreferredTemperatureUnit(), fluid->TemperatureUnits);
+        fluid->MinTemp = Units::ConvertTemperature(FluidMinTemp, PreferredTemperatureUnit(), fluid->TemperatureUnits);
+      }
       break;
     case kBayer:
       if (CommonStrings::ToUpper(FirstNode()->key) == "N0") ReadBayerLiquorInputs(*fluid);

@@ -61,13 +61,22 @@ namespace WORKMOD {
 
 // The main toolbar's tool of the object-status view (undefined objects coloured on the workspace).
 constexpr int kShowObjectStatusTool = 1211;
+// The model check list after a change of defined states. With checkFlag, one object changed to
+// defined (updateFlag) or undefined: the model is marked changed, and a complete item 3 ("Define
+// All Pipes and Junctions") stays complete only when the object became defined. Without it,
+// item 3 is set from whether every object is defined, and updateFlag redraws the workspace.
+// With checkFlag, the workspace is redrawn while the object-status view is on.
+void RefreshModelStatus(bool checkFlag, bool updateFlag);
 // Inverts the object-status view (the check of its tool); switched on, every connection and
-// defined state is recomputed first; the workspace is redrawn and the undo state cleared.
+// defined state is recomputed first and the check list follows them; the workspace is redrawn
+// and the undo state cleared.
 void ToggleShowObjectStatus();
 // True when every pipe and junction passes its defined test (each object's Defined is brought
-// up to date); the view's labels are not recoloured by the test.
-bool AreAllObjectsDefined();
-// With the view on, redraws the workspace so that the labels follow the objects' states.
+// up to date); the view's labels are not recoloured by the test. With refresh, a result that
+// differs from item 3 of the check list refreshes the check list.
+bool AreAllObjectsDefined(bool refresh = false);
+// With the view on, sets item 3 of the check list from the objects' states and redraws the
+// workspace so that the labels follow them.
 void RefreshObjectStatusColors();
 
 }  // namespace WORKMOD

@@ -7,6 +7,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
 #include "model/fluids/CSolids.h"
 #include "model/fluids/FluidRecordFields.h"
 
@@ -617,6 +618,9 @@ bool CFluid::ParseData(const std::string& line, std::string* problem) {
         std::int16_t version = 0;
         r.Integer(version);
         if (version > 0) parser.Solids(version);
+        // The record holds no range: the steam tables' data are in their own temperature unit.
+        scratch.TemperatureUnits = FLUID::GetSteamPropertyUnits(2);
+        scratch.MaxTemp = scratch.MinTemp = 0.0f;
         break;
       }
       case 5:

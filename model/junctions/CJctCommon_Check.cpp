@@ -52,8 +52,12 @@ std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheC
   const std::int16_t definedValue = Defined ? -1 : 0;
   const bool isDefined = result != 0;
   if (result != definedValue && updateTheCheckList) {
-    if (result == -1) host.RefreshModelStatus(1, true);
-    if (result == 0) host.RefreshModelStatus(1, false);
+    // Only a junction of the model changes the model's status: a property window's working copy
+    // does not, however its state changes while the user edits it.
+    if (host.Jct(JctIndex()) == this) {
+      if (result == -1) host.RefreshModelStatus(1, true);
+      if (result == 0) host.RefreshModelStatus(1, false);
+    }
     GLOBAL::LabelsChanged = true;
   }
   Defined = isDefined;

@@ -1,23 +1,36 @@
 // The shipped pumped loop turned into a heat transfer model by the engineer: water from the
 // steam tables with an energy balance, chosen in System Properties. The sump then needs its
 // liquid temperature: until it has one the check list holds the model back from running; given
-// in the sump's window, the model runs on the steam tables without a message.
+// in the sump's window, the model runs on the steam tables without a message. The shipped heat
+// exchanger line the same way: its cooler needs a heat rate as well, and once every object has
+// what it needs the model runs, is saved and opens again with its results and temperatures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/SteamWaterSteps.h"
 #include "windows/SystemPropertiesForm.h"
+#include "windows/junctions/HexForm.h"
 #include "windows/junctions/ReservoirForm.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
 namespace fs = std::filesystem;
@@ -28,16 +41,72 @@ namespace {
 class EnergyBalanceSetupTest : public RunningProgramFixture {
  protected:
   EnergyBalanceSetupTest() : RunningProgramFixture("energy-balance-setup") {}
+
+  // File > Open of a shipped example copied to the scratch folder; its path.
+  fs::path OpenExample(const std::string& name) {
+    const fs::path model = scratch / name;
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name, model,
+                  fs::copy_options::overwrite_existing);
+    Open(model);
+    return model;
+  }
+  void Open(const fs::path& model) {
+    h.onFileDialog(ui::OpenDialog).returns(model.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+  }
+  // Double-click on a junction's icon on the Workspace.
+  void DoubleClick(const CJctCommon& jct) {
+    h.router().dblClick(WorkspaceForm::Instance()->PIC_Workspace, jct.ImageCenterX(), jct.ImageCenterY());
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+  }
+  // A liquid temperature typed into a reservoir's window.
+  void GiveReservoirTemperature(const CJctCommon& reservoir, const std::string& degreesF) {
+    h.onModal<ReservoirForm>([degreesF](ReservoirForm& f, User& u) {
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, degreesF);
+      u.click(f.BTN_OK);
+    });
+    DoubleClick(reservoir);
+  }
+  // Analysis > Run Model, then View Output.
+  void Run() {
+    h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  // The Status page of a junction window: its list of undefined items.
+  static std::vector<std::string> StatusList(JctWindow& f, User& u) {
+    int status = -1;
+    for (int i = 0; i < f.TAB_Specs.tabs(); ++i) {
+      std::string caption = f.TAB_Specs.tabCaption(i);
+      caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+      if (caption.find("Status") != std::string::npos) status = i;
+    }
+    if (status < 0) {
+      ADD_FAILURE() << "no Status page";
+      return {};
+    }
+    u.selectTab(f.TAB_Specs, status);
+    std::vector<std::string> items;
+    for (int i = 0; i < f.LST_Undefined.listCount(); ++i) items.push_back(f.LST_Undefined.list(i));
+    return items;
+  }
+  static std::vector<double> PipeTemperatures() {
+    std::vector<double> t;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      t.push_back(pipe.OutputPipeTemperature(1));
+      t.push_back(pipe.OutputPipeTemperature(2));
+    }
+    return t;
+  }
 };
 
 TEST_F(EnergyBalanceSetupTest, SteamWaterWithAnEnergyBalanceRunsOnceTheSumpHasItsTemperature) {
-  const fs::path model = scratch / "Pumped Loop With Valves.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" /
-                    "Pumped Loop With Valves.qrl",
-                model, fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(model.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  OpenExample("Pumped Loop With Valves.qrl");
   ASSERT_TRUE(main->ModelReady());
 
   test_support::ChooseSteamWaterWithEnergyBalance(h);
@@ -60,26 +129,160 @@ TEST_F(EnergyBalanceSetupTest, SteamWaterWithAnEnergyBalanceRunsOnceTheSumpHasIt
   EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
 
   // The sump's window, opened from the Workspace: its liquid temperature.
-  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "150");
-    u.click(f.BTN_OK);
-  });
-  h.router().dblClick(WorkspaceForm::Instance()->PIC_Workspace, sump.ImageCenterX(), sump.ImageCenterY());
-  h.advance(std::chrono::seconds(1));
-  h.verifyAllConsumed();
+  GiveReservoirTemperature(sump, "150");
   EXPECT_TRUE(sump.Defined);
   EXPECT_TRUE(main->CheckList_Status(3));
   ASSERT_TRUE(main->ModelReady());
 
-  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
-  main->Dispatch(1305);
-  h.verifyAllConsumed();
-  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  Run();
   // The loop's pipes carry water near the sump's 150 deg. F (610 deg. R).
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     EXPECT_NEAR(GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputPipeTemperature(1), 609.67, 5.0) << p;
   }
+}
+
+TEST_F(EnergyBalanceSetupTest, HeatExchangerLineRunsOnceItsCoolerHasAHeatRateAndReopensWithItsTemperatures) {
+  const fs::path model = OpenExample("Heat Exchanger Line.qrl");
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  CJctCommon& supply = *GLOBAL::JctList[1];
+  CJctCommon& cooler = *GLOBAL::JctList[2];
+  CJctCommon& tank = *GLOBAL::JctList[3];
+  ASSERT_EQ(cooler.JctType, 15);
+  EXPECT_FALSE(cooler.Defined);
+
+  // The cooler's window lists its missing heat rate; it is given there, on the Thermal Data page.
+  h.onModal<HexForm>([](HexForm& f, User& u) {
+    EXPECT_EQ(StatusList(f, u), std::vector<std::string>{" 1)   Heat Rate"});
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_ThermalUnits[0], "Btu/s");
+    u.type(f.TXT_Thermal[0], "-50");
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(cooler);
+  EXPECT_TRUE(cooler.Defined);
+  GiveReservoirTemperature(supply, "150");
+  GiveReservoirTemperature(tank, "150");
+  ASSERT_TRUE(COMPDATA::AllObjectsDefined());
+
+  // Every object has what it needs: the run goes ahead. The cooler takes heat out of the line.
+  Run();
+  const std::vector<double> solved = PipeTemperatures();
+  EXPECT_NEAR(solved[0], 609.67, 0.01);
+  EXPECT_LT(solved[2], solved[1] - 1.0) << "the cooler's outlet is cooler than its inlet";
+
+  main->Dispatch(1004);  // File > Save
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  Open(model);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  const std::vector<double> reopened = PipeTemperatures();
+  ASSERT_EQ(reopened.size(), solved.size());
+  for (std::size_t i = 0; i < solved.size(); ++i) EXPECT_NEAR(reopened[i], solved[i], 1e-3) << i;
+  // The system temperature comes back as typed; the steam fluid's data stay in the unit of the
+  // steam tables.
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Temperature.text(), "150");
+    EXPECT_EQ(f.CMB_TemperatureUnits.text(), "deg. F");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  ASSERT_NE(COMPDATA::SysProps.Fluid(1), nullptr);
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->TemperatureUnits, "deg. R");
+  Run();
+  const std::vector<double> again = PipeTemperatures();
+  for (std::size_t i = 0; i < solved.size(); ++i) EXPECT_NEAR(again[i], solved[i], 1e-3) << i;
+}
+
+// The sump's window over the saved steam loop with its results. The status page judges the
+// window's own copy: emptying the temperature there, looking at the status and cancelling
+// changes nothing in the model. With the object-status view on, the window's OK brings the check
+// list up to date, whatever the status page had already judged.
+TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
+  Open(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl");
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  ASSERT_TRUE(main->CheckList_Status(3));
+  CJctCommon& sump = *GLOBAL::JctList[1];
+  ASSERT_EQ(sump.JctType, 2);
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, " ");  // emptied
+    EXPECT_NE(StatusList(f, u), std::vector<std::string>{"   All Items Defined"});
+    u.click(f.BTN_Cancel);
+  });
+  DoubleClick(sump);
+  EXPECT_TRUE(sump.Defined);
+  EXPECT_TRUE(main->CheckList_Status(3));
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+
+  main->Dispatch(WORKMOD::kShowObjectStatusTool);
+  h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, " ");
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
+      v.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(sump);
+  EXPECT_FALSE(sump.Defined);
+  EXPECT_FALSE(main->CheckList_Status(3));
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    u.type(f.TXT_Temperature, "150");
+    EXPECT_EQ(StatusList(f, u), std::vector<std::string>{"   All Items Defined"});
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(sump);
+  EXPECT_TRUE(sump.Defined);
+  EXPECT_TRUE(main->CheckList_Status(3));
+  EXPECT_TRUE(main->ModelReady());
+}
+
+// The heat exchanger line as a scenario tree: the base as shipped, a child "Hot" with steam-table
+// water and an energy balance. Each is run, the model saved and opened again: each scenario
+// shows its own results, and the child its own system properties.
+TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBesideTheBase) {
+  const fs::path model = OpenExample("Heat Exchanger Line.qrl");
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
+  const std::string hot = base + "/Hot";
+  test_support::CreateAndLoadChildScenario(h, *main, "Hot");
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  h.onModal<HexForm>([](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_ThermalUnits[0], "Btu/s");
+    u.type(f.TXT_Thermal[0], "-50");
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(*GLOBAL::JctList[2]);
+  GiveReservoirTemperature(*GLOBAL::JctList[1], "150");
+  GiveReservoirTemperature(*GLOBAL::JctList[3], "150");
+  Run();
+  const std::vector<double> hotTemperatures = PipeTemperatures();
+  const double hotFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
+  test_support::LoadScenario(h, *main, base);
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
+  Run();
+  const double baseFlow = GLOBAL::PipeList[1]->OutputFlowPipe;
+  EXPECT_NE(baseFlow, hotFlow) << "hot water flows otherwise than the base's water at 60 deg. F";
+
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  Open(model);
+  ASSERT_EQ(COMPDATA::ScenarioManager->CurrentPathName(), base);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, baseFlow);
+  test_support::LoadScenario(h, *main, hot);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_DOUBLE_EQ(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow);
+  const std::vector<double> reopened = PipeTemperatures();
+  for (std::size_t i = 0; i < hotTemperatures.size(); ++i) EXPECT_NEAR(reopened[i], hotTemperatures[i], 1e-3) << i;
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  EXPECT_EQ(COMPDATA::SysProps.FluidTemperature, 150.0f);
+  EXPECT_EQ(COMPDATA::SysProps.FluidTemperatureUnits, "deg. F");
+  Run();
+  EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow, 1e-6 * std::fabs(hotFlow));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ValveForm.h"
@@ -91,15 +92,7 @@ class ScenarioRoundTripTest : public RunningProgramFixture {
     ASSERT_GT(GLOBAL::NumPipes, 0);
   }
   // View > Scenario Manager, the scenario's node, "Load Scenario".
-  void SwitchTo(const std::string& path) {
-    h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
-      u.clickNode(f.TVW_Scenarios, path);
-      u.click(f.BTN_SwitchToScenario);
-    });
-    main->Dispatch(1201);
-    h.verifyAllConsumed();
-    ASSERT_EQ(Manager().CurrentPathName(), path);
-  }
+  void SwitchTo(const std::string& path) { test_support::LoadScenario(h, *main, path); }
   // Analysis > Run Model, then View Output.
   void Run() {
     h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
@@ -630,18 +623,7 @@ TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening)
   ASSERT_GT(base.NumberOfCostTypes, 0);
 
   const std::string child = kBase + "/Dear Money";
-  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
-    h.onModal<NameForm>([](NameForm& n, User& nu) {
-      nu.type(n.TXT_Name, "Dear Money");
-      nu.click(n.BTN_OK);
-    });
-    u.click(f.BTN_NewScenario);
-    u.clickNode(f.TVW_Scenarios, child);
-    u.click(f.BTN_SwitchToScenario);
-  });
-  main->Dispatch(1201);
-  h.verifyAllConsumed();
-  ASSERT_EQ(Manager().CurrentPathName(), child);
+  test_support::CreateAndLoadChildScenario(h, *main, "Dear Money");
   h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, User& u) {
     u.type(f.TXT_InterestRate, "7");
     u.type(f.TXT_InflationRate, "2.5");

@@ -162,8 +162,11 @@ TEST_F(SettingsSectionsTest, SteamWithoutRangeTakesTheRangeOfTheTables) {
   sys.SteamPhase = 0;
   CFluid& water = AddFluid(4, "Water");
   OUTPUT::WriteFluidModelOutput(*list);
-  EXPECT_NEAR(water.MaxTemp, 212.0, 0.1);
-  EXPECT_NEAR(water.MinTemp, 32.0, 0.01);
+  // The fluid keeps the range in the unit of the steam tables; it is listed in the reference
+  // temperature's unit.
+  EXPECT_EQ(water.TemperatureUnits, "deg. R");
+  EXPECT_NEAR(water.MaxTemp, 212.0 + 459.67, 0.1);
+  EXPECT_NEAR(water.MinTemp, 32.0 + 459.67, 0.01);
   const std::vector<std::string> lines = Lines();
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[2], "Fluid Database: ASME Steam/Water Tables");
@@ -171,6 +174,8 @@ TEST_F(SettingsSectionsTest, SteamWithoutRangeTakesTheRangeOfTheTables) {
   EXPECT_EQ(lines[4], "Temperature= 68 deg. F");
   EXPECT_EQ(lines[5], "Pressure= 14.696 psia");
   EXPECT_EQ(lines[6].rfind("Max Fluid Temperature Data= 21", 0), 0u) << lines[6];
+  EXPECT_EQ(lines[7].rfind("Min Fluid Temperature Data= 32", 0), 0u) << lines[7];
+  EXPECT_EQ(lines[7].substr(lines[7].size() - 7), " deg. F") << lines[7];
   // A range already set is kept.
   water.MaxTemp = 150.0f;
   list->clear();

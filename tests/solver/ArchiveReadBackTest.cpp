@@ -14,6 +14,11 @@
 #include <vector>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -134,6 +139,40 @@ TEST_F(ArchiveReadBackTest, UndefinedModelIsReportedAndLosesItsStoredResults) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Error - model is not all defined. Please re-run the scenario to create output data.");
   EXPECT_FALSE(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable());
+}
+
+// A step of the set-up that fails on an error: the user is told the step, as always, and the
+// error itself goes to the debug log with the run status, so that it can be found.
+TEST_F(ArchiveReadBackTest, FailedStepIsNamedToTheUserAndItsErrorGoesToTheDebugLog) {
+  struct UnreadableAnalysisKind : CJctHost {
+    std::int16_t AnalysisType() const override { throw std::runtime_error("the analysis kind could not be read"); }
+  } host;
+  TwoWaySplit();
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  COMPDATA::ScenarioManager->ArchiveOutput(false);
+  const std::filesystem::path log = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "GeneralDebugFile.txt";
+  std::filesystem::remove(log);
+  const std::int16_t level = GLOBAL::DebugLevel;
+  GLOBAL::DebugLevel = 4;
+  CJctHost& before = JunctionModel::Host();
+  JunctionModel::SetHost(&host);
+  Messages().clear();
+  COMPDATA::ScenarioManager->ShowStoredResults();
+  JunctionModel::SetHost(&before);
+  GLOBAL::DebugLevel = level;
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Error setting up arrays and status. Please re-run the scenario to create output data."});
+  EXPECT_FALSE(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("Back from SetupSolverForUnarchive, error = Setting up arrays and status"), std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find("Unarchive error in SetScenario, err = 0, the analysis kind could not be read"),
+            std::string::npos)
+      << text.str();
+  std::filesystem::remove(log);
 }
 
 // The scenario sections of the model file as the manager writes them.

@@ -33,6 +33,7 @@
 #include "windows/junctions/JctWindow.h"
 #include "workspace/FindForm.h"
 #include "workspace/JctIconPictures.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace {
@@ -379,6 +380,7 @@ void JctWindow::UpdateJctAfterEdit() {
     if (main && defined && !main->CheckList_Status(3)) main->SetCheckList_Status(3, COMPDATA::AllObjectsDefined());
     WORKMOD::RedrawWorkspace();
   }
+  WORKMOD::RefreshObjectStatusColors();
 }
 
 void JctWindow::HandleKey(int& key, int shift) {
