@@ -180,6 +180,22 @@ void WorkspaceForm::HandleMouseMove(std::int16_t /*k*/, int button, int shift, f
 
 void WorkspaceForm::HandleMouseUp(std::int16_t /*k*/, int button, int shift, float x, float y) {
   if (WorkspaceMode <= 0 || button != ui::LeftButton) return;
+  // A handle pressed and let go where it was (within a pixel) is a click, not a drag: it changes
+  // nothing, so it neither asks to clear the results nor makes an undo step. A SHIFT press has
+  // already copied the end vertex, and its release completes as a drag.
+  const float pixel = static_cast<float>(ui::kTwipsPerPixel) / std::max(Zoom, 0.05f);
+  if (!ShiftHeld(shift) && std::fabs(x - HandlePressX) <= pixel && std::fabs(y - HandlePressY) <= pixel) {
+    DoubleClicked = false;
+    PIC_Workspace.canvas.clearOverlay();
+    RubberBandShown = false;
+    vertexBand_.clear();
+    EndRunCollinear = false;
+    InnerPathMode = false;
+    DraggedEnd = 0;
+    gestureEnd(false, false);
+    if (const std::int16_t p = SingleSelectedPipe(); p > 0) WORKMOD::ShowPipeHandles(p);
+    return;
+  }
   pictureUp(button, shift, VertexPressX + (x - HandlePressX), VertexPressY + (y - HandlePressY));
   if (const std::int16_t p = SingleSelectedPipe(); p > 0) WORKMOD::ShowPipeHandles(p);
 }

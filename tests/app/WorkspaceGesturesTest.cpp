@@ -21,6 +21,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/JctWindow.h"
