@@ -321,7 +321,8 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
     EXPECT_FALSE(f.BTN_Pause.enabled());
     EXPECT_FALSE(f.TXT_P_Iter.text().empty());
     // The run time in seconds with two decimals, also for a run shorter than a second.
-    EXPECT_TRUE(std::regex_match(f.TXT_Time.text(), std::regex(R"(([0-9]+:)*[0-9]*\.[0-9]{2})"))) << f.TXT_Time.text();
+    EXPECT_TRUE(std::regex_match(f.TXT_Time.text(), std::regex(R"(([0-9]+:)*[0-9]*\.[0-9]{2})")))
+        << f.TXT_Time.text();
     u.click(f.BTN_ViewOutput);
   });
   main->Dispatch(1305);
@@ -462,7 +463,8 @@ TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPres
     const char* pipe;
     double in, out;
     const char *inText, *outText;
-  } pipes[] = {{"1", 100.0, 0.0, "100.0", "0.00"}, {"2", 0.0, 20.0, "0.0", "20.00"}, {"3", 0.0, 10.0, "0.0", "10.00"}};
+  } pipes[] = {
+      {"1", 100.0, 0.0, "100.0", "0.00"}, {"2", 0.0, 20.0, "0.0", "20.00"}, {"3", 0.0, 10.0, "0.0", "10.00"}};
   ASSERT_EQ(grid.rows(), 4);
   // A column writes its numbers alike, zeros included: as many decimals in every row.
   const auto decimals = [&](int row, int col) {

@@ -35,7 +35,8 @@ class WorkspaceAfterRunTest : public RunningProgramFixture {
 
   void OpenAndRunGravityExample() {
     const fs::path copy = scratch / "Gravity Fed Network.qrl";
-    fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy, fs::copy_options::overwrite_existing);
+    fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy,
+                  fs::copy_options::overwrite_existing);
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
     ASSERT_GT(GLOBAL::NumPipes, 0);
