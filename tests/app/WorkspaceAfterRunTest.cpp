@@ -17,8 +17,6 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
-#include "solver/IterateForm.h"
-#include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -40,13 +38,7 @@ class WorkspaceAfterRunTest : public RunningProgramFixture {
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
     ASSERT_GT(GLOBAL::NumPipes, 0);
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    RunToOutput();
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   }
   static std::vector<std::pair<float, float>> Path(const CPipe& p) {
