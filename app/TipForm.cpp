@@ -78,7 +78,14 @@ void TipForm::DrawRandomTip() {
 
 void TipForm::DisplayCurrentTip() {
   if (tips_.empty() || currentTip_ < 1) return;
-  lblTipText.setCaption(tips_[static_cast<std::size_t>(currentTip_ - 1)]);
+  // A tip is plain text: an ampersand in it ("Fittings & Losses") is shown, not taken as the
+  // label's access key.
+  std::string text;
+  for (const char c : tips_[static_cast<std::size_t>(currentTip_ - 1)]) {
+    text += c;
+    if (c == '&') text += c;
+  }
+  lblTipText.setCaption(text);
 }
 
 void TipForm::ShowFromStartup() {

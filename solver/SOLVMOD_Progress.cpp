@@ -109,7 +109,9 @@ void UpdateIterationDisplay(std::int32_t pressureIter, std::int32_t energyIter, 
   IterateForm* form = ProgressForm;
   if (!form) return;
   const SolutionControlData& control = COMPDATA::SolutionControl;
-  form->TXT_Time.setText(COMMON::FormatElapsedTime(COMMON::GetElapsedSeconds(RunStartTime), false, false, 0, 0));
+  // Two decimals: a run shorter than a second still shows its time (".42").
+  form->TXT_Time.setText(
+      COMMON::FormatElapsedTime(COMMON::GetElapsedSeconds(RunStartTime), false, false, 2, 0));
   // A change box whose tolerance is not in force stays empty (the tolerance boxes cleared it).
   auto changes = [](ui::TextBox& absBox, ui::TextBox& relBox, std::int16_t kind, float absValue, float relValue) {
     if (kind != 1) absBox.setText(CommonNumbers::FormatPattern(absValue, "0.000E+00"));

@@ -328,6 +328,9 @@ class WorkspaceForm : public ui::Form {
   // rubber band drawn last.
   std::int16_t pressedHandle_ = -1, DraggedVertex = 0, DraggedEnd = 0;
   float HandlePressX = 0, HandlePressY = 0, VertexPressX = 0, VertexPressY = 0;
+  // The pointer went more than a pixel from where it took the handle.
+  bool handleStrayed_ = false;
+  bool WithinAPixelOfThePress(float x, float y) const;
   bool EndRunCollinear = false, InnerPathMode = false;
   std::vector<std::pair<float, float>> vertexBand_;
   float lastX_ = 0, lastY_ = 0;

@@ -713,6 +713,17 @@ void WorkspaceForm::WorkspaceDblClick() {
   if (WorkspaceMode == 9) return;
   DoubleClicked = true;
   if (WORKMOD::AnnotationDblClick(*this)) return;
+  // The end handle of the selected pipe stands on the junction there: a double click on it is on
+  // the junction, which becomes the selection and opens, as when nothing was selected.
+  if (pressedHandle_ >= 0 || FindPipeHandleAtPoint(lastX_, lastY_) >= 0) {
+    if (const std::int16_t j = FindJunctionIconAtPoint(lastX_, lastY_); j > 0) {
+      pressedHandle_ = -1;
+      WorkspaceMode = 0;
+      PressActive = false;
+      WORKMOD::HideHandles(true);
+      WORKMOD::SelectSingleObject(j);
+    }
+  }
   // A label lies over the picture and takes the double click.
   if (std::int16_t tag = 0; FindLabelAtPoint(lastX_, lastY_, tag)) {
     LabelDblClick(tag);

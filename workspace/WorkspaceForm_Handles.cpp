@@ -82,6 +82,7 @@ void WorkspaceForm::HandleMouseDown(std::int16_t k, int button, int shift, float
   WORKMOD::HideHandles(false);
   HandlePressX = x;
   HandlePressY = y;
+  handleStrayed_ = false;
   std::int16_t n = pipe->NumVerticies();
   std::int16_t m = static_cast<std::int16_t>(k + 1);
   if (m < 1 || m > n) return;
@@ -173,13 +174,34 @@ void WorkspaceForm::HandleMouseMove(std::int16_t /*k*/, int button, int shift, f
   if (WorkspaceMode <= 0 || (button & ui::LeftButton) == 0) return;
   const std::int16_t p = SingleSelectedPipe();
   if (p == 0) return;
+  if (!WithinAPixelOfThePress(x, y)) handleStrayed_ = true;
   // The vertex follows the pointer from where it stood at the press.
   ShowPipeDrawing(shift, VertexPressX + (x - HandlePressX), VertexPressY + (y - HandlePressY), p);
   FirstMove = false;
 }
 
+bool WorkspaceForm::WithinAPixelOfThePress(float x, float y) const {
+  const float pixel = static_cast<float>(ui::kTwipsPerPixel) / std::max(Zoom, 0.05f);
+  return std::fabs(x - HandlePressX) <= pixel && std::fabs(y - HandlePressY) <= pixel;
+}
+
 void WorkspaceForm::HandleMouseUp(std::int16_t /*k*/, int button, int shift, float x, float y) {
   if (WorkspaceMode <= 0 || button != ui::LeftButton) return;
+  // A handle pressed and let go without the pointer leaving it (by more than a pixel) is a click,
+  // not a drag: it changes nothing, so it neither asks to clear the results nor makes an undo
+  // step. A SHIFT press has already copied the end vertex, and its release completes as a drag.
+  if (!ShiftHeld(shift) && !handleStrayed_ && WithinAPixelOfThePress(x, y)) {
+    DoubleClicked = false;
+    PIC_Workspace.canvas.clearOverlay();
+    RubberBandShown = false;
+    vertexBand_.clear();
+    EndRunCollinear = false;
+    InnerPathMode = false;
+    DraggedEnd = 0;
+    gestureEnd(false, false);
+    if (const std::int16_t p = SingleSelectedPipe(); p > 0) WORKMOD::ShowPipeHandles(p);
+    return;
+  }
   pictureUp(button, shift, VertexPressX + (x - HandlePressX), VertexPressY + (y - HandlePressY));
   if (const std::int16_t p = SingleSelectedPipe(); p > 0) WORKMOD::ShowPipeHandles(p);
 }

@@ -1703,7 +1703,9 @@ void GraphDataForm::OnShow() {
   WarnCurvesFromInitialValues();
   COMMON::BringMainWindowToFront();
   // The graph just built is what the user sees: the Graph Results window comes to the top of the
-  // main window's children.
+  // main window's children. The window manager first hands the main window back its focus (this
+  // window has just gone), which on its way may raise the child that had the focus before.
+  backend().services().wait(0.1);
   if (CMainWindow* main = CMainWindow::Current())
     main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kGraphWindow);
 }

@@ -308,6 +308,14 @@ void PrinterForm::ClosePreview() {
         main->move(left(), top(), width(), height());
     }
   }
+  // The main window shown again activates a child of its own choosing: the window that was
+  // printed comes back on top, once the window manager has handed the main window its focus.
+  const std::int16_t printed = main ? main->PrimaryWindowActive : 0;
+  ui::Services& services = backend().services();
   PrinterFormShowMain();
   Discard();
+  if (main && printed > 0) {
+    services.wait(0.1);
+    main->Dispatch(CMainWindow::kWindowMenuFirstId + printed);
+  }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -319,6 +320,9 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
     EXPECT_TRUE(f.BTN_ViewOutput.enabled());
     EXPECT_FALSE(f.BTN_Pause.enabled());
     EXPECT_FALSE(f.TXT_P_Iter.text().empty());
+    // The run time in seconds with two decimals, also for a run shorter than a second.
+    EXPECT_TRUE(std::regex_match(f.TXT_Time.text(), std::regex(R"(([0-9]+:)*[0-9]*\.[0-9]{2})")))
+        << f.TXT_Time.text();
     u.click(f.BTN_ViewOutput);
   });
   main->Dispatch(1305);
@@ -453,11 +457,14 @@ TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPres
   const int pipeCol = column("Pipe"), inlet = column("Elevation Inlet"), outlet = column("Elevation Outlet");
   const int gravity = column("dP Gravity");
   // Pipe, inlet and outlet elevations (feet): Hill Tank at 100 feet, the split at 0, the town and
-  // farm tanks at 20 and 10 feet.
+  // farm tanks at 20 and 10 feet. With the default four digits each column takes its decimals from
+  // its own range: the inlets (100 alone) one decimal, the outlets (10 to 20) two.
   const struct {
     const char* pipe;
     double in, out;
-  } pipes[] = {{"1", 100.0, 0.0}, {"2", 0.0, 20.0}, {"3", 0.0, 10.0}};
+    const char *inText, *outText;
+  } pipes[] = {
+      {"1", 100.0, 0.0, "100.0", "0.00"}, {"2", 0.0, 20.0, "0.0", "20.00"}, {"3", 0.0, 10.0, "0.0", "10.00"}};
   ASSERT_EQ(grid.rows(), 4);
   // A column writes its numbers alike, zeros included: as many decimals in every row.
   const auto decimals = [&](int row, int col) {
@@ -475,6 +482,8 @@ TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPres
     ASSERT_LT(row, grid.rows());
     EXPECT_NEAR(std::stod(grid.textMatrix(row, inlet)), expected.in, 1e-3);
     EXPECT_NEAR(std::stod(grid.textMatrix(row, outlet)), expected.out, 1e-3);
+    EXPECT_EQ(grid.textMatrix(row, inlet), expected.inText);
+    EXPECT_EQ(grid.textMatrix(row, outlet), expected.outText);
     // The rise as pressure for water of 62.4 lbm/ft3, in psid.
     const double rise = (expected.out - expected.in) * kRunRho / 144.0;
     EXPECT_NEAR(std::stod(grid.textMatrix(row, gravity)), rise, 1e-2);

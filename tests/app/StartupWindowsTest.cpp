@@ -153,15 +153,16 @@ TEST_F(StartupWindowsTest, AboutWindowShowsTheProductAndItsCautionUnderItsOwnTit
 TEST_F(StartupWindowsTest, TipsComeFromTheLocalFileFirstAndASingleTipRepeats) {
   EXPECT_EQ(TipForm::TipFilePath(), "");
   WriteProgramFile("TIPOFDAY_Q7.TXT", {"general tip one", "general tip two"});
-  WriteProgramFile("TIPOFDAY_Q7_L.TXT", {"the only local tip"});
+  WriteProgramFile("TIPOFDAY_Q7_L.TXT", {"the only local tip, on Fittings & Losses"});
   EXPECT_EQ(fs::path(TipForm::TipFilePath()).filename(), "TIPOFDAY_Q7_L.TXT");
   TipForm tip(h);
   tip.show();
   ASSERT_EQ(tip.Tips().size(), 1u);
   EXPECT_EQ(tip.CurrentTip(), 1);
-  EXPECT_EQ(tip.lblTipText.caption(), "the only local tip");
+  // The ampersand is doubled so that the label shows it rather than taking it as its access key.
+  EXPECT_EQ(tip.lblTipText.caption(), "the only local tip, on Fittings && Losses");
   h.user().click(tip.cmdNextTip);
-  EXPECT_EQ(tip.lblTipText.caption(), "the only local tip");
+  EXPECT_EQ(tip.lblTipText.caption(), "the only local tip, on Fittings && Losses");
   tip.unload();
 
   // Many draws of ten tips stay within 1 to 10 and reach both ends.

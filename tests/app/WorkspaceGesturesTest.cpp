@@ -21,6 +21,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/JctWindow.h"
@@ -374,6 +375,7 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     int shift;  // at the press and the release
     Vertices after;
     Vertices undone = {};  // what Undo gives back when not the pipe before the press
+    bool click = false;    // released where it was taken: no edit, so no undo step either
   };
   const Case cases[] = {
       {"free: an inner vertex alone", false, {{1000, 1000}, {3000, 1000}, {3000, 3000}, {5000, 3000}}, 3, 3600, 3400, 0,
@@ -392,7 +394,7 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
        {{960, 960}, {3840, 960}, {3840, 3840}, {4800, 3840}, {4800, 4800}, {6720, 4800}}},
       {"orthogonal: an inner handle released where it was taken", true,
        {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}, 2, 2880, 960, 0,
-       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}},
+       {{960, 960}, {2880, 960}, {2880, 2880}, {4800, 2880}, {4800, 4800}}, {}, true},
       // SHIFT copies the end at the press: the old end slides to the pointer's column and the
       // pipe gains a turn; Undo keeps the copy.
       {"orthogonal with SHIFT: the last end extends the pipe by one turn", true, {{960, 960}, {960, 2880}, {4800, 2880}},
@@ -404,6 +406,7 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     COMPDATA::WorkspacePrefs.OrthogonalGridOnly = c.orthogonal ? -1 : 0;
     FreePipe(c.before);
     const auto& [vx, vy] = c.before[static_cast<std::size_t>(c.vertex - 1)];
+    const std::string undoBefore = WORKMOD::UndoText();
     Press(kLeftPress, vx + 15, vy - 15, c.shift);
     EXPECT_EQ(ws->WorkspaceMode, 2);
     h.user().mouseMove(ws->PIC_Workspace, kLeftPress, (vx + c.toX) / 2 + 15, (vy + c.toY) / 2 - 15, c.shift);
@@ -417,6 +420,10 @@ TEST_F(WorkspaceGesturesTest, VertexHandleDragsFollowTheDrawingRules) {
     EXPECT_TRUE(Pipe(1).Selected);
     EXPECT_EQ(ws->WorkspaceMode, 0);
     EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+    if (c.click) {
+      EXPECT_EQ(WORKMOD::UndoText(), undoBefore);
+      continue;
+    }
     // Undo gives the pipe back as it was, Redo the drag again.
     main->Dispatch(1101);
     EXPECT_EQ(Path(Pipe(1)), c.undone.empty() ? c.before : c.undone);

@@ -13,6 +13,8 @@
 #include "app/StartForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -35,6 +37,17 @@ class RunningProgramFixture : public ProjectFixture {
     WORKMOD::ClearModel();
     COMPDATA::SolutionControl = SolutionControlData{};
     ProjectFixture::TearDown();
+  }
+
+  // Analysis > Run Model on the open model: it must converge, and View Output shows its results.
+  void RunToOutput() {
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
   }
 
   ui::test::Harness h;

@@ -97,7 +97,7 @@ class DatabaseManagerForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_SelTarget{FRM_Target, "BTN_SelTarget", {"All", "None", "Invert"}};
   ui::CommandButton BTN_TargetContent{FRM_Target, "BTN_TargetContent", "Revie&w Content..."};
 
-  ui::CommandButton BTN_Close{*this, "BTN_Close", "Cl&ose"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "Cl&ose", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
 
   // One available database (level 1 internal, 2 local user, 3 network list, 4 user's list).

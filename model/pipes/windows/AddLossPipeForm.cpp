@@ -261,6 +261,11 @@ ui::OptionButton& AddLossPipeForm::OPT_GridCollapseAll(int category) {
 void AddLossPipeForm::Arrange() {
   LST_Summary.tabStops = {320, 365};
   LST_PipeLosses.tabStops = {260, 305};
+  // Both lists head their K and Quantity columns in their own header row, over the columns.
+  LST_Summary.columnHeads = {"", LBL_SummaryK.caption(), LBL_SummaryQuantity.caption()};
+  LST_PipeLosses.columnHeads = {"", LBL_SummaryK.caption(), LBL_SummaryQuantity.caption()};
+  LBL_SummaryK.setVisible(false);
+  LBL_SummaryQuantity.setVisible(false);
   FRM_Summary.border = false;
   FRM_AreaChanges.border = false;
   FRM_PipeInfo.setLayout(ui::lay::Grid({
@@ -271,7 +276,7 @@ void AddLossPipeForm::Arrange() {
   }));
   FRM_Summary.setLayout(ui::lay::Column({
       FRM_PipeInfo,
-      ui::lay::Row({LBL_SummaryHeader, ui::lay::Stretch(), LBL_SummaryK, LBL_SummaryQuantity}),
+      LBL_SummaryHeader,
       ui::Layout(LST_Summary).minWidth(7200).grow(),
       ui::lay::Row({BTN_DeleteSummary, BTN_Clear, BTN_Editor}),
       ui::lay::Row({LBL_AdditionalLoss, ui::Layout(TXT_AdditionalLoss).minWidth(1200), ui::lay::Stretch(),
