@@ -460,8 +460,11 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   // A window's position is that of its frame.
   MoveFrameTo(win, QPoint(x, y));
   // The window manager draws the frame a little later, of its own size: once it has, the
-  // window is moved back wholly onto the free area where the frame sticks out.
-  QTimer::singleShot(100, win, [win, free] {
+  // window is moved back wholly onto the free area where the frame sticks out. Only the window
+  // as it was placed: one maximized, restored or resized since may be at a size the window
+  // manager is still changing, and a move would ask for that size again.
+  QTimer::singleShot(100, win, [win, free, placed = win->size()] {
+    if (win->windowState() != Qt::WindowNoState || win->size() != placed) return;
     const QRect frame = win->frameGeometry();
     const int dx = frame.left() < free.left() ? free.left() - frame.left()
                    : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
