@@ -164,9 +164,9 @@ class QtBackend::Impl : public QObject {
   // The form takes the window state the window system gave its window (no event goes back to the
   // window).
   void adoptWindowState(Form& f, QWidget* top);
-  // A window placed by its inside before the window manager framed it, now framed: its frame is
-  // where the frame its place was worked out with put it (the window manager's may differ), and
-  // the form learns that place.
+  // A window placed by its inside before the window manager framed it, now framed: the window
+  // manager's frame may differ from the one its place was worked out with, and the form learns
+  // where the frame really is (code that puts a window in another's place reads it).
   void learnFramePlace(Form& f, FormWindow& win);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
