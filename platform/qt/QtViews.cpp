@@ -216,29 +216,22 @@ PanelRowLayout::~PanelRowLayout() {
   while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-QSize PanelRowLayout::sizeHint() const {
+QSize PanelRowLayout::rowOf(QSize (QLayoutItem::*size)() const) const {
   int w = 0, h = 0, shown = 0;
   for (QLayoutItem* item : items_) {
     if (item->isEmpty()) continue;
-    w += item->sizeHint().width();
-    h = std::max(h, item->sizeHint().height());
+    const QSize s = (item->*size)();
+    w += s.width();
+    h = std::max(h, s.height());
     ++shown;
   }
   const QMargins m = contentsMargins();
   return {w + std::max(0, shown - 1) * spacing() + m.left() + m.right(), h + m.top() + m.bottom()};
 }
 
-QSize PanelRowLayout::minimumSize() const {
-  int w = 0, h = 0, shown = 0;
-  for (QLayoutItem* item : items_) {
-    if (item->isEmpty()) continue;
-    w += item->minimumSize().width();
-    h = std::max(h, item->minimumSize().height());
-    ++shown;
-  }
-  const QMargins m = contentsMargins();
-  return {w + std::max(0, shown - 1) * spacing() + m.left() + m.right(), h + m.top() + m.bottom()};
-}
+QSize PanelRowLayout::sizeHint() const { return rowOf(&QLayoutItem::sizeHint); }
+
+QSize PanelRowLayout::minimumSize() const { return rowOf(&QLayoutItem::minimumSize); }
 
 QList<int> PanelRowLayout::widthsFor(int width) const {
   const int n = static_cast<int>(items_.size());

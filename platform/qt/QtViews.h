@@ -168,6 +168,8 @@ class PanelRowLayout : public QLayout {
   QList<int> widthsFor(int width) const;
 
  private:
+  // The size of the row of the shown panels at each one's given size.
+  QSize rowOf(QSize (QLayoutItem::*size)() const) const;
   QList<QLayoutItem*> items_;
 };
 
