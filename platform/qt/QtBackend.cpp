@@ -103,6 +103,8 @@ void TakeSelection(TextBox& t, QWidget* w) {
 QMargins g_frame;
 // Room for a usual frame and title bar, before any window was framed.
 const QMargins kUsualFrame(8, 32, 8, 8);
+// A window placed before it was framed: where its inside was put, by the frame then expected.
+constexpr char kInsideByGuess[] = "rurevuvInsideByGuess";
 
 }  // namespace
 
@@ -119,6 +121,7 @@ QMargins FrameOf(QWidget* top, QMargins guess) {
 void MoveFrameTo(QWidget* top, QPoint at) {
   if (top->frameGeometry() != top->geometry()) {
     FrameOf(top, {});
+    top->setProperty(kInsideByGuess, QVariant());
     if (top->pos() != at) top->move(at);
     return;
   }
@@ -126,7 +129,24 @@ void MoveFrameTo(QWidget* top, QPoint at) {
   // inside, which goes where it will lie in a frame like the others'.
   const QMargins frame = FrameOf(top, kUsualFrame);
   const QPoint inside = top->windowHandle() ? at + QPoint(frame.left(), frame.top()) : at;
+  top->setProperty(kInsideByGuess, top->windowHandle() ? QVariant(inside) : QVariant());
   if (top->pos() != inside) top->move(inside);
+}
+
+void QtBackend::Impl::learnFramePlace(Form& f, FormWindow& win) {
+  const QVariant inside = win.property(kInsideByGuess);
+  if (!inside.isValid() || win.frameGeometry() == win.geometry()) return;
+  win.setProperty(kInsideByGuess, QVariant());
+  // Moved since, or not in the normal state: the form knows better.
+  if (win.geometry().topLeft() != inside.toPoint() || win.isMaximized() || win.isMinimized() ||
+      f.windowState() != WindowState::Normal)
+    return;
+  const QPoint at = win.frameGeometry().topLeft();
+  if (ToPixels(f.left()) == at.x() && ToPixels(f.top()) == at.y()) return;
+  const bool was = adopting;
+  adopting = true;
+  f.move(ToTwips(at.x()), ToTwips(at.y()));
+  adopting = was;
 }
 
 void ActivateSub(QMdiSubWindow* sub) {
@@ -460,8 +480,11 @@ void QtBackend::Impl::placeShown(Form& f, FormWindow* win, bool modal, QWidget* 
   // A window's position is that of its frame.
   MoveFrameTo(win, QPoint(x, y));
   // The window manager draws the frame a little later, of its own size: once it has, the
-  // window is moved back wholly onto the free area where the frame sticks out.
-  QTimer::singleShot(100, win, [win, free] {
+  // window is moved back wholly onto the free area where the frame sticks out. Only the window
+  // as it was placed: one maximized, restored or resized since may be at a size the window
+  // manager is still changing, and a move would ask for that size again.
+  QTimer::singleShot(100, win, [win, free, placed = win->size()] {
+    if (win->windowState() != Qt::WindowNoState || win->size() != placed) return;
     const QRect frame = win->frameGeometry();
     const int dx = frame.left() < free.left() ? free.left() - frame.left()
                    : frame.right() > free.right() ? std::max(free.left() - frame.left(), free.right() - frame.right()) : 0;
@@ -535,6 +558,7 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
     if (!alive(win->form)) return false;
     Form& f = *win->form;
     if (key) return onKey(nullptr, f, o, e);
+    if (t == QEvent::WindowActivate) learnFramePlace(f, *win);
     if (t == QEvent::WindowActivate && f.visible() &&
         (b.modalStack().empty() || b.modalStack().back() == &f) && b.activeForm() != &f) {
       b.activate(f);

@@ -164,6 +164,10 @@ class QtBackend::Impl : public QObject {
   // The form takes the window state the window system gave its window (no event goes back to the
   // window).
   void adoptWindowState(Form& f, QWidget* top);
+  // A window placed by its inside before the window manager framed it, now framed: the window
+  // manager's frame may differ from the one its place was worked out with, and the form learns
+  // where the frame really is (code that puts a window in another's place reads it).
+  void learnFramePlace(Form& f, FormWindow& win);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
   // The main window's child area changed its size (its bars took or gave back room): a child that

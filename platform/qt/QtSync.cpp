@@ -493,8 +493,18 @@ void QtBackend::Impl::sync(Control& c) {
         if (l->objectName().startsWith(QStringLiteral("picture"))) pictures.append(l);
         else if (l->objectName().startsWith(QStringLiteral("panel"))) labels.append(l);
       }
+      auto* rowHost = q->findChild<QWidget*>(QStringLiteral("panels"), Qt::FindDirectChildrenOnly);
+      if (!rowHost) {
+        rowHost = new QWidget(q);
+        rowHost->setObjectName(QStringLiteral("panels"));
+        auto* panels = new PanelRowLayout(rowHost);
+        panels->setContentsMargins(0, 0, 0, 0);
+        panels->setSpacing(3);
+        q->addWidget(rowHost, 1);
+      }
+      auto* panels = static_cast<PanelRowLayout*>(rowHost->layout());
       for (int i = static_cast<int>(labels.size()); i < m.panelCount(); ++i) {
-        auto* panel = new QFrame(q);
+        auto* panel = new QFrame(rowHost);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(3, 0, 3, 0);
@@ -507,7 +517,7 @@ void QtBackend::Impl::sync(Control& c) {
         row->addWidget(l, 1);
         registerWidget(l, c);
         registerWidget(picture, c);
-        q->addWidget(panel, i == 0 ? 1 : 0);
+        panels->addWidget(panel);
         labels.append(l);
         pictures.append(picture);
       }
@@ -526,6 +536,14 @@ void QtBackend::Impl::sync(Control& c) {
         // A count is never shortened: its number is what the panel is for.
         const bool count = !text.isEmpty() && text.back().isDigit();
         l->setMinimumWidth(count ? l->fontMetrics().horizontalAdvance(text) + 2 * l->margin() + 2 : 0);
+      }
+      // The panel designed widest (the first of equals) takes the room the others leave.
+      int spring = -1;
+      for (int i = 1; i <= m.panelCount(); ++i)
+        if (spring < 0 || m.panel(i).width > m.panel(spring + 1).width) spring = i - 1;
+      if (panels->spring != spring) {
+        panels->spring = spring;
+        panels->invalidate();
       }
       break;
     }

@@ -210,6 +210,83 @@ void PanelLabel::paintEvent(QPaintEvent* e) {
   p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(full, elideMode, room.width()));
 }
 
+// ---- Status bar panels ----------------------------------------------------------------------
+
+PanelRowLayout::~PanelRowLayout() {
+  while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+QSize PanelRowLayout::rowOf(QSize (QLayoutItem::*size)() const) const {
+  int w = 0, h = 0, shown = 0;
+  for (QLayoutItem* item : items_) {
+    if (item->isEmpty()) continue;
+    const QSize s = (item->*size)();
+    w += s.width();
+    h = std::max(h, s.height());
+    ++shown;
+  }
+  const QMargins m = contentsMargins();
+  return {w + std::max(0, shown - 1) * spacing() + m.left() + m.right(), h + m.top() + m.bottom()};
+}
+
+QSize PanelRowLayout::sizeHint() const { return rowOf(&QLayoutItem::sizeHint); }
+
+QSize PanelRowLayout::minimumSize() const { return rowOf(&QLayoutItem::minimumSize); }
+
+QList<int> PanelRowLayout::widthsFor(int width) const {
+  const int n = static_cast<int>(items_.size());
+  QList<int> want(n, 0), least(n, 0), out(n, 0);
+  if (n == 0) return out;
+  int shown = 0;
+  for (int i = 0; i < n; ++i) {
+    if (items_[i]->isEmpty()) continue;
+    least[i] = items_[i]->minimumSize().width();
+    want[i] = std::max(least[i], items_[i]->sizeHint().width());
+    ++shown;
+  }
+  const QMargins m = contentsMargins();
+  int room = width - m.left() - m.right() - std::max(0, shown - 1) * spacing();
+  const bool springShown = spring >= 0 && spring < n && !items_[spring]->isEmpty();
+  int others = 0;
+  for (int i = 0; i < n; ++i)
+    if (i != spring || !springShown) others += want[i];
+  if (springShown) {
+    // The spring panel gives its room first.
+    const int springWidth = std::max(least[spring], room - others);
+    out[spring] = springWidth;
+    room -= springWidth;
+  }
+  // The others at their full width when they fit, else the widest cut to one width (never below
+  // the least each needs).
+  auto total = [&](int cap) {
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+      if (!items_[i]->isEmpty() && (i != spring || !springShown)) sum += std::max(least[i], std::min(want[i], cap));
+    return sum;
+  };
+  int lo = 0, hi = *std::max_element(want.begin(), want.end());
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (total(mid) <= room) lo = mid;
+    else hi = mid - 1;
+  }
+  for (int i = 0; i < n; ++i)
+    if (!items_[i]->isEmpty() && (i != spring || !springShown)) out[i] = std::max(least[i], std::min(want[i], lo));
+  return out;
+}
+
+void PanelRowLayout::setGeometry(const QRect& r) {
+  QLayout::setGeometry(r);
+  const QRect inner = r.marginsRemoved(contentsMargins());
+  const QList<int> widths = widthsFor(r.width());
+  int x = inner.left();
+  for (int i = 0; i < items_.size(); ++i) {
+    if (items_[i]->isEmpty()) continue;
+    items_[i]->setGeometry(QRect(x, inner.top(), widths[i], inner.height()));
+    x += widths[i] + spacing();
+  }
+}
+
 // ---- Tabs in rows ----------------------------------------------------------------------------
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPalette>
 #include <QScrollArea>
@@ -144,6 +145,32 @@ class PanelLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+};
+
+// The panels of a status bar in a row, each as wide as its text and picture ask. The panel given the
+// most room by design (the one whose text the program fits to what is left) takes what the others
+// leave; when the row is short it shrinks first, down to its least width, and then the widest of
+// the others shorten to one width until the row fits.
+class PanelRowLayout : public QLayout {
+ public:
+  explicit PanelRowLayout(QWidget* parent) : QLayout(parent) {}
+  ~PanelRowLayout() override;
+  void addItem(QLayoutItem* item) override { items_.append(item); }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int i) const override { return items_.value(i); }
+  QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+  QSize sizeHint() const override;
+  QSize minimumSize() const override;
+  void setGeometry(const QRect& r) override;
+  // The panel that takes the room left over (an index of the items, -1 for none).
+  int spring = -1;
+  // The widths the panels take in a row of the given width (0 for a hidden one).
+  QList<int> widthsFor(int width) const;
+
+ private:
+  // The size of the row of the shown panels at each one's given size.
+  QSize rowOf(QSize (QLayoutItem::*size)() const) const;
+  QList<QLayoutItem*> items_;
 };
 
 // Items of a list box with tab stops: each tab-separated part starts at its stop, so the parts

@@ -327,17 +327,22 @@ TEST(FirstRunUnderQt, ChildWindowsLaidOutByCodeKeepTheirControlsInside) {
   CloseUnchanged(main);
 }
 
-// The windows a new user opens from the menus on a 1280 x 1024 screen: each lies wholly on the
-// screen's free area with its buttons inside it, centred over the main window, and keeps its
-// layout when maximized and restored; the Workspace
-// fills the main window's client area; and the main window keeps its layout when maximized and
+// The windows a new user opens from the menus on a 1280 x 1024 screen, with an example model
+// open: each lies wholly on the screen's free area with its buttons inside it, centred over the
+// main window, and keeps its layout when maximized and restored; the Workspace fills the main
+// window's client area, also maximized; and the main window keeps its layout when maximized and
 // restored.
 TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindowKeepsItsLayout) {
+  const fs::path work = fs::path(std::getenv("RUREVUV_HOME")) / "Opened By Commands";
+  fs::create_directories(work);
+  const fs::path model = work / "Gravity Fed Network.qrl";
+  fs::copy_file(fs::path(DIALOG::ExampleModelsFolder()) / model.filename(), model, fs::copy_options::overwrite_existing);
   ui::qt::QtBackend q;
   StartForm::RouteMessagesTo(q);
   test_support::WriteSettingsWithoutStartupTip();
-  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "");
+  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "\"" + model.string() + "\"");
   ASSERT_TRUE(main);
+  ASSERT_EQ(GLOBAL::ModelFileName, model.filename().string());
   QWidget* frame = q.windowOf(*main);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
   auto* mdi = frame->findChild<QMdiArea*>();
@@ -360,6 +365,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     std::vector<std::string> faults;
   };
   std::vector<Seen> seen;
+  std::vector<std::string> boxes;
   int command = 0;
   QTimer poll;
   // The buttons of a window that are not wholly inside it.
@@ -370,21 +376,31 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
   };
   QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal) || qobject_cast<QFileDialog*>(modal)) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+      boxes.push_back(box->text().toStdString());
+      box->escapeButton() ? box->escapeButton()->click() : box->reject();
+      return;
+    }
+    if (!modal || !modal->isVisible() || qobject_cast<QFileDialog*>(modal)) return;
     if (!seen.empty() && seen.back().command == command) return;
     // Checked as the user first sees it, once the window manager has put it on the screen.
     if (modal->windowHandle() && !modal->windowHandle()->isExposed()) return;
     QApplication::processEvents();
     Seen s{command, modal->windowTitle(), modal->frameGeometry(), {}};
     buttonsCut(modal, "as it opens", s.faults);
-    // Maximized and restored, it keeps its layout: its buttons inside, its size as before.
+    // Maximized and restored, it keeps its layout: its buttons inside, its size as before. First
+    // a maximize taken back at once, as the window manager still frames the window.
     const QSize opened = modal->size();
+    modal->showMaximized();
+    modal->showNormal();
     // (A window manager takes a moment for each.)
     modal->showMaximized();
     static_cast<void>(QTest::qWaitFor([&] { return modal->isMaximized() && modal->size() != opened; }, 1000));
     buttonsCut(modal, "maximized", s.faults);
     modal->showNormal();
-    static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 3000));
+    static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 1000));
+    // It stays so once the window manager's last word on the sizes is in.
+    QTest::qWait(150);
     buttonsCut(modal, "restored", s.faults);
     if (modal->size() != opened)
       s.faults.push_back("restored at " + std::to_string(modal->width()) + "x" + std::to_string(modal->height()) +
@@ -394,9 +410,20 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
   });
   poll.start(20);
   // Solution Control, Output Control, System Properties, Optimization Control, Cost Database, the
-  // preferences of the Options menu.
-  for (int id : {1301, 1302, 1303, 1304, 1509, 1701, 1702, 1703, 1704}) {
+  // preferences of the Options menu; Visual Report Control and Model Data Control, from their
+  // windows (Window > Visual Report, Window > Model Data).
+  const std::pair<int, int> commands[] = {{0, 1301},    {0, 1302},    {0, 1303}, {0, 1304}, {0, 1509},
+                                          {0, 1701},    {0, 1702},    {0, 1703}, {0, 1704}, {1805, 1202},
+                                          {1802, 1203}};
+  for (const auto& [window, id] : commands) {
     SCOPED_TRACE(id);
+    if (window != 0) {
+      q.flush();
+      QAction* show = EnabledMenuAction(frame, window);
+      ASSERT_NE(show, nullptr);
+      show->trigger();
+      QApplication::processEvents();
+    }
     command = id;
     q.flush();
     QAction* action = EnabledMenuAction(frame, id);
@@ -417,25 +444,42 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     }
   }
   poll.stop();
+  for (const std::string& box : boxes) ADD_FAILURE() << "unexpected message: " << box;
 
-  // Maximized, the main window fills the free area and its form knows it; restored, it comes back
-  // to its place and size, the Workspace still filling the client area it had.
+  // Maximized, the main window fills the free area and its form knows it; the Workspace grows to
+  // fill the larger client area, its drawing with it. Restored, the main window comes back to its
+  // place and size, the Workspace still filling the client area it had.
+  q.flush();
+  QAction* showWorkspace = EnabledMenuAction(frame, 1801);
+  ASSERT_NE(showWorkspace, nullptr);
+  showWorkspace->trigger();
+  QApplication::processEvents();
+  QWidget* drawing = q.widgetOf(main->WorkspaceWindow()->PIC_Workspace);
+  ASSERT_NE(drawing, nullptr);
+  const QSize drawingNormal = drawing->size();
   const QRect normal = frame->geometry();
   frame->showMaximized();
-  QApplication::processEvents();
+  static_cast<void>(QTest::qWaitFor([&] { return frame->isMaximized() && frame->size() != normal.size(); }, 1000));
   QTest::qWait(50);
   EXPECT_EQ(main->windowState(), ui::WindowState::Maximized);
   EXPECT_TRUE(free.contains(frame->frameGeometry()));
   EXPECT_GE(frame->width(), normal.width());
+  EXPECT_GT(frame->height(), normal.height());
+  EXPECT_GE(workspaceFrame()->width(), mdi->viewport()->width() - 2);
+  EXPECT_GE(workspaceFrame()->height(), mdi->viewport()->height() - 2);
+  EXPECT_GT(drawing->height(), drawingNormal.height()) << "the Workspace's drawing did not grow with it";
   auto* status = frame->findChild<QStatusBar*>();
   ASSERT_NE(status, nullptr);
   EXPECT_LE(status->mapTo(frame, QPoint(0, status->height())).y(), frame->height()) << "the status bar is cut off";
   frame->showNormal();
-  QApplication::processEvents();
+  static_cast<void>(QTest::qWaitFor([&] { return !frame->isMaximized() && frame->size() == normal.size(); }, 1000));
   QTest::qWait(50);
   EXPECT_EQ(main->windowState(), ui::WindowState::Normal);
   EXPECT_EQ(frame->geometry().size(), normal.size());
   EXPECT_TRUE(free.contains(frame->frameGeometry()));
+  EXPECT_GE(workspaceFrame()->width(), mdi->viewport()->width() - 2);
+  EXPECT_GE(workspaceFrame()->height(), mdi->viewport()->height() - 2);
+  EXPECT_EQ(drawing->size(), drawingNormal);
 
   CloseUnchanged(main);
 }

@@ -1,6 +1,7 @@
 // The main window under Qt: it joins the check every window passes, and the program's start-up
 // opens a model named on the command line, shows it in a picture and closes cleanly.
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,18 @@ TEST(MainWindowUnderQt, StartsWithTheModelOfTheCommandLineAndCloses) {
   EXPECT_EQ(GLOBAL::ModelFileName, "Pump Station.qrl");
   EXPECT_EQ(main->caption(), GLOBAL::AppTitle + " - Pump Station.qrl");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(*main)));
+  // The status bar shows each panel's whole text; only the scenario panel, whose text is fitted to
+  // the room the others leave, may be shortened.
+  q.flush();
+  QWidget* bar = q.widgetOf(main->SBR_StatusBar);
+  ASSERT_NE(bar, nullptr);
+  for (int i = 1; i <= main->SBR_StatusBar.panelCount(); ++i) {
+    auto* label = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(i));
+    ASSERT_NE(label, nullptr);
+    if (i == 9 || !label->isVisibleTo(bar)) continue;
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+        << "panel " << i << " \"" << label->text().toStdString() << "\" in a bar " << bar->width() << " wide";
+  }
   const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "program";
   fs::create_directories(out);
   const std::string png = (out / "MainWindow.png").string();

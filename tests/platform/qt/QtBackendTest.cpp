@@ -731,9 +731,10 @@ TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
   main.show();
   QWidget* win = q.windowOf(main);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  const QSize normal = win->size();
   main.setWindowState(ui::WindowState::Maximized);
-  QTest::qWait(100);
-  ASSERT_TRUE(win->isMaximized());
+  // Maximized on the screen (a window manager takes a moment) before it is hidden.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return win->isMaximized() && win->size() != normal; }, 2000));
   main.hide();
   main.setWindowState(ui::WindowState::Normal);
   main.move(1500, 1200, 12675, 8580);

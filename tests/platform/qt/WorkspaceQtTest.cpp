@@ -35,6 +35,8 @@ TEST(WorkspaceQt, ToolDraggedOntoThePictureDropsAJunctionAndThePipeToolDrawsAPip
   QWidget* tool = q.widgetOf(w.IMG_Toolbox[2]);
   QWidget* picture = q.widgetOf(w.PIC_Workspace);
   ASSERT_TRUE(tool && picture);
+  // The user drags over the window as it is on the screen: the window system knows where it is.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(picture->window()));
   // Released over the picture, 200 x 100 pixels into it: the pressed tool gets the release.
   const QPoint target = picture->mapToGlobal(QPoint(200, 100));
   QTest::mousePress(tool, Qt::LeftButton, {}, QPoint(5, 5));
