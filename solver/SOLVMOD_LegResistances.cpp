@@ -211,9 +211,10 @@ void CalcLegResistances(bool useStoredPipeResistances) {
   static std::vector<double> flowInPipe;
   static std::vector<char> inLeg;
   static std::vector<PipeLegPart> parts;
-  flowInPipe.assign(pipeCount, 0.0);
+  // Only the pipes found in a leg below are read back, each after it is written.
+  flowInPipe.resize(pipeCount);
   inLeg.assign(pipeCount, 0);
-  parts.assign(pipeCount, PipeLegPart{});
+  parts.resize(pipeCount);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
