@@ -79,16 +79,20 @@ bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
   return true;
 }
 
-// The lower triangle of 'source' scaled by its signs into 'scaled', which has the same structure.
-bool ScaleBySignOfDiagonal(const SparseMatrix& source, SparseMatrix& scaled, std::vector<double>& sign) {
+// The values of 'source' scaled by its signs into 'out': entry k of 'source' at out[k], or at
+// out[place[k]] when a place is given. False when a value is not finite.
+bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<double>& sign,
+                           const std::vector<int>* place) {
   if (!SignsOfDiagonal(source, sign)) return false;
   const int n = static_cast<int>(source.cols());
   const int* outer = source.outerIndexPtr();
   const int* inner = source.innerIndexPtr();
   const double* values = source.valuePtr();
-  double* out = scaled.valuePtr();
   for (int col = 0; col < n; ++col) {
-    for (int k = outer[col]; k < outer[col + 1]; ++k) out[k] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+    for (int k = outer[col]; k < outer[col + 1]; ++k) {
+      const auto at = static_cast<std::size_t>(place ? (*place)[static_cast<std::size_t>(k)] : k);
+      out[at] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+    }
   }
   return true;
 }
@@ -177,18 +181,7 @@ void MatrixLib::Impl::Order() {
 }
 
 bool MatrixLib::Impl::ScaleIntoOrdered() {
-  if (!SignsOfDiagonal(lower, sign)) return false;
-  const int n = static_cast<int>(lower.cols());
-  const int* outer = lower.outerIndexPtr();
-  const int* inner = lower.innerIndexPtr();
-  const double* values = lower.valuePtr();
-  double* out = ordered.valuePtr();
-  for (int col = 0; col < n; ++col) {
-    for (int k = outer[col]; k < outer[col + 1]; ++k) {
-      out[orderedPlace[static_cast<std::size_t>(k)]] = values[k] * sign[static_cast<std::size_t>(inner[k])];
-    }
-  }
-  return true;
+  return ScaleBySignOfDiagonal(lower, ordered.valuePtr(), sign, &orderedPlace);
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
@@ -350,7 +343,9 @@ bool MatrixLib::GaussElimDLL(const double* a, std::size_t stride, std::vector<do
     std::vector<double> sign;
     Cholesky ldlt;
     ldlt.analyzePattern(scaled);
-    if (ScaleBySignOfDiagonal(lower, scaled, sign) && FactoriseAndSolve(ldlt, scaled, sign, b)) return true;
+    if (ScaleBySignOfDiagonal(lower, scaled.valuePtr(), sign, nullptr) && FactoriseAndSolve(ldlt, scaled, sign, b)) {
+      return true;
+    }
     // A symmetric matrix that is not definite may still be regular: the pivoting LU decides.
   }
 
