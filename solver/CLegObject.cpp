@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void CLegObject::ReinitializeLeg() {
   numPipes_ = 0;
@@ -16,6 +17,17 @@ void CLegObject::ReinitializeLeg() {
   PumpSlopeLeg = PumpSlopeFlow = 0.0;
   BackFlowAllowedInLeg = true;
   SmallFlow = 0.000001f;
+}
+
+void CLegObject::ResetForReuse() {
+  std::vector<std::int16_t> pipeTags = std::move(pipeTags_), pipeIndices = std::move(pipeIndices_);
+  std::vector<std::int16_t> jctTags = std::move(jctTags_), jctIndices = std::move(jctIndices_);
+  *this = CLegObject(Blank{});
+  pipeTags_ = std::move(pipeTags);
+  pipeIndices_ = std::move(pipeIndices);
+  jctTags_ = std::move(jctTags);
+  jctIndices_ = std::move(jctIndices);
+  ReinitializeLeg();
 }
 
 void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t leadingPipeIndex) {
@@ -49,19 +61,6 @@ void CLegObject::AddPipe(std::int16_t pipeTag, std::int16_t signedPipeIndex) {
   pipeIndices_.push_back(signedPipeIndex);
 }
 
-std::int16_t CLegObject::FirstJctIndex() const {
-  if (numJcts_ == 0 || StartingJctMissing) return 0;
-  return jctIndices_[0];
-}
-
-std::int16_t CLegObject::LastJctIndex() const {
-  if (numJcts_ == 0) return 0;
-  if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) {
-    return JctIndex(numPipes_);
-  }
-  return 0;
-}
-
 std::int16_t CLegObject::GetOtherJctIndex(std::int16_t jctIndex) const {
   return jctIndex == FirstJctIndex() ? LastJctIndex() : FirstJctIndex();
 }
@@ -85,18 +84,6 @@ std::int16_t CLegObject::LastPipeIndex(bool returnSigned) const {
 
 std::int16_t CLegObject::PipeTag(std::int16_t i) const {
   return i >= 1 && i <= numPipes_ ? pipeTags_[static_cast<std::size_t>(i)] : 0;
-}
-
-std::int16_t CLegObject::PipeIndex(std::int16_t i) const { return SOLVMOD::Magnitude(PipeIndexSigned(i)); }
-
-std::int16_t CLegObject::PipeIndexSigned(std::int16_t i) const {
-  return i >= 1 && i <= numPipes_ ? pipeIndices_[static_cast<std::size_t>(i)] : 0;
-}
-
-std::int16_t CLegObject::JctIndex(std::int16_t i) const {
-  return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < jctIndices_.size()
-             ? jctIndices_[static_cast<std::size_t>(i)]
-             : 0;
 }
 
 std::int16_t CLegObject::JctTag(std::int16_t i) const {

@@ -3,12 +3,16 @@
 // between two end junctions. Its mass flow is one unknown. Pipes and junctions are kept in walk
 // order from the first junction; position 0 of the junction lists is the starting junction and
 // position i the junction at the far end of pipe i.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class CLegObject {
  public:
   CLegObject() { ReinitializeLeg(); }
+
+  // The leg as a new one, keeping its lists' storage: legs are built again in every run.
+  void ResetForReuse();
 
   // ---- fields ----------------------------------------------------------------------------------
   bool StartingJctMissing = true;
@@ -55,8 +59,15 @@ class CLegObject {
   static double FlowLawDerivative(double q, double d, double r, double a);
   std::int16_t NumPipes() const { return numPipes_; }
   std::int16_t NumJcts() const { return numJcts_; }
-  std::int16_t FirstJctIndex() const;
-  std::int16_t LastJctIndex() const;
+  std::int16_t FirstJctIndex() const {
+    if (numJcts_ == 0 || StartingJctMissing) return 0;
+    return jctIndices_[0];
+  }
+  std::int16_t LastJctIndex() const {
+    if (numJcts_ == 0) return 0;
+    if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) return JctIndex(numPipes_);
+    return 0;
+  }
   std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const;
   // +1 or -1 as the pipe is stored, 0 when the pipe is not in the leg.
   std::int16_t GetPipeDirectionSign(std::int16_t pipeIndex) const;
@@ -64,14 +75,26 @@ class CLegObject {
   std::int16_t JctIndexAtEndPoint(std::int16_t endPoint) const;
   std::int16_t LastPipeIndex(bool returnSigned) const;
   std::int16_t PipeTag(std::int16_t i) const;
-  std::int16_t PipeIndex(std::int16_t i) const;
-  std::int16_t PipeIndexSigned(std::int16_t i) const;
-  std::int16_t JctIndex(std::int16_t i) const;
+  std::int16_t PipeIndex(std::int16_t i) const {
+    const std::int16_t p = PipeIndexSigned(i);
+    return static_cast<std::int16_t>(p < 0 ? -p : p);
+  }
+  std::int16_t PipeIndexSigned(std::int16_t i) const {
+    return i >= 1 && i <= numPipes_ ? pipeIndices_[static_cast<std::size_t>(i)] : 0;
+  }
+  std::int16_t JctIndex(std::int16_t i) const {
+    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < jctIndices_.size()
+               ? jctIndices_[static_cast<std::size_t>(i)]
+               : 0;
+  }
   std::int16_t JctTag(std::int16_t i) const;
 
  private:
+  struct Blank {};
+  explicit CLegObject(Blank) {}
+
   std::int16_t numPipes_ = 0;
   std::int16_t numJcts_ = 0;
-  std::vector<std::int16_t> pipeTags_{0}, pipeIndices_{0};  // positions 1..numPipes_
-  std::vector<std::int16_t> jctTags_{0}, jctIndices_{0};    // positions 0..numJcts_
+  std::vector<std::int16_t> pipeTags_, pipeIndices_;  // positions 1..numPipes_
+  std::vector<std::int16_t> jctTags_, jctIndices_;    // positions 0..numJcts_
 };

@@ -158,6 +158,20 @@ float GetPowerLawReynoldsNumber(std::int16_t pipeIndex, double massFlow);
 float GetBinghamFrictionFactor(std::int16_t pipeIndex, double massFlow);
 float GetPowerLawFrictionFactor(std::int16_t pipeIndex, double massFlow);
 float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow);
+
+// While a steady solution with constant fluid properties is under way, the values a Newtonian
+// pipe's resistance is costed from that do not depend on its flow (density, viscosity, length,
+// size, the flow-free part of its friction law, its added losses and its end junctions) are read
+// once per pipe into a compact list: the resistances are costed in every pressure iteration.
+// HoldPipeCostingValues(true) reads them afresh; false ends their use.
+void HoldPipeCostingValues(bool hold);
+bool PipeCostingValuesHeld();
+// The pipe's resistance at the mass flow from the held values, the same as CalcPipeResistance;
+// false when the pipe's values are not held.
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance);
+// The pipe's end junctions as GetPipeEndJcts gives them, and its upstream junction, from the held
+// values; false when they are not held.
+bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream);
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);

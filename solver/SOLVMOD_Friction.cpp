@@ -82,15 +82,20 @@ double FactorFromPressureLoss(const CPipe& pipe, double dpPsi, double massFlow) 
   return 2.0 * (dpPsi / ((1.0 / 12.0) * (1.0 / 12.0))) * kG * pipe.IDFeet(3) / (length * rho * v * v);
 }
 
-// Laminar, transition and turbulent friction of a Newtonian fluid, before the design factor.
-double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std::int16_t newtonianFlag, float reIn,
-                       double designFactor) {
+// A pipe without flow has no slurry friction results.
+void ClearSlurryFrictionOutputs(CPipe& pipe) {
+  pipe.SLROutput_Vsm50 = pipe.SLROutput_Vsm85 = pipe.SLROutput_V50 = 0.0f;
+  pipe.SLROutput_if = pipe.SLROutput_im = pipe.SLROutput_jm = pipe.SLROutput_imif_SmSf = 0.0f;
+  pipe.SLROutput_Rew = 0.0f;
+  pipe.SLROutput_fw = 1.0f;
+}
+
+// Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
+// laminar limit, with the coil's correction (coil: the pipe when it is a coil) and the design
+// factor; reT is the Reynolds number the turbulent law was taken at.
+double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT) {
   const SysPropsData& sys = COMPDATA::SysProps;
-  const double re = reIn > 0.0f ? reIn : GetPipeReynoldsNumber(pipeIndex, std::fabs(massFlow), 0);
-  if (re < sys.ReTransLam) return re > 0.0 ? designFactor * 64.0 / re : 1.0;
-  const double reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
-  const double d = pipe.IDFeet(3);
-  const double relRough = d > 0.0 ? pipe.eps() / d : 0.0;
+  reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
   const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
   double f = 0.25 / (start * start);
   int evaluations = 1;
@@ -110,11 +115,23 @@ double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std
     f = CommonNumbers::LinearInterpolate(static_cast<float>(re), sys.ReTransLam, sys.ReTransTurb,
                                          static_cast<float>(64.0 / sys.ReTransLam), static_cast<float>(f));
   }
-  if (pipe.Geometry() == 3 && reT > sys.ReTransLam) {
-    const double r = pipe.Coil_D_Ratio();
+  if (coil && reT > sys.ReTransLam) {
+    const double r = coil->Coil_D_Ratio();
     f *= std::pow(reT * r * r, 0.05);
   }
-  f *= designFactor;
+  return f * designFactor;
+}
+
+// Laminar, transition and turbulent friction of a Newtonian fluid, before the design factor.
+double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std::int16_t newtonianFlag, float reIn,
+                       double designFactor) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const double re = reIn > 0.0f ? reIn : GetPipeReynoldsNumber(pipeIndex, std::fabs(massFlow), 0);
+  if (re < sys.ReTransLam) return re > 0.0 ? designFactor * 64.0 / re : 1.0;
+  const double d = pipe.IDFeet(3);
+  const double relRough = d > 0.0 ? pipe.eps() / d : 0.0;
+  double reT = 0.0;
+  const double f = TurbulentFriction(re, relRough, pipe.Geometry() == 3 ? &pipe : nullptr, designFactor, reT);
   if (WORKMOD::IsSlurryModelActive() && newtonianFlag == 0) {
     pipe.SLROutput_fw = static_cast<float>(f);
     pipe.SLROutput_Rew = static_cast<float>(reT);
@@ -367,12 +384,7 @@ float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_
   CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   if (std::fabs(massFlow) < 1e-13) {
-    if (WORKMOD::IsSlurryModelActive()) {
-      pipe->SLROutput_Vsm50 = pipe->SLROutput_Vsm85 = pipe->SLROutput_V50 = 0.0f;
-      pipe->SLROutput_if = pipe->SLROutput_im = pipe->SLROutput_jm = pipe->SLROutput_imif_SmSf = 0.0f;
-      pipe->SLROutput_Rew = 0.0f;
-      pipe->SLROutput_fw = 1.0f;
-    }
+    if (WORKMOD::IsSlurryModelActive()) ClearSlurryFrictionOutputs(*pipe);
     return 1.0f;
   }
   const double fd = pipe->DesignFactor;
@@ -504,6 +516,144 @@ float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKin
     reference = GetPipeFrictionFactor(pipeIndex, rho * pipe->Area(2) * 1.0e6, 0, -1.0f);
   }
   return f > 0.0 && reference > 0.0 ? static_cast<float>(f / reference) : 1.0f;
+}
+
+namespace {
+
+// What costing a held pipe needs; law 0 when the pipe is costed in full.
+enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
+struct HeldPipe {
+  CPipe* pipe = nullptr;
+  HeldLaw law = kNotHeld;
+  bool unitFriction = false;  // a Hazen-Williams coefficient of 0 or less: the factor is 1
+  std::int16_t first = 0, second = 0, upstream = 0;
+  float rho = 0.0f, mu = 0.0f, length = 0.0f, addedK = 0.0f;
+  double designFactor = 0.0, area = 0.0, id = 0.0, relRough = 0.0;
+  double flowFree = 0.0;     // the Hazen-Williams factor's part that does not depend on the flow
+  double denominator = 0.0;  // g rho A^2
+};
+
+struct HeldPipes {
+  bool held = false;
+  bool slurryOutputs = false;  // the pipes' slurry outputs follow each costing, as in full
+  std::vector<HeldPipe> pipes;
+};
+
+HeldPipes& Held() {
+  static HeldPipes held;
+  return held;
+}
+
+HeldPipe ReadHeldPipe(std::int16_t p) {
+  HeldPipe h;
+  CPipe* pipe = PipeAt(p);
+  if (!pipe) return h;
+  h.pipe = pipe;
+  h.upstream = pipe->UpstreamJctIndex;
+  GetPipeEndJcts(p, h.first, h.second);
+  const double rho = pipe->rho();
+  const double area = pipe->Area(3);
+  const double id = pipe->IDFeet(3);
+  if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return h;
+  const std::int16_t friction = pipe->RoughnessTypeSelect(1);
+  HeldLaw law = kHeldColebrook;
+  switch (friction) {
+    case kHazenWilliams: law = kHeldHazenWilliams; break;
+    case kExplicit:
+    case kMIT:
+    case kMiller:
+    case kFrictionless:
+    case kResistance: return h;
+    default:
+      if (pipe->Geometry() == 3) return h;  // a coil: its correction is taken in full
+      break;
+  }
+  // Added losses whose factor follows the leg's flow are costed in full.
+  float k = pipe->AddLossK(false) * pipe->DesignFactorLosses;
+  if (k != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return h;
+  h.law = law;
+  h.rho = pipe->rho();
+  h.mu = pipe->mu;
+  h.length = pipe->LengthTotalFeet();
+  h.addedK = k;
+  h.designFactor = pipe->DesignFactor;
+  h.area = area;
+  h.id = id;
+  h.relRough = pipe->eps() / id;
+  const double c = pipe->RoughnessSelect(1);
+  h.unitFriction = law == kHeldHazenWilliams && c <= 0.0;
+  if (law == kHeldHazenWilliams && !h.unitFriction) h.flowFree = HazenWilliamsFlowFree(p, *pipe, h.designFactor, c, id);
+  h.denominator = kGravityConstant * rho * area * area;
+  return h;
+}
+
+}  // namespace
+
+void HoldPipeCostingValues(bool hold) {
+  HeldPipes& held = Held();
+  held.held = false;
+  held.pipes.clear();
+  if (!hold) return;
+  // Only a Newtonian fluid of constant properties keeps its pipes' values
+  // through a solution.
+  if (COMPDATA::SysProps.PropertyVariation != 0) return;
+  const CViscosityModel* model = COMPDATA::SysProps.ViscosityModel.get();
+  if (model && model->ViscosityModel() != kNewtonian) return;
+  held.slurryOutputs = WORKMOD::IsSlurryModelActive();
+  const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+  held.pipes.resize(count);
+  for (std::size_t p = 1; p < count; ++p) held.pipes[p] = ReadHeldPipe(static_cast<std::int16_t>(p));
+  held.held = true;
+}
+
+bool PipeCostingValuesHeld() { return Held().held; }
+
+bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream) {
+  const HeldPipes& held = Held();
+  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
+  const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
+  first = h.first;
+  second = h.second;
+  upstream = h.upstream;
+  return true;
+}
+
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance) {
+  const HeldPipes& held = Held();
+  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
+  const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
+  if (h.law == kNotHeld) return false;
+  // The same steps as the friction factor's and the resistance's own, on the held values.
+  float f = 1.0f;
+  if (std::fabs(massFlow) < 1e-13) {
+    if (held.slurryOutputs) ClearSlurryFrictionOutputs(*h.pipe);
+  } else {
+    if (h.law == kHeldHazenWilliams) {
+      const double q = massFlow / static_cast<double>(h.rho);
+      if (q != 0.0 && !h.unitFriction) {
+        const double v = std::fabs(q) / h.area;
+        f = static_cast<float>(h.flowFree * std::pow(v, -0.14814814814814836));
+      }
+    } else {
+      const float reynolds = h.mu > 0.0f ? static_cast<float>(std::fabs(massFlow) * h.id / (h.area * h.mu)) : 0.0f;
+      const double re = reynolds;
+      const SysPropsData& sys = COMPDATA::SysProps;
+      if (re < sys.ReTransLam) {
+        f = static_cast<float>(re > 0.0 ? h.designFactor * 64.0 / re : 1.0);
+      } else {
+        double reT = 0.0;
+        const double turbulent = TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT);
+        f = static_cast<float>(turbulent);
+        if (held.slurryOutputs) {
+          h.pipe->SLROutput_fw = f;
+          h.pipe->SLROutput_Rew = static_cast<float>(reT);
+        }
+      }
+    }
+  }
+  const double k = h.addedK;
+  resistance = (static_cast<double>(f) * h.length / h.id + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
+  return true;
 }
 
 }  // namespace SOLVMOD

@@ -94,6 +94,8 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 }
 
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
+  double held = 0.0;
+  if (HeldPipeResistance(pipeIndex, massFlow, held)) return held;
   const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe) return 0.0;
   const double rho = pipe->rho();
@@ -146,16 +148,17 @@ const std::vector<std::int16_t>& JunctionTypes() {
   return types;
 }
 
-// True when the junction j at an end of pipe p takes its loss factors from the pipe-end tables
-// and both of that end's factors are 0: its loss is 0 whichever way the flow goes.
-bool EndWithoutLoss(std::int16_t j, std::int16_t p, const CPipe& pipe, const std::vector<std::int16_t>& types) {
+// True when the junction j at an end of pipe p (upstream: the pipe's upstream junction) takes its
+// loss factors from the pipe-end tables and both of that end's factors are 0: its loss is 0
+// whichever way the flow goes.
+bool EndWithoutLoss(std::int16_t j, std::int16_t p, std::int16_t upstream, const std::vector<std::int16_t>& types) {
   if (j < 1 || static_cast<std::size_t>(j) >= types.size()) return false;
   const std::int16_t type = types[static_cast<std::size_t>(j)];
   if (type != kBranch && type != kReservoir && type != kAssignedPressure) return false;
   auto zero = [p](const std::vector<float>& values) {
     return static_cast<std::size_t>(p) >= values.size() || values[static_cast<std::size_t>(p)] == 0.0f;
   };
-  return pipe.UpstreamJctIndex == j ? zero(KInAtUpstreamEnd) && zero(KOutAtUpstreamEnd)
+  return upstream == j ? zero(KInAtUpstreamEnd) && zero(KOutAtUpstreamEnd)
                                     : zero(KInAtDownstreamEnd) && zero(KOutAtDownstreamEnd);
 }
 
@@ -164,7 +167,11 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
-  GetPipeEndJcts(p, a, b);
+  std::int16_t upstream = 0;
+  if (!HeldPipeEnds(p, a, b, upstream)) {
+    GetPipeEndJcts(p, a, b);
+    upstream = pipe.UpstreamJctIndex;
+  }
   float k = 0.0f;
   // A relief valve at the pipe's first end keeps its acting pressure difference; an open
   // internal valve with a variable Cv takes its loss from elsewhere.
@@ -175,8 +182,8 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   }
   const double reliefDropB =
       reliefValves && b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
-  double ra = a > 0 && !EndWithoutLoss(a, p, pipe, types) ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
-  double rb = b > 0 && !EndWithoutLoss(b, p, pipe, types) && !(reliefValves && IsOpenVariableCvReliefValve(b))
+  double ra = a > 0 && !EndWithoutLoss(a, p, upstream, types) ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
+  double rb = b > 0 && !EndWithoutLoss(b, p, upstream, types) && !(reliefValves && IsOpenVariableCvReliefValve(b))
                   ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k)
                   : 0.0;
   // A junction that gains pressure (negative loss) adds it along the leg instead.
@@ -204,9 +211,10 @@ void CalcLegResistances(bool useStoredPipeResistances) {
   static std::vector<double> flowInPipe;
   static std::vector<char> inLeg;
   static std::vector<PipeLegPart> parts;
-  flowInPipe.assign(pipeCount, 0.0);
+  // Only the pipes found in a leg below are read back, each after it is written.
+  flowInPipe.resize(pipeCount);
   inLeg.assign(pipeCount, 0);
-  parts.assign(pipeCount, PipeLegPart{});
+  parts.resize(pipeCount);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {

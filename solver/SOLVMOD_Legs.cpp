@@ -25,9 +25,21 @@ std::uint32_t LegStructureGeneration = 0;
 
 namespace {
 
+// Leg objects of earlier builds, kept for the next one: a run builds its legs anew (often twice),
+// and a leg keeps its lists' storage.
+std::vector<std::unique_ptr<CLegObject>>& SpareLegs() {
+  static std::vector<std::unique_ptr<CLegObject>> spare;
+  return spare;
+}
 
-
-
+std::unique_ptr<CLegObject> NewLeg() {
+  std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
+  if (spare.empty()) return std::make_unique<CLegObject>();
+  std::unique_ptr<CLegObject> leg = std::move(spare.back());
+  spare.pop_back();
+  leg->ResetForReuse();
+  return leg;
+}
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
@@ -92,6 +104,10 @@ CLegObject* Leg(std::int16_t legIndex) {
 }
 
 void ClearLegObjects() {
+  std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
+  for (std::unique_ptr<CLegObject>& leg : Legs) {
+    if (leg) spare.push_back(std::move(leg));
+  }
   Legs.clear();
   Legs.resize(1);
   NumLegs = 0;
@@ -238,7 +254,7 @@ bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
 
 void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vector<bool>& pipeDone,
                          std::vector<bool>& jctDone, bool includeClosed) {
-  Legs.push_back(std::make_unique<CLegObject>());
+  Legs.push_back(NewLeg());
   ++NumLegs;
   CLegObject& leg = *Legs.back();
   try {

@@ -444,7 +444,8 @@ void RefreshLinearizedLegResistances() {
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
-  std::vector<double> kept(m, 0.0);
+  static std::vector<double> kept;  // lives on: refreshed in every pressure iteration
+  kept.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
     kept[l] = leg.FlowLeg;

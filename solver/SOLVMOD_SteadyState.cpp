@@ -266,6 +266,15 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       TotalFlowIterations = saved[2];
     }
   } totalsGuard{graphPoint};
+  // The pipes' flow-free costing values are read once for the whole solution, and given up at its
+  // end (a solution inside another leaves them held, read afresh).
+  struct CostingValuesGuard {
+    bool heldBefore = PipeCostingValuesHeld();
+    CostingValuesGuard() { HoldPipeCostingValues(true); }
+    ~CostingValuesGuard() {
+      if (!heldBefore) HoldPipeCostingValues(false);
+    }
+  } costingValuesGuard;
   const SolutionControlData& control = COMPDATA::SolutionControl;
   const int method = control.MatrixMethod;
   float endDrop = 0.0f;

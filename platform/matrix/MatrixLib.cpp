@@ -21,6 +21,10 @@ namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Cholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
+// The factorisation of a matrix already in its fill-reducing order, upper triangle stored: the
+// analysed pattern is ordered once, not again in every factorisation.
+using OrderedCholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>>;
+using Permutation = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
 
 bool AllFinite(const double* values, std::size_t count) {
   for (std::size_t k = 0; k < count; ++k) {
@@ -49,10 +53,9 @@ std::ptrdiff_t FindEntry(const SparseMatrix& m, int row, int col) {
 // The pressure matrix has a negative diagonal. Rows whose diagonal is negative are negated
 // (S A x = S b with S = diag(+-1)), which keeps the matrix symmetric as long as no coupling joins
 // a negated row to one that is not; when one does, no row is negated (the factorisation does not
-// need a positive diagonal, the negation only keeps its pivots positive). The lower triangle of
-// 'source' is copied into 'scaled', which has the same structure. False when a value is not
-// finite.
-bool ScaleBySignOfDiagonal(const SparseMatrix& source, SparseMatrix& scaled, std::vector<double>& sign) {
+// need a positive diagonal, the negation only keeps its pivots positive). The signs of 'source'
+// into 'sign'; false when a value is not finite.
+bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
   const int n = static_cast<int>(source.cols());
   sign.assign(static_cast<std::size_t>(n), 1.0);
   const int* outer = source.outerIndexPtr();
@@ -73,9 +76,23 @@ bool ScaleBySignOfDiagonal(const SparseMatrix& source, SparseMatrix& scaled, std
     }
   }
   if (!keepsSymmetry) sign.assign(static_cast<std::size_t>(n), 1.0);
-  double* out = scaled.valuePtr();
+  return true;
+}
+
+// The values of 'source' scaled by its signs into 'out': entry k of 'source' at out[k], or at
+// out[place[k]] when a place is given. False when a value is not finite.
+bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<double>& sign,
+                           const std::vector<int>* place) {
+  if (!SignsOfDiagonal(source, sign)) return false;
+  const int n = static_cast<int>(source.cols());
+  const int* outer = source.outerIndexPtr();
+  const int* inner = source.innerIndexPtr();
+  const double* values = source.valuePtr();
   for (int col = 0; col < n; ++col) {
-    for (int k = outer[col]; k < outer[col + 1]; ++k) out[k] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+    for (int k = outer[col]; k < outer[col + 1]; ++k) {
+      const auto at = static_cast<std::size_t>(place ? (*place)[static_cast<std::size_t>(k)] : k);
+      out[at] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+    }
   }
   return true;
 }
@@ -122,13 +139,50 @@ struct MatrixLib::Impl {
 
   int size = 0;
   bool analysed = false;
-  SparseMatrix lower;   // values as the caller assembles them
-  SparseMatrix scaled;  // the sign-scaled copy that is factorised
+  SparseMatrix lower;  // values as the caller assembles them
+  // The sign-scaled values in the fill-reducing order (upper triangle of P S A P^T), the place of
+  // every entry of 'lower' in it, and the order P and its inverse.
+  SparseMatrix ordered;
+  std::vector<int> orderedPlace;
+  Permutation order, orderInverse;
   std::vector<double> sign;
-  Cholesky ldlt;
+  OrderedCholesky ldlt;
+
+  // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern), lays out
+  // 'ordered' and analyses its structure.
+  void Order();
+  // Scales 'lower' by the signs of its diagonal into 'ordered'; false when a value is not finite.
+  bool ScaleIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
 };
+
+void MatrixLib::Impl::Order() {
+  const int n = static_cast<int>(lower.cols());
+  {
+    SparseMatrix whole;
+    whole = lower.selfadjointView<Eigen::Lower>();
+    Eigen::AMDOrdering<int> amd;
+    amd(whole, orderInverse);
+  }
+  order = orderInverse.inverse();
+  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order.
+  SparseMatrix numbered = lower;
+  for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
+  ordered.resize(n, n);
+  ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
+  orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
+  for (Eigen::Index k = 0; k < ordered.nonZeros(); ++k) {
+    const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
+    if (from < orderedPlace.size()) orderedPlace[from] = static_cast<int>(k);
+  }
+  sign.assign(static_cast<std::size_t>(n), 1.0);
+  ldlt.analyzePattern(ordered);
+}
+
+bool MatrixLib::Impl::ScaleIntoOrdered() {
+  return ScaleBySignOfDiagonal(lower, ordered.valuePtr(), sign, &orderedPlace);
+}
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
 MatrixLib::~MatrixLib() = default;
@@ -199,9 +253,7 @@ bool MatrixLib::AnalysePattern() {
   m.pendingCouplings.shrink_to_fit();
 
   m.lower = std::move(lower);
-  m.scaled = m.lower;
-  m.sign.assign(static_cast<std::size_t>(n), 1.0);
-  m.ldlt.analyzePattern(m.scaled);
+  m.Order();
   m.size = n;
   m.analysed = true;
   return true;
@@ -250,8 +302,19 @@ double MatrixLib::Entry(int i, int j) const {
 bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
-  if (!ScaleBySignOfDiagonal(m.lower, m.scaled, m.sign)) return false;
-  return FactoriseAndSolve(m.ldlt, m.scaled, m.sign, b);
+  if (!m.ScaleIntoOrdered()) return false;
+  const int n = m.size;
+  m.ldlt.factorize(m.ordered);
+  if (m.ldlt.info() != Eigen::Success) return false;
+  Eigen::VectorXd rhs(n);
+  for (int i = 0; i < n; ++i) rhs[i] = m.sign[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(i) + 1];
+  const Eigen::VectorXd orderedRhs = m.order * rhs;
+  const Eigen::VectorXd orderedX = m.ldlt.solve(orderedRhs);
+  if (m.ldlt.info() != Eigen::Success) return false;
+  const Eigen::VectorXd y = m.orderInverse * orderedX;
+  if (!AllFinite(y.data(), static_cast<std::size_t>(n))) return false;
+  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = y[i];
+  return true;
 }
 
 bool MatrixLib::GaussElimDLL(const double* a, std::size_t stride, std::vector<double>& b, int n) {
@@ -280,7 +343,9 @@ bool MatrixLib::GaussElimDLL(const double* a, std::size_t stride, std::vector<do
     std::vector<double> sign;
     Cholesky ldlt;
     ldlt.analyzePattern(scaled);
-    if (ScaleBySignOfDiagonal(lower, scaled, sign) && FactoriseAndSolve(ldlt, scaled, sign, b)) return true;
+    if (ScaleBySignOfDiagonal(lower, scaled.valuePtr(), sign, nullptr) && FactoriseAndSolve(ldlt, scaled, sign, b)) {
+      return true;
+    }
     // A symmetric matrix that is not definite may still be regular: the pivoting LU decides.
   }
 

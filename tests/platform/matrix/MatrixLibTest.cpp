@@ -157,6 +157,44 @@ TEST(MatrixLib, CouplingAcrossDiagonalSignsKeepsTheMatrixSymmetric) {
   EXPECT_NEAR(b[2], 2.0, 1e-12);
 }
 
+TEST(MatrixLib, HubPatternThatTheOrderingTurnsAroundSolvesWithItsOwnValues) {
+  // A hub joined to every other unknown, and a ring through the others: the fill-reducing order
+  // puts the hub last, so every entry lands elsewhere in the factorised matrix. Each entry has a
+  // value of its own, and the right side is A x for x = 1..n, so an entry put in the wrong place
+  // gives a wrong solution. A second set of values on the same pattern is solved again.
+  constexpr int n = 9;
+  MatrixLib lib;
+  lib.BeginPattern(n);
+  for (int i = 2; i <= n; ++i) ASSERT_TRUE(lib.AddCoupling(1, i));
+  for (int i = 2; i < n; ++i) ASSERT_TRUE(lib.AddCoupling(i + 1, i));
+  ASSERT_TRUE(lib.AnalysePattern());
+  for (const double scale : {1.0, -2.5}) {
+    std::vector<std::vector<double>> a(n + 1, std::vector<double>(n + 1, 0.0));
+    for (int i = 2; i <= n; ++i) a[1][i] = a[i][1] = scale * (0.5 + 0.1 * i);
+    for (int i = 2; i < n; ++i) a[i][i + 1] = a[i + 1][i] = scale * (0.3 + 0.05 * i);
+    for (int i = 1; i <= n; ++i) {
+      double off = 0.0;
+      for (int j = 1; j <= n; ++j) off += j != i ? std::fabs(a[i][j]) : 0.0;
+      a[i][i] = -(off + 1.0 + 0.25 * i);
+    }
+    lib.ClearValues();
+    for (int i = 1; i <= n; ++i) {
+      ASSERT_TRUE(lib.AddToDiagonal(i, a[i][i]));
+      for (int j = i + 1; j <= n; ++j) {
+        if (a[i][j] != 0.0) {
+          ASSERT_TRUE(lib.AddToCoupling(i, j, a[i][j]));
+        }
+      }
+    }
+    std::vector<double> b(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) b[i] += a[i][j] * j;
+    }
+    ASSERT_TRUE(lib.Solve(b));
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[i], static_cast<double>(i), 1e-10) << "unknown " << i << ", scale " << scale;
+  }
+}
+
 TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
   struct Case {
     const char* what;
