@@ -103,6 +103,38 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   EXPECT_FALSE(copy.TransientExists);
 }
 
+// An emptied table is made only when something asks for it, and until then writes itself with
+// the time unit that was preferred when it was emptied, as a made table would.
+TEST_F(PumpTransientTest, EmptyTablesKeepTheirTimeUnitUntilTheyAreMade) {
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "seconds";
+  CJctTransientData family;
+  const std::string block = family.BuildTransientBlock(0);
+  EXPECT_NE(block.find(",seconds,"), std::string::npos);
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "minutes";
+  EXPECT_EQ(family.BuildTransientBlock(0), block);
+  // Read where another unit is preferred, the tables keep what the block holds.
+  CJctTransientData copy;
+  std::int16_t condition = 0;
+  std::int32_t position = 2;
+  int status = 0;
+  copy.ParseTransientBlock(block, position, 0, condition, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(copy.BuildTransientBlock(0), block);
+  CRawDataSet* table = family.TransientData(1);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->XUnits, "seconds");
+  EXPECT_EQ(table->NumDataPoints(), 0);
+  EXPECT_EQ(family.TransientData(1), table);
+  EXPECT_EQ(family.BuildTransientBlock(0), block);
+  // Emptied again, a made table stays the same table; a released one is gone.
+  family.AddTransientData(1, 0.0f, 5.0f);
+  family.ClearAllTransientData(1, false);
+  EXPECT_EQ(family.TransientData(1), table);
+  EXPECT_EQ(table->NumDataPoints(), 0);
+  family.ClearAllTransientData(0, true);
+  EXPECT_EQ(family.TransientData(0), nullptr);
+}
+
 TEST_F(PumpTransientTest, SteadyValueAgainstTheStartOfTheTable) {
   struct Case {
     float steady, start;
