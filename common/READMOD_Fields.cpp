@@ -48,18 +48,8 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
     status = 1;
     return;
   }
-  // The delimiter of the code (CommonStrings::GetDelimiterText), found without making texts:
-  // this runs for every field of every record line.
-  std::string_view delimiter = ",";
-  switch (delimiterCode) {
-    case 1: delimiter = " "; break;
-    case 2: delimiter = "\t"; break;
-    case 3: delimiter = "\\"; break;
-    case 4: delimiter = "  "; break;
-    case 5: delimiter = "/"; break;
-    case 6: delimiter = ":"; break;
-    default: break;
-  }
+  // Found and cut without making texts: this runs for every field of every record line.
+  const std::string delimiter = CommonStrings::GetDelimiterText(delimiterCode);
   const std::string_view text(line);
   std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);

@@ -10,6 +10,14 @@ namespace {
 
 using PumpTransientTest = PumpFixture;
 
+// Reads a record block (its first field after the leading comma) into a family; the status.
+int ReadBlock(CJctTransientData& family, const std::string& block, std::int16_t& condition) {
+  std::int32_t position = 2;
+  int status = 0;
+  family.ParseTransientBlock(block, position, 0, condition, status);
+  return status;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -80,10 +88,7 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   const std::string block = family.BuildTransientBlock(1);
   CJctTransientData copy;
   std::int16_t condition = 0;
-  std::int32_t position = 2;
-  int status = 0;
-  copy.ParseTransientBlock(block, position, 0, condition, status);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBlock(copy, block, condition), 0);
   EXPECT_EQ(condition, 1);
   EXPECT_EQ(copy.BuildTransientBlock(1), block);
   EXPECT_EQ(copy.TransientData(0)->NumDataPoints(), 2);
@@ -92,8 +97,7 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   holes.replace(holes.find(",0,1,0,-1,2,"), 12, ",0,1,0,-1,,");
   holes.replace(holes.find(",psia,"), 6, ",,");
   copy.AbsoluteTime = 3;
-  position = 2;
-  copy.ParseTransientBlock(holes, position, 0, condition, status);
+  ReadBlock(copy, holes, condition);
   EXPECT_EQ(copy.AbsoluteTime, 3);
   EXPECT_EQ(copy.EventValueUnits[0], "");
   // A run starts with the first table in force only when it varies and is not switched off.
@@ -115,10 +119,7 @@ TEST_F(PumpTransientTest, EmptyTablesKeepTheirTimeUnitUntilTheyAreMade) {
   // Read where another unit is preferred, the tables keep what the block holds.
   CJctTransientData copy;
   std::int16_t condition = 0;
-  std::int32_t position = 2;
-  int status = 0;
-  copy.ParseTransientBlock(block, position, 0, condition, status);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBlock(copy, block, condition), 0);
   EXPECT_EQ(copy.BuildTransientBlock(0), block);
   CRawDataSet* table = family.TransientData(1);
   ASSERT_NE(table, nullptr);
