@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <type_traits>
 
 #include "common/CommonNumbers.h"
@@ -47,17 +48,19 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
     status = 1;
     return;
   }
+  // Found and cut without making texts: this runs for every field of every record line.
   const std::string delimiter = CommonStrings::GetDelimiterText(delimiterCode);
-  const std::size_t from = static_cast<std::size_t>(start - 1);
-  const std::size_t hit = line.find(delimiter, from);
-  if (hit == std::string::npos) {
-    field = line.substr(from);
-    position = length + 1;
-  } else {
-    field = line.substr(from, hit - from);
-    position = static_cast<std::int32_t>(hit + delimiter.size()) + 1;
+  const std::string_view text(line);
+  std::size_t from = static_cast<std::size_t>(start - 1);
+  const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);
+  std::size_t to = hit == std::string::npos ? text.size() : hit;
+  position = hit == std::string::npos ? length + 1 : static_cast<std::int32_t>(hit + delimiter.size()) + 1;
+  if (trim) {
+    // Blanks at both ends go (CommonStrings::TrimBlanks).
+    while (from < to && text[from] == ' ') ++from;
+    while (to > from && text[to - 1] == ' ') --to;
   }
-  if (trim) field = CommonStrings::TrimBlanks(field);
+  field.assign(text.substr(from, to - from));
   status = field.empty() ? -1 : 0;
 }
 

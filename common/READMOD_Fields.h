@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedText.h"
+
 namespace READMOD {
 
 // Reads comma-separated fields of data into array (its last index the upper bound) from
@@ -19,6 +21,13 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
 // (nothing changed), 2 a number field that does not hold a number (value unchanged).
 void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::string& field, int& status, bool trim);
+// The same into a shared text field.
+inline void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
+                              SharedText& field, int& status, bool trim) {
+  std::string text = field;
+  ReadNextTextField(line, position, delimiterCode, text, status, trim);
+  field = text;
+}
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status);
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,

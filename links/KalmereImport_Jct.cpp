@@ -82,7 +82,7 @@ std::string ParseJctData(CJctCommon& jct, const std::string& dataString, bool co
   const std::int16_t pipeLimit = jct.MaxNumPipes() > 0 ? jct.MaxNumPipes() : std::int16_t{25};
   if (pipes > pipeLimit) {
     return "the connected pipe count " + std::to_string(pipes) + " is more than a " +
-           (type ? type->JctTypeName : std::string("junction")) + " takes (" + std::to_string(pipeLimit) + ")";
+           (type ? type->JctTypeName.str() : std::string("junction")) + " takes (" + std::to_string(pipeLimit) + ")";
   }
   if (!r.CountFits(pipes, 1, "connected pipe")) return r.Error();
   {

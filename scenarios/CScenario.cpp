@@ -244,9 +244,8 @@ void CScenario::AddTagNameToList(std::int16_t objType, std::int16_t tag, const s
   if (objType != 1 && objType != 2) return;
   std::vector<std::int16_t>& tags = objType == 1 ? ListJctTags : ListPipeTags;
   std::vector<std::string>& names = objType == 1 ? ListJctNames : ListPipeNames;
-  // The lists stay sorted: find the first entry above the number, from the end.
-  std::size_t at = tags.size();
-  while (at > 1 && tags[at - 1] > tag) --at;
+  // The lists stay sorted: find the first entry above the number (slot 0 unused).
+  const auto at = static_cast<std::size_t>(std::upper_bound(tags.begin() + 1, tags.end(), tag) - tags.begin());
   if (at > 1 && tags[at - 1] == tag) {
     names[at - 1] = name;
     return;

@@ -54,7 +54,7 @@ float BoundaryFlow(const CJctCommon& jct) {
 
 std::string BoundaryFlowUnits(const CJctCommon& jct) {
   const CJctBranch* branch = As<CJctBranch>(jct, kBranch);
-  return branch ? branch->BoundaryFlowUnits : std::string("None");
+  return branch ? branch->BoundaryFlowUnits.str() : std::string("None");
 }
 
 bool BalancesEnergy(const CJctCommon& jct) {

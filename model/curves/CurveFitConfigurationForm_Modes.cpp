@@ -117,7 +117,7 @@ void CurveFitPrepareOwnerSet(std::shared_ptr<CRawDataSet>& ownerSet, const std::
 
 void CurveFitConfigurationForm::BeginJctCurve(CurveFitOwner& owner, const std::string& captionSuffix) {
   CJctCommon* jct = owner.FormJctObj;
-  setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName : std::string()) +
+  setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName.str() : std::string()) +
              captionSuffix);
   if (jct) {
     formJctName_ = jct->Name();
@@ -247,7 +247,7 @@ void CurveFitConfigurationForm::ShowHexHeatRateData(CurveFitOwner& owner) {
   StartMode(7, 524);
   CJctCommon* jct = owner.FormJctObj;
   CurveFitJctMembers m = CurveFitHeatRateMembers(jct ? jct->SpecificJunctionType() : nullptr);
-  setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName : std::string()) +
+  setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName.str() : std::string()) +
              " Heat Rate Curve Fit");
   if (jct) {
     formJctName_ = jct->Name();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/SharedText.h"
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
@@ -23,11 +24,11 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   std::int16_t BoundaryFlowType = 0;  // 0 volumetric, 1 mass
   float BoundaryFlow() const override { return boundaryFlow_; }
   void SetBoundaryFlow(float value) { boundaryFlow_ = value; }
-  std::string BoundaryFlowUnits = "None";
+  SharedText BoundaryFlowUnits = "None";
   std::int16_t BoundaryTempEnthFlag = 0;
-  std::string BoundaryTemperatureUnits = "None";
+  SharedText BoundaryTemperatureUnits = "None";
   float BoundaryTemperature = 0.0f;
-  std::string FluidName = "None";
+  SharedText FluidName = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
 
@@ -92,7 +93,7 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
  private:
   CJctCommon* Parent() const;
   float boundaryFlow_ = 0.0f;
-  std::string elevationDeltaUnits_ = "None";
+  SharedText elevationDeltaUnits_ = "None";
   float savedFlow_ = 0.0f;
   JctPipeValues pipes_{3, kMaxPipes};
 };

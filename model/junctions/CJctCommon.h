@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/SharedText.h"
 #include "model/junctions/CJctType.h"
 
 class CCostItem;
@@ -63,15 +64,15 @@ class CJctCommon {
   float XActual = 0.0f;
   float YActual = 0.0f;
   float ZActual = 0.0f;
-  std::string ActualXYZUnits = "None";
+  SharedText ActualXYZUnits = "None";
   float DesignFactor = 1.0f;
 
   // ---- initial guesses ---------------------------------------------------------------------
   double InitialPressure = 0.0;
   std::int16_t InitialPressureType = 0;
-  std::string InitialPressureUnits = "None";
+  SharedText InitialPressureUnits = "None";
   double InitialTemperature = 0.0;
-  std::string InitialTemperatureUnits = "None";
+  SharedText InitialTemperatureUnits = "None";
   std::int16_t NumInitialConcentrations = 0;
 
   // ---- status ------------------------------------------------------------------------------
@@ -104,7 +105,7 @@ class CJctCommon {
   bool ShowInOutput = true;
   std::int16_t ShowOnVR = 0;
   bool WSLabelDefaultLocation = true;
-  std::string WSLabelFontName;
+  SharedText WSLabelFontName;
   float WSLabelFontSize = 8.0f;
   bool WSLabelFontBold = false;
   bool WSLabelFontItalic = false;
@@ -228,7 +229,7 @@ class CJctCommon {
   void CopyCostDataFrom(const CJctCommon& other);
 
   std::int16_t NumService = 2;
-  std::string ServiceUnits;
+  SharedText ServiceUnits;
   float ServiceStart = -9999.0f;
   float ServiceEnd = -9999.0f;
   bool CostNeeded = false;
@@ -455,7 +456,7 @@ class CJctCommon {
 
   float elevation_ = 0.0f;
   float elevationOut_ = 1.0e31f;
-  std::string elevationUnits_ = "None";
+  SharedText elevationUnits_ = "None";
   float elevationFeet_ = 0.0f;
   float elevationOutFeet_ = 0.0f;
   std::int16_t specialCondition_ = -1;
@@ -480,7 +481,7 @@ class CJctCommon {
     float value = 0.0f;
   };
   std::vector<CostMult> costMults_{CostMult{}};
-  std::string costMultUnits_;
+  SharedText costMultUnits_;
   struct MaxCostGroup {
     std::int32_t type = 0;
     std::string name;

@@ -95,7 +95,7 @@ void CJctJetPump::ParseJctTypeData(const std::string& line, std::int32_t& positi
   };
   auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
   auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  auto readText = [&](auto& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   readSingle(PRatioZeroFlowRatio);
   readSingle(PRatioMaxFlowRatio);
   readSingle(MaxFlowRatio);

@@ -524,10 +524,12 @@ void CJctLossComp::WriteOptimization(LossCompRecord::Writer& w, const std::strin
   w.Encoded(costDBDesc);
 }
 
-void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, std::string& costDBDesc) {
+void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, SharedText& costDBDesc) {
   r.Int(optimizeFlag_);
+  std::string description = costDBDesc;
   if (!HasConstraintList()) {
-    r.Decoded(costDBDesc);
+    r.Decoded(description);
+    costDBDesc = description;
     return;
   }
   std::int16_t names = 0;
@@ -538,7 +540,8 @@ void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, std::string& cost
     r.Decoded(name);
     AddConstraint(name);
   }
-  r.Decoded(costDBDesc);
+  r.Decoded(description);
+  costDBDesc = description;
 }
 
 void CJctLossComp::WriteRestrictedArea(LossCompRecord::Writer& w) const {

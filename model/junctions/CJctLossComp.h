@@ -264,7 +264,7 @@ class CJctLossComp : public CJctType {
   void WriteLossTail(LossCompRecord::Writer& w, bool customJctDataOnly) const;
   void ReadLossTail(LossCompRecord::Reader& r, bool customJctDataOnly);
   void WriteOptimization(LossCompRecord::Writer& w, const std::string& costDBDesc) const;
-  void ReadOptimization(LossCompRecord::Reader& r, std::string& costDBDesc);
+  void ReadOptimization(LossCompRecord::Reader& r, SharedText& costDBDesc);
 
   // The scenario merge of a type part: the scenario's own line and its parent's are walked
   // slot by slot (actions 1 and 4 rebuild the scenario's complete part, 2 and 3 keep only what

@@ -129,13 +129,13 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   };
   auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
   auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  auto readText = [&](auto& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   auto readFlag = [&](bool& v) {
     std::int16_t value = v ? -1 : 0;
     readInt(value);
     v = value != 0;
   };
-  auto readDecoded = [&](std::string& v) {
+  auto readDecoded = [&](auto& v) {
     readText(v);
     v = CommonStrings::DecodeCommas(v, true);
   };

@@ -51,8 +51,27 @@ void CJctTransientData::ResetTransientData(std::int16_t pctDependent) {
   StartIndex = 0;
 }
 
+CRawDataSet CJctTransientData::EmptyTable(std::size_t k) const {
+  CRawDataSet set;
+  set.ResetNumYGroups(1);
+  set.XUnits = emptyXUnits_[k];
+  set.SetYUnits(1, "None");
+  return set;
+}
+
+void CJctTransientData::MakeEmptyTable(std::size_t k) const {
+  tables_[k] = std::make_unique<CRawDataSet>();
+  tables_[k]->ResetNumYGroups(1);
+  tables_[k]->XUnits = emptyXUnits_[k];
+  tables_[k]->SetYUnits(1, "None");
+  standsEmpty_[k] = false;
+}
+
 CRawDataSet* CJctTransientData::TransientData(std::int16_t i) const {
-  return InRange(i) ? tables_[Slot(i)].get() : nullptr;
+  if (!InRange(i)) return nullptr;
+  const std::size_t k = Slot(i);
+  if (!tables_[k] && standsEmpty_[k]) MakeEmptyTable(k);
+  return tables_[k].get();
 }
 
 void CJctTransientData::SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set) {
@@ -61,8 +80,8 @@ void CJctTransientData::SetTransientData(std::int16_t i, std::unique_ptr<CRawDat
 
 void CJctTransientData::AddTransientData(std::int16_t i, float time, float value) {
   if (!InRange(i)) return;
-  if (!tables_[Slot(i)]) ClearAllTransientData(i, false);
-  tables_[Slot(i)]->AddXYData(time, value, 1, -2);
+  if (!tables_[Slot(i)] && !standsEmpty_[Slot(i)]) ClearAllTransientData(i, false);
+  TransientData(i)->AddXYData(time, value, 1, -2);
 }
 
 void CJctTransientData::ClearAllTransientData(std::int16_t i, bool terminateObject) {
@@ -70,9 +89,15 @@ void CJctTransientData::ClearAllTransientData(std::int16_t i, bool terminateObje
   std::unique_ptr<CRawDataSet>& set = tables_[Slot(i)];
   if (terminateObject) {
     set.reset();
+    standsEmpty_[Slot(i)] = false;
     return;
   }
-  if (!set) set = std::make_unique<CRawDataSet>();
+  if (!set) {
+    // Stands as the empty table until something asks for it.
+    emptyXUnits_[Slot(i)] = PreferredTimeUnit();
+    standsEmpty_[Slot(i)] = true;
+    return;
+  }
   set->ClearAllXYData();
   set->ResetNumYGroups(1);
   set->XUnits = PreferredTimeUnit();
@@ -102,6 +127,8 @@ std::string CJctTransientData::BuildTransientBlock(std::int16_t transientSpecial
   for (std::size_t k = 0; k < 2; ++k) {
     if (tables_[k]) {
       add(tables_[k]->BuildDataSetData(true));
+    } else if (standsEmpty_[k]) {
+      add(EmptyTable(k).BuildDataSetData(true));
     } else {
       CRawDataSet empty;
       add(empty.BuildDataSetData(true));
@@ -142,8 +169,23 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
     readInt(EventSecondObject[k]);
   }
   for (std::int16_t i = 0; i <= 1; ++i) {
+    const std::size_t k = Slot(i);
     ClearAllTransientData(i, false);
-    if (position <= static_cast<std::int32_t>(line.size())) tables_[Slot(i)]->ParseDataSetData(line, position, true);
+    if (position > static_cast<std::int32_t>(line.size())) continue;
+    if (tables_[k]) {
+      tables_[k]->ParseDataSetData(line, position, true);
+      continue;
+    }
+    // A table read as the empty table stays unmade.
+    const std::int32_t start = position;
+    CRawDataSet read = EmptyTable(k);
+    const std::string empty = read.BuildDataSetData(true);
+    read.ParseDataSetData(line, position, true);
+    if (read.BuildDataSetData(true) != empty) {
+      position = start;
+      MakeEmptyTable(k);
+      tables_[k]->ParseDataSetData(line, position, true);
+    }
   }
   status = bad ? 2 : 0;
 }
@@ -164,7 +206,7 @@ void CJctTransientData::CopyTransientFrom(const CJctTransientData& other) {
     EventSecondObject[k] = other.EventSecondObject[k];
     const auto i = static_cast<std::int16_t>(k);
     ClearAllTransientData(i, false);
-    if (other.tables_[k]) tables_[k]->CopyMeFrom(*other.tables_[k]);
+    if (other.tables_[k]) TransientData(i)->CopyMeFrom(*other.tables_[k]);
   }
 }
 
@@ -239,7 +281,7 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
 // ---- steady-versus-transient check -----------------------------------------------------------------------
 
 float CJctTransientData::TransientStartValue() const {
-  CRawDataSet* first = tables_[0].get();
+  CRawDataSet* first = TransientData(0);
   if (!first) return 0.0f;
   const float t0 = AbsoluteTime == 0 ? JunctionModel::Host().TransientStartTimeSeconds() *
                                            Units::GetUnitConversionFactor(Units::kTime, "seconds", PreferredTimeUnit())

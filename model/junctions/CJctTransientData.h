@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "common/SharedText.h"
+
 class CJctCommon;
 class CRawDataSet;
 
@@ -39,7 +41,10 @@ class CJctTransientData {
   // The defaults (both tables empty, events not set); pctDependent is the type's default.
   void ResetTransientData(std::int16_t pctDependent = 0);
 
+  // Table i, made now when it still stands as the empty table (see below); null once released.
   CRawDataSet* TransientData(std::int16_t i) const;
+  // Table i only when it has been made: null while it stands as the empty table.
+  CRawDataSet* MadeTransientData(std::int16_t i) const { return InRange(i) ? tables_[Slot(i)].get() : nullptr; }
   void SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set);
   // Adds a point in time order to table i.
   void AddTransientData(std::int16_t i, float time, float value);
@@ -91,6 +96,13 @@ class CJctTransientData {
  private:
   static bool InRange(std::int16_t i) { return i == 0 || i == 1; }
   static std::size_t Slot(std::int16_t i) { return static_cast<std::size_t>(i); }
-  std::array<std::unique_ptr<CRawDataSet>, 2> tables_;
+  // Most junctions keep both tables empty: an emptied table is made only when something asks
+  // for it (TransientData), until then it is the empty table of one Y column with the X units
+  // of emptyXUnits_ and Y units "None". A released table is neither made nor empty.
+  void MakeEmptyTable(std::size_t k) const;
+  CRawDataSet EmptyTable(std::size_t k) const;
+  mutable std::array<std::unique_ptr<CRawDataSet>, 2> tables_;
+  std::array<SharedText, 2> emptyXUnits_;
+  mutable std::array<bool, 2> standsEmpty_{false, false};
   std::array<std::int16_t, 2> repeatTransient_{0, 0};
 };

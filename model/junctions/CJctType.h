@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedText.h"
+
 class CJctCommon;
 class CRawDataSet;
 namespace ui {
@@ -45,7 +47,7 @@ class CJctType {
   virtual std::int16_t TypeCode() const = 0;
 
   // ---- fields that every type carries -----------------------------------------------------
-  std::string JctTypeName;             // display name of the type
+  SharedText JctTypeName;              // display name of the type
   std::int16_t JctTypeVerNum = 0;      // layout version of the type part of the record
   bool JctHasPipeValues = false;       // keeps values per connected pipe
   bool JctHasRestrictedArea = false;
@@ -182,7 +184,7 @@ class CJctType {
                                 std::int16_t /*fromVersion*/ = 0) {}
 
   // ---- further members every type answers to -----------------------------------------------
-  std::string JctCostDBDesc = "NA";             // cost item chosen from the cost database; "NA" none
+  SharedText JctCostDBDesc = "NA";              // cost item chosen from the cost database; "NA" none
   std::int16_t TransientSpecialCondition = -1;  // special condition of extended-time runs
   virtual void SetOptimizeFlag(std::int16_t /*value*/) {}
   // Marks the object as being filled field by field (no derived updates until cleared).

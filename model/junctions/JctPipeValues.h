@@ -9,7 +9,7 @@ class JctPipeValues {
   JctPipeValues(int columns, std::int16_t maxPipes);
 
   std::int16_t MaxPipes() const { return maxPipes_; }
-  int Columns() const { return static_cast<int>(values_.size()); }
+  int Columns() const { return columns_; }
   // Every value 0 again.
   void Clear();
   // The value of a slot, 0 outside 1..count; a write outside 1..count is ignored.
@@ -25,6 +25,12 @@ class JctPipeValues {
 
  private:
   bool IsSlot(std::int16_t slot) const { return slot >= 1 && slot <= maxPipes_; }
+  std::size_t At(int column, std::int16_t slot) const {
+    return static_cast<std::size_t>(column) * (static_cast<std::size_t>(maxPipes_) + 1) + static_cast<std::size_t>(slot);
+  }
+  // Made by the first value other than 0: most junctions keep every value 0.
+  void Make();
+  int columns_;
   std::int16_t maxPipes_;
-  std::vector<std::vector<float>> values_;  // [column][slot], slot 0 unused
+  std::vector<float> values_;  // [column][slot] one column after another, slot 0 unused; empty: all 0
 };

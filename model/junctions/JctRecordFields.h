@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/SharedText.h"
+
 class CJctTransientData;
 
 namespace JctRecordFields {
@@ -66,6 +68,8 @@ class FieldReader {
   void Single(float& value);
   void Text(std::string& value);     // trimmed
   void Decoded(std::string& value);  // trimmed, commas decoded
+  void Text(SharedText& value) { value = Taken(value, &FieldReader::Text); }
+  void Decoded(SharedText& value) { value = Taken(value, &FieldReader::Decoded); }
   // The component kind of version 0 type parts: the field read, -1 when it was not read.
   std::int16_t KbaseKind();
   // The time-table block of a type with transient data.
@@ -73,6 +77,11 @@ class FieldReader {
   int status = 0;
 
  private:
+  std::string Taken(const SharedText& value, void (FieldReader::*read)(std::string&)) {
+    std::string text = value;
+    (this->*read)(text);
+    return text;
+  }
   const std::string& line_;
   std::int32_t& position_;
   int separatorCode_;

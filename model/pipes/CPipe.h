@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/InlineList.h"
+#include "common/SharedText.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 
@@ -71,14 +73,14 @@ class CPipe {
   float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
   std::int32_t NumParallelPipes() const { return numParallelPipes_; }
   void SetNumParallelPipes(std::int32_t value) { numParallelPipes_ = value <= 0 ? 1 : value; }
-  std::string Material = "None";
-  std::string Size = "None";
-  std::string MaterialType = "None";
+  SharedText Material = "None";
+  SharedText Size = "None";
+  SharedText MaterialType = "None";
   std::string MST() const;
   const std::string& PipeSizeRangeName() const { return pipeSizeRangeName_; }
   void SetPipeSizeRangeName(const std::string& name) { pipeSizeRangeName_ = name; }
-  std::string SolverSize = "None";
-  std::string SolverMaterialType = "None";
+  SharedText SolverSize = "None";
+  SharedText SolverMaterialType = "None";
   bool InternalLayerFlag() const { return internalLayerFlag_; }
 
   // ---- friction ----
@@ -136,7 +138,7 @@ class CPipe {
   void SetXwksp(std::int16_t v, float value);
   void SetYwksp(std::int16_t v, float value);
   void SetZwksp(std::int16_t v, float value);
-  std::string ActualXYZUnits = "None";
+  SharedText ActualXYZUnits = "None";
   void AddVertex(std::int16_t afterVert, float x, float y, float z);
   void RemoveVertex(std::int16_t vertexNum);
   void RemoveAllVertices();
@@ -177,23 +179,23 @@ class CPipe {
   float DesignFactorHeatTransfer = 1.0f;
   std::int16_t InitialFlowType = 0;  // 0 volumetric, 1 mass
   double InitialFlow = 0.0;
-  std::string InitialFlowUnits = "None";
+  SharedText InitialFlowUnits = "None";
 
   // ---- per-pipe fluid data ----
   std::int16_t FluidType = 0;
-  std::string FluidName;
+  SharedText FluidName;
   std::int16_t FluidIndex = 0;
   std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
-  std::string FluidPressureUnits = "None";
+  SharedText FluidPressureUnits = "None";
   float FluidTemperature = 0.0f;
-  std::string FluidTemperatureUnits = "None";
+  SharedText FluidTemperatureUnits = "None";
   float FluidDensity = 0.0f;
-  std::string FluidDensityUnits = "None";
+  SharedText FluidDensityUnits = "None";
   float FluidViscosity = 0.0f;
-  std::string FluidViscosityUnits = "None";
+  SharedText FluidViscosityUnits = "None";
   float FluidVaporPressure = 0.0f;
-  std::string FluidVaporPressureUnits = "None";
+  SharedText FluidVaporPressureUnits = "None";
   // A pipe keeps a viscosity model of its own only once it differs from the default one; the
   // editing accessor makes it.
   CViscosityModel& ViscosityData();
@@ -226,7 +228,7 @@ class CPipe {
   std::int16_t PipeStyle = -1;
   std::int16_t PipeThickness = -1;
   bool WSLabelDefaultLocation = true;
-  std::string WSLabelFontName;
+  SharedText WSLabelFontName;
   float WSLabelFontSize = 8.0f;
   std::int16_t WSLabelFontBold = 0;
   std::int16_t WSLabelFontItalic = 0;
@@ -258,7 +260,7 @@ class CPipe {
   const std::string& AmbientTemperatureUnits() const { return ambientTemperatureUnits_; }
   void SetAmbientTemperatureUnits(const std::string& units);
   float HTAreaRatio = 1.0f;
-  std::string ConductivityUnits = "None";
+  SharedText ConductivityUnits = "None";
   const std::string& ThicknessUnits() const { return thicknessUnits_; }
   void SetThicknessUnits(const std::string& units);
   std::int16_t ResistanceGeometry = 0;  // 0 "Radial", 1 "Linear"
@@ -276,7 +278,7 @@ class CPipe {
   std::array<float, 7> WallConductivityConstantData{};
   std::array<std::int16_t, 7> WallConductivityIndex{};
   float WallTemperature = 0.0f;
-  std::string WallTempUnits = "None";
+  SharedText WallTempUnits = "None";
   float AmbientConvectionCoef() const { return ambientConvectionCoef_; }
   float InternalConvectionCoefUser() const { return internalConvectionCoefUser_; }
   float AmbientTemperatureDegR() const { return ambientTemperatureDegR_; }
@@ -388,7 +390,7 @@ class CPipe {
   std::string ArchiveCostOutput() const;
   void UnarchiveCostOutput(const std::string& text);
   std::int16_t NumService = 2;
-  std::string ServiceUnits;
+  SharedText ServiceUnits;
   float ServiceStart = -9999.0f, ServiceEnd = -9999.0f;
   std::int16_t KbaseComponentType = -1;
   bool IsKBasePipe = false;
@@ -397,7 +399,7 @@ class CPipe {
   float StaticBoundaryAngle = -1.0f;
   float StaticBoundaryAngleDownstream = -1.0f;
   std::int16_t MomentumMixingLossUpstream = 0;
-  std::string PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
+  SharedText PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
 
   // ---- slurry values ----
   // The non-settling slurry's resistance data scaled to this pipe.
@@ -610,22 +612,22 @@ class CPipe {
   // geometry
   std::int16_t geometry_ = 0;
   float id_ = 0.0f;
-  std::string idUnits_ = "None";
+  SharedText idUnits_ = "None";
   float dim1_ = 0.0f, dim2_ = 0.0f;
-  std::string dim1Units_ = "None", dim2Units_ = "None";
+  SharedText dim1Units_ = "None", dim2Units_ = "None";
   std::int32_t numParallelPipes_ = 1;
-  std::string pipeSizeRangeName_ = "None";
+  SharedText pipeSizeRangeName_ = "None";
   bool internalLayerFlag_ = false;
 
   // friction: input set and solver set
   std::int16_t roughnessType_ = 0;
   float roughness_ = 0.0f;
-  std::string roughnessUnits_ = "None";
-  std::string roughnessDB_ = "None";
+  SharedText roughnessUnits_ = "None";
+  SharedText roughnessDB_ = "None";
   std::int16_t solverRoughnessType_ = 0;
   float solverRoughness_ = 0.0f;
-  std::string solverRoughnessUnits_ = "None";
-  std::string solverRoughnessDB_ = "None";
+  SharedText solverRoughnessUnits_ = "None";
+  SharedText solverRoughnessDB_ = "None";
   float eps_ = 0.0f;
 
   // fittings
@@ -633,18 +635,19 @@ class CPipe {
   std::unique_ptr<CPipeAddLoss> addLoss_;
 
   // length profile (1-based, slot 0 unused)
-  std::string lengthUnits_ = "None";
-  std::string elevationUnits_ = "None";
+  SharedText lengthUnits_ = "None";
+  SharedText elevationUnits_ = "None";
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
   std::int16_t numLengthSegments_ = 0;
-  std::vector<float> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f},
-      segEndElevFeet_{0.0f};
+  // Slot 0 and one segment in place; more go to the heap.
+  InlineList<float, 2> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f}, segEndElevFeet_{0.0f};
   float lengthTotalFeet_ = 0.0f;
 
   // vertices (1-based)
   std::int16_t numVerticies_ = 0;
-  std::vector<float> x_{0.0f}, y_{0.0f}, z_{0.0f}, ax_{0.0f}, ay_{0.0f}, az_{0.0f};
+  // Slot 0 and the two ends in place; more go to the heap.
+  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f}, ax_{0.0f}, ay_{0.0f}, az_{0.0f};
 
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
@@ -653,11 +656,11 @@ class CPipe {
 
   // heat transfer
   float u_ = 0.0f;
-  std::string uUnits_ = "None";
+  SharedText uUnits_ = "None";
   float ambientTemperature_ = 0.0f;
-  std::string ambientTemperatureUnits_ = "None";
+  SharedText ambientTemperatureUnits_ = "None";
   float ambientTemperatureDegR_ = 0.0f;
-  std::string thicknessUnits_ = "None";
+  SharedText thicknessUnits_ = "None";
   std::array<std::unique_ptr<CHTResistance>, 7> layers_;  // slot 0 unused
   std::array<std::int16_t, 7> layerOrder_{};
   std::unique_ptr<CPipeWallHT> wallHT_;
@@ -673,9 +676,9 @@ class CPipe {
   std::vector<std::string> constraints_;  // position i-1 holds constraint i
   std::int16_t constraintParamCount_ = 0;
   std::vector<std::vector<std::int16_t>> constraintStatus_;
-  std::string savedMaterial_, savedSize_, savedType_;
+  SharedText savedMaterial_, savedSize_, savedType_;
   std::vector<std::string> costDBs_;
-  std::string costMultUnits_;
+  SharedText costMultUnits_;
   std::vector<std::int32_t> costMultKinds_;
   std::vector<float> costMultValues_;
   struct CostEntries {

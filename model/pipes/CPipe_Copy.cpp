@@ -341,7 +341,7 @@ void CPipe::ChkPipeMSTConsistancy(std::int16_t sourcePipeIndex, std::int16_t sou
   // the library's unit.
   const bool convert = sourcePipeIndex == 0;
   const auto take = [convert](float value, const std::string& unit, float& target,
-                              std::string& targetUnit) {
+                              SharedText& targetUnit) {
     if (convert && IsSpecified(unit) && IsSpecified(targetUnit)) {
       target = value * Units::GetUnitConversionFactor(Units::kLength, unit, targetUnit);
     } else {

@@ -23,7 +23,7 @@ constexpr double kPi = 3.1415927;
 
 // One entered dimension in feet (or square feet) when it is positive and its units are
 // given; otherwise the entry is cleared to zero with units "None" and the result is zero.
-double EnteredDimensionInFeet(float& value, std::string& units,
+double EnteredDimensionInFeet(float& value, SharedText& units,
                               float (*toFeetFactor)(const std::string&)) {
   if (value > 0.0f && IsSpecified(units)) return static_cast<double>(value) * toFeetFactor(units);
   units = "None";

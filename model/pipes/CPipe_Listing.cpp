@@ -171,7 +171,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
       case 7: ListingValueUnits(cells, LengthTotal(), lengthUnits_); break;
       case 9: ListingValueUnits(cells, id_, idUnits_); break;
       case 11:
-        cells.push_back(CommonStrings::IsTextSpecified(roughnessDB_) ? roughnessDB_ : std::string("Unspecified"));
+        cells.push_back(CommonStrings::IsTextSpecified(roughnessDB_) ? roughnessDB_.str() : std::string("Unspecified"));
         switch (roughnessType_) {
           case 0:
           case 10: ListingValueUnits(cells, roughness_, roughnessUnits_); break;
@@ -211,9 +211,9 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
         break;
       }
       case 8: cells.push_back(PIPEMod::GetPipeGeometryName(geometry_)); break;
-      case 4: cells.push_back(Material == "None" ? std::string("Unspecified") : Material); break;
-      case 5: cells.push_back(CommonStrings::IsTextSpecified(Size) ? Size : std::string()); break;
-      case 6: cells.push_back(CommonStrings::IsTextSpecified(MaterialType) ? MaterialType : std::string()); break;
+      case 4: cells.push_back(Material == "None" ? std::string("Unspecified") : Material.str()); break;
+      case 5: cells.push_back(CommonStrings::IsTextSpecified(Size) ? Size.str() : std::string()); break;
+      case 6: cells.push_back(CommonStrings::IsTextSpecified(MaterialType) ? MaterialType.str() : std::string()); break;
       case 25: {
         static const char* const kBoundaries[] = {"Adiabatic", "Isothermal", "Convective Heat Transfer", "Heat Flux",
                                                   "Heat Rate"};
@@ -407,7 +407,7 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
           cells.push_back("N/A");
         }
         break;
-      case 31: cells.push_back(IsPipeDiscreteOrDependent() ? pipeSizeRangeName_ : std::string("N/A")); break;
+      case 31: cells.push_back(IsPipeDiscreteOrDependent() ? pipeSizeRangeName_.str() : std::string("N/A")); break;
       case 32: {
         std::string text;
         for (std::int16_t c = 1; c <= NumConstraints(); ++c) text += (c > 1 ? ", " : "") + ConstraintName(c);

@@ -65,7 +65,7 @@ std::vector<std::string> CPipe::FillPopUp(std::int16_t listingKind) {
   } else {
     add(std::string("Special Condition: ") + (specialCondition_ == 1 ? " Closed" : ""));
   }
-  add("Material: " + (CommonStrings::IsTextSpecified(Material) ? Material : std::string("Unspecified")));
+  add("Material: " + (CommonStrings::IsTextSpecified(Material) ? Material.str() : std::string("Unspecified")));
   if (CommonStrings::IsTextSpecified(Size)) add("Nominal Size: " + Size);
   if (CommonStrings::IsTextSpecified(MaterialType)) add("Type: " + MaterialType);
   add("Length= " + PopUpValueUnits(LengthTotal(), lengthUnits_));
@@ -91,7 +91,7 @@ std::vector<std::string> CPipe::FillPopUp(std::int16_t listingKind) {
   }
   if (full || numParallelPipes_ > 1) add("Number of Parallel Pipes= " + std::to_string(numParallelPipes_));
   add("Friction Data Set= " +
-      (CommonStrings::IsTextSpecified(roughnessDB_) ? roughnessDB_ : std::string("Unspecified")));
+      (CommonStrings::IsTextSpecified(roughnessDB_) ? roughnessDB_.str() : std::string("Unspecified")));
   switch (roughnessType_) {
     case 0: add("Roughness= " + PopUpValueUnits(roughness_, roughnessUnits_)); break;
     case 1: add("Roughness (e/D)= " + PopUpNum(roughness_) + " (Relative)"); break;
@@ -150,7 +150,7 @@ std::vector<std::string> CPipe::FillPopUp(std::int16_t listingKind) {
     if (FluidType == 0 && CommonStrings::IsTextSpecified(FluidName))
       add("Fluid Alias= " + FluidName);
     else
-      add("Fluid= " + (CommonStrings::IsTextSpecified(FluidName) ? FluidName : std::string("Unspecified")));
+      add("Fluid= " + (CommonStrings::IsTextSpecified(FluidName) ? FluidName.str() : std::string("Unspecified")));
     const auto valueLine = [&](const std::string& label, float value, const std::string& units) {
       if (CommonStrings::IsTextSpecified(units)) add(label + PopUpNum(value) + " " + units);
     };

@@ -55,6 +55,9 @@ class RecordReader {
   void Text(std::string& value, bool trim = true) {
     READMOD::ReadNextTextField(line_, position_, 0, value, status_, trim);
   }
+  void Text(SharedText& value, bool trim = true) {
+    READMOD::ReadNextTextField(line_, position_, 0, value, status_, trim);
+  }
   // A text for a setter: false when the field lies beyond the end of the line.
   bool Text(std::string& value, const std::string& current) {
     value = current;
@@ -340,7 +343,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (Material == "Steel" && MaterialType.size() > 1 && MaterialType.back() == 'S' &&
       MaterialType.front() != 'X') {
     Material = "Stainless Steel";
-    MaterialType.pop_back();
+    MaterialType = MaterialType.substr(0, MaterialType.size() - 1);
   }
   r.Single(Losses);
   // The loss field is read untrimmed so that the version mark keeps its blank.

@@ -229,7 +229,7 @@ void CostApplyMgrForm::ApplyCellEdit(int row, int col) {
   }
 
   if (category == kServiceDuration) {
-    std::string* units = pipe ? &pipe->ServiceUnits : jct ? &jct->ServiceUnits : nullptr;
+    SharedText* units = pipe ? &pipe->ServiceUnits : jct ? &jct->ServiceUnits : nullptr;
     float* start = pipe ? &pipe->ServiceStart : jct ? &jct->ServiceStart : nullptr;
     float* end = pipe ? &pipe->ServiceEnd : jct ? &jct->ServiceEnd : nullptr;
     if (!units) return;

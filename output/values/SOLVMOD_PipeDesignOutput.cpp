@@ -185,9 +185,9 @@ void GetPipeDesignTextOutput(std::int32_t count, const std::vector<std::int16_t>
       const bool sized = RunKind() >= 4 && pipe->IsPipeDiscreteOrDependent();
       const std::string na = COMMON::GetNotApplicableText();
       switch (parameter) {
-        case 1: text = sized ? pipe->Material : na; break;
-        case 2: text = sized ? pipe->SolverSize : na; break;
-        case 3: text = sized ? pipe->SolverMaterialType : na; break;
+        case 1: text = sized ? pipe->Material.str() : na; break;
+        case 2: text = sized ? pipe->SolverSize.str() : na; break;
+        case 3: text = sized ? pipe->SolverMaterialType.str() : na; break;
         case 7: text = GetPipeLinkText(pipe->OptimizeFlag, pipe->LinkData()); break;
         case 8: text = pipe->Name(); break;
         case 14: text = sized && pipe->Geometry() == 0 ? StepsText(pipe->DiaNumDiscreteFromCont) : na; break;

@@ -87,7 +87,7 @@ bool PipeText(const CPipe& pipe, std::int16_t p, std::int16_t id, std::int16_t s
       out = std::to_string(pipe.UpstreamJctLabel) + ", " + std::to_string(pipe.DownstreamJctLabel);
       return true;
     case 111:
-      out = CommonStrings::IsTextUnspecified(pipe.Material) ? PIPEMod::GetPipeGeometryName(pipe.Geometry()) : pipe.Material;
+      out = CommonStrings::IsTextUnspecified(pipe.Material) ? PIPEMod::GetPipeGeometryName(pipe.Geometry()) : pipe.Material.str();
       return true;
     case 112:
     case 113: {

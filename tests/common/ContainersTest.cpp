@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/CChainedArray.h"
 #include "common/CDynArray.h"
+#include "common/InlineList.h"
+#include "common/SharedText.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/clsString.h"
@@ -195,4 +198,42 @@ TEST(clsString, SideListGrowsAndAnswersOutsideItsRange) {
   builder.Clear();
   EXPECT_EQ(builder.NumArrayItems(), 0);
   EXPECT_EQ(builder.DataArray(1), "");
+}
+
+TEST(InlineList, GrowsPastItsPlaceKeepsOrderAndCopiesApart) {
+  InlineList<float, 3> list{0.0f};
+  for (int i = 1; i <= 5; ++i) list.push_back(static_cast<float>(i));
+  list.insert(list.begin() + 1, 9.0f);
+  list.erase(list.begin() + 3);
+  EXPECT_EQ(std::vector<float>(list.begin(), list.end()), (std::vector<float>{0, 9, 1, 3, 4, 5}));
+  InlineList<float, 3> copy = list;
+  copy[1] = 7.0f;
+  copy.push_back(copy[0]);
+  EXPECT_EQ(list[1], 9.0f);
+  EXPECT_EQ(copy.size(), 7u);
+  copy.assign(2, 1.5f);
+  copy.resize(4, 2.5f);
+  EXPECT_EQ(std::vector<float>(copy.begin(), copy.end()), (std::vector<float>{1.5f, 1.5f, 2.5f, 2.5f}));
+  list = copy;
+  EXPECT_EQ(list.back(), 2.5f);
+  EXPECT_EQ(list.size(), 4u);
+}
+
+TEST(SharedText, ReadsAndComparesAsTextWhateverItWasMadeFrom) {
+  SharedText unset;
+  SharedText units = "feet";
+  const std::string made = std::string("fe") + "et";
+  EXPECT_EQ(unset, "");
+  EXPECT_TRUE(unset.empty());
+  EXPECT_EQ(units, SharedText(made));
+  EXPECT_EQ(&units.str(), &SharedText(made).str());
+  EXPECT_EQ(units + "/sec", "feet/sec");
+  units = "None";
+  EXPECT_EQ(units, "None");
+  EXPECT_NE(units, made);
+  units = made;
+  const std::string& text = units;
+  EXPECT_EQ(text, "feet");
+  EXPECT_EQ(units.substr(1, 2), "ee");
+  EXPECT_EQ(units.find('t'), 3u);
 }

@@ -56,7 +56,7 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
   };
   Transient.ValueUnits = [this] {
     const CJctBranch& b = Branch();
-    return CommonStrings::IsTextSpecified(b.BoundaryFlowUnits) ? b.BoundaryFlowUnits : CMB_FlowUnits.text();
+    return CommonStrings::IsTextSpecified(b.BoundaryFlowUnits) ? b.BoundaryFlowUnits.str() : CMB_FlowUnits.text();
   };
 
   TAB_Specs.page(0).setLayout(Losses.Arrangement());

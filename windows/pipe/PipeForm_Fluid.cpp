@@ -51,7 +51,7 @@ void ShowState(ui::FlexGrid& grid, int row, float value, const std::string& unit
 }
 
 // Reads a state row back: an empty value gives 0 and "None".
-void ReadState(const ui::FlexGrid& grid, int row, float& value, std::string& units) {
+void ReadState(const ui::FlexGrid& grid, int row, float& value, SharedText& units) {
   const std::string text = CommonStrings::TrimBlanks(grid.textMatrix(row, 1));
   if (text.empty() || text == COMMON::GetNotApplicableText()) {
     value = 0.0f;
@@ -88,7 +88,7 @@ void PipeForm::ShowFluidData() {
     const std::string& alias = listed->FluidNameAlias;
     const bool aliasShown = CommonStrings::IsTextSpecified(alias) && !SameText(alias, "Unspecified") &&
                             !SameText(alias, pipe.FluidName);
-    GRD_Fluid.setTextMatrix(0, 1, aliasShown ? alias + " (" + pipe.FluidName + ")" : pipe.FluidName);
+    GRD_Fluid.setTextMatrix(0, 1, aliasShown ? alias + " (" + pipe.FluidName + ")" : pipe.FluidName.str());
   } else {
     FormFluidName = "None";
     const CFluid* system = sp.Fluid(1);

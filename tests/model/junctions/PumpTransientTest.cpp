@@ -10,6 +10,14 @@ namespace {
 
 using PumpTransientTest = PumpFixture;
 
+// Reads a record block (its first field after the leading comma) into a family; the status.
+int ReadBlock(CJctTransientData& family, const std::string& block, std::int16_t& condition) {
+  std::int32_t position = 2;
+  int status = 0;
+  family.ParseTransientBlock(block, position, 0, condition, status);
+  return status;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -80,10 +88,7 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   const std::string block = family.BuildTransientBlock(1);
   CJctTransientData copy;
   std::int16_t condition = 0;
-  std::int32_t position = 2;
-  int status = 0;
-  copy.ParseTransientBlock(block, position, 0, condition, status);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBlock(copy, block, condition), 0);
   EXPECT_EQ(condition, 1);
   EXPECT_EQ(copy.BuildTransientBlock(1), block);
   EXPECT_EQ(copy.TransientData(0)->NumDataPoints(), 2);
@@ -92,8 +97,7 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   holes.replace(holes.find(",0,1,0,-1,2,"), 12, ",0,1,0,-1,,");
   holes.replace(holes.find(",psia,"), 6, ",,");
   copy.AbsoluteTime = 3;
-  position = 2;
-  copy.ParseTransientBlock(holes, position, 0, condition, status);
+  ReadBlock(copy, holes, condition);
   EXPECT_EQ(copy.AbsoluteTime, 3);
   EXPECT_EQ(copy.EventValueUnits[0], "");
   // A run starts with the first table in force only when it varies and is not switched off.
@@ -101,6 +105,35 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   EXPECT_TRUE(copy.TransientExists);
   copy.StartTransientRun(1);
   EXPECT_FALSE(copy.TransientExists);
+}
+
+// An emptied table is made only when something asks for it, and until then writes itself with
+// the time unit that was preferred when it was emptied, as a made table would.
+TEST_F(PumpTransientTest, EmptyTablesKeepTheirTimeUnitUntilTheyAreMade) {
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "seconds";
+  CJctTransientData family;
+  const std::string block = family.BuildTransientBlock(0);
+  EXPECT_NE(block.find(",seconds,"), std::string::npos);
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "minutes";
+  EXPECT_EQ(family.BuildTransientBlock(0), block);
+  // Read where another unit is preferred, the tables keep what the block holds.
+  CJctTransientData copy;
+  std::int16_t condition = 0;
+  EXPECT_EQ(ReadBlock(copy, block, condition), 0);
+  EXPECT_EQ(copy.BuildTransientBlock(0), block);
+  CRawDataSet* table = family.TransientData(1);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->XUnits, "seconds");
+  EXPECT_EQ(table->NumDataPoints(), 0);
+  EXPECT_EQ(family.TransientData(1), table);
+  EXPECT_EQ(family.BuildTransientBlock(0), block);
+  // Emptied again, a made table stays the same table; a released one is gone.
+  family.AddTransientData(1, 0.0f, 5.0f);
+  family.ClearAllTransientData(1, false);
+  EXPECT_EQ(family.TransientData(1), table);
+  EXPECT_EQ(table->NumDataPoints(), 0);
+  family.ClearAllTransientData(0, true);
+  EXPECT_EQ(family.TransientData(0), nullptr);
 }
 
 TEST_F(PumpTransientTest, SteadyValueAgainstTheStartOfTheTable) {
