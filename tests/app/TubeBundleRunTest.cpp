@@ -72,13 +72,7 @@ TEST_F(TubeBundleRunTest, ExchangerDropIsTheTubeBundleLossAtTheSolvedFlow) {
   const CJctHeatExch& hex = *cooler->TypedSlot<CJctHeatExch>(15);
   ASSERT_EQ(hex.LossType(), 4);
   ASSERT_NE(hex.HexTubeObj(), nullptr);
-  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-    EXPECT_EQ(f.caption(), "Converged");
-    u.click(f.BTN_ViewOutput);
-  });
-  main->Dispatch(1305);
-  h.verifyAllConsumed();
-  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_NO_FATAL_FAILURE(RunToOutput());
   const CPipe* in1 = nullptr;
   const CPipe* out2 = nullptr;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {

@@ -183,13 +183,7 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
     h.verifyAllConsumed();
     ASSERT_TRUE(main->ModelReady());
 
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
     const double flow = GLOBAL::PipeList[1]->OutputFlowPipe;
     EXPECT_GT(flow, 0.1);
     for (std::int16_t i = 2; i <= 3; ++i) {

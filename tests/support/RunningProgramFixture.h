@@ -47,7 +47,7 @@ class RunningProgramFixture : public ProjectFixture {
     });
     main->Dispatch(1305);
     h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   }
 
   ui::test::Harness h;
