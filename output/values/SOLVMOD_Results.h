@@ -56,6 +56,16 @@ float GetVelocityThroughArea(double massFlow, double density, double area);
 // inlet, 4 stagnation outlet, 5 and 6 the higher and lower of the two static end pressures.
 float GetJunctionPressureAt(std::int16_t jctIndex, std::int16_t location);
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- temperatures, heat and energy -------------------------------------------------------------
@@ -82,6 +92,16 @@ double GetSystemFlowTotal(std::int16_t flowRateFlag, std::int16_t direction);
 void GetPipeWallTemperatures(std::vector<double>& values, std::int16_t parameter, const std::string& units,
                              std::int16_t pipeIndex);
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- pumps -------------------------------------------------------------------------------------
@@ -101,6 +121,16 @@ bool AnyFixedFlowPump();
 // reach the general warnings.
 void ReapplyPumpCorrections();
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- slurry pipes ------------------------------------------------------------------------------
@@ -117,6 +147,16 @@ float GetSlurryVelocityAtMinimumIm(std::int16_t pipeIndex);
 // Settling velocity at the pipe's solids concentration, in the units of SLROutput_Vsm50; "N/A"
 // without a deposition velocity or for the slurry method without the V50 model.
 float GetSlurrySettlingVelocity(std::int16_t pipeIndex);
+
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
 
 }  // namespace SOLVMOD
 
@@ -168,6 +208,16 @@ void WarnPipeBelowTankBottom();
 void WarnTransientDataExtrapolated();
 void WarnRelaxationBelowTolerance();
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- result time series and their extremes -----------------------------------------------------
@@ -210,6 +260,16 @@ void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std:
                         double& lowest, std::string& highestTime, std::string& lowestTime);
 // " (" time text of the step, its unit, ")" after a line of an extended-time run.
 std::string WarningTimeSuffix(const std::string& timeText);
+
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
 
 }  // namespace SOLVMOD
 
@@ -293,6 +353,16 @@ void ClearMSOutputs();
 // or "" when the source does not exist.
 std::string CopyFileToOutputFolder(const std::string& modelFileName, const std::string& sourcePath, bool deleteSource);
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- overall values of the general output ------------------------------------------------------
@@ -306,6 +376,16 @@ void WriteEnergyFlowTotals();
 void WritePressureExtremes();
 void WriteTemperatureExtremes();
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- event messages of an extended-time run ------------------------------------------------------
@@ -314,6 +394,16 @@ namespace SOLVMOD {
 // Fills the Output window's two event message lists (by junction number and by time) and adds
 // their tabs to the general output's tab strip when there are messages.
 void FillEventMessageLists();
+
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
 
 }  // namespace SOLVMOD
 
@@ -329,6 +419,16 @@ float GetObjectCost(std::int16_t entry, std::int16_t objectKind, std::int16_t ob
 // kind "N/A".
 void GetPipeConstraintValues(std::vector<double>& values, std::int16_t kind, const std::string& units,
                              std::int16_t pipeIndex);
+
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
 
 }  // namespace SOLVMOD
 
@@ -362,6 +462,16 @@ std::string FormatClosedByText(const std::string& text);
 // else from the row's scenario's stored step.
 std::string GetOutputRowLabel(std::int16_t tableKind, std::int32_t row, bool stored, std::int32_t timeStep);
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- junction deltas -----------------------------------------------------------------------------
@@ -372,6 +482,16 @@ namespace SOLVMOD {
 double GetJunctionDeltaSideValue(std::int16_t pair, std::int16_t signedJctNumber);
 // Adds the "Junction Deltas" tab and fills summary grid 9 with one row per pair.
 void WriteJunctionDeltas();
+
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
 
 }  // namespace SOLVMOD
 
@@ -393,6 +513,16 @@ void ArchiveRunSummary(std::int16_t kind, clsString& archive);
 // builder's text).
 void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive);
 
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- goal-seek variables table ----
@@ -402,6 +532,16 @@ namespace SOLVMOD {
 // its junction, parameter, value and units; a time step of 0 or more reads the values from the
 // current scenario's time-series output. The first fill adds the tab. Nothing outside goal seek.
 void FillVrkVariablesTable(bool firstFill, std::int32_t timeStep);
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- output sent on after a run ----
@@ -427,6 +567,16 @@ void SendOutputAfterRun();
 // options ask, each under the active scenario's output name in the model's folder (a new name
 // when it has none or the write fails), and adds the outcome to the batch log.
 void SendBatchOutputAfterRun();
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- jet pump lines, fluid range and run setting warnings ----
@@ -450,6 +600,16 @@ void WarnVrkGoalsNotMet();
 // With a maximum initial cost set on a monetary objective: a critical warning in `list` when the
 // run's initial cost exceeds it.
 void WarnMaxInitialCostViolated(ui::ListBox& list);
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- goal-seek goals table ----
@@ -459,6 +619,16 @@ namespace SOLVMOD {
 // scenario's time-series output at a shown step of 0 or more; timeStep comes back -1 when there
 // is none). A full refresh adds the tab. Nothing outside goal seek.
 void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep);
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- cost report of the multiple-scenario output ----
@@ -472,6 +642,16 @@ void WriteMSCostReport();
 // shown its whole system, its pipes, its pipes' added losses and each junction type, a block of
 // rows per total. Without costs or scenarios the grid keeps one row.
 void WriteMSCostReportSubtotals();
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD
 
 // ---- optimization, cost and search settings of the general output ----
@@ -486,4 +666,14 @@ void WriteCostSettingsOutput(ui::ListBox& list);
 // The gradient (and genetic) parameters of the optimizer or of the goal-seek search and the
 // parameter arrays the search used.
 void WriteSearchParametersOutput(ui::ListBox& list);
+// ---- temperatures beside pumps and heat exchangers ---------------------------------------------
+// Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat
+// exchanger next to a flowing pipe less the temperature of the pipe end beside it; 0 elsewhere.
+extern std::vector<double> PumpPipeTempDiffs;
+extern std::vector<double> HeatExchPipeTempDiffs;
+// Refreshes both lists from the solved pipes and junctions: a pump or heat exchanger upstream of a
+// pipe with flow 0 or more against the pipe's inlet; a heat exchanger downstream of a pipe with
+// reverse flow against its outlet. Pipes whose upstream junction is closed get 0.
+void UpdateJctPipeTempDiffs();
+
 }  // namespace SOLVMOD

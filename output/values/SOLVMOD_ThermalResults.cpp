@@ -5,6 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/pipes/CHTResistance.h"
@@ -244,6 +245,32 @@ void GetPipeWallTemperatures(std::vector<double>& values, std::int16_t parameter
     const double temperature = wall.TempProfile(static_cast<std::int16_t>(position), section);
     value = temperature < 0.0 ? notApplicable
                               : Units::ConvertTemperature(static_cast<float>(temperature), "deg. R", units);
+  }
+}
+
+std::vector<double> PumpPipeTempDiffs;
+std::vector<double> HeatExchPipeTempDiffs;
+
+void UpdateJctPipeTempDiffs() {
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int32_t>(GLOBAL::NumPipes, 0)) + 1;
+  PumpPipeTempDiffs.assign(count, 0.0);
+  HeatExchPipeTempDiffs.assign(count, 0.0);
+  for (std::int32_t p = 1; p < static_cast<std::int32_t>(count); ++p) {
+    const CPipe* pipe = ResultsAccess::PipeOf(p);
+    if (pipe == nullptr || pipe->OutputFlowPipe == 0.0) continue;
+    const CJctCommon* upstream = ResultsAccess::JctOf(pipe->UpstreamJctIndex);
+    if (upstream == nullptr || !upstream->JctClosedBy.empty()) continue;
+    const std::size_t at = static_cast<std::size_t>(p);
+    if (pipe->OutputFlowPipe >= 0.0) {
+      const double diff = upstream->OutputTemperatureStag - pipe->OutputPipeTemperature(1);
+      if (upstream->JctType == ResultsAccess::kPump) PumpPipeTempDiffs[at] = diff;
+      if (upstream->JctType == ResultsAccess::kHeatExchanger) HeatExchPipeTempDiffs[at] = diff;
+    } else {
+      const CJctCommon* downstream = ResultsAccess::JctOf(pipe->DownstreamJctIndex);
+      if (downstream != nullptr && downstream->JctType == ResultsAccess::kHeatExchanger) {
+        HeatExchPipeTempDiffs[at] = downstream->OutputTemperatureStag - pipe->OutputPipeTemperature(2);
+      }
+    }
   }
 }
 

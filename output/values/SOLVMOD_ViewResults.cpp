@@ -159,6 +159,7 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
 
   if (fullRefresh) {
     if (form != nullptr) form->ClearWarningLevel();
+    UpdateJctPipeTempDiffs();
     // The report drawn from the results shown before is stale; it is drawn again at the end.
     GRAPHICS::ClearVisualReport();
     OUTPUT::RemoveStaleJunctionDeltas();

@@ -20,6 +20,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -171,6 +172,19 @@ TEST_F(EnergyBalanceSetupTest, HeatExchangerLineRunsOnceItsCoolerHasAHeatRateAnd
   const std::vector<double> solved = PipeTemperatures();
   EXPECT_NEAR(solved[0], 609.67, 0.01);
   EXPECT_LT(solved[2], solved[1] - 1.0) << "the cooler's outlet is cooler than its inlet";
+  // Showing the results notes, for the pipe the cooler feeds, how far its inlet lies from the
+  // cooler's own temperature; every other pipe, and every pipe beside a pump, notes nothing.
+  ASSERT_EQ(SOLVMOD::HeatExchPipeTempDiffs.size(), static_cast<std::size_t>(GLOBAL::NumPipes) + 1);
+  int fedByCooler = 0;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    const bool fed = pipe.UpstreamJctIndex == 2 && pipe.OutputFlowPipe >= 0.0;
+    fedByCooler += fed ? 1 : 0;
+    const double expected = fed ? cooler.OutputTemperatureStag - pipe.OutputPipeTemperature(1) : 0.0;
+    EXPECT_DOUBLE_EQ(SOLVMOD::HeatExchPipeTempDiffs[static_cast<std::size_t>(p)], expected) << p;
+    EXPECT_EQ(SOLVMOD::PumpPipeTempDiffs[static_cast<std::size_t>(p)], 0.0) << p;
+  }
+  EXPECT_EQ(fedByCooler, 1);
 
   main->Dispatch(1004);  // File > Save
   EXPECT_TRUE(GLOBAL::DataSaved);
