@@ -239,13 +239,16 @@ void SystemPropertiesForm::ShowSystemData() {
 void SystemPropertiesForm::PrepareSystemData() {
   SysPropsData& sp = COMPDATA::SysProps;
   // The fluid objects of the saved record are copies, so fluid 1 edited in place can be put back.
-  // The record is saved before the window gives a model without fluids its default fluid 1, so
-  // Cancel takes that fluid away again.
+  // The record is saved before the window gives a model without fluids its fluid 1, so Cancel
+  // takes that fluid away again. A record that already holds a typed density and viscosity was
+  // given them as an unspecified fluid; a model without them starts on the library.
   COMPDATA::CopySysProps(sp, SavedSysProps);
   if (sp.NumFluids < 1) {
     sp.Fluids.resize(1);
     sp.NumFluids = 0;
-    sp.AddFluid(COMPDATA::NewDefaultSystemFluid());
+    const bool typed = CommonStrings::IsTextSpecified(sp.FluidDensityUnits) &&
+                       CommonStrings::IsTextSpecified(sp.FluidViscosityUnits);
+    sp.AddFluid(typed ? COMPDATA::NewDefaultSystemFluid() : std::make_unique<CFluid>());
   }
   SavedFirstFluid = std::make_unique<CFluid>();
   SavedFirstFluid->CopyMeFromFluidData(*sp.Fluid(1));
@@ -275,7 +278,7 @@ void TakePipeState(SysPropsData& sp, const CPipe& pipe) {
 
 void SystemPropertiesForm::ShowPipeFluid(CPipe& pipe) {
   SysPropsData& sp = COMPDATA::SysProps;
-  if (sp.NumFluids < 1) sp.AddFluid(COMPDATA::NewDefaultSystemFluid());
+  if (sp.NumFluids < 1) sp.AddFluid(std::make_unique<CFluid>());
   COMPDATA::CopySysProps(sp, SavedSysProps);
   TargetPipe = &pipe;
   TargetFluidIndex = WORKMOD::IsSlurryModelActive() ? pipe.FluidIndex : 0;
@@ -305,7 +308,7 @@ void SystemPropertiesForm::ShowPipeFluid(CPipe& pipe) {
 
 void SystemPropertiesForm::ShowGroupFluid(CPipe& carrier) {
   SysPropsData& sp = COMPDATA::SysProps;
-  if (sp.NumFluids < 1) sp.AddFluid(COMPDATA::NewDefaultSystemFluid());
+  if (sp.NumFluids < 1) sp.AddFluid(std::make_unique<CFluid>());
   COMPDATA::CopySysProps(sp, SavedSysProps);
   TargetPipe = &carrier;
   TargetFluidIndex = FLUID::FindFluidIndex(SavedSysProps, carrier.FluidName, carrier.FluidType, 0);
