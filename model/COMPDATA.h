@@ -124,6 +124,9 @@ void ResetDefaultUnits();
 std::string GetDefaultFlowUnits(std::int16_t flowType);
 // The program defaults of a system properties record (no fluids, constant properties unspecified).
 void SetDefaultFluidRecord(SysPropsData& record);
+// An unspecified fluid (type 0) named "Unspecified": its properties are the density and viscosity
+// typed into the system properties.
+std::unique_ptr<CFluid> NewDefaultSystemFluid();
 // The model data display record to its defaults, and the junction template's parameter choice
 // (when the template exists) to its own.
 void LoadMDDefaults();

@@ -17,6 +17,14 @@ namespace COMPDATA {
 
 void SetDefaultFluidRecord(SysPropsData& record) { record = SysPropsData{}; }
 
+std::unique_ptr<CFluid> NewDefaultSystemFluid() {
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 0;
+  fluid->FluidName = "Unspecified";
+  fluid->FluidNameAlias = "Unspecified";
+  return fluid;
+}
+
 void CopySysProps(const SysPropsData& from, SysPropsData& to) {
   if (&from == &to) return;
   SysPropsData copy;

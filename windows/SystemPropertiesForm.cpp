@@ -239,13 +239,16 @@ void SystemPropertiesForm::ShowSystemData() {
 void SystemPropertiesForm::PrepareSystemData() {
   SysPropsData& sp = COMPDATA::SysProps;
   // The fluid objects of the saved record are copies, so fluid 1 edited in place can be put back.
-  // The record is saved before the window gives a model without fluids its blank fluid 1, so
-  // Cancel takes that blank fluid away again.
+  // The record is saved before the window gives a model without fluids its fluid 1, so Cancel
+  // takes that fluid away again. A record that already holds a typed density and viscosity was
+  // given them as an unspecified fluid; a model without them starts on the library.
   COMPDATA::CopySysProps(sp, SavedSysProps);
   if (sp.NumFluids < 1) {
     sp.Fluids.resize(1);
     sp.NumFluids = 0;
-    sp.AddFluid(std::make_unique<CFluid>());
+    const bool typed = CommonStrings::IsTextSpecified(sp.FluidDensityUnits) &&
+                       CommonStrings::IsTextSpecified(sp.FluidViscosityUnits);
+    sp.AddFluid(typed ? COMPDATA::NewDefaultSystemFluid() : std::make_unique<CFluid>());
   }
   SavedFirstFluid = std::make_unique<CFluid>();
   SavedFirstFluid->CopyMeFromFluidData(*sp.Fluid(1));

@@ -935,7 +935,9 @@ void SystemPropertiesForm::XferSolidsDataToFluid(float pressurePsia, float tempe
   const float parsedM = Number(TXT_SolidM);
   const float userMValue = parsedM > 0.0f ? parsedM : static_cast<float>(COMMON::GetSpecialValue(3));
   fluid.FluidSolidSource = source;
-  fluid.FluidType = static_cast<std::int16_t>(FluidSource());
+  // The basic water slurry's carrier is always the library water, whatever the Fluid Data page
+  // last showed.
+  if (LayoutState != 1) fluid.FluidType = static_cast<std::int16_t>(FluidSource());
   if (source == kNoSolids) {
     ClearFluidSolids();
     fluid.SetSolidFractions(pressurePsia, temperature);
