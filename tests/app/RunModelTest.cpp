@@ -43,6 +43,7 @@
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/RunSteps.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/DrawnModel.h"
 #include "tests/support/StartupSettings.h"
@@ -281,13 +282,7 @@ class RunModelTest : public ProjectFixture {
 
   // Analysis > Run; the progress window ends converged and View Output is pressed.
   void RunToOutput() {
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    test_support::RunToOutput(h, *main);
   }
 
   static double PipeFlow(std::int16_t number) {

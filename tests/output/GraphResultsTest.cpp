@@ -50,6 +50,7 @@
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/RunSteps.h"
 #include "tests/support/DrawnModel.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
@@ -193,13 +194,7 @@ class GraphResultsTest : public ProjectFixture {
     Run();
   }
   void Run() {
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    test_support::RunToOutput(h, *main);
   }
   // A feed of 10 lbm/s into junction 1 that a time table raises to 20 lbm/s from 10 s on, through
   // pipe 1, branch 2 and pipe 2 to 14.7 psia at junction 3; pipe 2 may carry at most 15 lbm/s.

@@ -16,6 +16,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/RunSteps.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
@@ -41,13 +42,7 @@ class RunningProgramFixture : public ProjectFixture {
 
   // Analysis > Run Model on the open model: it must converge, and View Output shows its results.
   void RunToOutput() {
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    test_support::RunToOutput(h, *main);
   }
 
   ui::test::Harness h;
