@@ -60,10 +60,7 @@ CRawDataSet CJctTransientData::EmptyTable(std::size_t k) const {
 }
 
 void CJctTransientData::MakeEmptyTable(std::size_t k) const {
-  tables_[k] = std::make_unique<CRawDataSet>();
-  tables_[k]->ResetNumYGroups(1);
-  tables_[k]->XUnits = emptyXUnits_[k];
-  tables_[k]->SetYUnits(1, "None");
+  tables_[k] = std::make_unique<CRawDataSet>(EmptyTable(k));
   standsEmpty_[k] = false;
 }
 
