@@ -111,7 +111,7 @@ KbaseEditForm::KbaseEditForm(ui::Backend& backend) : Form(backend, "KbaseEditFor
     else ListSelect(LST_CostCategories, index == 0 ? -1 : 0, false);
   };
   GRD_Kbase.editable = ui::EditKeyMouse;
-  GRD_Kbase.BeforeEdit = [this](int r, int c, bool& cancel) {
+  GRD_Kbase.BeforeEdit = [](int r, int c, bool& cancel) {
     if (r < 1 || c != 1) cancel = true;
   };
   BTN_Apply.Click = [this] { Apply(); };

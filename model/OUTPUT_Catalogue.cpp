@@ -818,7 +818,7 @@ COutputParam* FindOutputParam(std::int32_t kind, std::int32_t id) {
 
 OutputControlData::ChosenParams* OutputListOfKind(std::int32_t kind) {
   OutputControlData& oc = COMPDATA::OutputControl;
-  const auto list = [&oc](OutputControlData::Table t) { return &oc.Tables[static_cast<std::size_t>(t)]; };
+  const auto list = [&](OutputControlData::Table t) { return &oc.Tables[static_cast<std::size_t>(t)]; };
   switch (kind) {
     case kPipeTable: return list(OutputControlData::Pipes);
     case kJunctionTable: return list(OutputControlData::Junctions);

@@ -67,7 +67,7 @@ std::int32_t GetScenarioHighlightColor(const std::string& path, std::int16_t cur
   const std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(prefs.MDScenarioColors.size(), INT16_MAX));
   if (n <= 0) return -1;
   const std::int32_t d = static_cast<std::int32_t>(currentGeneration) - MDSeparators(path);
-  auto colour = [&prefs](std::int32_t entry) { return prefs.MDScenarioColors[static_cast<std::size_t>(entry - 1)]; };
+  auto colour = [&](std::int32_t entry) { return prefs.MDScenarioColors[static_cast<std::size_t>(entry - 1)]; };
   if (d <= 0) return colour(n);
   if (n == 1) return -1;
   if (d <= n - 1) return colour(n - d);

@@ -125,5 +125,6 @@ void CScenarioManager::InstallRegisterHosts() {
     if (reg && reg->Host() == nullptr) reg->SetHost(&tagRegisterHost);
   }
   // The junctions ask the scenario tree unless another host was put in place on purpose.
-  if (typeid(JunctionModel::Host()) == typeid(CJctHost)) JunctionModel::SetHost(&jctHost);
+  const auto& current = JunctionModel::Host();
+  if (typeid(current) == typeid(CJctHost)) JunctionModel::SetHost(&jctHost);
 }

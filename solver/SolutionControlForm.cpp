@@ -75,7 +75,7 @@ SolutionControlForm::SolutionControlForm(ui::Backend& backend)
   };
   ABR_Local.Click = [this](ui::Tool& tool) { OnSameAsParent(tool.id); };
   BTN_Help.Click = [this] { OnHelp(); };
-  KeyDown = [this](int& key, int shift) {
+  KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
       key = 0;

@@ -66,7 +66,7 @@ CreateMixtureForm::CreateMixtureForm(ui::Backend& backend, SystemPropertiesForm&
   };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kMixtureHelp); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [this](int& key, int shift) {
+  KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
       key = 0;

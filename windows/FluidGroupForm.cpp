@@ -34,7 +34,7 @@ FluidGroupForm::FluidGroupForm(ui::Backend& backend)
                     Buttons({BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
   Load = [this] { OnLoad(); };
   GRD_Groups.RowColChange = [this] { ShowGroup(GRD_Groups.row()); };
-  GRD_Groups.BeforeEdit = [this](int, int c, bool& cancel) {
+  GRD_Groups.BeforeEdit = [](int, int c, bool& cancel) {
     if (c != 0) cancel = true;
   };
   GRD_Groups.DblClick = [this] {

@@ -415,7 +415,7 @@ void AnnotationForm::OnOK() {
     // window, taken from a template of the window's settings; the places and owners stay.
     CAnnotation tmpl;
     IntoAnnotation(tmpl, false, true);
-    const auto apply = [this, &mgr, &tmpl](const ui::FlexGrid& grid) {
+    const auto apply = [&, this](const ui::FlexGrid& grid) {
       for (std::int16_t index : indices_)
         if (CAnnotation* a = index > 0 ? mgr.Annotation(index) : nullptr) a->CopyDataFromGrid(tmpl, grid);
     };

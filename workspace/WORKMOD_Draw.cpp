@@ -434,7 +434,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       c.print(line);
     }
   };
-  const auto printSymbols = [&c, &prefs](float x, float y, const std::vector<std::string>& symbols) {
+  const auto printSymbols = [&](float x, float y, const std::vector<std::string>& symbols) {
     c.foreColor = ColorOf(prefs.ClosedJctColor);
     double at = x;
     for (const std::string& s : symbols) {

@@ -80,8 +80,8 @@ const char* const kWizardInstructions[] = {
     "1) Move the mouse pointer to the Workspace",
     "2) Click on the pipe or junction you what to renumber",
     "3) It will be changed to the number shown above as the Next Number (if there are no conflicts)",
-    "4) Continue to click on pipes or junctions until you are finished, or move the mouse pointer back to the "
-    "Renumber Wizard to change parameters",
+    ("4) Continue to click on pipes or junctions until you are finished, or move the mouse pointer back to the "
+     "Renumber Wizard to change parameters"),
     "5) Click 'Close Renumber Wizard' when finished",
 };
 

@@ -180,7 +180,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm(ui::Backend& backend)
     ShowFontLabel();
     DrawSample();
   };
-  GRD_Symbols.BeforeEdit = [this](int row, int col, bool& cancel) { cancel = row < 1 || col == 1; };
+  GRD_Symbols.BeforeEdit = [](int row, int col, bool& cancel) { cancel = row < 1 || col == 1; };
   GRD_Symbols.AfterEdit = [this](int row, int col) {
     if (row < 1) return;
     if (col == 2) {

@@ -144,7 +144,7 @@ void CurveFitConfigurationForm::ShowInsulationPropertyData(ui::Form* owner, cons
 }
 
 bool CurveFitConfigurationForm::PropertyDataOK() {
-  auto fail = [this](ui::Control* focus, const std::string& message) {
+  auto fail = [](ui::Control* focus, const std::string& message) {
     if (focus && focus->effectivelyVisible() && focus->effectivelyEnabled()) focus->setFocus();
     COMMON::ShowMessage(message, COMMON::kMsgExclamation);
     return false;

@@ -47,7 +47,7 @@ class CJctBasicType : public CJctType {
                      std::int16_t numAfter) override;
   // Inserts the type's selection items after line (counted up before each insertion), each
   // with its id as data, then selects every entry of the list whose id is chosen.
-  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   // Takes the choice of the template junction's object of the same type.
   void TransferMDSettings() override;
   // The type's selection items in list order and its default ids.

@@ -65,6 +65,7 @@ class CJctControlValve : public CJctType, public CJctTransientData {
 
   // ---- time tables, optimization ----------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
+  using CJctType::GetTransientTextData;
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
   std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized

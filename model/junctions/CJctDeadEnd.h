@@ -46,6 +46,7 @@ class CJctDeadEnd : public CJctBasicType {
   // Column headers of one listing item (each column's two header lines) and its cells appended
   // to a tab-separated row.
   static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
+  using CJctType::FillJctTypeMDGrid;
   void FillJctTypeMDGrid(std::int16_t item, std::string& row) const;
   std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
   std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;

@@ -49,7 +49,7 @@ class CJctFlowKnown : public CJctBasicType, public CJctTransientData {
 
   // ---- time tables -----------------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
-  std::string GetTransientTextData(const CJctCommon& parent) const;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const override;
 
   // ---- record, copying ---------------------------------------------------------------------

@@ -137,6 +137,20 @@ std::string CJctJetPump::BuildJctTypeScenarioData(int action, std::int32_t& posi
   return output;
 }
 
+std::string CJctJetPump::BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos,
+                                                  const std::string& scenarioString,
+                                                  std::int16_t /*numScenarioPipes*/, std::int32_t& parentPos,
+                                                  const std::string& parentString,
+                                                  std::int16_t /*numParentPipes*/, int sepType,
+                                                  std::int32_t /*jctTypeDataSource*/,
+                                                  const std::string& scenarioName, std::int16_t scenarioAppNum,
+                                                  std::int16_t& scenarioDataVer, std::int16_t /*parentAppNum*/,
+                                                  std::int16_t& parentDataVer) {
+  int source = 0;
+  return BuildJctTypeScenarioData(static_cast<int>(actionType), iPos, scenarioString, parentPos, parentString, sepType,
+                                  source, scenarioName, scenarioAppNum, scenarioDataVer, parentDataVer);
+}
+
 void CJctJetPump::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
   int entry = 0;
   if (slot == 1) entry = 2;

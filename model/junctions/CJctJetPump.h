@@ -41,6 +41,9 @@ class CJctJetPump : public CJctType {
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
   void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   void CopyOptimizationData(const CJctJetPump& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctJetPump*>(&other)) CopyOptimizationData(*same);
+  }
 
   // ---- record ----------------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
@@ -51,6 +54,12 @@ class CJctJetPump : public CJctType {
                                        std::int32_t& parentPosition, const std::string& parentLine, int separatorCode,
                                        int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
                                        std::int16_t& scenarioDataVersion, std::int16_t& parentDataVersion);
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& line) const override { return line; }
@@ -84,6 +93,7 @@ class CJctJetPump : public CJctType {
   // Column headers of one item: each column's two header lines.
   static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
   // Appends the item's cells to a tab-separated row.
+  using CJctType::FillJctTypeMDGrid;
   void FillJctTypeMDGrid(std::int16_t item, std::string& row) const;
   std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
   std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;

@@ -91,8 +91,8 @@ class CJctLossComp : public CJctType {
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
   void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
-  std::string ConstraintName(std::int16_t index) const;
-  void AddConstraint(const std::string& name);
+  std::string ConstraintName(std::int16_t index) const override;
+  void AddConstraint(const std::string& name) override;
   void ClearConstraints() override { constraints_.assign(1, std::string()); }
   void RenameConstraint(std::int16_t index, const std::string& newName);
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;

@@ -50,6 +50,7 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
 
   // ---- time tables and events ------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
+  using CJctType::GetTransientTextData;
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
 

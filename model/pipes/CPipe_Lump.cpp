@@ -33,7 +33,7 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
           static_cast<float>((DesignFactorLosses * ks + other.DesignFactorLosses * kl) / (ks + kl));
   }
 
-  const auto close = [kRatio](float a, float b) { return a == b || AreValuesClose(a, b, kRatio); };
+  const auto close = [](float a, float b) { return a == b || AreValuesClose(a, b, kRatio); };
   const bool level =
       numLengthSegments_ < 2 && other.numLengthSegments_ < 2 &&
       close(LengthSegmentEndElevFeet(1), other.LengthSegmentEndElevFeet(1)) &&

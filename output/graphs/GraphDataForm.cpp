@@ -299,7 +299,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     hide();
     COMMON::BringMainWindowToFront();
   };
-  QueryUnload = [this](int mode, bool&) {
+  QueryUnload = [](int mode, bool&) {
     if (mode == ui::FromControlMenu) GLOBAL::GraphSet.RestoreGraphSets();
   };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };

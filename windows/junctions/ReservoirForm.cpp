@@ -100,7 +100,7 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
       if (col == 6 || GetRowEntranceType(r) == 0) GRD_PipeData.setTextMatrix(r, col, text);
     UpdateZeroDepthNote();
   };
-  TXT_Density.KeyPress = [this](int& key) {
+  TXT_Density.KeyPress = [](int& key) {
     if (COMPDATA::SysProps.PropertyVariation != 0 && !COMPDATA::SysProps.AlwaysUseConstantDensity) return;
     key = 0;
     COMMON::ShowMessageBox("Cannot change density because the current model is for a constant density. Variable density can be "

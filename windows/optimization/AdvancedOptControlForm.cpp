@@ -246,7 +246,7 @@ bool AdvancedOptControlForm::ValidateParameters() {
   for (int part : {kGenetic, kGradient, kDiscrete, kPenalty}) {
     if (!PartOpen(part)) continue;
     if (part == kGradient &&
-        !Search.Validate([&g](const OptimizationWindows::SearchFields::Entry& e) { return LineName(g, e.line); }, false))
+        !Search.Validate([&](const OptimizationWindows::SearchFields::Entry& e) { return LineName(g, e.line); }, false))
       return false;
     bool error = false;
     for (const Field& f : fields_) {

@@ -91,7 +91,7 @@ GlobalPipeForm::GlobalPipeForm(ui::Backend& backend) : Form(backend, "GlobalPipe
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpContext); };
-  KeyDown = [this](int& key, int shift) {
+  KeyDown = [](int& key, int shift) {
     if (key == 112) {
       DIALOG::ShowHelpContext(kHelpContext);
       key = 0;

@@ -83,6 +83,15 @@ TEST_F(JetPumpTest, ScenarioMergeWritesOnlyDifferencesAndFillsFromTheParent) {
   EXPECT_EQ(merged, "," + ownLine);
   EXPECT_EQ(own.DataOrigin(4), "Child");
   EXPECT_EQ(own.DataOrigin(2), "");
+
+  // The scenario lines reach the jet pump through its junction type, as they do every type.
+  CJctType& asType = own;
+  p1 = p2 = 1;
+  EXPECT_EQ(asType.BuildJctTypeScenarioData(2, p1, ownLine, 1, p2, parentLine, 1, 0, 0, "Child", 11, v1, 11, v2),
+            difference);
+  parent.SetOptimizeFlag(3);
+  asType.CopyOptimizationData(parent);
+  EXPECT_EQ(own.OptimizeFlag(), 3);
 }
 
 TEST_F(JetPumpTest, ChecksPopUpAndListingOfANewJetPump) {
