@@ -49,6 +49,14 @@ std::ptrdiff_t FindEntry(const SparseMatrix& m, int row, int col) {
   return found - inner;
 }
 
+// Position of the diagonal entry of column col, which the library's matrices store first in
+// their column; -1 when it is not stored.
+std::ptrdiff_t FindDiagonal(const SparseMatrix& m, int col) {
+  const int k = m.outerIndexPtr()[col];
+  if (k < m.outerIndexPtr()[col + 1] && m.innerIndexPtr()[k] == col) return k;
+  return FindEntry(m, col, col);
+}
+
 // The pressure matrix has a negative diagonal. Rows whose diagonal is negative are negated
 // (S A x = S b with S = diag(+-1)), which keeps the matrix symmetric as long as no coupling joins
 // a negated row to one that is not; when one does, no row is negated (the factorisation does not
@@ -62,7 +70,7 @@ bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
   const double* values = source.valuePtr();
   if (!AllFinite(values, static_cast<std::size_t>(source.nonZeros()))) return false;
   for (int col = 0; col < n; ++col) {
-    const std::ptrdiff_t diag = FindEntry(source, col, col);
+    const std::ptrdiff_t diag = FindDiagonal(source, col);
     if (diag >= 0 && values[diag] < 0.0) sign[static_cast<std::size_t>(col)] = -1.0;
   }
   bool keepsSymmetry = true;
@@ -279,13 +287,13 @@ void MatrixLib::ClearValues() {
 
 bool MatrixLib::AddToDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] += value;
+  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] += value;
   return true;
 }
 
 bool MatrixLib::SetDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] = value;
+  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] = value;
   return true;
 }
 

@@ -11,6 +11,33 @@ constexpr long long kAlwaysJoinWidth = 4;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// A block of at most four columns whose contributions reach a later block: each sum is formed and
+// scattered in one loop.
+struct NarrowBlock {
+  const double* values;  // the block's panel
+  std::size_t stride;    // its rows
+  const double* pivots;
+  const int* rows;
+  int rowCount;
+  const int* relativePlace;  // the place of each row in the target block
+
+  // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
+  // panel is target (nrt rows, first column ft).
+  template <int Width>
+  void Update(int p1, int p2, double* target, int ft, int nrt) const {
+    for (int b = p1; b < p2; ++b) {
+      double c[Width];
+      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
+      double* column = target + At(rows[b] - ft) * At(nrt);
+      for (int a = b; a < rowCount; ++a) {
+        double sum = values[At(a)] * c[0];
+        for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
+        column[relativePlace[At(rows[a])]] -= sum;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
@@ -147,18 +174,12 @@ bool SupernodalLdlt::Factorise() {
       int p2 = p1;
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
       if (ws <= 4) {
-        // Narrow blocks: each sum formed and scattered in one loop.
-        const double* l0 = ls;
-        const double* l1 = ws > 1 ? ls + stride : ls;
-        const double* l2 = ws > 2 ? ls + 2 * stride : ls;
-        const double* l3 = ws > 3 ? ls + 3 * stride : ls;
-        for (int b = p1; b < p2; ++b) {
-          double c[4] = {0.0, 0.0, 0.0, 0.0};
-          for (int k = 0; k < ws; ++k) c[k] = ls[At(k) * stride + At(b)] * ds[k];
-          double* target = xt + At(rs[b] - ft) * At(nrt);
-          for (int a = b; a < nrs; ++a) {
-            target[relativePlace_[At(rs[a])]] -= l0[a] * c[0] + l1[a] * c[1] + l2[a] * c[2] + l3[a] * c[3];
-          }
+        const NarrowBlock block{ls, stride, ds, rs, nrs, relativePlace_.data()};
+        switch (ws) {
+          case 1: block.Update<1>(p1, p2, xt, ft, nrt); break;
+          case 2: block.Update<2>(p1, p2, xt, ft, nrt); break;
+          case 3: block.Update<3>(p1, p2, xt, ft, nrt); break;
+          default: block.Update<4>(p1, p2, xt, ft, nrt); break;
         }
       } else {
         // Wide blocks: the sums of four target columns at a time formed with contiguous loops over
