@@ -63,6 +63,9 @@ struct RowTopology {
   }
 };
 
+// How many junctions ahead the loops over the junction records ask for the next record.
+constexpr int kFetchAhead = 8;
+
 // What a leg's flow equation needs, copied from the leg.
 struct LegState {
   std::int16_t type;
@@ -71,6 +74,8 @@ struct LegState {
   double added;
   double slope;      // PumpSlopeLeg
   double slopeFlow;  // PumpSlopeFlow
+  std::int16_t first;  // FirstJctIndex
+  std::int16_t last;   // LastJctIndex
 };
 
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
@@ -124,6 +129,11 @@ struct JunctionSnapshot {
     type.assign(n, 0);
     demand.assign(n, 0.0);
     for (std::size_t j = 1; j < n; ++j) {
+      if (j + kFetchAhead < n) {
+        const CJctCommon& ahead = JctRef(static_cast<std::int16_t>(j + kFetchAhead));
+        __builtin_prefetch(&ahead.JctType);
+        __builtin_prefetch(&ahead.OutputPressureStag);
+      }
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
       equation[j] = jct.JctEqnNumber;
@@ -134,7 +144,8 @@ struct JunctionSnapshot {
     legs.assign(m, LegState{});
     for (std::size_t l = 1; l < m; ++l) {
       if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
-        legs[l] = {leg->LegType, leg->FlowLeg, leg->RLeg, leg->dPAddLeg(), leg->PumpSlopeLeg, leg->PumpSlopeFlow};
+        legs[l] = {leg->LegType,      leg->FlowLeg,       leg->RLeg,           leg->dPAddLeg(),
+                   leg->PumpSlopeLeg, leg->PumpSlopeFlow, leg->FirstJctIndex(), leg->LastJctIndex()};
       }
     }
     if (!topology.Current()) topology.Build();
@@ -397,6 +408,10 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   // The snapshot of the pressure equations follows, for the next iteration of the same flow pass.
   JunctionSnapshot& snap = Snapshot();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+    // The junction records lie apart in memory: the one a few rows on is fetched meanwhile.
+    if (row + kFetchAhead <= MatrixSize) {
+      __builtin_prefetch(&JctRef(EqnJct[static_cast<std::size_t>(row + kFetchAhead)]).OutputPressureStag, 1);
+    }
     CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
     const double correction = static_cast<double>(w) * x[static_cast<std::size_t>(row)];
     jct.OutputPressureStag -= correction;
@@ -422,8 +437,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     for (std::size_t l = 1; l < snap.legs.size(); ++l) {
       const LegState& leg = snap.legs[l];
       if (leg.type != 0 || !(leg.r > 0.0)) continue;
-      const CLegObject& legObject = *Leg(static_cast<std::int16_t>(l));
-      const double d = snap.PressureOf(legObject.FirstJctIndex()) - snap.PressureOf(legObject.LastJctIndex()) + leg.added;
+      const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
       double& q = snap.linearFlow[l];
       q += LinearConductance(leg, q, snap.ExponentOf(l)) * (d - LegLoss(leg, q));
     }

@@ -92,9 +92,13 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
     case 4:
     case 16: {
       if (!specificJunctionType_) return elevationFeet_;
+      // Every length factor is finite, so a connection without a rise sits at the junction's
+      // elevation (the same sum as with its units) and the units text is read only for a rise.
+      const float delta = specificJunctionType_->ElevationDelta(entry);
+      if (delta == 0.0f) return elevationFeet_ + 0.0f;
       const std::string units = specificJunctionType_->ElevationDeltaUnits();
       if (!CommonStrings::IsTextSpecified(units)) return elevationFeet_;
-      return elevationFeet_ + specificJunctionType_->ElevationDelta(entry) * Units::LengthToFeetFactor(units);
+      return elevationFeet_ + delta * Units::LengthToFeetFactor(units);
     }
     case 2:
       return specificJunctionType_ ? specificJunctionType_->PipeElevFt(entry, -1, false) : elevationFeet_;

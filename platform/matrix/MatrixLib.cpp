@@ -1,5 +1,7 @@
 #include "platform/matrix/MatrixLib.h"
 
+#include "platform/matrix/SupernodalLdlt.h"
+
 // The index checks of the linear algebra templates cost more than the factorisation itself in
 // the unoptimised test build; every index used here is checked before it reaches them.
 #ifndef EIGEN_NO_DEBUG
@@ -21,9 +23,6 @@ namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Cholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
-// The factorisation of a matrix already in its fill-reducing order, upper triangle stored: the
-// analysed pattern is ordered once, not again in every factorisation.
-using OrderedCholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>>;
 using Permutation = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
 
 bool AllFinite(const double* values, std::size_t count) {
@@ -50,6 +49,14 @@ std::ptrdiff_t FindEntry(const SparseMatrix& m, int row, int col) {
   return found - inner;
 }
 
+// Position of the diagonal entry of column col, which the library's matrices store first in
+// their column; -1 when it is not stored.
+std::ptrdiff_t FindDiagonal(const SparseMatrix& m, int col) {
+  const int k = m.outerIndexPtr()[col];
+  if (k < m.outerIndexPtr()[col + 1] && m.innerIndexPtr()[k] == col) return k;
+  return FindEntry(m, col, col);
+}
+
 // The pressure matrix has a negative diagonal. Rows whose diagonal is negative are negated
 // (S A x = S b with S = diag(+-1)), which keeps the matrix symmetric as long as no coupling joins
 // a negated row to one that is not; when one does, no row is negated (the factorisation does not
@@ -63,7 +70,7 @@ bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
   const double* values = source.valuePtr();
   if (!AllFinite(values, static_cast<std::size_t>(source.nonZeros()))) return false;
   for (int col = 0; col < n; ++col) {
-    const std::ptrdiff_t diag = FindEntry(source, col, col);
+    const std::ptrdiff_t diag = FindDiagonal(source, col);
     if (diag >= 0 && values[diag] < 0.0) sign[static_cast<std::size_t>(col)] = -1.0;
   }
   bool keepsSymmetry = true;
@@ -82,7 +89,7 @@ bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
 // The values of 'source' scaled by its signs into 'out': entry k of 'source' at out[k], or at
 // out[place[k]] when a place is given. False when a value is not finite.
 bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<double>& sign,
-                           const std::vector<int>* place) {
+                           const std::vector<std::size_t>* place) {
   if (!SignsOfDiagonal(source, sign)) return false;
   const int n = static_cast<int>(source.cols());
   const int* outer = source.outerIndexPtr();
@@ -90,7 +97,7 @@ bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<
   const double* values = source.valuePtr();
   for (int col = 0; col < n; ++col) {
     for (int k = outer[col]; k < outer[col + 1]; ++k) {
-      const auto at = static_cast<std::size_t>(place ? (*place)[static_cast<std::size_t>(k)] : k);
+      const std::size_t at = place ? (*place)[static_cast<std::size_t>(k)] : static_cast<std::size_t>(k);
       out[at] = values[k] * sign[static_cast<std::size_t>(inner[k])];
     }
   }
@@ -140,18 +147,20 @@ struct MatrixLib::Impl {
   int size = 0;
   bool analysed = false;
   SparseMatrix lower;  // values as the caller assembles them
-  // The sign-scaled values in the fill-reducing order (upper triangle of P S A P^T), the place of
-  // every entry of 'lower' in it, and the order P and its inverse.
-  SparseMatrix ordered;
-  std::vector<int> orderedPlace;
+  // The factorisation of P S A P^T, the sign-scaled matrix in its fill-reducing order P: the
+  // pattern is ordered and analysed once, and every factorisation starts from the place of each
+  // entry of 'lower' in the factor's storage.
+  SupernodalLdlt factor;
+  std::vector<std::size_t> orderedPlace;
   Permutation order, orderInverse;
   std::vector<double> sign;
-  OrderedCholesky ldlt;
+  Eigen::VectorXd orderedRhs;
 
-  // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern), lays out
-  // 'ordered' and analyses its structure.
+  // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern) and analyses the
+  // factor's structure.
   void Order();
-  // Scales 'lower' by the signs of its diagonal into 'ordered'; false when a value is not finite.
+  // Scales 'lower' by the signs of its diagonal into the factor's storage; false when a value is
+  // not finite.
   bool ScaleIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
@@ -169,19 +178,24 @@ void MatrixLib::Impl::Order() {
   // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order.
   SparseMatrix numbered = lower;
   for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
-  ordered.resize(n, n);
+  SparseMatrix ordered(n, n);
   ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
+  ordered.makeCompressed();
+  factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+  // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
-  for (Eigen::Index k = 0; k < ordered.nonZeros(); ++k) {
-    const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
-    if (from < orderedPlace.size()) orderedPlace[from] = static_cast<int>(k);
+  for (int col = 0; col < n; ++col) {
+    for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
+      const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
+      if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
+    }
   }
   sign.assign(static_cast<std::size_t>(n), 1.0);
-  ldlt.analyzePattern(ordered);
 }
 
 bool MatrixLib::Impl::ScaleIntoOrdered() {
-  return ScaleBySignOfDiagonal(lower, ordered.valuePtr(), sign, &orderedPlace);
+  factor.ClearValues();
+  return ScaleBySignOfDiagonal(lower, factor.Values(), sign, &orderedPlace);
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
@@ -273,13 +287,13 @@ void MatrixLib::ClearValues() {
 
 bool MatrixLib::AddToDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] += value;
+  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] += value;
   return true;
 }
 
 bool MatrixLib::SetDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] = value;
+  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] = value;
   return true;
 }
 
@@ -304,16 +318,14 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
   if (!m.ScaleIntoOrdered()) return false;
   const int n = m.size;
-  m.ldlt.factorize(m.ordered);
-  if (m.ldlt.info() != Eigen::Success) return false;
-  Eigen::VectorXd rhs(n);
-  for (int i = 0; i < n; ++i) rhs[i] = m.sign[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(i) + 1];
-  const Eigen::VectorXd orderedRhs = m.order * rhs;
-  const Eigen::VectorXd orderedX = m.ldlt.solve(orderedRhs);
-  if (m.ldlt.info() != Eigen::Success) return false;
-  const Eigen::VectorXd y = m.orderInverse * orderedX;
-  if (!AllFinite(y.data(), static_cast<std::size_t>(n))) return false;
-  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = y[i];
+  if (!m.factor.Factorise()) return false;
+  // Row i of the system is row order(i) of the ordered one.
+  m.orderedRhs.resize(n);
+  const int* to = m.order.indices().data();
+  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = m.sign[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(i) + 1];
+  m.factor.SolveInPlace(m.orderedRhs.data());
+  if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
+  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = m.orderedRhs[to[i]];
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -192,6 +193,65 @@ TEST(MatrixLib, HubPatternThatTheOrderingTurnsAroundSolvesWithItsOwnValues) {
     }
     ASSERT_TRUE(lib.Solve(b));
     for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[i], static_cast<double>(i), 1e-10) << "unknown " << i << ", scale " << scale;
+  }
+}
+
+TEST(MatrixLib, GridsSolveWithTheirOwnValuesWhateverTheShapeOfTheirFactor) {
+  // Networks large enough that the factor gathers columns into blocks: a square grid (wide blocks
+  // at the top of its elimination tree, several target columns at a time), a long narrow grid
+  // (narrow blocks padded with explicit zeros) and a grid with diagonal links as well. Each entry
+  // has a value of its own and the right side is A x for x(i) = 1 + i % 7, so an entry put in
+  // the wrong place or an update applied to the wrong column gives a wrong solution; a second set
+  // of values is solved on the same pattern.
+  struct Case {
+    const char* what;
+    int rows, cols;
+    bool diagonals;
+  };
+  const Case cases[] = {
+      {"square grid", 30, 30, false},
+      {"long grid", 4, 300, false},
+      {"grid with diagonal links", 16, 20, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = c.rows * c.cols;
+    auto id = [&](int r, int col) { return r * c.cols + col + 1; };
+    std::vector<std::pair<int, int>> links;
+    for (int r = 0; r < c.rows; ++r) {
+      for (int col = 0; col < c.cols; ++col) {
+        if (col + 1 < c.cols) links.emplace_back(id(r, col), id(r, col + 1));
+        if (r + 1 < c.rows) links.emplace_back(id(r, col), id(r + 1, col));
+        if (c.diagonals && r + 1 < c.rows && col + 1 < c.cols) links.emplace_back(id(r, col), id(r + 1, col + 1));
+      }
+    }
+    MatrixLib lib;
+    lib.BeginPattern(n);
+    for (const auto& [i, j] : links) ASSERT_TRUE(lib.AddCoupling(i, j));
+    ASSERT_TRUE(lib.AnalysePattern());
+    for (const double scale : {1.0, 3.5}) {
+      std::vector<double> diagonal(static_cast<std::size_t>(n) + 1, 0.0), b(static_cast<std::size_t>(n) + 1, 0.0);
+      auto x = [](int i) { return 1.0 + i % 7; };
+      lib.ClearValues();
+      for (std::size_t k = 0; k < links.size(); ++k) {
+        const auto [i, j] = links[k];
+        const double v = scale * (0.5 + 0.01 * static_cast<double>(k % 37));
+        ASSERT_TRUE(lib.AddToCoupling(i, j, v));
+        diagonal[static_cast<std::size_t>(i)] -= v;
+        diagonal[static_cast<std::size_t>(j)] -= v;
+        b[static_cast<std::size_t>(i)] += v * x(j);
+        b[static_cast<std::size_t>(j)] += v * x(i);
+      }
+      for (int i = 1; i <= n; ++i) {
+        const double d = diagonal[static_cast<std::size_t>(i)] - 0.01 * (1 + i % 3);
+        ASSERT_TRUE(lib.AddToDiagonal(i, d));
+        b[static_cast<std::size_t>(i)] += d * x(i);
+      }
+      ASSERT_TRUE(lib.Solve(b));
+      double worst = 0.0;
+      for (int i = 1; i <= n; ++i) worst = std::max(worst, std::fabs(b[static_cast<std::size_t>(i)] - x(i)));
+      EXPECT_LT(worst, 1e-8) << "scale " << scale;
+    }
   }
 }
 

@@ -1,0 +1,283 @@
+#include "platform/matrix/SupernodalLdlt.h"
+
+#include <algorithm>
+
+namespace matrixlib {
+
+namespace {
+
+// Column blocks wider than this hold explicit zeros only when few of their entries are zeros.
+constexpr long long kAlwaysJoinWidth = 4;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// A block of at most four columns whose contributions reach a later block: each sum is formed and
+// scattered in one loop.
+struct NarrowBlock {
+  const double* values;  // the block's panel
+  std::size_t stride;    // its rows
+  const double* pivots;
+  const int* rows;
+  int rowCount;
+  const int* relativePlace;  // the place of each row in the target block
+
+  // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
+  // panel is target (nrt rows, first column ft).
+  template <int Width>
+  void Update(int p1, int p2, double* target, int ft, int nrt) const {
+    for (int b = p1; b < p2; ++b) {
+      double c[Width];
+      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
+      double* column = target + At(rows[b] - ft) * At(nrt);
+      for (int a = b; a < rowCount; ++a) {
+        double sum = values[At(a)] * c[0];
+        for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
+        column[relativePlace[At(rows[a])]] -= sum;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
+  n_ = n;
+  // The elimination tree (with path compression through 'ancestor').
+  std::vector<int> parent(At(n), -1), ancestor(At(n), -1);
+  for (int k = 0; k < n; ++k) {
+    for (int q = outer[k]; q < outer[k + 1]; ++q) {
+      int i = inner[q];
+      while (i != -1 && i < k) {
+        const int next = ancestor[At(i)];
+        ancestor[At(i)] = k;
+        if (next == -1) {
+          parent[At(i)] = k;
+          break;
+        }
+        i = next;
+      }
+    }
+  }
+  // The rows of every column of the factor below its diagonal, in increasing order: row k reaches
+  // the columns on the tree paths from its entries up to k. The first pass counts, the second
+  // fills.
+  std::vector<int> count(At(n), 0), mark(At(n), -1), columnStart(At(n) + 1, 0), fill, columnRows;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::fill(mark.begin(), mark.end(), -1);
+    for (int k = 0; k < n; ++k) {
+      mark[At(k)] = k;
+      for (int q = outer[k]; q < outer[k + 1]; ++q) {
+        // Every entry of row k lies on a tree path that ends at k, so the walk stops there.
+        for (int i = inner[q]; i < k && mark[At(i)] != k; i = parent[At(i)]) {
+          mark[At(i)] = k;
+          if (pass == 0) ++count[At(i)];
+          else columnRows[At(fill[At(i)]++)] = k;
+        }
+      }
+    }
+    if (pass == 0) {
+      for (int j = 0; j < n; ++j) columnStart[At(j) + 1] = columnStart[At(j)] + count[At(j)];
+      columnRows.assign(At(columnStart[At(n)]), 0);
+      fill.assign(columnStart.begin(), columnStart.end() - 1);
+    }
+  }
+  // The column blocks. A column whose parent is the next column shares that column's rows below
+  // it, so the two fit one block; where it has fewer rows, the block holds explicit zeros, which
+  // the factorisation keeps exactly zero.
+  first_.clear();
+  long long blockNonzeros = 0;
+  long long blockWidth = 0;
+  for (int j = 0; j < n; ++j) {
+    bool joins = false;
+    if (j > 0 && parent[At(j) - 1] == j) {
+      const long long w = blockWidth + 1;
+      const long long stored = w * (w + 1) / 2 + w * count[At(j)];
+      const long long nonzeros = blockNonzeros + 1 + count[At(j)];
+      const double zeros = static_cast<double>(stored - nonzeros) / static_cast<double>(stored);
+      joins = w <= kAlwaysJoinWidth || (w <= 48 && zeros < 0.1) || zeros < 0.05;
+    }
+    if (joins) {
+      ++blockWidth;
+      blockNonzeros += 1 + count[At(j)];
+    } else {
+      first_.push_back(j);
+      blockWidth = 1;
+      blockNonzeros = 1 + count[At(j)];
+    }
+  }
+  first_.push_back(n);
+  const std::size_t blocks = first_.size() - 1;
+  blockOf_.assign(At(n), 0);
+  rowStart_.assign(blocks + 1, 0);
+  valueStart_.assign(blocks + 1, 0);
+  rows_.clear();
+  for (std::size_t s = 0; s < blocks; ++s) {
+    const int begin = first_[s], end = first_[s + 1];
+    rowStart_[s] = static_cast<int>(rows_.size());
+    for (int j = begin; j < end; ++j) {
+      blockOf_[At(j)] = static_cast<int>(s);
+      rows_.push_back(j);
+    }
+    const int last = end - 1;
+    rows_.insert(rows_.end(), columnRows.begin() + columnStart[At(last)], columnRows.begin() + columnStart[At(last) + 1]);
+    const std::size_t blockRows = rows_.size() - At(rowStart_[s]);
+    valueStart_[s + 1] = valueStart_[s] + blockRows * At(end - begin);
+  }
+  rowStart_[blocks] = static_cast<int>(rows_.size());
+  values_.assign(valueStart_[blocks], 0.0);
+  pivots_.assign(At(n), 0.0);
+  relativePlace_.assign(At(n), 0);
+  waiting_.assign(blocks, -1);
+  nextRow_.assign(blocks, 0);
+  sums_.assign(4 * At(n), 0.0);
+}
+
+std::size_t SupernodalLdlt::Place(int row, int col) const {
+  const std::size_t s = At(blockOf_[At(col)]);
+  const int* begin = rows_.data() + rowStart_[s];
+  const int* end = rows_.data() + rowStart_[s + 1];
+  const auto at = static_cast<std::size_t>(std::lower_bound(begin, end, row) - begin);
+  return valueStart_[s] + At(col - first_[s]) * static_cast<std::size_t>(end - begin) + at;
+}
+
+void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
+
+bool SupernodalLdlt::Factorise() {
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  std::fill(waiting_.begin(), waiting_.end(), -1);
+  // Puts block s on the chain of the block that holds its next row.
+  auto wait = [&](int s, int row) {
+    const std::size_t to = At(blockOf_[At(row)]);
+    waiting_[At(s)] = waiting_[to];
+    waiting_[to] = s;
+  };
+  for (int t = 0; t < blocks; ++t) {
+    const int ft = first_[At(t)];
+    const int wt = first_[At(t) + 1] - ft;
+    const int* rt = rows_.data() + rowStart_[At(t)];
+    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
+    double* xt = values_.data() + valueStart_[At(t)];
+    for (int p = 0; p < nrt; ++p) relativePlace_[At(rt[p])] = p;
+
+    // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
+    // block's columns b, for its rows a >= b.
+    int s = waiting_[At(t)];
+    while (s != -1) {
+      const int nextWaiting = waiting_[At(s)];
+      const int* rs = rows_.data() + rowStart_[At(s)];
+      const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
+      const int ws = first_[At(s) + 1] - first_[At(s)];
+      const double* ls = values_.data() + valueStart_[At(s)];
+      const double* ds = pivots_.data() + first_[At(s)];
+      const auto stride = At(nrs);
+      const int p1 = nextRow_[At(s)];
+      int p2 = p1;
+      while (p2 < nrs && rs[p2] < ft + wt) ++p2;
+      if (ws <= 4) {
+        const NarrowBlock block{ls, stride, ds, rs, nrs, relativePlace_.data()};
+        switch (ws) {
+          case 1: block.Update<1>(p1, p2, xt, ft, nrt); break;
+          case 2: block.Update<2>(p1, p2, xt, ft, nrt); break;
+          case 3: block.Update<3>(p1, p2, xt, ft, nrt); break;
+          default: block.Update<4>(p1, p2, xt, ft, nrt); break;
+        }
+      } else {
+        // Wide blocks: the sums of four target columns at a time formed with contiguous loops over
+        // the rows from the first of them (the few sums above a column's diagonal are not used),
+        // then scattered; the columns left over one at a time.
+        int b = p1;
+        for (; b + 4 <= p2; b += 4) {
+          const int length = nrs - b;
+          double* s0 = sums_.data();
+          double* s1 = s0 + length;
+          double* s2 = s1 + length;
+          double* s3 = s2 + length;
+          std::fill(s0, s0 + 4 * At(length), 0.0);
+          for (int k = 0; k < ws; ++k) {
+            const double* from = ls + At(k) * stride + At(b);
+            const double c0 = from[0] * ds[k], c1 = from[1] * ds[k], c2 = from[2] * ds[k], c3 = from[3] * ds[k];
+            for (int a = 0; a < length; ++a) {
+              const double v = from[a];
+              s0[a] += v * c0;
+              s1[a] += v * c1;
+              s2[a] += v * c2;
+              s3[a] += v * c3;
+            }
+          }
+          const double* sum[4] = {s0, s1, s2, s3};
+          for (int q = 0; q < 4; ++q) {
+            double* target = xt + At(rs[b + q] - ft) * At(nrt);
+            for (int a = q; a < length; ++a) target[relativePlace_[At(rs[b + a])]] -= sum[q][a];
+          }
+        }
+        for (; b < p2; ++b) {
+          double* sum = sums_.data();
+          const int length = nrs - b;
+          std::fill(sum, sum + length, 0.0);
+          for (int k = 0; k < ws; ++k) {
+            const double* column = ls + At(k) * stride;
+            const double c = column[b] * ds[k];
+            if (c == 0.0) continue;
+            const double* from = column + b;
+            for (int a = 0; a < length; ++a) sum[a] += from[a] * c;
+          }
+          double* target = xt + At(rs[b] - ft) * At(nrt);
+          for (int a = 0; a < length; ++a) target[relativePlace_[At(rs[b + a])]] -= sum[a];
+        }
+      }
+      nextRow_[At(s)] = p2;
+      if (p2 < nrs) wait(s, rs[p2]);
+      s = nextWaiting;
+    }
+
+    // The block's own columns, the rows below included.
+    for (int c = 0; c < wt; ++c) {
+      double* xc = xt + At(c) * At(nrt);
+      for (int k = 0; k < c; ++k) {
+        const double* xk = xt + At(k) * At(nrt);
+        const double factor = xk[c] * pivots_[At(ft + k)];
+        if (factor == 0.0) continue;
+        for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
+      }
+      const double pivot = xc[c];
+      if (pivot == 0.0) return false;
+      pivots_[At(ft + c)] = pivot;
+      for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+    }
+    if (nrt > wt) {
+      nextRow_[At(t)] = wt;
+      wait(t, rt[wt]);
+    }
+  }
+  return true;
+}
+
+void SupernodalLdlt::SolveInPlace(double* x) const {
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  for (int s = 0; s < blocks; ++s) {
+    const int f = first_[At(s)], w = first_[At(s) + 1] - f;
+    const int* r = rows_.data() + rowStart_[At(s)];
+    const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
+    const double* l = values_.data() + valueStart_[At(s)];
+    for (int c = 0; c < w; ++c) {
+      const double v = x[f + c];
+      const double* lc = l + At(c) * At(nr);
+      for (int a = c + 1; a < nr; ++a) x[r[a]] -= lc[a] * v;
+    }
+  }
+  for (int j = 0; j < n_; ++j) x[j] /= pivots_[At(j)];
+  for (int s = blocks - 1; s >= 0; --s) {
+    const int f = first_[At(s)], w = first_[At(s) + 1] - f;
+    const int* r = rows_.data() + rowStart_[At(s)];
+    const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
+    const double* l = values_.data() + valueStart_[At(s)];
+    for (int c = w - 1; c >= 0; --c) {
+      const double* lc = l + At(c) * At(nr);
+      double sum = x[f + c];
+      for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
+      x[f + c] = sum;
+    }
+  }
+}
+
+}  // namespace matrixlib

@@ -1,0 +1,54 @@
+#pragma once
+// The LDL^T factorisation of a sparse symmetric matrix already in its fill-reducing order, without
+// pivoting, for matrices whose structure stays while their values change.
+//
+// Analyse works out the structure of the factor once: its elimination tree, the rows of every
+// column, and blocks of adjacent columns that share their rows below (a column joins the block of
+// the columns before it when it is their parent in the tree, and a block may hold a few explicit
+// zeros to become wider). Each block is stored as one dense column-major panel, so a block's
+// contribution to a later column is formed with contiguous loops and scattered once. Factorise
+// works column block by column block, each gathering the contributions of the earlier blocks that
+// reach it (left-looking), and fails on a zero pivot; SolveInPlace then solves with the factor.
+#include <cstddef>
+#include <vector>
+
+namespace matrixlib {
+
+class SupernodalLdlt {
+ public:
+  // The structure of the upper triangle of the ordered matrix, compressed by columns: column k
+  // holds its rows i <= k at inner[outer[k]] .. inner[outer[k + 1] - 1]. Every column must hold
+  // its diagonal entry.
+  void Analyse(int n, const int* outer, const int* inner);
+  int Size() const { return n_; }
+
+  // Where the value of entry (row, col) of the ordered matrix, row >= col, lies in Values(); the
+  // entry must belong to the analysed structure.
+  std::size_t Place(int row, int col) const;
+  // The factor's storage: after ClearValues the caller puts the matrix's values at their places,
+  // and Factorise overwrites them with the factor.
+  void ClearValues();
+  double* Values() { return values_.data(); }
+
+  // False when a pivot is zero; the factor is then unusable until the next Factorise.
+  bool Factorise();
+  // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
+  // right-hand side and receives the solution.
+  void SolveInPlace(double* x) const;
+
+ private:
+  int n_ = 0;
+  std::vector<int> first_;              // first column of each block, then n
+  std::vector<int> rowStart_;           // start of each block's rows in rows_, then the end
+  std::vector<int> rows_;               // each block's own columns, then the rows below them
+  std::vector<std::size_t> valueStart_; // start of each block's panel in values_, then the end
+  std::vector<int> blockOf_;            // the block of each column
+  std::vector<double> values_;
+  std::vector<double> pivots_;
+  // Work of Factorise: the place of each row in the block being formed, the chains of earlier
+  // blocks waiting for a block, each waiting block's next row, and four columns of sums.
+  std::vector<int> relativePlace_, waiting_, nextRow_;
+  std::vector<double> sums_;
+};
+
+}  // namespace matrixlib
