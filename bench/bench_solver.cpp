@@ -72,6 +72,7 @@
 #endif
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/DrawnModel.h"
 #include "tests/support/QuadraticPump.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
@@ -638,10 +639,12 @@ BENCHMARK(BM_GridSolve)
     ->ArgsProduct({{1000, 9999}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The 9,999-pipe square Hazen-Williams grid written as a model file of that name in the
+// The 9,999-pipe square Hazen-Williams grid, drawn, written as a model file of that name in the
 // temporary folder; returns its path.
 std::string WriteSquareGridFile(const std::string& name, bool withOutputTables = false) {
   BuildModelGrid(GridCase{9999, false, false, true});
+  // Drawn as the Workspace saves it: opening binds each pipe end to the icon under it.
+  test_support::DrawOnWorkspace();
   if (withOutputTables) {
     // The output the engineer chose: ten pipe results and the junctions' pressures.
     OUTPUT::InitOutputParams();

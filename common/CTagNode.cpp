@@ -2,6 +2,8 @@
 
 #include "common/CTagRegister.h"
 
+#include <utility>
+
 namespace {
 
 bool IsMarked(const std::string& entry) { return entry.rfind(CTagNode::kDeletedMark, 0) == 0; }
@@ -14,12 +16,12 @@ std::string Unmarked(const std::string& entry) {
 
 std::string CTagNode::TagScenario(std::int16_t index) const {
   if (index < 1 || index > numScenarios_) return std::string();
-  return scenarioNames_[static_cast<std::size_t>(index)];
+  return Entry(index);
 }
 
 void CTagNode::DuplicateScenarioTags(const std::string& originalPath, const std::string& newPath) {
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    if (scenarioNames_[static_cast<std::size_t>(i)] == originalPath) {
+    if (Entry(i) == originalPath) {
       AddScenario(newPath);
       return;
     }
@@ -30,7 +32,7 @@ bool CTagNode::IsTagInCurrentScenario() const {
   if (!owner_ || !owner_->Host()) return false;
   const std::string current = owner_->Host()->CurrentPathName();
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    if (scenarioNames_[static_cast<std::size_t>(i)] == current) return true;
+    if (Entry(i) == current) return true;
   }
   return false;
 }
@@ -39,7 +41,7 @@ bool CTagNode::IsTagUsedInAParentScenario(const std::string& scenarioPath) const
   if (!owner_ || !owner_->Host()) return false;
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
     if (owner_->Host()->IsScenarioADescendantOf(scenarioPath,
-                                                scenarioNames_[static_cast<std::size_t>(i)]))
+                                                Entry(i)))
       return true;
   }
   return false;
@@ -47,7 +49,7 @@ bool CTagNode::IsTagUsedInAParentScenario(const std::string& scenarioPath) const
 
 void CTagNode::SetAsDeleted(const std::string& scenarioPath) {
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    std::string& entry = scenarioNames_[static_cast<std::size_t>(i)];
+    std::string& entry = Entry(i);
     if (entry == scenarioPath && !IsMarked(entry)) {
       entry = kDeletedMark + entry;
       ++numDeleted_;
@@ -64,7 +66,7 @@ void CTagNode::SetAsDeleted(const std::string& scenarioPath) {
 void CTagNode::UnmarkTagDeletion(const std::string& scenarioPath) {
   const std::string marked = kDeletedMark + scenarioPath;
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    std::string& entry = scenarioNames_[static_cast<std::size_t>(i)];
+    std::string& entry = Entry(i);
     if (entry == marked) {
       entry = scenarioPath;
       --numDeleted_;
@@ -75,10 +77,14 @@ void CTagNode::UnmarkTagDeletion(const std::string& scenarioPath) {
 
 void CTagNode::RemoveScenario(const std::string& scenarioPath) {
   for (std::int16_t i = numScenarios_; i >= 1; --i) {
-    const std::string entry = scenarioNames_[static_cast<std::size_t>(i)];
+    const std::string entry = Entry(i);
     if (Unmarked(entry) != scenarioPath) continue;
-    scenarioNames_[static_cast<std::size_t>(i)] = scenarioNames_[static_cast<std::size_t>(numScenarios_)];
-    scenarioNames_.pop_back();
+    if (i != numScenarios_) Entry(i) = std::move(Entry(numScenarios_));
+    if (numScenarios_ > 1) {
+      moreNames_.pop_back();
+    } else {
+      firstName_.clear();
+    }
     --numScenarios_;
     if (IsMarked(entry) && numDeleted_ > 0) --numDeleted_;
     return;
@@ -87,9 +93,13 @@ void CTagNode::RemoveScenario(const std::string& scenarioPath) {
 
 void CTagNode::AddScenario(const std::string& scenarioPath) {
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    if (scenarioNames_[static_cast<std::size_t>(i)] == scenarioPath) return;
+    if (Entry(i) == scenarioPath) return;
   }
-  scenarioNames_.push_back(scenarioPath);
+  if (numScenarios_ == 0) {
+    firstName_ = scenarioPath;
+  } else {
+    moreNames_.push_back(scenarioPath);
+  }
   ++numScenarios_;
 }
 
@@ -115,7 +125,7 @@ void CTagNode::ChangeChildren(std::int16_t objectKind, const std::string& scenar
   if (!target || target == this) return;
   for (std::int16_t i = numScenarios_; i >= 1; --i) {
     if (i > numScenarios_) continue;
-    const std::string entry = scenarioNames_[static_cast<std::size_t>(i)];
+    const std::string entry = Entry(i);
     if (!owner_->Host()->IsScenarioADescendantOf(entry, scenarioPath)) continue;
     target->AddScenario(entry);
     RemoveScenario(entry);
@@ -135,8 +145,8 @@ void CTagNode::AddChildren(std::int16_t objectKind, const std::string& scenarioP
 
 void CTagNode::ChangeScenarioName(const std::string& oldName, const std::string& newName) {
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    if (scenarioNames_[static_cast<std::size_t>(i)] == oldName) {
-      scenarioNames_[static_cast<std::size_t>(i)] = newName;
+    if (Entry(i) == oldName) {
+      Entry(i) = newName;
       return;
     }
   }

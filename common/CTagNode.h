@@ -11,7 +11,7 @@ class CTagNode {
   // The text put in front of a scenario path when the object is deleted in that scenario.
   static constexpr const char* kDeletedMark = "*!";
 
-  explicit CTagNode(CTagRegister* owner = nullptr) : owner_(owner), scenarioNames_(1) {}
+  explicit CTagNode(CTagRegister* owner = nullptr) : owner_(owner) {}
 
   std::int16_t TagNumber = 0;
   std::int16_t ObjJctType = 0;        // junction type given at first registration (0 for pipes)
@@ -53,5 +53,14 @@ class CTagNode {
   CTagRegister* owner_;
   std::int16_t numScenarios_ = 0;
   std::int16_t numDeleted_ = 0;
-  std::vector<std::string> scenarioNames_;  // slot 0 unused
+  // Entry 1..NumScenarios. Most numbers are held by one scenario: its entry lives in the node
+  // (a short path without a heap copy), the others in the list.
+  std::string& Entry(std::int16_t index) {
+    return index == 1 ? firstName_ : moreNames_[static_cast<std::size_t>(index - 2)];
+  }
+  const std::string& Entry(std::int16_t index) const {
+    return index == 1 ? firstName_ : moreNames_[static_cast<std::size_t>(index - 2)];
+  }
+  std::string firstName_;
+  std::vector<std::string> moreNames_;  // entries 2..NumScenarios
 };

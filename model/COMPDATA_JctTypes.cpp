@@ -41,6 +41,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
 namespace GLOBAL {
@@ -238,8 +239,12 @@ bool AllObjectsDefined() {
 namespace COMPDATA {
 
 void UpdateAllConnections(bool fastCheck) {
-  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
-    if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->SetConnectedPipes(fastCheck);
+  {
+    // No pipe is drawn anew while the junctions find the pipe ends on their icons.
+    const PipeEndIndex::Scope nearEnds;
+    for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+      if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->SetConnectedPipes(fastCheck);
+    }
   }
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/SharedText.h"
+#include "common/SlotList.h"
 #include "model/junctions/CJctType.h"
 
 class CCostItem;
@@ -473,9 +474,9 @@ class CJctCommon {
   std::int16_t numLegsAtJct_ = 0;
   std::vector<std::int16_t> legs_{0};
 
-  std::vector<std::string> costDBs_{std::string()};        // [1..n]
-  std::vector<std::string> energyCostDBs_{std::string()};
-  std::vector<std::shared_ptr<CCostItem>> costItems_{nullptr};
+  SlotList<std::string> costDBs_;  // [1..n]
+  SlotList<std::string> energyCostDBs_;
+  SlotList<std::shared_ptr<CCostItem>> costItems_;
   struct CostMult {
     std::int32_t type = 0;
     float value = 0.0f;
@@ -486,11 +487,11 @@ class CJctCommon {
     std::int32_t type = 0;
     std::string name;
   };
-  std::vector<MaxCostGroup> maxCostGroups_{MaxCostGroup{}};
+  SlotList<MaxCostGroup> maxCostGroups_;
   std::int16_t numCostTypeAmounts_ = 0;
-  std::vector<std::int16_t> costTypes_{0};       // [0..n]
-  std::vector<double> costTypeAmounts_{0.0};
-  std::vector<std::string> costTypeDBDescs_{std::string()};
+  SlotList<std::int16_t> costTypes_;  // [0..n]
+  SlotList<double> costTypeAmounts_;
+  SlotList<std::string> costTypeDBDescs_;
   struct DiscreteCost {
     std::int16_t type = 0;
     double amount = 0.0;
@@ -498,8 +499,8 @@ class CJctCommon {
     std::string dbDesc;
     std::string table;
   };
-  std::vector<DiscreteCost> discreteCosts_{DiscreteCost{}};
-  std::vector<std::int16_t> kBaseCosts_{0};
+  SlotList<DiscreteCost> discreteCosts_;
+  SlotList<std::int16_t> kBaseCosts_;
 
   std::array<std::int16_t, 2> repeatTransient_{};
   std::array<std::int16_t, 2> eventParameter_{};
@@ -511,8 +512,8 @@ class CJctCommon {
   std::array<std::int16_t, 2> eventSecondLocation_{};
   std::array<std::int16_t, 2> eventSecondObject_{};
   std::array<std::int16_t, 2> eventSecondObjectIndex_{};
-  std::vector<std::string> transientMessages_{std::string()};
-  std::vector<float> transientMessageTimes_{0.0f};
+  SlotList<std::string> transientMessages_;
+  SlotList<float> transientMessageTimes_;
 
   double savedTemperature_ = 0.0;
   double savedPressure_ = 0.0;
@@ -535,5 +536,5 @@ class CJctCommon {
   };
   std::vector<DefinedItem> definedItems_{DefinedItem{}};  // [1..n]
   std::int16_t numErrors_ = 0;
-  std::vector<std::string> errors_{std::string()};
+  SlotList<std::string> errors_;
 };

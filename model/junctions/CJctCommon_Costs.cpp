@@ -14,8 +14,8 @@ namespace {
 
 const char* const kAllDatabases = "%ALL%";
 
-std::vector<std::string>& CostList(std::vector<std::string>& costDBs, std::vector<std::string>& energyDBs,
-                                   std::int16_t isEnergyCost) {
+SlotList<std::string>& CostList(SlotList<std::string>& costDBs, SlotList<std::string>& energyDBs,
+                                std::int16_t isEnergyCost) {
   return isEnergyCost == -1 ? energyDBs : costDBs;
 }
 

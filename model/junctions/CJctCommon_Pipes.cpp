@@ -6,10 +6,14 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -287,6 +291,80 @@ bool CJctCommon::ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<st
   return true;
 }
 
+// ---- pipe ends by square of the drawing ----
+
+namespace {
+
+// Side of a square of the index in twips: about two junction icons.
+constexpr double kEndSquare = 1024.0;
+// Coordinates beyond this are squared no more (they stay exact as 64-bit square numbers).
+constexpr double kSquaredReach = 1.0e15;
+// A box over more squares than this is searched by looking at every pipe.
+constexpr double kMostSquares = 4096.0;
+
+const PipeEndIndex* activePipeEndIndex = nullptr;
+
+bool SquareOf(float value, std::int64_t& square) {
+  const double v = static_cast<double>(value);
+  if (!(std::fabs(v) < kSquaredReach)) return false;  // also NaN
+  square = static_cast<std::int64_t>(std::floor(v / kEndSquare));
+  return true;
+}
+
+}  // namespace
+
+PipeEndIndex::PipeEndIndex() {
+  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
+                                                 GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+  ends_.reserve(2 * last);
+  for (std::size_t i = 1; i <= last; ++i) {
+    const CPipe* pipe = GLOBAL::PipeList[i].get();
+    if (!pipe) continue;
+    // The two ends the icon test looks at: the outlet end, then the inlet end.
+    const float xs[2] = {pipe->XEnd(), pipe->Xwksp(1)};
+    const float ys[2] = {pipe->YEnd(), pipe->Ywksp(1)};
+    // An end too far out to be squared (or not a number) lies in no box that can be squared.
+    for (int e = 0; e < 2; ++e) {
+      End end{0, 0, i};
+      if (SquareOf(xs[e], end.column) && SquareOf(ys[e], end.row)) ends_.push_back(end);
+    }
+  }
+  std::sort(ends_.begin(), ends_.end(), [](const End& a, const End& b) {
+    if (a.column != b.column) return a.column < b.column;
+    if (a.row != b.row) return a.row < b.row;
+    return a.place < b.place;
+  });
+}
+
+bool PipeEndIndex::Candidates(float left, float top, float size, std::vector<std::size_t>& places) const {
+  places.clear();
+  std::int64_t firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+  if (!SquareOf(left, firstColumn) || !SquareOf(left + size, lastColumn) || !SquareOf(top, firstRow) ||
+      !SquareOf(top + size, lastRow) || lastColumn < firstColumn || lastRow < firstRow) {
+    return false;
+  }
+  if (static_cast<double>(lastColumn - firstColumn + 1) * static_cast<double>(lastRow - firstRow + 1) > kMostSquares)
+    return false;
+  for (std::int64_t column = firstColumn; column <= lastColumn; ++column) {
+    auto it = std::lower_bound(ends_.begin(), ends_.end(), std::pair{column, firstRow},
+                               [](const End& e, const std::pair<std::int64_t, std::int64_t>& key) {
+                                 return e.column < key.first || (e.column == key.first && e.row < key.second);
+                               });
+    for (; it != ends_.end() && it->column == column && it->row <= lastRow; ++it) places.push_back(it->place);
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return true;
+}
+
+const PipeEndIndex* PipeEndIndex::Active() { return activePipeEndIndex; }
+
+PipeEndIndex::Scope::Scope() : own_(std::make_unique<PipeEndIndex>()), previous_(activePipeEndIndex) {
+  activePipeEndIndex = own_.get();
+}
+
+PipeEndIndex::Scope::~Scope() { activePipeEndIndex = previous_; }
+
 std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const {
   CJctHost& host = JunctionModel::Host();
   const float d = host.GetJctIconSize(jctIndex_, 1, false);
@@ -314,6 +392,16 @@ std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t
   }
   const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
                                                  GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+  // Near the icon only, in pipe-list order, where an index of the pipe ends is in force.
+  std::vector<std::size_t> near;
+  if (const PipeEndIndex* index = PipeEndIndex::Active(); index && index->Candidates(left, top, d, near)) {
+    for (const std::size_t i : near) {
+      if (i > last || !GLOBAL::PipeList[i]) continue;
+      const std::int16_t signed_ = test(*GLOBAL::PipeList[i]);
+      if (signed_ != 0) found.push_back(signed_);
+    }
+    return found;
+  }
   for (std::size_t i = 1; i <= last; ++i) {
     if (!GLOBAL::PipeList[i]) continue;
     const std::int16_t signed_ = test(*GLOBAL::PipeList[i]);

@@ -711,12 +711,10 @@ class CPipe {
   std::vector<std::string> errors_{""};
   std::string pendingError_;
 
-  // definition check list of the last IsPipeDefined
-  struct CheckItem {
-    std::string text;
-    std::int16_t status = 0;
-  };
-  std::vector<CheckItem> checkList_;
+  // definition check list of the last IsPipeDefined: each item's place among the check's texts
+  // times two, plus one when the item is defined
+  std::array<std::uint8_t, 20> checkItems_{};
+  std::uint8_t numCheckItems_ = 0;
 
   // model-data parameter ids in display order, and the copy kept while the preferences are open
   std::vector<std::int16_t> mdParams_;

@@ -1,6 +1,9 @@
 // Copying one pipe into another, the definition check with its check list, parameter changes
 // from outside, the scenario origin of data items and the dependents of the global pipe edit.
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "common/CTagRegister.h"
@@ -218,76 +221,113 @@ void CPipe::CopyMeFromMST(const CPipe& other, bool updateArea) {
   loadFlag_ = savedLoadFlag;
 }
 
+namespace {
+
+// The texts of a pipe's definition check; a pipe keeps the place of each of its items here.
+constexpr std::array<const char*, 22> kPipeCheckTexts = {
+    "Ambient Temperature",
+    "Bingham Plastic Constant #1",
+    "Bingham Plastic Constant #2",
+    "Brecht & Heller Constant",
+    "Coil Diameter",
+    "Convection Coefficient",
+    "Density",
+    "Downstream Junction",
+    "Heat Flux",
+    "Heat Rate",
+    "Heat Transfer Resistance Information",
+    "Insulation Thickness",
+    "Internal Insulation Thicker than Pipe Dimensions",
+    "Pipe Fluid",
+    "Pipe Inner Diameter",
+    "Pipe Length",
+    "Pipe Size Range",
+    "Power Law Constant #1",
+    "Power Law Constant #2",
+    "Roughness/Friction",
+    "Upstream Junction",
+    "Viscosity"};
+
+consteval std::uint8_t PipeCheckItem(std::string_view text) {
+  for (std::size_t i = 0; i < kPipeCheckTexts.size(); ++i) {
+    if (std::string_view(kPipeCheckTexts[i]) == text) return static_cast<std::uint8_t>(i);
+  }
+  throw "not a text of the pipe's definition check";
+}
+
+}  // namespace
+
 bool CPipe::IsPipeDefined(bool updateTheCheckList) {
-  checkList_.clear();
-  const auto item = [this](const std::string& text, bool passed) {
-    if (checkList_.size() < 20) checkList_.push_back({text, static_cast<std::int16_t>(passed ? 1 : 0)});
+  numCheckItems_ = 0;
+  const auto item = [this](std::uint8_t text, bool passed) {
+    if (numCheckItems_ < checkItems_.size())
+      checkItems_[numCheckItems_++] = static_cast<std::uint8_t>(text * 2 + (passed ? 1 : 0));
   };
-  item("Pipe Length", IsSpecified(lengthUnits_));
-  item("Pipe Inner Diameter", IsSpecified(idUnits_));
-  item("Upstream Junction", UpstreamJctLabel != 0);
-  item("Downstream Junction", DownstreamJctLabel != 0);
-  item("Roughness/Friction",
+  item(PipeCheckItem("Pipe Length"), IsSpecified(lengthUnits_));
+  item(PipeCheckItem("Pipe Inner Diameter"), IsSpecified(idUnits_));
+  item(PipeCheckItem("Upstream Junction"), UpstreamJctLabel != 0);
+  item(PipeCheckItem("Downstream Junction"), DownstreamJctLabel != 0);
+  item(PipeCheckItem("Roughness/Friction"),
        !((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) ||
          ((roughnessType_ == 3 || roughnessType_ == 4) && roughness_ == 0.0f)));
-  if (geometry_ == 3) item("Coil Diameter", IsSpecified(dim1Units_));
+  if (geometry_ == 3) item(PipeCheckItem("Coil Diameter"), IsSpecified(dim1Units_));
   const CViscosityModel& viscosity = std::as_const(*this).ViscosityData();
   switch (viscosity.ViscosityModel()) {
     case 1:
     case 2:
-      item("Brecht & Heller Constant", viscosity.ViscosityConstant(1) >= 0.0f);
+      item(PipeCheckItem("Brecht & Heller Constant"), viscosity.ViscosityConstant(1) >= 0.0f);
       break;
     case 3:
-      item("Power Law Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
-      item("Power Law Constant #2", viscosity.ViscosityConstant(2) != 0.0f);
+      item(PipeCheckItem("Power Law Constant #1"), IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item(PipeCheckItem("Power Law Constant #2"), viscosity.ViscosityConstant(2) != 0.0f);
       break;
     case 4:
-      item("Bingham Plastic Constant #1", IsSpecified(viscosity.ViscosityConstantUnits(1)));
-      item("Bingham Plastic Constant #2", IsSpecified(viscosity.ViscosityConstantUnits(2)));
+      item(PipeCheckItem("Bingham Plastic Constant #1"), IsSpecified(viscosity.ViscosityConstantUnits(1)));
+      item(PipeCheckItem("Bingham Plastic Constant #2"), IsSpecified(viscosity.ViscosityConstantUnits(2)));
       break;
     default:
       break;
   }
   const SysPropsData& sys = COMPDATA::SysProps;
   if (sys.PropertyVariation == 1) {
-    if (FluidType != 0) item("Pipe Fluid", IsSpecified(FluidName));
-    item("Viscosity", IsSpecified(FluidViscosityUnits));
-    if (!sys.AlwaysUseConstantDensity) item("Density", IsSpecified(FluidDensityUnits));
+    if (FluidType != 0) item(PipeCheckItem("Pipe Fluid"), IsSpecified(FluidName));
+    item(PipeCheckItem("Viscosity"), IsSpecified(FluidViscosityUnits));
+    if (!sys.AlwaysUseConstantDensity) item(PipeCheckItem("Density"), IsSpecified(FluidDensityUnits));
   }
   const bool heatTransferModel = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
   if (heatTransferModel) {
     switch (HeatTransferModel) {
       case 3:
-        item("Heat Flux", IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Flux"), IsSpecified(uUnits_) && u_ != 0.0f);
         break;
       case 4:
-        item("Heat Rate", IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Rate"), IsSpecified(uUnits_) && u_ != 0.0f);
         break;
       case 2: {
-        item("Convection Coefficient", IsSpecified(uUnits_));
-        item("Ambient Temperature", IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Convection Coefficient"), IsSpecified(uUnits_));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
         bool layersDefined = true;
         for (std::int16_t i = 1; i <= 6; ++i)
           layersDefined = layersDefined && Layer(i).IsHTResistanceDefined();
-        item("Heat Transfer Resistance Information", layersDefined);
+        item(PipeCheckItem("Heat Transfer Resistance Information"), layersDefined);
         break;
       }
       case 1:
-        item("Ambient Temperature", IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
         break;
       default:
         break;
     }
   }
   if (Layer(3).Applied && (!heatTransferModel || HeatTransferModel != 2))
-    item("Insulation Thickness", Layer(3).Thickness() > 0.0f);
+    item(PipeCheckItem("Insulation Thickness"), Layer(3).Thickness() > 0.0f);
   if (IsSpecified(idUnits_) && internalLayerFlag_)
-    item("Internal Insulation Thicker than Pipe Dimensions", !InternalLayerTooThick());
+    item(PipeCheckItem("Internal Insulation Thicker than Pipe Dimensions"), !InternalLayerTooThick());
   if (OptimizeFlag == 5 || OptimizeFlag == 1)
-    item("Pipe Size Range", IsSpecified(pipeSizeRangeName_));
+    item(PipeCheckItem("Pipe Size Range"), IsSpecified(pipeSizeRangeName_));
 
   bool result = true;
-  for (const CheckItem& c : checkList_) result = result && c.status == 1;
+  for (std::uint8_t i = 0; i < numCheckItems_; ++i) result = result && (checkItems_[i] & 1) == 1;
   if (result != Defined && updateTheCheckList) GLOBAL::LabelsChanged = true;
   Defined = result;
   return result;
@@ -296,21 +336,21 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
 void CPipe::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
                                      bool definitionOnly, std::string& definedString) const {
   definedString.clear();
-  const auto matches = [returnStatus](const CheckItem& c) {
-    return returnStatus == 2 || c.status == returnStatus;
+  const auto matches = [returnStatus](std::uint8_t item) {
+    return returnStatus == 2 || (item & 1) == returnStatus;
   };
   if (prevLineNumber < 0) {
     std::int16_t count = 0;
-    for (const CheckItem& c : checkList_)
-      if (matches(c)) ++count;
+    for (std::uint8_t i = 0; i < numCheckItems_; ++i)
+      if (matches(checkItems_[i])) ++count;
     prevLineNumber = count;
     return;
   }
-  for (std::size_t i = static_cast<std::size_t>(prevLineNumber); i < checkList_.size(); ++i) {
-    if (!matches(checkList_[i])) continue;
-    definedString = checkList_[i].text;
+  for (std::size_t i = static_cast<std::size_t>(prevLineNumber); i < numCheckItems_; ++i) {
+    if (!matches(checkItems_[i])) continue;
+    definedString = kPipeCheckTexts[checkItems_[i] >> 1];
     if (!definitionOnly)
-      definedString += checkList_[i].status == 1 ? " = Defined" : " = Undefined";
+      definedString += (checkItems_[i] & 1) == 1 ? " = Defined" : " = Undefined";
     prevLineNumber = static_cast<std::int16_t>(i + 1);
     return;
   }

@@ -7,6 +7,7 @@
 #include "common/CDynArray.h"
 #include "common/InlineList.h"
 #include "common/SharedText.h"
+#include "common/SlotList.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/clsString.h"
@@ -217,6 +218,42 @@ TEST(InlineList, GrowsPastItsPlaceKeepsOrderAndCopiesApart) {
   list = copy;
   EXPECT_EQ(list.back(), 2.5f);
   EXPECT_EQ(list.size(), 4u);
+}
+
+TEST(SlotList, ReadsAsAListFromOneAndKeepsWhatSlotZeroWasGiven) {
+  const auto values = [](const SlotList<double>& list) {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list[i]);
+    return out;
+  };
+  SlotList<double> list;
+  EXPECT_EQ(values(list), (std::vector<double>{0.0}));
+  list.push_back(2.0);
+  list.push_back(3.0);
+  list.erase(list.begin() + 1);
+  EXPECT_EQ(values(list), (std::vector<double>{0.0, 3.0}));
+  // Slot 0 holds a total: cutting the list back keeps it.
+  list[0] = 5.0;
+  list.resize(1);
+  EXPECT_EQ(values(list), (std::vector<double>{5.0}));
+  list.assign(3, 1.5);
+  EXPECT_EQ(values(list), (std::vector<double>{1.5, 1.5, 1.5}));
+  list.assign(1, 0.0);
+  list.resize(0);
+  EXPECT_EQ(values(list), (std::vector<double>{0.0}));
+  list.resize(3);
+  EXPECT_EQ(values(list), (std::vector<double>{0.0, 0.0, 0.0}));
+
+  SlotList<std::string> texts;
+  texts.push_back("pump");
+  texts.resize(1);
+  texts.push_back("valve");
+  texts.push_back("tank");
+  texts[1] = texts.back();
+  texts.pop_back();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "");
+  EXPECT_EQ(texts[1], "tank");
 }
 
 TEST(SharedText, ReadsAndComparesAsTextWhateverItWasMadeFrom) {

@@ -1,7 +1,11 @@
 // Connected pipes of a junction: order, sides, slots, per-pipe values and legs.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -178,6 +182,53 @@ TEST_F(JctPipesTest, ConnectedPipesFromTheDrawing) {
   DrawPipe(11, -2900.0f, 100.0f, -2800.0f, 100.0f);
   branch.SetConnectedPipes(true);
   EXPECT_EQ(Pipes(branch), (List{11}));
+}
+
+TEST_F(JctPipesTest, PipeEndIndexFindsTheSamePipesAsLookingAtEveryPipe) {
+  // Icons of 480 twips: one inside a square of the index, one across the corner of four
+  // squares, one over the origin, one at negative places and one too far out to be squared.
+  const float lefts[] = {1000.0f, 800.0f, -240.0f, -2100.0f, 1.0e16f};
+  const float tops[] = {0.0f, 800.0f, -240.0f, -5000.0f, 0.0f};
+  std::int16_t pipe = 1;
+  for (std::size_t k = 0; k < std::size(lefts); ++k) {
+    CJctCommon& jct = AddJunction(1, static_cast<std::int16_t>(k + 1));
+    jct.SetImageSize(0.0f);
+    jct.SetImageLeft(lefts[k]);
+    jct.SetImageTop(tops[k]);
+    const float l = lefts[k], t = tops[k], s = jct.JctIconSize();
+    DrawPipe(pipe++, l - 900.0f, t + 900.0f, l, t);              // outlet on the corner: in
+    DrawPipe(pipe++, l + s, t + s, l + 3000.0f, t + s);          // inlet on the far corner: out
+    DrawPipe(pipe++, l - 500.0f, t + 10.0f, std::nextafter(l, -1.0e30f), t + 10.0f);  // just short
+    DrawPipe(pipe++, l + s / 2.0f, t, l + s / 2.0f, t - 4000.0f);  // inlet on the top edge: out
+    DrawPipe(pipe++, l + 10.0f, t + 10.0f, l + 20.0f, t + 20.0f);  // both ends inside: in
+  }
+  // A pipe without a path reads both ends at the origin; one with an end that is not a number,
+  // or infinitely far, lies on no icon.
+  DrawPipe(pipe++, 0.0f, 0.0f, 0.0f, 0.0f).SetNumVerticies(0);
+  DrawPipe(pipe++, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1010.0f, 10.0f);
+  DrawPipe(pipe++, std::numeric_limits<float>::infinity(), 0.0f, 1020.0f, 20.0f);
+
+  std::size_t found = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    jct.RemoveAllPipes();
+    jct.SetConnectedPipes(false);
+    const List everyPipe = Pipes(jct);
+    jct.RemoveAllPipes();
+    {
+      const PipeEndIndex::Scope nearEnds;
+      ASSERT_NE(PipeEndIndex::Active(), nullptr);
+      jct.SetConnectedPipes(false);
+    }
+    EXPECT_EQ(PipeEndIndex::Active(), nullptr);
+    EXPECT_EQ(Pipes(jct), everyPipe) << "junction " << j;
+    if (j < 5) found += everyPipe.size();
+  }
+  // Four pipes on each icon squared, with the pathless pipe on the origin's and the two odd
+  // pipes on the first (the far icon is a point: more of its pipes touch it).
+  EXPECT_EQ(Pipes(*GLOBAL::JctList[3]).size(), 5u);
+  EXPECT_EQ(Pipes(*GLOBAL::JctList[1]).size(), 6u);
+  EXPECT_EQ(found, 4u * 4u + 3u);
 }
 
 TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
