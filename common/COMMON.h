@@ -189,7 +189,8 @@ void CopyColumnsToClipboard(int columns, int n, const std::vector<std::string>& 
 namespace COMMON {
 
 // Brings the main window (the loaded MDI frame) to the foreground, as a dialog does when it
-// unloads; nothing happens when there is no main window.
+// unloads; while a modal window is still running, that window comes forward instead. Nothing
+// happens when there is no main window.
 void BringMainWindowToFront();
 
 }  // namespace COMMON

@@ -39,8 +39,6 @@ struct SysPropsData {
   float Gravity = 1.0f;                 // gravitational acceleration in g's
   std::int16_t SlurryMethod = 0;        // 0 minimal, 1 simplified, 2 detailed
   std::unique_ptr<CViscosityModel> ViscosityModel;
-  std::int16_t ChempakAccuracy = 2;     // 1 high, 2 standard
-  std::int16_t ChempakFractionBasis = 1;  // 1 mass, 2 mole
 
   // Appends a fluid to the list and returns its index.
   std::int16_t AddFluid(std::unique_ptr<CFluid> fluid);
@@ -55,8 +53,8 @@ struct SysPropsData {
   std::int16_t NonnewtonianCorrect = 0;
   std::int16_t NonnewtonianCorrectMethod = 0;
   // ---- further system property fields kept with each scenario ----
-  std::int16_t FractionUnitsType = 0;  // 0 mass fractions, 1 volume fractions of mixtures
-  std::int16_t InterpolationType = 0;  // property interpolation of tabular fluids
+  std::int16_t FractionUnitsType = 1;  // fraction basis of Chempak mixtures: 1 mass, 2 mole
+  std::int16_t InterpolationType = 2;  // property accuracy of Chempak and steam fluids: 1 high, 2 standard
   float SystemPressure = 0.0f;         // pressure of Chempak and steam fluids
   std::string SystemPressureUnits = "None";
   float FluidVaporPressure = 0.0f;     // constant vapor pressure

@@ -6,6 +6,7 @@
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/OUTPUT_Model.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
@@ -15,14 +16,24 @@
 
 namespace COMPDATA {
 
-void SetDefaultFluidRecord(SysPropsData& record) { record = SysPropsData{}; }
-
 std::unique_ptr<CFluid> NewDefaultSystemFluid() {
   auto fluid = std::make_unique<CFluid>();
   fluid->FluidType = 0;
   fluid->FluidName = "Unspecified";
   fluid->FluidNameAlias = "Unspecified";
   return fluid;
+}
+
+// A new scenario's system properties: one unspecified fluid, nothing typed yet, 1 atm.
+void SetDefaultFluidRecord(SysPropsData& record) {
+  record = SysPropsData{};
+  record.AddFluid(NewDefaultSystemFluid());
+  record.FractionUnitsType = 1;
+  record.InterpolationType = 2;
+  record.AtmPressure = 1.0f;
+  record.AtmPressureUnits = "atm";
+  record.AtmPressurePsia = Units::ConvertPressure(1.0f, "atm", "psia");
+  record.SlurryMethod = 2;
 }
 
 void CopySysProps(const SysPropsData& from, SysPropsData& to) {
@@ -47,8 +58,6 @@ void CopySysProps(const SysPropsData& from, SysPropsData& to) {
   copy.Gravity = from.Gravity;
   copy.SlurryMethod = from.SlurryMethod;
   if (from.ViscosityModel) copy.ViscosityModel->CopyMeFrom(*from.ViscosityModel);
-  copy.ChempakAccuracy = from.ChempakAccuracy;
-  copy.ChempakFractionBasis = from.ChempakFractionBasis;
   copy.AlwaysUseConstantDensity = from.AlwaysUseConstantDensity;
   copy.ReTransLam = from.ReTransLam;
   copy.ReTransTurb = from.ReTransTurb;

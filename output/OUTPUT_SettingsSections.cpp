@@ -84,7 +84,7 @@ std::string FluidValueOrUnspecified(const std::string& prefix, const std::string
 }
 
 void FluidAccuracyAndRangeLines(ui::ListBox& list, const std::string& prefix, const CFluid& fluid) {
-  const std::int16_t accuracy = COMPDATA::SysProps.ChempakAccuracy;
+  const std::int16_t accuracy = COMPDATA::SysProps.InterpolationType;
   if (accuracy == 2 || accuracy == 1) {
     list.addItem(FluidText("State Property Accuracy") + "= " + FluidText(accuracy == 2 ? "Standard" : "High"));
   }
@@ -158,7 +158,7 @@ bool FluidLines(ui::ListBox& list, const std::string& prefix, std::int16_t index
       break;
     case 3: {
       list.addItem("Fluid Database: Chempak Mixture");
-      const std::int16_t basis = sys.ChempakFractionBasis;
+      const std::int16_t basis = sys.FractionUnitsType;
       if (basis == 1 || basis == 2) {
         list.addItem(FluidText("Fraction Basis for Mixture") + "= " + FluidText(basis == 1 ? "Mass" : "Mole"));
       }

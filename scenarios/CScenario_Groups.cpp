@@ -462,6 +462,10 @@ void CScenario::ApplyScenarioFluidData(const CScenario& source, SysPropsData& re
   GrpWhole("ChempakPhase", record.SteamPhase);
   GrpWhole("Fraction Units Type", record.FractionUnitsType);
   GrpWhole("Interpolation Type", record.InterpolationType);
+  // Files of earlier versions of the program stored 0 in both, and their Chempak properties were
+  // worked out on a mass basis at standard accuracy; so is any value that names neither choice.
+  if (record.FractionUnitsType != 1 && record.FractionUnitsType != 2) record.FractionUnitsType = 1;
+  if (record.InterpolationType != 1 && record.InterpolationType != 2) record.InterpolationType = 2;
   if (!GrpValueAndUnits("Temperature", "Temperature", record.FluidTemperature, record.FluidTemperatureUnits, errText)) {
     return;
   }

@@ -224,7 +224,7 @@ double GetChempakPropertyFromState(std::int16_t outCode, std::int16_t inCode, do
 
 double SolveChempakTemperature(std::int16_t code, double value, double pressure) {
   if (pressure <= 0.0) pressure = 14.7;
-  const double tolerance = COMPDATA::SysProps.ChempakAccuracy == 2 ? 0.0001 : 0.00001;
+  const double tolerance = COMPDATA::SysProps.InterpolationType == 2 ? 0.0001 : 0.00001;
   std::int16_t error = 0;
   auto property = [&](double t, std::int16_t& status) {
     status = 0;

@@ -93,13 +93,15 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   TXT_Alias.Change = [this] { OnAliasChange(); };
   BTN_ResetAlias.Click = [this] { OnResetAlias(); };
   OPT_Phase.Click = [this](int i) { OnPhaseClick(i); };
+  // The window showing the stored choice while it loads calculates nothing (the fluid shown may
+  // not be one the Chempak code knows).
   OPT_PropertyAccuracy.Click = [this](int) {
     ChempakPrepared = false;
-    if (!IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
+    if (!IsLoading && !IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
   };
   OPT_MixtureFraction.Click = [this](int) {
     ChempakPrepared = false;
-    if (!IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
+    if (!IsLoading && !IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
   };
   OPT_PropertyVariation.Click = [this](int i) { OnPropertyVariationClick(i); };
 

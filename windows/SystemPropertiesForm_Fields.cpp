@@ -123,14 +123,14 @@ void SystemPropertiesForm::CalcChempakTemperatureRange() {
   if (!ChempakPrepared) PrepareChempakState();
   if (COMPDATA::SysProps.NumFluids < 1) return;
   SysPropsData& sp = COMPDATA::SysProps;
-  const std::int16_t savedAccuracy = sp.ChempakAccuracy;
-  sp.ChempakAccuracy = OPT_PropertyAccuracy[1].value() ? 2 : 1;
+  const std::int16_t savedAccuracy = sp.InterpolationType;
+  sp.InterpolationType = OPT_PropertyAccuracy[1].value() ? 2 : 1;
   std::int16_t error = 0;
   const std::int32_t upperQuestion = userLiquid ? 1 : (phase == 0 ? -1 : 1);
   const double maximum = Chempak::GetChempakProperty(1, psia, 0.0, upperQuestion, error, phase, 0, 0.0f);
   double minimum = 0.0;
   if (error == 0) minimum = Chempak::GetChempakProperty(1, psia, 0.0, phase == 0 ? 2 : -1, error, phase, 0, 0.0f);
-  sp.ChempakAccuracy = savedAccuracy;
+  sp.InterpolationType = savedAccuracy;
   if (error >= 1 && error <= 4) {
     std::string text;
     SOLVMOD::GetPropertyRangeMessage(error, text, true);
@@ -531,19 +531,19 @@ void SystemPropertiesForm::CalcChempakProperties() {
   SysPropsData& sp = COMPDATA::SysProps;
   if (sp.NumFluids < 1) return;
   if (!ChempakPrepared) {
-    const std::int16_t savedBasis = sp.ChempakFractionBasis;
-    sp.ChempakFractionBasis = OPT_MixtureFraction[1].value() ? 2 : 1;
+    const std::int16_t savedBasis = sp.FractionUnitsType;
+    sp.FractionUnitsType = OPT_MixtureFraction[1].value() ? 2 : 1;
     PrepareChempakState();
-    sp.ChempakFractionBasis = savedBasis;
+    sp.FractionUnitsType = savedBasis;
   }
-  const std::int16_t savedAccuracy = sp.ChempakAccuracy;
-  sp.ChempakAccuracy = OPT_PropertyAccuracy[1].value() ? 2 : 1;
+  const std::int16_t savedAccuracy = sp.InterpolationType;
+  sp.InterpolationType = OPT_PropertyAccuracy[1].value() ? 2 : 1;
   std::int16_t error = 0;
   const double density = Chempak::GetChempakProperty(2, psia, rankine, 0, error, phase, 0, 0.0f);
   if (error >= 1) {
     std::string text;
     SOLVMOD::GetPropertyRangeMessage(error, text, true);
-    sp.ChempakAccuracy = savedAccuracy;
+    sp.InterpolationType = savedAccuracy;
     return;
   }
   double viscosity = Chempak::GetChempakProperty(6, psia, rankine, 0, error, phase, 0, 0.0f);
@@ -556,7 +556,7 @@ void SystemPropertiesForm::CalcChempakProperties() {
     COMMON::ShowMessageBox(text + "\r\n\r\nAbove critical point. Cannot calculate vapor pressure.", COMMON::kMsgCritical);
     pv = 0.0;
   }
-  sp.ChempakAccuracy = savedAccuracy;
+  sp.InterpolationType = savedAccuracy;
   TXT_Density.setText(PlainText(static_cast<float>(density) * Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits))));
   TXT_Viscosity.setText(
       PlainText(static_cast<float>(viscosity) * Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits))));

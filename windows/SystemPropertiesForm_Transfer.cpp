@@ -497,9 +497,6 @@ bool SystemPropertiesForm::XferDataFromForm() {
     sp.ReTransTurb = Number(TXT_Turbulent);
     sp.FractionUnitsType = OPT_MixtureFraction[1].value() ? 2 : 1;
     sp.InterpolationType = OPT_PropertyAccuracy[1].value() ? 2 : 1;
-    // The Chempak property code reads its accuracy and fraction basis from these two fields.
-    sp.ChempakFractionBasis = sp.FractionUnitsType;
-    sp.ChempakAccuracy = sp.InterpolationType;
     FLUID::RemoveUnusedFluids();
     CMainWindow* main = CMainWindow::Current();
     if (main && main->AnalysisType() == 0 && sp.PropertyVariation >= 2) main->SetAnalysisType(1);

@@ -559,8 +559,8 @@ double GetChempakProperty(std::int16_t code, double pressurePsia, double tempera
     case 7: (liquid ? s.LiquidConductivity : s.VaporConductivity) = true; break;
     default: break;
   }
-  s.Accuracy = COMPDATA::SysProps.ChempakAccuracy;
-  s.FractionBasis = COMPDATA::SysProps.ChempakFractionBasis;
+  s.Accuracy = COMPDATA::SysProps.InterpolationType;
+  s.FractionBasis = COMPDATA::SysProps.FractionUnitsType;
   SetChempakDerivedRequests();
   CalcChempakLiquidState();
 

@@ -93,7 +93,7 @@ bool LoadChempakModelFluids(const std::string& dataFolder, const std::vector<std
   for (int i = 1; i <= count && i < static_cast<int>(numbers.size()); ++i) w.Numbers[Z(i)] = numbers[Z(i)];
   AllocateChempakTableArrays();
   AllocateChempakComponentArrays();
-  State.Accuracy = COMPDATA::SysProps.ChempakAccuracy;
+  State.Accuracy = COMPDATA::SysProps.InterpolationType;
   if (ok && count >= 1 && IsUserNumber(w.Numbers[1])) {
     w.FileMode = true;
     State.Accuracy = 1;
@@ -102,7 +102,7 @@ bool LoadChempakModelFluids(const std::string& dataFolder, const std::vector<std
     ok = ReadChempakUserComponent();
   } else if (ok) {
     w.FileMode = false;
-    State.FractionBasis = count > 1 ? COMPDATA::SysProps.ChempakFractionBasis : 1;
+    State.FractionBasis = count > 1 ? COMPDATA::SysProps.FractionUnitsType : 1;
     Store.CurrentSlot = 1;
     AllocateChempakMixtureArrays();
     for (int i = 1; i <= count; ++i) w.InputFractions[Z(i)] = 1.0 / count;

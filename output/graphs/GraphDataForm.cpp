@@ -1704,10 +1704,13 @@ void GraphDataForm::OnShow() {
   COMMON::BringMainWindowToFront();
   // The graph just built is what the user sees: the Graph Results window comes to the top of the
   // main window's children. The window manager first hands the main window back its focus (this
-  // window has just gone), which on its way may raise the child that had the focus before.
-  backend().services().wait(0.1);
+  // window has just gone), which raises the child that had the focus before; so the graph comes
+  // forward once the main window has taken the activation.
   if (CMainWindow* main = CMainWindow::Current())
-    main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kGraphWindow);
+    backend().services().whenActive(*main, [] {
+      if (CMainWindow* current = CMainWindow::Current())
+        current->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kGraphWindow);
+    });
 }
 
 void GraphDataForm::WarnCurvesFromInitialValues() const {

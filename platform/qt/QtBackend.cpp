@@ -559,6 +559,7 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
     Form& f = *win->form;
     if (key) return onKey(nullptr, f, o, e);
     if (t == QEvent::WindowActivate) learnFramePlace(f, *win);
+    if (t == QEvent::WindowActivate) activated(win);
     if (t == QEvent::WindowActivate && f.visible() &&
         (b.modalStack().empty() || b.modalStack().back() == &f) && b.activeForm() != &f) {
       b.activate(f);

@@ -82,6 +82,7 @@ class QtBackend : public Backend, public Services {
   Point clientToScreen(Control& control, Point p) override;
   void setPointerPosition(Point screen) override;
   void bringToFront(Form& form) override;
+  void whenActive(Form& form, std::function<void()> then) override;
   void setApplicationPicture(const std::string& picture) override;
   Twips textWidth(const Font& font, const std::string& text) override;
   Twips textHeight(const Font& font, const std::string& text) override;

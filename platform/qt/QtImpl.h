@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -168,6 +169,12 @@ class QtBackend::Impl : public QObject {
   // manager's frame may differ from the one its place was worked out with, and the form learns
   // where the frame really is (code that puts a window in another's place reads it).
   void learnFramePlace(Form& f, FormWindow& win);
+  // What waits for a top-level window's next activation (QtBackend::whenActive), and its window.
+  QPointer<QWidget> activationWindow;
+  std::function<void()> afterActivation;
+  // The window was activated: what waited for it runs once the activation's own handling (the
+  // focus going back into the window) is over.
+  void activated(QWidget* top);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
   // The main window's child area changed its size (its bars took or gave back room): a child that

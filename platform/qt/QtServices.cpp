@@ -369,6 +369,33 @@ void QtBackend::bringToFront(Form& form) {
   }
 }
 
+void QtBackend::whenActive(Form& form, std::function<void()> then) {
+  QWidget* w = windowOf(form);
+  QWidget* top = w ? w->window() : nullptr;
+  // The window itself, not a window over it (the window system counts a window as active while
+  // one of its own dialogs has the focus).
+  if (!top || !top->isVisible() || QApplication::activeWindow() == top) {
+    d_->activationWindow = nullptr;
+    d_->afterActivation = nullptr;
+    then();
+    return;
+  }
+  d_->activationWindow = top;
+  d_->afterActivation = std::move(then);
+}
+
+void QtBackend::Impl::activated(QWidget* top) {
+  if (!afterActivation || activationWindow != top) return;
+  activationWindow = nullptr;
+  // Queued: the window system's activation first gives the focus back to the window's focus
+  // widget (raising the child window that holds it).
+  QTimer::singleShot(0, this, [this, then = std::move(afterActivation)] {
+    then();
+    flush();
+  });
+  afterActivation = nullptr;
+}
+
 void QtBackend::setApplicationPicture(const std::string& picture) {
   const QPixmap pm(FromCp1252(picture));
   if (!pm.isNull()) QApplication::setWindowIcon(QIcon(pm));

@@ -222,7 +222,14 @@ bool Form::queryUnload(UnloadMode mode) {
 bool Form::finishUnload() {
   if (!loaded_) return true;
   bool cancel = false;
-  Unload(cancel);
+  {
+    struct UnloadingScope {
+      bool& flag;
+      explicit UnloadingScope(bool& f) : flag(f) { flag = true; }
+      ~UnloadingScope() { flag = false; }
+    } scope(unloading_);
+    Unload(cancel);
+  }
   if (cancel) return false;
   if (!loaded_) return true;  // unloaded again inside a handler
   loaded_ = false;

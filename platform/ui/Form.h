@@ -131,6 +131,8 @@ class Form : public Container {
 
   bool visible() const { return visible_; }
   bool loaded() const { return loaded_; }
+  // True while its Unload handler runs.
+  bool unloading() const { return unloading_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
   bool keyPreview = false;
@@ -194,6 +196,7 @@ class Form : public Container {
   Twips left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
   Color backColor_ = kWindowBackground;
   WindowState state_ = WindowState::Normal;
+  bool unloading_ = false;
   bool visible_ = false, loaded_ = false, enabled_ = true, initialized_ = false, modal_ = false,
        terminated_ = false, resizedSinceLoad_ = false;
   Control* activeControl_ = nullptr;

@@ -3,6 +3,7 @@
 // screen, clock, yield, shell and help, printers. The headless harness scripts and logs them;
 // a real backend shows them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,11 @@ class Services {
   // Moves the mouse pointer to a point of the screen, in twips.
   virtual void setPointerPosition(Point /*screen*/) {}
   virtual void bringToFront(Form& form) = 0;
+  // Runs `then` once the top-level window of `form` is the active window and has finished taking
+  // the activation (a window system hands the focus back to the child that had it): at once when
+  // it is active already, else after the window system next activates it. A later request
+  // replaces one still waiting. Without a window system it runs at once.
+  virtual void whenActive(Form& /*form*/, std::function<void()> then) { then(); }
   // The program's picture: every window carries it in its title bar (and the desktop's task list).
   virtual void setApplicationPicture(const std::string& /*picture*/) {}
   virtual Twips textWidth(const Font& font, const std::string& text) {

@@ -60,4 +60,45 @@ TEST_F(ExampleSystemPropertiesTest, ShowsTheExamplesFluidAndKeepsItOnOk) {
   }
 }
 
+// System Properties of a new model start from the defaults every new scenario takes: the
+// unspecified fluid, 1 atm, standard property accuracy on a mass basis. A file of an earlier
+// version, which stored 0 for both choices, opens on the standard accuracy and mass basis its
+// properties were worked out with; a file that stored high accuracy keeps it.
+TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKeepTheirChoices) {
+  struct Case {
+    const char* model;  // empty: File > New
+    int accuracy;       // option index: 0 high, 1 standard
+  };
+  const fs::path fixtures(RUREVUV_FIXTURES_DIR);
+  for (const Case& c : {Case{"", 1}, Case{"scenarios/Scenario Tree.qrl", 1}, Case{"output/Steam Loop.qrl", 0}}) {
+    SCOPED_TRACE(*c.model ? c.model : "new model");
+    if (!GLOBAL::DataSaved) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    if (*c.model) {
+      const fs::path copy = scratch / fs::path(c.model).filename();
+      fs::copy_file(fixtures / c.model, copy, fs::copy_options::overwrite_existing);
+      h.onFileDialog(ui::OpenDialog).returns(copy.string());
+      main->Dispatch(1002);
+    } else {
+      main->Dispatch(1001);
+      ASSERT_EQ(COMPDATA::SysProps.NumFluids, 1);
+      EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Unspecified");
+    }
+    h.verifyAllConsumed();
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      if (!*c.model) {
+        EXPECT_TRUE(f.OPT_Database[0].value());
+        EXPECT_EQ(f.TXT_AtmosphericPressure.text(), "1");
+        EXPECT_EQ(f.CMB_AtmosphericPressureUnits.text(), "atm");
+      }
+      EXPECT_TRUE(f.OPT_PropertyAccuracy[c.accuracy].value());
+      EXPECT_TRUE(f.OPT_MixtureFraction[0].value());
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::SysProps.InterpolationType, c.accuracy == 0 ? 1 : 2);
+    EXPECT_EQ(COMPDATA::SysProps.FractionUnitsType, 1);
+  }
+}
+
 }  // namespace

@@ -306,15 +306,15 @@ class OutputCatalogueRunTest : public ProjectFixture {
 TEST_F(OutputCatalogueRunTest, PumpedLoopFillsEveryParameterOfItsTables) {
   OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", false);
   // The viscosity corrections of a pump without correction are left out; the model's fluid is
-  // given by its properties, not by a named fluid.
-  ExpectEveryParameterShown({{21, {12, 13, 14}}}, {{2, {109}}}, {2, 1, 21, 23, 26});
+  // the unspecified fluid given by its properties, and its pipes name it so.
+  ExpectEveryParameterShown({{21, {12, 13, 14}}}, {}, {2, 1, 21, 23, 26});
 }
 
 // Two tanks and a heat exchanger: the heat exchanger table.
 TEST_F(OutputCatalogueRunTest, HeatExchangerLineFillsEveryParameterOfItsTables) {
   OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl", false);
   // The heat exchanger is linked to no other and its thermal model needs a heat transfer model.
-  ExpectEveryParameterShown({}, {{2, {109}}, {22, {16, 18}}}, {2, 1, 22, 26});
+  ExpectEveryParameterShown({}, {{22, {16, 18}}}, {2, 1, 22, 26});
 }
 
 // The two-loop network sized by its discrete optimization, with its cost settings: the pipe table's
@@ -345,11 +345,11 @@ TEST_F(OutputCatalogueRunTest, SteamWaterWithHeatTransferFillsTheHeatTransferTab
 // The same models run over time: every parameter of every time-series table at every kept step.
 TEST_F(OutputCatalogueRunTest, ExtendedTimeRunsFillEveryParameterOfTheTimeSeriesTables) {
   OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", true);
-  ExpectEveryParameterShown({{21, {12, 13, 14}}, {33, {12, 13, 14}}}, {{2, {109}}}, {2, 1, 21, 23, 26, 31, 32, 33, 35, 36});
+  ExpectEveryParameterShown({{21, {12, 13, 14}}, {33, {12, 13, 14}}}, {}, {2, 1, 21, 23, 26, 31, 32, 33, 35, 36});
   main.reset();
   WORKMOD::ClearModel();
   OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl", true);
-  ExpectEveryParameterShown({}, {{2, {109}}, {22, {16, 18}}}, {22, 34});
+  ExpectEveryParameterShown({}, {{22, {16, 18}}}, {22, 34});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -104,6 +105,32 @@ class ScenarioCommandsTest : public ProjectFixture {
 };
 
 
+
+// Create Child in the Scenario Manager asks the new scenario's name in a window of its own; when
+// that window closes, the Scenario Manager, still waiting for the user, comes forward and not the
+// main window (raised over it, the manager would hide and leave the program blocked).
+TEST_F(ScenarioCommandsTest, ScenarioManagerStaysInFrontAfterCreateChild) {
+  const fs::path copy = folder / "Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl", copy);
+  OpenModel(copy);
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& name, User& user) {
+      user.type(name.TXT_Name, "Larger main");
+      user.click(name.BTN_OK);
+    });
+    const std::size_t before = h.log().size();
+    u.click(f.BTN_NewScenario);
+    EXPECT_EQ(COMPDATA::ScenarioManager->NumScenarios(), 2);
+    std::string front;
+    for (std::size_t i = before; i < h.log().size(); ++i)
+      if (h.log()[i].kind == "front") front = h.log()[i].text;
+    EXPECT_EQ(front, f.name());
+    EXPECT_EQ(h.activeForm(), &f);
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+}
 
 // The list's buttons follow the list, and a list file is read line by line as it stands.
 TEST_F(ScenarioCommandsTest, ListFileLinesBecomeEntriesAndTheButtonsFollowTheList) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,14 @@ class VisualReportTest : public ProjectFixture {
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   }
   std::vector<std::string> ReportTexts() { return main->VisualReportWindow()->PIC_Visual.canvas.persistent().texts(); }
+  // The lines drawn inside one piece of the report (a text block, the title).
+  std::vector<std::string> ReportTextsIn(const GRAPHICS::VisualReportPiece& piece) {
+    std::vector<std::string> lines;
+    for (const ui::DrawOp& op : main->VisualReportWindow()->PIC_Visual.canvas.persistent().ops())
+      if (op.kind == ui::DrawOp::Text && !op.points.empty() && piece.Holds(op.points[0].x, op.points[0].y))
+        lines.push_back(op.text);
+    return lines;
+  }
 
   ui::test::Harness h;
   std::unique_ptr<MDI_Form> main;
@@ -427,6 +436,70 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
       EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
     }
   }
+}
+
+// An example opened, run and its report viewed from the progress window: the examples choose no
+// results for the report, so each block holds the object's label alone. Visual Report Control,
+// opened from there, offers the output control's parameters in its units with none chosen; the
+// ones chosen then stand beside every object as a number with its units.
+TEST_F(VisualReportTest, ExampleReportShowsLabelsUntilResultsAreChosenInItsControlWindow) {
+  for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
+    SCOPED_TRACE(name);
+    const fs::path copy = scratch / name;
+    fs::copy_file(VisualExamplesFolder() / name, copy, fs::copy_options::overwrite_existing);
+    if (GLOBAL::NumPipes > 0) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewVisualResults); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(main->VisualReportWindow()->ContentExists());
+    std::set<std::string> labels;
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) labels.insert(CommonStrings::TrimBlanks(GLOBAL::PipeList[static_cast<std::size_t>(i)]->LabelText));
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) labels.insert(GLOBAL::JctList[static_cast<std::size_t>(j)]->JctLabelText());
+    const auto objectLines = [&] {
+      std::vector<std::string> lines;
+      for (const GRAPHICS::VisualReportPiece& p : main->VisualReportWindow()->Pieces())
+        if (p.kind == 4)
+          for (const std::string& t : ReportTextsIn(p)) lines.push_back(t);
+      return lines;
+    };
+    std::vector<std::string> shown = objectLines();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, std::vector<std::string>(labels.begin(), labels.end()));
+
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+      EXPECT_TRUE(f.OPT_InputOutput[1].value());
+      EXPECT_TRUE(f.OPT_FilterParams[0].value());
+      for (ui::ListBox* list : {&f.LST_PipeResults, &f.LST_JctResults}) {
+        ASSERT_GT(list->listCount(), 0);
+        for (int i = 0; i < list->listCount(); ++i) EXPECT_FALSE(list->selected(i)) << list->list(i);
+      }
+      SelectParamStartingWith(u, f.LST_PipeResults, "Volumetric Flow Rate (gal/min)");
+      SelectParamStartingWith(u, f.LST_PipeResults, "Velocity (feet/sec)");
+      SelectParamStartingWith(u, f.LST_JctResults, "Pressure Static Inlet (psia)");
+      u.click(f.BTN_Show);
+    });
+    main->Dispatch(1202);
+    h.verifyAllConsumed();
+    const auto valueLines = [&](const std::string& start, const std::string& units) {
+      int count = 0;
+      for (const std::string& t : objectLines()) {
+        if (t.rfind(start, 0) != 0) continue;
+        ++count;
+        const std::string value = t.substr(start.size());
+        EXPECT_GT(std::atof(value.c_str()), 0.0) << t;
+        EXPECT_EQ(value.substr(value.find(' ') + 1), units) << t;
+      }
+      return count;
+    };
+    EXPECT_EQ(valueLines("Q=", "gal/min"), GLOBAL::NumPipes);
+    EXPECT_EQ(valueLines("V=", "feet/sec"), GLOBAL::NumPipes);
+    EXPECT_EQ(valueLines("P In=", "psia"), GLOBAL::NumJcts);
+  }
+  // The supply vessel of the heat exchanger line holds 44.7 psia at the pipe's level.
+  EXPECT_TRUE(ReportHas(ReportTexts(), "P In=45 psia"));
 }
 
 // Each example run and shown with values beside its pipes and junctions: no text block lies on a

@@ -232,7 +232,10 @@ TEST_F(ModelFileTest, SystemPropertiesAndSettingsTravelWithTheModel) {
   // As a fluid taken from a file or database is: its record read once (a fluid made here has not
   // yet got every curve the record reader gives it).
   fluid->ParseData(fluid->BuildData(false, false));
-  sp.AddFluid(std::move(fluid));
+  // A new model's system fluid is the unspecified fluid; the oil takes its place.
+  ASSERT_EQ(sp.NumFluids, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Unspecified");
+  sp.Fluids[1] = std::move(fluid);
   sp.FluidDensity = 55.5f;
   sp.FluidDensityUnits = "lbm/ft3";
   sp.FluidViscosity = 3.25f;

@@ -68,7 +68,7 @@ class ChempakRangeWarningsTest : public ResultsFixture {
     fluids.push_back(std::make_unique<CFluid>());
     fluids[1]->FluidType = 2;
     COMPDATA::SysProps.NumFluids = 1;
-    COMPDATA::SysProps.ChempakAccuracy = 1;
+    COMPDATA::SysProps.InterpolationType = 1;
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       PipeAt(p).FluidIndex = 1;
       PipeAt(p).SetOutputPipeTemperature(1, 540.0);  // 300 K: inside the data

@@ -45,8 +45,8 @@ class FluidSetupTest : public NetworkFixture {
     GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
     GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder_.string());
     COMPDATA::SysProps = SysPropsData();
-    COMPDATA::SysProps.ChempakAccuracy = 1;
-    COMPDATA::SysProps.ChempakFractionBasis = 1;
+    COMPDATA::SysProps.InterpolationType = 1;
+    COMPDATA::SysProps.FractionUnitsType = 1;
     testsupport::g_messages.clear();
     COMMON::SetMessageBoxHandler(testsupport::Record);
     COMMON::SetBeepHandler([] {});

@@ -1137,8 +1137,8 @@ TEST_F(BoundaryWindowTest, ReservoirTakesThePropertyLibraryDensity) {
   sp.AddFluid(std::move(liquid));
   sp.PropertyVariation = 2;
   sp.AlwaysUseConstantDensity = false;
-  sp.ChempakAccuracy = 1;
-  sp.ChempakFractionBasis = 1;
+  sp.InterpolationType = 1;
+  sp.FractionUnitsType = 1;
   h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
     ASSERT_TRUE(f.CHK_UpdateDensity.visible());
     if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);

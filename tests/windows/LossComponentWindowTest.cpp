@@ -161,7 +161,12 @@ class LossComponentWindowTest : public WorkspaceFixture {
     fluid->SetViscosityConstant(0, 0.000672f);
     fluid->SetSpecificHeatConstant(0, 0.9f);
     fluid->SetThermalConductivityConstant(0, 0.35f);
-    COMPDATA::SysProps.AddFluid(std::move(fluid));
+    // The system fluid: it takes the place of a new model's unspecified fluid.
+    SysPropsData& sp = COMPDATA::SysProps;
+    if (sp.NumFluids < 1)
+      sp.AddFluid(std::move(fluid));
+    else
+      sp.Fluids[1] = std::move(fluid);
   }
 
   // psi per (lbm/s)^2 of one velocity head on the 0.5 ft pipe.

@@ -43,6 +43,8 @@ using PipePagesTest = PipeWindowTest;
 // property variation chosen (0 constant, 1 variable, 2 heat transfer).
 void ChooseWater(PipeWindowTest& t, int variation) {
   t.h.onModal<SystemPropertiesForm>([variation](SystemPropertiesForm& f, User& u) {
+    // A new model starts on the unspecified fluid: the library is chosen first.
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
     u.click(f.BTN_Add);  // water at 1 atm, preselected
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "70");

@@ -522,6 +522,8 @@ TEST_F(SystemPropertiesWindow, HighlightingPaintsTheFieldsTheFluidSourceAsksFor)
 TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndConstantTakesItBack) {
   TwoTanks();
   h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    // A new model starts on the unspecified fluid: the library is chosen first.
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
     u.click(f.BTN_Add);  // water at 1 atm, preselected
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "70");
@@ -593,7 +595,9 @@ TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecord
   EXPECT_NEAR(pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits), rho, 1e-4 * rho);
   EXPECT_FLOAT_EQ(sp.FluidDensity, 62.4f);
   EXPECT_EQ(sp.FluidDensityUnits, "lbm/ft3");
-  EXPECT_EQ(sp.Fluid(1)->FluidType, 1);
+  // The system fluid is still the new model's unspecified fluid.
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Unspecified");
   // The pipe's new fluid stands in the model's list under the pipe's fluid index.
   ASSERT_GE(pipe.FluidIndex, 2);
   EXPECT_EQ(sp.Fluid(pipe.FluidIndex)->FluidType, 4);
@@ -815,6 +819,8 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
 // typed, the other columns in any case); the one chosen there is selected in the list.
 TEST_F(SystemPropertiesWindow, SearchOffersEveryMatchAndSelectsTheChosenFluid) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    // A new model starts on the unspecified fluid: the library is chosen first.
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       EXPECT_EQ(n.caption(), "Search for Fluid");
       nu.type(n.TXT_Name, "Oil");

@@ -97,8 +97,8 @@ class ChempakData : public ProjectFixture {
     auto fluid = std::make_unique<CFluid>();
     fluid->FluidType = 3;
     COMPDATA::SysProps.AddFluid(std::move(fluid));
-    COMPDATA::SysProps.ChempakAccuracy = 1;
-    COMPDATA::SysProps.ChempakFractionBasis = 1;
+    COMPDATA::SysProps.InterpolationType = 1;
+    COMPDATA::SysProps.FractionUnitsType = 1;
     Chempak::DataFolder = folder_.string();
     ASSERT_TRUE(Chempak::LoadChempakCorrelationTables());
   }
@@ -230,9 +230,9 @@ TEST_F(ChempakData, SlurryCarrierPropertiesOfAChempakFluid) {
 
 TEST_F(ChempakData, StandardAccuracyInterpolatesBilinearly) {
   Read(1);
-  COMPDATA::SysProps.ChempakAccuracy = 2;
+  COMPDATA::SysProps.InterpolationType = 2;
   EXPECT_NEAR(Get(2, 2e6 * 0.0001450377, 540, 0, 0), 55.545244, Rel(55.545244));
-  COMPDATA::SysProps.ChempakAccuracy = 1;
+  COMPDATA::SysProps.InterpolationType = 1;
   EXPECT_NEAR(Get(2, 2e6 * 0.0001450377, 540, 0, 0), 55.524182, Rel(55.524182));
 }
 

@@ -757,6 +757,66 @@ TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
   main.unload();
 }
 
+// A child window with a box that holds the focus.
+class TypingChildWindow : public ui::Form {
+ public:
+  ui::TextBox TXT{*this, "TXT"};
+  using Form::Form;
+};
+
+// What waits for the main window's activation runs at once while the main window is active; while
+// another window is active it waits until the window system activates the main window and the
+// main window has given the focus back to its child, and the child it brings forward stays on top.
+TEST(QtMdi, WhatWaitsForTheMainWindowsActivationRunsAfterIt) {
+  ui::qt::QtBackend q;
+  FrameWindow main(q, "MainFrame", "Main");
+  TypingChildWindow typing(q, "Typing", "Typing");
+  ChildWindow other(q, "Other", "Other");
+  main.addChild(typing, true);
+  main.addChild(other, true);
+  main.show();
+  typing.show();
+  other.show();
+  QWidget* top = q.windowOf(main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  auto* typingSub = qobject_cast<QMdiSubWindow*>(q.windowOf(typing)->parentWidget());
+  auto* otherSub = qobject_cast<QMdiSubWindow*>(q.windowOf(other)->parentWidget());
+  ASSERT_TRUE(typingSub && otherSub);
+  QMdiArea* area = typingSub->mdiArea();
+  int raised = 0;
+  const auto raise = [&] {
+    ++raised;
+    q.bringToFront(other);
+  };
+  for (const bool otherWindowActive : {false, true}) {
+    SCOPED_TRACE(otherWindowActive ? "another window active" : "the main window active");
+    raised = 0;
+    q.bringToFront(typing);
+    typing.TXT.setFocus();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_EQ(area->activeSubWindow(), typingSub);
+    DialogForm dialog(q);
+    if (otherWindowActive) {
+      dialog.show();
+      QWidget* dialogWindow = q.windowOf(dialog);
+      dialogWindow->activateWindow();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogWindow; }, 2000));
+    }
+    q.whenActive(main, raise);
+    EXPECT_EQ(raised, otherWindowActive ? 0 : 1);
+    if (otherWindowActive) {
+      dialog.unload();
+      top->activateWindow();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 2000));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(area->activeSubWindow(), otherSub);
+  }
+  main.unload();
+}
+
 TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
   ui::qt::QtBackend q;
   FrameWindow main(q, "MainFrame", "Main");
