@@ -438,7 +438,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
 }
 
-void RefreshLinearizedLegResistances() {
+void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
@@ -451,12 +451,25 @@ void RefreshLinearizedLegResistances() {
     kept[l] = leg.FlowLeg;
     if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
   }
+  if (withSetPressures) SetDependentLegFlows();
   CalcLegResistances(false);
+  if (withPumps) AddPumpRisesToLegs();
+  static std::vector<std::int16_t> setJunctions;  // lives on: refreshed in every pressure iteration
+  setJunctions.clear();
+  if (withSetPressures) {
+    ApplyStaticSetPressuresAtLegFlows(setJunctions);
+    for (const std::int16_t j : setJunctions) {
+      if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = JctRef(j).OutputPressureStag;
+    }
+  }
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    if (withSetPressures && leg.LegType == 1) snap.legs[l].flow = leg.FlowLeg;
     leg.FlowLeg = kept[l];
     snap.legs[l].r = leg.RLeg;
     snap.legs[l].added = leg.dPAddLeg();
+    snap.legs[l].slope = leg.PumpSlopeLeg;
+    snap.legs[l].slopeFlow = leg.PumpSlopeFlow;
     if (leg.LegType == 0) snap.NoteCosting(l, snap.linearFlow[l], leg.RLeg);
   }
 }
