@@ -281,6 +281,27 @@ class GridNetworkTest : public SteadySolutionTest {
     }
   }
 
+  // The first grid node's pressure with the pump carrying m: the tank, the suction pipe, the rise
+  // on the pump's curve and the discharge pipe.
+  static double FirstNodePressure(double m, double pumpDrop) {
+    return 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - pumpDrop * m * m -
+           HandResistance(0.02, 1.0, 100.0) * m * m;
+  }
+
+  // The net flow into every branch, within tolerance of 0.
+  void ExpectBranchesBalanced(double tolerance) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& branch = JctAt(j);
+      if (branch.JctType != kBranch) continue;
+      double net = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
+        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+      }
+      EXPECT_NEAR(net, 0.0, tolerance) << "junction " << branch.Number();
+    }
+  }
+
   // Mass balance at every branch and the flow law on every pipe.
   void ExpectBalancedSolution() {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -407,20 +428,8 @@ TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
     const double m = PipeFlow(200);
     ASSERT_GT(m, 0.0);
     EXPECT_NEAR(PipeFlow(1), m, m * 1e-6);
-    // Tank, suction pipe, rise on the curve, discharge pipe: the first grid node's pressure.
-    const double node = 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - drop * m * m -
-                        HandResistance(0.02, 1.0, 100.0) * m * m;
-    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, node, 0.01);
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      const CJctCommon& branch = JctAt(j);
-      if (branch.JctType != kBranch) continue;
-      double net = 0.0;
-      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
-        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
-      }
-      EXPECT_NEAR(net, 0.0, m * 1e-5) << "junction " << branch.Number();
-    }
+    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, drop), 0.01);
+    ExpectBranchesBalanced(m * 1e-5);
   }
 }
 
@@ -527,20 +536,8 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
     EXPECT_NEAR(PipeAt(p).OutputPressureStag(1), 30.0, 0.01);
     EXPECT_NEAR(30.0 - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
   }
-  // Tank, suction pipe, rise on the curve, discharge pipe: the first grid node's pressure.
-  const double node = 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - kDrop * m * m -
-                      HandResistance(0.02, 1.0, 100.0) * m * m;
-  EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, node, 0.01);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& branch = JctAt(j);
-    if (branch.JctType != kBranch) continue;
-    double net = 0.0;
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
-      if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
-    }
-    EXPECT_NEAR(net, 0.0, m * 1e-5) << "junction " << branch.Number();
-  }
+  EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
+  ExpectBranchesBalanced(m * 1e-5);
 }
 
 // A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
