@@ -135,10 +135,6 @@ void SetLegPumpSlopes() {
   }
 }
 
-}  // namespace SOLVMOD
-
-namespace SOLVMOD {
-
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
