@@ -423,7 +423,11 @@ bool LinearizedFlowsCarryOver();
 // Under automatic relaxation, between two pressure iterations of a flow pass: the variable legs'
 // resistances and gains at the flows of their linearized laws, so that the Newton steps follow
 // the friction of the flows they move to rather than of the flows the pass started from.
-void RefreshLinearizedLegResistances();
+// With withPumps, the rises and slopes of the pumps (AddPumpRisesToLegs) are taken at those flows
+// too, so that the steps follow the pumps' curves as well (see PumpRisesFollowLegFlowsOnly).
+// With withSetPressures, the dependent legs' flows and the stagnation set pressures that follow
+// flows (ApplyStaticSetPressuresAtLegFlows) are taken at those flows as well.
+void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressures = false);
 // Forgets how the legs' resistances were found to vary with their flows (at the start of a
 // solution, so that every solution from the same state does the same work).
 void ForgetLegLawSlopes();
@@ -478,6 +482,10 @@ void AddPumpRisesToLegs();
 // PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with
 // the flow about the leg's present flow (PumpSlopeFlow).
 void SetLegPumpSlopes();
+// True when every pump's rise depends on nothing but its leg's flow: pumps running on their
+// curves, without a pressure control, a fixed flow, a special condition or a viscosity or slurry
+// correction, and no jet pump. Their rises may then follow the flows within a flow pass.
+bool PumpRisesFollowLegFlowsOnly();
 
 }  // namespace SOLVMOD
 
@@ -697,6 +705,12 @@ void UpdateCurveResistances();
 // PrSet of control valves whose set pressure is static, from the present flows; with output also
 // the stagnation pressures of those valves, of static assigned pressures and of controlling pumps.
 void ApplyStaticSetPressures(bool output);
+// The stagnation pressures ApplyStaticSetPressures (True) gives the control valves and assigned
+// pressures that have no equation of their own, taken from the flows of the legs their pipes lie
+// in (FlowLeg) rather than from the pipes' flows; the junctions changed are added to changed.
+void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed);
+// True when the model has such a control valve or assigned pressure.
+bool AnyStaticSetPressureFollowsFlows();
 // An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
 bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
 

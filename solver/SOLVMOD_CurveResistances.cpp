@@ -212,4 +212,59 @@ void ApplyStaticSetPressures(bool output) {
   }
 }
 
+namespace {
+
+// The control valve or assigned pressure at j when its stagnation set pressure follows a flow and it
+// has no equation of its own.
+bool SetPressureFollowsFlow(const CJctCommon& jct) {
+  if (jct.JctEqnNumber != 0) return false;
+  if (jct.JctType == kCurveControlValve) {
+    const auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
+    return valve && valve->ValveType <= 1 && valve->Stagnation == 1;
+  }
+  if (jct.JctType == kCurveAssignedPressure) {
+    const auto* known = jct.TypedSlot<CJctPressureKnown>(kCurveAssignedPressure);
+    return known && known->Stagnation == 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AnyStaticSetPressureFollowsFlows() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (SetPressureFollowsFlow(*GLOBAL::JctList[static_cast<std::size_t>(j)])) return true;
+  }
+  return false;
+}
+
+void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed) {
+  // The dynamic pressure of a pipe at the flow of its leg, in the pipe's own direction.
+  auto dynamicAtLegFlow = [](std::int16_t pipeIndex) {
+    if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return 0.0;
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+    const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(pipe.PipeInWhichLeg)));
+    if (!leg) return static_cast<double>(GetDynamicPressure(pipe.OutputFlowPipe, pipeIndex));
+    double flow = leg->FlowLeg;
+    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+      if (leg->PipeIndex(i) == pipeIndex && leg->PipeIndexSigned(i) < 0) flow = -flow;
+    }
+    return static_cast<double>(GetDynamicPressure(flow, pipeIndex));
+  };
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (!SetPressureFollowsFlow(jct)) continue;
+    if (jct.JctType == kCurveControlValve) {
+      auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
+      valve->PrSet = static_cast<float>(valve->PressureControlSolver +
+                                        dynamicAtLegFlow(jct.PipeIndex(valve->ValveType == 0 ? 2 : 1)));
+      jct.OutputPressureStag = valve->PrSet;
+    } else {
+      const auto* known = jct.TypedSlot<CJctPressureKnown>(kCurveAssignedPressure);
+      jct.OutputPressureStag = known->PressureSolver + dynamicAtLegFlow(jct.PipeIndex(1));
+    }
+    changed.push_back(j);
+  }
+}
+
 }  // namespace SOLVMOD

@@ -31,6 +31,7 @@ namespace {
 struct StepMemory {
   std::vector<double> step;
   double length = 0.0;
+  double largest = 0.0;  // the largest unrelaxed change of a leg's flow
   bool started = false;
 };
 
@@ -49,12 +50,14 @@ double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<dou
   const std::size_t n = old.size();
   std::vector<double> step(n, 0.0);
   double length = 0.0;
+  double largest = 0.0;
   double dot = 0.0;
   const bool comparable = memory.started && memory.step.size() == n;
   for (std::size_t l = 1; l < n; ++l) {
     if (Leg(static_cast<std::int16_t>(l))->LegType != 0) continue;
     const double scale = std::max({std::fabs(old[l]), std::fabs(newFlow[l]), 1.0e-9});
     step[l] = (newFlow[l] - old[l]) / scale;
+    largest = std::max(largest, std::fabs(newFlow[l] - old[l]));
     length += step[l] * step[l];
     if (comparable) dot += step[l] * memory.step[l];
   }
@@ -64,7 +67,9 @@ double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<dou
     w = ceiling;
   } else if (length > 0.0 && memory.length > 0.0) {
     const double turn = dot / (length * memory.length);
-    if (turn < -0.2 && length > 0.25 * memory.length) {
+    // A turn while the largest change falls fast is the small flows settling, not an overshoot.
+    const bool fallingFast = largest < 0.5 * memory.largest;
+    if (turn < -0.2 && length > 0.25 * memory.length && !fallingFast) {
       w = std::max(0.5 * w, static_cast<double>(floor));
     } else if (turn >= 0.0 || length < 0.5 * memory.length) {
       w = std::min(2.0 * w, static_cast<double>(ceiling));
@@ -72,6 +77,7 @@ double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<dou
   }
   memory.step = std::move(step);
   memory.length = length;
+  memory.largest = largest;
   memory.started = true;
   AppliedFlowRelaxation = static_cast<float>(w);
   return w;

@@ -91,34 +91,19 @@ struct JunctionSnapshot {
   // carried from one pressure iteration to the next (see UpdateJunctionPressures); index = leg.
   std::vector<double> linearFlow;
   bool linearized = false;
-  // Each variable leg's resistance taken as a power of its flow, R ~ |q|^e, with e estimated from
-  // two flows the leg was costed at (0 until they differ enough): the law's slope is then
+  // Each variable leg's resistance taken as a power of its flow, R ~ |q|^e, with e found by costing
+  // the leg at its flow and at a flow a little above it (0 until then): the law's slope is then
   // (2 + e) R |q|, so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
   std::vector<double> exponent;
-  std::vector<double> costedFlow;
-  std::vector<double> costedR;
   std::uint32_t exponentGeneration = 0;
 
-  void ForgetCostings() {
-    exponent.clear();
-    costedFlow.clear();
-    costedR.clear();
-  }
-  // The leg l was costed at resistance r for flow q.
-  void NoteCosting(std::size_t l, double q, double r) {
-    const std::size_t m = legs.size();
-    if (exponent.size() != m) {
-      exponent.assign(m, 0.0);
-      costedFlow.assign(m, 0.0);
-      costedR.assign(m, 0.0);
+  void ForgetCostings() { exponent.clear(); }
+  // The leg l costs r at its flow and nearbyR at ratio times that flow.
+  void NoteCostings(std::size_t l, double r, double nearbyR, double ratio) {
+    if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
+    if (l < exponent.size() && r > 0.0 && nearbyR > 0.0) {
+      exponent[l] = std::clamp(std::log(nearbyR / r) / std::log(ratio), -1.0, 1.0);
     }
-    if (l >= m) return;
-    const bool comparable = costedR[l] > 0.0 && r > 0.0 && q * costedFlow[l] > 0.0;
-    const double span = comparable ? std::log(std::fabs(q / costedFlow[l])) : 0.0;
-    if (comparable && std::fabs(span) < 1.0e-3) return;  // too close to tell the slope from noise
-    if (comparable) exponent[l] = std::clamp(std::log(r / costedR[l]) / span, -1.0, 1.0);
-    costedFlow[l] = q;
-    costedR[l] = r;
   }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
@@ -452,7 +437,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
 }
 
-void RefreshLinearizedLegResistances() {
+void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
@@ -465,13 +450,40 @@ void RefreshLinearizedLegResistances() {
     kept[l] = leg.FlowLeg;
     if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
   }
+  if (withSetPressures) SetDependentLegFlows();
+  // First at flows a tenth of a percent above, for how each resistance varies with its flow.
+  constexpr double kNearby = 1.001;
+  static std::vector<double> nearbyR;  // lives on: refreshed in every pressure iteration
+  nearbyR.resize(m);
+  for (std::size_t l = 1; l < m; ++l) {
+    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+  }
   CalcLegResistances(false);
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    nearbyR[l] = leg.RLeg;
+    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+  }
+  CalcLegResistances(false);
+  if (withPumps) AddPumpRisesToLegs();
+  static std::vector<std::int16_t> setJunctions;  // lives on: refreshed in every pressure iteration
+  setJunctions.clear();
+  if (withSetPressures) {
+    ApplyStaticSetPressuresAtLegFlows(setJunctions);
+    for (const std::int16_t j : setJunctions) {
+      if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = JctRef(j).OutputPressureStag;
+    }
+  }
+  for (std::size_t l = 1; l < m; ++l) {
+    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    if (withSetPressures && leg.LegType == 1) snap.legs[l].flow = leg.FlowLeg;
     leg.FlowLeg = kept[l];
     snap.legs[l].r = leg.RLeg;
     snap.legs[l].added = leg.dPAddLeg();
-    if (leg.LegType == 0) snap.NoteCosting(l, snap.linearFlow[l], leg.RLeg);
+    snap.legs[l].slope = leg.PumpSlopeLeg;
+    snap.legs[l].slopeFlow = leg.PumpSlopeFlow;
+    if (leg.LegType == 0) snap.NoteCostings(l, leg.RLeg, nearbyR[l], kNearby);
   }
 }
 
@@ -491,10 +503,7 @@ void StartPressureLoop(bool carryOver) {
   if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
   for (std::size_t l = 1; l < m; ++l) {
-    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
-      snap.linearFlow[l] = leg->FlowLeg;
-      if (leg->LegType == 0 && snap.legs.size() == m) snap.NoteCosting(l, leg->FlowLeg, leg->RLeg);
-    }
+    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) snap.linearFlow[l] = leg->FlowLeg;
   }
 }
 

@@ -135,4 +135,19 @@ void SetLegPumpSlopes() {
   }
 }
 
+bool PumpRisesFollowLegFlowsOnly() {
+  const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType == kJetPump) return false;
+    if (jct.JctType != kPump) continue;
+    const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    if (!pump || jct.SpecialConditionSolver > 0 || pump->IsPumpControlling() || pump->IsFixedFlowPump() ||
+        pump->IsControlFlowPump() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j))
+      return false;
+    if (pump->ViscosityCorrection || (settlingSlurry && pump->SlurryDerateMethod != 0)) return false;
+  }
+  return true;
+}
+
 }  // namespace SOLVMOD

@@ -70,7 +70,8 @@ std::string LimitText(std::int32_t limit) {
 // flows and pressures together, StartPressureLoop), else relaxed by the user's pressure
 // relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
-                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver) {
+                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver,
+                       bool pumpsFollowFlows, bool setPressuresFollowFlows) {
   if (k == 1) StartPressureLoop(carryOver);
   bool solved = false;
   if (method == 0) {
@@ -87,7 +88,7 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   }
   if (!solved) return false;
   UpdateJunctionPressures(b, pressureConverged, k, j, display);
-  if (!UserRelaxation) RefreshLinearizedLegResistances();
+  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
   return true;
 }
 
@@ -290,9 +291,9 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     hasPumps = hasPumps || type == 17 || type == 18;
   }
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
-  // Control valves set their legs' flows from their neighbours' after each pass: those legs are
-  // costed afresh at the pass's start.
-  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly() && !ModelHasControlValve();
+  // Control valves set their legs' flows from their neighbours': under automatic relaxation that
+  // is done, and those legs costed, after every pressure iteration (RefreshLinearizedLegResistances).
+  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly();
   const float startRelaxation = FlowRelaxation;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
@@ -306,6 +307,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const std::int32_t maxStatePasses = 3 * static_cast<std::int32_t>(GLOBAL::NumJcts) + 2;
   for (std::int32_t statePass = 1;; ++statePass) {
   j = 0;
+  // Pumps on their curves follow the Newton flows within a pass like the legs' friction does.
+  const bool pumpsFollowFlows = hasPumps && PumpRisesFollowLegFlowsOnly();
+  // So do the dependent legs' flows and the set pressures that follow flows.
+  const bool setPressuresFollowFlows = ModelHasControlValve() || AnyStaticSetPressureFollowsFlows();
   try {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
@@ -313,8 +318,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       // Passes after the first go on with the Newton flows of the last pressure loop, whose legs
       // were costed at those flows after its last iteration, when nothing else the costing
       // reads has moved since.
-      const bool carryOver = j > 1 && !hasPumps && costingFollowsFlowsOnly && FlowRelaxation >= startRelaxation &&
-                             LinearizedFlowsCarryOver();
+      const bool carryOver = j > 1 && (!hasPumps || pumpsFollowFlows) && costingFollowsFlowsOnly &&
+                             FlowRelaxation >= startRelaxation && LinearizedFlowsCarryOver();
       if (!carryOver) CalcLegResistances(false);
       if (j == 1 && (graphPoint ? HasZeroFrictionLegs() : CheckZeroFrictionLegs())) {
         // Told to the user already; the run ends as a failure, never as converged.
@@ -327,7 +332,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         std::int32_t k = 0;
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
-          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver)) {
+          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
+                                 pumpsFollowFlows, setPressuresFollowFlows)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
             return;

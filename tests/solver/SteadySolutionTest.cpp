@@ -9,6 +9,7 @@
 #include "common/COMMON.h"
 #include "common/WORKMOD_Common.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -242,7 +243,9 @@ class GridNetworkTest : public SteadySolutionTest {
  protected:
   // With a pump curve's drop (psid per (lbm/s)^2), tank 1 stands at the drain's pressure and feeds
   // the grid through pipe 200 (0.25 ft across) and a pump of 120 psid at no flow (junction 4).
-  void BuildGrid(int rows, int cols, float pumpDrop = 0.0f) {
+  // With reducingValve, the far corner drains through pipe 2 into a pressure-reducing valve
+  // (junction 5, a static 30 psia) and on through pipe 201 (0.25 ft across, 500 ft) to tank 2.
+  void BuildGrid(int rows, int cols, float pumpDrop = 0.0f, bool reducingValve = false) {
     Pressure(1, pumpDrop > 0.0f ? 14.7 : 80.0);
     Pressure(2, 14.7);
     auto node = [&](int r, int c) { return static_cast<std::int16_t>(10 + r * cols + c); };
@@ -258,13 +261,44 @@ class GridNetworkTest : public SteadySolutionTest {
       Line(200, 1, 4, 0.25, 50.0);
     }
     Line(pipe++, pumpDrop > 0.0f ? 4 : 1, node(0, 0), 1.0, 100.0);
-    Line(pipe++, node(rows - 1, cols - 1), 2, 1.0, 100.0);
+    Line(pipe++, node(rows - 1, cols - 1), reducingValve ? 5 : 2, 1.0, 100.0);
+    if (reducingValve) {
+      CJctControlValve& valve = *Jct(kControlValve, 5).TypedSlot<CJctControlValve>(kControlValve);
+      valve.ValveType = 0;
+      valve.LossType = -1;
+      valve.ControlUnits = "psia";
+      valve.ControlType = 1;
+      valve.ControlValue = 30.0f;
+      valve.PressureControlSolver = 30.0f;
+      Line(201, 5, 2, 0.25, 500.0);
+    }
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) {
         const double d = 0.5 + 0.05 * ((r * 7 + c * 3) % 5);
         if (c + 1 < cols) Line(pipe++, node(r, c), node(r, c + 1), d, 200.0 + 10.0 * r);
         if (r + 1 < rows) Line(pipe++, node(r, c), node(r + 1, c), d, 250.0 + 5.0 * c);
       }
+    }
+  }
+
+  // The first grid node's pressure with the pump carrying m: the tank, the suction pipe, the rise
+  // on the pump's curve and the discharge pipe.
+  static double FirstNodePressure(double m, double pumpDrop) {
+    return 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - pumpDrop * m * m -
+           HandResistance(0.02, 1.0, 100.0) * m * m;
+  }
+
+  // The net flow into every branch, within tolerance of 0.
+  void ExpectBranchesBalanced(double tolerance) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& branch = JctAt(j);
+      if (branch.JctType != kBranch) continue;
+      double net = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
+        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+      }
+      EXPECT_NEAR(net, 0.0, tolerance) << "junction " << branch.Number();
     }
   }
 
@@ -394,20 +428,8 @@ TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
     const double m = PipeFlow(200);
     ASSERT_GT(m, 0.0);
     EXPECT_NEAR(PipeFlow(1), m, m * 1e-6);
-    // Tank, suction pipe, rise on the curve, discharge pipe: the first grid node's pressure.
-    const double node = 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - drop * m * m -
-                        HandResistance(0.02, 1.0, 100.0) * m * m;
-    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, node, 0.01);
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      const CJctCommon& branch = JctAt(j);
-      if (branch.JctType != kBranch) continue;
-      double net = 0.0;
-      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
-        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
-      }
-      EXPECT_NEAR(net, 0.0, m * 1e-5) << "junction " << branch.Number();
-    }
+    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, drop), 0.01);
+    ExpectBranchesBalanced(m * 1e-5);
   }
 }
 
@@ -487,6 +509,35 @@ TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
       }
     }
   }
+}
+
+// A pump feeds the grid and the far corner drains through a pressure-reducing valve. Under the
+// automatic relaxation the pump's rise, the valve's set pressure and the flow of its dependent leg
+// follow the Newton flows within each pass: the solution settles in few passes, with the pump on
+// its curve, the valve's outlet pipe running from the set pressure to the tank, and every branch
+// balanced.
+TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPasses) {
+  constexpr float kDrop = 0.01f;
+  COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+  COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+  BuildGrid(4, 6, kDrop, true);
+  SOLVMOD::SetJctSpecificData(false);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  // Passes that took the pump's rise and the valve's setting from the flows of the pass before
+  // needed 4 passes and 13 pressure iterations here.
+  EXPECT_LE(SOLVMOD::TotalFlowIterations, 3);
+  EXPECT_LE(SOLVMOD::TotalPressureIterations, 10);
+  const double m = PipeFlow(200);
+  ASSERT_GT(m, 0.0);
+  EXPECT_NEAR(PipeFlow(201), m, m * 1e-4);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (PipeAt(p).Number() != 201) continue;
+    EXPECT_NEAR(PipeAt(p).OutputPressureStag(1), 30.0, 0.01);
+    EXPECT_NEAR(30.0 - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
+  }
+  EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
+  ExpectBranchesBalanced(m * 1e-5);
 }
 
 // A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
