@@ -797,6 +797,7 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.SkipWithError("the model did not solve");
       return;
     }
+    SOLVMOD::ReleaseSolveWorkspace();  // as the run does when it ends
     const Resident solved = ResidentMemory();
     {
       OutputForm form(OutputBackend());
