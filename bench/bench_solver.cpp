@@ -18,7 +18,8 @@
 // opening (also its CPU time, open_cpu_ms), set-up and first solution. BM_MemoryByStage reports
 // the resident memory of the process after each stage of the same road (open, set-up and solve,
 // the Output window's pipe and junction tables with ten pipe results chosen, in the real
-// offscreen window where Qt is built), the cells of those tables (table_cells), the peak while
+// offscreen window where Qt is built; output_window_MB of it the window before its tables are
+// filled), the cells of those tables (table_cells), the peak while
 // opening (open_peak_MB) and the peak of the whole road (peak_MB); the model file is written by a
 // child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
@@ -804,6 +805,7 @@ void BM_MemoryByStage(benchmark::State& state) {
       form.load();
       form.move(0, 0, 15000, 10000);
       form.show();
+      const Resident window = ResidentMemory();  // the window before its tables
       SOLVMOD::SortPipesAndJunctionsByNumber();
       SOLVMOD::PipeOutputRows.GridType = 2;
       SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
@@ -823,6 +825,7 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.counters["open_peak_MB"] = opened.peak;
       state.counters["solve_MB"] = solved.now - opened.now;
       state.counters["output_MB"] = shown.now - solved.now;
+      state.counters["output_window_MB"] = window.now - solved.now;
       state.counters["resident_MB"] = shown.now;
       state.counters["peak_MB"] = shown.peak;
       state.counters["pipes"] = GLOBAL::NumPipes;
