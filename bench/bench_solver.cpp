@@ -18,7 +18,8 @@
 // opening (also its CPU time, open_cpu_ms), set-up and first solution. BM_MemoryByStage reports
 // the resident memory of the process after each stage of the same road (open, set-up and solve,
 // the Output window's pipe and junction tables with ten pipe results chosen, in the real
-// offscreen window where Qt is built), the cells of those tables (table_cells), the peak while
+// offscreen window where Qt is built; output_window_MB of it the window before its tables are
+// filled), the cells of those tables (table_cells), the peak while
 // opening (open_peak_MB) and the peak of the whole road (peak_MB); the model file is written by a
 // child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
@@ -429,6 +430,19 @@ GridModel BuildModelGrid(const GridCase& c) {
 
   std::map<std::int16_t, std::size_t> at;
   for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) at[GLOBAL::JctList[j]->Number()] = j;
+  // Drawn as the engineer draws it (an opened model file joins each pipe end to the junction
+  // drawn under it): the nodes in their rows and columns, the tanks, pump and valve in a row
+  // below, each pipe from the centre of one icon to the other's.
+  auto place = [&](std::int16_t number, int row, int col) {
+    CJctCommon& jct = *GLOBAL::JctList[at[number]];
+    jct.SetImageLeft(1200.0f + 2880.0f * static_cast<float>(col));
+    jct.SetImageTop(1440.0f + 2880.0f * static_cast<float>(row));
+  };
+  for (int i = 0; i < g.rows * g.cols; ++i) place(node[static_cast<std::size_t>(i)], i / g.cols, i % g.cols);
+  std::vector<std::int16_t> below{supply};
+  if (feed != supply) below.push_back(feed);
+  below.insert(below.end(), {outlet, drain});
+  for (std::size_t k = 0; k < below.size(); ++k) place(below[k], g.rows, static_cast<int>(k));
   std::int16_t pipeNumber = 1;
   auto line = [&](std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
@@ -452,6 +466,11 @@ GridModel BuildModelGrid(const GridCase& c) {
       pipe.SetRoughnessUnits("feet");
       pipe.SetRoughness(0.00015f);
       pipe.SetRoughnessType(0);
+    }
+    pipe.SetNumVerticies(2);
+    for (const auto& [v, j] : {std::pair<std::int16_t, std::int16_t>{1, up}, {2, down}}) {
+      pipe.SetXwksp(v, GLOBAL::JctList[at[j]]->ImageCenterX());
+      pipe.SetYwksp(v, GLOBAL::JctList[at[j]]->ImageCenterY());
     }
     pipe.Defined = true;
     GLOBAL::JctList[at[up]]->AddPipe(static_cast<std::int16_t>(-pipeNumber), false, true);
@@ -782,12 +801,14 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.SkipWithError("the model did not solve");
       return;
     }
+    SOLVMOD::ReleaseSolveWorkspace();  // as the run does when it ends
     const Resident solved = ResidentMemory();
     {
       OutputForm form(OutputBackend());
       form.load();
       form.move(0, 0, 15000, 10000);
       form.show();
+      const Resident window = ResidentMemory();  // the window before its tables
       SOLVMOD::SortPipesAndJunctionsByNumber();
       SOLVMOD::PipeOutputRows.GridType = 2;
       SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
@@ -807,6 +828,7 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.counters["open_peak_MB"] = opened.peak;
       state.counters["solve_MB"] = solved.now - opened.now;
       state.counters["output_MB"] = shown.now - solved.now;
+      state.counters["output_window_MB"] = window.now - solved.now;
       state.counters["resident_MB"] = shown.now;
       state.counters["peak_MB"] = shown.peak;
       state.counters["pipes"] = GLOBAL::NumPipes;

@@ -411,6 +411,17 @@ std::string FormatNumberForOutput(double value, double columnMax, double columnM
 // The display pattern that FormatNumberForOutput applies ("#,##0.0000", "0.000E+00", ...).
 std::string OutputNumberPattern(double value, double columnMax, double columnMin,
                                 std::int16_t digits);
+// The number format's settings of OutputControl, kept by a table that formats its numbers when
+// they are shown, so that they look as they did when the table was made.
+struct OutputNumberFormat {
+  std::int16_t Digits = 4;
+  std::int16_t UseExponential = 0;
+  std::int16_t ColumnAlignment = 0;
+  std::int16_t MagnitudeLimit = 6;
+};
+OutputNumberFormat CurrentOutputNumberFormat();
+std::string FormatNumberForOutput(double value, double columnMax, double columnMin,
+                                  const OutputNumberFormat& format);
 
 }  // namespace COMPDATA
 

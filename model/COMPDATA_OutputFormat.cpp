@@ -33,10 +33,15 @@ std::string IntegerPattern(int n) {
 
 }  // namespace
 
-std::string OutputNumberPattern(double value, double columnMax, double columnMin,
-                                std::int16_t digits) {
+OutputNumberFormat CurrentOutputNumberFormat() {
   const OutputControlData& oc = OutputControl;
-  const int d = digits < 0 ? oc.Digits : digits;
+  return {oc.Digits, oc.UseExponential, oc.ColumnAlignment, oc.MagnitudeLimit};
+}
+
+namespace {
+
+std::string NumberPattern(double value, double columnMax, double columnMin, const OutputNumberFormat& oc) {
+  const int d = oc.Digits;
   // Decades beyond any double's range cannot occur; values that are not finite go exponent.
   if (!std::isfinite(value) || !std::isfinite(columnMax) || !std::isfinite(columnMin)) {
     return ExponentPattern(d);
@@ -77,6 +82,20 @@ std::string OutputNumberPattern(double value, double columnMax, double columnMin
   }
   if (!pattern.empty() && pattern.back() == '.') pattern.pop_back();
   return pattern;
+}
+
+}  // namespace
+
+std::string OutputNumberPattern(double value, double columnMax, double columnMin,
+                                std::int16_t digits) {
+  OutputNumberFormat format = CurrentOutputNumberFormat();
+  if (digits >= 0) format.Digits = digits;
+  return NumberPattern(value, columnMax, columnMin, format);
+}
+
+std::string FormatNumberForOutput(double value, double columnMax, double columnMin,
+                                  const OutputNumberFormat& format) {
+  return CommonNumbers::FormatPattern(value, NumberPattern(value, columnMax, columnMin, format));
 }
 
 std::string FormatNumberForOutput(double value, double columnMax, double columnMin,

@@ -295,6 +295,9 @@ void StartSolver();
 // errorFlag and shows errorText before the message).
 void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorText);
 void EraseSolverArrays();
+// Gives back what the solutions of a run worked in once the run has ended (the pressure matrix's
+// analysis and factors); the next solution makes it again.
+void ReleaseSolveWorkspace();
 void ResetJunctionStates(bool clearClosedBy);
 void SortPipesAndJunctionsByNumber();
 void SaveRecentOutput();

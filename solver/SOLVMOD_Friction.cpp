@@ -593,7 +593,10 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipes& held = Held();
   held.held = false;
   held.pipes.clear();
-  if (!hold) return;
+  if (!hold) {
+    held.pipes.shrink_to_fit();  // a model of many pipes gives its values' memory back
+    return;
+  }
   // Only a Newtonian fluid of constant properties keeps its pipes' values
   // through a solution.
   if (COMPDATA::SysProps.PropertyVariation != 0) return;

@@ -100,6 +100,8 @@ void EraseSolverArrays() {
   }
 }
 
+void ReleaseSolveWorkspace() { MatrixLib.Release(); }
+
 void ResetJunctionStates(bool clearClosedBy) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
@@ -390,6 +392,8 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   }
   if (!graphPoint) ExecutionSeconds = COMMON::GetElapsedSeconds(RunStartTime);
   if (errorExit && !graphPoint) RunHost().DeleteOpenRunFile();
+  // The results are in the model now; a graph's points are solved one after another and keep it.
+  if (!graphPoint) ReleaseSolveWorkspace();
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {

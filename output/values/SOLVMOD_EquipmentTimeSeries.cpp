@@ -168,7 +168,7 @@ void FillTwin(const TwinKind& kind, const std::vector<std::int16_t>& objects) {
   }
   const std::string corner =
       TwinText(kind.Name) + "\n" + TwinText("Jct") + "\n" + CommonStrings::Parenthesize(TwinText("Time"), false);
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagSummary(kind.Grid));
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagSummary(kind.Grid));
   if (grid.rows() <= 1) {
     grid.setVisible(false);
     CommonControls::RemoveTabByKey(form->TBS_OutputGeneral, kind.Key);

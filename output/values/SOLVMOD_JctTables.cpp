@@ -219,19 +219,19 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
 
   // Cell texts, column by column, for every row of the junction row map.
-  std::vector<std::vector<std::string>> cells;
+  auto cells = std::make_shared<OutputTables::TableCells>();
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
       // Names, types, connected pipes and status: the texts of the junction row map's rows.
       std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
       GetJunctionTextOutput(texts, col.Id, -1, timeStep);
       texts.resize(static_cast<std::size_t>(rowCount) + 1);
-      cells.push_back(std::move(texts));
+      cells->AddTexts(std::move(texts));
       continue;
     }
     std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);
     GetJunctionOutputValues(values, col.Id, col.Units, -1, true, timeStep, several, kRequesterOutput);
-    cells.push_back(OutputTables::NumberColumnTexts(values, rowCount, false));
+    cells->AddNumbers(std::move(values), rowCount, false);
   }
   std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
@@ -239,6 +239,7 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
     labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(1, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
   }
+  cells->SetLabels(std::move(labels));
 
   std::string corner = JctTableText(2, "Jct");
   const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
@@ -257,7 +258,7 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
       tabs.tab(index).tag = t.tag;
     }
   }
-  OutputTables::WriteTable(form->GRD_JunctionOutput[0], columns, labels, cells, rowData, timeText + corner,
+  OutputTables::WriteTable(form->GRD_JunctionOutput[0], columns, cells, {}, rowData, timeText + corner,
                            form->GridTagJct);
 
   // One table per junction type with junctions shown, the same columns, the type's rows.
@@ -273,18 +274,17 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
       const int index = tabs.add(typeName + " Table", JctTableText(7, typeName));
       tabs.tab(index).tag = std::to_string(code);
     }
-    std::vector<std::string> typeLabels{std::string()};
+    // The type's rows of the table of all junctions, in their numbers' format there.
+    std::vector<std::int32_t> typeRows{0};
     std::vector<std::int32_t> typeRowData{0};
-    std::vector<std::vector<std::string>> typeCells(columns.size(), std::vector<std::string>{std::string()});
     for (std::int32_t r = 1; r <= rowCount; ++r) {
       const std::int16_t j = rows.CurrentScenarioObjIndex(r);
       if (j < 1 || j > GLOBAL::NumJcts || GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType != code) continue;
-      typeLabels.push_back(labels[static_cast<std::size_t>(r)]);
+      typeRows.push_back(r);
       typeRowData.push_back(j);
-      for (std::size_t c = 0; c < columns.size(); ++c) typeCells[c].push_back(cells[c][static_cast<std::size_t>(r)]);
     }
-    OutputTables::WriteTable(grid, columns, typeLabels, typeCells, typeRowData,
-                             timeText + JctTableText(7, typeName), form->GridTagJctAll(code));
+    OutputTables::WriteTable(grid, columns, cells, typeRows, typeRowData, timeText + JctTableText(7, typeName),
+                             form->GridTagJctAll(code));
     if (grid.rows() <= 1) grid.setVisible(false);
   }
   // The optimization's constraint tables, built with the output in full (their warnings join

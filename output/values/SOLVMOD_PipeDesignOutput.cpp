@@ -244,7 +244,7 @@ void FillPipeOptimizationTable() {
     labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(kOptPipeKind, r, several, -1);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
   }
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, OutputText(2, "Pipe"),
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, OutputText(2, "Pipe"),
                            form->GridTagPipeOptimization);
 }
 

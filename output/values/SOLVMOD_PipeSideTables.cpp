@@ -95,7 +95,7 @@ void FillPipeHeatTransferTable(bool fullRefresh) {
     labels[static_cast<std::size_t>(k)] = pipe ? std::to_string(pipe->Number()) : std::string();
     rowData[static_cast<std::size_t>(k)] = index;
   }
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, SideTableText("Pipe"),
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, SideTableText("Pipe"),
                            form->GridTagPipeHeatTransfer);
 }
 
@@ -141,7 +141,7 @@ void FillSlurryTable(bool fullRefresh, std::int32_t timeStep) {
   if (JunctionModel::Host().AnalysisType() == 0) {
     corner = SideTableText("Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" + corner;
   }
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagPipeSlurry);
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagPipeSlurry);
   if (grid.rows() <= 1) {
     grid.setVisible(false);
     CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Output Table");

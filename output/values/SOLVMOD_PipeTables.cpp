@@ -43,18 +43,17 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
   if (rowCount < 1 || columns.empty()) return;
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
 
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(columns.size());
+  auto cells = std::make_shared<OutputTables::TableCells>();
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
       std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
       GetPipeTextOutput(texts, col.Id, -1, 0);
-      cells.push_back(std::move(texts));
+      cells->AddTexts(std::move(texts));
       continue;
     }
     std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);
     GetPipeOutputValues(values, col.Id, col.Units, -1, false, true, timeStep, several, kRequesterOutput);
-    cells.push_back(OutputTables::NumberColumnTexts(values, rowCount, col.Id == 89));
+    cells->AddNumbers(std::move(values), rowCount, col.Id == 89);
   }
   std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
@@ -62,12 +61,13 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
     labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(2, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
   }
+  cells->SetLabels(std::move(labels));
   std::string corner = PipeTableText("Pipe");
   if (JunctionModel::Host().AnalysisType() == 0 && OutputForm::Instance() != nullptr) {
     corner = PipeTableText("Time") + ":\n" + OutputForm::Instance()->CurrentTimeText(timeStep, false) + "\n" + corner;
   }
   const std::string tag = OutputForm::Instance() != nullptr ? OutputForm::Instance()->GridTagPipe : "Pipe Output";
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, tag);
+  OutputTables::WriteTable(grid, columns, std::move(cells), {}, rowData, corner, tag);
   (void)fullRefresh;
 }
 

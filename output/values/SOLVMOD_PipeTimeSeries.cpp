@@ -182,7 +182,7 @@ void FillPipeTransientTable() {
     form->TBS_OutputPipes.tab(tab).tag = "-7";
   }
   const std::string corner = PipeSeriesText("Pipe") + "\n" + CommonStrings::Parenthesize(PipeSeriesText("Time"), false);
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagPipeTransient);
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagPipeTransient);
 
   PipeSeriesOutline(grid, rowCount, blockRows, false);
 }
@@ -253,7 +253,7 @@ void FillSlurryTransientTable() {
   std::vector<std::int32_t> rowData;
   PipeSeriesLabels(*form, shown, 27, points, frequency, labels, rowData);
   const std::string corner = PipeSeriesText("Pipe") + "\n" + CommonStrings::Parenthesize(PipeSeriesText("Time"), false);
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagPipeSlurryTransient);
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagPipeSlurryTransient);
   if (grid.rows() <= 1) {
     grid.setVisible(false);
     CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Transient Output");
@@ -329,7 +329,7 @@ void FillJunctionTransientTable() {
   std::vector<std::int32_t> rowData;
   PipeSeriesLabels(*form, shown, 1, points, frequency, labels, rowData);
   const std::string corner = PipeSeriesText("Jct") + "\n" + CommonStrings::Parenthesize(PipeSeriesText("Time"), false);
-  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagJctTransient);
+  OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagJctTransient);
   PipeSeriesOutline(grid, rowCount, points, false);
 }
 

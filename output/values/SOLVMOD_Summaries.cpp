@@ -67,7 +67,7 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
     }
     std::string corner = SummaryText("Jct");
     if (!steady) corner = SummaryText("Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" + corner;
-    OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagSummary(kind.Grid));
+    OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagSummary(kind.Grid));
     if (grid.rows() <= 1) {
       grid.setVisible(false);
       CommonControls::RemoveTabByKey(form->TBS_OutputGeneral, kind.Key);

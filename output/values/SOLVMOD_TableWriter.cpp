@@ -25,30 +25,79 @@ std::vector<Column> BuildColumns(OutputControlData::ChosenParams& list, const st
   return columns;
 }
 
+NumberStyle::NumberStyle()
+    : format(COMPDATA::CurrentOutputNumberFormat()), missing(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true)) {
+  const std::int16_t digits = format.Digits;
+  exponent = "0." + std::string(static_cast<std::size_t>(digits > 1 ? digits - 1 : 0), '0') + "E+00";
+}
+
+std::string NumberStyle::Text(double v, double largest, double smallest, bool reynolds) const {
+  if (reynolds) return CommonNumbers::FormatPattern(v, exponent);
+  if (v > missing) return COMPDATA::FormatNumberForOutput(v, largest, smallest, format);
+  return COMMON::SpecialValueText(v);
+}
+
 std::vector<std::string> NumberColumnTexts(const std::vector<double>& values, std::int32_t rows, bool reynolds,
                                            const std::function<std::string(std::int32_t, double)>& specialText) {
   std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
   double largest = 0.0, smallest = 1e30;
   CommonNumbers::GetArrayRangeIgnoringSpecial(values, rows, largest, smallest);
-  const std::int16_t digits = COMPDATA::OutputControl.Digits;
-  const std::string exponent = "0." + std::string(static_cast<std::size_t>(digits > 1 ? digits - 1 : 0), '0') + "E+00";
-  const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
+  const NumberStyle style;
   for (std::int32_t r = 1; r <= rows && static_cast<std::size_t>(r) < values.size(); ++r) {
     const double v = values[static_cast<std::size_t>(r)];
-    std::string& text = texts[static_cast<std::size_t>(r)];
-    if (reynolds) {
-      text = CommonNumbers::FormatPattern(v, exponent);
-    } else if (v > threshold) {
-      text = COMPDATA::FormatNumberForOutput(v, largest, smallest, -1);
-    } else {
-      text = specialText ? specialText(r, v) : COMMON::SpecialValueText(v);
-    }
+    texts[static_cast<std::size_t>(r)] = !reynolds && !(v > style.missing) && specialText
+                                             ? specialText(r, v)
+                                             : style.Text(v, largest, smallest, reynolds);
   }
   return texts;
 }
 
-void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, const std::vector<std::string>& labels,
-                const std::vector<std::vector<std::string>>& cells, const std::vector<std::int32_t>& rowData,
+void TableCells::SetLabels(std::vector<std::string> labels) { labels_ = std::move(labels); }
+
+void TableCells::AddNumbers(std::vector<double> values, std::int32_t rows, bool reynolds) {
+  CellColumn column;
+  if (rows >= 0 && static_cast<std::size_t>(rows) + 1 < values.size()) values.resize(static_cast<std::size_t>(rows) + 1);
+  column.largest = 0.0;
+  column.smallest = 1e30;
+  CommonNumbers::GetArrayRangeIgnoringSpecial(values, rows, column.largest, column.smallest);
+  values.shrink_to_fit();
+  column.values = std::move(values);
+  column.numbers = true;
+  column.reynolds = reynolds;
+  columns_.push_back(std::move(column));
+}
+
+void TableCells::AddTexts(std::vector<std::string> texts) {
+  CellColumn column;
+  column.texts = std::move(texts);
+  columns_.push_back(std::move(column));
+}
+
+std::int32_t TableCells::Rows() const { return labels_.empty() ? 0 : static_cast<std::int32_t>(labels_.size()) - 1; }
+
+std::string TableCells::cellText(int item, int column) const {
+  if (item < 1) return {};
+  const auto r = static_cast<std::size_t>(item);
+  if (column == 0) return r < labels_.size() ? labels_[r] : std::string();
+  if (column < 1 || static_cast<std::size_t>(column) > columns_.size()) return {};
+  const CellColumn& col = columns_[static_cast<std::size_t>(column) - 1];
+  if (!col.numbers) return r < col.texts.size() ? col.texts[r] : std::string();
+  if (r >= col.values.size()) return {};
+  return style_.Text(col.values[r], col.largest, col.smallest, col.reynolds);
+}
+
+void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::vector<std::string> labels,
+                std::vector<std::vector<std::string>> cells, const std::vector<std::int32_t>& rowData,
+                const std::string& corner, const std::string& tag) {
+  auto table = std::make_shared<TableCells>();
+  table->SetLabels(std::move(labels));
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    table->AddTexts(c < cells.size() ? std::move(cells[c]) : std::vector<std::string>());
+  WriteTable(grid, columns, std::move(table), {}, rowData, corner, tag);
+}
+
+void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::shared_ptr<const TableCells> cells,
+                const std::vector<std::int32_t>& items, const std::vector<std::int32_t>& rowData,
                 const std::string& corner, const std::string& tag) {
   const bool wrap = COMPDATA::OutputControl.WrapHeaders != 0;
   grid.clear();
@@ -56,17 +105,16 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, const st
   grid.setCols(static_cast<int>(columns.size()) + 1);
   grid.setFixedRows(1);
   grid.setFixedCols(1);
+  grid.setColAlignment(0, ui::AlignGeneral);  // a sort may have centred the labels
   grid.tag = tag;
-  // The rows are sized once and written cell by cell: adding them one at a time would copy the
-  // whole grid for every row of a large model.
-  const int rowCount = labels.empty() ? 0 : static_cast<int>(labels.size()) - 1;
+  // The rows are sized once and bound to the cells' rows, which the grid shows without holding
+  // their texts.
+  const int rowCount = !items.empty() ? static_cast<int>(items.size()) - 1 : cells ? cells->Rows() : 0;
   grid.setRows(rowCount + 1);
+  grid.setCellSource(cells);
   for (int r = 1; r <= rowCount; ++r) {
     const std::size_t ri = static_cast<std::size_t>(r);
-    grid.setTextMatrix(r, 0, labels[ri]);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (c < cells.size() && ri < cells[c].size()) grid.setTextMatrix(r, static_cast<int>(c) + 1, cells[c][ri]);
-    }
+    grid.setRowItem(r, items.empty() ? r : items[ri]);
     grid.setRowData(r, ri < rowData.size() ? ui::Value(rowData[ri]) : ui::Value(0));
     grid.setRowHeight(r, 225);
   }

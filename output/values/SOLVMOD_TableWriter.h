@@ -4,15 +4,13 @@
 // grid bookkeeping (row data, column data) that the Output window's commands read back.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
-
-namespace ui {
-class FlexGrid;
-}
+#include "platform/ui/Grid.h"
 
 namespace SOLVMOD::OutputTables {
 
@@ -33,11 +31,54 @@ std::vector<Column> BuildColumns(OutputControlData::ChosenParams& list, const st
 std::vector<std::string> NumberColumnTexts(const std::vector<double>& values, std::int32_t rows, bool reynolds,
                                            const std::function<std::string(std::int32_t, double)>& specialText = {});
 
-// Fills a grid: one header row, column 0 the row labels, then one row per label with the cell
-// texts of each column; row data per row, column data per column (the unit's index in the
-// parameter's family, -1 without a family); headers from the parameters and their units.
-void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, const std::vector<std::string>& labels,
-                const std::vector<std::vector<std::string>>& cells, const std::vector<std::int32_t>& rowData,
+// How a number cell is shown: the number format of OutputControl when the style is made.
+struct NumberStyle {
+  NumberStyle();
+  // The number in its column's format (largest and smallest: the column's range), a Reynolds
+  // number in the exponent form of the format's digits, a special value as its text.
+  std::string Text(double v, double largest, double smallest, bool reynolds) const;
+  COMPDATA::OutputNumberFormat format;
+  std::string exponent;
+  // Values at or below it are special values.
+  double missing = 0.0;
+};
+
+// The cells of a table's rows, made when the grid shows, copies, prints or sorts them: column 0
+// the row labels, then per column its numbers, kept as numbers and shown as NumberColumnTexts
+// shows them (in the number format of the time they were added), or its texts. Rows and the
+// entries of each list count from 1.
+class TableCells final : public ui::GridCellSource {
+ public:
+  void SetLabels(std::vector<std::string> labels);
+  // values[1..rows]: one format over the column's range; Reynolds numbers in exponent form.
+  void AddNumbers(std::vector<double> values, std::int32_t rows, bool reynolds);
+  void AddTexts(std::vector<std::string> texts);
+  // The rows: one per label.
+  std::int32_t Rows() const;
+  std::string cellText(int item, int column) const override;
+
+ private:
+  struct CellColumn {
+    std::vector<double> values;
+    std::vector<std::string> texts;
+    double largest = 0.0, smallest = 0.0;
+    bool numbers = false, reynolds = false;
+  };
+  std::vector<std::string> labels_;
+  std::vector<CellColumn> columns_;
+  NumberStyle style_;
+};
+
+// Fills a grid: one header row, column 0 the row labels, then one row per label with the cells
+// of each column; row data per row, column data per column (the unit's index in the
+// parameter's family, -1 without a family); headers from the parameters and their units. The
+// grid's rows show the cells' rows items[1..] (every row in order when items is empty).
+void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::shared_ptr<const TableCells> cells,
+                const std::vector<std::int32_t>& items, const std::vector<std::int32_t>& rowData,
+                const std::string& corner, const std::string& tag);
+// The same from the texts of each column.
+void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::vector<std::string> labels,
+                std::vector<std::vector<std::string>> cells, const std::vector<std::int32_t>& rowData,
                 const std::string& corner, const std::string& tag);
 
 }  // namespace SOLVMOD::OutputTables

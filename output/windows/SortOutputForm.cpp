@@ -152,8 +152,10 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
   const bool keepColors = ui::ToInt(grid.colData(0)) != 0;
   grid.setVisible(false);
 
+  // A row showing a table's cells goes on showing them; a row of its own texts takes them along.
   struct SortRow {
-    std::string text;
+    int item = -1;
+    std::vector<std::string> texts;
     ui::Value data;
     std::string textKey;
     float numberKey = 0;
@@ -162,7 +164,8 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
   std::vector<SortRow> rows(static_cast<std::size_t>(dataRows) + 1);
   for (int i = 1; i <= dataRows; ++i) {
     SortRow& row = rows[static_cast<std::size_t>(i)];
-    for (int c = 0; c < grid.cols(); ++c) row.text += (c ? "\t" : "") + grid.textMatrix(i, c);
+    row.item = grid.rowItem(i);
+    for (int c = 0; c < grid.cols() && row.item < 0; ++c) row.texts.push_back(grid.textMatrix(i, c));
     row.data = grid.rowData(i);
     const std::string key = grid.textMatrix(i, keyColumn);
     if (textKeys) {
@@ -187,12 +190,19 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
     return order == 0 ? rb.numberKey < ra.numberKey : ra.numberKey < rb.numberKey;
   });
   grid.setRows(1);
+  grid.setRows(dataRows + 1);
+  // The sorted rows' labels sit at the bottom centre of their cells (the corner keeps its place).
+  grid.setCell(ui::CellProp::Alignment, 0, 0, grid.cell(ui::CellProp::Alignment, 0, 0));
+  grid.setColAlignment(0, ui::AlignCenterBottom);
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const SortRow& row = rows[static_cast<std::size_t>(positions[i])];
     const int r = static_cast<int>(i) + 1;
-    grid.addItem(row.text);
+    if (row.item >= 0) {
+      grid.setRowItem(r, row.item);
+    } else {
+      for (std::size_t c = 0; c < row.texts.size(); ++c) grid.setTextMatrix(r, static_cast<int>(c), row.texts[c]);
+    }
     grid.setRowData(r, row.data);
-    grid.setCell(ui::CellProp::Alignment, r, 0, static_cast<std::int32_t>(ui::AlignCenterBottom));
     for (const auto& [c, color] : row.colors) grid.setCell(ui::CellProp::BackColor, r, c, static_cast<std::int32_t>(color));
     newOrder.push_back(positions[i]);
   }

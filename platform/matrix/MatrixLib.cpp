@@ -201,6 +201,8 @@ bool MatrixLib::Impl::ScaleIntoOrdered() {
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
 MatrixLib::~MatrixLib() = default;
 
+void MatrixLib::Release() { impl_ = std::make_unique<Impl>(); }
+
 int MatrixLib::VerInfo(int index) const {
   switch (index) {
     case 1: return kVersionMajor;

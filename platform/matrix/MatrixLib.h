@@ -46,6 +46,8 @@ class MatrixLib {
   // was out of range.
   bool AnalysePattern();
   bool HasPattern() const;
+  // Forgets the pattern, its analysis and its values and gives their memory back.
+  void Release();
   // Number of unknowns of the analysed pattern (0 before one is analysed).
   int Size() const;
   // Number of stored entries of the lower triangle, diagonal included.

@@ -67,18 +67,70 @@ FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(par
   reshape(2, 2);
 }
 
+FlexGrid::Cell& FlexGrid::at(int r, int c) {
+  std::vector<Cell>& cells = rowInfo_[static_cast<std::size_t>(r)].cells;
+  if (cells.size() < static_cast<std::size_t>(cols_)) cells.resize(static_cast<std::size_t>(cols_));
+  return cells[static_cast<std::size_t>(c)];
+}
+
+const FlexGrid::Cell* FlexGrid::find(int r, int c) const {
+  const std::vector<Cell>& cells = rowInfo_[static_cast<std::size_t>(r)].cells;
+  return static_cast<std::size_t>(c) < cells.size() ? &cells[static_cast<std::size_t>(c)] : nullptr;
+}
+
+const FlexGrid::Style& FlexGrid::styleOf(int r, int c) const {
+  static const Style plain;
+  const Cell* x = find(r, c);
+  return x ? x->style() : plain;
+}
+
+std::string FlexGrid::cellText(int r, int c) const {
+  const RowInfo& info = rowInfo_[static_cast<std::size_t>(r)];
+  if (info.item >= 0 && source_) {
+    const int column = colInfo_[static_cast<std::size_t>(c)].sourceCol;
+    return column >= 0 ? source_->cellText(info.item, column) : std::string();
+  }
+  const Cell* x = find(r, c);
+  return x ? x->text : std::string();
+}
+
+std::string& FlexGrid::ownText(int r, int c) {
+  RowInfo& info = rowInfo_[static_cast<std::size_t>(r)];
+  if (info.item >= 0) {
+    for (int k = 0; k < cols_; ++k) {
+      std::string text = cellText(r, k);
+      at(r, k).text = std::move(text);
+    }
+    info.item = -1;
+  }
+  return at(r, c).text;
+}
+
+void FlexGrid::setCellSource(std::shared_ptr<const GridCellSource> source) {
+  for (int r = 0; r < rows_; ++r)
+    if (rowInfo_[static_cast<std::size_t>(r)].item >= 0) ownText(r, 0);
+  source_ = std::move(source);
+  for (int c = 0; c < cols_; ++c) colInfo_[static_cast<std::size_t>(c)].sourceCol = source_ ? c : -1;
+  changed(Prop::Text);
+}
+
+void FlexGrid::setRowItem(int r, int item) {
+  if (r < 0 || r >= rows_) return;
+  RowInfo& info = rowInfo_[static_cast<std::size_t>(r)];
+  info.item = item < 0 ? -1 : item;
+  for (Cell& cell : info.cells) cell.text.clear();
+  if (redraw) changed(Prop::Text);
+}
+
 void FlexGrid::reshape(int rows, int cols) {
   rows = std::max(0, rows);
   cols = std::max(0, cols);
-  std::vector<Cell> next(static_cast<std::size_t>(rows) * cols);
-  for (int r = 0; r < std::min(rows, rows_); ++r)
-    for (int c = 0; c < std::min(cols, cols_); ++c)
-      next[static_cast<std::size_t>(r) * cols + c] = std::move(at(r, c));
-  cells_ = std::move(next);
   rows_ = rows;
   cols_ = cols;
-  rowInfo_.resize(rows);
-  colInfo_.resize(cols);
+  rowInfo_.resize(static_cast<std::size_t>(rows));
+  for (RowInfo& info : rowInfo_)
+    if (!info.cells.empty()) info.cells.resize(static_cast<std::size_t>(cols));
+  colInfo_.resize(static_cast<std::size_t>(cols));
   fixedRows_ = std::min(fixedRows_, rows_);
   fixedCols_ = std::min(fixedCols_, cols_);
   clampSelection();
@@ -114,11 +166,11 @@ void FlexGrid::setFixedCols(int n) {
   changed(Prop::Layout);
 }
 
-std::string FlexGrid::textMatrix(int r, int c) const { return valid(r, c) ? at(r, c).text : std::string(); }
+std::string FlexGrid::textMatrix(int r, int c) const { return valid(r, c) ? cellText(r, c) : std::string(); }
 
 void FlexGrid::setTextMatrix(int r, int c, const std::string& t) {
   if (!valid(r, c)) return;
-  at(r, c).text = t;
+  ownText(r, c) = t;
   if (redraw) changed(Prop::Text);
 }
 
@@ -131,14 +183,8 @@ double FlexGrid::valueMatrix(int r, int c) const {
 
 void FlexGrid::addItem(const std::string& tabbed, int index) {
   int at_ = (index >= 0 && index <= rows_) ? index : rows_;
+  rowInfo_.insert(rowInfo_.begin() + at_, RowInfo{});
   reshape(rows_ + 1, cols_);
-  // Shift rows down to open the slot.
-  for (int r = rows_ - 1; r > at_; --r) {
-    for (int c = 0; c < cols_; ++c) at(r, c) = std::move(at(r - 1, c));
-    rowInfo_[r] = std::move(rowInfo_[r - 1]);
-  }
-  for (int c = 0; c < cols_; ++c) at(at_, c) = Cell{};
-  rowInfo_[at_] = RowInfo{};
   auto parts = Split(tabbed, '\t');
   for (int c = 0; c < cols_ && c < static_cast<int>(parts.size()); ++c) at(at_, c).text = parts[c];
   clampSelection();
@@ -147,15 +193,17 @@ void FlexGrid::addItem(const std::string& tabbed, int index) {
 void FlexGrid::removeItem(int r) {
   if (r < 0 || r >= rows_) return;
   if (editing_) cancelEdit();
-  for (int i = r; i < rows_ - 1; ++i) {
-    for (int c = 0; c < cols_; ++c) at(i, c) = std::move(at(i + 1, c));
-    rowInfo_[i] = std::move(rowInfo_[i + 1]);
-  }
+  rowInfo_.erase(rowInfo_.begin() + r);
   reshape(rows_ - 1, cols_);
 }
 
 void FlexGrid::clear() {
-  for (auto& cell : cells_) cell = Cell{};
+  for (RowInfo& info : rowInfo_) {
+    std::vector<Cell>().swap(info.cells);
+    info.item = -1;
+  }
+  source_.reset();
+  for (ColInfo& info : colInfo_) info.sourceCol = -1;
   changed(Prop::Text);
 }
 
@@ -170,18 +218,21 @@ void FlexGrid::setColData(int c, const Value& v) {
 
 Value FlexGrid::cell(CellProp p, int r, int c) const {
   if (!valid(r, c)) return {};
-  const Cell& x = at(r, c);
+  const Style& style = styleOf(r, c);
   switch (p) {
-    case CellProp::Alignment: return x.style().alignment < 0 ? colInfo_[c].alignment : x.style().alignment;
-    case CellProp::Picture: return x.style().picture;
-    case CellProp::PictureAlignment: return x.style().pictureAlignment;
-    case CellProp::Checked: return x.style().checked;
-    case CellProp::BackColor: return static_cast<std::int32_t>(x.style().backColor == 0xFFFFFFFFu ? backColor() : x.style().backColor);
-    case CellProp::ForeColor: return static_cast<std::int32_t>(x.style().foreColor == 0xFFFFFFFFu ? foreColor() : x.style().foreColor);
-    case CellProp::FontBold: return x.style().bold ? 1 : 0;
-    case CellProp::Text: return x.text;
-    case CellProp::Data: return x.extra ? x.extra->data : Value{};
-    case CellProp::Border: return x.style().border;
+    case CellProp::Alignment: return style.alignment < 0 ? colInfo_[c].alignment : style.alignment;
+    case CellProp::Picture: return style.picture;
+    case CellProp::PictureAlignment: return style.pictureAlignment;
+    case CellProp::Checked: return style.checked;
+    case CellProp::BackColor: return static_cast<std::int32_t>(style.backColor == 0xFFFFFFFFu ? backColor() : style.backColor);
+    case CellProp::ForeColor: return static_cast<std::int32_t>(style.foreColor == 0xFFFFFFFFu ? foreColor() : style.foreColor);
+    case CellProp::FontBold: return style.bold ? 1 : 0;
+    case CellProp::Text: return cellText(r, c);
+    case CellProp::Data: {
+      const Cell* x = find(r, c);
+      return x && x->extra ? x->extra->data : Value{};
+    }
+    case CellProp::Border: return style.border;
   }
   return {};
 }
@@ -192,6 +243,10 @@ void FlexGrid::setCell(CellProp p, int r1, int c1, int r2, int c2, const Value& 
   for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
     for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
       if (!valid(r, c)) continue;
+      if (p == CellProp::Text) {
+        ownText(r, c) = ToText(v);
+        continue;
+      }
       Cell& x = at(r, c);
       switch (p) {
         case CellProp::Alignment: x.style().alignment = ToInt(v); break;
@@ -201,7 +256,7 @@ void FlexGrid::setCell(CellProp p, int r1, int c1, int r2, int c2, const Value& 
         case CellProp::BackColor: x.style().backColor = ColorOf(v); break;
         case CellProp::ForeColor: x.style().foreColor = ColorOf(v); break;
         case CellProp::FontBold: x.style().bold = ToInt(v) != 0; break;
-        case CellProp::Text: x.text = ToText(v); break;
+        case CellProp::Text: break;
         case CellProp::Data: x.more().data = v; break;
         case CellProp::Border: x.style().border = ToInt(v); break;
       }
@@ -265,8 +320,7 @@ void FlexGrid::autoSize(int c1, int c2) {
     Twips widest = 0;
     for (int r = 0; r < rows_; ++r) {
       if (rowInfo_[r].hidden) continue;
-      const Cell& cell = at(r, c);
-      widest = std::max(widest, s->textWidth(cell.style().bold ? boldFont : font(), cell.text));
+      widest = std::max(widest, s->textWidth(styleOf(r, c).bold ? boldFont : font(), cellText(r, c)));
     }
     colInfo_[c].width = widest + kCellPadding;
   }
@@ -281,16 +335,9 @@ void FlexGrid::setMergeRow(int r, bool m) {
 
 void FlexGrid::moveRow(int from, int to) {
   if (from < 0 || from >= rows_ || to < 0 || to >= rows_ || from == to) return;
-  std::vector<Cell> moving(std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(from) * cols_),
-                           std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(from + 1) * cols_));
-  RowInfo info = rowInfo_[from];
-  int step = from < to ? 1 : -1;
-  for (int r = from; r != to; r += step) {
-    for (int c = 0; c < cols_; ++c) at(r, c) = std::move(at(r + step, c));
-    rowInfo_[r] = std::move(rowInfo_[r + step]);
-  }
-  for (int c = 0; c < cols_; ++c) at(to, c) = std::move(moving[c]);
-  rowInfo_[to] = std::move(info);
+  const auto first = rowInfo_.begin();
+  if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+  else std::rotate(first + to, first + from, first + from + 1);
   changed(Prop::Items);
 }
 
@@ -319,15 +366,14 @@ void FlexGrid::setIsCollapsed(int r, bool collapsed) {
 
 void FlexGrid::moveCol(int from, int to) {
   if (from < 0 || from >= cols_ || to < 0 || to >= cols_ || from == to) return;
-  int step = from < to ? 1 : -1;
-  for (int r = 0; r < rows_; ++r) {
-    Cell moving = std::move(at(r, from));
-    for (int c = from; c != to; c += step) at(r, c) = std::move(at(r, c + step));
-    at(r, to) = std::move(moving);
-  }
-  ColInfo info = std::move(colInfo_[from]);
-  for (int c = from; c != to; c += step) colInfo_[c] = std::move(colInfo_[c + step]);
-  colInfo_[to] = std::move(info);
+  auto move = [from, to](auto& list) {
+    const auto first = list.begin();
+    if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+    else std::rotate(first + to, first + from, first + from + 1);
+  };
+  for (RowInfo& info : rowInfo_)
+    if (!info.cells.empty()) move(info.cells);
+  move(colInfo_);
   changed(Prop::Items);
 }
 
@@ -389,7 +435,7 @@ std::string FlexGrid::clip() const {
     if (r > r1) out += "\r\n";
     for (int c = c1; c <= c2 && c < cols_; ++c) {
       if (c > c1) out += '\t';
-      out += at(r, c).text;
+      out += cellText(r, c);
     }
   }
   return out;
@@ -402,7 +448,7 @@ void FlexGrid::setClip(const std::string& text) {
     auto cells = Split(lines[i], '\t');
     for (std::size_t j = 0; j < cells.size(); ++j) {
       int r = r0 + static_cast<int>(i), c = c0 + static_cast<int>(j);
-      if (valid(r, c)) at(r, c).text = cells[j];
+      if (valid(r, c)) ownText(r, c) = cells[j];
     }
   }
   changed(Prop::Text);
@@ -446,7 +492,7 @@ std::string FlexGrid::comboItem(int i) const { return (i >= 0 && i < comboCount(
 bool FlexGrid::editCell() {
   if (editing_) return true;
   int r = row_, c = col_;
-  if (!cellEditable(r, c) || at(r, c).style().checked != CheckNone) return false;
+  if (!cellEditable(r, c) || styleOf(r, c).checked != CheckNone) return false;
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   StartEdit(r, c, cancel);
@@ -457,7 +503,7 @@ bool FlexGrid::editCell() {
     for (auto& item : Split(list[0] == '|' ? list.substr(1) : list, '|')) comboItems_.push_back(item);
   }
   editing_ = true;
-  editText_ = at(r, c).text;
+  editText_ = cellText(r, c);
   comboIndex_ = -1;
   for (int i = 0; i < comboCount(); ++i)
     if (comboItems_[i] == editText_) comboIndex_ = i;
@@ -476,7 +522,7 @@ bool FlexGrid::commitEdit() {
   ValidateEdit(row_, col_, cancel);
   if (cancel || !editing_) return false;  // kept open, or closed by the handler
   editing_ = false;
-  at(row_, col_).text = editText_;
+  ownText(row_, col_) = editText_;
   changed(Prop::Text);
   AfterEdit(row_, col_);
   return true;
@@ -495,7 +541,7 @@ bool FlexGrid::comboCloseUp() {
 }
 
 bool FlexGrid::toggleCheck(int r, int c) {
-  if (!cellEditable(r, c) || at(r, c).style().checked == CheckNone) return false;
+  if (!cellEditable(r, c) || styleOf(r, c).checked == CheckNone) return false;
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   ValidateEdit(r, c, cancel);

@@ -27,6 +27,14 @@ enum class CellProp { Alignment, Picture, PictureAlignment, Checked, BackColor, 
 enum GridEditable { EditNone = 0, EditKey = 1, EditKeyMouse = 2 };
 enum OutlineState { OutlineExpanded = 0, OutlineCollapsed = 2 };
 
+// Texts a grid shows without holding them (a results table's numbers): the source makes the text
+// of one of its items in one of its columns when the grid is asked for it.
+class GridCellSource {
+ public:
+  virtual ~GridCellSource() = default;
+  virtual std::string cellText(int item, int column) const = 0;
+};
+
 class FlexGrid : public Control {
  public:
   FlexGrid(Container& parent, std::string name, int index = -1);
@@ -52,12 +60,24 @@ class FlexGrid : public Control {
   // Adds a row of tab-separated cells at the end or before `index`.
   void addItem(const std::string& tabbed, int index = -1);
   void removeItem(int r);
-  // Clears every cell's text, data and style (the shape stays).
+  // Clears every cell's text, data and style and lets the rows go from their source (the shape
+  // stays).
   void clear();
   Value rowData(int r) const;
   void setRowData(int r, const Value& v);
   Value colData(int c) const;
   void setColData(int c, const Value& v);
+
+  // ---- Texts made on demand ----
+  // A row bound to an item of the source shows the source's texts of that item, the grid's
+  // columns standing for the source's columns as they were when the source was set (a moved
+  // column takes its texts along; columns added later are blank). Styles, data and selection
+  // are the grid's own as for any row. Setting a text of a bound row first gives the row its own
+  // copy of every text it shows; a new source does the same for the rows of the old one.
+  void setCellSource(std::shared_ptr<const GridCellSource> source);
+  // Binds row r to item (-1: the row shows its own texts).
+  void setRowItem(int r, int item);
+  int rowItem(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].item : -1; }
 
   // ---- Cell properties over a range (r2, c2 default to r1, c1) ----
   Value cell(CellProp p, int r1, int c1) const;
@@ -201,6 +221,11 @@ class FlexGrid : public Control {
     bool hidden = false, subtotal = false, collapsed = false, merge = false;
     int level = 0;
     bool listSelected = false;
+    // The source's item the row shows, or -1.
+    int item = -1;
+    // The row's cells, made when one of them is first set: a row of a source's texts that
+    // nothing styled costs no cells.
+    std::vector<Cell> cells;
   };
   struct ColInfo {
     Value data;
@@ -208,18 +233,27 @@ class FlexGrid : public Control {
     int alignment = AlignGeneral;
     bool hidden = false;
     std::string comboList;
+    // The source's column the column shows, or -1.
+    int sourceCol = -1;
   };
   bool valid(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
-  Cell& at(int r, int c) { return cells_[static_cast<std::size_t>(r) * cols_ + c]; }
-  const Cell& at(int r, int c) const { return cells_[static_cast<std::size_t>(r) * cols_ + c]; }
+  // The cell to set (the row's cells are made when missing).
+  Cell& at(int r, int c);
+  // The cell as it is set, or null when the row has no cells yet (an empty, plain cell).
+  const Cell* find(int r, int c) const;
+  const Style& styleOf(int r, int c) const;
+  // What the cell shows: its source's text on a bound row, else its own.
+  std::string cellText(int r, int c) const;
+  // The cell's own text to set; a bound row first takes its texts as its own.
+  std::string& ownText(int r, int c);
   void reshape(int rows, int cols);
   void clampSelection();
   bool queryEditable(int r, int c);
 
   int rows_ = 0, cols_ = 0, fixedRows_ = 1, fixedCols_ = 1;
-  std::vector<Cell> cells_;
   std::vector<RowInfo> rowInfo_;
   std::vector<ColInfo> colInfo_;
+  std::shared_ptr<const GridCellSource> source_;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   bool editing_ = false;
   std::string editText_;

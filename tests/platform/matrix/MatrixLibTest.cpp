@@ -119,6 +119,27 @@ TEST(MatrixLib, EachNewPatternSolvesWhetherItRepeatsTheLastOneOrNot) {
   EXPECT_NEAR(b[3], 3.0, 1e-12);
 }
 
+TEST(MatrixLib, ReleasedLibraryForgetsItsPatternAndAnalysesTheSameOneAnew) {
+  // A run gives the library's memory back when it ends; the next run's pattern is often the same.
+  MatrixLib lib;
+  AnalyseChain(lib, 3);
+  AssembleChain(lib, 3, -2.0, 1.0);
+  std::vector<double> b{0.0, 0.0, 0.0, -4.0};
+  ASSERT_TRUE(lib.Solve(b));
+  lib.Release();
+  EXPECT_FALSE(lib.HasPattern());
+  EXPECT_EQ(lib.Size(), 0);
+  EXPECT_EQ(lib.StoredEntries(), 0u);
+  b = {0.0, 0.0, 0.0, -4.0};
+  EXPECT_FALSE(lib.Solve(b));
+  EXPECT_EQ(b[3], -4.0);
+  AnalyseChain(lib, 3);
+  AssembleChain(lib, 3, -2.0, 1.0);
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_NEAR(b[1], 1.0, 1e-12);
+  EXPECT_NEAR(b[3], 3.0, 1e-12);
+}
+
 TEST(MatrixLib, RowWithoutTermsKeepsItsUnitDiagonal) {
   // Unknown 2 has no terms and a diagonal of 1: its correction is its right side.
   MatrixLib lib;

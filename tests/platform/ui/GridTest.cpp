@@ -262,3 +262,65 @@ TEST(GridColumnsAndRowSelection, ListStyleRowSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts "item:column" made when asked, counting how often.
+class CountingSource : public ui::GridCellSource {
+ public:
+  mutable int asked = 0;
+  std::string cellText(int item, int column) const override {
+    ++asked;
+    return std::to_string(item) + ":" + std::to_string(column);
+  }
+};
+
+TEST(GridCellSourceRows, ShowTheSourceTextsUntilARowTakesItsOwn) {
+  ui::test::Harness h;
+  ui::Form f(h, "F");
+  ui::FlexGrid g(f, "GRD");
+  g.setRows(4);
+  g.setCols(3);
+  g.setTextMatrix(0, 1, "Head");
+  auto source = std::make_shared<CountingSource>();
+  g.setCellSource(source);
+  for (int r = 1; r <= 3; ++r) g.setRowItem(r, 10 + r);
+  EXPECT_EQ(source->asked, 0) << "nothing is made before it is asked for";
+  EXPECT_EQ(g.textMatrix(0, 1), "Head") << "an unbound row keeps its own texts";
+  EXPECT_EQ(g.textMatrix(2, 1), "12:1");
+  EXPECT_EQ(ui::ToText(g.cell(ui::CellProp::Text, 3, 2)), "13:2");
+
+  // Styles are the grid's own; selection, clip and sizes read the made texts.
+  g.setCell(ui::CellProp::BackColor, 1, 1, 3, 1, static_cast<std::int32_t>(ui::kYellow));
+  EXPECT_EQ(g.textMatrix(1, 1), "11:1");
+  EXPECT_EQ(static_cast<ui::Color>(ui::ToInt(g.cell(ui::CellProp::BackColor, 2, 1))), ui::kYellow);
+  g.select(1, 1);
+  g.selectRange(1, 1, 2, 2);
+  EXPECT_EQ(g.clip(), "11:1\t11:2\r\n12:1\t12:2");
+
+  // Moved rows and columns take their texts along; a column added later is blank.
+  g.moveRow(3, 1);
+  g.moveCol(2, 1);
+  g.setCols(4);
+  EXPECT_EQ(g.textMatrix(1, 0) + " " + g.textMatrix(1, 1) + " " + g.textMatrix(1, 2), "13:0 13:2 13:1");
+  EXPECT_EQ(g.textMatrix(2, 2), "11:1");
+  EXPECT_EQ(g.textMatrix(2, 3), "");
+  EXPECT_EQ(g.rowItem(1), 13);
+
+  // Setting one text gives the row its own copy of all of them.
+  g.setTextMatrix(2, 2, "changed");
+  EXPECT_EQ(g.rowItem(2), -1);
+  EXPECT_EQ(g.textMatrix(2, 0) + " " + g.textMatrix(2, 1) + " " + g.textMatrix(2, 2), "11:0 11:2 changed");
+  g.setCellSource(nullptr);
+  EXPECT_EQ(g.textMatrix(1, 0) + " " + g.textMatrix(3, 1), "13:0 12:2") << "a new source leaves the old texts";
+  EXPECT_EQ(g.textMatrix(2, 2), "changed");
+
+  g.setCellSource(source);
+  g.setRowItem(1, 5);
+  g.clear();
+  EXPECT_EQ(g.rowItem(1), -1);
+  EXPECT_EQ(g.textMatrix(1, 0), "");
+  EXPECT_EQ(static_cast<ui::Color>(ui::ToInt(g.cell(ui::CellProp::BackColor, 2, 1))), g.backColor());
+}
+
+}  // namespace
