@@ -430,19 +430,6 @@ GridModel BuildModelGrid(const GridCase& c) {
 
   std::map<std::int16_t, std::size_t> at;
   for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) at[GLOBAL::JctList[j]->Number()] = j;
-  // Drawn as the engineer draws it (an opened model file joins each pipe end to the junction
-  // drawn under it): the nodes in their rows and columns, the tanks, pump and valve in a row
-  // below, each pipe from the centre of one icon to the other's.
-  auto place = [&](std::int16_t number, int row, int col) {
-    CJctCommon& jct = *GLOBAL::JctList[at[number]];
-    jct.SetImageLeft(1200.0f + 2880.0f * static_cast<float>(col));
-    jct.SetImageTop(1440.0f + 2880.0f * static_cast<float>(row));
-  };
-  for (int i = 0; i < g.rows * g.cols; ++i) place(node[static_cast<std::size_t>(i)], i / g.cols, i % g.cols);
-  std::vector<std::int16_t> below{supply};
-  if (feed != supply) below.push_back(feed);
-  below.insert(below.end(), {outlet, drain});
-  for (std::size_t k = 0; k < below.size(); ++k) place(below[k], g.rows, static_cast<int>(k));
   std::int16_t pipeNumber = 1;
   auto line = [&](std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
@@ -466,11 +453,6 @@ GridModel BuildModelGrid(const GridCase& c) {
       pipe.SetRoughnessUnits("feet");
       pipe.SetRoughness(0.00015f);
       pipe.SetRoughnessType(0);
-    }
-    pipe.SetNumVerticies(2);
-    for (const auto& [v, j] : {std::pair<std::int16_t, std::int16_t>{1, up}, {2, down}}) {
-      pipe.SetXwksp(v, GLOBAL::JctList[at[j]]->ImageCenterX());
-      pipe.SetYwksp(v, GLOBAL::JctList[at[j]]->ImageCenterY());
     }
     pipe.Defined = true;
     GLOBAL::JctList[at[up]]->AddPipe(static_cast<std::int16_t>(-pipeNumber), false, true);
