@@ -409,7 +409,8 @@ void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
 void QtBackend::Impl::growToContents(Form& f) {
   FormRecord& fr = forms[&f];
   FormWindow* win = fr.window;
-  if (!fr.sized || !win || fr.sub || !win->isVisible() || win->isMaximized() || win->isMinimized()) return;
+  // The main window keeps its size: its child area takes what its bars leave.
+  if (!fr.sized || !win || win->mdi || fr.sub || !win->isVisible() || win->isMaximized() || win->isMinimized()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   if (QLayout* outer = win->layout()) outer->activate();
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();

@@ -868,8 +868,10 @@ void QtBackend::Impl::sizeArranged(Form& f) {
     outer->invalidate();
     outer->activate();
   }
-  QSize want = win->sizeHint().expandedTo(win->minimumSizeHint());
-  want = want.boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
+  // The main window keeps the size it was placed at (the one kept from the last run, or most of
+  // the screen), no smaller than its bars need; other windows take their contents' size.
+  QSize want = win->mdi ? win->size().expandedTo(win->minimumSizeHint())
+                        : win->sizeHint().expandedTo(win->minimumSizeHint()).boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
   win->resize(want);
   if (fr.sub) fr.sub->adjustSize();
   fr.sized = true;

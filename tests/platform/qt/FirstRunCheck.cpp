@@ -41,6 +41,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/TestOutput.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -51,7 +52,7 @@ namespace fs = std::filesystem;
 QString CellText(QTableView* t, int row, int col) { return t->model()->index(row, col).data().toString(); }
 
 std::string Picture(const std::string& name) {
-  const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
+  const fs::path out = test_support::TestOutputFolder() / "windows";
   fs::create_directories(out);
   return (out / (name + ".png")).string();
 }

@@ -33,6 +33,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
 #include "platform/ui/Layout.h"
+#include "tests/support/TestOutput.h"
 
 std::vector<WindowState>& RegisteredWindowStates() {
   static std::vector<WindowState> states;
@@ -381,7 +382,7 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
 
 TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
   ui::qt::QtBackend q;
-  const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
+  const fs::path out = test_support::TestOutputFolder() / "windows";
   fs::create_directories(out);
   ASSERT_FALSE(RegisteredWindowStates().empty());
   for (const WindowState& state : RegisteredWindowStates()) {
