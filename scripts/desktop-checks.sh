@@ -44,7 +44,7 @@ trap 'exit 130' INT TERM
 display=$(scripts/desktop.sh start)
 start=$SECONDS
 DISPLAY="$display" QT_QPA_PLATFORM=xcb RUREVUV_TEST_OUTPUT="$out" \
-  "$program" --gtest_brief=1 --gtest_filter="$checks" >"$log" 2>&1 &
+  "$program" --gtest_filter="$checks" >"$log" 2>&1 &
 checks_pid=$!
 status=0
 while kill -0 "$checks_pid" 2>/dev/null; do
@@ -67,8 +67,10 @@ fi
 scripts/desktop.sh shot "$display" "$out/screen-at-end.png" || true
 {
   echo "desktop checks: FAILED under openbox after $elapsed s (exit status $status)"
-  # The failures as the test program reported them, without Qt's and the program's start-up notes.
-  grep -v -e "^QStandardPaths:" -e "Chempak" "$log" || true
+  # The failures as the test program reported them, and the check that was running when it
+  # stopped, without the passed checks and the start-up notes of Qt and the program.
+  grep -v -e "^\[       OK \]" -e "^\[----------\]" -e "^QStandardPaths:" -e "Chempak" -e "^$" \
+    -e "This plugin does not support" "$log" || true
   echo "desktop checks: the window pictures and the screen are in $out"
 } >&2
 exit 1

@@ -105,6 +105,8 @@ QMargins g_frame;
 const QMargins kUsualFrame(8, 32, 8, 8);
 // A window placed before it was framed: where its inside was put, by the frame then expected.
 constexpr char kInsideByGuess[] = "rurevuvInsideByGuess";
+// ... and where its frame was to go.
+constexpr char kFrameWanted[] = "rurevuvFrameWanted";
 
 }  // namespace
 
@@ -122,6 +124,7 @@ void MoveFrameTo(QWidget* top, QPoint at) {
   if (top->frameGeometry() != top->geometry()) {
     FrameOf(top, {});
     top->setProperty(kInsideByGuess, QVariant());
+    top->setProperty(kFrameWanted, QVariant());
     if (top->pos() != at) top->move(at);
     return;
   }
@@ -130,6 +133,7 @@ void MoveFrameTo(QWidget* top, QPoint at) {
   const QMargins frame = FrameOf(top, kUsualFrame);
   const QPoint inside = top->windowHandle() ? at + QPoint(frame.left(), frame.top()) : at;
   top->setProperty(kInsideByGuess, top->windowHandle() ? QVariant(inside) : QVariant());
+  top->setProperty(kFrameWanted, top->windowHandle() ? QVariant(at) : QVariant());
   if (top->pos() != inside) top->move(inside);
 }
 
@@ -141,11 +145,16 @@ void QtBackend::Impl::learnFramePlace(Form& f, FormWindow& win) {
   if (win.geometry().topLeft() != inside.toPoint() || win.isMaximized() || win.isMinimized() ||
       f.windowState() != WindowState::Normal)
     return;
-  const QPoint at = win.frameGeometry().topLeft();
-  if (ToPixels(f.left()) == at.x() && ToPixels(f.top()) == at.y()) return;
+  // Framed now, the frame goes where the window was put (its place kept from the last run, the
+  // main window's place for Print Preview), whatever the frame the guess expected; the form learns
+  // it.
+  const QPoint wanted = win.property(kFrameWanted).toPoint();
+  win.setProperty(kFrameWanted, QVariant());
+  if (win.frameGeometry().topLeft() != wanted) MoveFrameTo(&win, wanted);
+  if (ToPixels(f.left()) == wanted.x() && ToPixels(f.top()) == wanted.y()) return;
   const bool was = adopting;
   adopting = true;
-  f.move(ToTwips(at.x()), ToTwips(at.y()));
+  f.move(ToTwips(wanted.x()), ToTwips(wanted.y()));
   adopting = was;
 }
 
@@ -177,6 +186,9 @@ QtBackend::Impl::Impl(QtBackend& backend) : b(backend) {
 
 QtBackend::Impl::~Impl() {
   poll.stop();
+  // The windows of forms unloaded earlier wait to be deleted: they go now, while what their events
+  // reach is still there (under a window manager a hidden window still hears of moves and sizes).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto& [f, fr] : forms)
     if (fr.sub) delete fr.sub.data();
     else if (fr.window) delete fr.window.data();
