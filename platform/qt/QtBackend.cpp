@@ -145,16 +145,20 @@ void QtBackend::Impl::learnFramePlace(Form& f, FormWindow& win) {
   if (win.geometry().topLeft() != inside.toPoint() || win.isMaximized() || win.isMinimized() ||
       f.windowState() != WindowState::Normal)
     return;
-  // Framed now, the frame goes where the window was put (its place kept from the last run, the
-  // main window's place for Print Preview), whatever the frame the guess expected; the form learns
-  // it.
+  // Framed now. The main window's frame goes where it was put (the place kept from the last run,
+  // or the middle of the screen), whatever frame the guess expected; another window's form learns
+  // where its frame really is (code that puts a window in another's place reads it).
   const QPoint wanted = win.property(kFrameWanted).toPoint();
   win.setProperty(kFrameWanted, QVariant());
-  if (win.frameGeometry().topLeft() != wanted) MoveFrameTo(&win, wanted);
-  if (ToPixels(f.left()) == wanted.x() && ToPixels(f.top()) == wanted.y()) return;
+  QPoint at = win.frameGeometry().topLeft();
+  if (win.mdi && at != wanted) {
+    MoveFrameTo(&win, wanted);
+    at = wanted;
+  }
+  if (ToPixels(f.left()) == at.x() && ToPixels(f.top()) == at.y()) return;
   const bool was = adopting;
   adopting = true;
-  f.move(ToTwips(wanted.x()), ToTwips(wanted.y()));
+  f.move(ToTwips(at.x()), ToTwips(at.y()));
   adopting = was;
 }
 

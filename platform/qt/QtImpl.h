@@ -165,8 +165,8 @@ class QtBackend::Impl : public QObject {
   // window).
   void adoptWindowState(Form& f, QWidget* top);
   // A window placed by its inside before the window manager framed it, now framed: the window
-  // manager's frame may differ from the one its place was worked out with: the frame is moved
-  // where it was meant to go, and the form learns it.
+  // manager's frame may differ from the one its place was worked out with: the main window's frame
+  // is moved where it was meant to go, and every form learns where its frame is.
   void learnFramePlace(Form& f, FormWindow& win);
   // Sets an MDI child's frame from its form's geometry.
   void placeSub(Form& f, QMdiSubWindow* sub);
