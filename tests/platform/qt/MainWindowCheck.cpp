@@ -98,15 +98,22 @@ TEST(MainWindowUnderQt, StartsWithTheModelOfTheCommandLineAndCloses) {
   COMMON::SetMessageBoxHandler(nullptr);
 }
 
-// The status bar's scenario panel shows the current scenario's path shortened to the room the
-// bar really gives it, so the path's last part stays readable; wider, it shows the whole path.
-TEST(MainWindowUnderQt, ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom) {
+// Message boxes of a start-up test are noted instead of shown (the reader's notices of preference
+// sections the writer leaves empty aside); a box the test does not expect is a fault.
+std::vector<std::string>& NoteMessageBoxes() {
   static std::vector<std::string> boxes;
   boxes.clear();
   COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
     if (text.rfind("An error occurred reading file", 0) != 0) boxes.push_back(text);
     return 1;
   });
+  return boxes;
+}
+
+// The status bar's scenario panel shows the current scenario's path shortened to the room the
+// bar really gives it, so the path's last part stays readable; wider, it shows the whole path.
+TEST(MainWindowUnderQt, ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom) {
+  std::vector<std::string>& boxes = NoteMessageBoxes();
   const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "Scenario Panel";
   fs::create_directories(folder);
   const fs::path model = folder / "Scenario Tree.qrl";
@@ -177,12 +184,7 @@ TEST(MainWindowUnderQt, ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom) {
 // The main window's place at start: most of the screen the first time; after Arrange > Save
 // Current Window Positions Now, the place and size (or the maximized state) it had then.
 TEST(MainWindowUnderQt, StartsOnMostOfTheScreenAndThenWhereItsPositionWasSaved) {
-  static std::vector<std::string> boxes;
-  boxes.clear();
-  COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
-    if (text.rfind("An error occurred reading file", 0) != 0) boxes.push_back(text);
-    return 1;
-  });
+  std::vector<std::string>& boxes = NoteMessageBoxes();
   ui::qt::QtBackend q;
   test_support::WriteSettingsWithoutStartupTip();
   auto start = [&q] {
