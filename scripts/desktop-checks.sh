@@ -5,7 +5,7 @@
 # windows are framed, placed and sized by the window manager a moment after the program asks. The
 # test runs use the offscreen platform, where all of that happens at once. CI runs this after the
 # tests; run it by hand after changing how windows are placed, sized or framed. Needs the packages
-# of `scripts/setup.sh desktop`; takes about a minute.
+# of `scripts/setup.sh desktop`; takes one to two minutes (longer on a busy machine).
 #   scripts/desktop-checks.sh [tree] [extra GoogleTest patterns, joined with ':']
 # The checks' window pictures go to <tree>/test-output/desktop (apart from those of the offscreen
 # runs) and stay there; a failure names the failed checks and adds a picture of the whole screen as
