@@ -11,6 +11,8 @@ namespace CommonStrings {
 std::string FitPathToWidth(const std::string& path, const std::string& prefix, float available,
                            const TextMeasure& measure) {
   std::string text = prefix + path;
+  // A path of one part has nothing to drop ("..." would only make it longer): it stays whole.
+  if (path.find('/') == std::string::npos) return text;
   int allowed = static_cast<int>(path.size());
   while (measure.TextWidth(text) > available && allowed > 1) {
     --allowed;
@@ -59,11 +61,15 @@ std::string FitPathToStatusBar(const std::string& path, const std::string& prefi
   ui::Form* frame = nullptr;
   ui::StatusBar* bar = MainStatusBar(frame);
   if (!bar) return prefix + path;
-  // The bar spans the main window's inner width.
-  float room = static_cast<float>(frame->scaleWidth());
-  for (int i = 1; i <= bar->panelCount(); ++i) {
-    if (i == kScenarioPanel || !bar->panel(i).visible) continue;
-    room -= static_cast<float>(bar->panel(i).width) + kBevel;
+  // The room the window system gave the panel where it lays the bar out itself; else the bar
+  // spans the main window's inner width and the other panels keep their widths.
+  float room = static_cast<float>(frame->backend().services().statusPanelTextWidth(*bar, kScenarioPanel));
+  if (room < 0) {
+    room = static_cast<float>(frame->scaleWidth());
+    for (int i = 1; i <= bar->panelCount(); ++i) {
+      if (i == kScenarioPanel || !bar->panel(i).visible) continue;
+      room -= static_cast<float>(bar->panel(i).width) + kBevel;
+    }
   }
   StatusBarPanelMeasure measure(frame->backend(), *bar, room);
   return FitPathToWidth(path, prefix, room, measure);

@@ -3,10 +3,14 @@
 # window's start, the Workspace's drag, Print Preview and the child windows run in the window test
 # program of a built tree on a virtual 1280x1024 screen with openbox (scripts/desktop.sh), where
 # windows are framed, placed and sized by the window manager a moment after the program asks. The
-# test runs use the offscreen platform, where all of that happens at once; run this after changing
-# how windows are placed, sized or framed. Needs the packages of `scripts/setup.sh desktop`; takes
-# about a minute and a half.
+# test runs use the offscreen platform, where all of that happens at once. CI runs this after the
+# tests; run it by hand after changing how windows are placed, sized or framed. Needs the packages
+# of `scripts/setup.sh desktop`; takes one to two minutes (longer on a busy machine).
 #   scripts/desktop-checks.sh [tree] [extra GoogleTest patterns, joined with ':']
+# The checks' window pictures go to <tree>/test-output/desktop (apart from those of the offscreen
+# runs) and stay there; a failure names the failed checks and adds a picture of the whole screen as
+# it was when the checks ended. The screen and openbox are started for the run and ended with it.
+# DESKTOP_CHECKS_LIMIT (seconds, 300 by default) ends a run that hangs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,17 +18,59 @@ tree="${1:-build}"
 program="$tree/bin/test_ui_qt"
 checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*"
 [ -n "${2:-}" ] && checks="$checks:$2"
+limit="${DESKTOP_CHECKS_LIMIT:-300}"
 [ -x "$program" ] || { echo "desktop checks: $program is not built" >&2; exit 1; }
-for tool in Xvfb openbox; do
+for tool in Xvfb openbox xprop scrot; do
   command -v "$tool" >/dev/null || { echo "desktop checks: $tool is missing (scripts/setup.sh desktop)" >&2; exit 1; }
 done
 
+out="$(cd "$tree" && pwd)/test-output/desktop"
+rm -rf "$out"
+mkdir -p "$out"
+log="$out/checks.log"
+
+display=""
+checks_pid=""
+finish() {
+  if [ -n "$checks_pid" ] && kill -0 "$checks_pid" 2>/dev/null; then
+    kill "$checks_pid" 2>/dev/null || true
+    wait "$checks_pid" 2>/dev/null || true
+  fi
+  [ -n "$display" ] && scripts/desktop.sh stop "$display"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
 display=$(scripts/desktop.sh start)
-trap 'scripts/desktop.sh stop "$display"' EXIT
 start=$SECONDS
-if DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" --gtest_brief=1 --gtest_filter="$checks"; then
-  echo "desktop checks: passed under openbox in $((SECONDS - start)) s"
-else
-  echo "desktop checks: FAILED under openbox" >&2
-  exit 1
+DISPLAY="$display" QT_QPA_PLATFORM=xcb RUREVUV_TEST_OUTPUT="$out" \
+  "$program" --gtest_filter="$checks" >"$log" 2>&1 &
+checks_pid=$!
+status=0
+while kill -0 "$checks_pid" 2>/dev/null; do
+  if [ $((SECONDS - start)) -ge "$limit" ]; then
+    scripts/desktop.sh shot "$display" "$out/screen-when-stopped.png" || true
+    echo "desktop checks: still running after $limit s, stopped" >>"$log"
+    kill "$checks_pid" 2>/dev/null || true
+    break
+  fi
+  sleep 1
+done
+wait "$checks_pid" || status=$?
+checks_pid=""
+elapsed=$((SECONDS - start))
+
+if [ "$status" -eq 0 ] && ! grep -q "^\[  FAILED  \]" "$log"; then
+  echo "desktop checks: passed under openbox in $elapsed s (pictures in $out)"
+  exit 0
 fi
+scripts/desktop.sh shot "$display" "$out/screen-at-end.png" || true
+{
+  echo "desktop checks: FAILED under openbox after $elapsed s (exit status $status)"
+  # The failures as the test program reported them, and the check that was running when it
+  # stopped, without the passed checks and the start-up notes of Qt and the program.
+  grep -v -e "^\[       OK \]" -e "^\[----------\]" -e "^QStandardPaths:" -e "Chempak" -e "^$" \
+    -e "This plugin does not support" "$log" || true
+  echo "desktop checks: the window pictures and the screen are in $out"
+} >&2
+exit 1

@@ -2,9 +2,10 @@
 # A virtual 1280x1024 screen with a window manager (openbox), to look at the program's windows as
 # a user meets them, and pictures of that screen:
 #   scripts/desktop.sh start                      starts a screen on a free display and openbox,
-#                                                 and prints the display (for example :3)
+#                                                 waits until openbox manages it, and prints the
+#                                                 display (for example :3)
 #   scripts/desktop.sh shot display file.png      a picture of the whole screen
-#   scripts/desktop.sh stop display               ends both
+#   scripts/desktop.sh stop display               ends both and waits until they are gone
 # Run the program on it with DISPLAY set, for example
 #   DISPLAY=:3 QT_QPA_PLATFORM=xcb build-release/bin/rurevuv "data/examples/Gravity Fed Network.qrl"
 # and drive it with xdotool. Needs the packages of `scripts/setup.sh desktop`.
@@ -16,22 +17,42 @@ usage() {
 }
 state_of() { echo "$(dirname "$(mktemp -u)")/rurevuv-desktop${1#:}"; }
 
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# Ends a process and waits until it is gone (killed outright after five seconds).
+end_process() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  wait_for 50 sh -c "! kill -0 $pid 2>/dev/null" && return 0
+  kill -9 "$pid" 2>/dev/null || true
+}
+
+# True once a window manager has announced itself on the display's root window.
+managed() { DISPLAY="$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
 case "${1:-}" in
   start)
     numbers=$(mktemp)
-    # The server picks a display no other server uses and writes its number.
+    # The server picks a display no other server uses and writes its number once it accepts
+    # connections.
     exec 3>"$numbers"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     server=$!
     exec 3>&-
-    for _ in $(seq 1 50); do
-      [ -s "$numbers" ] && break
-      sleep 0.1
-    done
+    wait_for 300 test -s "$numbers" || true
     number=$(tr -d '[:space:]' <"$numbers")
     rm -f "$numbers"
     if [ -z "$number" ]; then
-      kill "$server" 2>/dev/null || true
+      end_process "$server"
       echo "desktop: the virtual screen did not start" >&2
       exit 1
     fi
@@ -41,7 +62,15 @@ case "${1:-}" in
     echo "$server" >"$state/xvfb.pid"
     DISPLAY="$display" openbox >"$state/openbox.log" 2>&1 &
     echo $! >"$state/openbox.pid"
-    sleep 0.5
+    # Windows shown before openbox manages the screen would stay unframed and unplaced.
+    if ! wait_for 300 managed "$display"; then
+      end_process "$(cat "$state/openbox.pid")"
+      end_process "$server"
+      echo "desktop: openbox did not start on $display:" >&2
+      cat "$state/openbox.log" >&2
+      rm -rf "$state"
+      exit 1
+    fi
     echo "$display"
     ;;
   shot)
@@ -52,7 +81,7 @@ case "${1:-}" in
     [ $# -eq 2 ] || usage
     state=$(state_of "$2")
     for name in openbox xvfb; do
-      [ -f "$state/$name.pid" ] && kill "$(cat "$state/$name.pid")" 2>/dev/null || true
+      [ -f "$state/$name.pid" ] && end_process "$(cat "$state/$name.pid")"
     done
     rm -rf "$state"
     ;;

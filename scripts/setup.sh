@@ -2,8 +2,10 @@
 # Installs the build dependencies with apt, only what is missing. Safe to run again.
 #   scripts/setup.sh        the build dependencies
 #   scripts/setup.sh peer   also Node.js, for the side-by-side solver benchmark (scripts/bench.sh)
-#   scripts/setup.sh desktop   also a virtual screen with a window manager and a screen picture
-#                              tool, for looking at the windows (scripts/desktop.sh)
+#   scripts/setup.sh desktop   also a virtual screen with a window manager, a screen picture
+#                              tool and the X tools that drive and query them, for looking at the
+#                              windows (scripts/desktop.sh) and for the window checks under the
+#                              window manager (scripts/desktop-checks.sh, run by CI)
 set -euo pipefail
 
 packages=(
@@ -19,7 +21,7 @@ if [ "${1:-}" = peer ]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "${1:-}" = desktop ]; then
-  packages+=(xvfb openbox scrot xdotool)
+  packages+=(xvfb openbox scrot xdotool x11-utils)
 fi
 
 missing=()

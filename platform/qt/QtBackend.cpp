@@ -105,6 +105,8 @@ QMargins g_frame;
 const QMargins kUsualFrame(8, 32, 8, 8);
 // A window placed before it was framed: where its inside was put, by the frame then expected.
 constexpr char kInsideByGuess[] = "rurevuvInsideByGuess";
+// ... and where its frame was to go.
+constexpr char kFrameWanted[] = "rurevuvFrameWanted";
 
 }  // namespace
 
@@ -122,6 +124,7 @@ void MoveFrameTo(QWidget* top, QPoint at) {
   if (top->frameGeometry() != top->geometry()) {
     FrameOf(top, {});
     top->setProperty(kInsideByGuess, QVariant());
+    top->setProperty(kFrameWanted, QVariant());
     if (top->pos() != at) top->move(at);
     return;
   }
@@ -130,6 +133,7 @@ void MoveFrameTo(QWidget* top, QPoint at) {
   const QMargins frame = FrameOf(top, kUsualFrame);
   const QPoint inside = top->windowHandle() ? at + QPoint(frame.left(), frame.top()) : at;
   top->setProperty(kInsideByGuess, top->windowHandle() ? QVariant(inside) : QVariant());
+  top->setProperty(kFrameWanted, top->windowHandle() ? QVariant(at) : QVariant());
   if (top->pos() != inside) top->move(inside);
 }
 
@@ -141,7 +145,16 @@ void QtBackend::Impl::learnFramePlace(Form& f, FormWindow& win) {
   if (win.geometry().topLeft() != inside.toPoint() || win.isMaximized() || win.isMinimized() ||
       f.windowState() != WindowState::Normal)
     return;
-  const QPoint at = win.frameGeometry().topLeft();
+  // Framed now. The main window's frame goes where it was put (the place kept from the last run,
+  // or the middle of the screen), whatever frame the guess expected; another window's form learns
+  // where its frame really is (code that puts a window in another's place reads it).
+  const QPoint wanted = win.property(kFrameWanted).toPoint();
+  win.setProperty(kFrameWanted, QVariant());
+  QPoint at = win.frameGeometry().topLeft();
+  if (win.mdi && at != wanted) {
+    MoveFrameTo(&win, wanted);
+    at = wanted;
+  }
   if (ToPixels(f.left()) == at.x() && ToPixels(f.top()) == at.y()) return;
   const bool was = adopting;
   adopting = true;
@@ -177,6 +190,9 @@ QtBackend::Impl::Impl(QtBackend& backend) : b(backend) {
 
 QtBackend::Impl::~Impl() {
   poll.stop();
+  // The windows of forms unloaded earlier wait to be deleted: they go now, while what their events
+  // reach is still there (under a window manager a hidden window still hears of moves and sizes).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto& [f, fr] : forms)
     if (fr.sub) delete fr.sub.data();
     else if (fr.window) delete fr.window.data();
@@ -409,7 +425,8 @@ void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
 void QtBackend::Impl::growToContents(Form& f) {
   FormRecord& fr = forms[&f];
   FormWindow* win = fr.window;
-  if (!fr.sized || !win || fr.sub || !win->isVisible() || win->isMaximized() || win->isMinimized()) return;
+  // The main window keeps its size: its child area takes what its bars leave.
+  if (!fr.sized || !win || win->mdi || fr.sub || !win->isVisible() || win->isMaximized() || win->isMinimized()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   if (QLayout* outer = win->layout()) outer->activate();
   QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();

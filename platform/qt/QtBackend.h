@@ -87,6 +87,7 @@ class QtBackend : public Backend, public Services {
   Twips textWidth(const Font& font, const std::string& text) override;
   Twips textHeight(const Font& font, const std::string& text) override;
   std::vector<std::string> screenFonts() override;
+  Twips statusPanelTextWidth(StatusBar& bar, int panel) override;
   double timer() override;
   void wait(double seconds) override;
   bool openDocument(const std::string& target) override;

@@ -166,8 +166,8 @@ class QtBackend::Impl : public QObject {
   // window).
   void adoptWindowState(Form& f, QWidget* top);
   // A window placed by its inside before the window manager framed it, now framed: the window
-  // manager's frame may differ from the one its place was worked out with, and the form learns
-  // where the frame really is (code that puts a window in another's place reads it).
+  // manager's frame may differ from the one its place was worked out with: the main window's frame
+  // is moved where it was meant to go, and every form learns where its frame is.
   void learnFramePlace(Form& f, FormWindow& win);
   // What waits for a top-level window's next activation (QtBackend::whenActive), and its window.
   QPointer<QWidget> activationWindow;

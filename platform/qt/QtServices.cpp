@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTime>
 #include <algorithm>
 #include <memory>
@@ -416,6 +418,18 @@ std::vector<std::string> QtBackend::screenFonts() {
   std::vector<std::string> out;
   for (const QString& f : QFontDatabase::families()) out.push_back(ToCp1252(f));
   return out;
+}
+
+Twips QtBackend::statusPanelTextWidth(StatusBar& bar, int panel) {
+  auto* q = qobject_cast<QStatusBar*>(widgetOf(bar));
+  if (!q || !q->isVisible()) return -1;
+  // The bar shows the panels' present texts and pictures, laid out at the window's present size.
+  if (d_->dirty.erase(&bar)) d_->sync(bar);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const auto* label = q->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+  if (!label || !label->isVisibleTo(q)) return -1;
+  // A pixel spare: the label measures its text in whole pixels.
+  return ToTwips(std::max(0, label->contentsRect().width() - 1));
 }
 
 // ---- Clock, shell, help --------------------------------------------------------------------------

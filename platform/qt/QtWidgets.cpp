@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -868,8 +870,14 @@ void QtBackend::Impl::sizeArranged(Form& f) {
     outer->invalidate();
     outer->activate();
   }
-  QSize want = win->sizeHint().expandedTo(win->minimumSizeHint());
-  want = want.boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
+  // The main window keeps the size it was placed at (the one kept from the last run, or most of
+  // the screen), no smaller than its bars need; other windows take their contents' size.
+  QSize room(kMaxClientWidth, kMaxClientHeight);
+  if (QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen(); screen && win->mdi) {
+    const QMargins frame = FrameOf(win, QMargins(8, 32, 8, 8));
+    room = screen->availableGeometry().size().shrunkBy(frame);
+  }
+  QSize want = (win->mdi ? win->size() : win->sizeHint()).expandedTo(win->minimumSizeHint()).boundedTo(room);
   win->resize(want);
   if (fr.sub) fr.sub->adjustSize();
   fr.sized = true;

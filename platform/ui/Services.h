@@ -15,6 +15,7 @@ namespace ui {
 class Form;
 class Control;
 class DisplayList;
+class StatusBar;
 class PrintDocument;
 
 enum class FileDialogKind { Open, Save };
@@ -127,6 +128,9 @@ class Services {
     return HeadlessTextHeight(font, text);
   }
   virtual std::vector<std::string> screenFonts() { return {"Sans", "Serif", "Monospace"}; }
+  // The width in which a shown status bar's panel (1-based) shows its text, as the window system
+  // laid the bar out; -1 where the panels keep the widths they were given.
+  virtual Twips statusPanelTextWidth(StatusBar& /*bar*/, int /*panel*/) { return -1; }
   // Window metrics (twips) and the double-click time (milliseconds); the headless values are the
   // fixed ones the form geometry uses.
   virtual Twips captionHeight() { return 330; }

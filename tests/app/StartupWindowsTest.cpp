@@ -297,6 +297,8 @@ TEST(ScenarioPathInStatusBar, KeepsThePrefixAndTheLastPartsThatFit) {
       {100.0f * 5, "Scenario: .../Pump 2 Off"},  // the last part is kept even when it does not fit
   };
   for (const Case& c : cases) EXPECT_EQ(CommonStrings::FitPathToWidth(path, "Scenario: ", c.room, m), c.shown) << c.room;
+  // The base scenario alone has no part to drop: no "..." is put before it.
+  EXPECT_EQ(CommonStrings::FitPathToWidth("Base Scenario", "Scenario: ", 100.0f * 5, m), "Scenario: Base Scenario");
 }
 
 }  // namespace

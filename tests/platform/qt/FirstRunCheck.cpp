@@ -41,6 +41,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/TestOutput.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -51,7 +52,7 @@ namespace fs = std::filesystem;
 QString CellText(QTableView* t, int row, int col) { return t->model()->index(row, col).data().toString(); }
 
 std::string Picture(const std::string& name) {
-  const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
+  const fs::path out = test_support::TestOutputFolder() / "windows";
   fs::create_directories(out);
   return (out / (name + ".png")).string();
 }
@@ -388,6 +389,8 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     QApplication::processEvents();
     Seen s{command, modal->windowTitle(), modal->frameGeometry(), {}};
     buttonsCut(modal, "as it opens", s.faults);
+    const std::string picture = "Command" + std::to_string(command) + "-";
+    modal->grab().save(QString::fromStdString(Picture(picture + "opened")));
     // Maximized and restored, it keeps its layout: its buttons inside, its size as before. First
     // a maximize taken back at once, as the window manager still frames the window.
     const QSize opened = modal->size();
@@ -396,12 +399,15 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     // (A window manager takes a moment for each.)
     modal->showMaximized();
     static_cast<void>(QTest::qWaitFor([&] { return modal->isMaximized() && modal->size() != opened; }, 1000));
+    WaitUntilSettled(modal);
     buttonsCut(modal, "maximized", s.faults);
+    modal->grab().save(QString::fromStdString(Picture(picture + "maximized")));
     modal->showNormal();
     static_cast<void>(QTest::qWaitFor([&] { return !modal->isMaximized() && modal->size() == opened; }, 1000));
     // It stays so once the window manager's last word on the sizes is in.
-    QTest::qWait(150);
+    WaitUntilSettled(modal);
     buttonsCut(modal, "restored", s.faults);
+    modal->grab().save(QString::fromStdString(Picture(picture + "restored")));
     if (modal->size() != opened)
       s.faults.push_back("restored at " + std::to_string(modal->width()) + "x" + std::to_string(modal->height()) +
                          ", opened at " + std::to_string(opened.width()) + "x" + std::to_string(opened.height()));
@@ -429,7 +435,7 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
     QAction* action = EnabledMenuAction(frame, id);
     ASSERT_NE(action, nullptr);
     action->trigger();
-    for (int i = 0; i < 100 && (seen.empty() || seen.back().command != id); ++i) QTest::qWait(10);
+    static_cast<void>(QTest::qWaitFor([&] { return !seen.empty() && seen.back().command == id; }, 10000));
     ASSERT_FALSE(seen.empty());
     ASSERT_EQ(seen.back().command, id) << "no window came up";
     const Seen& s = seen.back();
@@ -459,8 +465,9 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
   const QSize drawingNormal = drawing->size();
   const QRect normal = frame->geometry();
   frame->showMaximized();
-  static_cast<void>(QTest::qWaitFor([&] { return frame->isMaximized() && frame->size() != normal.size(); }, 1000));
-  QTest::qWait(50);
+  static_cast<void>(QTest::qWaitFor([&] { return frame->isMaximized() && frame->size() != normal.size(); }, 2000));
+  WaitUntilSettled(frame);
+  WaitUntilSettled(workspaceFrame());
   EXPECT_EQ(main->windowState(), ui::WindowState::Maximized);
   EXPECT_TRUE(free.contains(frame->frameGeometry()));
   EXPECT_GE(frame->width(), normal.width());
@@ -472,8 +479,9 @@ TEST(FirstRunUnderQt, WindowsOpenedByTheirCommandsLieOnTheScreenAndTheMainWindow
   ASSERT_NE(status, nullptr);
   EXPECT_LE(status->mapTo(frame, QPoint(0, status->height())).y(), frame->height()) << "the status bar is cut off";
   frame->showNormal();
-  static_cast<void>(QTest::qWaitFor([&] { return !frame->isMaximized() && frame->size() == normal.size(); }, 1000));
-  QTest::qWait(50);
+  static_cast<void>(QTest::qWaitFor([&] { return !frame->isMaximized() && frame->size() == normal.size(); }, 2000));
+  WaitUntilSettled(frame);
+  WaitUntilSettled(workspaceFrame());
   EXPECT_EQ(main->windowState(), ui::WindowState::Normal);
   EXPECT_EQ(frame->geometry().size(), normal.size());
   EXPECT_TRUE(free.contains(frame->frameGeometry()));

@@ -27,6 +27,7 @@
 #include "platform/ui/Values.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/TestOutput.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -62,7 +63,6 @@ QWidget* OpenPreview(ui::qt::QtBackend& q, QWidget* frame) {
   }
   QWidget* window = q.windowOf(*preview);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(100);
   return window;
 }
 
@@ -70,8 +70,15 @@ void PressButton(ui::qt::QtBackend& q, ui::CommandButton& button) {
   q.flush();
   QTest::mouseClick(static_cast<QAbstractButton*>(q.widgetOf(button)), Qt::LeftButton);
   QApplication::processEvents();
-  QTest::qWait(50);
 }
+
+// A picture of a window as it is on the screen, to look at.
+void Picture(QWidget* w, const std::string& name) {
+  const fs::path out = test_support::TestOutputFolder() / "windows";
+  fs::create_directories(out);
+  w->grab().save(QString::fromStdString((out / (name + ".png")).string()));
+}
+
 
 // The top-level windows on screen besides the main window (menus and tips aside).
 std::string OtherWindowsShown(QWidget* frame) {
@@ -101,13 +108,16 @@ TEST(PrintPreviewUnderQt, PreviewStandsInForTheMainWindowAndGivesItsPlaceBackOnC
   for (const bool maximized : {false, true}) {
     SCOPED_TRACE(maximized ? "maximized" : "normal");
     if (maximized) {
+      const QSize normal = frame->size();
       frame->showMaximized();
-      QApplication::processEvents();
-      QTest::qWait(100);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return frame->isMaximized() && frame->size() != normal && main->windowState() == ui::WindowState::Maximized; },
+          2000));
     }
     // The bars that come up after start-up take their room first.
     q.flush();
-    QTest::qWait(300);
+    WaitUntilSettled(frame);
+    WaitUntilSettled(mdi->viewport());
     const QRect place = frame->geometry();
     const QSize area = mdi->viewport()->size();
     const QRect workspace = workspaceFrame()->geometry();
@@ -115,6 +125,8 @@ TEST(PrintPreviewUnderQt, PreviewStandsInForTheMainWindowAndGivesItsPlaceBackOnC
     QWidget* preview = OpenPreview(q, frame);
     ASSERT_NE(preview, nullptr);
     PrinterForm& form = *PrinterForm::Current();
+    static_cast<void>(QTest::qWaitFor([&] { return preview->geometry() == place && preview->isMaximized() == maximized; }, 2000));
+    const std::string state = maximized ? "maximized" : "normal";
     EXPECT_FALSE(frame->isVisible()) << "the preview stands in for the main window";
     EXPECT_EQ(preview->isMaximized(), maximized);
     EXPECT_EQ(preview->geometry(), place) << "the preview takes the main window's place and size";
@@ -122,18 +134,27 @@ TEST(PrintPreviewUnderQt, PreviewStandsInForTheMainWindowAndGivesItsPlaceBackOnC
     auto* scroll = static_cast<QScrollArea*>(q.widgetOf(form.vsPrinter));
     const ui::PrintDocument& doc = form.vsPrinter.document;
     EXPECT_EQ(form.CMB_Zoom.listIndex(), 0);
+    // (Laid out again once the window manager's last size is in.)
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return !scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible(); }, 2000));
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    Picture(preview, "PrintPreview-" + state);
     EXPECT_GE(doc.pageHeight() * doc.zoom / 100.0 / ui::kTwipsPerPixel, scroll->viewport()->height() * 0.6)
         << "the fitted page uses the height it has";
     PressButton(q, form.BTN_100);
     EXPECT_EQ(doc.zoom, 100);
+    static_cast<void>(QTest::qWaitFor([&] { return scroll->widget()->width() >= static_cast<int>(doc.pageWidth() / ui::kTwipsPerPixel); }, 2000));
+    Picture(preview, "PrintPreview-" + state + "-100");
     EXPECT_GE(scroll->widget()->width(), static_cast<int>(doc.pageWidth() / ui::kTwipsPerPixel));
 
     PressButton(q, form.BTN_Close);
-    QTest::qWait(100);
     EXPECT_EQ(PrinterForm::Current(), nullptr);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return frame->isVisible() && frame->isMaximized() == maximized && frame->geometry() == place; }, 2000));
+    WaitUntilSettled(frame);
     ASSERT_TRUE(frame->isVisible());
+    Picture(frame, "PrintPreview-" + state + "-closed");
     EXPECT_EQ(frame->isMaximized(), maximized);
     EXPECT_EQ(main->windowState(), maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
     EXPECT_EQ(frame->geometry(), place) << "the main window is back at its place and size";

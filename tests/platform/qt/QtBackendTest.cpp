@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -41,13 +42,14 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "tests/support/TestOutput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path OutputDir() {
-  fs::path p = RUREVUV_TEST_OUTPUT_DIR;
+  fs::path p = test_support::TestOutputFolder();
   fs::create_directories(p);
   return p;
 }
@@ -740,7 +742,13 @@ TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
   main.move(1500, 1200, 12675, 8580);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
-  QTest::qWait(100);
+  // Under a window manager: once it framed the window again at the size and place given.
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        return win->width() == ui::qt::ToPixels(12675 - 2 * 60) && std::abs(win->frameGeometry().x() - 100) <= 2 &&
+               std::abs(win->frameGeometry().y() - 80) <= 2;
+      },
+      2000));
   EXPECT_FALSE(win->isMaximized());
   EXPECT_EQ(main.windowState(), ui::WindowState::Normal);
   EXPECT_EQ(win->width(), ui::qt::ToPixels(12675 - 2 * 60));
@@ -752,7 +760,7 @@ TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
   main.setWindowState(ui::WindowState::Maximized);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
-  QTest::qWait(100);
+  static_cast<void>(QTest::qWaitFor([&] { return win->isMaximized(); }, 2000));
   EXPECT_TRUE(win->isMaximized());
   main.unload();
 }

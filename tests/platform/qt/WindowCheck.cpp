@@ -33,6 +33,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
 #include "platform/ui/Layout.h"
+#include "tests/support/TestOutput.h"
 
 std::vector<WindowState>& RegisteredWindowStates() {
   static std::vector<WindowState> states;
@@ -308,6 +309,18 @@ int NoteUnitComplaints(const std::string& text, int /*buttons*/, const std::stri
 
 }  // namespace
 
+void WaitUntilSettled(QWidget* window) {
+  QRect last = window->geometry();
+  int same = 0;
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        same = window->geometry() == last ? same + 1 : 0;
+        last = window->geometry();
+        return same >= 5;
+      },
+      2000));
+}
+
 std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath) {
   std::vector<std::string> faults;
   q.flush();
@@ -316,10 +329,17 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
   if (!win) return {"the window did not open"};
   if (!q.grabToFile(f, pngPath)) faults.push_back("no picture could be saved to " + pngPath);
 
-  // The window, with its frame and title bar, fits a 1024 x 768 screen.
-  if (win->width() + 8 > 1024 || win->height() + 30 > 768)
+  // The window, with its frame and title bar, fits a 1024 x 768 screen; the main window takes its
+  // size from the screen it starts on, and fits that.
+  if (dynamic_cast<ui::MdiFrame*>(&f)) {
+    const QRect free = win->screen()->availableGeometry();
+    if (win->width() > free.width() || win->height() > free.height())
+      faults.push_back("the main window is " + std::to_string(win->width()) + "x" + std::to_string(win->height()) +
+                       " pixels, larger than its screen");
+  } else if (win->width() + 8 > 1024 || win->height() + 30 > 768) {
     faults.push_back("the window is " + std::to_string(win->width()) + "x" + std::to_string(win->height()) +
                      " pixels, larger than a 1024 x 768 screen allows");
+  }
   // A window of its own lies wholly on the screen's free area, frame and title bar included (a
   // child window lies inside the main window's client area instead).
   if (!win->parentWidget() && win->screen()) {
@@ -381,7 +401,7 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
 
 TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
   ui::qt::QtBackend q;
-  const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
+  const fs::path out = test_support::TestOutputFolder() / "windows";
   fs::create_directories(out);
   ASSERT_FALSE(RegisteredWindowStates().empty());
   for (const WindowState& state : RegisteredWindowStates()) {

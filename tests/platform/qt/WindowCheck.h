@@ -58,6 +58,10 @@ struct WindowRegistration {
 // The faults found in a shown window (empty when it passes), after saving its picture to pngPath.
 std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath);
 
+// Waits (up to two seconds) until a window's place and size stay the same for a few turns of the
+// event loop: a window manager answers a change of state with more than one move.
+void WaitUntilSettled(QWidget* window);
+
 // The enabled menu or toolbar entry of a command id in a main window's bars as they are now; null
 // when the command is absent or disabled.
 QAction* EnabledMenuAction(QWidget* main, int id);
