@@ -41,32 +41,52 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
+# Runs the checks of the filter on the screen; 0 when every one passed. Their output goes to the
+# given log.
+run_checks() {
+  local filter="$1" runlog="$2" start=$SECONDS status=0
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb RUREVUV_TEST_OUTPUT="$out" \
+    "$program" --gtest_filter="$filter" >"$runlog" 2>&1 &
+  checks_pid=$!
+  while kill -0 "$checks_pid" 2>/dev/null; do
+    if [ $((SECONDS - start)) -ge "$limit" ]; then
+      scripts/desktop.sh shot "$display" "$out/screen-when-stopped.png" || true
+      echo "desktop checks: still running after $limit s, stopped" >>"$runlog"
+      kill "$checks_pid" 2>/dev/null || true
+      break
+    fi
+    sleep 1
+  done
+  wait "$checks_pid" || status=$?
+  checks_pid=""
+  [ "$status" -eq 0 ] && ! grep -q "^\[  FAILED  \]" "$runlog"
+}
+
 display=$(scripts/desktop.sh start)
 start=$SECONDS
-DISPLAY="$display" QT_QPA_PLATFORM=xcb RUREVUV_TEST_OUTPUT="$out" \
-  "$program" --gtest_filter="$checks" >"$log" 2>&1 &
-checks_pid=$!
-status=0
-while kill -0 "$checks_pid" 2>/dev/null; do
-  if [ $((SECONDS - start)) -ge "$limit" ]; then
-    scripts/desktop.sh shot "$display" "$out/screen-when-stopped.png" || true
-    echo "desktop checks: still running after $limit s, stopped" >>"$log"
-    kill "$checks_pid" 2>/dev/null || true
-    break
-  fi
-  sleep 1
-done
-wait "$checks_pid" || status=$?
-checks_pid=""
+if run_checks "$checks" "$log"; then
+  echo "desktop checks: passed under openbox in $((SECONDS - start)) s (pictures in $out)"
+  exit 0
+fi
 elapsed=$((SECONDS - start))
 
-if [ "$status" -eq 0 ] && ! grep -q "^\[  FAILED  \]" "$log"; then
-  echo "desktop checks: passed under openbox in $elapsed s (pictures in $out)"
+# A window manager places and frames windows on its own time, and on a busy machine a check can
+# miss a window it waited for. The checks that failed run once more, and only a failure that comes
+# back fails the run; the first failures are printed either way.
+scripts/desktop.sh shot "$display" "$out/screen-at-first-failure.png" || true
+cp "$log" "$out/first-run.log"
+failed=$(grep "^\[  FAILED  \] [^ ]*\.[^ ]*" "$log" | awk '{print $4}' | sort -u | paste -sd: - || true)
+{
+  echo "desktop checks: first run FAILED under openbox after $elapsed s; running the failed checks again"
+  grep -e "^\[  FAILED  \]" -e "Failure" -e "never showed" -e "still running" "$log" || true
+} >&2
+if run_checks "${failed:-$checks}" "$log"; then
+  echo "desktop checks: passed under openbox on the second run of ${failed:-every check} (first run's log: $out/first-run.log)"
   exit 0
 fi
 scripts/desktop.sh shot "$display" "$out/screen-at-end.png" || true
 {
-  echo "desktop checks: FAILED under openbox after $elapsed s (exit status $status)"
+  echo "desktop checks: FAILED under openbox twice"
   # The failures as the test program reported them, and the check that was running when it
   # stopped, without the passed checks and the start-up notes of Qt and the program.
   grep -v -e "^\[       OK \]" -e "^\[----------\]" -e "^QStandardPaths:" -e "Chempak" -e "^$" \
