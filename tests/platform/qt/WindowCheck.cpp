@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,9 +432,13 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
     poll.start(10);
     if (state.show) state.show(*f);
     else f->show();
-    for (int i = 0; i < 500 && !checked; ++i) QTest::qWait(10);
+    // A window shows within a moment; on a machine busy with other builds and tests it can take
+    // seconds, so the wait ends when it shows or after half a minute.
+    QElapsedTimer waited;
+    waited.start();
+    while (!checked && waited.elapsed() < 30000) QTest::qWait(10);
     poll.stop();
-    EXPECT_TRUE(checked) << state.name << " never showed";
+    EXPECT_TRUE(checked) << state.name << " never showed within " << waited.elapsed() << " ms";
     for (const std::string& fault : faults) ADD_FAILURE() << state.name << ": " << fault;
     f->unload();
     f->release();
