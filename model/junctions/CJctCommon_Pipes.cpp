@@ -304,6 +304,12 @@ constexpr double kMostSquares = 4096.0;
 
 const PipeEndIndex* activePipeEndIndex = nullptr;
 
+// The last place of the pipe list that holds one of the model's pipes.
+std::size_t LastPipePlace() {
+  return std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
+                               GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+}
+
 bool SquareOf(float value, std::int64_t& square) {
   const double v = static_cast<double>(value);
   if (!(std::fabs(v) < kSquaredReach)) return false;  // also NaN
@@ -314,8 +320,7 @@ bool SquareOf(float value, std::int64_t& square) {
 }  // namespace
 
 PipeEndIndex::PipeEndIndex() {
-  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
-                                                 GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+  const std::size_t last = LastPipePlace();
   ends_.reserve(2 * last);
   for (std::size_t i = 1; i <= last; ++i) {
     const CPipe* pipe = GLOBAL::PipeList[i].get();
@@ -390,8 +395,7 @@ std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t
     }
     return found;
   }
-  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
-                                                 GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+  const std::size_t last = LastPipePlace();
   // Near the icon only, in pipe-list order, where an index of the pipe ends is in force.
   std::vector<std::size_t> near;
   if (const PipeEndIndex* index = PipeEndIndex::Active(); index && index->Candidates(left, top, d, near)) {
