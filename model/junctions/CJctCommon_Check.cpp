@@ -138,7 +138,7 @@ std::string CJctCommon::GetErrorArray(std::int16_t i) const {
 
 void CJctCommon::ClearErrorArray() {
   numErrors_ = 0;
-  errors_.assign(2, std::string());
+  errors_.assign(1, std::string());  // slot 0 only: the next message is entry 1
 }
 
 // ---- parameter changes by code --------------------------------------------------------------------------

@@ -218,7 +218,14 @@ TEST_F(JctEditGridTest, MaximumCostGroupIsSetOnlyForMembersOfTheGroup) {
   ASSERT_EQ(outsider.GetNumErrorArray(), 1);
   EXPECT_EQ(outsider.GetErrorArray(1),
             "Junction 3, error setting Max Cost Group to 'North'. Junction not in specified group.");
+  // Ticking "Database Source" empties the list first; what follows still reads from entry 1.
+  TickedOnly({3, 25});
+  EXPECT_TRUE(outsider.CopyDataFromGrid(source, grid));
+  ASSERT_EQ(outsider.GetNumErrorArray(), 1);
+  EXPECT_EQ(outsider.GetErrorArray(1),
+            "Junction 3, error setting Max Cost Group to 'North'. Junction not in specified group.");
   // A template without a group clears the member's group and reports nothing.
+  TickedOnly({25});
   source.SetMaxCostGroup(1, "None");
   EXPECT_FALSE(member.CopyDataFromGrid(source, grid));
   EXPECT_EQ(member.GetMaxCostGroup(1), "None");
