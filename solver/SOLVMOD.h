@@ -167,8 +167,9 @@ float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow);
 void HoldPipeCostingValues(bool hold);
 bool PipeCostingValuesHeld();
 // The pipe's resistance at the mass flow from the held values, the same as CalcPipeResistance;
-// false when the pipe's values are not held.
-bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance);
+// false when the pipe's values are not held. With flowExponent given, also how the resistance
+// varies with the flow there, d ln R / d ln |q| (the friction law's own slope, not a difference).
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent = nullptr);
 // The pipe's end junctions as GetPipeEndJcts gives them, and its upstream junction, from the held
 // values; false when they are not held.
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream);
@@ -381,8 +382,13 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
-// RLeg and the added tee pressure of every leg at the present flows.
-void CalcLegResistances(bool useStoredPipeResistances);
+// RLeg and the added tee pressure of every leg at the present flows. With flowExponents given,
+// also each leg's d ln RLeg / d ln |q| where every part of it has a friction law and end losses
+// known in closed form (index = leg; not a number where a part has none).
+void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents = nullptr);
+// The resistances of the legs listed at their present flows, costed as CalcLegResistances does,
+// without changing the legs.
+void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<double>& resistances);
 // LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
 void CalcLegHydrostaticPressures();
 // Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe
