@@ -423,7 +423,20 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // tangent after every correction, so that a leg near zero flow does not swing from side to side.
 // With carryOver the linearized flows go on from where the last pressure loop left them (see
 // LinearizedFlowsCarryOver).
-void StartPressureLoop(bool carryOver = false);
+// On the first flow pass of a solution (firstPass; the steady loop asks for it in networks without
+// pumps and control valves), a leg that starts at the default guess (see
+// LegFlowIsTheDefaultGuess) and carries no settling slurry has its law linearized about
+// kNewtonStartVelocity in its first pipe, in the guess's direction: from the guess's 5 or 10 ft/s
+// the first Newton steps overshoot on most legs and take several more iterations to settle the
+// flows' directions and sizes. The leg's own flow, and every pass under a relaxation the user
+// chose, still start from the guess.
+void StartPressureLoop(bool carryOver = false, bool firstPass = false);
+// True when the leg's flow is the guess the initialization gives a leg without one of the user's:
+// kDefaultGuessVelocity in its first pipe, doubled where settling slurries are modelled.
+bool LegFlowIsTheDefaultGuess(const CLegObject& leg);
+// The velocity of the default leg flow guess, and the one the Newton steps start from, ft/s.
+inline constexpr double kDefaultGuessVelocity = 5.0;
+inline constexpr double kNewtonStartVelocity = 2.0;
 // Whether the next flow pass can go on with the linearized flows of the last one: under automatic
 // relaxation at its full value, on the same legs. The Newton steps then carry on across passes
 // instead of starting again from flows worked out of the pressures, which for a leg with almost

@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
+#include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
 
@@ -512,7 +513,27 @@ bool LinearizedFlowsCarryOver() {
          snap.exponentGeneration == LegStructureGeneration && AppliedFlowRelaxation >= FlowRelaxation;
 }
 
-void StartPressureLoop(bool carryOver) {
+namespace {
+
+// True when a pipe of the leg carries a settling slurry, whose flow must start above the
+// deposition velocity.
+bool CarriesSettlingSlurry(const CLegObject& leg) {
+  constexpr std::int16_t kSettlingSlurryModel = 5;
+  for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+    if (GetPipeViscosityModel(leg.PipeIndex(i)) == kSettlingSlurryModel) return true;
+  }
+  return false;
+}
+
+// The mass flow of a velocity of 1 ft/s in the leg's first pipe.
+double FlowPerVelocity(const CLegObject& leg) {
+  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
+  return pipe ? pipe->rho() * pipe->Area(3) : 0.0;
+}
+
+}  // namespace
+
+void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.exponentGeneration == LegStructureGeneration) return;
@@ -520,7 +541,11 @@ void StartPressureLoop(bool carryOver) {
   if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
   for (std::size_t l = 1; l < m; ++l) {
-    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) snap.linearFlow[l] = leg->FlowLeg;
+    const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
+    if (!leg) continue;
+    const bool slowerStart =
+        firstPass && leg->LegType == 0 && LegFlowIsTheDefaultGuess(*leg) && !CarriesSettlingSlurry(*leg);
+    snap.linearFlow[l] = slowerStart ? kNewtonStartVelocity * FlowPerVelocity(*leg) : leg->FlowLeg;
   }
 }
 
