@@ -220,9 +220,10 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   if (withSlope && !useStoredPipeResistances) {
     double own = 0.0;
     double exponent = 0.0;
-    part.slopeKnown = HeldPipeResistance(p, fp, own, &exponent) && (!lossA || EndLossFactorFixed(a, types)) &&
-                      (!lossB || EndLossFactorFixed(b, types));
-    if (!part.slopeKnown) own = CalcPipeResistance(p, fp);
+    const bool held = HeldPipeResistance(p, fp, own, &exponent);
+    if (!held) own = CalcPipeResistance(p, fp);
+    part.slopeKnown =
+        held && (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
     part.flowSlope = part.slopeKnown ? exponent * own : 0.0;
     part.r = ra + rb + own;
     return part;
