@@ -167,8 +167,9 @@ float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow);
 void HoldPipeCostingValues(bool hold);
 bool PipeCostingValuesHeld();
 // The pipe's resistance at the mass flow from the held values, the same as CalcPipeResistance;
-// false when the pipe's values are not held.
-bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance);
+// false when the pipe's values are not held. With flowExponent given, also how the resistance
+// varies with the flow there, d ln R / d ln |q| (the friction law's own slope, not a difference).
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent = nullptr);
 // The pipe's end junctions as GetPipeEndJcts gives them, and its upstream junction, from the held
 // values; false when they are not held.
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream);
@@ -381,8 +382,13 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
-// RLeg and the added tee pressure of every leg at the present flows.
-void CalcLegResistances(bool useStoredPipeResistances);
+// RLeg and the added tee pressure of every leg at the present flows. With flowExponents given,
+// also each leg's d ln RLeg / d ln |q| where every part of it has a friction law and end losses
+// known in closed form (index = leg; not a number where a part has none).
+void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents = nullptr);
+// The resistances of the legs listed at their present flows, costed as CalcLegResistances does,
+// without changing the legs.
+void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<double>& resistances);
 // LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
 void CalcLegHydrostaticPressures();
 // Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe
@@ -417,7 +423,20 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // tangent after every correction, so that a leg near zero flow does not swing from side to side.
 // With carryOver the linearized flows go on from where the last pressure loop left them (see
 // LinearizedFlowsCarryOver).
-void StartPressureLoop(bool carryOver = false);
+// On the first flow pass of a solution (firstPass; the steady loop asks for it in networks without
+// pumps and control valves), a leg that starts at the default guess (see
+// LegFlowIsTheDefaultGuess) and carries no settling slurry has its law linearized about
+// kNewtonStartVelocity in its first pipe, in the guess's direction: from the guess's 5 or 10 ft/s
+// the first Newton steps overshoot on most legs and take several more iterations to settle the
+// flows' directions and sizes. The leg's own flow, and every pass under a relaxation the user
+// chose, still start from the guess.
+void StartPressureLoop(bool carryOver = false, bool firstPass = false);
+// True when the leg's flow is the guess the initialization gives a leg without one of the user's:
+// kDefaultGuessVelocity in its first pipe, doubled where settling slurries are modelled.
+bool LegFlowIsTheDefaultGuess(const CLegObject& leg);
+// The velocity of the default leg flow guess, and the one the Newton steps start from, ft/s.
+inline constexpr double kDefaultGuessVelocity = 5.0;
+inline constexpr double kNewtonStartVelocity = 2.0;
 // Whether the next flow pass can go on with the linearized flows of the last one: under automatic
 // relaxation at its full value, on the same legs. The Newton steps then carry on across passes
 // instead of starting again from flows worked out of the pressures, which for a leg with almost

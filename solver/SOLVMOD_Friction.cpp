@@ -92,8 +92,13 @@ void ClearSlurryFrictionOutputs(CPipe& pipe) {
 
 // Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
 // laminar limit, with the coil's correction (coil: the pipe when it is a coil) and the design
-// factor; reT is the Reynolds number the turbulent law was taken at.
-double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT) {
+// factor; reT is the Reynolds number the turbulent law was taken at. With reSlope given, also
+// d ln f / d ln Re there: in turbulent flow from the Colebrook equation differentiated at the
+// factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
+// d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
+// straight line between the laminar limit and the turbulent law at its start.
+double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
+                         double* reSlope = nullptr) {
   const SysPropsData& sys = COMPDATA::SysProps;
   reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
   const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
@@ -111,13 +116,26 @@ double TurbulentFriction(double re, double relRough, const CPipe* coil, double d
       break;
     }
   }
+  if (reSlope) {
+    const double x = 1.0 / std::sqrt(f);
+    const double s = 9.35 * x / reT;
+    const double c = 2.0 * s / (2.302585 * (relRough + s));
+    *reSlope = -2.0 * c / (x + c);
+  }
   if (re < sys.ReTransTurb) {
+    const double start = 64.0 / sys.ReTransLam;
+    const double turbulent = f;
     f = CommonNumbers::LinearInterpolate(static_cast<float>(re), sys.ReTransLam, sys.ReTransTurb,
-                                         static_cast<float>(64.0 / sys.ReTransLam), static_cast<float>(f));
+                                         static_cast<float>(start), static_cast<float>(f));
+    if (reSlope) {
+      const double span = static_cast<double>(sys.ReTransTurb) - sys.ReTransLam;
+      *reSlope = span > 0.0 && f > 0.0 ? re * (turbulent - start) / span / f : 0.0;
+    }
   }
   if (coil && reT > sys.ReTransLam) {
     const double r = coil->Coil_D_Ratio();
     f *= std::pow(reT * r * r, 0.05);
+    if (reSlope && re >= sys.ReTransTurb) *reSlope += 0.05;
   }
   return f * designFactor;
 }
@@ -621,13 +639,14 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
   return true;
 }
 
-bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance) {
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
   const HeldPipes& held = Held();
   if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
   const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
   if (h.law == kNotHeld) return false;
   // The same steps as the friction factor's and the resistance's own, on the held values.
   float f = 1.0f;
+  double frictionExponent = 0.0;  // d ln f / d ln |q|
   if (std::fabs(massFlow) < 1e-13) {
     if (held.slurryOutputs) ClearSlurryFrictionOutputs(*h.pipe);
   } else {
@@ -636,6 +655,7 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
       if (q != 0.0 && !h.unitFriction) {
         const double v = std::fabs(q) / h.area;
         f = static_cast<float>(h.flowFree * std::pow(v, -0.14814814814814836));
+        frictionExponent = -0.14814814814814836;
       }
     } else {
       const float reynolds = h.mu > 0.0f ? static_cast<float>(std::fabs(massFlow) * h.id / (h.area * h.mu)) : 0.0f;
@@ -643,9 +663,11 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
       const SysPropsData& sys = COMPDATA::SysProps;
       if (re < sys.ReTransLam) {
         f = static_cast<float>(re > 0.0 ? h.designFactor * 64.0 / re : 1.0);
+        frictionExponent = re > 0.0 ? -1.0 : 0.0;
       } else {
         double reT = 0.0;
-        const double turbulent = TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT);
+        const double turbulent =
+            TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT, flowExponent ? &frictionExponent : nullptr);
         f = static_cast<float>(turbulent);
         if (held.slurryOutputs) {
           h.pipe->SLROutput_fw = f;
@@ -655,7 +677,11 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     }
   }
   const double k = h.addedK;
-  resistance = (static_cast<double>(f) * h.length / h.id + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
+  const double friction = static_cast<double>(f) * h.length / h.id;
+  resistance = (friction + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
+  // The added losses' factor does not follow the flow: only the friction's share of the
+  // resistance varies.
+  if (flowExponent) *flowExponent = friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
   return true;
 }
 

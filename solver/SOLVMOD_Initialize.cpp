@@ -60,7 +60,7 @@ double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value
 // Five feet per second in the leg's first pipe.
 double DefaultLegFlow(const CLegObject& leg) {
   const CPipe* pipe = PipeAt(leg.PipeIndex(1));
-  return pipe ? 5.0 * pipe->rho() * pipe->Area(3) : 0.0;
+  return pipe ? kDefaultGuessVelocity * pipe->rho() * pipe->Area(3) : 0.0;
 }
 
 double GuessedLegFlow(const CLegObject& leg) {
@@ -317,6 +317,11 @@ void ResolveKnownFlowLegs() {
   SetPipeFlowsFromLegs(0);
   UpdateVolumeBalanceFlows();
   AssignJunctionEquations();
+}
+
+bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
+  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+  return leg.FlowLeg != 0.0 && leg.FlowLeg == slurryFactor * DefaultLegFlow(leg);
 }
 
 void InitializeModel(bool display) {

@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace SOLVMOD {
 
@@ -117,6 +119,11 @@ struct PipeLegPart {
   double r = 0.0;
   double addedA = 0.0;
   double addedB = 0.0;
+  // When asked for: q dr/dq, the part's share of its leg's resistance-flow slope, and whether it
+  // is known in closed form (the pipe's friction law and end losses whose factors do not follow
+  // the flow).
+  double flowSlope = 0.0;
+  bool slopeKnown = false;
 };
 
 // True when the model holds a relief valve, found once per leg build: only then are the valves'
@@ -162,8 +169,22 @@ bool EndWithoutLoss(std::int16_t j, std::int16_t p, std::int16_t upstream, const
                                     : zero(KInAtDownstreamEnd) && zero(KOutAtDownstreamEnd);
 }
 
+// True when the loss the junction j gives a pipe end is a fixed factor times the flow squared in
+// either direction: the pipe-end tables of branches, tanks and assigned pressures without the
+// non-Newtonian correction of K factors, and pumps, which have no loss there.
+bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) {
+  if (j < 1 || static_cast<std::size_t>(j) >= types.size()) return false;
+  switch (types[static_cast<std::size_t>(j)]) {
+    case kBranch:
+    case kReservoir:
+    case kAssignedPressure: return CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) == 0;
+    case kPump: return true;
+    default: return false;
+  }
+}
+
 PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
-                               bool reliefValves, const std::vector<std::int16_t>& types) {
+                               bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
@@ -182,10 +203,10 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   }
   const double reliefDropB =
       reliefValves && b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
-  double ra = a > 0 && !EndWithoutLoss(a, p, upstream, types) ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
-  double rb = b > 0 && !EndWithoutLoss(b, p, upstream, types) && !(reliefValves && IsOpenVariableCvReliefValve(b))
-                  ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k)
-                  : 0.0;
+  const bool lossA = a > 0 && !EndWithoutLoss(a, p, upstream, types);
+  const bool lossB = b > 0 && !EndWithoutLoss(b, p, upstream, types) && !(reliefValves && IsOpenVariableCvReliefValve(b));
+  double ra = lossA ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
+  double rb = lossB ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k) : 0.0;
   // A junction that gains pressure (negative loss) adds it along the leg instead.
   const double direction = fp < 0.0 ? -1.0 : 1.0;
   if (ra < 0.0) {
@@ -196,13 +217,24 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
     part.addedB = direction * std::fabs(rb) * fp * fp;
     rb = 0.0;
   }
+  if (withSlope && !useStoredPipeResistances) {
+    double own = 0.0;
+    double exponent = 0.0;
+    const bool held = HeldPipeResistance(p, fp, own, &exponent);
+    if (!held) own = CalcPipeResistance(p, fp);
+    part.slopeKnown =
+        held && (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
+    part.flowSlope = part.slopeKnown ? exponent * own : 0.0;
+    part.r = ra + rb + own;
+    return part;
+  }
   part.r = ra + rb + (useStoredPipeResistances ? pipe.OutputRPipe : CalcPipeResistance(p, fp));
   return part;
 }
 
 }  // namespace
 
-void CalcLegResistances(bool useStoredPipeResistances) {
+void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
   // The working lists live on between calls: the resistances are refreshed in every pressure
@@ -230,13 +262,17 @@ void CalcLegResistances(bool useStoredPipeResistances) {
     if (!inLeg[p]) continue;
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (const CPipe* pipe = PipeAt(index)) {
-      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves, types);
+      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves, types,
+                                    flowExponents != nullptr);
     }
   }
+  if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     leg.RLeg = 0.0;
     leg.AddedTYPressureInLeg = 0.0;
+    double slope = 0.0;
+    bool known = true;
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
       const std::int16_t p = leg.PipeIndex(i);
       if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
@@ -244,7 +280,32 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       leg.AddedTYPressureInLeg += part.addedA;
       leg.AddedTYPressureInLeg += part.addedB;
       leg.RLeg += part.r;
+      slope += part.flowSlope;
+      known = known && part.slopeKnown;
     }
+    if (flowExponents) {
+      (*flowExponents)[static_cast<std::size_t>(l)] =
+          !known ? std::numeric_limits<double>::quiet_NaN() : leg.RLeg > 0.0 ? slope / leg.RLeg : 0.0;
+    }
+  }
+}
+
+void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<double>& resistances) {
+  const bool reliefValves = ModelHasReliefValves();
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  resistances.assign(legs.size(), 0.0);
+  for (std::size_t n = 0; n < legs.size(); ++n) {
+    const CLegObject* leg = Leg(legs[n]);
+    if (!leg) continue;
+    double r = 0.0;
+    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+      const std::int16_t p = leg->PipeIndex(i);
+      const CPipe* pipe = PipeAt(p);
+      if (!pipe) continue;
+      const double fp = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+      r += PipeResistancePart(p, *pipe, fp, false, reliefValves, types).r;
+    }
+    resistances[n] = r;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
+#include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
 
@@ -91,19 +92,17 @@ struct JunctionSnapshot {
   // carried from one pressure iteration to the next (see UpdateJunctionPressures); index = leg.
   std::vector<double> linearFlow;
   bool linearized = false;
-  // Each variable leg's resistance taken as a power of its flow, R ~ |q|^e, with e found by costing
-  // the leg at its flow and at a flow a little above it (0 until then): the law's slope is then
-  // (2 + e) R |q|, so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
+  // Each variable leg's resistance taken as a power of its flow, R ~ |q|^e, with e = d ln R / d ln q
+  // at the leg's flow from its last costing (0 until then): the law's slope is then (2 + e) R |q|,
+  // so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
   std::vector<double> exponent;
   std::uint32_t exponentGeneration = 0;
 
   void ForgetCostings() { exponent.clear(); }
-  // The leg l costs r at its flow and nearbyR at ratio times that flow.
-  void NoteCostings(std::size_t l, double r, double nearbyR, double ratio) {
+  // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
+  void NoteExponent(std::size_t l, double r, double e) {
     if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
-    if (l < exponent.size() && r > 0.0 && nearbyR > 0.0) {
-      exponent[l] = std::clamp(std::log(nearbyR / r) / std::log(ratio), -1.0, 1.0);
-    }
+    if (l < exponent.size() && r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
   }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
@@ -451,21 +450,40 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
   }
   if (withSetPressures) SetDependentLegFlows();
-  // First at flows a tenth of a percent above, for how each resistance varies with its flow.
+  // How each resistance varies with its flow comes with the costing where the friction laws and
+  // end losses of the leg are known in closed form.
+  static std::vector<double> lawExponent;  // lives on: refreshed in every pressure iteration
+  CalcLegResistances(false, &lawExponent);
+  // The other variable legs are costed again at flows a tenth of a percent above, with every
+  // variable leg's flow raised alike (a loss may follow its neighbours' flows), and once more at
+  // their own flows for what the costing leaves in the junctions and pipes.
   constexpr double kNearby = 1.001;
-  static std::vector<double> nearbyR;  // lives on: refreshed in every pressure iteration
-  nearbyR.resize(m);
+  static std::vector<std::int16_t> costedTwice;  // lives on: refreshed in every pressure iteration
+  static std::vector<double> nearbyR;
+  static std::vector<double> ownR;
+  costedTwice.clear();
   for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+    if (Leg(static_cast<std::int16_t>(l))->LegType == 0 && std::isnan(lawExponent[l])) {
+      costedTwice.push_back(static_cast<std::int16_t>(l));
+    }
   }
-  CalcLegResistances(false);
-  for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-    nearbyR[l] = leg.RLeg;
-    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+  if (!costedTwice.empty()) {
+    for (std::size_t l = 1; l < m; ++l) {
+      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+    }
+    CostLegsAtTheirFlows(costedTwice, nearbyR);
+    for (std::size_t l = 1; l < m; ++l) {
+      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+    }
+    CostLegsAtTheirFlows(costedTwice, ownR);
+    for (std::size_t n = 0; n < costedTwice.size(); ++n) {
+      const double r = ownR[n];
+      lawExponent[static_cast<std::size_t>(costedTwice[n])] =
+          r > 0.0 && nearbyR[n] > 0.0 ? std::log(nearbyR[n] / r) / std::log(kNearby) : std::nan("");
+    }
   }
-  CalcLegResistances(false);
   if (withPumps) AddPumpRisesToLegs();
   static std::vector<std::int16_t> setJunctions;  // lives on: refreshed in every pressure iteration
   setJunctions.clear();
@@ -483,7 +501,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     snap.legs[l].added = leg.dPAddLeg();
     snap.legs[l].slope = leg.PumpSlopeLeg;
     snap.legs[l].slopeFlow = leg.PumpSlopeFlow;
-    if (leg.LegType == 0) snap.NoteCostings(l, leg.RLeg, nearbyR[l], kNearby);
+    if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
   }
 }
 
@@ -495,7 +513,27 @@ bool LinearizedFlowsCarryOver() {
          snap.exponentGeneration == LegStructureGeneration && AppliedFlowRelaxation >= FlowRelaxation;
 }
 
-void StartPressureLoop(bool carryOver) {
+namespace {
+
+// True when a pipe of the leg carries a settling slurry, whose flow must start above the
+// deposition velocity.
+bool CarriesSettlingSlurry(const CLegObject& leg) {
+  constexpr std::int16_t kSettlingSlurryModel = 5;
+  for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+    if (GetPipeViscosityModel(leg.PipeIndex(i)) == kSettlingSlurryModel) return true;
+  }
+  return false;
+}
+
+// The mass flow of a velocity of 1 ft/s in the leg's first pipe.
+double FlowPerVelocity(const CLegObject& leg) {
+  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
+  return pipe ? pipe->rho() * pipe->Area(3) : 0.0;
+}
+
+}  // namespace
+
+void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.exponentGeneration == LegStructureGeneration) return;
@@ -503,7 +541,11 @@ void StartPressureLoop(bool carryOver) {
   if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
   for (std::size_t l = 1; l < m; ++l) {
-    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) snap.linearFlow[l] = leg->FlowLeg;
+    const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
+    if (!leg) continue;
+    const bool slowerStart =
+        firstPass && leg->LegType == 0 && LegFlowIsTheDefaultGuess(*leg) && !CarriesSettlingSlurry(*leg);
+    snap.linearFlow[l] = slowerStart ? kNewtonStartVelocity * FlowPerVelocity(*leg) : leg->FlowLeg;
   }
 }
 

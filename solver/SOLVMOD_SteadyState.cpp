@@ -71,8 +71,8 @@ std::string LimitText(std::int32_t limit) {
 // relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
                        bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver,
-                       bool pumpsFollowFlows, bool setPressuresFollowFlows) {
-  if (k == 1) StartPressureLoop(carryOver);
+                       bool pumpsFollowFlows, bool setPressuresFollowFlows, bool slowerStart) {
+  if (k == 1) StartPressureLoop(carryOver, j == 1 && slowerStart);
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
@@ -311,6 +311,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const bool pumpsFollowFlows = hasPumps && PumpRisesFollowLegFlowsOnly();
   // So do the dependent legs' flows and the set pressures that follow flows.
   const bool setPressuresFollowFlows = ModelHasControlValve() || AnyStaticSetPressureFollowsFlows();
+  // The Newton steps start from slower flows than the guesses in networks without pumps and
+  // control valves (StartPressureLoop): with a pump or a valve set pressure to follow, the faster
+  // guesses settle in fewer passes.
+  const bool slowerStart = !hasPumps && !ModelHasControlValve();
   try {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
@@ -333,7 +337,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
           if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
-                                 pumpsFollowFlows, setPressuresFollowFlows)) {
+                                 pumpsFollowFlows, setPressuresFollowFlows, slowerStart)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
             return;

@@ -143,3 +143,42 @@ TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
 }
 
 }  // namespace
+
+// The Newton steps take how a pipe's resistance follows its flow from the friction law's own
+// slope; it must be what costing the pipe again a tenth of a percent above its flow shows, in
+// every flow regime of both laws.
+TEST_F(PipeFrictionTest, ResistanceFlowExponentFollowsTheFrictionLaw) {
+  struct Case {
+    const char* name;
+    std::int16_t friction;
+    float roughness;
+    double re;
+  };
+  const Case cases[] = {{"laminar", 0, 0.0001f, 800.0},
+                        {"transition", 0, 0.0001f, 3100.0},
+                        {"smooth pipe, turbulent", 2, 0.0f, 2.0e4},
+                        {"rough pipe, turbulent", 0, 0.0001f, 1.0e5},
+                        {"rough pipe, fully rough", 0, 0.01f, 1.0e7},
+                        {"Hazen-Williams", 3, 130.0f, 1.0e5}};
+  CPipe& pipe = OnePipe(0);
+  for (const Case& c : cases) {
+    pipe.SetRoughnessUnits(c.friction == 3 ? "None" : "feet");
+    pipe.SetRoughness(c.roughness);
+    pipe.SetRoughnessType(c.friction);
+    SOLVMOD::HoldPipeCostingValues(true);
+    ASSERT_TRUE(SOLVMOD::PipeCostingValuesHeld()) << c.name;
+    for (const double sign : {1.0, -1.0}) {
+      const double q = sign * FlowForRe(pipe, c.re);
+      double r = 0.0, above = 0.0, exponent = 99.0;
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q, r, &exponent)) << c.name;
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q * 1.001, above));
+      EXPECT_EQ(r, SOLVMOD::CalcPipeResistance(1, q)) << c.name;
+      EXPECT_NEAR(exponent, std::log(above / r) / std::log(1.001), 5e-4) << c.name << " flow " << q;
+    }
+    double r = 0.0, exponent = 99.0;
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, 0.0, r, &exponent));
+    EXPECT_EQ(exponent, 0.0) << c.name << " without flow";
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}

@@ -466,6 +466,51 @@ TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) 
   }
 }
 
+// The Newton steps take each leg's resistance-flow exponent from its pipes' friction laws where
+// every part of the leg has one: it must be what costing the legs again a tenth of a percent above
+// their flows shows, for legs in turbulent, laminar and Hazen-Williams flow; a leg through a
+// junction whose loss is not a fixed factor (an elbow) has none and is costed a second time instead.
+TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Jct(kBranch, 10);
+  Jct(kBranch, 11);
+  Jct(kElbow, 12);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);               // turbulent, Colebrook
+  Line(2, 10, 11, 0.25, 200.0, 0.0f, 2, 0.05f);          // laminar: a viscous fluid
+  Line(3, 10, 11, 0.5, 250.0, 130.0f, 3);                // Hazen-Williams
+  Line(4, 11, 12, 0.5, 150.0, 0.00015f, 0);              // through an elbow
+  Line(5, 12, 2, 0.5, 150.0, 0.00015f, 0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  SOLVMOD::HoldPipeCostingValues(true);
+  std::vector<double> exponents;
+  SOLVMOD::CalcLegResistances(false, &exponents);
+  ASSERT_EQ(exponents.size(), static_cast<std::size_t>(SOLVMOD::NumLegs) + 1);
+  std::vector<double> r(exponents.size());
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+    r[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l)->RLeg;
+    SOLVMOD::Leg(l)->FlowLeg *= 1.001;
+  }
+  SOLVMOD::CalcLegResistances(false);
+  int closedForm = 0;
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+    const CLegObject& leg = *SOLVMOD::Leg(l);
+    const double e = exponents[static_cast<std::size_t>(l)];
+    const bool throughElbow = leg.FirstJctIndex() == 12 || leg.LastJctIndex() == 12 || leg.NumPipes() > 1;
+    SCOPED_TRACE(l);
+    if (throughElbow) {
+      EXPECT_TRUE(std::isnan(e));
+      continue;
+    }
+    ++closedForm;
+    ASSERT_GT(r[static_cast<std::size_t>(l)], 0.0);
+    EXPECT_NEAR(e, std::log(leg.RLeg / r[static_cast<std::size_t>(l)]) / std::log(1.001), 5e-4);
+  }
+  EXPECT_EQ(closedForm, 3);
+  SOLVMOD::HoldPipeCostingValues(false);
+}
+
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
 // program's own tolerances. Under the automatic relaxation the passes after the first go on from
 // the Newton flows and resistances of the last pressure loop: every pipe must still end on its
