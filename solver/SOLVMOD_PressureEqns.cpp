@@ -166,6 +166,17 @@ JunctionSnapshot& Snapshot() {
   return snapshot;
 }
 
+// The working lists of RefreshLinearizedLegResistances, refreshed in every pressure iteration.
+struct RefreshLists {
+  std::vector<double> kept;
+  std::vector<double> nearbyR;
+  std::vector<std::int16_t> setJunctions;
+};
+RefreshLists& Refresh() {
+  static RefreshLists lists;
+  return lists;
+}
+
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
 // the junction has none in force).
 double ExitResistance(std::int16_t jctIndex) {
@@ -443,7 +454,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
-  static std::vector<double> kept;  // lives on: refreshed in every pressure iteration
+  std::vector<double>& kept = Refresh().kept;
   kept.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
@@ -453,7 +464,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   if (withSetPressures) SetDependentLegFlows();
   // First at flows a tenth of a percent above, for how each resistance varies with its flow.
   constexpr double kNearby = 1.001;
-  static std::vector<double> nearbyR;  // lives on: refreshed in every pressure iteration
+  std::vector<double>& nearbyR = Refresh().nearbyR;
   nearbyR.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
@@ -467,7 +478,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   }
   CalcLegResistances(false);
   if (withPumps) AddPumpRisesToLegs();
-  static std::vector<std::int16_t> setJunctions;  // lives on: refreshed in every pressure iteration
+  std::vector<std::int16_t>& setJunctions = Refresh().setJunctions;
   setJunctions.clear();
   if (withSetPressures) {
     ApplyStaticSetPressuresAtLegFlows(setJunctions);
@@ -488,6 +499,11 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
 }
 
 void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }
+
+void ReleasePressureEquationLists() {
+  Snapshot() = JunctionSnapshot{};
+  Refresh() = RefreshLists{};
+}
 
 bool LinearizedFlowsCarryOver() {
   const JunctionSnapshot& snap = Snapshot();
