@@ -18,9 +18,10 @@
 // opening (also its CPU time, open_cpu_ms), set-up and first solution. BM_MemoryByStage reports
 // the resident memory of the process after each stage of the same road (open, set-up and solve,
 // the Output window's pipe and junction tables with ten pipe results chosen, in the real
-// offscreen window where Qt is built; output_window_MB of it the window before its tables are
-// filled), the cells of those tables (table_cells), the peak while
-// opening (open_peak_MB) and the peak of the whole road (peak_MB); the model file is written by a
+// offscreen window where Qt is built, painted as the screen shows it; output_window_MB of it the
+// window before its tables are filled), the cells of those tables (table_cells), the peak while
+// opening (open_peak_MB) and the peak of the whole road (peak_MB), and, apart, the peak once a
+// picture of the window is taken (grab_peak_MB: a copy of its image); the model file is written by a
 // child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
@@ -65,9 +66,12 @@
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
+#include "platform/shell/SystemMemory.h"
 #include "platform/ui/Harness.h"
 #ifdef RUREVUV_BENCH_QT
+#include <QCoreApplication>
 #include <QImage>
+#include <QWidget>
 
 #include "platform/qt/QtBackend.h"
 #endif
@@ -798,11 +802,13 @@ void BM_MemoryByStage(benchmark::State& state) {
       SOLVMOD::BuildOutputRowMap(SOLVMOD::JunctionOutputRows);
       SOLVMOD::FillPipeTables(true, -1);
       SOLVMOD::FillJunctionTables(true, -1);
+      SystemMemory::ReturnFreed();  // as the results view does after filling its tables
       benchmark::DoNotOptimize(form.GRD_PipeOutput.rows());
 #ifdef RUREVUV_BENCH_QT
-      // The tables on the screen, drawn.
+      // The tables on the screen, drawn into the window's own image as the screen shows them.
       OutputBackend().flush();
-      benchmark::DoNotOptimize(OutputBackend().grab(form).width());
+      QCoreApplication::processEvents();
+      if (QWidget* shownWindow = OutputBackend().windowOf(form)) shownWindow->repaint();
 #endif
       const Resident shown = ResidentMemory();
       state.counters["base_MB"] = before.now;
@@ -816,6 +822,11 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.counters["pipes"] = GLOBAL::NumPipes;
       state.counters["table_cells"] = form.GRD_PipeOutput.rows() * form.GRD_PipeOutput.cols() +
                                       form.GRD_JunctionOutput[0].rows() * form.GRD_JunctionOutput[0].cols();
+#ifdef RUREVUV_BENCH_QT
+      // A picture taken of the window (a copy of its image), apart from the user's figures.
+      benchmark::DoNotOptimize(OutputBackend().grab(form).width());
+      state.counters["grab_peak_MB"] = ResidentMemory().peak;
+#endif
     }
     SOLVMOD::ClearMSOutputs();
   }

@@ -297,8 +297,17 @@ void StartSolver();
 void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorText);
 void EraseSolverArrays();
 // Gives back what the solutions of a run worked in once the run has ended (the pressure matrix's
-// analysis and factors); the next solution makes it again.
+// analysis and factors, the working lists below); the next solution makes it again.
 void ReleaseSolveWorkspace();
+// The working lists of the pressure equations (with the snapshot of their legs and junctions),
+// of the leg resistances, of the flow convergence test and the Hazen-Williams constants, each
+// sized to the network and kept from one iteration to the next: released once a run has ended.
+// Every solution sets them up anew (its initialization numbers the equations again), so the next
+// one does the same work whether they were released or not.
+void ReleasePressureEquationLists();
+void ReleaseLegResistanceLists();
+void ReleaseFlowCheckLists();
+void ReleaseFrictionConstants();
 void ResetJunctionStates(bool clearClosedBy);
 void SortPipesAndJunctionsByNumber();
 void SaveRecentOutput();

@@ -40,6 +40,16 @@ StepMemory& LastStep() {
   return memory;
 }
 
+// The flows of every leg before and after a flow pass (CheckFlowConvergence), kept between passes.
+struct PassFlows {
+  std::vector<double> old;
+  std::vector<double> newFlows;
+};
+PassFlows& PassFlowLists() {
+  static PassFlows lists;
+  return lists;
+}
+
 // The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old.
 // Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
 // step that turns back on the last one without shrinking much halves it: the flows overshoot.
@@ -108,8 +118,8 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
-  static std::vector<double> old;
-  static std::vector<double> newFlows;
+  std::vector<double>& old = PassFlowLists().old;
+  std::vector<double>& newFlows = PassFlowLists().newFlows;
   old.assign(static_cast<std::size_t>(NumLegs) + 1, 0.0);
   newFlows.assign(old.size(), 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -179,6 +189,12 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
 
 void ResetAppliedFlowRelaxation() {
   AppliedFlowRelaxation = FlowRelaxation;
+  LastStep() = StepMemory{};
+}
+
+void ReleaseFlowCheckLists() {
+  PassFlowLists() = PassFlows{};
+  // Forgotten at the start of every steady solution as well.
   LastStep() = StepMemory{};
 }
 

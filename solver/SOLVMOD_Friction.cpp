@@ -166,8 +166,13 @@ struct HazenWilliamsConstant {
   double value = 0.0;
 };
 
-double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
+std::vector<HazenWilliamsConstant>& HazenWilliamsConstants() {
   static std::vector<HazenWilliamsConstant> kept;
+  return kept;
+}
+
+double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
+  std::vector<HazenWilliamsConstant>& kept = HazenWilliamsConstants();
   auto compute = [&] {
     return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
            std::pow(d, -0.16666666666666652);
@@ -212,6 +217,8 @@ double ExpOverflowSafe(double base, double exponent, bool& overflow) {
 }
 
 }  // namespace
+
+void ReleaseFrictionConstants() { std::vector<HazenWilliamsConstant>().swap(HazenWilliamsConstants()); }
 
 float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_t flag) {
   const CPipe* pipe = PipeOrScratchAt(pipeIndex);

@@ -183,6 +183,18 @@ bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) 
   }
 }
 
+// The working lists of CalcLegResistances, by pipe list index; they live on between calls, as the
+// resistances are refreshed in every pressure iteration.
+struct PipePartLists {
+  std::vector<double> flowInPipe;
+  std::vector<char> inLeg;
+  std::vector<PipeLegPart> parts;
+};
+PipePartLists& PipeParts() {
+  static PipePartLists lists;
+  return lists;
+}
+
 PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
                                bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
   PipeLegPart part;
@@ -237,12 +249,11 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
 void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
-  // The working lists live on between calls: the resistances are refreshed in every pressure
-  // iteration.
   const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-  static std::vector<double> flowInPipe;
-  static std::vector<char> inLeg;
-  static std::vector<PipeLegPart> parts;
+  PipePartLists& lists = PipeParts();
+  std::vector<double>& flowInPipe = lists.flowInPipe;
+  std::vector<char>& inLeg = lists.inLeg;
+  std::vector<PipeLegPart>& parts = lists.parts;
   // Only the pipes found in a leg below are read back, each after it is written.
   flowInPipe.resize(pipeCount);
   inLeg.assign(pipeCount, 0);
@@ -308,6 +319,8 @@ void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<dou
     resistances[n] = r;
   }
 }
+
+void ReleaseLegResistanceLists() { PipeParts() = PipePartLists{}; }
 
 void CalcLegHydrostaticPressures() {
   for (std::int16_t l = 1; l <= NumLegs; ++l) {

@@ -165,6 +165,20 @@ JunctionSnapshot& Snapshot() {
   return snapshot;
 }
 
+// The working lists of RefreshLinearizedLegResistances, refreshed in every pressure iteration.
+struct RefreshLists {
+  std::vector<double> kept;
+  std::vector<double> lawExponent;
+  std::vector<std::int16_t> costedTwice;
+  std::vector<double> nearbyR;
+  std::vector<double> ownR;
+  std::vector<std::int16_t> setJunctions;
+};
+RefreshLists& Refresh() {
+  static RefreshLists lists;
+  return lists;
+}
+
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
 // the junction has none in force).
 double ExitResistance(std::int16_t jctIndex) {
@@ -442,7 +456,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
-  static std::vector<double> kept;  // lives on: refreshed in every pressure iteration
+  std::vector<double>& kept = Refresh().kept;
   kept.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
@@ -452,15 +466,15 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   if (withSetPressures) SetDependentLegFlows();
   // How each resistance varies with its flow comes with the costing where the friction laws and
   // end losses of the leg are known in closed form.
-  static std::vector<double> lawExponent;  // lives on: refreshed in every pressure iteration
+  std::vector<double>& lawExponent = Refresh().lawExponent;
   CalcLegResistances(false, &lawExponent);
   // The other variable legs are costed again at flows a tenth of a percent above, with every
   // variable leg's flow raised alike (a loss may follow its neighbours' flows), and once more at
   // their own flows for what the costing leaves in the junctions and pipes.
   constexpr double kNearby = 1.001;
-  static std::vector<std::int16_t> costedTwice;  // lives on: refreshed in every pressure iteration
-  static std::vector<double> nearbyR;
-  static std::vector<double> ownR;
+  std::vector<std::int16_t>& costedTwice = Refresh().costedTwice;
+  std::vector<double>& nearbyR = Refresh().nearbyR;
+  std::vector<double>& ownR = Refresh().ownR;
   costedTwice.clear();
   for (std::size_t l = 1; l < m; ++l) {
     if (Leg(static_cast<std::int16_t>(l))->LegType == 0 && std::isnan(lawExponent[l])) {
@@ -485,7 +499,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     }
   }
   if (withPumps) AddPumpRisesToLegs();
-  static std::vector<std::int16_t> setJunctions;  // lives on: refreshed in every pressure iteration
+  std::vector<std::int16_t>& setJunctions = Refresh().setJunctions;
   setJunctions.clear();
   if (withSetPressures) {
     ApplyStaticSetPressuresAtLegFlows(setJunctions);
@@ -506,6 +520,11 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
 }
 
 void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }
+
+void ReleasePressureEquationLists() {
+  Snapshot() = JunctionSnapshot{};
+  Refresh() = RefreshLists{};
+}
 
 bool LinearizedFlowsCarryOver() {
   const JunctionSnapshot& snap = Snapshot();

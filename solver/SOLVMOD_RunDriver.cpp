@@ -17,6 +17,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "platform/shell/SystemMemory.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
@@ -100,7 +101,16 @@ void EraseSolverArrays() {
   }
 }
 
-void ReleaseSolveWorkspace() { MatrixLib.Release(); }
+void ReleaseSolveWorkspace() {
+  MatrixLib.Release();
+  ReleasePressureEquationLists();
+  ReleaseLegResistanceLists();
+  ReleaseFlowCheckLists();
+  ReleaseFrictionConstants();
+  // The matrix, its factors and the run's working lists were freed: the system takes their memory
+  // back.
+  SystemMemory::ReturnFreed();
+}
 
 void ResetJunctionStates(bool clearClosedBy) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {

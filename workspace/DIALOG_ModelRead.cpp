@@ -26,6 +26,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
+#include "platform/shell/SystemMemory.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
@@ -346,6 +347,8 @@ void ReadModelFile(std::int16_t& result) {
       GLOBAL::DataSaved = false;
     }
   }
+  // The file's text and the reader's lists are gone: their memory goes back to the system.
+  SystemMemory::ReturnFreed();
   result = 0;
 }
 

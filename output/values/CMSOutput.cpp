@@ -79,6 +79,6 @@ void CMSOutput::ReOrderGridInfo(const std::vector<std::int16_t>& RefRowIndex) {
 }
 
 void CMSOutput::ClearAll() {
-  rows_.assign(1, Row{});
+  std::vector<Row>(1).swap(rows_);
   numItems_ = 0;
 }

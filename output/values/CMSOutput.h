@@ -3,6 +3,7 @@
 // object of which scenario the row shows, where that object stands in the current scenario and
 // in the scenario's time-series file, and the row's label. The output filling builds it; the
 // result getters and table fillers read it row by row; the sort window reorders it with its grid.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class CMSOutput {
   // exchangers, 23 valves, 26 reservoirs, 27 slurry.
   std::int16_t GridType = 0;
 
+  // Room for this many rows in all (no rows are added).
+  void Reserve(std::size_t rows) { rows_.reserve(rows + 1); }
   // Appends one row.
   void AddGridItem(std::int16_t LocalObjIndex, std::int16_t LocalCurrentScenarioObjIndex, std::int16_t LocalTag,
                    std::int16_t LocalScenIndex, std::int16_t LocalMSOutScenIndex, const std::string& LocalDispText,
@@ -48,8 +51,8 @@ class CMSOutput {
     std::int16_t objTag = 0;
     std::int16_t scenIndex = 0;
     std::int16_t msOutScenIndex = 0;
-    std::string dispText;
     std::int32_t objTypeIndex = 0;
+    std::string dispText;
   };
   const Row* RowAt(std::int32_t row) const;
   std::vector<Row> rows_{Row{}};  // slot 0 unused

@@ -163,6 +163,7 @@ void BuildOutputRowMap(CMSOutput& map) {
 
   const std::vector<RowMapObject> objects = RowMapObjects(kind);
   if (!several) {
+    map.Reserve(objects.size());
     CTransientOutput* reader = RowMapReader(1);
     for (const RowMapObject& o : objects) {
       std::int32_t typeIndex = 0;

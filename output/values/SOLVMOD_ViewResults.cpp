@@ -20,6 +20,7 @@
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/VisualForm.h"
+#include "platform/shell/SystemMemory.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -213,6 +214,9 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   FillVrkVariablesTable(fullRefresh, timeStep);
   std::int32_t goalStep = timeStep;
   FillVrkGoalsTable(fullRefresh, goalStep);
+  // The tables' earlier texts and the fill's working lists were freed: the system takes their
+  // memory back (a time step's refresh, repeated as the slider moves, leaves it).
+  if (fullRefresh) SystemMemory::ReturnFreed();
 
   if (form != nullptr) {
     if (!steady && fullRefresh) form->SetupSlider(timeStep);

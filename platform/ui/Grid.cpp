@@ -68,14 +68,16 @@ FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(par
 }
 
 FlexGrid::Cell& FlexGrid::at(int r, int c) {
-  std::vector<Cell>& cells = rowInfo_[static_cast<std::size_t>(r)].cells;
+  std::unique_ptr<Cells>& made = rowInfo_[static_cast<std::size_t>(r)].cells;
+  if (!made) made = std::make_unique<Cells>();
+  Cells& cells = *made;
   if (cells.size() < static_cast<std::size_t>(cols_)) cells.resize(static_cast<std::size_t>(cols_));
   return cells[static_cast<std::size_t>(c)];
 }
 
 const FlexGrid::Cell* FlexGrid::find(int r, int c) const {
-  const std::vector<Cell>& cells = rowInfo_[static_cast<std::size_t>(r)].cells;
-  return static_cast<std::size_t>(c) < cells.size() ? &cells[static_cast<std::size_t>(c)] : nullptr;
+  const Cells* cells = rowInfo_[static_cast<std::size_t>(r)].cells.get();
+  return cells && static_cast<std::size_t>(c) < cells->size() ? &(*cells)[static_cast<std::size_t>(c)] : nullptr;
 }
 
 const FlexGrid::Style& FlexGrid::styleOf(int r, int c) const {
@@ -118,7 +120,8 @@ void FlexGrid::setRowItem(int r, int item) {
   if (r < 0 || r >= rows_) return;
   RowInfo& info = rowInfo_[static_cast<std::size_t>(r)];
   info.item = item < 0 ? -1 : item;
-  for (Cell& cell : info.cells) cell.text.clear();
+  if (info.cells)
+    for (Cell& cell : *info.cells) cell.text.clear();
   if (redraw) changed(Prop::Text);
 }
 
@@ -129,7 +132,7 @@ void FlexGrid::reshape(int rows, int cols) {
   cols_ = cols;
   rowInfo_.resize(static_cast<std::size_t>(rows));
   for (RowInfo& info : rowInfo_)
-    if (!info.cells.empty()) info.cells.resize(static_cast<std::size_t>(cols));
+    if (info.cells) info.cells->resize(static_cast<std::size_t>(cols));
   colInfo_.resize(static_cast<std::size_t>(cols));
   fixedRows_ = std::min(fixedRows_, rows_);
   fixedCols_ = std::min(fixedCols_, cols_);
@@ -199,7 +202,7 @@ void FlexGrid::removeItem(int r) {
 
 void FlexGrid::clear() {
   for (RowInfo& info : rowInfo_) {
-    std::vector<Cell>().swap(info.cells);
+    info.cells.reset();
     info.item = -1;
   }
   source_.reset();
@@ -207,9 +210,21 @@ void FlexGrid::clear() {
   changed(Prop::Text);
 }
 
-Value FlexGrid::rowData(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].data : Value{}; }
+Value FlexGrid::rowData(int r) const {
+  if (r < 0 || r >= rows_) return Value{};
+  const RowValue& data = rowInfo_[r].data;
+  if (const auto* number = std::get_if<std::int32_t>(&data)) return *number;
+  if (const auto* real = std::get_if<double>(&data)) return *real;
+  if (const auto* text = std::get_if<std::unique_ptr<std::string>>(&data)) return **text;
+  return Value{};
+}
 void FlexGrid::setRowData(int r, const Value& v) {
-  if (r >= 0 && r < rows_) rowInfo_[r].data = v;
+  if (r < 0 || r >= rows_) return;
+  RowValue& data = rowInfo_[r].data;
+  if (const auto* number = std::get_if<std::int32_t>(&v)) data = *number;
+  else if (const auto* real = std::get_if<double>(&v)) data = *real;
+  else if (const auto* text = std::get_if<std::string>(&v)) data = std::make_unique<std::string>(*text);
+  else data = std::monostate{};
 }
 Value FlexGrid::colData(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].data : Value{}; }
 void FlexGrid::setColData(int c, const Value& v) {
@@ -372,7 +387,7 @@ void FlexGrid::moveCol(int from, int to) {
     else std::rotate(first + to, first + from, first + from + 1);
   };
   for (RowInfo& info : rowInfo_)
-    if (!info.cells.empty()) move(info.cells);
+    if (info.cells && !info.cells->empty()) move(*info.cells);
   move(colInfo_);
   changed(Prop::Items);
 }

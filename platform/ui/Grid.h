@@ -8,8 +8,10 @@
 // ComboCloseUp before ValidateEdit; ValidateEdit with cancel keeps the editor open; AfterEdit
 // follows a committed edit. Check-box cells toggle without an editor. Setting TextMatrix raises
 // no edit events.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -215,17 +217,21 @@ class FlexGrid : public Control {
       return *extra;
     }
   };
+  // A row's data as a Value holds it, a text apart: a results table's rows, tens of thousands
+  // of them, carry a number each.
+  using RowValue = std::variant<std::monostate, std::int32_t, double, std::unique_ptr<std::string>>;
+  using Cells = std::vector<Cell>;
   struct RowInfo {
-    Value data;
+    RowValue data;
     Twips height = -1;
-    bool hidden = false, subtotal = false, collapsed = false, merge = false;
-    int level = 0;
-    bool listSelected = false;
-    // The source's item the row shows, or -1.
-    int item = -1;
     // The row's cells, made when one of them is first set: a row of a source's texts that
     // nothing styled costs no cells.
-    std::vector<Cell> cells;
+    std::unique_ptr<Cells> cells;
+    int level = 0;
+    // The source's item the row shows, or -1.
+    int item = -1;
+    bool hidden = false, subtotal = false, collapsed = false, merge = false;
+    bool listSelected = false;
   };
   struct ColInfo {
     Value data;

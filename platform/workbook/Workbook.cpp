@@ -1,5 +1,6 @@
 #include "platform/workbook/Workbook.h"
 
+#include <dlfcn.h>
 #include <freexl.h>
 #include <zip.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <type_traits>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -168,25 +170,59 @@ std::unique_ptr<Workbook> OpenCsv(const std::string& path, std::string& error) {
 
 // ---- zip of XML parts ----------------------------------------------------------------------------
 
+// The zip library is loaded when the first such workbook is opened, not when the program starts:
+// with the cryptography library it depends on, it would hold over a megabyte of every session's
+// memory, and most sessions never read a workbook.
+struct ZipLibrary {
+  decltype(&::zip_open) open = nullptr;
+  decltype(&::zip_discard) discard = nullptr;
+  decltype(&::zip_stat_init) statInit = nullptr;
+  decltype(&::zip_stat) stat = nullptr;
+  decltype(&::zip_fopen) fopen = nullptr;
+  decltype(&::zip_fread) fread = nullptr;
+  decltype(&::zip_fclose) fclose = nullptr;
+  decltype(&::zip_name_locate) nameLocate = nullptr;
+};
+
+// The library's entry points, or null when it cannot be loaded.
+const ZipLibrary* Zip() {
+  static const ZipLibrary* const loaded = []() -> const ZipLibrary* {
+    void* handle = dlopen(RUREVUV_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    static ZipLibrary library;
+    auto find = [handle](auto& entry, const char* name) {
+      entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, name));
+      return entry != nullptr;
+    };
+    const bool whole = find(library.open, "zip_open") && find(library.discard, "zip_discard") &&
+                       find(library.statInit, "zip_stat_init") && find(library.stat, "zip_stat") &&
+                       find(library.fopen, "zip_fopen") && find(library.fread, "zip_fread") &&
+                       find(library.fclose, "zip_fclose") && find(library.nameLocate, "zip_name_locate");
+    return whole ? &library : nullptr;
+  }();
+  return loaded;
+}
+
 struct ZipCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+  void operator()(zip_t* archive) const { Zip()->discard(archive); }
 };
 
 bool ReadZipPart(zip_t* archive, const std::string& name, std::string& content) {
+  const ZipLibrary& zip = *Zip();
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat(archive, name.c_str(), ZIP_FL_ENC_GUESS, &stat) != 0) return false;
+  zip.statInit(&stat);
+  if (zip.stat(archive, name.c_str(), ZIP_FL_ENC_GUESS, &stat) != 0) return false;
   if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxPartBytes) return false;
-  zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+  zip_file_t* file = zip.fopen(archive, name.c_str(), 0);
   if (!file) return false;
   content.assign(static_cast<std::size_t>(stat.size), '\0');
   zip_int64_t done = 0;
   while (done < static_cast<zip_int64_t>(stat.size)) {
-    const zip_int64_t got = zip_fread(file, content.data() + done, stat.size - static_cast<zip_uint64_t>(done));
+    const zip_int64_t got = zip.fread(file, content.data() + done, stat.size - static_cast<zip_uint64_t>(done));
     if (got <= 0) break;
     done += got;
   }
-  zip_fclose(file);
+  zip.fclose(file);
   return done == static_cast<zip_int64_t>(stat.size);
 }
 
@@ -304,7 +340,7 @@ class XlsxWorkbook : public Workbook {
     if (stringsLoaded_) return true;
     stringsLoaded_ = true;
     std::string content;
-    if (zip_name_locate(archive_.get(), "xl/sharedStrings.xml", 0) < 0) return true;
+    if (Zip()->nameLocate(archive_.get(), "xl/sharedStrings.xml", 0) < 0) return true;
     pugi::xml_document document;
     if (!ReadZipPart(archive_.get(), "xl/sharedStrings.xml", content) ||
         !document.load_buffer(content.data(), content.size())) {
@@ -323,8 +359,13 @@ class XlsxWorkbook : public Workbook {
 
 std::unique_ptr<Workbook> OpenXlsx(const std::string& path, std::string& error) {
   const std::string damaged = "The file '" + path + "' is damaged or is not a workbook.";
+  const ZipLibrary* zip = Zip();
+  if (!zip) {
+    error = "The file '" + path + "' cannot be read: the zip library (" RUREVUV_LIBZIP_SONAME ") is not installed.";
+    return nullptr;
+  }
   int code = 0;
-  std::unique_ptr<zip_t, ZipCloser> archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
+  std::unique_ptr<zip_t, ZipCloser> archive(zip->open(path.c_str(), ZIP_RDONLY, &code));
   if (!archive) {
     error = damaged;
     return nullptr;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
@@ -97,6 +98,46 @@ TEST_F(ExampleModelsTest, EachExampleOpensRunsAndSolves) {
       // Every pipe carries water from its upstream end.
       EXPECT_GT(pipe.OutputFlowPipe, 0.1) << "pipe " << pipe.Number();
     }
+  }
+}
+
+// A run gives back what its solutions worked in once it ends; the next run of the same model
+// makes it again and does the same work to the same answer, to the last digit.
+TEST_F(ExampleModelsTest, EachExampleRunAgainDoesTheSameWorkToTheSameAnswer) {
+  struct Run {
+    std::int32_t flowIterations = 0, pressureIterations = 0;
+    std::vector<double> pressures, flows;
+  };
+  auto run = [&] {
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    Run result{SOLVMOD::TotalFlowIterations, SOLVMOD::TotalPressureIterations, {}, {}};
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      result.pressures.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+    }
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      result.flows.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+    }
+    return result;
+  };
+  for (const example_models::Example& example : example_models::kExamples) {
+    SCOPED_TRACE(example.fileName);
+    const fs::path copy = scratch / example.fileName;
+    fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    ASSERT_TRUE(main->ModelReady());
+    const Run first = run();
+    const Run second = run();
+    ASSERT_GT(first.flowIterations, 0);
+    EXPECT_EQ(second.flowIterations, first.flowIterations);
+    EXPECT_EQ(second.pressureIterations, first.pressureIterations);
+    EXPECT_EQ(second.pressures, first.pressures);
+    EXPECT_EQ(second.flows, first.flows);
   }
 }
 

@@ -1,6 +1,9 @@
 // The flexible grid: its model and its edit event sequence.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
@@ -65,6 +68,26 @@ TEST(GridModel, RowsFromTabbedTextDataStylesAndRemoval) {
   g.clear();
   EXPECT_EQ(g.rows(), 4);
   EXPECT_EQ(g.textMatrix(1, 0), "");
+}
+
+// Row data of every kind reads back as it was set, follows its row when rows move, and a row set
+// again takes the new value whatever its kind.
+TEST(GridModel, RowDataKeepsItsKindAndTravelsWithItsRow) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  const std::vector<ui::Value> values = {ui::Value{}, std::int32_t{-7}, 2.5, std::string("a pipe's own note")};
+  g.setRows(static_cast<int>(values.size()) + 1);
+  for (std::size_t i = 0; i < values.size(); ++i) g.setRowData(static_cast<int>(i) + 1, values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(g.rowData(static_cast<int>(i) + 1), values[i]) << i;
+  g.moveRow(4, 1);
+  EXPECT_EQ(g.rowData(1), values[3]);
+  EXPECT_EQ(g.rowData(2), values[0]);
+  g.setRowData(1, std::int32_t{3});
+  g.setRowData(3, std::string("now a text"));
+  EXPECT_EQ(g.rowData(1), ui::Value(std::int32_t{3}));
+  EXPECT_EQ(g.rowData(3), ui::Value(std::string("now a text")));
+  EXPECT_EQ(g.rowData(9), ui::Value{}) << "outside the rows";
 }
 
 TEST(GridModel, OutlineCollapseAndHiddenRowsDecideWhatIsShown) {
