@@ -61,8 +61,7 @@ const CPipeWallHT& EmptyWallProfile() {
 
 }  // namespace
 
-CPipe::CPipe()
-    : addLoss_(std::make_unique<CPipeAddLoss>()) {
+CPipe::CPipe() {
   const InputPrefsData& input = COMPDATA::InputPrefs;
   roughnessType_ = solverRoughnessType_ = input.LossModel;
   DesignFactor = input.PipeDesign;
@@ -86,11 +85,7 @@ CPipe::CPipe()
   if (ShowNameNum == 1 || ShowNameNum == 3) ShowOnVR |= 1;
   if (ShowNameNum == 2 || ShowNameNum == 3) ShowOnVR |= 2;
 
-  costDBs_.push_back("%ALL%");
   costMultUnits_ = input.PreferredUnits[Units::kPercent];
-  const float multiplier = costMultUnits_ == "Percent" ? 100.0f : 1.0f;
-  costMultKinds_ = {1, 2, 3, 0};
-  costMultValues_.assign(4, multiplier);
   ServiceUnits = input.PreferredUnits[Units::kTimeLong];
 }
 
@@ -211,14 +206,14 @@ std::string CPipe::RoughnessUnitsSelect(std::int32_t kind) const {
 
 void CPipe::SetPipeLossString(const std::string& text) {
   pipeLossString_ = text;
-  addLoss_->ParseLossString(text, false);
+  addLoss_.ParseLossString(text, false);
   UpdateTotalK(0);
 }
 
 float CPipe::AddLossK(bool calcDynamicLossesOnly) {
   const double flow =
       calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
-  return addLoss_->CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
+  return addLoss_.CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
 }
 
 void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
@@ -226,8 +221,8 @@ void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
   if (refID <= 0) return;
   if (lossCategory == -1) lossCategory = CAddLossMgr::GetAddLossCatFromRef(refID);
   const std::int32_t index = LibraryIndexOfID(refID);
-  addLoss_->AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
-  pipeLossString_ = addLoss_->BuildLossString();
+  addLoss_.AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
+  pipeLossString_ = addLoss_.BuildLossString();
   UpdateTotalK(0);
 }
 
@@ -237,9 +232,9 @@ void CPipe::CombineLossesFromPipe(std::int16_t otherPipeIndex) {
     return;
   const CPipeAddLoss& other = GLOBAL::PipeList[otherPipeIndex]->AddLossObj();
   for (std::int16_t i = 1; i <= other.NumAddLosses(); ++i)
-    addLoss_->AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
+    addLoss_.AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
                          other.AreaRatio(i), LibraryIndexOfID(other.LossID(i)));
-  pipeLossString_ = addLoss_->BuildLossString();
+  pipeLossString_ = addLoss_.BuildLossString();
   UpdateTotalK(0);
 }
 

@@ -1,5 +1,6 @@
 // Copying one pipe into another, the definition check with its check list, parameter changes
 // from outside, the scenario origin of data items and the dependents of the global pipe edit.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -135,7 +136,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   SetPipeSizeRangeName(other.pipeSizeRangeName_);
   SetLinkData(other.linkData_);
   ClearConstraints();
-  for (const std::string& name : other.constraints_) AddConstraint(name);
+  for (const std::string& name : other.Cost().constraints) AddConstraint(name);
   StaticBoundaryAngle = other.StaticBoundaryAngle;
   ConductivityUnits = other.ConductivityUnits;
   SetThicknessUnits(other.thicknessUnits_);
@@ -158,19 +159,24 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ClearAllDesignLimits();
   for (const auto& limit : other.designLimits_)
     AddDesignLimit(limit->Parameter, limit->MinMax, limit->Value, limit->Units);
-  ClearAllCostDBs();
-  for (const std::string& db : other.costDBs_) AddCostDB(db);
-  costMultUnits_ = other.costMultUnits_;
-  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
-    bool found = false;
-    for (std::size_t k = 0; k < other.costMultKinds_.size(); ++k) {
-      if (other.costMultKinds_[k] == costMultKinds_[i]) {
-        costMultValues_[i] = other.costMultValues_[k];
-        found = true;
+  {
+    std::vector<std::string> dbs;
+    for (const std::string& db : other.Cost().costDBs)
+      if (std::find(dbs.begin(), dbs.end(), db) == dbs.end()) dbs.push_back(db);
+    PutCostDBs(std::move(dbs));
+  }
+  TakeCostMultUnits(other.costMultUnits_);
+  const std::vector<std::int32_t> kinds = Cost().costMultKinds;
+  for (const std::int32_t kind : kinds) {
+    const CostParts& from = other.Cost();
+    float value = other.DefaultCostMult();
+    for (std::size_t k = 0; k < from.costMultKinds.size(); ++k) {
+      if (from.costMultKinds[k] == kind) {
+        value = from.costMultValues[k];
         break;
       }
     }
-    if (!found) costMultValues_[i] = other.costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+    PutCostMult(kind, value, false);
   }
   ServiceUnits = other.ServiceUnits;
   ServiceStart = other.ServiceStart;
@@ -571,7 +577,7 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
       return 0;
     }
     case 20: {
-      const CPipeAddLoss& list = *addLoss_;
+      const CPipeAddLoss& list = addLoss_;
       const bool onlyAdditionalK = list.NumAddLosses() == 1 && list.LossCategory(1) == 0 &&
                                    list.LossID(1) == 800;  // the additional K entry
       const bool none = !IsSpecified(pipeLossString_);
@@ -581,7 +587,7 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
       if (real <= 0.0f) return 4;
       if (!(none && Losses > 0.0f))
         pipeLossString_ = "800:1:" + PipeText::SingleText(real) + ":-1";
-      addLoss_->ParseLossString(pipeLossString_, false);
+      addLoss_.ParseLossString(pipeLossString_, false);
       Losses = real;
       return 0;
     }

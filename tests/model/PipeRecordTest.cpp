@@ -385,6 +385,45 @@ TEST_F(PipeRecordTest, CostMultipliersMergeByType) {
   EXPECT_EQ(back.CostMultKind(5), 9);
 }
 
+// Multipliers keep the values they were given when their units change (only a multiplier not
+// listed reads as 100 % of the new units), through the record line and a copy.
+TEST_F(PipeRecordTest, CostMultipliersKeepTheirValuesAcrossAUnitsChange) {
+  const std::string defaults = ",4,Percent,1,100,2,100,3,100,0,100,";
+  struct Case {
+    const char* read;
+    const char* written;
+    float unlisted;
+  };
+  const Case cases[] = {
+      {",4,Percent,1,100,2,100,3,100,0,100,", ",4,Percent,1,100,2,100,3,100,0,100,", 100.0f},
+      {",4,Decimal,1,1,2,1,3,1,0,1,", ",4,Decimal,1,1,2,1,3,1,0,1,", 1.0f},
+      {",1,Decimal,2,0.5,", ",4,Decimal,1,100,2,0.5,3,100,0,100,", 1.0f},
+      {",1,Percent,3,40,", ",4,Percent,1,100,2,100,3,40,0,100,", 100.0f},
+      {",0,", ",4,Percent,1,100,2,100,3,100,0,100,", 100.0f},
+  };
+  for (const Case& c : cases) {
+    CPipe pipe;
+    ASSERT_TRUE(pipe.ParseData(Replace(CPipe().BuildData(), defaults, c.read))) << c.read;
+    EXPECT_NE(pipe.BuildData().find(c.written), std::string::npos) << c.read << " wrote " << pipe.BuildData();
+    EXPECT_FLOAT_EQ(pipe.GetCostMult(7), c.unlisted) << c.read;
+    CPipe copy;
+    copy.CopyMeFrom(pipe, 2);
+    EXPECT_EQ(copy.BuildData(), pipe.BuildData()) << c.read;
+  }
+
+  // The same through the units setter of the windows.
+  CPipe pipe;
+  pipe.SetCostMult(2, 80.0f);
+  pipe.SetCostMultUnits("Decimal");
+  EXPECT_NE(pipe.BuildData().find(",4,Decimal,1,100,2,80,3,100,0,100,"), std::string::npos) << pipe.BuildData();
+  CPipe untouched;
+  untouched.SetCostMultUnits("Decimal");
+  EXPECT_FLOAT_EQ(untouched.GetCostMult(1), 100.0f);
+  EXPECT_FLOAT_EQ(untouched.GetCostMult(7), 1.0f);
+  untouched.SetCostMultUnits("Percent");
+  EXPECT_NE(untouched.BuildData().find(defaults), std::string::npos) << untouched.BuildData();
+}
+
 TEST_F(PipeRecordTest, ShortAndDamagedLinesNeverCrash) {
   CPipe full;
   Populate(full);
