@@ -387,35 +387,40 @@ void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
 void CPipe::SetThicknessUnits(const std::string& units) {
   thicknessUnits_ = units;
   for (std::int16_t i = 2; i <= 5; ++i) {
-    if (layers_[i]) layers_[i]->SetThicknessUnits(units);
+    if (CHTResistance* layer = HeldLayer(i)) layer->SetThicknessUnits(units);
   }
 }
 
 const CHTResistance& CPipe::Layer(std::int16_t slot) const {
   if (slot < 0 || slot > 6) slot = 1;
-  const auto& held = layers_[static_cast<std::size_t>(slot)];
+  const CHTResistance* held = HeldLayer(slot);
   return held ? *held : DefaultLayer(slot, thicknessUnits_);
 }
 
 CHTResistance& CPipe::EditLayer(std::int16_t slot) {
   if (slot < 0 || slot > 6) slot = 1;
-  auto& held = layers_[static_cast<std::size_t>(slot)];
+  auto& held = LayerSlot(slot);
   if (!held) held = std::make_unique<CHTResistance>(DefaultLayer(slot, thicknessUnits_));
   return *held;
 }
 
 void CPipe::SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer) {
   if (slot < 1 || slot > 6 || !layer) return;
-  layers_[slot] = std::move(layer);
+  LayerSlot(slot) = std::move(layer);
   if (slot == 1 || slot == 6) UpdateConvectionCoefs(slot);
 }
 
 void CPipe::ClearHTResistance(std::int16_t slot) {
   if (slot == 0) {
-    for (std::int16_t i = 1; i <= 6; ++i) layers_[i] = std::make_unique<CHTResistance>();
+    for (std::int16_t i = 1; i <= 6; ++i) LayerSlot(i) = std::make_unique<CHTResistance>();
   } else if (slot >= 1 && slot <= 6) {
-    layers_[slot] = std::make_unique<CHTResistance>();
+    LayerSlot(slot) = std::make_unique<CHTResistance>();
   }
+}
+
+std::unique_ptr<CHTResistance>& CPipe::LayerSlot(std::int16_t slot) {
+  if (!layers_) layers_ = std::make_unique<std::array<std::unique_ptr<CHTResistance>, 7>>();
+  return (*layers_)[static_cast<std::size_t>(slot)];
 }
 
 std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {

@@ -48,7 +48,7 @@ class CPipe {
   bool Defined = false;
   bool Locked = false;
   bool Selected = false;
-  std::string ScenarioName;
+  SharedText ScenarioName;  // the scenario path the pipe was made or last edited in
   bool ThisIsATempObj = false;
   void SetLoadFlagForObj(bool loadFlagValue) { loadFlag_ = loadFlagValue; }
   bool LoadFlag() const { return loadFlag_; }
@@ -656,7 +656,10 @@ class CPipe {
   // vertices (1-based)
   std::int16_t numVerticies_ = 0;
   // Slot 0 and the two ends in place; more go to the heap.
-  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f}, ax_{0.0f}, ay_{0.0f}, az_{0.0f};
+  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f};
+  // The actual coordinates of each vertex (1-based), which only a path of vertex type 1 carries:
+  // made when such a path is read; until then every vertex reads as 0, 0, 0.
+  std::unique_ptr<std::vector<std::array<float, 3>>> actual_;
 
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
@@ -670,7 +673,12 @@ class CPipe {
   SharedText ambientTemperatureUnits_ = "None";
   float ambientTemperatureDegR_ = 0.0f;
   SharedText thicknessUnits_ = "None";
-  std::array<std::unique_ptr<CHTResistance>, 7> layers_;  // slot 0 unused
+  // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
+  std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> layers_;
+  CHTResistance* HeldLayer(std::int16_t slot) const {
+    return layers_ ? (*layers_)[static_cast<std::size_t>(slot)].get() : nullptr;
+  }
+  std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
   std::array<std::int16_t, 7> layerOrder_{};
   std::unique_ptr<CPipeWallHT> wallHT_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;

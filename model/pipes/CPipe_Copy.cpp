@@ -42,10 +42,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
     x_ = other.x_;
     y_ = other.y_;
     z_ = other.z_;
-    const std::size_t n = static_cast<std::size_t>(numVerticies_) + 1;
-    ax_.assign(n, 0.0f);
-    ay_.assign(n, 0.0f);
-    az_.assign(n, 0.0f);
+    actual_.reset();  // the copy's actual coordinates read as 0
   }
   ActualXYZUnits = other.ActualXYZUnits;
   Defined = other.Defined;
@@ -143,8 +140,8 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ResistanceGeometry = other.ResistanceGeometry;
   for (std::int16_t i = 1; i <= 6; ++i) {
     // Each slot holds the layer of its own kind, in the source as well.
-    if (other.layers_[i]) other.layers_[i]->ResistanceType = i;
-    if (other.layers_[i] || layers_[i]) {
+    if (CHTResistance* held = other.HeldLayer(i)) held->ResistanceType = i;
+    if (other.HeldLayer(i) || HeldLayer(i)) {
       CHTResistance& layer = EditLayer(i);
       layer.ResistanceType = i;
       layer.CopyMeFrom(other.Layer(i));

@@ -2,6 +2,8 @@
 // files and the clipboard carry. Older lines are told apart by the loss field's version mark
 // and by missing trailing fields.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,9 +104,8 @@ std::string CPipe::BuildData() const {
     add(SingleText(y_[i]));
     add(SingleText(z_[i]));
     if (VertexType == 1) {
-      add(SingleText(ax_[i]));
-      add(SingleText(ay_[i]));
-      add(SingleText(az_[i]));
+      const std::array<float, 3> actual = actual_ ? (*actual_)[static_cast<std::size_t>(i)] : std::array<float, 3>{};
+      for (const float value : actual) add(SingleText(value));
     }
   }
   add(Trim(ActualXYZUnits));
@@ -297,14 +298,15 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   const std::int16_t numVertices = r.Int();
   if (numVertices > kMaxVertices) return refuse("the number of vertices", numVertices, kMaxVertices);
   SetNumVerticies(numVertices < 0 ? 0 : numVertices);
+  if (VertexType == 1 && !actual_)
+    actual_ = std::make_unique<std::vector<std::array<float, 3>>>(static_cast<std::size_t>(numVerticies_) + 1,
+                                                                   std::array<float, 3>{});
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
     r.Single(x_[i]);
     r.Single(y_[i]);
     r.Single(z_[i]);
     if (VertexType == 1) {
-      r.Single(ax_[i]);
-      r.Single(ay_[i]);
-      r.Single(az_[i]);
+      for (float& value : (*actual_)[static_cast<std::size_t>(i)]) r.Single(value);
     }
   }
   RepairVertices();
@@ -515,7 +517,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
       auto layer = std::make_unique<CHTResistance>();
       layer->ParseData(dataString, r.Position());
       const std::int16_t slot = layer->ResistanceType;
-      if (slot >= 1 && slot <= 6) layers_[slot] = std::move(layer);
+      if (slot >= 1 && slot <= 6) LayerSlot(slot) = std::move(layer);
     }
   }
 
