@@ -48,8 +48,8 @@ class CPipe {
   bool Defined = false;
   bool Locked = false;
   bool Selected = false;
-  SharedText ScenarioName;  // the scenario path the pipe was made or last edited in
   bool ThisIsATempObj = false;
+  SharedText ScenarioName;  // the scenario path the pipe was made or last edited in
   void SetLoadFlagForObj(bool loadFlagValue) { loadFlag_ = loadFlagValue; }
   bool LoadFlag() const { return loadFlag_; }
 
@@ -182,19 +182,20 @@ class CPipe {
   SharedText InitialFlowUnits = "None";
 
   // ---- per-pipe fluid data ----
+  // (Numbers first and the texts after them, so that the record packs without gaps.)
   std::int16_t FluidType = 0;
-  SharedText FluidName;
   std::int16_t FluidIndex = 0;
   std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
-  SharedText FluidPressureUnits = "None";
   float FluidTemperature = 0.0f;
-  SharedText FluidTemperatureUnits = "None";
   float FluidDensity = 0.0f;
-  SharedText FluidDensityUnits = "None";
   float FluidViscosity = 0.0f;
-  SharedText FluidViscosityUnits = "None";
   float FluidVaporPressure = 0.0f;
+  SharedText FluidName;
+  SharedText FluidPressureUnits = "None";
+  SharedText FluidTemperatureUnits = "None";
+  SharedText FluidDensityUnits = "None";
+  SharedText FluidViscosityUnits = "None";
   SharedText FluidVaporPressureUnits = "None";
   // A pipe keeps a viscosity model of its own only once it differs from the default one; the
   // editing accessor makes it.
@@ -210,8 +211,8 @@ class CPipe {
   }
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t ModelStatus = 0;
-  std::string PipeClosedBy;
   std::int16_t SolutionStatus = 0;
+  std::string PipeClosedBy;
 
   // ---- workspace and report display ----
   std::int16_t WorkspaceID = 1;
@@ -222,19 +223,19 @@ class CPipe {
   std::int16_t ShowOnWorkspace = 5;
   bool ShowInModelData = true;
   bool ShowInOutput = true;
+  bool WSLabelDefaultLocation = true;
   std::int16_t OutputGridRow = 0;  // the pipe's row in the pipe output table
   std::int16_t ShowOnVR = 0;
   std::int32_t PipeColor = -1;
   std::int16_t PipeStyle = -1;
   std::int16_t PipeThickness = -1;
-  bool WSLabelDefaultLocation = true;
-  SharedText WSLabelFontName;
   float WSLabelFontSize = 8.0f;
   std::int16_t WSLabelFontBold = 0;
   std::int16_t WSLabelFontItalic = 0;
   std::int32_t WSLabelColor = 0;
-  std::string LabelText;
   std::int16_t WSLabelIndex = 0;
+  SharedText WSLabelFontName;
+  std::string LabelText;
   std::string Notes;  // line breaks held as the character with code 21
   // Which label lines show: 0 none, 1 number, 2 name, 4 size, 8 schedule.
   bool IsTextShownOnWksp(std::int16_t textType) const;
