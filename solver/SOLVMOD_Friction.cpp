@@ -84,10 +84,10 @@ double FactorFromPressureLoss(const CPipe& pipe, double dpPsi, double massFlow) 
 
 // A pipe without flow has no slurry friction results.
 void ClearSlurryFrictionOutputs(CPipe& pipe) {
-  pipe.SLROutput_Vsm50 = pipe.SLROutput_Vsm85 = pipe.SLROutput_V50 = 0.0f;
-  pipe.SLROutput_if = pipe.SLROutput_im = pipe.SLROutput_jm = pipe.SLROutput_imif_SmSf = 0.0f;
-  pipe.SLROutput_Rew = 0.0f;
-  pipe.SLROutput_fw = 1.0f;
+  pipe.EditSlurry().SLROutput_Vsm50 = pipe.EditSlurry().SLROutput_Vsm85 = pipe.EditSlurry().SLROutput_V50 = 0.0f;
+  pipe.EditSlurry().SLROutput_if = pipe.EditSlurry().SLROutput_im = pipe.EditSlurry().SLROutput_jm = pipe.EditSlurry().SLROutput_imif_SmSf = 0.0f;
+  pipe.EditSlurry().SLROutput_Rew = 0.0f;
+  pipe.EditSlurry().SLROutput_fw = 1.0f;
 }
 
 // Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
@@ -151,8 +151,8 @@ double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std
   double reT = 0.0;
   const double f = TurbulentFriction(re, relRough, pipe.Geometry() == 3 ? &pipe : nullptr, designFactor, reT);
   if (WORKMOD::IsSlurryModelActive() && newtonianFlag == 0) {
-    pipe.SLROutput_fw = static_cast<float>(f);
-    pipe.SLROutput_Rew = static_cast<float>(reT);
+    pipe.EditSlurry().SLROutput_fw = static_cast<float>(f);
+    pipe.EditSlurry().SLROutput_Rew = static_cast<float>(reT);
   }
   return f;
 }
@@ -677,8 +677,8 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
             TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT, flowExponent ? &frictionExponent : nullptr);
         f = static_cast<float>(turbulent);
         if (held.slurryOutputs) {
-          h.pipe->SLROutput_fw = f;
-          h.pipe->SLROutput_Rew = static_cast<float>(reT);
+          h.pipe->EditSlurry().SLROutput_fw = f;
+          h.pipe->EditSlurry().SLROutput_Rew = static_cast<float>(reT);
         }
       }
     }

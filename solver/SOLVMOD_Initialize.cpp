@@ -216,12 +216,12 @@ float GetSlurryDepositionVelocity(std::int16_t pipeIndex) {
     f = GetPipeFrictionFactor(pipeIndex, pipe->rho() * 10.0 * pipe->Area(3), -1, -1.0f);
   }
   const double c = fluid->SolidVolFraction;
-  const double d = pipe->IDMeters;
-  const double r = CommonNumbers::SafeSqrt(19.62 * d * (pipe->SLROutput_Sm - pipe->SLROutput_Sf) / c);
-  const double d50 = pipe->SLROutput_d50;
+  const double d = pipe->Slurry().IDMeters;
+  const double r = CommonNumbers::SafeSqrt(19.62 * d * (pipe->Slurry().SLROutput_Sm - pipe->Slurry().SLROutput_Sf) / c);
+  const double d50 = pipe->Slurry().SLROutput_d50;
   double v = 0.0;
   if (d50 > 0.0 && d50 < 0.15) {
-    const double ratio = d * 1000.0 * pipe->SLROutput_Cd50;
+    const double ratio = d * 1000.0 * pipe->Slurry().SLROutput_Cd50;
     v = ratio > 0.0 ? (2.0 + 0.3 * std::log10(d50 / ratio)) * r : 0.0;
   } else if (f > 0.0) {
     v = std::pow(0.018 / f, 0.13) * r;

@@ -43,7 +43,7 @@ double HydrostaticDensity(std::int16_t pipeIndex, const CPipe& pipe) {
   if (GetPipeViscosityModel(pipeIndex) != kSettlingSlurryModel) return pipe.rho();
   const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe.FluidIndex > 0 ? pipe.FluidIndex : 1);
   const double carrier = fluid ? static_cast<double>(fluid->DensityPureFluid) * kLbmPerFt3PerKgPerM3 : 0.0;
-  return (1.0 + pipe.SLROutput_Sm - pipe.SLROutput_Sf) * carrier;
+  return (1.0 + pipe.Slurry().SLROutput_Sm - pipe.Slurry().SLROutput_Sf) * carrier;
 }
 
 const CJctPump* WalkPumpOf(std::int16_t index) {
@@ -583,7 +583,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(leg.PipeIndex(i)) == 0)) &&
               pipe->LengthTotalFeet() > 0.0) {
             const double flow = pipe->OutputFlowPipe;
-            pipe->SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+            pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
                                                     PressureToHeadFactor(leg.PipeIndex(i), Gravity) /
                                                     pipe->LengthTotalFeet());
           }

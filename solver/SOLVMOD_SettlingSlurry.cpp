@@ -31,10 +31,10 @@ CFluid* SlurryFluidOf(const CPipe& pipe) {
 }
 
 void ClearSlurryOutputs(CPipe& pipe) {
-  pipe.SLROutput_Vsm50 = pipe.SLROutput_Vsm85 = pipe.SLROutput_V50 = 0.0f;
-  pipe.SLROutput_if = pipe.SLROutput_im = pipe.SLROutput_jm = pipe.SLROutput_imif_SmSf = 0.0f;
-  pipe.SLROutput_Rew = 0.0f;
-  pipe.SLROutput_fw = 1.0f;
+  pipe.EditSlurry().SLROutput_Vsm50 = pipe.EditSlurry().SLROutput_Vsm85 = pipe.EditSlurry().SLROutput_V50 = 0.0f;
+  pipe.EditSlurry().SLROutput_if = pipe.EditSlurry().SLROutput_im = pipe.EditSlurry().SLROutput_jm = pipe.EditSlurry().SLROutput_imif_SmSf = 0.0f;
+  pipe.EditSlurry().SLROutput_Rew = 0.0f;
+  pipe.EditSlurry().SLROutput_fw = 1.0f;
 }
 
 bool IsHorizontalSegment(float sine) { return sine == 0.0f; }
@@ -96,7 +96,7 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
     ClearSlurryOutputs(pipe);
     return 1.0f;
   }
-  const double dm = pipe.IDMeters;
+  const double dm = pipe.Slurry().IDMeters;
   if (dm == 0.0) return 0.0f;
   const double rho = pipe.rho();
   const double area = pipe.Area(3);
@@ -121,13 +121,13 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
   double iF = fw * v * v / (kSlurryTwoG * dm);
   double gF = iF * kSlurryG * rhoF;
 
-  const double sm = pipe.SLROutput_Sm, sf = pipe.SLROutput_Sf, ss = pipe.SLROutput_Ss;
-  const double d50 = pipe.SLROutput_d50, d85 = pipe.SLROutput_d85;
+  const double sm = pipe.Slurry().SLROutput_Sm, sf = pipe.Slurry().SLROutput_Sf, ss = pipe.Slurry().SLROutput_Ss;
+  const double d50 = pipe.Slurry().SLROutput_d50, d85 = pipe.Slurry().SLROutput_d85;
   const double cv = fluid->SolidVolFraction;
   const std::int16_t method = COMPDATA::SysProps.SlurryMethod;
   double v50 = 0.0;
   if (method == 2) {
-    v50 = fw > 0.0 ? fluid->w50 * std::sqrt(8.0 / fw) * pipe.cosh60d50D : 0.0;
+    v50 = fw > 0.0 ? fluid->w50 * std::sqrt(8.0 / fw) * pipe.Slurry().cosh60d50D : 0.0;
   } else if (method == 1 && ss > 1.0 && muF > 0.0) {
     const double muR = muF / 0.0010016;
     v50 = 3.93 * std::pow(d50, 0.35) * std::pow((ss - 1.0) / 1.65, 0.45) * std::pow(muR, -0.25);
@@ -143,14 +143,14 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
   } else if (fluid->VsmValue > 0.0f) {
     vsm50 = vsm85 = fluid->VsmValue;
   } else {
-    vsm50 = DepositionVelocity(d50, pipe.SLROutput_Cd50, dm, fw, theta, u, false);
-    vsm85 = DepositionVelocity(d85, pipe.SLROutput_Cd85, dm, fw, theta, u, true);
+    vsm50 = DepositionVelocity(d50, pipe.Slurry().SLROutput_Cd50, dm, fw, theta, u, false);
+    vsm85 = DepositionVelocity(d85, pipe.Slurry().SLROutput_Cd85, dm, fw, theta, u, true);
   }
 
   const double excess = sm - sf;
   double h = 0.0;
   if (method != 0) {
-    h = v50 > 0.0 ? 0.22 * excess * std::pow(v50 / v, pipe.Mwac) : 0.0;
+    h = v50 > 0.0 ? 0.22 * excess * std::pow(v50 / v, pipe.Slurry().Mwac) : 0.0;
   } else {
     h = vsm50 > 0.0 ? excess * std::pow(0.55 * vsm50 / v, 0.25) * (fluid->Mu_s / 0.4) : 0.0;
   }
@@ -202,20 +202,20 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
   }
   const double g = gF + deltaI * kSlurryG * rhoF;
 
-  pipe.SLROutput_Vsm50 = static_cast<float>(vsm50);
-  pipe.SLROutput_Vsm85 = static_cast<float>(vsm85);
-  pipe.SLROutput_V50 = static_cast<float>(v50);
-  pipe.SLROutput_fw = static_cast<float>(fw);
-  pipe.SLROutput_if = static_cast<float>(iF);
-  pipe.SLROutput_im = static_cast<float>(iF + deltaI);
-  pipe.SLROutput_jm = sm != 0.0 ? static_cast<float>((iF + deltaI) / sm) : 0.0f;
-  pipe.SLROutput_imif_SmSf = excess != 0.0 ? static_cast<float>(deltaI / excess) : 0.0f;
-  pipe.SLROutput_Rew = static_cast<float>(reW);
+  pipe.EditSlurry().SLROutput_Vsm50 = static_cast<float>(vsm50);
+  pipe.EditSlurry().SLROutput_Vsm85 = static_cast<float>(vsm85);
+  pipe.EditSlurry().SLROutput_V50 = static_cast<float>(v50);
+  pipe.EditSlurry().SLROutput_fw = static_cast<float>(fw);
+  pipe.EditSlurry().SLROutput_if = static_cast<float>(iF);
+  pipe.EditSlurry().SLROutput_im = static_cast<float>(iF + deltaI);
+  pipe.EditSlurry().SLROutput_jm = sm != 0.0 ? static_cast<float>((iF + deltaI) / sm) : 0.0f;
+  pipe.EditSlurry().SLROutput_imif_SmSf = excess != 0.0 ? static_cast<float>(deltaI / excess) : 0.0f;
+  pipe.EditSlurry().SLROutput_Rew = static_cast<float>(reW);
 
   const double dFeet = pipe.IDFeet(3);
   const double vFeet = kSlurryFeetPerMetre * v;
   if (length <= 0.0 || rho <= 0.0) return 0.0f;
-  const double f = 2.0 * (g * pipe.LengthTotalMeters * 0.0001450377 / ((1.0 / 12.0) * (1.0 / 12.0))) * kGravityConstant *
+  const double f = 2.0 * (g * pipe.Slurry().LengthTotalMeters * 0.0001450377 / ((1.0 / 12.0) * (1.0 / 12.0))) * kGravityConstant *
                    dFeet / (length * rho * vFeet * vFeet);
   return static_cast<float>(f);
 }

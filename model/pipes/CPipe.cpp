@@ -61,8 +61,7 @@ const CPipeWallHT& EmptyWallProfile() {
 
 }  // namespace
 
-CPipe::CPipe()
-    : addLoss_(std::make_unique<CPipeAddLoss>()) {
+CPipe::CPipe() {
   const InputPrefsData& input = COMPDATA::InputPrefs;
   roughnessType_ = solverRoughnessType_ = input.LossModel;
   DesignFactor = input.PipeDesign;
@@ -86,11 +85,7 @@ CPipe::CPipe()
   if (ShowNameNum == 1 || ShowNameNum == 3) ShowOnVR |= 1;
   if (ShowNameNum == 2 || ShowNameNum == 3) ShowOnVR |= 2;
 
-  costDBs_.push_back("%ALL%");
   costMultUnits_ = input.PreferredUnits[Units::kPercent];
-  const float multiplier = costMultUnits_ == "Percent" ? 100.0f : 1.0f;
-  costMultKinds_ = {1, 2, 3, 0};
-  costMultValues_.assign(4, multiplier);
   ServiceUnits = input.PreferredUnits[Units::kTimeLong];
 }
 
@@ -211,14 +206,14 @@ std::string CPipe::RoughnessUnitsSelect(std::int32_t kind) const {
 
 void CPipe::SetPipeLossString(const std::string& text) {
   pipeLossString_ = text;
-  addLoss_->ParseLossString(text, false);
+  addLoss_.ParseLossString(text, false);
   UpdateTotalK(0);
 }
 
 float CPipe::AddLossK(bool calcDynamicLossesOnly) {
   const double flow =
       calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
-  return addLoss_->CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
+  return addLoss_.CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
 }
 
 void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
@@ -226,8 +221,8 @@ void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
   if (refID <= 0) return;
   if (lossCategory == -1) lossCategory = CAddLossMgr::GetAddLossCatFromRef(refID);
   const std::int32_t index = LibraryIndexOfID(refID);
-  addLoss_->AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
-  pipeLossString_ = addLoss_->BuildLossString();
+  addLoss_.AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
+  pipeLossString_ = addLoss_.BuildLossString();
   UpdateTotalK(0);
 }
 
@@ -237,9 +232,9 @@ void CPipe::CombineLossesFromPipe(std::int16_t otherPipeIndex) {
     return;
   const CPipeAddLoss& other = GLOBAL::PipeList[otherPipeIndex]->AddLossObj();
   for (std::int16_t i = 1; i <= other.NumAddLosses(); ++i)
-    addLoss_->AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
+    addLoss_.AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
                          other.AreaRatio(i), LibraryIndexOfID(other.LossID(i)));
-  pipeLossString_ = addLoss_->BuildLossString();
+  pipeLossString_ = addLoss_.BuildLossString();
   UpdateTotalK(0);
 }
 
@@ -392,35 +387,40 @@ void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
 void CPipe::SetThicknessUnits(const std::string& units) {
   thicknessUnits_ = units;
   for (std::int16_t i = 2; i <= 5; ++i) {
-    if (layers_[i]) layers_[i]->SetThicknessUnits(units);
+    if (CHTResistance* layer = HeldLayer(i)) layer->SetThicknessUnits(units);
   }
 }
 
 const CHTResistance& CPipe::Layer(std::int16_t slot) const {
   if (slot < 0 || slot > 6) slot = 1;
-  const auto& held = layers_[static_cast<std::size_t>(slot)];
+  const CHTResistance* held = HeldLayer(slot);
   return held ? *held : DefaultLayer(slot, thicknessUnits_);
 }
 
 CHTResistance& CPipe::EditLayer(std::int16_t slot) {
   if (slot < 0 || slot > 6) slot = 1;
-  auto& held = layers_[static_cast<std::size_t>(slot)];
+  auto& held = LayerSlot(slot);
   if (!held) held = std::make_unique<CHTResistance>(DefaultLayer(slot, thicknessUnits_));
   return *held;
 }
 
 void CPipe::SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer) {
   if (slot < 1 || slot > 6 || !layer) return;
-  layers_[slot] = std::move(layer);
+  LayerSlot(slot) = std::move(layer);
   if (slot == 1 || slot == 6) UpdateConvectionCoefs(slot);
 }
 
 void CPipe::ClearHTResistance(std::int16_t slot) {
   if (slot == 0) {
-    for (std::int16_t i = 1; i <= 6; ++i) layers_[i] = std::make_unique<CHTResistance>();
+    for (std::int16_t i = 1; i <= 6; ++i) LayerSlot(i) = std::make_unique<CHTResistance>();
   } else if (slot >= 1 && slot <= 6) {
-    layers_[slot] = std::make_unique<CHTResistance>();
+    LayerSlot(slot) = std::make_unique<CHTResistance>();
   }
+}
+
+std::unique_ptr<CHTResistance>& CPipe::LayerSlot(std::int16_t slot) {
+  if (!layers_) layers_ = std::make_unique<std::array<std::unique_ptr<CHTResistance>, 7>>();
+  return (*layers_)[static_cast<std::size_t>(slot)];
 }
 
 std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {

@@ -17,8 +17,8 @@
 #include "common/SharedText.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
+#include "model/pipes/CPipeAddLoss.h"
 
-class CPipeAddLoss;
 class CRawDataSet;
 class CViscosityModel;
 namespace ui {
@@ -48,8 +48,8 @@ class CPipe {
   bool Defined = false;
   bool Locked = false;
   bool Selected = false;
-  std::string ScenarioName;
   bool ThisIsATempObj = false;
+  SharedText ScenarioName;  // the scenario path the pipe was made or last edited in
   void SetLoadFlagForObj(bool loadFlagValue) { loadFlag_ = loadFlagValue; }
   bool LoadFlag() const { return loadFlag_; }
 
@@ -100,8 +100,8 @@ class CPipe {
   // ---- fittings and losses ----
   const std::string& PipeLossString() const { return pipeLossString_; }
   void SetPipeLossString(const std::string& text);
-  CPipeAddLoss& AddLossObj() { return *addLoss_; }
-  const CPipeAddLoss& AddLossObj() const { return *addLoss_; }
+  CPipeAddLoss& AddLossObj() { return addLoss_; }
+  const CPipeAddLoss& AddLossObj() const { return addLoss_; }
   float Losses = 0.0f;
   float AddLossK(bool calcDynamicLossesOnly);
   void AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity, std::int32_t& lossCategory,
@@ -182,19 +182,20 @@ class CPipe {
   SharedText InitialFlowUnits = "None";
 
   // ---- per-pipe fluid data ----
+  // (Numbers first and the texts after them, so that the record packs without gaps.)
   std::int16_t FluidType = 0;
-  SharedText FluidName;
   std::int16_t FluidIndex = 0;
   std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
-  SharedText FluidPressureUnits = "None";
   float FluidTemperature = 0.0f;
-  SharedText FluidTemperatureUnits = "None";
   float FluidDensity = 0.0f;
-  SharedText FluidDensityUnits = "None";
   float FluidViscosity = 0.0f;
-  SharedText FluidViscosityUnits = "None";
   float FluidVaporPressure = 0.0f;
+  SharedText FluidName;
+  SharedText FluidPressureUnits = "None";
+  SharedText FluidTemperatureUnits = "None";
+  SharedText FluidDensityUnits = "None";
+  SharedText FluidViscosityUnits = "None";
   SharedText FluidVaporPressureUnits = "None";
   // A pipe keeps a viscosity model of its own only once it differs from the default one; the
   // editing accessor makes it.
@@ -210,8 +211,8 @@ class CPipe {
   }
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t ModelStatus = 0;
-  std::string PipeClosedBy;
   std::int16_t SolutionStatus = 0;
+  std::string PipeClosedBy;
 
   // ---- workspace and report display ----
   std::int16_t WorkspaceID = 1;
@@ -222,19 +223,19 @@ class CPipe {
   std::int16_t ShowOnWorkspace = 5;
   bool ShowInModelData = true;
   bool ShowInOutput = true;
+  bool WSLabelDefaultLocation = true;
   std::int16_t OutputGridRow = 0;  // the pipe's row in the pipe output table
   std::int16_t ShowOnVR = 0;
   std::int32_t PipeColor = -1;
   std::int16_t PipeStyle = -1;
   std::int16_t PipeThickness = -1;
-  bool WSLabelDefaultLocation = true;
-  SharedText WSLabelFontName;
   float WSLabelFontSize = 8.0f;
   std::int16_t WSLabelFontBold = 0;
   std::int16_t WSLabelFontItalic = 0;
   std::int32_t WSLabelColor = 0;
-  std::string LabelText;
   std::int16_t WSLabelIndex = 0;
+  SharedText WSLabelFontName;
+  std::string LabelText;
   std::string Notes;  // line breaks held as the character with code 21
   // Which label lines show: 0 none, 1 number, 2 name, 4 size, 8 schedule.
   bool IsTextShownOnWksp(std::int16_t textType) const;
@@ -317,7 +318,7 @@ class CPipe {
   std::int16_t GetUltimateLinkPipeIndex(bool allowLinkBasis) const;
   // The colour the Workspace's link view draws the pipe in (-1 none).
   std::int32_t WkspLinkPipeColor = -1;
-  std::int16_t NumConstraints() const { return static_cast<std::int16_t>(constraints_.size()); }
+  std::int16_t NumConstraints() const { return static_cast<std::int16_t>(Cost().constraints.size()); }
   void AddConstraint(const std::string& name);
   std::string ConstraintName(std::int16_t index) const;
   void RenameConstraint(std::int16_t index, const std::string& newName);
@@ -325,7 +326,9 @@ class CPipe {
   std::int16_t GetConstraintIndexForPipe(const std::string& name) const;
   bool RemoveConstraint(const std::string& name, std::int16_t index);
   void DeleteConstraint(std::int16_t index);
-  void ClearConstraints() { constraints_.clear(); }
+  void ClearConstraints() {
+    if (cost_) cost_->constraints.clear();
+  }
   void ResetContinousConstraintStatus(std::int16_t parameterCount);
   std::int16_t ContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter) const;
   void SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
@@ -359,10 +362,10 @@ class CPipe {
   void UnarchiveOptimizationOutput(const std::string& text);
 
   // ---- cost ----
-  std::int16_t NumCostDBsUsed() const { return static_cast<std::int16_t>(costDBs_.size()); }
+  std::int16_t NumCostDBsUsed() const { return static_cast<std::int16_t>(Cost().costDBs.size()); }
   void AddCostDB(const std::string& description);
   void RemoveCostDB(const std::string& description);
-  void ClearAllCostDBs() { costDBs_.clear(); }
+  void ClearAllCostDBs() { EditCost().costDBs.clear(); }
   std::string CostDBDesc(std::int16_t index) const;
   bool IsAllCostDBsSelected() const;
   bool IsCostDBUsed(const std::string& description) const;
@@ -370,7 +373,7 @@ class CPipe {
   // whose pipe cost section no longer is; an emptied list selects every database again. True
   // when any was found.
   bool RemoveDisconnectedDBs(bool checkOnly);
-  std::int16_t NumCostMults() const { return static_cast<std::int16_t>(costMultKinds_.size()); }
+  std::int16_t NumCostMults() const { return static_cast<std::int16_t>(Cost().costMultKinds.size()); }
   const std::string& CostMultUnits() const { return costMultUnits_; }
   void SetCostMultUnits(const std::string& units);  // only a "Percent/Fractional Units" unit
   void SetCostMult(std::int32_t kind, float value);
@@ -404,18 +407,23 @@ class CPipe {
   // ---- slurry values ----
   // The non-settling slurry's resistance data scaled to this pipe.
   CRawDataSet& RJBResistanceData();  // made on first use
-  float LengthTotalMeters = 0, IDMeters = 0, epsMeters = 0, cosh60d50D = 0, cosh60d85D = 0,
-        sigma = 0, Mwac = 0, SolidsDensityRatioFunction = 0;
-  float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
-        SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
-        SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
-  // Settling-slurry results of the solver: deposition velocities, carrier friction factor and
-  // Reynolds number, hydraulic gradients.
-  float SLROutput_Vsm50 = 0, SLROutput_Vsm85 = 0, SLROutput_V50 = 0, SLROutput_fw = 0, SLROutput_if = 0,
-        SLROutput_im = 0, SLROutput_jm = 0, SLROutput_imif_SmSf = 0, SLROutput_Rew = 0;
-  // Worked out when the slurry table is filled: the gradient at the standard velocity (Jm = If)
-  // and the minimum of the slurry gradient.
-  float SLROutput_JmStandard = 0, SLROutput_ImMin = 0;
+  struct SlurryValues {
+    float LengthTotalMeters = 0, IDMeters = 0, epsMeters = 0, cosh60d50D = 0, cosh60d85D = 0,
+          sigma = 0, Mwac = 0, SolidsDensityRatioFunction = 0;
+    float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
+          SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
+          SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
+    // Settling-slurry results of the solver: deposition velocities, carrier friction factor and
+    // Reynolds number, hydraulic gradients.
+    float SLROutput_Vsm50 = 0, SLROutput_Vsm85 = 0, SLROutput_V50 = 0, SLROutput_fw = 0, SLROutput_if = 0,
+          SLROutput_im = 0, SLROutput_jm = 0, SLROutput_imif_SmSf = 0, SLROutput_Rew = 0;
+    // Worked out when the slurry table is filled: the gradient at the standard velocity (Jm = If)
+    // and the minimum of the slurry gradient.
+    float SLROutput_JmStandard = 0, SLROutput_ImMin = 0;
+  };
+  // The values are held only by pipes that a slurry model has given any; the others read zeros.
+  const SlurryValues& Slurry() const;
+  SlurryValues& EditSlurry();  // made on first write
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();
@@ -478,10 +486,12 @@ class CPipe {
   void ClearOutput();
   void ClearErrorArray();
   void AddToErrorArray(const std::string& newErrorString);
-  std::int16_t GetNumErrorArray() const { return static_cast<std::int16_t>(errors_.size()) - 1; }
+  std::int16_t GetNumErrorArray() const {
+    return messages_ ? static_cast<std::int16_t>(messages_->errors.size()) - 1 : 0;
+  }
   std::string GetErrorArray(std::int16_t index) const;
   std::string GetErrorString();
-  void SetErrorString(const std::string& text) { pendingError_ = text; }
+  void SetErrorString(const std::string& text);
 
   // ---- record line ----
   std::string BuildData() const;
@@ -491,7 +501,7 @@ class CPipe {
   // The same for a pipe just made, which holds nothing to keep: a refused line leaves it as a
   // new pipe (without writing out the record it held first).
   bool ParseNewData(const std::string& dataString);
-  const std::string& ReadError() const { return readError_; }
+  const std::string& ReadError() const;
   static constexpr std::int16_t kMaxVertices = 101;
   static constexpr std::int16_t kMaxHTLayers = 6;
   // Separates coincident vertices of a path read from a record (a pipe of one vertex gets a
@@ -606,7 +616,6 @@ class CPipe {
   std::int16_t number_ = 0;
   std::string name_ = "Pipe";
   bool loadFlag_ = false;
-  std::string readError_;
   bool ParseRecord(const std::string& dataString);
 
   // geometry
@@ -632,7 +641,8 @@ class CPipe {
 
   // fittings
   std::string pipeLossString_;
-  std::unique_ptr<CPipeAddLoss> addLoss_;
+  // Totalling the fittings keeps their K values, also for a pipe read as const.
+  mutable CPipeAddLoss addLoss_;
 
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
@@ -647,7 +657,10 @@ class CPipe {
   // vertices (1-based)
   std::int16_t numVerticies_ = 0;
   // Slot 0 and the two ends in place; more go to the heap.
-  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f}, ax_{0.0f}, ay_{0.0f}, az_{0.0f};
+  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f};
+  // The actual coordinates of each vertex (1-based), which only a path of vertex type 1 carries:
+  // made when such a path is read; until then every vertex reads as 0, 0, 0.
+  std::unique_ptr<std::vector<std::array<float, 3>>> actual_;
 
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
@@ -661,10 +674,16 @@ class CPipe {
   SharedText ambientTemperatureUnits_ = "None";
   float ambientTemperatureDegR_ = 0.0f;
   SharedText thicknessUnits_ = "None";
-  std::array<std::unique_ptr<CHTResistance>, 7> layers_;  // slot 0 unused
+  // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
+  std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> layers_;
+  CHTResistance* HeldLayer(std::int16_t slot) const {
+    return layers_ ? (*layers_)[static_cast<std::size_t>(slot)].get() : nullptr;
+  }
+  std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
   std::array<std::int16_t, 7> layerOrder_{};
   std::unique_ptr<CPipeWallHT> wallHT_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
+  std::unique_ptr<SlurryValues> slurry_;
   float ambientConvectionCoef_ = -1.0f;
   float internalConvectionCoefUser_ = -1.0f;
   float pipeHeatFlux_ = -1.0f;
@@ -673,21 +692,38 @@ class CPipe {
   // design limits, optimization, cost
   std::vector<std::unique_ptr<CDesignLimit>> designLimits_;  // position i-1 holds limit i
   std::int16_t linkData_ = 0;
-  std::vector<std::string> constraints_;  // position i-1 holds constraint i
-  std::int16_t constraintParamCount_ = 0;
-  std::vector<std::vector<std::int16_t>> constraintStatus_;
-  SharedText savedMaterial_, savedSize_, savedType_;
-  std::vector<std::string> costDBs_;
   SharedText costMultUnits_;
-  std::vector<std::int32_t> costMultKinds_;
-  std::vector<float> costMultValues_;
   struct CostEntries {
     std::vector<std::int16_t> kinds{0};
     std::vector<double> amounts{0.0};
     std::vector<std::string> dbs{""};
   };
-  // Made by the first cost run that fills them; until then they read as empty lists.
-  std::unique_ptr<CostEntries> pipeCosts_, lossCosts_;
+  // Constraints, cost databases, cost multipliers and cost results, which most pipes leave as a
+  // new pipe has them. The part is made by the first change; until then the pipe reads the
+  // defaults: no constraints, every cost database, and the four multipliers at 100 % in the
+  // multiplier units the pipe holds.
+  struct CostParts {
+    std::vector<std::string> constraints;  // position i-1 holds constraint i
+    std::int16_t constraintParamCount = 0;
+    std::vector<std::vector<std::int16_t>> constraintStatus;
+    SharedText savedMaterial, savedSize, savedType;
+    std::vector<std::string> costDBs{"%ALL%"};
+    std::vector<std::int32_t> costMultKinds{1, 2, 3, 0};
+    std::vector<float> costMultValues;
+    // Made by the first cost run that fills them; until then they read as empty lists.
+    std::unique_ptr<CostEntries> pipeCosts, lossCosts;
+  };
+  std::unique_ptr<CostParts> cost_;
+  const CostParts& Cost() const;
+  CostParts& EditCost();
+  // The value of a multiplier not given: 100 % in the units held.
+  float DefaultCostMult() const { return costMultUnits_ == "Percent" ? 100.0f : 1.0f; }
+  // Takes new multiplier units; the values held are kept as they are.
+  void TakeCostMultUnits(const std::string& units);
+  // Sets a multiplier of the list; a kind not listed is appended when append is set.
+  void PutCostMult(std::int32_t kind, float value, bool append);
+  // Sets the cost database list; the default list keeps the part unmade.
+  void PutCostDBs(std::vector<std::string> list);
   CostEntries& CostList(std::int16_t partKind);
   const CostEntries* CostListIf(std::int16_t partKind) const;
 
@@ -708,8 +744,14 @@ class CPipe {
   std::array<float, 2> vp_{};
   float hToP_ = 0.0f;
   std::array<double, 5> recent_{};
-  std::vector<std::string> errors_{""};
-  std::string pendingError_;
+  // The read error of the last record line, the pending error text and the run's error list
+  // (entry 0 unused): made by the first message.
+  struct Messages {
+    std::string readError, pendingError;
+    std::vector<std::string> errors{""};
+  };
+  std::unique_ptr<Messages> messages_;
+  Messages& EditMessages();
 
   // definition check list of the last IsPipeDefined: each item's place among the check's texts
   // times two, plus one when the item is defined

@@ -1,5 +1,6 @@
 // Copying one pipe into another, the definition check with its check list, parameter changes
 // from outside, the scenario origin of data items and the dependents of the global pipe edit.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -41,10 +42,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
     x_ = other.x_;
     y_ = other.y_;
     z_ = other.z_;
-    const std::size_t n = static_cast<std::size_t>(numVerticies_) + 1;
-    ax_.assign(n, 0.0f);
-    ay_.assign(n, 0.0f);
-    az_.assign(n, 0.0f);
+    actual_.reset();  // the copy's actual coordinates read as 0
   }
   ActualXYZUnits = other.ActualXYZUnits;
   Defined = other.Defined;
@@ -135,15 +133,15 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   SetPipeSizeRangeName(other.pipeSizeRangeName_);
   SetLinkData(other.linkData_);
   ClearConstraints();
-  for (const std::string& name : other.constraints_) AddConstraint(name);
+  for (const std::string& name : other.Cost().constraints) AddConstraint(name);
   StaticBoundaryAngle = other.StaticBoundaryAngle;
   ConductivityUnits = other.ConductivityUnits;
   SetThicknessUnits(other.thicknessUnits_);
   ResistanceGeometry = other.ResistanceGeometry;
   for (std::int16_t i = 1; i <= 6; ++i) {
     // Each slot holds the layer of its own kind, in the source as well.
-    if (other.layers_[i]) other.layers_[i]->ResistanceType = i;
-    if (other.layers_[i] || layers_[i]) {
+    if (CHTResistance* held = other.HeldLayer(i)) held->ResistanceType = i;
+    if (other.HeldLayer(i) || HeldLayer(i)) {
       CHTResistance& layer = EditLayer(i);
       layer.ResistanceType = i;
       layer.CopyMeFrom(other.Layer(i));
@@ -158,19 +156,24 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ClearAllDesignLimits();
   for (const auto& limit : other.designLimits_)
     AddDesignLimit(limit->Parameter, limit->MinMax, limit->Value, limit->Units);
-  ClearAllCostDBs();
-  for (const std::string& db : other.costDBs_) AddCostDB(db);
-  costMultUnits_ = other.costMultUnits_;
-  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
-    bool found = false;
-    for (std::size_t k = 0; k < other.costMultKinds_.size(); ++k) {
-      if (other.costMultKinds_[k] == costMultKinds_[i]) {
-        costMultValues_[i] = other.costMultValues_[k];
-        found = true;
+  {
+    std::vector<std::string> dbs;
+    for (const std::string& db : other.Cost().costDBs)
+      if (std::find(dbs.begin(), dbs.end(), db) == dbs.end()) dbs.push_back(db);
+    PutCostDBs(std::move(dbs));
+  }
+  TakeCostMultUnits(other.costMultUnits_);
+  const std::vector<std::int32_t> kinds = Cost().costMultKinds;
+  for (const std::int32_t kind : kinds) {
+    const CostParts& from = other.Cost();
+    float value = other.DefaultCostMult();
+    for (std::size_t k = 0; k < from.costMultKinds.size(); ++k) {
+      if (from.costMultKinds[k] == kind) {
+        value = from.costMultValues[k];
         break;
       }
     }
-    if (!found) costMultValues_[i] = other.costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+    PutCostMult(kind, value, false);
   }
   ServiceUnits = other.ServiceUnits;
   ServiceStart = other.ServiceStart;
@@ -571,7 +574,7 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
       return 0;
     }
     case 20: {
-      const CPipeAddLoss& list = *addLoss_;
+      const CPipeAddLoss& list = addLoss_;
       const bool onlyAdditionalK = list.NumAddLosses() == 1 && list.LossCategory(1) == 0 &&
                                    list.LossID(1) == 800;  // the additional K entry
       const bool none = !IsSpecified(pipeLossString_);
@@ -581,7 +584,7 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
       if (real <= 0.0f) return 4;
       if (!(none && Losses > 0.0f))
         pipeLossString_ = "800:1:" + PipeText::SingleText(real) + ":-1";
-      addLoss_->ParseLossString(pipeLossString_, false);
+      addLoss_.ParseLossString(pipeLossString_, false);
       Losses = real;
       return 0;
     }

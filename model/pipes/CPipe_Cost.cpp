@@ -92,19 +92,68 @@ bool CPipe::DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, 
   return false;
 }
 
+// ---- the optimization and cost part ----
+
+const CPipe::CostParts& CPipe::Cost() const {
+  if (cost_) return *cost_;
+  static const CostParts percent = [] {
+    CostParts parts;
+    parts.costMultValues.assign(parts.costMultKinds.size(), 100.0f);
+    return parts;
+  }();
+  static const CostParts fraction = [] {
+    CostParts parts;
+    parts.costMultValues.assign(parts.costMultKinds.size(), 1.0f);
+    return parts;
+  }();
+  return DefaultCostMult() == 100.0f ? percent : fraction;
+}
+
+CPipe::CostParts& CPipe::EditCost() {
+  if (!cost_) {
+    cost_ = std::make_unique<CostParts>();
+    cost_->costMultValues.assign(cost_->costMultKinds.size(), DefaultCostMult());
+  }
+  return *cost_;
+}
+
+void CPipe::TakeCostMultUnits(const std::string& units) {
+  // The defaults follow the units; values already given must not.
+  if (!cost_ && (units == "Percent") != (costMultUnits_ == "Percent")) EditCost();
+  costMultUnits_ = units;
+}
+
+void CPipe::PutCostMult(std::int32_t kind, float value, bool append) {
+  const CostParts& held = Cost();
+  for (std::size_t i = 0; i < held.costMultKinds.size(); ++i) {
+    if (held.costMultKinds[i] != kind) continue;
+    if (held.costMultValues[i] != value) EditCost().costMultValues[i] = value;
+    return;
+  }
+  if (!append) return;
+  CostParts& parts = EditCost();
+  parts.costMultKinds.push_back(kind);
+  parts.costMultValues.push_back(value);
+}
+
+void CPipe::PutCostDBs(std::vector<std::string> list) {
+  if (!cost_ && list == Cost().costDBs) return;
+  EditCost().costDBs = std::move(list);
+}
+
 // ---- constraint sets ----
 
 void CPipe::AddConstraint(const std::string& name) {
   if (name.empty()) return;
-  constraints_.push_back(Trim(name));
+  EditCost().constraints.push_back(Trim(name));
 }
 
 std::string CPipe::ConstraintName(std::int16_t index) const {
-  return index >= 1 && index <= NumConstraints() ? constraints_[static_cast<std::size_t>(index - 1)] : "";
+  return index >= 1 && index <= NumConstraints() ? Cost().constraints[static_cast<std::size_t>(index - 1)] : "";
 }
 
 void CPipe::RenameConstraint(std::int16_t index, const std::string& newName) {
-  if (index >= 1 && index <= NumConstraints()) constraints_[static_cast<std::size_t>(index - 1)] = newName;
+  if (index >= 1 && index <= NumConstraints()) EditCost().constraints[static_cast<std::size_t>(index - 1)] = newName;
 }
 
 bool CPipe::FindConstraint(const std::string& name, std::int16_t& index) const {
@@ -113,83 +162,98 @@ bool CPipe::FindConstraint(const std::string& name, std::int16_t& index) const {
 }
 
 std::int16_t CPipe::GetConstraintIndexForPipe(const std::string& name) const {
-  for (std::size_t i = 0; i < constraints_.size(); ++i)
-    if (constraints_[i] == name) return static_cast<std::int16_t>(i + 1);
+  const std::vector<std::string>& constraints = Cost().constraints;
+  for (std::size_t i = 0; i < constraints.size(); ++i)
+    if (constraints[i] == name) return static_cast<std::int16_t>(i + 1);
   return 0;
 }
 
 bool CPipe::RemoveConstraint(const std::string& /*name*/, std::int16_t index) {
-  if (index >= 1 && index <= NumConstraints()) constraints_.erase(constraints_.begin() + (index - 1));
+  if (index >= 1 && index <= NumConstraints()) {
+    std::vector<std::string>& constraints = EditCost().constraints;
+    constraints.erase(constraints.begin() + (index - 1));
+  }
   return false;
 }
 
 void CPipe::DeleteConstraint(std::int16_t index) {
   if (index < 1 || index > NumConstraints()) return;
-  constraints_[static_cast<std::size_t>(index - 1)] = constraints_.back();
-  constraints_.pop_back();
+  std::vector<std::string>& constraints = EditCost().constraints;
+  constraints[static_cast<std::size_t>(index - 1)] = constraints.back();
+  constraints.pop_back();
 }
 
 void CPipe::ResetContinousConstraintStatus(std::int16_t parameterCount) {
   if (NumConstraints() > 0 && parameterCount != 0) {
-    constraintStatus_.assign(static_cast<std::size_t>(parameterCount) + 1,
-                             std::vector<std::int16_t>(static_cast<std::size_t>(NumConstraints()) + 1, 0));
-    constraintParamCount_ = parameterCount;
-  } else {
-    constraintStatus_.assign(2, std::vector<std::int16_t>(2, 0));
-    constraintParamCount_ = 0;
+    CostParts& parts = EditCost();
+    parts.constraintStatus.assign(static_cast<std::size_t>(parameterCount) + 1,
+                                  std::vector<std::int16_t>(static_cast<std::size_t>(NumConstraints()) + 1, 0));
+    parts.constraintParamCount = parameterCount;
+  } else if (cost_) {
+    // Without constraints no status is read: a pipe that holds none keeps its part unmade.
+    cost_->constraintStatus.assign(2, std::vector<std::int16_t>(2, 0));
+    cost_->constraintParamCount = 0;
   }
 }
 
 std::int16_t CPipe::ContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter) const {
   if (constraint < 1 || constraint > NumConstraints() || parameter < 1 ||
-      parameter > constraintParamCount_)
+      parameter > Cost().constraintParamCount)
     return 0;
-  return constraintStatus_[parameter][constraint];
+  return Cost().constraintStatus[parameter][constraint];
 }
 
 void CPipe::SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
                                          std::int16_t value) {
   if (constraint < 1 || constraint > NumConstraints() || parameter < 1 ||
-      parameter > constraintParamCount_)
+      parameter > Cost().constraintParamCount)
     return;
-  constraintStatus_[parameter][constraint] = value;
+  EditCost().constraintStatus[parameter][constraint] = value;
 }
 
 // ---- cost databases and multipliers ----
 
 void CPipe::AddCostDB(const std::string& description) {
-  if (std::find(costDBs_.begin(), costDBs_.end(), description) == costDBs_.end())
-    costDBs_.push_back(description);
+  const std::vector<std::string>& held = Cost().costDBs;
+  if (std::find(held.begin(), held.end(), description) == held.end())
+    EditCost().costDBs.push_back(description);
 }
 
 void CPipe::RemoveCostDB(const std::string& description) {
-  const auto it = std::find(costDBs_.begin(), costDBs_.end(), description);
-  if (it == costDBs_.end()) return;
-  *it = costDBs_.back();
-  costDBs_.pop_back();
+  const std::vector<std::string>& held = Cost().costDBs;
+  if (std::find(held.begin(), held.end(), description) == held.end()) return;
+  std::vector<std::string>& dbs = EditCost().costDBs;
+  const auto it = std::find(dbs.begin(), dbs.end(), description);
+  *it = dbs.back();
+  dbs.pop_back();
 }
 
 std::string CPipe::CostDBDesc(std::int16_t index) const {
-  return index >= 1 && index <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(index - 1)] : "";
+  return index >= 1 && index <= NumCostDBsUsed() ? Cost().costDBs[static_cast<std::size_t>(index - 1)] : "";
 }
 
-bool CPipe::IsAllCostDBsSelected() const { return costDBs_.size() == 1 && costDBs_[0] == "%ALL%"; }
+bool CPipe::IsAllCostDBsSelected() const {
+  const std::vector<std::string>& dbs = Cost().costDBs;
+  return dbs.size() == 1 && dbs[0] == "%ALL%";
+}
 
 bool CPipe::IsCostDBUsed(const std::string& description) const {
-  return IsAllCostDBsSelected() ||
-         std::find(costDBs_.begin(), costDBs_.end(), description) != costDBs_.end();
+  const std::vector<std::string>& dbs = Cost().costDBs;
+  return IsAllCostDBsSelected() || std::find(dbs.begin(), dbs.end(), description) != dbs.end();
 }
 
 bool CPipe::RemoveDisconnectedDBs(bool checkOnly) {
   constexpr std::int16_t kPipeCostSection = 12;
+  if (!cost_) return false;  // the default list names no database
+  std::vector<std::string>& dbs = cost_->costDBs;
   bool found = false;
   std::size_t i = 0;
-  while (i < costDBs_.size()) {
-    if (costDBs_[i] == "%ALL%") {
+  while (i < dbs.size()) {
+    if (dbs[i] == "%ALL%") {
       ++i;
       continue;
     }
-    const std::int16_t index = CUSTOM::FindCostDBIndex(costDBs_[i]);
+    const std::int16_t index = CUSTOM::FindCostDBIndex(dbs[i]);
     const CDatabaseObject* db = COMPDATA::Connection(index);
     if (index != 0 && db && db->IsDBFieldConnected(kPipeCostSection)) {
       ++i;
@@ -197,47 +261,44 @@ bool CPipe::RemoveDisconnectedDBs(bool checkOnly) {
     }
     found = true;
     if (checkOnly) return true;
-    costDBs_.erase(costDBs_.begin() + static_cast<std::ptrdiff_t>(i));
+    dbs.erase(dbs.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (found && costDBs_.empty()) costDBs_.push_back("%ALL%");
+  if (found && dbs.empty()) dbs.push_back("%ALL%");
   return found;
 }
 
 void CPipe::SetCostMultUnits(const std::string& units) {
-  if (Units::IsUnitInFamily(Units::kPercent, units)) costMultUnits_ = units;
+  if (Units::IsUnitInFamily(Units::kPercent, units)) TakeCostMultUnits(units);
 }
 
-void CPipe::SetCostMult(std::int32_t kind, float value) {
-  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
-    if (costMultKinds_[i] == kind) {
-      costMultValues_[i] = value;
-      return;
-    }
-  }
-}
+void CPipe::SetCostMult(std::int32_t kind, float value) { PutCostMult(kind, value, false); }
 
 float CPipe::GetCostMult(std::int32_t kind) const {
-  for (std::size_t i = 0; i < costMultKinds_.size(); ++i)
-    if (costMultKinds_[i] == kind) return costMultValues_[i];
-  return costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+  const CostParts& held = Cost();
+  for (std::size_t i = 0; i < held.costMultKinds.size(); ++i)
+    if (held.costMultKinds[i] == kind) return held.costMultValues[i];
+  return DefaultCostMult();
 }
 
 std::int32_t CPipe::CostMultKind(std::int16_t index) const {
-  return index >= 1 && index <= NumCostMults() ? costMultKinds_[static_cast<std::size_t>(index - 1)] : 0;
+  return index >= 1 && index <= NumCostMults() ? Cost().costMultKinds[static_cast<std::size_t>(index - 1)] : 0;
 }
 
 // ---- cost results ----
 
 CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) {
-  std::unique_ptr<CostEntries>& list = partKind == 5 ? lossCosts_ : pipeCosts_;
+  CostParts& parts = EditCost();
+  std::unique_ptr<CostEntries>& list = partKind == 5 ? parts.lossCosts : parts.pipeCosts;
   if (!list) list = std::make_unique<CostEntries>();
   return *list;
 }
 
 const CPipe::CostEntries* CPipe::CostListIf(std::int16_t partKind) const {
   static const CostEntries empty;
-  if (partKind == 2) return pipeCosts_ ? pipeCosts_.get() : &empty;
-  if (partKind == 5) return lossCosts_ ? lossCosts_.get() : &empty;
+  const CostEntries* pipeCosts = cost_ ? cost_->pipeCosts.get() : nullptr;
+  const CostEntries* lossCosts = cost_ ? cost_->lossCosts.get() : nullptr;
+  if (partKind == 2) return pipeCosts ? pipeCosts : &empty;
+  if (partKind == 5) return lossCosts ? lossCosts : &empty;
   return nullptr;
 }
 
@@ -318,15 +379,16 @@ float CPipe::GetCostForType(std::int16_t costKind, std::int16_t partKind) const 
 
 void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
   if (!resetFlag) {
-    savedMaterial_ = Material;
-    savedSize_ = Size;
-    savedType_ = MaterialType;
+    CostParts& parts = EditCost();
+    parts.savedMaterial = Material;
+    parts.savedSize = Size;
+    parts.savedType = MaterialType;
   }
   if (!IsPipeDiscreteOrDependent()) return;
   if (resetFlag) {
-    Material = savedMaterial_;
-    Size = savedSize_;
-    MaterialType = savedType_;
+    Material = Cost().savedMaterial;
+    Size = Cost().savedSize;
+    MaterialType = Cost().savedType;
   } else {
     if (IsSpecified(SolverSize)) Size = SolverSize;
     if (IsSpecified(SolverMaterialType)) MaterialType = SolverMaterialType;
@@ -409,10 +471,10 @@ void CPipe::UpdateRangeSetForLinkedPipes() {
 std::string CPipe::ArchiveOptimizationOutput(bool sizedByRun) const {
   std::string s = IntText(number_) + ",2," + IntText(OptimizeFlag);
   const auto statusBlock = [this]() {
-    if (constraintParamCount_ < 1) return std::string(",0,0");
-    std::string b = "," + IntText(NumConstraints()) + "," + IntText(constraintParamCount_);
+    if (Cost().constraintParamCount < 1) return std::string(",0,0");
+    std::string b = "," + IntText(NumConstraints()) + "," + IntText(Cost().constraintParamCount);
     for (std::int16_t c = 1; c <= NumConstraints(); ++c)
-      for (std::int16_t p = 1; p <= constraintParamCount_; ++p)
+      for (std::int16_t p = 1; p <= Cost().constraintParamCount; ++p)
         b += "," + IntText(ContinousConstraintStatus(c, p));
     return b;
   };

@@ -607,7 +607,7 @@ void CPipe::UpdateEps() {
 }
 
 void CPipe::UpdateTotalK(std::int32_t diaChangeType) {
-  Losses = addLoss_->CalcTotalK(false, -1, IDFeet(diaChangeType),
+  Losses = addLoss_.CalcTotalK(false, -1, IDFeet(diaChangeType),
                                 COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
 }
 

@@ -35,9 +35,7 @@ void CPipe::SetNumVerticies(std::int16_t count) {
   x_.resize(n, 0.0f);
   y_.resize(n, 0.0f);
   z_.resize(n, 0.0f);
-  ax_.resize(n, 0.0f);
-  ay_.resize(n, 0.0f);
-  az_.resize(n, 0.0f);
+  if (actual_) actual_->resize(n, {0.0f, 0.0f, 0.0f});
 }
 
 float CPipe::Xwksp(std::int16_t v) const { return v >= 1 && v <= numVerticies_ ? x_[v] : 0.0f; }
@@ -68,9 +66,7 @@ void CPipe::AddVertex(std::int16_t afterVert, float x, float y, float z) {
     x_[i + 1] = x_[i];
     y_[i + 1] = y_[i];
     z_[i + 1] = z_[i];
-    ax_[i + 1] = ax_[i];
-    ay_[i + 1] = ay_[i];
-    az_[i + 1] = az_[i];
+    if (actual_) (*actual_)[static_cast<std::size_t>(i + 1)] = (*actual_)[static_cast<std::size_t>(i)];
   }
   if (x != 0.0f || y != 0.0f || z != 0.0f) {
     x_[at] = x;
@@ -90,7 +86,8 @@ void CPipe::AddVertex(std::int16_t afterVert, float x, float y, float z) {
 
 void CPipe::RemoveVertex(std::int16_t vertexNum) {
   if (vertexNum <= 0 || vertexNum > numVerticies_ || numVerticies_ == 2) return;
-  for (auto* list : {&x_, &y_, &z_, &ax_, &ay_, &az_}) list->erase(list->begin() + vertexNum);
+  for (auto* list : {&x_, &y_, &z_}) list->erase(list->begin() + vertexNum);
+  if (actual_) actual_->erase(actual_->begin() + vertexNum);
   --numVerticies_;
 }
 
@@ -187,11 +184,7 @@ void CPipe::ReverseFlow() {
   std::reverse(x_.begin() + 1, x_.end());
   std::reverse(y_.begin() + 1, y_.end());
   std::reverse(z_.begin() + 1, z_.end());
-  if (VertexType == 1) {
-    std::reverse(ax_.begin() + 1, ax_.end());
-    std::reverse(ay_.begin() + 1, ay_.end());
-    std::reverse(az_.begin() + 1, az_.end());
-  }
+  if (VertexType == 1 && actual_) std::reverse(actual_->begin() + 1, actual_->end());
   if (numLengthSegments_ > 1) {
     // Every reversed segment takes the elevation of its new end: shift the end elevations up
     // one place with the begin elevation first, then reverse the lists.

@@ -26,8 +26,8 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
   if (DesignFactor != other.DesignFactor && ls + ll != 0.0)
     DesignFactor = static_cast<float>((DesignFactor * ls + other.DesignFactor * ll) / (ls + ll));
   if (DesignFactorLosses != other.DesignFactorLosses) {
-    const double ks = addLoss_->CalcTotalK(false, -1, IDFeet(0), 0.0);
-    const double kl = other.addLoss_->CalcTotalK(false, -1, other.IDFeet(0), 0.0);
+    const double ks = addLoss_.CalcTotalK(false, -1, IDFeet(0), 0.0);
+    const double kl = other.addLoss_.CalcTotalK(false, -1, other.IDFeet(0), 0.0);
     if ((ks > 0.0 || kl > 0.0) && ks + kl != 0.0)
       DesignFactorLosses =
           static_cast<float>((DesignFactorLosses * ks + other.DesignFactorLosses * kl) / (ks + kl));
@@ -55,8 +55,8 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
       AddLengthSegment(other.segLength_[i] * lengthFactor, other.segEndElev_[i] * elevFactor);
   }
 
-  addLoss_->ParseLossString(other.addLoss_->BuildLossString(), true);
-  pipeLossString_ = addLoss_->BuildLossString();
+  addLoss_.ParseLossString(other.addLoss_.BuildLossString(), true);
+  pipeLossString_ = addLoss_.BuildLossString();
   UpdateTotalK(0);
 
   const std::int16_t ns = numVerticies_, nl = other.numVerticies_;

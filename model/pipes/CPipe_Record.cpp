@@ -1,7 +1,11 @@
 // The pipe record line: one line of comma-separated positional fields that scenarios, model
 // files and the clipboard carry. Older lines are told apart by the loss field's version mark
 // and by missing trailing fields.
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
@@ -100,9 +104,8 @@ std::string CPipe::BuildData() const {
     add(SingleText(y_[i]));
     add(SingleText(z_[i]));
     if (VertexType == 1) {
-      add(SingleText(ax_[i]));
-      add(SingleText(ay_[i]));
-      add(SingleText(az_[i]));
+      const std::array<float, 3> actual = actual_ ? (*actual_)[static_cast<std::size_t>(i)] : std::array<float, 3>{};
+      for (const float value : actual) add(SingleText(value));
     }
   }
   add(Trim(ActualXYZUnits));
@@ -191,7 +194,7 @@ std::string CPipe::BuildData() const {
   add(EncodeCommas(Trim(pipeSizeRangeName_)));
   add(IntText(linkData_));
   add(IntText(NumConstraints()));
-  for (const std::string& name : constraints_) add(EncodeCommas(Trim(name)));
+  for (const std::string& name : Cost().constraints) add(EncodeCommas(Trim(name)));
   add(SingleText(StaticBoundaryAngle));
   add(Trim(ConductivityUnits));
   add(Trim(thicknessUnits_));
@@ -218,12 +221,13 @@ std::string CPipe::BuildData() const {
   add(IntText(KbaseComponentType));
   add(IntText(numParallelPipes_));
   add(IntText(NumCostDBsUsed()));
-  for (const std::string& db : costDBs_) add(EncodeCommas(Trim(db)));
+  const CostParts& cost = Cost();
+  for (const std::string& db : cost.costDBs) add(EncodeCommas(Trim(db)));
   add(IntText(NumCostMults()));
   add(costMultUnits_);
-  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
-    add(IntText(costMultKinds_[i]));
-    add(SingleText(costMultValues_[i]));
+  for (std::size_t i = 0; i < cost.costMultKinds.size(); ++i) {
+    add(IntText(cost.costMultKinds[i]));
+    add(SingleText(cost.costMultValues[i]));
   }
   add(IntText(NumService));
   add(ServiceUnits);
@@ -237,33 +241,32 @@ std::string CPipe::BuildData() const {
 bool CPipe::ParseData(const std::string& dataString) {
   // The record as it stands, to return to when the line is refused part way.
   const std::string before = BuildData();
-  if (ParseRecord(dataString)) {
-    readError_.clear();
-    return true;
-  }
-  const std::string reason = readError_;
+  if (ParseRecord(dataString)) return true;
+  const std::string reason = ReadError();
   ParseRecord(before);
-  readError_ = reason;
+  EditMessages().readError = reason;
   return false;
 }
 
 bool CPipe::ParseNewData(const std::string& dataString) {
-  if (ParseRecord(dataString)) {
-    readError_.clear();
-    return true;
-  }
-  const std::string reason = readError_;
+  if (ParseRecord(dataString)) return true;
+  const std::string reason = ReadError();
   ParseRecord(CPipe().BuildData());
-  readError_ = reason;
+  EditMessages().readError = reason;
   return false;
 }
 
+const std::string& CPipe::ReadError() const {
+  static const std::string none;
+  return messages_ ? messages_->readError : none;
+}
+
 bool CPipe::ParseRecord(const std::string& dataString) {
-  readError_.clear();
+  if (messages_) messages_->readError.clear();
   const bool savedLoadFlag = loadFlag_;
   // A count beyond its limit ends the reading; the caller restores the pipe.
   auto refuse = [&](const std::string& what, std::int32_t count, std::int32_t limit) {
-    readError_ = "Pipe record refused: " + what + " " + std::to_string(count) + " is beyond the limit of " +
+    EditMessages().readError = "Pipe record refused: " + what + " " + std::to_string(count) + " is beyond the limit of " +
                  std::to_string(limit) + ".";
     loadFlag_ = savedLoadFlag;
     return false;
@@ -295,14 +298,15 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   const std::int16_t numVertices = r.Int();
   if (numVertices > kMaxVertices) return refuse("the number of vertices", numVertices, kMaxVertices);
   SetNumVerticies(numVertices < 0 ? 0 : numVertices);
+  if (VertexType == 1 && !actual_)
+    actual_ = std::make_unique<std::vector<std::array<float, 3>>>(static_cast<std::size_t>(numVerticies_) + 1,
+                                                                   std::array<float, 3>{});
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
     r.Single(x_[i]);
     r.Single(y_[i]);
     r.Single(z_[i]);
     if (VertexType == 1) {
-      r.Single(ax_[i]);
-      r.Single(ay_[i]);
-      r.Single(az_[i]);
+      for (float& value : (*actual_)[static_cast<std::size_t>(i)]) r.Single(value);
     }
   }
   RepairVertices();
@@ -513,7 +517,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
       auto layer = std::make_unique<CHTResistance>();
       layer->ParseData(dataString, r.Position());
       const std::int16_t slot = layer->ResistanceType;
-      if (slot >= 1 && slot <= 6) layers_[slot] = std::move(layer);
+      if (slot >= 1 && slot <= 6) LayerSlot(slot) = std::move(layer);
     }
   }
 
@@ -537,49 +541,43 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     r.Long(parallel);
     SetNumParallelPipes(parallel);
   }
-  ClearAllCostDBs();
+  // The list is gathered first, so that a pipe given the default list keeps its cost part unmade.
+  std::vector<std::string> costDBs;
+  const auto addCostDB = [&costDBs](const std::string& db) {
+    if (std::find(costDBs.begin(), costDBs.end(), db) == costDBs.end()) costDBs.push_back(db);
+  };
   std::int16_t numCostDBs = 0;
   if (r.RawInt(numCostDBs) == 1 || r.Status() == -1) {
-    costDBs_.push_back("%ALL%");
+    costDBs.push_back("%ALL%");
   } else {
     if (numCostDBs > kMaxListCount) return refuse("the number of cost databases", numCostDBs, kMaxListCount);
     for (std::int32_t i = 1; i <= numCostDBs && !r.AtEnd(); ++i) {
       std::string db;
       r.Text(db);
       db = DecodeCommas(db);
-      if (!db.empty()) AddCostDB(db);
+      if (!db.empty()) addCostDB(db);
     }
   }
-  if (PipeCostDBDesc == "All Cost Databases" && costDBs_.empty())
-    AddCostDB("%ALL%");
-  else if (costDBs_.empty() && !PipeCostDBDesc.empty() && PipeCostDBDesc != "NA")
-    AddCostDB(PipeCostDBDesc);
+  if (PipeCostDBDesc == "All Cost Databases" && costDBs.empty())
+    addCostDB("%ALL%");
+  else if (costDBs.empty() && !PipeCostDBDesc.empty() && PipeCostDBDesc != "NA")
+    addCostDB(PipeCostDBDesc);
   PipeCostDBDesc = "NA";
+  PutCostDBs(std::move(costDBs));
 
   const std::int32_t numMults = r.Int();
   if (numMults > kMaxListCount) return refuse("the number of cost multipliers", numMults, kMaxListCount);
   if (numMults > 0) {
     std::string units;
     r.Text(units, false);
-    if (!Trim(units).empty()) costMultUnits_ = Trim(units);
+    if (!Trim(units).empty()) TakeCostMultUnits(Trim(units));
   }
   for (std::int32_t i = 1; i <= numMults && !r.AtEnd(); ++i) {
     std::int32_t kind = 0;
     float value = 0.0f;
     r.Long(kind);
     r.Single(value);
-    bool found = false;
-    for (std::size_t k = 0; k < costMultKinds_.size(); ++k) {
-      if (costMultKinds_[k] == kind) {
-        costMultValues_[k] = value;
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
-      costMultKinds_.push_back(kind);
-      costMultValues_.push_back(value);
-    }
+    PutCostMult(kind, value, true);
   }
   r.Int(NumService);
   r.Text(ServiceUnits, false);

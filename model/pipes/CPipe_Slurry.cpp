@@ -1,6 +1,7 @@
 // Slurry values of a pipe: metric sizes and the settling quantities of its fluid's solid.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/COMMON.h"
 #include "common/WORKMOD_Common.h"
@@ -21,12 +22,23 @@ float SpecificGravity(float kgPerM3) {
 }
 }  // namespace
 
+const CPipe::SlurryValues& CPipe::Slurry() const {
+  static const SlurryValues none;
+  return slurry_ ? *slurry_ : none;
+}
+
+CPipe::SlurryValues& CPipe::EditSlurry() {
+  if (!slurry_) slurry_ = std::make_unique<SlurryValues>();
+  return *slurry_;
+}
+
 void CPipe::SetSolidInformation() {
   if (WORKMOD::GetSlurryModelMode() == 0) return;
+  SlurryValues& s = EditSlurry();
   const float toMeters = Units::FeetToLengthFactor("meters");
-  LengthTotalMeters = lengthTotalFeet_ * toMeters;
-  IDMeters = static_cast<float>(IDFeet(3)) * toMeters;
-  epsMeters = eps_ * toMeters;
+  s.LengthTotalMeters = lengthTotalFeet_ * toMeters;
+  s.IDMeters = static_cast<float>(IDFeet(3)) * toMeters;
+  s.epsMeters = eps_ * toMeters;
 
   if (FluidIndex == 0) FluidIndex = 1;
   const auto& fluids = COMPDATA::SysProps.Fluids;
@@ -35,59 +47,59 @@ void CPipe::SetSolidInformation() {
                             : nullptr;
   const CSolids* solid = fluid ? fluid->FluidSolid() : nullptr;
 
-  cosh60d50D = cosh60d85D = sigma = Mwac = SolidsDensityRatioFunction = 0.0f;
+  s.cosh60d50D = s.cosh60d85D = s.sigma = s.Mwac = s.SolidsDensityRatioFunction = 0.0f;
   if (solid && fluid->NumSolidsAdded != 0) {
     switch (COMPDATA::SysProps.SlurryMethod) {
       case 0:
-        Mwac = 1.7f;
+        s.Mwac = 1.7f;
         break;
       case 1:
-        Mwac = solid->MExponent;
+        s.Mwac = solid->MExponent;
         break;
       case 2: {
         const double d50 = solid->d50Meters();
         const double d85 = solid->d85Meters();
-        if (IDMeters > 0.0f) {
-          cosh60d50D = static_cast<float>(std::cosh(60.0 * d50 / IDMeters));
-          cosh60d85D = static_cast<float>(std::cosh(60.0 * d85 / IDMeters));
+        if (s.IDMeters > 0.0f) {
+          s.cosh60d50D = static_cast<float>(std::cosh(60.0 * d50 / s.IDMeters));
+          s.cosh60d85D = static_cast<float>(std::cosh(60.0 * d85 / s.IDMeters));
         }
         const float m = solid->MExponent;
         if (m < COMMON::GetSpecialValue(COMMON::kSpecialMissing, true)) {
-          Mwac = 1.0f;
+          s.Mwac = 1.0f;
         } else if (m < -1.5f) {
-          Mwac = d85 > 0.0 && d50 > 0.0 ? static_cast<float>(std::log(d85 / d50)) : 1.0f;
+          s.Mwac = d85 > 0.0 && d50 > 0.0 ? static_cast<float>(std::log(d85 / d50)) : 1.0f;
         } else if (m < -0.5f) {
-          const double denominator = static_cast<double>(fluid->w50) * cosh60d50D;
-          const double ratio = denominator != 0.0 ? fluid->w85 * static_cast<double>(cosh60d85D) / denominator : 0.0;
+          const double denominator = static_cast<double>(fluid->w50) * s.cosh60d50D;
+          const double ratio = denominator != 0.0 ? fluid->w85 * static_cast<double>(s.cosh60d85D) / denominator : 0.0;
           // Without settling velocities there is no spread: sigma stays 0.
-          sigma = ratio > 0.0 ? static_cast<float>(std::log10(ratio)) : 0.0f;
-          Mwac = static_cast<float>(1.0 / std::sqrt(0.25 + 13.0 * static_cast<double>(sigma) * sigma));
-          Mwac = std::clamp(Mwac, 0.25f, 1.7f);
+          s.sigma = ratio > 0.0 ? static_cast<float>(std::log10(ratio)) : 0.0f;
+          s.Mwac = static_cast<float>(1.0 / std::sqrt(0.25 + 13.0 * static_cast<double>(s.sigma) * s.sigma));
+          s.Mwac = std::clamp(s.Mwac, 0.25f, 1.7f);
         } else {
-          Mwac = m;
+          s.Mwac = m;
         }
         break;
       }
       default:
         break;
     }
-    SolidsDensityRatioFunction =
+    s.SolidsDensityRatioFunction =
         fluid->DensityPureFluid != 0.0f ? fluid->DensityMixture / fluid->DensityPureFluid - 1.0f : 0.0f;
   }
 
-  SLROutput_M = Mwac;
-  SLROutput_d50 = SLROutput_d85 = SLROutput_Cvd = 0.0f;
+  s.SLROutput_M = s.Mwac;
+  s.SLROutput_d50 = s.SLROutput_d85 = s.SLROutput_Cvd = 0.0f;
   if (solid && PipeText::IsSpecified(solid->d50d85Units())) {
-    if (solid->d50() > 0.0f) SLROutput_d50 = solid->d50Meters() * 1000.0f;
-    if (solid->d85() > 0.0f) SLROutput_d85 = solid->d85Meters() * 1000.0f;
+    if (solid->d50() > 0.0f) s.SLROutput_d50 = solid->d50Meters() * 1000.0f;
+    if (solid->d85() > 0.0f) s.SLROutput_d85 = solid->d85Meters() * 1000.0f;
   }
   if (!fluid) return;
-  SLROutput_Vt50 = fluid->Vt50;
-  SLROutput_Cd50 = fluid->Cd50;
-  SLROutput_Vt85 = fluid->Vt85;
-  SLROutput_Cd85 = fluid->Cd85;
-  SLROutput_Sm = SpecificGravity(fluid->DensityMixture);
-  SLROutput_Sf = SpecificGravity(fluid->DensityPureFluid);
-  SLROutput_Ss = SpecificGravity(fluid->DensitySolids);
-  SLROutput_Cvd = fluid->SolidVolFraction;
+  s.SLROutput_Vt50 = fluid->Vt50;
+  s.SLROutput_Cd50 = fluid->Cd50;
+  s.SLROutput_Vt85 = fluid->Vt85;
+  s.SLROutput_Cd85 = fluid->Cd85;
+  s.SLROutput_Sm = SpecificGravity(fluid->DensityMixture);
+  s.SLROutput_Sf = SpecificGravity(fluid->DensityPureFluid);
+  s.SLROutput_Ss = SpecificGravity(fluid->DensitySolids);
+  s.SLROutput_Cvd = fluid->SolidVolFraction;
 }

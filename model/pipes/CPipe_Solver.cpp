@@ -113,16 +113,29 @@ void CPipe::ClearOutput() {
   OutputFlowAccPipe = OutputSolidMassFlowAcc = OutputSolidVolFlowAcc = 0.0;
 }
 
-void CPipe::ClearErrorArray() { errors_.assign(1, ""); }
+CPipe::Messages& CPipe::EditMessages() {
+  if (!messages_) messages_ = std::make_unique<Messages>();
+  return *messages_;
+}
 
-void CPipe::AddToErrorArray(const std::string& newErrorString) { errors_.push_back(newErrorString); }
+void CPipe::ClearErrorArray() {
+  if (messages_) messages_->errors.assign(1, "");
+}
+
+void CPipe::AddToErrorArray(const std::string& newErrorString) {
+  EditMessages().errors.push_back(newErrorString);
+}
 
 std::string CPipe::GetErrorArray(std::int16_t index) const {
-  return index >= 1 && index <= GetNumErrorArray() ? errors_[static_cast<std::size_t>(index)] : "";
+  return index >= 1 && index <= GetNumErrorArray() ? messages_->errors[static_cast<std::size_t>(index)] : "";
 }
 
 std::string CPipe::GetErrorString() {
   std::string text;
-  text.swap(pendingError_);
+  if (messages_) text.swap(messages_->pendingError);
   return text;
+}
+
+void CPipe::SetErrorString(const std::string& text) {
+  if (messages_ || !text.empty()) EditMessages().pendingError = text;
 }

@@ -165,11 +165,11 @@ bool SetupSlurryOperatingPoint(SlurryOperatingPoint& point) {
   point.VolumeFlow = first->rho() > 0.0f ? static_cast<float>(point.MassFlow / first->rho()) : 0.0f;
   point.Velocity = area > 0.0 ? static_cast<float>(point.VolumeFlow / area) : 0.0f;
   point.PipeID = static_cast<float>(id);
-  point.Vsm = static_cast<float>(std::abs(first->SLROutput_Vsm50) * Units::VelocityToFpsFactor("meters/sec"));
+  point.Vsm = static_cast<float>(std::abs(first->Slurry().SLROutput_Vsm50) * Units::VelocityToFpsFactor("meters/sec"));
   point.Density = static_cast<float>(COMPDATA::SysProps.FluidDensity *
                                      Units::DensityToLbmPerFt3Factor(COMPDATA::SysProps.FluidDensityUnits));
-  point.SolidsSG = first->SLROutput_Ss;
-  point.Cvd = first->SLROutput_Cvd;
+  point.SolidsSG = first->Slurry().SLROutput_Ss;
+  point.Cvd = first->Slurry().SLROutput_Cvd;
   // The pump curve needs every pump of the path on its curve and none controlling.
   point.PumpCurveAvailable = false;
   for (std::int16_t number : jcts) {
@@ -322,7 +322,7 @@ double SlrSlurryValue(int parameter, bool pumpCurve, bool waterPass, double e, d
     if (w <= 0.0) throw std::runtime_error("The slurry density is not known.");
     switch (parameter) {
       case 0: case 1: return e / w * hf();
-      case 2: return perLength(e / w) * first.SLROutput_Sm * Units::BaseToHeadGradientFactor(yUnit);
+      case 2: return perLength(e / w) * first.Slurry().SLROutput_Sm * Units::BaseToHeadGradientFactor(yUnit);
       case 3: return perLength(e / w) * Units::BaseToHeadGradientFactor(yUnit);
       case 4: case 5: return e * Units::PsidToPressureDiffFactor(yUnit);
       case 6: return e;
@@ -335,13 +335,13 @@ double SlrSlurryValue(int parameter, bool pumpCurve, bool waterPass, double e, d
   switch (parameter) {
     case 0: return e * hf();
     case 1: return (e + lift) * hf();
-    case 2: return perLength(e) * (waterPass ? first.SLROutput_Sf : first.SLROutput_Sm) * Units::BaseToHeadGradientFactor(yUnit);
+    case 2: return perLength(e) * (waterPass ? first.Slurry().SLROutput_Sf : first.Slurry().SLROutput_Sm) * Units::BaseToHeadGradientFactor(yUnit);
     case 3: return perLength(e) * Units::BaseToHeadGradientFactor(yUnit);
     case 4: return e * psiPerFoot * Units::PsidToPressureDiffFactor(yUnit);
     case 5: return (e + lift) * psiPerFoot * Units::PsidToPressureDiffFactor(yUnit);
     case 6: {
       if (point.SolidsSG == 0.0f || point.Cvd == 0.0f) throw std::runtime_error("The slurry has no solids.");
-      return perLength(e) * first.SLROutput_Sm * Units::DecimalToSecFactor(yUnit) / point.SolidsSG / point.Cvd;
+      return perLength(e) * first.Slurry().SLROutput_Sm * Units::DecimalToSecFactor(yUnit) / point.SolidsSG / point.Cvd;
     }
     case 7:
       return perLength(e) * point.PipeID * point.Density * kSlrFootInInches * kSlrFootInInches / 4.0 *
@@ -522,8 +522,8 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
       point.VolumeFlow = first.rho() > 0.0f ? static_cast<float>(point.MassFlow / first.rho()) : 0.0f;
       const double area = first.Area(0);
       point.Velocity = area > 0.0 ? static_cast<float>(point.VolumeFlow / area) : 0.0f;
-      point.SolidsSG = first.SLROutput_Ss;
-      point.Cvd = first.SLROutput_Cvd;
+      point.SolidsSG = first.Slurry().SLROutput_Ss;
+      point.Cvd = first.Slurry().SLROutput_Cvd;
       limits(f, w, s, e);
       if (!pass(true)) {
         graph.series.clear();

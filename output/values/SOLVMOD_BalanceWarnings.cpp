@@ -179,7 +179,7 @@ void WarnDepositionVelocity() {
     const double area = pipe->Area(3);
     if (area <= 0.0 || pipe->rho() <= 0.0f) continue;
     const double velocity = std::fabs(pipe->OutputFlowPipe) / (area * pipe->rho());
-    const double deposition = pipe->SLROutput_Vsm50 * 3.28084;
+    const double deposition = pipe->Slurry().SLROutput_Vsm50 * 3.28084;
     if (!(deposition > velocity)) continue;
     if (first) AddWarningSeparator();
     first = false;

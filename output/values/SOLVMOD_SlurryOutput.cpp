@@ -81,46 +81,46 @@ double LiveSlurryValue(std::int16_t p, std::int32_t id, double f, std::int32_t t
   switch (id) {
     case 2: return gate(true, false, false, false, [&] { return f * volFraction; });
     case 3: return gate(true, false, false, false, [&] { return f * massFraction; });
-    case 4: return gate(true, false, false, false, [&] { return f * pipe.SLROutput_Sm; });
+    case 4: return gate(true, false, false, false, [&] { return f * pipe.Slurry().SLROutput_Sm; });
     case 5: return gate(true, false, false, true, [&] { return f * fluid->DensitySolids; });
-    case 6: return gate(true, false, false, false, [&] { return f * pipe.SLROutput_Sf; });
-    case 7: return gate(true, false, false, false, [&] { return f * pipe.SLROutput_if; });
-    case 8: return gate(true, false, false, true, [&] { return f * pipe.SLROutput_im; });
-    case 9: return gate(true, false, false, true, [&] { return f * pipe.SLROutput_jm; });
-    case 36: return gate(true, false, false, true, [&] { return pipe.SLROutput_imif_SmSf; });
-    case 37: return gate(true, false, false, true, [&] { return pipe.SLROutput_im - pipe.SLROutput_if; });
+    case 6: return gate(true, false, false, false, [&] { return f * pipe.Slurry().SLROutput_Sf; });
+    case 7: return gate(true, false, false, false, [&] { return f * pipe.Slurry().SLROutput_if; });
+    case 8: return gate(true, false, false, true, [&] { return f * pipe.Slurry().SLROutput_im; });
+    case 9: return gate(true, false, false, true, [&] { return f * pipe.Slurry().SLROutput_jm; });
+    case 36: return gate(true, false, false, true, [&] { return pipe.Slurry().SLROutput_imif_SmSf; });
+    case 37: return gate(true, false, false, true, [&] { return pipe.Slurry().SLROutput_im - pipe.Slurry().SLROutput_if; });
     case 10: return gate(true, false, false, false, [&] { return f * pipe.mu; });
     case 11: return gate(true, false, false, false, [&] { return f * (fluid != nullptr ? fluid->ViscosityPureFluid : 0.0f); });
-    case 15: return gate(true, true, false, true, [&] { return pipe.SLROutput_M; });
-    case 16: return gate(true, true, false, true, [&] { return f * pipe.SLROutput_d50; });
-    case 17: return gate(true, true, true, true, [&] { return f * pipe.SLROutput_d85; });
-    case 32: return gate(true, false, false, false, [&] { return pipe.SLROutput_Rew; });
+    case 15: return gate(true, true, false, true, [&] { return pipe.Slurry().SLROutput_M; });
+    case 16: return gate(true, true, false, true, [&] { return f * pipe.Slurry().SLROutput_d50; });
+    case 17: return gate(true, true, true, true, [&] { return f * pipe.Slurry().SLROutput_d85; });
+    case 32: return gate(true, false, false, false, [&] { return pipe.Slurry().SLROutput_Rew; });
     case 34: return GetPipeFrictionFactor(p, m, 0, -1.0f);
-    case 35: return gate(true, false, false, false, [&] { return pipe.SLROutput_fw; });
+    case 35: return gate(true, false, false, false, [&] { return pipe.Slurry().SLROutput_fw; });
     case 30: {
       const double h = pipe.HToP() != 0.0f ? pipe.OutputRPipe * m * m / pipe.HToP() : 0.0;
       return GetPipeHazenWilliamsC(p, h, m);
     }
-    case 12: return gate(true, true, false, true, [&] { return f * pipe.SLROutput_V50; });
-    case 13: return gate(true, true, true, true, [&] { return f * pipe.SLROutput_Vt50; });
-    case 14: return gate(true, false, false, true, [&] { return f * pipe.SLROutput_Vsm50; });
+    case 12: return gate(true, true, false, true, [&] { return f * pipe.Slurry().SLROutput_V50; });
+    case 13: return gate(true, true, true, true, [&] { return f * pipe.Slurry().SLROutput_Vt50; });
+    case 14: return gate(true, false, false, true, [&] { return f * pipe.Slurry().SLROutput_Vsm50; });
     case 48: return gate(true, false, false, true, [&] {
       const double vs = GetSlurrySettlingVelocity(p);
       return IsSpecial(vs) ? vs : f * vs;
     });
     case 23: return f * m / (area * rho);
     case 38:
-      if (!solids || pipe.SLROutput_Vsm50 <= 0.0f) return na;
-      return std::abs(m) / (area * rho) / pipe.SLROutput_Vsm50 / 3.28084;
+      if (!solids || pipe.Slurry().SLROutput_Vsm50 <= 0.0f) return na;
+      return std::abs(m) / (area * rho) / pipe.Slurry().SLROutput_Vsm50 / 3.28084;
     case 49: {
       const double vs = GetSlurrySettlingVelocity(p);
-      if (!solids || pipe.SLROutput_Vsm50 <= 0.0f || IsSpecial(vs) || vs == 0.0) return na;
+      if (!solids || pipe.Slurry().SLROutput_Vsm50 <= 0.0f || IsSpecial(vs) || vs == 0.0) return na;
       return std::abs(m) / (area * rho) / vs / 3.28084;
     }
     case 40: return gate(false, true, false, true, [&] { return f * GetSlurryVelocityAtMinimumIm(p); });
     case 41: return gate(true, true, false, true, [&] {
       GetSlurryVelocityAtMinimumIm(p);
-      return f * pipe.SLROutput_ImMin;
+      return f * pipe.Slurry().SLROutput_ImMin;
     });
     case 42: return gate(false, true, false, true, [&] { return f * GetSlurryVelocityAtMinimumIm(p) * area; });
     case 43:
@@ -135,7 +135,7 @@ double LiveSlurryValue(std::int16_t p, std::int32_t id, double f, std::int32_t t
     }
     case 45: return gate(true, true, false, true, [&] {
       GetSlurryStandardVelocity(p);
-      return f * pipe.SLROutput_JmStandard;
+      return f * pipe.Slurry().SLROutput_JmStandard;
     });
     case 24: return f * m;
     case 25: return gate(false, false, false, true, [&] { return f * m * massFraction; });
@@ -145,16 +145,16 @@ double LiveSlurryValue(std::int16_t p, std::int32_t id, double f, std::int32_t t
     case 29: return gate(false, false, false, true, [&] { return f * (m / rho) * (1.0 - volFraction); });
     case 18: return f * pipe.IDFeet(0);
     case 19: return gate(true, false, false, false, [&] {
-      return f * (solids ? pipe.SLROutput_im : pipe.SLROutput_if) * pipe.LengthTotalFeet();
+      return f * (solids ? pipe.Slurry().SLROutput_im : pipe.Slurry().SLROutput_if) * pipe.LengthTotalFeet();
     });
-    case 20: return gate(true, false, false, true, [&] { return f * pipe.SLROutput_jm * pipe.LengthTotalFeet(); });
+    case 20: return gate(true, false, false, true, [&] { return f * pipe.Slurry().SLROutput_jm * pipe.LengthTotalFeet(); });
     case 22: return gate(true, false, false, false, [&] {
       return f * (pipe.OutputRPipe * m * m + GetPipeElevationPressureChange(p));
     });
     case 31: return pipe.NumLengthSegments() <= 1 ? static_cast<double>(pipe.PipeAngle) : noSolution;
     case 39:
-      if (!solids || pipe.SLROutput_Ss <= 0.0f || pipe.SLROutput_Cvd <= 0.0f) return na;
-      return f * pipe.SLROutput_im / pipe.SLROutput_Ss / pipe.SLROutput_Cvd;
+      if (!solids || pipe.Slurry().SLROutput_Ss <= 0.0f || pipe.Slurry().SLROutput_Cvd <= 0.0f) return na;
+      return f * pipe.Slurry().SLROutput_im / pipe.Slurry().SLROutput_Ss / pipe.Slurry().SLROutput_Cvd;
     case 33: {
       if (JunctionModel::Host().AnalysisType() == 1) return na;
       if (timeStep == 0) return 0.0;

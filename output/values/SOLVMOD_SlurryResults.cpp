@@ -50,8 +50,8 @@ double SlurryResultsIterate(std::int16_t pipeIndex, const CPipe& pipe, VelocityO
 
 // Whether the iterations apply: the V50 model of a flowing pipe.
 bool SlurryResultsIterates(const CPipe& pipe) {
-  return COMPDATA::SysProps.SlurryMethod != 0 && pipe.OutputFlowPipe != 0.0 && pipe.SLROutput_V50 > 0.0f &&
-         pipe.rho() > 0.0f && pipe.Area(3) > 0.0 && pipe.IDMeters > 0.0f;
+  return COMPDATA::SysProps.SlurryMethod != 0 && pipe.OutputFlowPipe != 0.0 && pipe.Slurry().SLROutput_V50 > 0.0f &&
+         pipe.rho() > 0.0f && pipe.Area(3) > 0.0 && pipe.Slurry().IDMeters > 0.0f;
 }
 
 }  // namespace
@@ -72,14 +72,14 @@ float GetPipeHazenWilliamsC(std::int16_t pipeIndex, double headLossFeet, double 
 float GetSlurryStandardVelocity(std::int16_t pipeIndex) {
   CPipe* pipe = ResultsAccess::PipeOf(pipeIndex);
   if (!pipe || !SlurryResultsIterates(*pipe)) return 0.0f;
-  const double d = pipe->IDMeters;
-  const double m = pipe->SLROutput_M;
-  const double v50m = std::pow(static_cast<double>(pipe->SLROutput_V50), m);
+  const double d = pipe->Slurry().IDMeters;
+  const double m = pipe->Slurry().SLROutput_M;
+  const double v50m = std::pow(static_cast<double>(pipe->Slurry().SLROutput_V50), m);
   double f = 0.0;
   const double velocity = SlurryResultsIterate(
       pipeIndex, *pipe, [&](double friction) { return std::pow(0.22 * v50m * 2.0 * 9.81 * d / friction, 1.0 / (m + 2.0)); },
       f);
-  pipe->SLROutput_JmStandard =
+  pipe->EditSlurry().SLROutput_JmStandard =
       static_cast<float>(std::pow(f / (19.62 * d), m / (m + 2.0)) * std::pow(0.22 * v50m, 2.0 / (m + 2.0)));
   return static_cast<float>(velocity * kSlurryFeetPerMeter);
 }
@@ -87,28 +87,28 @@ float GetSlurryStandardVelocity(std::int16_t pipeIndex) {
 float GetSlurryVelocityAtMinimumIm(std::int16_t pipeIndex) {
   CPipe* pipe = ResultsAccess::PipeOf(pipeIndex);
   if (!pipe || !SlurryResultsIterates(*pipe)) return 0.0f;
-  const double d = pipe->IDMeters;
-  const double m = pipe->SLROutput_M;
-  const double v50 = pipe->SLROutput_V50;
-  const double h = std::pow(v50, -m) / (9.81 * d * m * 0.22 * (pipe->SLROutput_Sm - pipe->SLROutput_Sf));
+  const double d = pipe->Slurry().IDMeters;
+  const double m = pipe->Slurry().SLROutput_M;
+  const double v50 = pipe->Slurry().SLROutput_V50;
+  const double h = std::pow(v50, -m) / (9.81 * d * m * 0.22 * (pipe->Slurry().SLROutput_Sm - pipe->Slurry().SLROutput_Sf));
   double f = 0.0;
   const double velocity =
       SlurryResultsIterate(pipeIndex, *pipe, [&](double friction) { return std::pow(friction * h, -1.0 / (m + 2.0)); }, f);
-  pipe->SLROutput_ImMin = static_cast<float>(f * velocity * velocity / (19.62 * d) +
-                                             0.22 * pipe->SolidsDensityRatioFunction * std::pow(v50 / velocity, m));
+  pipe->EditSlurry().SLROutput_ImMin = static_cast<float>(f * velocity * velocity / (19.62 * d) +
+                                             0.22 * pipe->Slurry().SolidsDensityRatioFunction * std::pow(v50 / velocity, m));
   return static_cast<float>(velocity * kSlurryFeetPerMeter);
 }
 
 float GetSlurrySettlingVelocity(std::int16_t pipeIndex) {
   const CPipe* pipe = ResultsAccess::PipeOf(pipeIndex);
   const float notApplicable = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  if (!pipe || COMPDATA::SysProps.SlurryMethod == 0 || pipe->SLROutput_Vsm50 <= 0.0f) return notApplicable;
+  if (!pipe || COMPDATA::SysProps.SlurryMethod == 0 || pipe->Slurry().SLROutput_Vsm50 <= 0.0f) return notApplicable;
   const CFluid* fluid = SlurryResultsFluid(*pipe);
   const double bed = fluid && fluid->BedCb > 0.0f ? fluid->BedCb : 0.6;
   const double c = (fluid ? fluid->SolidVolFraction : 0.0) / bed;
-  const double d50 = pipe->SLROutput_d50;
-  const double ss = pipe->SLROutput_Ss;
-  double shape = 0.16 * std::pow(static_cast<double>(pipe->IDMeters), 0.4) * std::pow(d50, -0.84) *
+  const double d50 = pipe->Slurry().SLROutput_d50;
+  const double ss = pipe->Slurry().SLROutput_Ss;
+  double shape = 0.16 * std::pow(static_cast<double>(pipe->Slurry().IDMeters), 0.4) * std::pow(d50, -0.84) *
                  std::pow((ss - 1.0) / 1.65, -0.17);
   if (std::isnan(shape)) return notApplicable;
   shape = std::clamp(shape, 0.05, 0.66);
@@ -121,7 +121,7 @@ float GetSlurrySettlingVelocity(std::int16_t pipeIndex) {
     const double g = std::log(0.666) / std::log(1.0 - shape);
     ratio = 6.75 * std::pow(1.0 - c, 2.0 * g) * (1.0 - std::pow(1.0 - c, g));
   }
-  return static_cast<float>(ratio * pipe->SLROutput_Vsm50);
+  return static_cast<float>(ratio * pipe->Slurry().SLROutput_Vsm50);
 }
 
 }  // namespace SOLVMOD

@@ -385,6 +385,75 @@ TEST_F(PipeRecordTest, CostMultipliersMergeByType) {
   EXPECT_EQ(back.CostMultKind(5), 9);
 }
 
+// A path of vertex type 1 carries each vertex's actual coordinates: they travel through the
+// record, follow the vertices when the pipe is reversed or a vertex is added or removed, and a
+// copy of the pipe starts them at 0.
+TEST_F(PipeRecordTest, ActualCoordinatesFollowTheirVertices) {
+  CPipe pipe;
+  pipe.VertexType = 1;
+  pipe.SetNumVerticies(3);
+  const std::string plain = ",1,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+  const std::string line = pipe.BuildData();
+  ASSERT_NE(line.find(plain), std::string::npos) << line;
+  CPipe back;
+  ASSERT_TRUE(back.ParseData(Replace(line, plain, ",1,3,0,0,0,1,2,3,10,0,0,4,5,6,20,0,0,7,8,9,")));
+  EXPECT_NE(back.BuildData().find(",1,3,0,0,0,1,2,3,10,0,0,4,5,6,20,0,0,7,8,9,"), std::string::npos);
+
+  back.ReverseFlow();
+  EXPECT_NE(back.BuildData().find(",1,3,20,0,0,7,8,9,10,0,0,4,5,6,0,0,0,1,2,3,"), std::string::npos)
+      << back.BuildData();
+  back.AddVertex(1, 15.0f, 0.0f, 0.0f);  // it starts with those of the vertex it went before
+  EXPECT_NE(back.BuildData().find(",1,4,20,0,0,7,8,9,15,0,0,4,5,6,10,0,0,4,5,6,0,0,0,1,2,3,"), std::string::npos)
+      << back.BuildData();
+  back.RemoveVertex(3);
+  EXPECT_NE(back.BuildData().find(",1,3,20,0,0,7,8,9,15,0,0,4,5,6,0,0,0,1,2,3,"), std::string::npos)
+      << back.BuildData();
+
+  CPipe copy;
+  copy.CopyMeFrom(back, 2);
+  EXPECT_NE(copy.BuildData().find(",1,3,20,0,0,0,0,0,15,0,0,0,0,0,0,0,0,0,0,0,"), std::string::npos)
+      << copy.BuildData();
+}
+
+// Multipliers keep the values they were given when their units change (only a multiplier not
+// listed reads as 100 % of the new units), through the record line and a copy.
+TEST_F(PipeRecordTest, CostMultipliersKeepTheirValuesAcrossAUnitsChange) {
+  const std::string defaults = ",4,Percent,1,100,2,100,3,100,0,100,";
+  struct Case {
+    const char* read;
+    const char* written;
+    float unlisted;
+  };
+  const Case cases[] = {
+      {",4,Percent,1,100,2,100,3,100,0,100,", ",4,Percent,1,100,2,100,3,100,0,100,", 100.0f},
+      {",4,Decimal,1,1,2,1,3,1,0,1,", ",4,Decimal,1,1,2,1,3,1,0,1,", 1.0f},
+      {",1,Decimal,2,0.5,", ",4,Decimal,1,100,2,0.5,3,100,0,100,", 1.0f},
+      {",1,Percent,3,40,", ",4,Percent,1,100,2,100,3,40,0,100,", 100.0f},
+      {",0,", ",4,Percent,1,100,2,100,3,100,0,100,", 100.0f},
+  };
+  for (const Case& c : cases) {
+    CPipe pipe;
+    ASSERT_TRUE(pipe.ParseData(Replace(CPipe().BuildData(), defaults, c.read))) << c.read;
+    EXPECT_NE(pipe.BuildData().find(c.written), std::string::npos) << c.read << " wrote " << pipe.BuildData();
+    EXPECT_FLOAT_EQ(pipe.GetCostMult(7), c.unlisted) << c.read;
+    CPipe copy;
+    copy.CopyMeFrom(pipe, 2);
+    EXPECT_EQ(copy.BuildData(), pipe.BuildData()) << c.read;
+  }
+
+  // The same through the units setter of the windows.
+  CPipe pipe;
+  pipe.SetCostMult(2, 80.0f);
+  pipe.SetCostMultUnits("Decimal");
+  EXPECT_NE(pipe.BuildData().find(",4,Decimal,1,100,2,80,3,100,0,100,"), std::string::npos) << pipe.BuildData();
+  CPipe untouched;
+  untouched.SetCostMultUnits("Decimal");
+  EXPECT_FLOAT_EQ(untouched.GetCostMult(1), 100.0f);
+  EXPECT_FLOAT_EQ(untouched.GetCostMult(7), 1.0f);
+  untouched.SetCostMultUnits("Percent");
+  EXPECT_NE(untouched.BuildData().find(defaults), std::string::npos) << untouched.BuildData();
+}
+
 TEST_F(PipeRecordTest, ShortAndDamagedLinesNeverCrash) {
   CPipe full;
   Populate(full);

@@ -60,22 +60,22 @@ TEST_F(PipeSlurryInfoTest, MetricSizesAndOutputsFromTheFluid) {
   CPipe& pipe = OneFootPipe(1);
   pipe.SetSolidInformation();
   EXPECT_EQ(pipe.FluidIndex, 1);
-  EXPECT_NEAR(pipe.LengthTotalMeters, 30.48, 1e-3);
-  EXPECT_NEAR(pipe.IDMeters, 0.3048, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().LengthTotalMeters, 30.48, 1e-3);
+  EXPECT_NEAR(pipe.Slurry().IDMeters, 0.3048, 1e-5);
   // cosh(60 d / D) with d 0.1 mm and 0.3 mm in a 0.3048 m pipe.
-  EXPECT_NEAR(pipe.cosh60d50D, 1.00019376, 1e-6);
-  EXPECT_NEAR(pipe.cosh60d85D, 1.00174426, 1e-6);
+  EXPECT_NEAR(pipe.Slurry().cosh60d50D, 1.00019376, 1e-6);
+  EXPECT_NEAR(pipe.Slurry().cosh60d85D, 1.00174426, 1e-6);
   // sigma = log10(0.05 x 1.00174426 / (0.01 x 1.00019376)); Mwac = 1 / sqrt(0.25 + 13 sigma^2).
-  EXPECT_NEAR(pipe.sigma, 0.6996427, 1e-5);
-  EXPECT_NEAR(pipe.Mwac, 0.3888520, 1e-5);
-  EXPECT_NEAR(pipe.SLROutput_M, 0.3888520, 1e-5);
-  EXPECT_NEAR(pipe.SolidsDensityRatioFunction, 0.2, 1e-6);
-  EXPECT_NEAR(pipe.SLROutput_d50, 0.1, 1e-5);
-  EXPECT_NEAR(pipe.SLROutput_d85, 0.3, 1e-5);
-  EXPECT_NEAR(pipe.SLROutput_Sm, 1.2010190, 1e-5);
-  EXPECT_NEAR(pipe.SLROutput_Sf, 1.0008491, 1e-5);
-  EXPECT_NEAR(pipe.SLROutput_Cvd, 0.12, 1e-7);
-  EXPECT_NEAR(pipe.SLROutput_Vt50, 0.02, 1e-7);
+  EXPECT_NEAR(pipe.Slurry().sigma, 0.6996427, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().Mwac, 0.3888520, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_M, 0.3888520, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SolidsDensityRatioFunction, 0.2, 1e-6);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_d50, 0.1, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_d85, 0.3, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_Sm, 1.2010190, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_Sf, 1.0008491, 1e-5);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_Cvd, 0.12, 1e-7);
+  EXPECT_NEAR(pipe.Slurry().SLROutput_Vt50, 0.02, 1e-7);
 }
 
 TEST_F(PipeSlurryInfoTest, SettlingExponentByMethodAndMExponent) {
@@ -100,7 +100,7 @@ TEST_F(PipeSlurryInfoTest, SettlingExponentByMethodAndMExponent) {
     Solid().MExponent = c.m;
     COMPDATA::SysProps.Fluids[1]->w85 = c.w85;
     pipe.SetSolidInformation();
-    EXPECT_NEAR(pipe.Mwac, c.mwac, 1e-5) << c.method << " " << c.m << " " << c.w85;
+    EXPECT_NEAR(pipe.Slurry().Mwac, c.mwac, 1e-5) << c.method << " " << c.m << " " << c.w85;
   }
 }
 
@@ -111,16 +111,16 @@ TEST_F(PipeSlurryInfoTest, AllPipesOnlyWithASlurryModel) {
   WORKMOD::SlurryModulesAccess = 0;
   FLUID::SetSolidInformationAllPipes();
   EXPECT_EQ(first.FluidIndex, 0);
-  EXPECT_EQ(second.LengthTotalMeters, 0.0f);
+  EXPECT_EQ(second.Slurry().LengthTotalMeters, 0.0f);
 
   WORKMOD::SlurryModulesAccess = 3;
   FLUID::SetSolidInformationAllPipes();
   for (CPipe* pipe : {&first, &second}) {
     EXPECT_EQ(pipe->FluidIndex, 1);
-    EXPECT_NEAR(pipe->LengthTotalMeters, 30.48, 1e-3);
+    EXPECT_NEAR(pipe->Slurry().LengthTotalMeters, 30.48, 1e-3);
     // Without solids added the settling values are 0.
-    EXPECT_EQ(pipe->Mwac, 0.0f);
-    EXPECT_EQ(pipe->SolidsDensityRatioFunction, 0.0f);
+    EXPECT_EQ(pipe->Slurry().Mwac, 0.0f);
+    EXPECT_EQ(pipe->Slurry().SolidsDensityRatioFunction, 0.0f);
   }
 }
 

@@ -25,16 +25,16 @@ class SlurryOutputValuesTest : public OutputValuesFixture {
     CPipe& pipe = Line(1, 1, 2, 1.0, 1000.0);
     pipe.FluidIndex = 1;
     pipe.OutputFlowPipe = 50.0;
-    pipe.SLROutput_Sm = 1.33f;
-    pipe.SLROutput_if = 0.01f;
-    pipe.SLROutput_im = 0.015f;
-    pipe.SLROutput_jm = 0.02f;
-    pipe.SLROutput_V50 = 2.0f;
-    pipe.SLROutput_Vt50 = 0.1f;
-    pipe.SLROutput_Vsm50 = 3.0f;
-    pipe.SLROutput_M = 1.7f;
-    pipe.SLROutput_d50 = 0.5f;
-    pipe.SLROutput_d85 = 1.2f;
+    pipe.EditSlurry().SLROutput_Sm = 1.33f;
+    pipe.EditSlurry().SLROutput_if = 0.01f;
+    pipe.EditSlurry().SLROutput_im = 0.015f;
+    pipe.EditSlurry().SLROutput_jm = 0.02f;
+    pipe.EditSlurry().SLROutput_V50 = 2.0f;
+    pipe.EditSlurry().SLROutput_Vt50 = 0.1f;
+    pipe.EditSlurry().SLROutput_Vsm50 = 3.0f;
+    pipe.EditSlurry().SLROutput_M = 1.7f;
+    pipe.EditSlurry().SLROutput_d50 = 0.5f;
+    pipe.EditSlurry().SLROutput_d85 = 1.2f;
     COMPDATA::SysProps.SlurryMethod = 2;
   }
 

@@ -24,14 +24,14 @@ class SlurryResultsTest : public ResultsFixture {
     Jct(4, 2);
     // 1 ft (0.3048 m) pipe of 1000 ft, friction factor 0.02 whatever the flow.
     CPipe& pipe = Line(1, 1, 2, 1.0, 1000.0);
-    pipe.IDMeters = 0.3048f;
+    pipe.EditSlurry().IDMeters = 0.3048f;
     pipe.FluidIndex = 1;
     pipe.OutputFlowPipe = kRho * Area(1.0) * 5.0;  // 5 ft/s
-    pipe.SLROutput_V50 = 2.0f;
-    pipe.SLROutput_M = 1.7f;
-    pipe.SLROutput_Sm = 1.2f;
-    pipe.SLROutput_Sf = 1.0f;
-    pipe.SolidsDensityRatioFunction = 0.2f;
+    pipe.EditSlurry().SLROutput_V50 = 2.0f;
+    pipe.EditSlurry().SLROutput_M = 1.7f;
+    pipe.EditSlurry().SLROutput_Sm = 1.2f;
+    pipe.EditSlurry().SLROutput_Sf = 1.0f;
+    pipe.EditSlurry().SolidsDensityRatioFunction = 0.2f;
   }
 };
 
@@ -47,10 +47,10 @@ TEST_F(SlurryResultsTest, HazenWilliamsCoefficientOfAHeadLoss) {
 TEST_F(SlurryResultsTest, V50ModelVelocities) {
   // V = (0.22 V50^M 2 g D / f)^(1/(M+2)) = 4.262764 m/s; Jm = f V^2 / (2 g D).
   EXPECT_NEAR(SOLVMOD::GetSlurryStandardVelocity(1), 4.262764 * 3.28084, 1e-3);
-  EXPECT_NEAR(PipeAt(1).SLROutput_JmStandard, 0.0607713, 1e-6);
+  EXPECT_NEAR(PipeAt(1).Slurry().SLROutput_JmStandard, 0.0607713, 1e-6);
   // V = (f H)^(-1/(M+2)), H = V50^-M / (g D M 0.22 (Sm - Sf)) = 2.640611 m/s.
   EXPECT_NEAR(SOLVMOD::GetSlurryVelocityAtMinimumIm(1), 2.640611 * 3.28084, 1e-3);
-  EXPECT_NEAR(PipeAt(1).SLROutput_ImMin, 0.0507549, 1e-6);
+  EXPECT_NEAR(PipeAt(1).Slurry().SLROutput_ImMin, 0.0507549, 1e-6);
   // The method without the V50 model, and a pipe without flow, give 0.
   COMPDATA::SysProps.SlurryMethod = 0;
   EXPECT_EQ(SOLVMOD::GetSlurryStandardVelocity(1), 0.0f);
@@ -61,19 +61,19 @@ TEST_F(SlurryResultsTest, V50ModelVelocities) {
 
 TEST_F(SlurryResultsTest, SettlingVelocityAtTheConcentration) {
   CPipe& pipe = PipeAt(1);
-  pipe.IDMeters = 0.1f;
-  pipe.SLROutput_Ss = 2.65f;
-  pipe.SLROutput_Vsm50 = 2.0f;
+  pipe.EditSlurry().IDMeters = 0.1f;
+  pipe.EditSlurry().SLROutput_Ss = 2.65f;
+  pipe.EditSlurry().SLROutput_Vsm50 = 2.0f;
   struct Case {
     float d50mm;
     double expected;  // bed concentration 0 -> 0.6, c = 0.25
   };
   // F = 0.16 D^0.4 d50^-0.84 ((Ss-1)/1.65)^-0.17 = 0.114021; a coarse d50 holds F at 0.05.
   for (const Case& c : {Case{0.5f, 1.7023045}, Case{20.0f, 1.2908778}}) {
-    pipe.SLROutput_d50 = c.d50mm;
+    pipe.EditSlurry().SLROutput_d50 = c.d50mm;
     EXPECT_NEAR(SOLVMOD::GetSlurrySettlingVelocity(1), c.expected, 1e-4) << c.d50mm;
   }
-  pipe.SLROutput_Vsm50 = 0.0f;
+  pipe.EditSlurry().SLROutput_Vsm50 = 0.0f;
   EXPECT_EQ(SOLVMOD::GetSlurrySettlingVelocity(1), Special(COMMON::kSpecialNotApplicable));
 }
 

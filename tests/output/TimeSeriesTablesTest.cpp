@@ -303,7 +303,7 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   writer.CreateAndOpenFile();
   ASSERT_TRUE(writer.FileIsOpen);
   for (int k = 1; k <= 3; ++k) {
-    PipeAt(1).SLROutput_V50 = static_cast<float>(k);  // m/s
+    PipeAt(1).EditSlurry().SLROutput_V50 = static_cast<float>(k);  // m/s
     writer.WriteCurrentOutput();
   }
   writer.CloseFile(false);

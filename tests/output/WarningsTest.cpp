@@ -187,7 +187,7 @@ const WarningCase kWarningCases[] = {
     {"DepositionVelocity",
      [] {
        COMPDATA::SysProps.Fluids[1]->NumSolidsAdded = 1;
-       PipeNo(2).SLROutput_Vsm50 = 100.0f;  // m/s
+       PipeNo(2).EditSlurry().SLROutput_Vsm50 = 100.0f;  // m/s
      },
      "***CAUTION*** Velocity in pipe 2 is less than the deposition velocity (Velocity = ", 2},
     {"TemperatureLimit",

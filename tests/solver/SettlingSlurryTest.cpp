@@ -74,16 +74,16 @@ class SettlingSlurryTest : public NetworkFixture {
     pipe.SetRoughnessType(4);
     pipe.Setrho(static_cast<float>(kSm * 62.375));
     pipe.FluidIndex = 1;
-    pipe.IDMeters = static_cast<float>(kD);
-    pipe.LengthTotalMeters = static_cast<float>(kLengthFt * 0.3048);
-    pipe.Mwac = 1.0f;
-    pipe.SLROutput_Sm = static_cast<float>(kSm);
-    pipe.SLROutput_Sf = 1.0f;
-    pipe.SLROutput_Ss = 2.65f;
-    pipe.SLROutput_d50 = d50mm;
-    pipe.SLROutput_d85 = 0.08f;
-    pipe.SLROutput_Cd50 = 1.0f;
-    pipe.SLROutput_Cd85 = 2.0f;
+    pipe.EditSlurry().IDMeters = static_cast<float>(kD);
+    pipe.EditSlurry().LengthTotalMeters = static_cast<float>(kLengthFt * 0.3048);
+    pipe.EditSlurry().Mwac = 1.0f;
+    pipe.EditSlurry().SLROutput_Sm = static_cast<float>(kSm);
+    pipe.EditSlurry().SLROutput_Sf = 1.0f;
+    pipe.EditSlurry().SLROutput_Ss = 2.65f;
+    pipe.EditSlurry().SLROutput_d50 = d50mm;
+    pipe.EditSlurry().SLROutput_d85 = 0.08f;
+    pipe.EditSlurry().SLROutput_Cd50 = 1.0f;
+    pipe.EditSlurry().SLROutput_Cd85 = 2.0f;
     pipe.PipeOrientation = 0;
     return pipe;
   }
@@ -128,10 +128,10 @@ TEST_F(SettlingSlurryTest, FrictionFollowsCarrierAndExcessGradientsByOrientation
     pipe.PipeCosineValue = c.orientation == 2 ? static_cast<float>(std::cos(kPi / 6.0)) : 1.0f;
     const float f = SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV));
     EXPECT_NEAR(f, FactorOf(c.gradient), FactorOf(c.gradient) * 1e-5);
-    EXPECT_NEAR(pipe.SLROutput_fw, kFw, 1e-7);
-    EXPECT_NEAR(pipe.SLROutput_V50, v50, 1e-5);
-    EXPECT_NEAR(pipe.SLROutput_Vsm50, c.vsm50, 1e-5);
-    EXPECT_NEAR(pipe.SLROutput_Rew, kV * kD * 999.0 / 0.001, 1.0);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_fw, kFw, 1e-7);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_V50, v50, 1e-5);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_Vsm50, c.vsm50, 1e-5);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_Rew, kV * kD * 999.0 / 0.001, 1.0);
   }
   // Fine solids in a vertical pipe: no excess gradient, the carrier gradient scaled by 1 + Sm - Sf.
   TearDown();
@@ -141,10 +141,10 @@ TEST_F(SettlingSlurryTest, FrictionFollowsCarrierAndExcessGradientsByOrientation
   vertical.PipeOrientation = 1;
   EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(vertical, kV)), FactorOf(carrier * kSm * 9.81 * 999.0),
               1e-7);
-  EXPECT_NEAR(vertical.SLROutput_imif_SmSf, 0.0, 1e-9);
+  EXPECT_NEAR(vertical.Slurry().SLROutput_imif_SmSf, 0.0, 1e-9);
   // d50 below 0.15 mm and d85 take the logarithmic form.
-  EXPECT_NEAR(vertical.SLROutput_Vsm50, (2.0 + 0.3 * std::log10(0.1 / (1000.0 * kD * 1.0))) * u, 1e-5);
-  EXPECT_NEAR(vertical.SLROutput_Vsm85, (2.0 + 0.3 * std::log10(0.08 / (1000.0 * kD * 2.0))) * u, 1e-5);
+  EXPECT_NEAR(vertical.Slurry().SLROutput_Vsm50, (2.0 + 0.3 * std::log10(0.1 / (1000.0 * kD * 1.0))) * u, 1e-5);
+  EXPECT_NEAR(vertical.Slurry().SLROutput_Vsm85, (2.0 + 0.3 * std::log10(0.08 / (1000.0 * kD * 2.0))) * u, 1e-5);
 }
 
 // A pipe of 100 ft level, 20 ft straight up and 100 ft rising at 30 degrees: the sloped part's
@@ -176,14 +176,14 @@ TEST_F(SettlingSlurryTest, MixedOrientationWeighsItsSegments) {
     pipe.SetRoughnessType(4);
     pipe.Setrho(static_cast<float>(kSm * 62.375));
     pipe.FluidIndex = 1;
-    pipe.IDMeters = static_cast<float>(kD);
-    pipe.LengthTotalMeters = static_cast<float>(220.0 * 0.3048);
-    pipe.Mwac = 1.0f;
-    pipe.SLROutput_Sm = static_cast<float>(kSm);
-    pipe.SLROutput_Sf = 1.0f;
-    pipe.SLROutput_Ss = 2.65f;
-    pipe.SLROutput_d50 = d50;
-    pipe.SLROutput_Cd50 = 1.0f;
+    pipe.EditSlurry().IDMeters = static_cast<float>(kD);
+    pipe.EditSlurry().LengthTotalMeters = static_cast<float>(220.0 * 0.3048);
+    pipe.EditSlurry().Mwac = 1.0f;
+    pipe.EditSlurry().SLROutput_Sm = static_cast<float>(kSm);
+    pipe.EditSlurry().SLROutput_Sf = 1.0f;
+    pipe.EditSlurry().SLROutput_Ss = 2.65f;
+    pipe.EditSlurry().SLROutput_d50 = d50;
+    pipe.EditSlurry().SLROutput_Cd50 = 1.0f;
     SOLVMOD::SetConnectionIndexes(0, 0);
     pipe.PipeOrientation = 3;
     ASSERT_NEAR(pipe.LengthTotalFeet(), 220.0, 1e-3);
@@ -199,7 +199,7 @@ TEST_F(SettlingSlurryTest, MixedOrientationWeighsItsSegments) {
     const double u = std::sqrt(19.62 * kD * (kSm - 1.0) / kCv);
     EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), expected, expected * 1e-5);
     if (d50 > 0.15f) {
-      EXPECT_NEAR(pipe.SLROutput_Vsm50, std::pow(0.018 / kFw, 0.13) * u, 1e-5);
+      EXPECT_NEAR(pipe.Slurry().SLROutput_Vsm50, std::pow(0.018 / kFw, 0.13) * u, 1e-5);
     }
   }
 }
@@ -218,8 +218,8 @@ TEST_F(SettlingSlurryTest, DesignFactorScalesTheSlurryFrictionOnce) {
     SCOPED_TRACE(factor);
     pipe.DesignFactor = factor;
     EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, MassFlowAt(pipe, kV), 0, -1.0f), factor * plain, plain * 1e-5);
-    EXPECT_NEAR(pipe.SLROutput_fw, kFw, 1e-7);
-    EXPECT_NEAR(pipe.SLROutput_V50, v50, 1e-5);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_fw, kFw, 1e-7);
+    EXPECT_NEAR(pipe.Slurry().SLROutput_V50, v50, 1e-5);
   }
 }
 
@@ -233,8 +233,8 @@ TEST_F(SettlingSlurryTest, SlurryColumnWeighsByTheCarrierAndTheSolidsExcess) {
   Jct(4, 1).SetElevationFeet(100.0);
   Jct(4, 2);
   CPipe& pipe = SlurryPipe(0.3f, 1, 2);
-  pipe.SLROutput_Sm = 1.3f;
-  pipe.SLROutput_Sf = 1.1f;
+  pipe.EditSlurry().SLROutput_Sm = 1.3f;
+  pipe.EditSlurry().SLROutput_Sf = 1.1f;
   pipe.Setrho(1.3f * 62.428f);
   SOLVMOD::Gravity = 32.17404f;
   SOLVMOD::SetConnectionIndexes(0, 0);
@@ -253,27 +253,27 @@ TEST_F(SettlingSlurryTest, SlurryColumnWeighsByTheCarrierAndTheSolidsExcess) {
 TEST_F(SettlingSlurryTest, WithoutSettlingSolidsThePipeIsNewtonian) {
   CFluid& fluid = Slurry();
   CPipe& pipe = SlurryPipe();
-  pipe.SLROutput_Vsm50 = 7.0f;
+  pipe.EditSlurry().SLROutput_Vsm50 = 7.0f;
   // A user deposition velocity sets both velocities, without an inclination term.
   fluid.VsmValue = 2.5f;
   pipe.PipeOrientation = 2;
   pipe.PipeAngle = 30.0f;
   SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV));
-  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm50, 2.5f);
-  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm85, 2.5f);
+  EXPECT_FLOAT_EQ(pipe.Slurry().SLROutput_Vsm50, 2.5f);
+  EXPECT_FLOAT_EQ(pipe.Slurry().SLROutput_Vsm85, 2.5f);
 
-  pipe.SLROutput_Vsm50 = 7.0f;
+  pipe.EditSlurry().SLROutput_Vsm50 = 7.0f;
   WORKMOD::SlurryModulesAccess = 0;
   EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), kFw, 1e-7);
-  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm50, 7.0f);
+  EXPECT_FLOAT_EQ(pipe.Slurry().SLROutput_Vsm50, 7.0f);
   WORKMOD::SlurryModulesAccess = 2;
   fluid.SolidVolFraction = 0.0f;
   EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), kFw, 1e-7);
   fluid.SolidVolFraction = static_cast<float>(kCv);
   // No flow: the outputs are cleared and the factor is 1.
   EXPECT_EQ(SOLVMOD::CalcPipeSettlingSlurry(1, 0.0), 1.0f);
-  EXPECT_EQ(pipe.SLROutput_Vsm50, 0.0f);
-  EXPECT_EQ(pipe.SLROutput_fw, 1.0f);
+  EXPECT_EQ(pipe.Slurry().SLROutput_Vsm50, 0.0f);
+  EXPECT_EQ(pipe.Slurry().SLROutput_fw, 1.0f);
 }
 
 TEST_F(SettlingSlurryTest, SolidsDataCheckNamesWhatIsMissing) {
@@ -344,8 +344,8 @@ TEST_F(SettlingSlurryTest, DepositionVelocityStartsTheFlowGuess) {
                {"given by the fluid", 0.3f, 1.0f, 2.0f, 2.0 * 3.28084}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pipe.SLROutput_d50 = c.d50;
-    pipe.SLROutput_Cd50 = c.cd50;
+    pipe.EditSlurry().SLROutput_d50 = c.d50;
+    pipe.EditSlurry().SLROutput_Cd50 = c.cd50;
     fluid.VsmValue = c.vsm;
     fluid.VsmUnits = "meters/sec";
     EXPECT_NEAR(SOLVMOD::GetSlurryDepositionVelocity(1), c.expectedFtPerSec, 1e-4);

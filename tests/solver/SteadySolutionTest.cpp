@@ -825,7 +825,7 @@ TEST_F(SteadySolutionTest, SlurryModelReportsTheFrictionGradientOfANewtonianPipe
   Solve();
   WORKMOD::SlurryModulesAccess = 0;
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  EXPECT_NEAR(PipeAt(1).SLROutput_if, 10.0 * 144.0 / kRho / 1000.0, 1e-5);
+  EXPECT_NEAR(PipeAt(1).Slurry().SLROutput_if, 10.0 * 144.0 / kRho / 1000.0, 1e-5);
 }
 
 }  // namespace
