@@ -200,6 +200,50 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   return part;
 }
 
+// The pipes of every leg in one flat list, read from the legs once per leg build: the loops run
+// in every pressure iteration read it instead of each leg's own list. Only pipes that exist are
+// kept, in the legs' own order and with their direction's sign.
+struct LegPipeTable {
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::vector<std::size_t> first;  // legs 1..legs: their pipes are pipe[first[l]] .. pipe[first[l + 1] - 1]
+  std::vector<std::int16_t> pipe;
+  std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
+
+  bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
+  void Build() {
+    const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+    std::vector<char> inLeg(pipeCount, 0);
+    first.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 2, 0);
+    pipe.clear();
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      first[static_cast<std::size_t>(l)] = pipe.size();
+      const CLegObject& leg = *Leg(l);
+      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+        const std::int16_t p = leg.PipeIndex(i);
+        if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
+        pipe.push_back(leg.PipeIndexSigned(i));
+        inLeg[static_cast<std::size_t>(p)] = 1;
+      }
+    }
+    first[first.size() - 1] = pipe.size();
+    costed.clear();
+    for (std::size_t p = 1; p < pipeCount; ++p) {
+      if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
+    }
+    generation = LegStructureGeneration;
+    legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+  }
+};
+
+const LegPipeTable& LegPipes() {
+  static LegPipeTable table;
+  if (!table.Current()) table.Build();
+  return table;
+}
+
 }  // namespace
 
 void CalcLegResistances(bool useStoredPipeResistances) {
@@ -207,44 +251,41 @@ void CalcLegResistances(bool useStoredPipeResistances) {
   // summed leg by leg in the legs' own pipe order afterwards.
   // The working lists live on between calls: the resistances are refreshed in every pressure
   // iteration.
+  const LegPipeTable& table = LegPipes();
   const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   static std::vector<double> flowInPipe;
-  static std::vector<char> inLeg;
   static std::vector<PipeLegPart> parts;
-  // Only the pipes found in a leg below are read back, each after it is written.
+  // Only the pipes of a leg are read back, each after it is written.
   flowInPipe.resize(pipeCount);
-  inLeg.assign(pipeCount, 0);
   parts.resize(pipeCount);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Leg(l);
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount) continue;
-      flowInPipe[static_cast<std::size_t>(p)] = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
-      inLeg[static_cast<std::size_t>(p)] = 1;
+    const double flow = Leg(l)->FlowLeg;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e];
+      flowInPipe[static_cast<std::size_t>(p < 0 ? -p : p)] = (p < 0 ? -1.0 : 1.0) * flow;
     }
   }
   const bool reliefValves = ModelHasReliefValves();
   const std::vector<std::int16_t>& types = JunctionTypes();
-  for (std::size_t p = 1; p < pipeCount; ++p) {
-    if (!inLeg[p]) continue;
-    const std::int16_t index = static_cast<std::int16_t>(p);
-    if (const CPipe* pipe = PipeAt(index)) {
-      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves, types);
-    }
+  for (const std::int16_t p : table.costed) {
+    const std::size_t at = static_cast<std::size_t>(p);
+    parts[at] = PipeResistancePart(p, *PipeAt(p), flowInPipe[at], useStoredPipeResistances, reliefValves, types);
   }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
-    leg.RLeg = 0.0;
-    leg.AddedTYPressureInLeg = 0.0;
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
-      const PipeLegPart& part = parts[static_cast<std::size_t>(p)];
-      leg.AddedTYPressureInLeg += part.addedA;
-      leg.AddedTYPressureInLeg += part.addedB;
-      leg.RLeg += part.r;
+    double r = 0.0;
+    double added = 0.0;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e];
+      const PipeLegPart& part = parts[static_cast<std::size_t>(p < 0 ? -p : p)];
+      added += part.addedA;
+      added += part.addedB;
+      r += part.r;
     }
+    leg.RLeg = r;
+    leg.AddedTYPressureInLeg = added;
   }
 }
 
@@ -337,6 +378,18 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
 void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
+  if (legIndex == 0) {
+    const LegPipeTable& table = LegPipes();
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const double flow = Leg(l)->FlowLeg;
+      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+        const std::int16_t p = table.pipe[e];
+        PipeAt(static_cast<std::int16_t>(p < 0 ? -p : p))->OutputFlowPipe = (p < 0 ? -1.0 : 1.0) * flow;
+      }
+    }
+    return;
+  }
   for (std::int16_t l = first; l <= last; ++l) {
     const CLegObject* leg = Leg(l);
     if (!leg) continue;
