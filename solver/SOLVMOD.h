@@ -381,8 +381,9 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
-// RLeg and the added tee pressure of every leg at the present flows.
-void CalcLegResistances(bool useStoredPipeResistances);
+// RLeg and the added tee pressure of every leg at the present flows; with resistances given, each
+// leg's resistance goes to resistances[leg] (1..NumLegs) instead and the legs keep their own.
+void CalcLegResistances(bool useStoredPipeResistances, double* resistances = nullptr);
 // LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
 void CalcLegHydrostaticPressures();
 // Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe

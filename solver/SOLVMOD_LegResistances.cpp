@@ -246,7 +246,7 @@ const LegPipeTable& LegPipes() {
 
 }  // namespace
 
-void CalcLegResistances(bool useStoredPipeResistances) {
+void CalcLegResistances(bool useStoredPipeResistances, double* resistances) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
   // The working lists live on between calls: the resistances are refreshed in every pressure
@@ -273,7 +273,6 @@ void CalcLegResistances(bool useStoredPipeResistances) {
     parts[at] = PipeResistancePart(p, *PipeAt(p), flowInPipe[at], useStoredPipeResistances, reliefValves, types);
   }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
     double r = 0.0;
     double added = 0.0;
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
@@ -284,6 +283,11 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       added += part.addedB;
       r += part.r;
     }
+    if (resistances) {
+      resistances[l] = r;
+      continue;
+    }
+    CLegObject& leg = *Leg(l);
     leg.RLeg = r;
     leg.AddedTYPressureInLeg = added;
   }

@@ -445,24 +445,26 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   const std::size_t m = snap.legs.size();
   static std::vector<double> kept;  // lives on: refreshed in every pressure iteration
   kept.resize(m);
+  // First at flows a tenth of a percent above, for how each resistance varies with its flow. The
+  // dependent legs follow the linearized flows themselves, not the raised ones.
+  constexpr double kNearby = 1.001;
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
     kept[l] = leg.FlowLeg;
-    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+    if (leg.LegType == 0) leg.FlowLeg = withSetPressures ? snap.linearFlow[l] : snap.linearFlow[l] * kNearby;
   }
-  if (withSetPressures) SetDependentLegFlows();
-  // First at flows a tenth of a percent above, for how each resistance varies with its flow.
-  constexpr double kNearby = 1.001;
+  if (withSetPressures) {
+    SetDependentLegFlows();
+    for (std::size_t l = 1; l < m; ++l) {
+      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+    }
+  }
   static std::vector<double> nearbyR;  // lives on: refreshed in every pressure iteration
   nearbyR.resize(m);
+  CalcLegResistances(false, nearbyR.data());
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
-  }
-  CalcLegResistances(false);
-  for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-    nearbyR[l] = leg.RLeg;
     if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
   }
   CalcLegResistances(false);
