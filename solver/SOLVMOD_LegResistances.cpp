@@ -555,21 +555,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     const bool slurryOutputs = WORKMOD::IsSlurryModelActive();
     const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
     const bool variableProperties = sys.PropertyVariation == 1;
-    for (std::int16_t l = first; l <= last; ++l) {
-      const CLegObject& leg = *Leg(l);
-      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-        CPipe* pipe = PipeAt(leg.PipeIndex(i));
-        if (pipe && pipe->OutputFlowPipe != 0.0) {
-          pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
-          // A slurry model's Newtonian pipes report their friction head per length as the
-          // carrier's gradient; settling-slurry pipes have it from their own calculation.
-          if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(leg.PipeIndex(i)) == 0)) &&
-              pipe->LengthTotalFeet() > 0.0) {
-            const double flow = pipe->OutputFlowPipe;
-            pipe->SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
-                                                    PressureToHeadFactor(leg.PipeIndex(i), Gravity) /
-                                                    pipe->LengthTotalFeet());
-          }
+    const LegPipeTable& table = LegPipes();
+    for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
+      const std::int16_t index = static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]);
+      CPipe* pipe = PipeAt(index);
+      if (pipe->OutputFlowPipe != 0.0) {
+        pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
+        // A slurry model's Newtonian pipes report their friction head per length as the
+        // carrier's gradient; settling-slurry pipes have it from their own calculation.
+        if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
+            pipe->LengthTotalFeet() > 0.0) {
+          const double flow = pipe->OutputFlowPipe;
+          pipe->SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+                                                  PressureToHeadFactor(index, Gravity) / pipe->LengthTotalFeet());
         }
       }
     }
