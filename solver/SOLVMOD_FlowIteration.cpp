@@ -88,21 +88,7 @@ double PressureOf(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
 }
 
-// Looked for once per leg build: junction types do not change within a solution.
-bool ModelHasControlValves() {
-  static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
-  static bool has = false;
-  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
-    has = false;
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !has; ++j) {
-      has = GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == kControlValve;
-    }
-    junctions = GLOBAL::NumJcts;
-    generation = LegStructureGeneration;
-  }
-  return has;
-}
+bool ModelHasControlValves() { return ModelHasJunctionType(kControlValve); }
 
 }  // namespace
 

@@ -108,6 +108,24 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
          (kGravityConstant * rho * area * area);
 }
 
+bool ModelHasJunctionType(std::int16_t type) {
+  static std::uint32_t generation = 0;
+  static std::int16_t junctions = -1;
+  static std::vector<char> present;  // by junction type
+  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
+    present.clear();
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const std::int16_t t = JctAt(j)->JctType;
+      if (t < 0) continue;
+      if (present.size() <= static_cast<std::size_t>(t)) present.resize(static_cast<std::size_t>(t) + 1, 0);
+      present[static_cast<std::size_t>(t)] = 1;
+    }
+    junctions = GLOBAL::NumJcts;
+    generation = LegStructureGeneration;
+  }
+  return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
+}
+
 namespace {
 
 // A pipe's part of its leg's resistance: its own resistance plus the losses of its end junctions,
@@ -119,20 +137,9 @@ struct PipeLegPart {
   double addedB = 0.0;
 };
 
-// True when the model holds a relief valve, found once per leg build: only then are the valves'
-// acting pressure differences looked up pipe by pipe.
-bool ModelHasReliefValves() {
-  static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
-  static bool has = false;
-  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
-    has = false;
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !has; ++j) has = JctAt(j)->JctType == kReliefValve;
-    junctions = GLOBAL::NumJcts;
-    generation = LegStructureGeneration;
-  }
-  return has;
-}
+// True when the model holds a relief valve: only then are the valves' acting pressure differences
+// looked up pipe by pipe.
+bool ModelHasReliefValves() { return ModelHasJunctionType(kReliefValve); }
 
 // The junction types by list index, read once per leg build: the costing of every pipe end
 // then looks at its junction object only where the junction can have a loss there.
