@@ -391,6 +391,9 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
+// True when a junction of the type is in the model; looked for once per leg build, as junction
+// types do not change within a solution.
+bool ModelHasJunctionType(std::int16_t type);
 // RLeg and the added tee pressure of every leg at the present flows. With flowExponents given,
 // also each leg's d ln RLeg / d ln |q| where every part of it has a friction law and end losses
 // known in closed form (index = leg; not a number where a part has none).

@@ -44,6 +44,7 @@ StepMemory& LastStep() {
 struct PassFlows {
   std::vector<double> old;
   std::vector<double> newFlows;
+  std::vector<double> relaxed;  // the flows the legs are given
 };
 PassFlows& PassFlowLists() {
   static PassFlows lists;
@@ -98,12 +99,7 @@ double PressureOf(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
 }
 
-bool ModelHasControlValves() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == kControlValve) return true;
-  }
-  return false;
-}
+bool ModelHasControlValves() { return ModelHasJunctionType(kControlValve); }
 
 }  // namespace
 
@@ -120,8 +116,10 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
   std::vector<double>& old = PassFlowLists().old;
   std::vector<double>& newFlows = PassFlowLists().newFlows;
+  std::vector<double>& relaxed = PassFlowLists().relaxed;
   old.assign(static_cast<std::size_t>(NumLegs) + 1, 0.0);
   newFlows.assign(old.size(), 0.0);
+  relaxed.assign(old.size(), 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     old[static_cast<std::size_t>(l)] = leg.FlowLeg;
@@ -138,7 +136,8 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const double newFlow = newFlows[static_cast<std::size_t>(l)];
     const double before = old[static_cast<std::size_t>(l)];
-    Leg(l)->FlowLeg = newFlow == 0.0 ? 0.0 : (1.0 - w) * (before - newFlow) + newFlow;
+    relaxed[static_cast<std::size_t>(l)] = newFlow == 0.0 ? 0.0 : (1.0 - w) * (before - newFlow) + newFlow;
+    Leg(l)->FlowLeg = relaxed[static_cast<std::size_t>(l)];
   }
   bool absPassed = true;
   bool relPassed = true;
@@ -149,7 +148,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     const float before = static_cast<float>(old[static_cast<std::size_t>(l)]);
     const double newFlow = newFlows[static_cast<std::size_t>(l)];
     const float change = !lowered || newFlow == 0.0
-                             ? std::fabs(static_cast<float>(Leg(l)->FlowLeg) - before)
+                             ? std::fabs(static_cast<float>(relaxed[static_cast<std::size_t>(l)]) - before)
                              : static_cast<float>(std::fabs(ceiling * (newFlow - old[static_cast<std::size_t>(l)])));
     if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;

@@ -110,6 +110,24 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
          (kGravityConstant * rho * area * area);
 }
 
+bool ModelHasJunctionType(std::int16_t type) {
+  static std::uint32_t generation = 0;
+  static std::int16_t junctions = -1;
+  static std::vector<char> present;  // by junction type
+  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
+    present.clear();
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const std::int16_t t = JctAt(j)->JctType;
+      if (t < 0) continue;
+      if (present.size() <= static_cast<std::size_t>(t)) present.resize(static_cast<std::size_t>(t) + 1, 0);
+      present[static_cast<std::size_t>(t)] = 1;
+    }
+    junctions = GLOBAL::NumJcts;
+    generation = LegStructureGeneration;
+  }
+  return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
+}
+
 namespace {
 
 // A pipe's part of its leg's resistance: its own resistance plus the losses of its end junctions,
@@ -126,20 +144,9 @@ struct PipeLegPart {
   bool slopeKnown = false;
 };
 
-// True when the model holds a relief valve, found once per leg build: only then are the valves'
-// acting pressure differences looked up pipe by pipe.
-bool ModelHasReliefValves() {
-  static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
-  static bool has = false;
-  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
-    has = false;
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !has; ++j) has = JctAt(j)->JctType == kReliefValve;
-    junctions = GLOBAL::NumJcts;
-    generation = LegStructureGeneration;
-  }
-  return has;
-}
+// True when the model holds a relief valve: only then are the valves' acting pressure differences
+// looked up pipe by pipe.
+bool ModelHasReliefValves() { return ModelHasJunctionType(kReliefValve); }
 
 // The junction types by list index, read once per leg build: the costing of every pipe end
 // then looks at its junction object only where the junction can have a loss there.
@@ -187,7 +194,6 @@ bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) 
 // resistances are refreshed in every pressure iteration.
 struct PipePartLists {
   std::vector<double> flowInPipe;
-  std::vector<char> inLeg;
   std::vector<PipeLegPart> parts;
 };
 PipePartLists& PipeParts() {
@@ -244,59 +250,100 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   return part;
 }
 
+// The pipes of every leg in one flat list, read from the legs once per leg build: the loops run
+// in every pressure iteration read it instead of each leg's own list. Only pipes that exist are
+// kept, in the legs' own order and with their direction's sign.
+struct LegPipeTable {
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::vector<std::size_t> first;  // legs 1..legs: their pipes are pipe[first[l]] .. pipe[first[l + 1] - 1]
+  std::vector<std::int16_t> pipe;
+  std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
+
+  bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
+  void Build() {
+    const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+    std::vector<char> inLeg(pipeCount, 0);
+    first.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 2, 0);
+    pipe.clear();
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      first[static_cast<std::size_t>(l)] = pipe.size();
+      const CLegObject& leg = *Leg(l);
+      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+        const std::int16_t p = leg.PipeIndex(i);
+        if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
+        pipe.push_back(leg.PipeIndexSigned(i));
+        inLeg[static_cast<std::size_t>(p)] = 1;
+      }
+    }
+    first[first.size() - 1] = pipe.size();
+    costed.clear();
+    for (std::size_t p = 1; p < pipeCount; ++p) {
+      if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
+    }
+    generation = LegStructureGeneration;
+    legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+  }
+};
+
+const LegPipeTable& LegPipes() {
+  static LegPipeTable table;
+  if (!table.Current()) table.Build();
+  return table;
+}
+
 }  // namespace
 
 void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
+  const LegPipeTable& table = LegPipes();
   const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   PipePartLists& lists = PipeParts();
   std::vector<double>& flowInPipe = lists.flowInPipe;
-  std::vector<char>& inLeg = lists.inLeg;
   std::vector<PipeLegPart>& parts = lists.parts;
-  // Only the pipes found in a leg below are read back, each after it is written.
+  // Only the pipes of a leg are read back, each after it is written.
   flowInPipe.resize(pipeCount);
-  inLeg.assign(pipeCount, 0);
   parts.resize(pipeCount);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Leg(l);
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount) continue;
-      flowInPipe[static_cast<std::size_t>(p)] = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
-      inLeg[static_cast<std::size_t>(p)] = 1;
+    const double flow = Leg(l)->FlowLeg;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e];
+      flowInPipe[static_cast<std::size_t>(p < 0 ? -p : p)] = (p < 0 ? -1.0 : 1.0) * flow;
     }
   }
   const bool reliefValves = ModelHasReliefValves();
   const std::vector<std::int16_t>& types = JunctionTypes();
-  for (std::size_t p = 1; p < pipeCount; ++p) {
-    if (!inLeg[p]) continue;
-    const std::int16_t index = static_cast<std::int16_t>(p);
-    if (const CPipe* pipe = PipeAt(index)) {
-      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves, types,
-                                    flowExponents != nullptr);
-    }
+  for (const std::int16_t p : table.costed) {
+    const std::size_t at = static_cast<std::size_t>(p);
+    parts[at] = PipeResistancePart(p, *PipeAt(p), flowInPipe[at], useStoredPipeResistances, reliefValves, types,
+                                   flowExponents != nullptr);
   }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
-    leg.RLeg = 0.0;
-    leg.AddedTYPressureInLeg = 0.0;
+    double r = 0.0;
+    double added = 0.0;
     double slope = 0.0;
     bool known = true;
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
-      const PipeLegPart& part = parts[static_cast<std::size_t>(p)];
-      leg.AddedTYPressureInLeg += part.addedA;
-      leg.AddedTYPressureInLeg += part.addedB;
-      leg.RLeg += part.r;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e];
+      const PipeLegPart& part = parts[static_cast<std::size_t>(p < 0 ? -p : p)];
+      added += part.addedA;
+      added += part.addedB;
+      r += part.r;
       slope += part.flowSlope;
       known = known && part.slopeKnown;
     }
+    CLegObject& leg = *Leg(l);
+    leg.RLeg = r;
+    leg.AddedTYPressureInLeg = added;
     if (flowExponents) {
       (*flowExponents)[static_cast<std::size_t>(l)] =
-          !known ? std::numeric_limits<double>::quiet_NaN() : leg.RLeg > 0.0 ? slope / leg.RLeg : 0.0;
+          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
     }
   }
 }
@@ -411,6 +458,18 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
 void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
+  if (legIndex == 0) {
+    const LegPipeTable& table = LegPipes();
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const double flow = Leg(l)->FlowLeg;
+      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+        const std::int16_t p = table.pipe[e];
+        PipeAt(static_cast<std::int16_t>(p < 0 ? -p : p))->OutputFlowPipe = (p < 0 ? -1.0 : 1.0) * flow;
+      }
+    }
+    return;
+  }
   for (std::int16_t l = first; l <= last; ++l) {
     const CLegObject* leg = Leg(l);
     if (!leg) continue;
@@ -572,21 +631,20 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     const bool slurryOutputs = WORKMOD::IsSlurryModelActive();
     const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
     const bool variableProperties = sys.PropertyVariation == 1;
-    for (std::int16_t l = first; l <= last; ++l) {
-      const CLegObject& leg = *Leg(l);
-      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-        CPipe* pipe = PipeAt(leg.PipeIndex(i));
-        if (pipe && pipe->OutputFlowPipe != 0.0) {
-          pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
-          // A slurry model's Newtonian pipes report their friction head per length as the
-          // carrier's gradient; settling-slurry pipes have it from their own calculation.
-          if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(leg.PipeIndex(i)) == 0)) &&
-              pipe->LengthTotalFeet() > 0.0) {
-            const double flow = pipe->OutputFlowPipe;
-            pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
-                                                    PressureToHeadFactor(leg.PipeIndex(i), Gravity) /
-                                                    pipe->LengthTotalFeet());
-          }
+    const LegPipeTable& table = LegPipes();
+    for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
+      const std::int16_t index = static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]);
+      CPipe* pipe = PipeAt(index);
+      if (pipe->OutputFlowPipe != 0.0) {
+        pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
+        // A slurry model's Newtonian pipes report their friction head per length as the
+        // carrier's gradient; settling-slurry pipes have it from their own calculation.
+        if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
+            pipe->LengthTotalFeet() > 0.0) {
+          const double flow = pipe->OutputFlowPipe;
+          pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+                                                              PressureToHeadFactor(index, Gravity) /
+                                                              pipe->LengthTotalFeet());
         }
       }
     }

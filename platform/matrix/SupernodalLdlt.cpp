@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+// The build defines RUREVUV_MATRIX_CLONES where the compiler can make AVX2 copies of a function,
+// one of which the loader picks for the processor. The results do not depend on the copy: no
+// floating-point contraction is allowed, and every sum keeps its order.
+#if defined(RUREVUV_MATRIX_CLONES)
+#define MATRIX_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define MATRIX_KERNEL
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -142,7 +151,7 @@ std::size_t SupernodalLdlt::Place(int row, int col) const {
 
 void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
 
-bool SupernodalLdlt::Factorise() {
+MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
   const int blocks = static_cast<int>(first_.size()) - 1;
   std::fill(waiting_.begin(), waiting_.end(), -1);
   // Puts block s on the chain of the block that holds its next row.
@@ -252,7 +261,7 @@ bool SupernodalLdlt::Factorise() {
   return true;
 }
 
-void SupernodalLdlt::SolveInPlace(double* x) const {
+MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int s = 0; s < blocks; ++s) {
     const int f = first_[At(s)], w = first_[At(s) + 1] - f;
@@ -281,3 +290,4 @@ void SupernodalLdlt::SolveInPlace(double* x) const {
 }
 
 }  // namespace matrixlib
+#undef MATRIX_KERNEL
