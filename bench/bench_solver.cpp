@@ -21,7 +21,10 @@
 // offscreen window where Qt is built, painted as the screen shows it; output_window_MB of it the
 // window before its tables are filled), the cells of those tables (table_cells), the peak while
 // opening (open_peak_MB) and the peak of the whole road (peak_MB), and, apart, the peak once a
-// picture of the window is taken (grab_peak_MB: a copy of its image); the model file is written by a
+// picture of the window is taken (grab_peak_MB: a copy of its image). It also splits what the
+// opened model holds on the heap (open_heap_MB, against open_MB resident): the scenarios with their
+// record lines, the pipes, the junctions and the rest of the model (held_*_MB), and what stays
+// once the model is cleared (held_left_MB). The model file is written by a
 // child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
@@ -68,6 +71,7 @@
 #include "output/windows/OutputForm.h"
 #include "platform/shell/SystemMemory.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 #ifdef RUREVUV_BENCH_QT
 #include <QCoreApplication>
 #include <QImage>
@@ -730,6 +734,12 @@ Resident ResidentMemory() {
   return r;
 }
 
+// The bytes the C library has handed out and not had back, in MB.
+double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // The Output window of the memory figures is a real (offscreen) window where the Qt backend is
 // built; its base figure then holds the window system's own memory.
 #ifdef RUREVUV_BENCH_QT
@@ -775,10 +785,12 @@ void BM_MemoryByStage(benchmark::State& state) {
   for (auto _ : state) {
     malloc_trim(0);
     const Resident before = ResidentMemory();
+    const double beforeHeap = HeapInUseMB();
     GLOBAL::ModelFilePath = path;
     std::int16_t result = 0;
     DIALOG::ReadModelFile(result);
     const Resident opened = ResidentMemory();
+    const double openedHeap = HeapInUseMB();
     if (result != 0 || GLOBAL::NumPipes < 9000) {
       state.SkipWithError("the model was not read back whole");
       return;
@@ -829,6 +841,25 @@ void BM_MemoryByStage(benchmark::State& state) {
 #endif
     }
     SOLVMOD::ClearMSOutputs();
+    SOLVMOD::ClearLegObjects();
+    // What the opened model holds, part by part: the heap each part gives back when the model
+    // is taken apart in this order (the rest: the drawing, the number registers and the other
+    // model lists), and what stays after that (held_left_MB, against the heap before opening).
+    const double modelHeap = HeapInUseMB();
+    COMPDATA::ScenarioManager.reset();
+    const double noScenarios = HeapInUseMB();
+    for (std::unique_ptr<CPipe>& pipe : GLOBAL::PipeList) pipe.reset();
+    const double noPipes = HeapInUseMB();
+    COMPDATA::ClearJctTypeArrays();
+    const double noJcts = HeapInUseMB();
+    WORKMOD::ClearModel();
+    const double cleared = HeapInUseMB();
+    state.counters["open_heap_MB"] = openedHeap - beforeHeap;
+    state.counters["held_scenarios_MB"] = modelHeap - noScenarios;
+    state.counters["held_pipes_MB"] = noScenarios - noPipes;
+    state.counters["held_jcts_MB"] = noPipes - noJcts;
+    state.counters["held_rest_MB"] = noJcts - cleared;
+    state.counters["held_left_MB"] = cleared - beforeHeap;
   }
   std::filesystem::remove(path);
 }

@@ -26,6 +26,7 @@ class SharedText {
 
   operator const std::string&() const noexcept { return *text_; }
   const std::string& str() const noexcept { return *text_; }
+  void clear() noexcept { text_ = EmptyText(); }
   const char* c_str() const noexcept { return text_->c_str(); }
   const char* data() const noexcept { return text_->data(); }
   bool empty() const noexcept { return text_->empty(); }

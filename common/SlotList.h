@@ -9,6 +9,7 @@
 // the storage go.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 template <class T>
@@ -17,47 +18,40 @@ class SlotList {
   using iterator = typename std::vector<T>::iterator;
 
   SlotList() = default;
+  SlotList(const SlotList& other) : items_(other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr) {}
+  SlotList& operator=(const SlotList& other) {
+    if (this != &other) items_ = other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr;
+    return *this;
+  }
+  SlotList(SlotList&&) noexcept = default;
+  SlotList& operator=(SlotList&&) noexcept = default;
+  ~SlotList() = default;
 
-  std::size_t size() const noexcept { return std::max<std::size_t>(items_.size(), 1); }
+  std::size_t size() const noexcept { return items_ ? items_->size() : 1; }
   bool empty() const noexcept { return false; }
 
-  const T& operator[](std::size_t i) const { return items_.empty() ? Bare() : items_[i]; }
-  T& operator[](std::size_t i) {
-    Hold();
-    return items_[i];
-  }
-  iterator begin() {
-    Hold();
-    return items_.begin();
-  }
-  iterator end() {
-    Hold();
-    return items_.end();
-  }
+  const T& operator[](std::size_t i) const { return items_ ? (*items_)[i] : Bare(); }
+  T& operator[](std::size_t i) { return Hold()[i]; }
+  iterator begin() { return Hold().begin(); }
+  iterator end() { return Hold().end(); }
   // Slot 0 stays.
-  iterator erase(iterator at) { return at == items_.begin() ? at : items_.erase(at); }
-  const T& back() const { return items_.empty() ? Bare() : items_.back(); }
-  T& back() {
-    Hold();
-    return items_.back();
-  }
+  iterator erase(iterator at) { return at == Hold().begin() ? at : items_->erase(at); }
+  const T& back() const { return items_ ? items_->back() : Bare(); }
+  T& back() { return Hold().back(); }
   void pop_back() {
-    if (items_.size() <= 1) return;
-    items_.pop_back();
+    if (!items_ || items_->size() <= 1) return;
+    items_->pop_back();
     Release();
   }
 
-  void push_back(const T& value) {
-    Hold();
-    items_.push_back(value);
-  }
+  void push_back(const T& value) { Hold().push_back(value); }
   void resize(std::size_t count) {
-    if (count <= 1 && items_.empty()) return;
-    items_.resize(std::max<std::size_t>(count, 1));
+    if (count <= 1 && !items_) return;
+    Hold().resize(std::max<std::size_t>(count, 1));
     Release();
   }
   void assign(std::size_t count, const T& value) {
-    items_.assign(std::max<std::size_t>(count, 1), value);
+    Hold().assign(std::max<std::size_t>(count, 1), value);
     Release();
   }
 
@@ -66,14 +60,17 @@ class SlotList {
     static const T value{};
     return value;
   }
-  void Hold() {
-    if (items_.empty()) items_.assign(1, T{});
+  std::vector<T>& Hold() {
+    if (!items_) items_ = std::make_unique<std::vector<T>>(1, T{});
+    return *items_;
   }
   void Release() {
     if constexpr (requires(const T& a, const T& b) { a == b; }) {
-      if (items_.size() == 1 && items_[0] == Bare()) std::vector<T>().swap(items_);
+      if (items_ && items_->size() == 1 && (*items_)[0] == Bare()) items_.reset();
     }
   }
 
-  std::vector<T> items_;  // empty: slot 0 alone, holding the default value
+  // None: slot 0 alone, holding the default value. A pointer, so that a list never filled costs
+  // its object only the pointer.
+  std::unique_ptr<std::vector<T>> items_;
 };

@@ -41,10 +41,10 @@ std::int16_t MDSeparators(const std::string& path) {
 // path is the merged record.
 std::string MDOwnRecord(const CScenario& scenario, std::int16_t recordKind, std::int32_t number) {
   const std::vector<std::int16_t>& tags = recordKind == 1 ? scenario.ScenarioJctTags : scenario.ScenarioPipeTags;
-  const std::vector<std::string>& lines = recordKind == 1 ? scenario.ScenarioJctLines : scenario.ScenarioPipeLines;
+  const PackedLines& lines = recordKind == 1 ? scenario.ScenarioJctLines : scenario.ScenarioPipeLines;
   for (std::size_t i = 1; i < tags.size() && i < lines.size(); ++i) {
     if (tags[i] != number) continue;
-    const std::string& line = lines[i];
+    std::string line = lines[i];
     if (line.size() >= 7 && CommonStrings::ToUpper(line.substr(0, 7)) == "DELETED") return {};
     return line;
   }

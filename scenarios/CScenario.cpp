@@ -56,7 +56,6 @@ void CScenario::SetJctLines(std::vector<std::string> lines) {
   ListJctTags.assign(1, 0);
   ListJctNames.assign(1, std::string());
   ListJctTypes.assign(1, 0);
-  ScenarioJctLines.reserve(lines.size() + 1);
   ScenarioJctTags.reserve(lines.size() + 1);
   for (std::string& line : lines) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(1, line);
@@ -73,7 +72,6 @@ void CScenario::SetPipeLines(std::vector<std::string> lines) {
   ScenarioPipeTags.assign(1, 0);
   ListPipeTags.assign(1, 0);
   ListPipeNames.assign(1, std::string());
-  ScenarioPipeLines.reserve(lines.size() + 1);
   ScenarioPipeTags.reserve(lines.size() + 1);
   for (std::string& line : lines) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
@@ -190,12 +188,12 @@ std::string ReplaceTagInScenarioLine(std::int16_t objType, const std::string& li
 void CScenario::ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag, std::int16_t newTag,
                                       const std::string& objName, std::int16_t objJctType) {
   if (objType != 1 && objType != 2) return;
-  std::vector<std::string>& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
+  PackedLines& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
   std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
   for (std::size_t i = 1; i < tags.size(); ++i) {
     if (tags[i] != oldTag) continue;
     tags[i] = newTag;
-    lines[i] = ReplaceTagInScenarioLine(objType, lines[i], newTag);
+    lines.set(i, ReplaceTagInScenarioLine(objType, lines[i], newTag));
   }
   std::vector<std::int16_t>& list = objType == 1 ? ListJctTags : ListPipeTags;
   const auto at = std::find(list.begin() + 1, list.end(), oldTag);
@@ -210,12 +208,12 @@ void CScenario::ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag,
 
 void CScenario::RemoveScenarioJctPipe(std::int16_t objType, std::int16_t objTag) {
   if (objType != 1 && objType != 2) return;
-  std::vector<std::string>& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
+  PackedLines& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
   std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
   for (std::size_t i = tags.size(); i-- > 1;) {
     if (tags[i] != objTag) continue;
     tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(i));
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    lines.erase(i);
   }
   std::vector<std::int16_t>& list = objType == 1 ? ListJctTags : ListPipeTags;
   const auto at = std::find(list.begin() + 1, list.end(), objTag);
@@ -288,10 +286,10 @@ std::string CScenario::GetJctTagAndName(std::int16_t index, std::int16_t part) c
 
 void CScenario::WriteScenarioJctData(std::string& out) const {
   out += "NumberOfJunctions= " + std::to_string(NumScenarioJcts()) + "\r\n";
-  for (std::size_t i = 1; i < ScenarioJctLines.size(); ++i) out += ScenarioJctLines[i] + "\r\n";
+  for (std::size_t i = 1; i < ScenarioJctLines.size(); ++i) (out += ScenarioJctLines[i]) += "\r\n";
 }
 
 void CScenario::WriteScenarioPipeData(std::string& out) const {
   out += "NumberOfPipes= " + std::to_string(NumScenarioPipes()) + "\r\n";
-  for (std::size_t i = 1; i < ScenarioPipeLines.size(); ++i) out += ScenarioPipeLines[i] + "\r\n";
+  for (std::size_t i = 1; i < ScenarioPipeLines.size(); ++i) (out += ScenarioPipeLines[i]) += "\r\n";
 }

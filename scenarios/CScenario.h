@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PackedLines.h"
 #include "model/COMPDATA.h"
 #include "model/VisualReportSettings.h"
 #include "model/database/CDatabaseObject.h"
@@ -62,10 +63,11 @@ class CScenario {
   // The scenario's path: its name under its parent's path ("/" between).
   std::string FullPath() const { return Parent.empty() ? Name : Parent + "/" + Name; }
 
-  // Own record lines with the object number of each, 1-based (slot 0 unused).
-  std::vector<std::string> ScenarioJctLines{std::string()};
+  // Own record lines with the object number of each, 1-based (slot 0 unused). The lines are
+  // held compressed (the base scenario's hold every object's whole record).
+  PackedLines ScenarioJctLines{1, std::string()};
   std::vector<std::int16_t> ScenarioJctTags{0};
-  std::vector<std::string> ScenarioPipeLines{std::string()};
+  PackedLines ScenarioPipeLines{1, std::string()};
   std::vector<std::int16_t> ScenarioPipeTags{0};
 
   std::int16_t NumScenarioJcts() const { return static_cast<std::int16_t>(ScenarioJctLines.size() - 1); }

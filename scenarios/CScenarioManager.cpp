@@ -415,7 +415,7 @@ void CScenarioManager::WriteScenariosStartingAt(std::string& out, std::int16_t s
            notes + "," + std::to_string(disconnected) + "," + std::to_string(s.IncludeInBatchFile) + "\r\n";
   }
   // The root's own lines become its full lines while it is written.
-  const std::vector<std::string> ownPipes = start->ScenarioPipeLines, ownJcts = start->ScenarioJctLines;
+  const PackedLines ownPipes = start->ScenarioPipeLines, ownJcts = start->ScenarioJctLines;
   const std::vector<std::int16_t> ownPipeTags = start->ScenarioPipeTags, ownJctTags = start->ScenarioJctTags;
   const std::vector<std::int16_t> listPipeTags = start->ListPipeTags, listJctTags = start->ListJctTags,
                                   listJctTypes = start->ListJctTypes;
@@ -650,7 +650,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
           if (pipe.ParseData(line)) ends[pipe.Number()] = {pipe.UpstreamJctLabel, pipe.DownstreamJctLabel};
         }
       }
-      std::vector<std::string>& lines = Scenario(i)->ScenarioJctLines;
+      PackedLines& lines = Scenario(i)->ScenarioJctLines;
       for (std::size_t k = 1; k < lines.size(); ++k) {
         std::string present, reason;
         if (!OlderJctRecords::UpgradeRecord(lines[k], fileVersion, present, &reason, &ends)) {
@@ -658,7 +658,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
                     (reason.empty() ? std::string() : ": " + reason);
           return -1;
         }
-        lines[k] = std::move(present);
+        lines.set(k, std::move(present));
       }
     }
   }
@@ -688,7 +688,7 @@ void CScenarioManager::RegisterTagsInSubtree(std::int16_t scenarioIndex, std::in
   // A tree never goes deeper than it has scenarios (the tree was checked for loops when read).
   if (s == nullptr || depth > NumScenarios()) return;
   const bool pipes = objType == 2;
-  const std::vector<std::string>& lines = pipes ? s->ScenarioPipeLines : s->ScenarioJctLines;
+  const PackedLines& lines = pipes ? s->ScenarioPipeLines : s->ScenarioJctLines;
   std::vector<RegisteredObject> list;
   std::vector<std::int16_t> deleted;
   for (std::size_t k = 1; k < lines.size(); ++k) {

@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libnlopt-cxx-dev libmuparser-dev
-  libzip-dev libpugixml-dev libfreexl-dev
+  libzip-dev zlib1g-dev libpugixml-dev libfreexl-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev
 )

@@ -30,9 +30,10 @@ class CJctCommon {
   std::int16_t JctTypeIndex = 0;
   std::int16_t JctDataAppNum = 11;
   std::int16_t JctDataVersion = -1;
-  std::string CustomName = "None";
-  std::string RawDataFileName = "None";
-  std::string ScenarioName;
+  // Texts shared by many junctions, each held once (see SharedText).
+  SharedText CustomName = "None";
+  SharedText RawDataFileName = "None";
+  SharedText ScenarioName;
   std::int16_t SourceJctNumber = 0;
   bool ThisIsATempObj = false;
 
@@ -239,7 +240,7 @@ class CJctCommon {
   bool IsKBaseJct = false;
   double SolverCost = 0.0;
   double InitialCost = 0.0;
-  std::string SolverCustomName;
+  SharedText SolverCustomName;
   bool ZeroCostIfOptIsInitial = false;
 
   // ---- events, time steps and run messages ---------------------------------------------------

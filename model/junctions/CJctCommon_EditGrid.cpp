@@ -354,7 +354,7 @@ std::vector<std::string> CJctCommon::FillPopUp(std::int16_t typeFlag) {
       const CJctValve* valve = TypedSlot<CJctValve>(8);
       showName = valve != nullptr && valve->ValveSource == 1;
     }
-    lines.push_back("Database Source: " + (showName ? CustomName : std::string()));
+    lines.push_back("Database Source: " + (showName ? CustomName.str() : std::string()));
   }
   if (full) {
     const char* show = "Neither Name nor Number";

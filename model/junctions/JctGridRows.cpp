@@ -180,7 +180,9 @@ void CopyBaseArea(CJctType& own, const CJctType& source) {
 }
 
 void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
-  FollowDataReference(owner.RawDataFileName, source.RawDataFileName, owner.Number());
+  std::string key = owner.RawDataFileName;
+  FollowDataReference(key, source.RawDataFileName, owner.Number());
+  owner.RawDataFileName = key;
 }
 
 void FollowDataReference(std::string& ownKey, const std::string& sourceKey, std::int16_t ownerNumber) {

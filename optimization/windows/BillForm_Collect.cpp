@@ -327,7 +327,7 @@ BillForm::Entries BillForm::CollectNamedJctEntries(std::int16_t typeCode) {
   Entries entries;
   ForEachJunction(typeCode, [&](const CJctCommon& jct) {
     if (entries.size() < static_cast<std::size_t>(kMaxEntries))
-      entries.push_back(jct.CustomName != "None" && !jct.CustomName.empty() ? jct.CustomName : jct.Name());
+      entries.push_back(jct.CustomName != "None" && !jct.CustomName.empty() ? jct.CustomName.str() : jct.Name());
   });
   std::sort(entries.begin(), entries.end());
   return entries;

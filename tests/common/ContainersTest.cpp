@@ -6,6 +6,7 @@
 #include "common/CChainedArray.h"
 #include "common/CDynArray.h"
 #include "common/InlineList.h"
+#include "common/PackedLines.h"
 #include "common/SharedText.h"
 #include "common/SlotList.h"
 #include "common/COMMON.h"
@@ -273,4 +274,95 @@ TEST(SharedText, ReadsAndComparesAsTextWhateverItWasMadeFrom) {
   EXPECT_EQ(text, "feet");
   EXPECT_EQ(units.substr(1, 2), "ee");
   EXPECT_EQ(units.find('t'), 3u);
+}
+
+namespace {
+
+// A record line of the kind a scenario holds: many fields, most of them the same in every line.
+std::string RecordLine(int number) {
+  return std::to_string(number) + ",Pipe " + std::to_string(number) +
+         ",feet,None,0,1,2000,0,0,2,960,1440,0,3840,1440,0,None,-1,0,1,2,6,inches,0,None,0,None,None,4,0.02,"
+         "feet,0,0,None,None,None,0,06 None,1,1,0,0,None,0,None,0,None,0,None,0,None,0,None,0,0,None,1,-160";
+}
+
+void ExpectSameLines(const PackedLines& packed, const std::vector<std::string>& plain, const std::string& step) {
+  ASSERT_EQ(packed.size(), plain.size()) << step;
+  // Read out of order too: every block must expand to its own lines.
+  for (std::size_t i = plain.size(); i-- > 0;) ASSERT_EQ(packed[i], plain[i]) << step << ", line " << i;
+  EXPECT_EQ(packed.Lines(), plain) << step;
+  EXPECT_EQ(std::vector<std::string>(packed.begin(), packed.end()), plain) << step;
+}
+
+}  // namespace
+
+TEST(PackedLines, ReadsBackEveryLineThroughAddsChangesAndRemovalsAcrossBlocks) {
+  const std::size_t block = PackedLines::kBlockLines;
+  PackedLines packed;
+  std::vector<std::string> plain;
+  for (std::size_t k = 0; k < 3 * block + 5; ++k) {
+    plain.push_back(RecordLine(static_cast<int>(k)));
+    packed.push_back(plain.back());
+  }
+  // Texts a line may hold: empty, a zero byte, a line longer than a block's usual text.
+  plain.push_back("");
+  plain.push_back(std::string("a\0b", 3));
+  plain.push_back(std::string(70000, 'x'));
+  for (std::size_t k = plain.size() - 3; k < plain.size(); ++k) packed.push_back(plain[k]);
+  ExpectSameLines(packed, plain, "added");
+  EXPECT_EQ(packed[plain.size()], "");
+
+  struct Edit {
+    const char* step;
+    bool remove;
+    std::size_t at;
+  };
+  const Edit edits[] = {
+      {"change in the first block", false, 3},
+      {"change in the open block", false, 3 * block + 2},
+      {"change beyond the end", false, 10000},
+      {"remove from a middle block", true, block + 7},
+      {"remove the first line", true, 0},
+      {"remove from the open block", true, plain.size() - 4},
+      {"remove beyond the end", true, 10000},
+  };
+  for (const Edit& e : edits) {
+    const PackedLines before = packed;
+    const std::vector<std::string> plainBefore = plain;
+    if (e.remove) {
+      packed.erase(e.at);
+      if (e.at < plain.size()) plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(e.at));
+    } else {
+      packed.set(e.at, std::string("changed ") + e.step);
+      if (e.at < plain.size()) plain[e.at] = std::string("changed ") + e.step;
+    }
+    ExpectSameLines(packed, plain, e.step);
+    // A copy made before keeps its own lines.
+    ExpectSameLines(before, plainBefore, std::string("copy before: ") + e.step);
+  }
+  // Emptying a whole block, then adding past the end again.
+  for (std::size_t k = 0; k < block; ++k) {
+    packed.erase(block);
+    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(block));
+  }
+  ExpectSameLines(packed, plain, "a block emptied");
+  for (int k = 0; k < 2 * static_cast<int>(block); ++k) {
+    plain.push_back(RecordLine(9000 + k));
+    packed.push_back(plain.back());
+  }
+  ExpectSameLines(packed, plain, "added after removals");
+
+  PackedLines moved = std::move(packed);
+  ExpectSameLines(moved, plain, "moved");
+  moved.assign(1, std::string());
+  ExpectSameLines(moved, {std::string()}, "assigned one empty line");
+}
+
+TEST(PackedLines, HoldsRepeatedRecordLinesInAFractionOfTheirText) {
+  PackedLines packed;
+  std::size_t text = 0;
+  for (int k = 1; k <= 2000; ++k) {
+    text += RecordLine(k).size();
+    packed.push_back(RecordLine(k));
+  }
+  EXPECT_LT(packed.HeldBytes() * 4, text);
 }

@@ -112,7 +112,10 @@ void JctWindow::ShowCustomLink() {
   customRecordAtShow_.clear();
   CJctCommon& j = *FormJctObj;
   if (!CommonStrings::IsTextSpecified(j.CustomName)) return;
-  if (CUSTOM::CheckCustomComponentName(j.CustomName) <= 0 || !CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) {
+  std::string customName = j.CustomName;
+  const std::int16_t found = CUSTOM::CheckCustomComponentName(customName);
+  j.CustomName = customName;
+  if (found <= 0 || !CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) {
     j.CustomName = "None";
     CMB_CustomList.setListIndex(-1);
     return;

@@ -1,0 +1,227 @@
+#include "common/PackedLines.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Fast compression: lines are packed while a model file is read.
+constexpr int kLevel = Z_BEST_SPEED;
+
+void PutLength(std::string& out, std::size_t n) {
+  while (n >= 0x80) {
+    out.push_back(static_cast<char>((n & 0x7f) | 0x80));
+    n >>= 7;
+  }
+  out.push_back(static_cast<char>(n));
+}
+
+// The length at `at`, which moves past it; false when the text ends first.
+bool TakeLength(const std::string& in, std::size_t& at, std::size_t& n) {
+  n = 0;
+  for (unsigned shift = 0; at < in.size() && shift < 64; shift += 7) {
+    const auto byte = static_cast<unsigned char>(in[at++]);
+    n |= static_cast<std::size_t>(byte & 0x7f) << shift;
+    if ((byte & 0x80) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PackedLines::PackedLines(const PackedLines& other)
+    : blocks_(other.blocks_), starts_(other.starts_), packedCount_(other.packedCount_), open_(other.open_) {}
+
+PackedLines& PackedLines::operator=(const PackedLines& other) {
+  if (this == &other) return *this;
+  blocks_ = other.blocks_;
+  starts_ = other.starts_;
+  packedCount_ = other.packedCount_;
+  open_ = other.open_;
+  Forget();
+  return *this;
+}
+
+PackedLines::PackedLines(PackedLines&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      starts_(std::move(other.starts_)),
+      packedCount_(other.packedCount_),
+      open_(std::move(other.open_)) {
+  other.clear();
+}
+
+PackedLines& PackedLines::operator=(PackedLines&& other) noexcept {
+  if (this == &other) return *this;
+  blocks_ = std::move(other.blocks_);
+  starts_ = std::move(other.starts_);
+  packedCount_ = other.packedCount_;
+  open_ = std::move(other.open_);
+  Forget();
+  other.clear();
+  return *this;
+}
+
+PackedLines::Block PackedLines::Pack(const std::vector<std::string>& lines) {
+  // The lengths of the lines first, then their texts one after another.
+  std::string plain;
+  std::size_t total = 0;
+  for (const std::string& line : lines) total += line.size() + 3;
+  plain.reserve(total);
+  for (const std::string& line : lines) PutLength(plain, line.size());
+  for (const std::string& line : lines) plain += line;
+  if (plain.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many lines in a block");
+  Block block;
+  block.count = static_cast<std::uint32_t>(lines.size());
+  block.plainSize = static_cast<std::uint32_t>(plain.size());
+  uLongf packedSize = compressBound(static_cast<uLong>(plain.size()));
+  block.packed.resize(packedSize);
+  if (compress2(reinterpret_cast<Bytef*>(block.packed.data()), &packedSize,
+                reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()), kLevel) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  block.packed.resize(packedSize);
+  block.packed.shrink_to_fit();
+  return block;
+}
+
+PackedLines::Plain PackedLines::Unpack(const Block& block) {
+  const auto damaged = [] { return std::runtime_error("a block of packed lines is damaged"); };
+  Plain plain;
+  plain.text.resize(block.plainSize);
+  uLongf plainSize = block.plainSize;
+  if (uncompress(reinterpret_cast<Bytef*>(plain.text.data()), &plainSize,
+                 reinterpret_cast<const Bytef*>(block.packed.data()),
+                 static_cast<uLong>(block.packed.size())) != Z_OK ||
+      plainSize != block.plainSize) {
+    throw damaged();
+  }
+  // The lengths become the ends of the lines, counted from the first line's text.
+  plain.ends.reserve(block.count);
+  std::size_t at = 0, end = 0;
+  for (std::uint32_t k = 0; k < block.count; ++k) {
+    std::size_t n = 0;
+    if (!TakeLength(plain.text, at, n) || n > plain.text.size()) throw damaged();
+    end += n;
+    plain.ends.push_back(static_cast<std::uint32_t>(end));
+  }
+  if (end != plain.text.size() - at) throw damaged();
+  plain.text.erase(0, at);
+  return plain;
+}
+
+std::vector<std::string> PackedLines::LinesOf(std::size_t b) const {
+  const Plain& plain = Expanded(b);
+  std::vector<std::string> lines;
+  lines.reserve(plain.count());
+  for (std::size_t k = 0; k < plain.count(); ++k) lines.push_back(plain.Line(k));
+  return lines;
+}
+
+std::size_t PackedLines::BlockOf(std::size_t i) const {
+  return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) - 1;
+}
+
+const PackedLines::Plain& PackedLines::Expanded(std::size_t b) const {
+  if (expandedBlock_ != b) {
+    Forget();
+    expanded_ = Unpack(blocks_[b]);
+    expandedBlock_ = b;
+  }
+  return expanded_;
+}
+
+void PackedLines::Forget() const {
+  expandedBlock_ = static_cast<std::size_t>(-1);
+  expanded_ = Plain();
+}
+
+std::string PackedLines::operator[](std::size_t i) const {
+  if (i >= size()) return std::string();
+  if (i >= packedCount_) return open_[i - packedCount_];
+  const std::size_t b = BlockOf(i);
+  return Expanded(b).Line(i - starts_[b]);
+}
+
+void PackedLines::push_back(std::string line) {
+  if (open_.empty()) open_.reserve(kBlockLines);
+  open_.push_back(std::move(line));
+  if (open_.size() < kBlockLines) return;
+  blocks_.push_back(Pack(open_));
+  starts_.push_back(packedCount_);
+  packedCount_ += open_.size();
+  open_.clear();
+}
+
+void PackedLines::assign(std::size_t count, const std::string& value) {
+  clear();
+  for (std::size_t k = 0; k < count; ++k) push_back(value);
+}
+
+void PackedLines::set(std::size_t i, std::string line) {
+  if (i >= size()) return;
+  if (i >= packedCount_) {
+    open_[i - packedCount_] = std::move(line);
+    return;
+  }
+  const std::size_t b = BlockOf(i);
+  std::vector<std::string> lines = LinesOf(b);
+  lines[i - starts_[b]] = std::move(line);
+  Forget();
+  blocks_[b] = Pack(lines);
+}
+
+void PackedLines::erase(std::size_t i) {
+  if (i >= size()) return;
+  if (i >= packedCount_) {
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(i - packedCount_));
+    return;
+  }
+  const std::size_t b = BlockOf(i);
+  std::vector<std::string> lines = LinesOf(b);
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i - starts_[b]));
+  Forget();
+  if (lines.empty()) {
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
+  } else {
+    blocks_[b] = Pack(lines);
+  }
+  --packedCount_;
+  // The blocks after it start one line earlier.
+  RenumberFrom(lines.empty() ? b : b + 1);
+}
+
+void PackedLines::RenumberFrom(std::size_t b) {
+  for (std::size_t k = b; k < starts_.size(); ++k) --starts_[k];
+}
+
+void PackedLines::clear() {
+  blocks_.clear();
+  starts_.clear();
+  packedCount_ = 0;
+  open_.clear();
+  Forget();
+}
+
+std::vector<std::string> PackedLines::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(size());
+  for (const Block& block : blocks_) {
+    const Plain part = Unpack(block);
+    for (std::size_t k = 0; k < part.count(); ++k) lines.push_back(part.Line(k));
+  }
+  lines.insert(lines.end(), open_.begin(), open_.end());
+  return lines;
+}
+
+std::size_t PackedLines::HeldBytes() const {
+  std::size_t bytes = 0;
+  for (const Block& block : blocks_) bytes += block.packed.capacity();
+  for (const std::string& line : open_) bytes += line.capacity();
+  return bytes;
+}
