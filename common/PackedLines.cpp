@@ -10,8 +10,55 @@
 
 namespace {
 
-// Fast compression: lines are packed while a model file is read.
+// Fast compression: lines are packed while a model file is read. The blocks live only in memory,
+// so they are raw streams without zlib's header and checksum.
 constexpr int kLevel = Z_BEST_SPEED;
+constexpr int kRawWindowBits = -15;
+
+// One compression stream per thread, reset for each block: setting one up costs more than packing
+// a block of lines.
+class Deflater {
+ public:
+  Deflater() {
+    ready_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, kRawWindowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~Deflater() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  // Packs `plain` into `out`; false when it cannot.
+  bool Pack(const std::string& plain, std::string& out) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK) return false;
+    out.resize(deflateBound(&stream_, static_cast<uLong>(plain.size())));
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    stream_.avail_in = static_cast<uInt>(plain.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return false;
+    out.resize(stream_.total_out);
+    return true;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
+
+// Expands a raw stream into exactly `plain.size()` bytes; false when it does not fill them exactly.
+bool Expand(const std::string& packed, std::string& plain) {
+  z_stream stream{};
+  if (inflateInit2(&stream, kRawWindowBits) != Z_OK) return false;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = reinterpret_cast<Bytef*>(plain.data());
+  stream.avail_out = static_cast<uInt>(plain.size());
+  const int result = inflate(&stream, Z_FINISH);
+  const bool whole = result == Z_STREAM_END && stream.total_out == plain.size();
+  inflateEnd(&stream);
+  return whole;
+}
 
 void PutLength(std::string& out, std::size_t n) {
   while (n >= 0x80) {
@@ -78,13 +125,8 @@ PackedLines::Block PackedLines::Pack(const std::vector<std::string>& lines) {
   Block block;
   block.count = static_cast<std::uint32_t>(lines.size());
   block.plainSize = static_cast<std::uint32_t>(plain.size());
-  uLongf packedSize = compressBound(static_cast<uLong>(plain.size()));
-  block.packed.resize(packedSize);
-  if (compress2(reinterpret_cast<Bytef*>(block.packed.data()), &packedSize,
-                reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()), kLevel) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  block.packed.resize(packedSize);
+  thread_local Deflater deflater;
+  if (!deflater.Pack(plain, block.packed)) throw std::bad_alloc();
   block.packed.shrink_to_fit();
   return block;
 }
@@ -93,13 +135,7 @@ PackedLines::Plain PackedLines::Unpack(const Block& block) {
   const auto damaged = [] { return std::runtime_error("a block of packed lines is damaged"); };
   Plain plain;
   plain.text.resize(block.plainSize);
-  uLongf plainSize = block.plainSize;
-  if (uncompress(reinterpret_cast<Bytef*>(plain.text.data()), &plainSize,
-                 reinterpret_cast<const Bytef*>(block.packed.data()),
-                 static_cast<uLong>(block.packed.size())) != Z_OK ||
-      plainSize != block.plainSize) {
-    throw damaged();
-  }
+  if (!Expand(block.packed, plain.text)) throw damaged();
   // The lengths become the ends of the lines, counted from the first line's text.
   plain.ends.reserve(block.count);
   std::size_t at = 0, end = 0;
