@@ -47,6 +47,16 @@ const fs::path& ExamplesFolder() {
 class ExampleModelsTest : public RunningProgramFixture {
  protected:
   ExampleModelsTest() : RunningProgramFixture("examples") {}
+
+  // File > Open of a copy of the shipped example: a run keeps its output files beside the model.
+  void OpenCopyOf(const example_models::Example& example) {
+    const fs::path copy = scratch / example.fileName;
+    fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+  }
 };
 
 // Writing each example model again gives its shipped file byte for byte. After a change of the
@@ -77,13 +87,7 @@ TEST_F(ExampleModelsTest, ShippedExamplesAreTheWritersOutput) {
 TEST_F(ExampleModelsTest, EachExampleOpensRunsAndSolves) {
   for (const example_models::Example& example : example_models::kExamples) {
     SCOPED_TRACE(example.fileName);
-    // A copy is opened: a run keeps its output files beside the model.
-    const fs::path copy = scratch / example.fileName;
-    fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
-    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
-    main->Dispatch(1001);
-    h.onFileDialog(ui::OpenDialog).returns(copy.string());
-    main->Dispatch(1002);
+    OpenCopyOf(example);
     ASSERT_GT(GLOBAL::NumPipes, 0);
     ASSERT_TRUE(main->ModelReady());
     h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
@@ -124,12 +128,7 @@ TEST_F(ExampleModelsTest, EachExampleRunAgainDoesTheSameWorkToTheSameAnswer) {
   };
   for (const example_models::Example& example : example_models::kExamples) {
     SCOPED_TRACE(example.fileName);
-    const fs::path copy = scratch / example.fileName;
-    fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
-    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
-    main->Dispatch(1001);
-    h.onFileDialog(ui::OpenDialog).returns(copy.string());
-    main->Dispatch(1002);
+    OpenCopyOf(example);
     ASSERT_TRUE(main->ModelReady());
     const Run first = run();
     const Run second = run();
