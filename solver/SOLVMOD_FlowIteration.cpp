@@ -99,8 +99,6 @@ double PressureOf(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
 }
 
-bool ModelHasControlValves() { return ModelHasJunctionType(kControlValve); }
-
 }  // namespace
 
 double CalcLegFlowFromPressures(std::int16_t legIndex) {
@@ -169,7 +167,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     case 3: flowConverged = absPassed && relPassed; break;
     default: flowConverged = false; break;
   }
-  if (ModelHasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  if (ModelHasJunctionType(kControlValve) || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressures(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);

@@ -151,12 +151,7 @@ bool LegCostingFollowsFlowsOnly() {
   return true;
 }
 
-bool ModelHasControlValve() {
-  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
-    if (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 9) return true;
-  }
-  return false;
-}
+bool ModelHasControlValve() { return ModelHasJunctionType(kControlValve); }
 
 // Rebuilds the closed status, legs and leg types after special junctions changed state and
 // carries the present pipe flows over to the new legs. False (RunStatus -56) when an open part of
