@@ -14,6 +14,7 @@
 #include "model/windows/ApplyUnitsForm.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputPreferenceForm.h"
+#include "output/windows/ParamDescriptionBox.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -24,31 +25,6 @@ constexpr int kParamsInsertionBorder = 2;
 bool ParamsUnitsSpecified(const std::string& units) {
   const std::string t = CommonStrings::TrimBlanks(units);
   return !t.empty() && t != "None" && t != "(None)" && t != "NA";
-}
-
-// Measures texts in the description box's font for the split of the description.
-class ParamsBoxMeasure : public CommonStrings::TextMeasure {
- public:
-  ParamsBoxMeasure(const ui::Canvas& canvas, float width) : canvas_(canvas), width_(width) {}
-  float Width() const override { return width_; }
-  float TextWidth(const std::string& text) const override { return static_cast<float>(canvas_.textWidth(text)); }
-
- private:
-  const ui::Canvas& canvas_;
-  float width_;
-};
-
-// Prints a caption in the box's colour, then its value in blue on the same line.
-void ParamsPrintPair(ui::Canvas& c, const std::string& caption, const std::string& value, ui::Color plain) {
-  const double y = c.currentY;
-  c.currentX = 60;
-  c.foreColor = plain;
-  c.print(caption);
-  c.currentX = 60 + c.textWidth(caption);
-  c.currentY = y;
-  c.foreColor = ui::kBlue;
-  c.print(value);
-  c.currentX = 60;
 }
 
 }  // namespace
@@ -113,23 +89,8 @@ void OutputPreferenceForm::ShowParamDescription(std::int32_t id) {
   c.cls();
   const COutputParam* p = id > 0 ? OUTPUT::FindOutputParam(kind_, static_cast<std::int16_t>(id)) : nullptr;
   if (p == nullptr) return;
-  const ui::Color plain = c.foreColor;
-  c.currentY = 30;
-  ParamsPrintPair(c, "Output Window Table Header: ", CommonStrings::RemoveLineBreaks(CommonStrings::TrimBlanks(p->HeaderNoUnits())), plain);
-  std::string abbreviation = p->VRText;
-  if (!abbreviation.empty() && abbreviation.back() == '=') abbreviation.pop_back();
-  ParamsPrintPair(c, "Visual Report Abbreviation: ", abbreviation, plain);
-  const std::string caption = "Description: ";
-  std::string rest = CommonStrings::TrimBlanks(p->Description), first;
-  const float width = static_cast<float>(PIC_OutParamDescription.width() - c.textWidth(caption) - 150);
-  CommonStrings::SplitTextToWidth(ParamsBoxMeasure(c, width), rest, first, 0, 0);
-  ParamsPrintPair(c, caption, first, plain);
-  if (!rest.empty()) {
-    c.foreColor = ui::kBlue;
-    c.currentX = 60;
-    c.print(rest);
-  }
-  c.foreColor = plain;
+  ParamDescriptionBox::Print(PIC_OutParamDescription, CommonStrings::RemoveLineBreaks(CommonStrings::TrimBlanks(p->HeaderNoUnits())),
+                             p->VRText, p->Description);
 }
 
 void OutputPreferenceForm::OnMakeSameUnits() {

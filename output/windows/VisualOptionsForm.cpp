@@ -21,6 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/VisualReport.h"
+#include "output/windows/ParamDescriptionBox.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Layout.h"
@@ -77,7 +78,8 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     list->multiSelect = ui::MultiSelect::Extended;
   LST_TextOptions.style = ui::ListStyle::CheckBoxes;
   LST_ShowPipes.tabStops = LST_ShowJcts.tabStops = {9, 18, 27, 36, 56};
-  LBL_ParamDescription.wordWrap = true;
+  PIC_ParamDescription.canvas.autoRedraw = true;
+  PIC_ParamDescription.move(0, 0, 7400, 900);
   for (ui::Label* l : {&LBL_InOutDescription0, &LBL_InOutDescription3}) l->wordWrap = true;
   SHP_ColorForMap.fillStyle = 0;
   SHP_ColorForMap.fillColor = ui::kWhite;
@@ -98,7 +100,7 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
       ui::Layout(LBL_InOutDescription0).minWidth(7400),
       ui::lay::Row({ui::Layout(FRM_PipeResults).grow(), ui::Layout(FRM_JctResults).grow()}).grow(),
       FRM_FilterParams,
-      ui::Layout(LBL_ParamDescription).minWidth(7400),
+      ui::Layout(PIC_ParamDescription).minWidth(7400),
   }));
   FRM_TextOptions.setLayout(ui::lay::Column({ui::Layout(LST_TextOptions).minWidth(3200).grow()}));
   FRM_Font.setLayout(ui::lay::Grid({{LBL_FontCaption[1], ui::Layout(LBL_Font[1]).minWidth(2400), BTN_Fonts[1]},
@@ -186,7 +188,7 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   BTN_SelectJctParameters.Click = [this, selectAll](int i) { selectAll(LST_JctResults, i); };
   const auto describe = [this](ui::ListBox& list, bool pipes) {
     CHK_DB.setValue(0);
-    LBL_ParamDescription.setCaption("");
+    PIC_ParamDescription.canvas.cls();
     const int at = list.listIndex();
     if (at < 0) return;
     std::int32_t id = list.itemData(at);
@@ -200,10 +202,7 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     std::string header = p.HeaderNoUnits();
     std::replace(header.begin(), header.end(), '\r', ' ');
     header.erase(std::remove(header.begin(), header.end(), '\n'), header.end());
-    std::string abbreviation = p.VRText;
-    if (!abbreviation.empty() && abbreviation.back() == '=') abbreviation.pop_back();
-    LBL_ParamDescription.setCaption("Output Window Table Header: " + header + "\r\nVisual Report Abbreviation: " + abbreviation +
-                                    "\r\nDescription: " + p.Description);
+    ParamDescriptionBox::Print(PIC_ParamDescription, header, p.VRText, p.Description);
   };
   LST_PipeResults.Click = [this, describe] { describe(LST_PipeResults, true); };
   LST_JctResults.Click = [this, describe] { describe(LST_JctResults, false); };

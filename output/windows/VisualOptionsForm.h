@@ -13,6 +13,7 @@
 #include "model/VisualReportSettings.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
@@ -40,7 +41,7 @@ class VisualOptionsForm : public ui::Form {
   ui::Frame FRM_FilterParams{TAB_Output.page(0), "FRM_FilterParams", "Parameter Filter"};
   ui::ControlArray<ui::OptionButton> OPT_FilterParams{FRM_FilterParams, "OPT_FilterParams",
                                                       {"O&utput Control Parameters", "All Availabl&e Parameters"}};
-  ui::Label LBL_ParamDescription{TAB_Output.page(0), "LBL_ParamDescription"};
+  ui::PictureBox PIC_ParamDescription{TAB_Output.page(0), "PIC_ParamDescription"};
 
   // ---- General Display ----
   ui::Label LBL_InOutDescription1{TAB_Output.page(1), "LBL_InOutDescription",

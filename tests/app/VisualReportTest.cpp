@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MDI_Form.h"
@@ -318,6 +319,22 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
     EXPECT_FALSE(f.OPT_InputOutput[1].enabled());
     EXPECT_FALSE(f.OPT_FilterParams[0].enabled());
     SelectParamStartingWith(u, f.LST_PipeResults, "Length");
+    // Clicking the item describes it: each caption in the box's colour, its value in blue.
+    u.click(f.LST_PipeResults);
+    std::vector<std::pair<std::string, ui::Color>> printed;
+    for (const ui::DrawOp& op : f.PIC_ParamDescription.canvas.persistent().ops())
+      if (op.kind == ui::DrawOp::Text) printed.emplace_back(op.text, op.color);
+    const std::string captions[] = {"Output Window Table Header: ", "Visual Report Abbreviation: ", "Description: "};
+    ASSERT_GE(printed.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(captions[i]);
+      EXPECT_EQ(printed[2 * i].first, captions[i]);
+      EXPECT_NE(printed[2 * i].second, ui::kBlue);
+      EXPECT_FALSE(printed[2 * i + 1].first.empty());
+      EXPECT_EQ(printed[2 * i + 1].second, ui::kBlue);
+    }
+    EXPECT_EQ(printed[1].first.rfind("Length", 0), 0u) << printed[1].first;
+    EXPECT_NE(printed[3].first.back(), '=');
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1202);

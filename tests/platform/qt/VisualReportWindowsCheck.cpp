@@ -152,6 +152,11 @@ std::unique_ptr<ui::Form> ControlOn(ui::Backend& b, int tab) {
   auto f = std::make_unique<VisualOptionsForm>(b);
   f->load();
   f->TAB_Output.setTab(tab);
+  // The parameters page shows the description of a clicked parameter.
+  if (tab == 0 && f->LST_PipeResults.listCount() > 0) {
+    f->LST_PipeResults.setListIndex(0);
+    f->LST_PipeResults.Click();
+  }
   return f;
 }
 
