@@ -1,5 +1,6 @@
 // Lists of available databases, database titles and property equations.
 #include <cmath>
+#include <filesystem>
 #include "platform/expr/ExpressionControl.h"
 
 #include "common/COMMON.h"
@@ -35,7 +36,8 @@ bool ReadListSection(const std::string& listFile, const std::string& heading, st
 
 // A path beginning with "." lies under the program folder.
 std::string Absolute(const std::string& path) {
-  if (!path.empty() && path[0] == '.') return AppFolders::ProgramFolder() + "/" + path;
+  if (!path.empty() && path[0] == '.')
+    return (std::filesystem::path(AppFolders::ProgramFolder()) / path).lexically_normal().string();
   return path;
 }
 

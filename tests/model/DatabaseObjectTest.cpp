@@ -118,8 +118,11 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   WriteLines(b, {"B Database"});
   // A purchased cost database comes with every line scrambled, its title too.
   WriteLines(costs, {READMOD::EncipherLine("Price List", 1)});
+  // A shipped database is named from the program folder ("./"), and listed with a plain path.
+  WriteLines(program_ / "shipped.cst", {"Shipped Costs"});
   WriteLines(program_ / "DATABASE.LIB", {"x", "", "[ENGINEERING DATABASES]", "Number= 2", a.string(),
-                                         (root_ / "missing.dat").string()});
+                                         (root_ / "missing.dat").string(), "", "[COST DATABASES]", "Number= 1",
+                                         "./shipped.cst, None, None"});
   WriteLines(user_ / "QRL_DBUSER.LIB", {"VUD User Database Directory", "", "[ENGINEERING DATABASES]", "Number= 2",
                                         a.string(), b.string(), "", "[COST DATABASES]", "Number= 1",
                                         costs.string() + ", None, None"});
@@ -142,9 +145,11 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   titles.clear();
   levels.clear();
   CUSTOM::ListCostDatabases(count, paths, kinds, titles, parents, parentDescriptions, levels);
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(kinds[0], 3);
-  EXPECT_EQ(titles[0], "Price List");
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(paths[0], (program_ / "shipped.cst").string());
+  EXPECT_EQ(titles[0], "Shipped Costs");
+  EXPECT_EQ(kinds[1], 3);
+  EXPECT_EQ(titles[1], "Price List");
   EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("price list"), costs.string());
   EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("b database"), b.string());
   EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("nothing"), "None");
