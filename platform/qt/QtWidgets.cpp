@@ -194,6 +194,8 @@ void QtBackend::Impl::registerWidget(QObject* o, Control& c) {
 }
 
 void QtBackend::Impl::build(Form& f) {
+  const bool wasBuilding = building;
+  building = true;
   auto* win = new FormWindow(*this, f);
   FormRecord& fr = forms[&f];
   fr.window = win;
@@ -247,6 +249,7 @@ void QtBackend::Impl::build(Form& f) {
     if (c->kind() == ControlKind::StatusBar) outer->addWidget(makeWidget(*c, win, false));
   }
   for (Control* c : f.allControls()) sync(*c);
+  building = wasBuilding;
   if (absolute) {
     win->resize(ToPixels(f.scaleWidth() * fr.scaleX), ToPixels(f.scaleHeight() * fr.scaleY) + win->chromeHeight());
   } else if (f.arrangement()) {
@@ -367,6 +370,26 @@ void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absol
   }
 }
 
+QWidget* QtBackend::Impl::makeWaitingWidget(Control& c, Record& r) {
+  if (r.widget || !r.host) return r.widget;
+  QWidget* host = r.host;
+  QWidget* w = makeWidget(c, host, true);
+  if (!w) return nullptr;
+  w->setGeometry(absoluteRect(c, records[&c], w));
+  // Under the first control declared after it that has its widget in the same container.
+  const std::vector<Control*> siblings = c.parent().children();
+  auto it = std::find(siblings.begin(), siblings.end(), &c);
+  for (; it != siblings.end(); ++it) {
+    if (*it == &c) continue;
+    QWidget* next = widgetOf(**it);
+    if (next && next->parentWidget() == host) {
+      w->stackUnder(next);
+      break;
+    }
+  }
+  return w;
+}
+
 QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute) {
   QWidget* w = nullptr;
   Record& r = records[&c];
@@ -453,6 +476,10 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::FlexGrid: {
+      if (absolute && !r.host) {
+        r.host = parent;
+        return nullptr;
+      }
       auto* t = new GridView(static_cast<FlexGrid&>(c), parent);
       t->cells().gridAlive = [this, form = &c.form()] { return alive(form); };
       t->horizontalHeader()->hide();
