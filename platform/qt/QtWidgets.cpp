@@ -124,6 +124,11 @@ namespace {
 
 void PlaceAbsolute(QWidget* w, const QRect& r) { w->setGeometry(r); }
 
+// Tables and lists: the costly views that windows placed by code often hold hidden.
+bool WaitsForFirstShow(const Control& c) {
+  return c.kind() == ControlKind::FlexGrid || c.kind() == ControlKind::ListBox;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(&f), impl_(impl) {
@@ -403,6 +408,10 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
     r.scaleX = fit->second.scaleX;
     r.scaleY = fit->second.scaleY;
   }
+  if (absolute && WaitsForFirstShow(c) && !r.host) {
+    r.host = parent;
+    return nullptr;
+  }
   switch (c.kind()) {
     case ControlKind::TextBox: {
       if (static_cast<TextBox&>(c).multiLine) {
@@ -476,10 +485,6 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::FlexGrid: {
-      if (absolute && !r.host) {
-        r.host = parent;
-        return nullptr;
-      }
       auto* t = new GridView(static_cast<FlexGrid&>(c), parent);
       t->cells().gridAlive = [this, form = &c.form()] { return alive(form); };
       t->horizontalHeader()->hide();

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -1051,22 +1052,26 @@ class PlacedTablesForm : public ui::Form {
  public:
   ui::ControlArray<ui::FlexGrid> GRD_Table{*this, "GRD_Table", 1};
   ui::Label LBL_Over{*this, "LBL_Over", "Over the tables"};
+  ui::ListBox LST_Notes{*this, "LST_Notes"};
   explicit PlacedTablesForm(ui::Backend& b) : Form(b, "PlacedTablesForm", "Placed tables") {
     layoutPolicy = ui::LayoutPolicy::Absolute;
     move(0, 0, 9000, 6000);
     GRD_Table[0].move(150, 150, 6000, 3000);
     LBL_Over.move(300, 300, 2400, 300);
+    LST_Notes.move(150, 3300, 6000, 1500);
   }
 };
 
-// The tables of a window placed by code are made when first shown: a window of many tables
-// pays for those the user sees. A table loaded at run time beside one that waits still gets its
-// place, and a table made late stays under the controls declared after it.
-TEST(QtGrid, PlacedTablesAreMadeWhenFirstShownInTheirPlaceAndOrder) {
+// The tables and lists of a window placed by code are made when first shown: a window of many
+// tables pays for those the user sees. A table loaded at run time beside one that waits still
+// gets its place, and a table made late stays under the controls declared after it.
+TEST(QtGrid, PlacedTablesAndListsAreMadeWhenFirstShownInTheirPlaceAndOrder) {
   ui::qt::QtBackend q;
   PlacedTablesForm f(q);
   f.load();
   f.GRD_Table[0].setVisible(false);
+  f.LST_Notes.setVisible(false);
+  f.LST_Notes.addItem("Filled while hidden");
   ui::FlexGrid& later = f.GRD_Table.load(1);
   later.move(150, 150, 6000, 3000);
   f.show();
@@ -1075,6 +1080,14 @@ TEST(QtGrid, PlacedTablesAreMadeWhenFirstShownInTheirPlaceAndOrder) {
   ASSERT_NE(win, nullptr);
   auto views = [&] { return win->findChildren<QTableView*>().size(); };
   EXPECT_EQ(views(), 0);
+  EXPECT_TRUE(win->findChildren<QListWidget*>().isEmpty());
+  f.LST_Notes.setVisible(true);
+  q.flush();
+  auto* notes = qobject_cast<QListWidget*>(q.widgetOf(f.LST_Notes));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_TRUE(notes->isVisible());
+  ASSERT_EQ(notes->count(), 1);
+  EXPECT_EQ(notes->item(0)->text(), QStringLiteral("Filled while hidden"));
 
   later.setCols(2);
   later.setRows(3);
