@@ -294,7 +294,7 @@ void QtBackend::Impl::reconcile(Form& f) {
   }
   for (Control* c : live) {
     if (records.count(c) || c->kind() == ControlKind::Timer) continue;
-    // A table placed absolutely waits for its first show (sync makes it then).
+    // A table or list placed absolutely waits for its first show (sync makes it then).
     if (placeNew(*c, f) || records.count(c)) sync(*c);
   }
 }
