@@ -1,6 +1,9 @@
 // The shared steps of the output table fillers.
 #include "output/values/SOLVMOD_TableWriter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
@@ -52,7 +55,26 @@ std::vector<std::string> NumberColumnTexts(const std::vector<double>& values, st
   return texts;
 }
 
-void TableCells::SetLabels(std::vector<std::string> labels) { labels_ = std::move(labels); }
+TableCells::PackedTexts::PackedTexts(const std::vector<std::string>& texts) {
+  std::size_t total = 0;
+  for (const std::string& t : texts) total += t.size();
+  // Offsets are 32-bit: a block that would not fit keeps what fits and leaves the rest blank.
+  total = std::min<std::size_t>(total, std::numeric_limits<std::uint32_t>::max());
+  chars_.reserve(total);
+  ends_.reserve(texts.size());
+  for (const std::string& t : texts) {
+    if (t.size() <= total - chars_.size()) chars_ += t;
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+  }
+}
+
+std::string TableCells::PackedTexts::operator[](std::size_t i) const {
+  if (i >= ends_.size()) return {};
+  const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
+  return chars_.substr(begin, ends_[i] - begin);
+}
+
+void TableCells::SetLabels(std::vector<std::string> labels) { labels_ = PackedTexts(labels); }
 
 void TableCells::AddNumbers(std::vector<double> values, std::int32_t rows, bool reynolds) {
   CellColumn column;
@@ -69,19 +91,19 @@ void TableCells::AddNumbers(std::vector<double> values, std::int32_t rows, bool 
 
 void TableCells::AddTexts(std::vector<std::string> texts) {
   CellColumn column;
-  column.texts = std::move(texts);
+  column.texts = PackedTexts(texts);
   columns_.push_back(std::move(column));
 }
 
-std::int32_t TableCells::Rows() const { return labels_.empty() ? 0 : static_cast<std::int32_t>(labels_.size()) - 1; }
+std::int32_t TableCells::Rows() const { return labels_.size() == 0 ? 0 : static_cast<std::int32_t>(labels_.size()) - 1; }
 
 std::string TableCells::cellText(int item, int column) const {
   if (item < 1) return {};
   const auto r = static_cast<std::size_t>(item);
-  if (column == 0) return r < labels_.size() ? labels_[r] : std::string();
+  if (column == 0) return labels_[r];
   if (column < 1 || static_cast<std::size_t>(column) > columns_.size()) return {};
   const CellColumn& col = columns_[static_cast<std::size_t>(column) - 1];
-  if (!col.numbers) return r < col.texts.size() ? col.texts[r] : std::string();
+  if (!col.numbers) return col.texts[r];
   if (r >= col.values.size()) return {};
   return style_.Text(col.values[r], col.largest, col.smallest, col.reynolds);
 }

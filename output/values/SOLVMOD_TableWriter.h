@@ -58,13 +58,26 @@ class TableCells final : public ui::GridCellSource {
   std::string cellText(int item, int column) const override;
 
  private:
+  // A column's texts end to end in one block (a results table's names and labels are short,
+  // and tens of thousands of them).
+  class PackedTexts {
+   public:
+    PackedTexts() = default;
+    explicit PackedTexts(const std::vector<std::string>& texts);
+    std::size_t size() const { return ends_.size(); }
+    std::string operator[](std::size_t i) const;
+
+   private:
+    std::string chars_;
+    std::vector<std::uint32_t> ends_;
+  };
   struct CellColumn {
     std::vector<double> values;
-    std::vector<std::string> texts;
+    PackedTexts texts;
     double largest = 0.0, smallest = 0.0;
     bool numbers = false, reynolds = false;
   };
-  std::vector<std::string> labels_;
+  PackedTexts labels_;
   std::vector<CellColumn> columns_;
   NumberStyle style_;
 };

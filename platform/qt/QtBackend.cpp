@@ -250,12 +250,12 @@ QWidget* QtBackend::Impl::placeNew(Control& c, Form& f) {
   // A control loaded at run time joins its array's first element in the same container.
   Record* sibling = nullptr;
   for (auto& [ctl, r] : records)
-    if (r.form == &f && r.name == c.name() && r.widget && ctl != &c) {
+    if (r.form == &f && r.name == c.name() && (r.widget || r.host) && ctl != &c) {
       sibling = &r;
       break;
     }
-  if (!sibling || !sibling->widget->parentWidget()) return nullptr;
-  QWidget* host = sibling->widget->parentWidget();
+  QWidget* host = !sibling ? nullptr : sibling->widget ? sibling->widget->parentWidget() : sibling->host.data();
+  if (!host) return nullptr;
   QWidget* w = makeWidget(c, host, sibling->absolute);
   if (!w) return nullptr;
   if (sibling->absolute) {
@@ -294,7 +294,8 @@ void QtBackend::Impl::reconcile(Form& f) {
   }
   for (Control* c : live) {
     if (records.count(c) || c->kind() == ControlKind::Timer) continue;
-    if (placeNew(*c, f)) sync(*c);
+    // A table or list placed absolutely waits for its first show (sync makes it then).
+    if (placeNew(*c, f) || records.count(c)) sync(*c);
   }
 }
 
@@ -1201,7 +1202,10 @@ QtBackend::Scale QtBackend::designScale(Form& f) {
   if (it == d_->forms.end()) return {};
   return {it->second.scaleX, it->second.scaleY};
 }
-QWidget* QtBackend::widgetOf(Control& c) { return d_->widgetOf(c); }
+QWidget* QtBackend::widgetOf(Control& c) {
+  Impl::Record* r = d_->record(c);
+  return r ? d_->makeWaitingWidget(c, *r) : nullptr;
+}
 
 QImage QtBackend::grab(Form& f) {
   d_->flush();

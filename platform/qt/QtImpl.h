@@ -58,6 +58,9 @@ class QtBackend::Impl : public QObject {
     int editRow = -1, editCol = -1;
     int shownRow = -1, shownCol = -1;  // grid: the current cell last scrolled into view
     bool labelBuddy = false;
+    // An absolutely placed table or list is made in this container when it is first shown (or
+    // its widget is asked for): a window's tables that are never shown cost no view.
+    QPointer<QWidget> host;
   };
   // A row of buttons of an arrangement: one width for all, lined up (and wrapped) when the
   // window first takes its size.
@@ -101,6 +104,11 @@ class QtBackend::Impl : public QObject {
   // Building.
   void build(Form& f);
   QWidget* makeWidget(Control& c, QWidget* parent, bool absolute);
+  // Makes the widget of a table or list that waits for its first show, placed and stacked as its
+  // declaration puts it among its container's controls; null when there is nothing to make.
+  QWidget* makeWaitingWidget(Control& c, Record& r);
+  // A window is being built: its tables and lists wait for their first show.
+  bool building = false;
   void layoutContainer(Container& c, QWidget* host, bool absolute, bool isForm);
   // Qt layouts from a container's arrangement.
   void buildArranged(Container& c, QWidget* host, bool isForm);

@@ -277,7 +277,8 @@ bool SectionHeading(QString& text) {
 
 void QtBackend::Impl::sync(Control& c) {
   Record* r = record(c);
-  if (!r || !r->widget) return;
+  if (!r) return;
+  if (!r->widget && (building || !c.visible() || !makeWaitingWidget(c, *r))) return;
   QWidget* w = r->widget;
   bool wasSyncing = syncing;
   syncing = true;

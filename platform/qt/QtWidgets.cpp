@@ -124,6 +124,11 @@ namespace {
 
 void PlaceAbsolute(QWidget* w, const QRect& r) { w->setGeometry(r); }
 
+// Tables and lists: the costly views that windows placed by code often hold hidden.
+bool WaitsForFirstShow(const Control& c) {
+  return c.kind() == ControlKind::FlexGrid || c.kind() == ControlKind::ListBox;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(&f), impl_(impl) {
@@ -194,6 +199,8 @@ void QtBackend::Impl::registerWidget(QObject* o, Control& c) {
 }
 
 void QtBackend::Impl::build(Form& f) {
+  const bool wasBuilding = building;
+  building = true;
   auto* win = new FormWindow(*this, f);
   FormRecord& fr = forms[&f];
   fr.window = win;
@@ -247,6 +254,7 @@ void QtBackend::Impl::build(Form& f) {
     if (c->kind() == ControlKind::StatusBar) outer->addWidget(makeWidget(*c, win, false));
   }
   for (Control* c : f.allControls()) sync(*c);
+  building = wasBuilding;
   if (absolute) {
     win->resize(ToPixels(f.scaleWidth() * fr.scaleX), ToPixels(f.scaleHeight() * fr.scaleY) + win->chromeHeight());
   } else if (f.arrangement()) {
@@ -367,6 +375,26 @@ void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absol
   }
 }
 
+QWidget* QtBackend::Impl::makeWaitingWidget(Control& c, Record& r) {
+  if (r.widget || !r.host) return r.widget;
+  QWidget* host = r.host;
+  QWidget* w = makeWidget(c, host, true);
+  if (!w) return nullptr;
+  w->setGeometry(absoluteRect(c, records[&c], w));
+  // Under the first control declared after it that has its widget in the same container.
+  const std::vector<Control*> siblings = c.parent().children();
+  auto it = std::find(siblings.begin(), siblings.end(), &c);
+  for (; it != siblings.end(); ++it) {
+    if (*it == &c) continue;
+    QWidget* next = widgetOf(**it);
+    if (next && next->parentWidget() == host) {
+      w->stackUnder(next);
+      break;
+    }
+  }
+  return w;
+}
+
 QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute) {
   QWidget* w = nullptr;
   Record& r = records[&c];
@@ -379,6 +407,10 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
   if (auto fit = forms.find(r.form); fit != forms.end()) {
     r.scaleX = fit->second.scaleX;
     r.scaleY = fit->second.scaleY;
+  }
+  if (absolute && WaitsForFirstShow(c) && !r.host) {
+    r.host = parent;
+    return nullptr;
   }
   switch (c.kind()) {
     case ControlKind::TextBox: {

@@ -280,7 +280,7 @@ TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
   map.GridType = 2;
   map.AddGridItem(1, 1, 10, 1, 1, "A", 0);
   map.AddGridItem(2, 2, 20, 1, 1, "B", 0);
-  map.AddGridItem(1, 1, 10, 3, 2, "C", 7);
+  map.AddGridItem(1, 1, 10, 3, 2, "C (12)", 7);
   ASSERT_EQ(map.NumItems(), 3);
   EXPECT_EQ(map.ObjIndex(0), 0);
   EXPECT_EQ(map.ObjIndex(4), 0);
@@ -292,7 +292,7 @@ TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
   EXPECT_EQ(map.GetRowFromTag(30, 1), 0);
 
   map.ReOrderGridInfo({0, 3, 1, 2});
-  EXPECT_EQ(map.DispText(1), "C");
+  EXPECT_EQ(map.DispText(1), "C (12)");
   EXPECT_EQ(map.DispText(2), "A");
   EXPECT_EQ(map.DispText(3), "B");
   EXPECT_EQ(map.MSOutScenIndex(1), 2);
@@ -300,7 +300,7 @@ TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
   // An order that names a row outside the map, or too few rows, changes nothing.
   map.ReOrderGridInfo({0, 4, 1, 2});
   map.ReOrderGridInfo({0, 2});
-  EXPECT_EQ(map.DispText(1), "C");
+  EXPECT_EQ(map.DispText(1), "C (12)");
 
   CMSOutput one;
   one.AddGridItem(5, 5, 50, 1, 1, "only", 0);
@@ -309,6 +309,11 @@ TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
   map.ClearAll();
   EXPECT_EQ(map.NumItems(), 0);
   EXPECT_EQ(map.ObjTag(1), 0);
+  // A map filled again after clearing reads its new texts, an empty one among them.
+  map.AddGridItem(3, 3, 30, 1, 1, "", 0);
+  map.AddGridItem(4, 4, 40, 1, 1, "D", 0);
+  EXPECT_EQ(map.DispText(1), "");
+  EXPECT_EQ(map.DispText(2), "D");
 }
 
 TEST_F(OutputListsTest, VisualReportSelectionMatchesByEntryWithUnitsOrById) {

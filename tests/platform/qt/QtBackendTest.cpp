@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -1045,6 +1046,79 @@ TEST(QtGrid, TableShowsWhatItsGridHoldsAsTheGridChanges) {
   EXPECT_EQ(m->rowCount(), 0);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(kept.isNull());
+}
+
+class PlacedTablesForm : public ui::Form {
+ public:
+  ui::ControlArray<ui::FlexGrid> GRD_Table{*this, "GRD_Table", 1};
+  ui::Label LBL_Over{*this, "LBL_Over", "Over the tables"};
+  ui::ListBox LST_Notes{*this, "LST_Notes"};
+  explicit PlacedTablesForm(ui::Backend& b) : Form(b, "PlacedTablesForm", "Placed tables") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    move(0, 0, 9000, 6000);
+    GRD_Table[0].move(150, 150, 6000, 3000);
+    LBL_Over.move(300, 300, 2400, 300);
+    LST_Notes.move(150, 3300, 6000, 1500);
+  }
+};
+
+// The tables and lists of a window placed by code are made when first shown: a window of many
+// tables pays for those the user sees. A table loaded at run time beside one that waits still
+// gets its place, and a table made late stays under the controls declared after it.
+TEST(QtGrid, PlacedTablesAndListsAreMadeWhenFirstShownInTheirPlaceAndOrder) {
+  ui::qt::QtBackend q;
+  PlacedTablesForm f(q);
+  f.load();
+  f.GRD_Table[0].setVisible(false);
+  f.LST_Notes.setVisible(false);
+  f.LST_Notes.addItem("Filled while hidden");
+  ui::FlexGrid& later = f.GRD_Table.load(1);
+  later.move(150, 150, 6000, 3000);
+  f.show();
+  q.flush();
+  QWidget* win = q.windowOf(f);
+  ASSERT_NE(win, nullptr);
+  auto views = [&] { return win->findChildren<QTableView*>().size(); };
+  EXPECT_EQ(views(), 0);
+  EXPECT_TRUE(win->findChildren<QListWidget*>().isEmpty());
+  f.LST_Notes.setVisible(true);
+  q.flush();
+  auto* notes = qobject_cast<QListWidget*>(q.widgetOf(f.LST_Notes));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_TRUE(notes->isVisible());
+  ASSERT_EQ(notes->count(), 1);
+  EXPECT_EQ(notes->item(0)->text(), QStringLiteral("Filled while hidden"));
+
+  later.setCols(2);
+  later.setRows(3);
+  later.setTextMatrix(2, 1, "448.8");
+  later.setVisible(true);
+  q.flush();
+  EXPECT_EQ(views(), 1);
+  auto* table = qobject_cast<QTableView*>(q.widgetOf(later));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(table->model()->index(2, 1).data().toString(), QStringLiteral("448.8"));
+  const auto s = q.designScale(f);
+  const int x = qRound(150 * s.x / 15), y = qRound(150 * s.y / 15);
+  EXPECT_EQ(table->geometry(), QRect(x, y, qRound(6150 * s.x / 15) - x, qRound(3150 * s.y / 15) - y));
+  later.setVisible(false);
+  q.flush();
+  EXPECT_FALSE(table->isVisible());
+
+  // The table never shown is made when its widget is asked for, hidden, and when shown it lies
+  // under the label declared after it.
+  QWidget* first = q.widgetOf(f.GRD_Table[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_EQ(views(), 2);
+  f.GRD_Table[0].setVisible(true);
+  q.flush();
+  EXPECT_TRUE(first->isVisible());
+  QWidget* label = q.widgetOf(f.LBL_Over);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(first->parentWidget()->childAt(label->geometry().center()), label);
+  f.unload();
 }
 
 }  // namespace
