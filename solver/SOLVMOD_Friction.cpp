@@ -113,19 +113,18 @@ double ColebrookIterated(double reT, double relRough) {
 }
 
 // The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
-// F(x) = x - 1.14 + 2 log10(e + 9.35 x / Re), started from the factor in kept (a pipe's last one,
-// which the costing repeated in every pressure iteration keeps; when it holds none, the explicit
-// start) and stopped when a step moves x by less than a millionth, which leaves it within about
-// 1e-12 of the root. The same factor thus comes from every start: a pipe's factor follows its flow
-// alone, whatever it was costed at before, and the solver's costing and every other reader of the
-// friction factor agree. kept receives the factor. Where Newton's method does not settle the
-// fixed-point iteration answers.
-double ColebrookSolved(double reT, double relRough, double& kept) {
+// F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
+// last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
+// explicit start). Near the root a step of length dx leaves an error of about
+// |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
+// 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
+// start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
+// solver's costing and every other reader of the friction factor agree. root receives x. Where
+// Newton's method does not settle, the fixed-point iteration answers.
+double ColebrookSolved(double reT, double relRough, double& root) {
   constexpr double kTwoOverLn10 = 2.0 / 2.302585;  // ln 10 as Log10 takes it: the iteration's root
-  double x = 0.0;
-  if (kept > 0.0) {
-    x = 1.0 / std::sqrt(kept);
-  } else {
+  double x = root;
+  if (!(x > 0.0)) {
     const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
     x = -2.0 * start;
   }
@@ -133,18 +132,18 @@ double ColebrookSolved(double reT, double relRough, double& kept) {
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
-    const double value = x - 1.14 + kTwoOverLn10 * std::log(inner);
-    const double slope = 1.0 + kTwoOverLn10 * a / inner;
-    const double next = x - value / slope;
-    const bool settled = std::fabs(next - x) <= 1e-6 * std::fabs(next);
-    x = next;
-    if (settled && x > 0.0 && std::isfinite(x)) {
-      kept = 1.0 / (x * x);
-      return kept;
+    const double bend = a / inner;
+    const double slope = 1.0 + kTwoOverLn10 * bend;
+    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) / slope;
+    x -= dx;
+    if (0.5 * kTwoOverLn10 * bend * bend * dx * dx <= 1e-10 * slope * x && x > 0.0 && std::isfinite(x)) {
+      root = x;
+      return 1.0 / (x * x);
     }
   }
-  kept = ColebrookIterated(reT, relRough);
-  return kept;
+  const double f = ColebrookIterated(reT, relRough);
+  root = 1.0 / std::sqrt(f);
+  return f;
 }
 
 // Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
@@ -154,16 +153,17 @@ double ColebrookSolved(double reT, double relRough, double& kept) {
 // factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
 // d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
 // straight line between the laminar limit and the turbulent law at its start.
-// The turbulent law's factor is solved by ColebrookSolved, from the factor in warmStart when one
-// is given (which then holds the new one), else from the explicit start.
+// The turbulent law's factor is solved by ColebrookSolved, from the root 1/sqrt(f) in warmStart
+// when one is given (which then holds the new one), else from the explicit start.
 double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
                          double* reSlope = nullptr, double* warmStart = nullptr) {
   const SysPropsData& sys = COMPDATA::SysProps;
   reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
   double fresh = 0.0;
-  double f = ColebrookSolved(reT, relRough, warmStart ? *warmStart : fresh);
+  double& root = warmStart ? *warmStart : fresh;
+  double f = ColebrookSolved(reT, relRough, root);
   if (reSlope) {
-    const double x = 1.0 / std::sqrt(f);
+    const double x = root;
     const double s = 9.35 * x / reT;
     const double c = 2.0 * s / (2.302585 * (relRough + s));
     *reSlope = -2.0 * c / (x + c);
@@ -612,7 +612,8 @@ struct HeldPipe {
   // given up, unless a costing without flow cleared them since.
   bool slurryPending = false;
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
-  // The Colebrook factor the last turbulent costing converged to: the next one starts from it.
+  // The root 1/sqrt(f) of the Colebrook equation at the last turbulent costing: the next one
+  // starts from it.
   double colebrook = 0.0;
 };
 
