@@ -624,13 +624,16 @@ struct HeldPipes {
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
-// then touched once per solution instead of in every costing.
+// then touched once per solution instead of in every costing. A pipe no longer in its place in
+// the pipe list (a model closed meanwhile) is left alone.
 void WriteHeldSlurryOutputs(HeldPipes& held) {
-  for (HeldPipe& h : held.pipes) {
+  for (std::size_t p = 1; p < held.pipes.size(); ++p) {
+    HeldPipe& h = held.pipes[p];
     if (!h.pipe || !h.slurryPending) continue;
+    h.slurryPending = false;
+    if (p > static_cast<std::size_t>(GLOBAL::NumPipes) || PipeAt(static_cast<std::int16_t>(p)) != h.pipe) continue;
     h.pipe->EditSlurry().SLROutput_fw = h.slurryFactor;
     h.pipe->EditSlurry().SLROutput_Rew = h.slurryReynolds;
-    h.slurryPending = false;
   }
 }
 
