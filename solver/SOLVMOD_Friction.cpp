@@ -90,17 +90,11 @@ void ClearSlurryFrictionOutputs(CPipe& pipe) {
   pipe.EditSlurry().SLROutput_fw = 1.0f;
 }
 
-// Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
-// laminar limit, with the coil's correction (coil: the pipe when it is a coil) and the design
-// factor; reT is the Reynolds number the turbulent law was taken at. With reSlope given, also
-// d ln f / d ln Re there: in turbulent flow from the Colebrook equation differentiated at the
-// factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
-// d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
-// straight line between the laminar limit and the turbulent law at its start.
-double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
-                         double* reSlope = nullptr) {
-  const SysPropsData& sys = COMPDATA::SysProps;
-  reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
+// The Colebrook factor at the Reynolds number reT: from the explicit start, the equation's
+// fixed-point form iterated until a step changes the factor by less than 0.1 %, at most 21
+// evaluations (then the run status is -58 and the last value is used). It answers where
+// ColebrookSolved cannot.
+double ColebrookIterated(double reT, double relRough) {
   const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
   double f = 0.25 / (start * start);
   int evaluations = 1;
@@ -110,14 +104,66 @@ double TurbulentFriction(double re, double relRough, const CPipe* coil, double d
     ++evaluations;
     const bool converged = std::fabs((next - f) / next) < 0.001;
     f = next;
-    if (converged) break;
+    if (converged) return f;
     if (evaluations >= 21) {
       RunStatus = -58;
-      break;
+      return f;
     }
   }
+}
+
+// The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
+// F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
+// last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
+// explicit start). Near the root a step of length dx leaves an error of about
+// |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
+// 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
+// start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
+// solver's costing and every other reader of the friction factor agree. root receives x. Where
+// Newton's method does not settle, the fixed-point iteration answers.
+double ColebrookSolved(double reT, double relRough, double& root) {
+  constexpr double kTwoOverLn10 = 2.0 / 2.302585;  // ln 10 as Log10 takes it: the iteration's root
+  double x = root;
+  if (!(x > 0.0)) {
+    const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
+    x = -2.0 * start;
+  }
+  const double a = 9.35 / reT;
+  for (int step = 0; step < 20; ++step) {
+    const double inner = relRough + a * x;
+    if (!(inner > 0.0) || !(x > 0.0)) break;
+    const double bend = a / inner;
+    const double slope = 1.0 + kTwoOverLn10 * bend;
+    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) / slope;
+    x -= dx;
+    if (0.5 * kTwoOverLn10 * bend * bend * dx * dx <= 1e-10 * slope * x && x > 0.0 && std::isfinite(x)) {
+      root = x;
+      return 1.0 / (x * x);
+    }
+  }
+  const double f = ColebrookIterated(reT, relRough);
+  root = 1.0 / std::sqrt(f);
+  return f;
+}
+
+// Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
+// laminar limit, with the coil's correction (coil: the pipe when it is a coil) and the design
+// factor; reT is the Reynolds number the turbulent law was taken at. With reSlope given, also
+// d ln f / d ln Re there: in turbulent flow from the Colebrook equation differentiated at the
+// factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
+// d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
+// straight line between the laminar limit and the turbulent law at its start.
+// The turbulent law's factor is solved by ColebrookSolved, from the root 1/sqrt(f) in warmStart
+// when one is given (which then holds the new one), else from the explicit start.
+double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
+                         double* reSlope = nullptr, double* warmStart = nullptr) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
+  double fresh = 0.0;
+  double& root = warmStart ? *warmStart : fresh;
+  double f = ColebrookSolved(reT, relRough, root);
   if (reSlope) {
-    const double x = 1.0 / std::sqrt(f);
+    const double x = root;
     const double s = 9.35 * x / reT;
     const double c = 2.0 * s / (2.302585 * (relRough + s));
     *reSlope = -2.0 * c / (x + c);
@@ -556,6 +602,19 @@ struct HeldPipe {
   double designFactor = 0.0, area = 0.0, id = 0.0, relRough = 0.0;
   double flowFree = 0.0;     // the Hazen-Williams factor's part that does not depend on the flow
   double denominator = 0.0;  // g rho A^2
+  // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
+  // resistance's flow exponent; a costing at the same flow gives them again.
+  double lastFlow = std::numeric_limits<double>::quiet_NaN();
+  double lastResistance = 0.0;
+  double lastExponent = 0.0;
+  bool exponentKnown = false;
+  // The slurry outputs of the last turbulent costing, written to the pipe when the values are
+  // given up, unless a costing without flow cleared them since.
+  bool slurryPending = false;
+  float slurryFactor = 0.0f, slurryReynolds = 0.0f;
+  // The root 1/sqrt(f) of the Colebrook equation at the last turbulent costing: the next one
+  // starts from it.
+  double colebrook = 0.0;
 };
 
 struct HeldPipes {
@@ -563,6 +622,20 @@ struct HeldPipes {
   bool slurryOutputs = false;  // the pipes' slurry outputs follow each costing, as in full
   std::vector<HeldPipe> pipes;
 };
+
+// The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
+// then touched once per solution instead of in every costing. A pipe no longer in its place in
+// the pipe list (a model closed meanwhile) is left alone.
+void WriteHeldSlurryOutputs(HeldPipes& held) {
+  for (std::size_t p = 1; p < held.pipes.size(); ++p) {
+    HeldPipe& h = held.pipes[p];
+    if (!h.pipe || !h.slurryPending) continue;
+    h.slurryPending = false;
+    if (p > static_cast<std::size_t>(GLOBAL::NumPipes) || PipeAt(static_cast<std::int16_t>(p)) != h.pipe) continue;
+    h.pipe->EditSlurry().SLROutput_fw = h.slurryFactor;
+    h.pipe->EditSlurry().SLROutput_Rew = h.slurryReynolds;
+  }
+}
 
 HeldPipes& Held() {
   static HeldPipes held;
@@ -616,6 +689,7 @@ HeldPipe ReadHeldPipe(std::int16_t p) {
 
 void HoldPipeCostingValues(bool hold) {
   HeldPipes& held = Held();
+  if (held.held && held.slurryOutputs) WriteHeldSlurryOutputs(held);
   held.held = false;
   held.pipes.clear();
   if (!hold) {
@@ -647,15 +721,23 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
 }
 
 bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
-  const HeldPipes& held = Held();
+  HeldPipes& held = Held();
   if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
-  const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
+  HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
   if (h.law == kNotHeld) return false;
+  const bool noFlow = std::fabs(massFlow) < 1e-13;
+  if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !flowExponent)) {
+    resistance = h.lastResistance;
+    if (flowExponent) *flowExponent = h.lastExponent;
+    return true;
+  }
   // The same steps as the friction factor's and the resistance's own, on the held values.
   float f = 1.0f;
   double frictionExponent = 0.0;  // d ln f / d ln |q|
-  if (std::fabs(massFlow) < 1e-13) {
+  if (noFlow) {
+    // Written at once: the pressure walk writes the pipe's other slurry outputs, which this clears.
     if (held.slurryOutputs) ClearSlurryFrictionOutputs(*h.pipe);
+    h.slurryPending = false;
   } else {
     if (h.law == kHeldHazenWilliams) {
       const double q = massFlow / static_cast<double>(h.rho);
@@ -673,12 +755,13 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
         frictionExponent = re > 0.0 ? -1.0 : 0.0;
       } else {
         double reT = 0.0;
-        const double turbulent =
-            TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT, flowExponent ? &frictionExponent : nullptr);
+        const double turbulent = TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT,
+                                                   flowExponent ? &frictionExponent : nullptr, &h.colebrook);
         f = static_cast<float>(turbulent);
         if (held.slurryOutputs) {
-          h.pipe->EditSlurry().SLROutput_fw = f;
-          h.pipe->EditSlurry().SLROutput_Rew = static_cast<float>(reT);
+          h.slurryPending = true;
+          h.slurryFactor = f;
+          h.slurryReynolds = static_cast<float>(reT);
         }
       }
     }
@@ -688,7 +771,12 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   resistance = (friction + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
   // The added losses' factor does not follow the flow: only the friction's share of the
   // resistance varies.
-  if (flowExponent) *flowExponent = friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
+  const double exponent = friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
+  if (flowExponent) *flowExponent = exponent;
+  h.lastFlow = massFlow;
+  h.lastResistance = resistance;
+  h.lastExponent = exponent;
+  h.exponentKnown = flowExponent != nullptr;
   return true;
 }
 

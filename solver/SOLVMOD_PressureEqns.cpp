@@ -476,8 +476,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   std::vector<double>& nearbyR = Refresh().nearbyR;
   std::vector<double>& ownR = Refresh().ownR;
   costedTwice.clear();
+  // The legs' types are the snapshot's: nothing in a pressure loop changes them.
   for (std::size_t l = 1; l < m; ++l) {
-    if (Leg(static_cast<std::int16_t>(l))->LegType == 0 && std::isnan(lawExponent[l])) {
+    if (snap.legs[l].type == 0 && std::isnan(lawExponent[l])) {
       costedTwice.push_back(static_cast<std::int16_t>(l));
     }
   }

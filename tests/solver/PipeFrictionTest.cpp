@@ -2,10 +2,12 @@
 // Colebrook values, Hazen-Williams, transition and the non-Newtonian loss multiplier.
 #include "tests/solver/NetworkFixture.h"
 
+#include "common/WORKMOD_Common.h"
 #include "model/fluids/CViscosityModel.h"
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -181,4 +183,76 @@ TEST_F(PipeFrictionTest, ResistanceFlowExponentFollowsTheFrictionLaw) {
   }
   SOLVMOD::HoldPipeCostingValues(false);
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+// The costing repeated in every pressure iteration solves the Colebrook equation to its root,
+// starting from the pipe's last factor: the factor must satisfy the equation and follow the flow
+// alone, whatever flows the pipe was costed at before, and agree with what the pipe's other
+// readers (the outputs) cost from the pipe itself.
+TEST_F(PipeFrictionTest, HeldTurbulentCostingIsTheColebrookRootWhateverCameBefore) {
+  CPipe& pipe = OnePipe(0, 0.0001f);
+  const double e = 0.0001 / pipe.IDFeet(3);
+  // The resistance is f L / D times (1/12)^2 / (2 g rho A^2), pressures in psi.
+  const double toFactor = 2.0 * kGc * pipe.rho() * pipe.Area(3) * pipe.Area(3) /
+                          (SOLVMOD::kFeetPerInch * SOLVMOD::kFeetPerInch) * pipe.IDFeet(3) / pipe.LengthTotalFeet();
+  const double targets[] = {4.5e3, 3.0e4, 2.0e5, 5.0e6};
+  const double before[] = {2.5e3, 6.0e3, 1.0e5, 8.0e7};
+  for (const double re : targets) {
+    const double q = FlowForRe(pipe, re);
+    SOLVMOD::HoldPipeCostingValues(false);
+    const double fromPipe = SOLVMOD::CalcPipeResistance(1, q);
+    SOLVMOD::HoldPipeCostingValues(true);
+    double first = 0.0;
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q, first));
+    const double f = first * toFactor;
+    const double x = 1.0 / std::sqrt(f);
+    EXPECT_NEAR(x, 1.14 - 2.0 * std::log10(e + 9.35 * x / re), 1e-6 * x) << "Re " << re;
+    EXPECT_NEAR(first, fromPipe, 1e-9 * fromPipe) << "Re " << re;
+    for (const double earlier : before) {
+      double r = 0.0;
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, FlowForRe(pipe, earlier), r));
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, -q, r));
+      EXPECT_NEAR(r, first, 1e-9 * first) << "Re " << re << " after Re " << earlier;
+    }
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+// With the slurry outputs on, the friction factor and Reynolds number of a pipe's last costing
+// reach its slurry outputs by the end of the costing values' use, and a last costing without
+// flow leaves them cleared, in whatever order the costings came.
+TEST_F(PipeFrictionTest, SlurryOutputsFollowTheLastHeldCosting) {
+  CPipe& pipe = OnePipe(0, 0.0001f);
+  const bool enabled = WORKMOD::EnableZavuzFeatures;
+  WORKMOD::EnableZavuzFeatures = true;
+  const double q = FlowForRe(pipe, 1.0e5);
+  const float f = SOLVMOD::GetPipeFrictionFactor(1, q, 0, -1.0f);
+  struct Case {
+    const char* name;
+    std::vector<double> flows;
+    bool cleared;
+  };
+  const Case cases[] = {{"flow", {q}, false},
+                        {"flow, then none", {q, 0.0}, true},
+                        {"none, then flow", {0.0, 2.0 * q, q}, false},
+                        {"flow repeated after none", {q, 0.0, q}, false}};
+  for (const Case& c : cases) {
+    pipe.EditSlurry().SLROutput_fw = 0.5f;
+    pipe.EditSlurry().SLROutput_Rew = 7.0f;
+    SOLVMOD::HoldPipeCostingValues(true);
+    for (const double flow : c.flows) {
+      double r = 0.0;
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, flow, r)) << c.name;
+    }
+    SOLVMOD::HoldPipeCostingValues(false);
+    if (c.cleared) {
+      EXPECT_EQ(pipe.Slurry().SLROutput_fw, 1.0f) << c.name;
+      EXPECT_EQ(pipe.Slurry().SLROutput_Rew, 0.0f) << c.name;
+    } else {
+      EXPECT_EQ(pipe.Slurry().SLROutput_fw, f) << c.name;
+      EXPECT_NEAR(pipe.Slurry().SLROutput_Rew, 1.0e5, 1.0) << c.name;
+    }
+  }
+  WORKMOD::EnableZavuzFeatures = enabled;
 }
