@@ -306,10 +306,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const bool pumpsFollowFlows = hasPumps && PumpRisesFollowLegFlowsOnly();
   // So do the dependent legs' flows and the set pressures that follow flows.
   const bool setPressuresFollowFlows = ModelHasControlValve() || AnyStaticSetPressureFollowsFlows();
-  // With a pump or a control valve, a pass holds its pressure loop open while the Newton flows
-  // still move by more than the flow test allows, a few iterations at most: the pressures alone
-  // settle before the flows of legs that carry little flow through a low resistance, and every
-  // pass that ends there is one more pass for one more iteration.
+  // With a pump, a control valve or a set pressure that follows a flow, a pass holds its
+  // pressure loop open while the Newton flows still move by more than the flow test allows, a
+  // few iterations at most: the pressures alone settle before the flows of legs that carry little
+  // flow through a low resistance, and every pass that ends there is one more pass for one more
+  // iteration.
   const bool settleFlowsInPass = !UserRelaxation && (hasPumps || setPressuresFollowFlows);
   try {
     bool flowConverged = false;
