@@ -435,8 +435,7 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // tangent after every correction, so that a leg near zero flow does not swing from side to side.
 // With carryOver the linearized flows go on from where the last pressure loop left them (see
 // LinearizedFlowsCarryOver).
-// On the first flow pass of a solution (firstPass; the steady loop asks for it in networks without
-// pumps and control valves), a leg that starts at the default guess (see
+// On the first flow pass of a solution (firstPass), a leg that starts at the default guess (see
 // LegFlowIsTheDefaultGuess) and carries no settling slurry has its law linearized about
 // kNewtonStartVelocity in its first pipe, in the guess's direction: from the guess's 5 or 10 ft/s
 // the first Newton steps overshoot on most legs and take several more iterations to settle the
@@ -468,6 +467,9 @@ void ForgetLegLawSlopes();
 // Applies the relaxed corrections x (1-based) and tests pressure convergence.
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);
+// Whether the last pressure iteration moved every linearized leg flow by no more than the flow
+// tolerances allow (the flow test's own tolerance type); true when no leg flow is linearized.
+bool NewtonFlowsSettled();
 
 // The flow the end pressures of a leg drive through it.
 double CalcLegFlowFromPressures(std::int16_t legIndex);
@@ -745,6 +747,8 @@ void ApplyStaticSetPressures(bool output);
 void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed);
 // True when the model has such a control valve or assigned pressure.
 bool AnyStaticSetPressureFollowsFlows();
+// The pipe whose flow the stagnation set pressure at junction j follows (0 when it follows none).
+std::int16_t SetPressureFollowsPipe(std::int16_t j);
 // An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
 bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
 

@@ -231,6 +231,17 @@ bool SetPressureFollowsFlow(const CJctCommon& jct) {
 
 }  // namespace
 
+std::int16_t SetPressureFollowsPipe(std::int16_t j) {
+  if (j < 1 || j > GLOBAL::NumJcts) return 0;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+  if (!SetPressureFollowsFlow(jct)) return 0;
+  if (jct.JctType == kCurveControlValve) {
+    const auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
+    return jct.PipeIndex(valve->ValveType == 0 ? 2 : 1);
+  }
+  return jct.PipeIndex(1);
+}
+
 bool AnyStaticSetPressureFollowsFlows() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     if (SetPressureFollowsFlow(*GLOBAL::JctList[static_cast<std::size_t>(j)])) return true;
@@ -253,15 +264,15 @@ void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed) {
   };
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (!SetPressureFollowsFlow(jct)) continue;
+    const std::int16_t followed = SetPressureFollowsPipe(j);
+    if (followed == 0) continue;
     if (jct.JctType == kCurveControlValve) {
       auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
-      valve->PrSet = static_cast<float>(valve->PressureControlSolver +
-                                        dynamicAtLegFlow(jct.PipeIndex(valve->ValveType == 0 ? 2 : 1)));
+      valve->PrSet = static_cast<float>(valve->PressureControlSolver + dynamicAtLegFlow(followed));
       jct.OutputPressureStag = valve->PrSet;
     } else {
       const auto* known = jct.TypedSlot<CJctPressureKnown>(kCurveAssignedPressure);
-      jct.OutputPressureStag = known->PressureSolver + dynamicAtLegFlow(jct.PipeIndex(1));
+      jct.OutputPressureStag = known->PressureSolver + dynamicAtLegFlow(followed);
     }
     changed.push_back(j);
   }

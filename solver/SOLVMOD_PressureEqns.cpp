@@ -77,6 +77,9 @@ struct LegState {
   double slopeFlow;  // PumpSlopeFlow
   std::int16_t first;  // FirstJctIndex
   std::int16_t last;   // LastJctIndex
+  // How the leg's end pressures (first minus last) move with its own flow where an end's
+  // stagnation set pressure follows the leg's flow (the dynamic pressure of its pipe).
+  double endSlope = 0.0;
 };
 
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
@@ -97,6 +100,9 @@ struct JunctionSnapshot {
   // so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
   std::vector<double> exponent;
   std::uint32_t exponentGeneration = 0;
+  // Whether the last pressure iteration's tangent steps moved every linearized flow within the
+  // flow tolerances.
+  bool flowsSettled = true;
 
   void ForgetCostings() { exponent.clear(); }
   // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
@@ -155,9 +161,11 @@ struct JunctionSnapshot {
 double LegLoss(const LegState& leg, double q) { return leg.r * q * std::fabs(q) + leg.slope * (q - leg.slopeFlow); }
 
 // dq/dD of the leg's law at flow q, 1 / (2 r |q| + a); a flow below a millionth of a lbm/s counts
-// as that much, so that a leg without flow still couples its ends.
+// as that much, so that a leg without flow still couples its ends. An end pressure that follows
+// the leg's own flow takes its share off the slope, at most half of it.
 double LinearConductance(const LegState& leg, double q, double exponent) {
-  return 1.0 / ((2.0 + exponent) * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope);
+  const double law = (2.0 + exponent) * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope;
+  return 1.0 / std::max(law - leg.endSlope, 0.5 * law);
 }
 
 JunctionSnapshot& Snapshot() {
@@ -430,15 +438,29 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       relJct = EqnJct[static_cast<std::size_t>(row)];
     }
   }
-  // The linearized legs move their flows to the law's tangent at the new pressures.
+  // The linearized legs move their flows to the law's tangent at the new pressures, each step
+  // measured as the flow test measures a pass's change.
+  bool flowAbsPassed = true;
+  bool flowRelPassed = true;
   if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
     for (std::size_t l = 1; l < snap.legs.size(); ++l) {
       const LegState& leg = snap.legs[l];
       if (leg.type != 0 || !(leg.r > 0.0)) continue;
       const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
       double& q = snap.linearFlow[l];
+      const float before = static_cast<float>(q);
       q += LinearConductance(leg, q, snap.ExponentOf(l)) * (d - LegLoss(leg, q));
+      const float change = std::fabs(static_cast<float>(q) - before);
+      if (change > FlowAbsTolerance) flowAbsPassed = false;
+      if ((before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) flowRelPassed = false;
     }
+  }
+  switch (COMPDATA::SolutionControl.FlowTolType) {
+    case 0: snap.flowsSettled = flowAbsPassed; break;
+    case 1: snap.flowsSettled = flowRelPassed; break;
+    case 2: snap.flowsSettled = flowAbsPassed || flowRelPassed; break;
+    case 3: snap.flowsSettled = flowAbsPassed && flowRelPassed; break;
+    default: snap.flowsSettled = true; break;
   }
   switch (COMPDATA::SolutionControl.PresTolType) {
     case 0: pressureConverged = absPassed; break;
@@ -508,6 +530,22 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
       if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = JctRef(j).OutputPressureStag;
     }
   }
+  // A variable leg ending at such a junction drives its flow against the dynamic pressure of that
+  // flow, k q^2 with slope 2 k q: its Newton steps take that in, else the leg's flow would settle
+  // only by a fixed share per iteration.
+  for (std::size_t l = 1; l < m; ++l) snap.legs[l].endSlope = 0.0;
+  for (const std::int16_t j : setJunctions) {
+    const std::int16_t pipe = SetPressureFollowsPipe(j);
+    const CPipe* followed = PipeAt(pipe);
+    const std::size_t l = followed ? static_cast<std::size_t>(std::abs(followed->PipeInWhichLeg)) : 0;
+    const CLegObject* leg = l >= 1 && l < m ? Leg(static_cast<std::int16_t>(l)) : nullptr;
+    if (!leg || leg->LegType != 0) continue;
+    const double q = snap.linearFlow[l];
+    if (q == 0.0) continue;
+    const double slope = 2.0 * static_cast<double>(GetDynamicPressure(q, pipe)) / q;
+    if (leg->FirstJctIndex() == j) snap.legs[l].endSlope += slope;
+    if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
+  }
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
     if (withSetPressures && leg.LegType == 1) snap.legs[l].flow = leg.FlowLeg;
@@ -521,6 +559,11 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
 }
 
 void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }
+
+bool NewtonFlowsSettled() {
+  const JunctionSnapshot& snap = Snapshot();
+  return !snap.linearized || snap.flowsSettled;
+}
 
 void ReleasePressureEquationLists() {
   Snapshot() = JunctionSnapshot{};

@@ -71,8 +71,8 @@ std::string LimitText(std::int32_t limit) {
 // relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
                        bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver,
-                       bool pumpsFollowFlows, bool setPressuresFollowFlows, bool slowerStart) {
-  if (k == 1) StartPressureLoop(carryOver, j == 1 && slowerStart);
+                       bool pumpsFollowFlows, bool setPressuresFollowFlows) {
+  if (k == 1) StartPressureLoop(carryOver, j == 1);
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
@@ -306,10 +306,12 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const bool pumpsFollowFlows = hasPumps && PumpRisesFollowLegFlowsOnly();
   // So do the dependent legs' flows and the set pressures that follow flows.
   const bool setPressuresFollowFlows = ModelHasControlValve() || AnyStaticSetPressureFollowsFlows();
-  // The Newton steps start from slower flows than the guesses in networks without pumps and
-  // control valves (StartPressureLoop): with a pump or a valve set pressure to follow, the faster
-  // guesses settle in fewer passes.
-  const bool slowerStart = !hasPumps && !ModelHasControlValve();
+  // With a pump, a control valve or a set pressure that follows a flow, a pass holds its
+  // pressure loop open while the Newton flows still move by more than the flow test allows, a
+  // few iterations at most: the pressures alone settle before the flows of legs that carry little
+  // flow through a low resistance, and every pass that ends there is one more pass for one more
+  // iteration.
+  const bool settleFlowsInPass = !UserRelaxation && (hasPumps || setPressuresFollowFlows);
   try {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
@@ -329,13 +331,20 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       if (MatrixSize > 0) {
         bool pressureConverged = false;
         std::int32_t k = 0;
+        std::int32_t settling = 0;
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
           if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
-                                 pumpsFollowFlows, setPressuresFollowFlows, slowerStart)) {
+                                 pumpsFollowFlows, setPressuresFollowFlows)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
             return;
+          }
+          constexpr std::int32_t kSettlingIterations = 3;
+          if (pressureConverged && settleFlowsInPass && settling < kSettlingIterations &&
+              !NewtonFlowsSettled()) {
+            ++settling;
+            pressureConverged = false;
           }
           if (RunStatus != 0) {
             TotalPressureIterations += k;

@@ -570,8 +570,9 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
   Solve();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
   // Passes that took the pump's rise and the valve's setting from the flows of the pass before
-  // needed 4 passes and 13 pressure iterations here.
-  EXPECT_LE(SOLVMOD::TotalFlowIterations, 3);
+  // needed 4 passes and 13 pressure iterations here; passes that ended on the pressures alone
+  // while the Newton flows of the grid's slow legs still moved needed 3.
+  EXPECT_LE(SOLVMOD::TotalFlowIterations, 2);
   EXPECT_LE(SOLVMOD::TotalPressureIterations, 10);
   const double m = PipeFlow(200);
   ASSERT_GT(m, 0.0);
