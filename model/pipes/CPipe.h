@@ -421,12 +421,23 @@ class CPipe {
     // and the minimum of the slurry gradient.
     float SLROutput_JmStandard = 0, SLROutput_ImMin = 0;
   };
-  // The values are held only by pipes that a slurry model has given any; the others read zeros.
+  // The values are held only by pipes that a slurry model has given any. The others read those
+  // of their fluid while the last slurry set-up found no solids in the model, zeros otherwise.
   const SlurryValues& Slurry() const;
   SlurryValues& EditSlurry();  // made on first write
+  bool HoldsSlurryValues() const { return slurry_ != nullptr; }
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();
+  // The slurry set-up of a model's pipes (slot 0 unused), with a slurry model in use. Where a
+  // fluid of the model has solids every pipe takes values of its own as above. Otherwise the
+  // pipes give theirs up and read their fluid's, kept once per fluid: without solids no value a
+  // pipe's size decides is read, and no slurry result is shown.
+  static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes);
+  // False while the pipes read their fluid's values: the solver then keeps no slurry results.
+  static bool PipesHoldSlurryValues();
+  // Forgets the fluids' values (a model closes): pipes hold their own again.
+  static void ForgetFluidSlurryValues();
 
   // ---- derived sizes (feet, square feet) by diameter kind: 0 input, 1 solver, 2 and 3 the
   // same net of internal layers or of the scaling factor ----
@@ -684,6 +695,8 @@ class CPipe {
   std::unique_ptr<CPipeWallHT> wallHT_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
   std::unique_ptr<SlurryValues> slurry_;
+  static void FillSlurryValues(SlurryValues& values, std::int16_t fluidIndex, float lengthFeet, float idFeet,
+                               float epsFeet);
   float ambientConvectionCoef_ = -1.0f;
   float internalConvectionCoefUser_ = -1.0f;
   float pipeHeatFlux_ = -1.0f;
