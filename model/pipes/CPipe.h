@@ -672,7 +672,6 @@ class CPipe {
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
 
-
   // heat transfer
   SharedText uUnits_ = "None";
   SharedText ambientTemperatureUnits_ = "None";
