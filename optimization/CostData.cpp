@@ -47,7 +47,7 @@ void BuildUniquePipes() {
   CUniquePipeManager& manager = *COMPDATA::UniquePipeManager;
   manager.Clear();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (CPipe* pipe = Optimization::PipeOfIndex(p)) pipe->UniquePipeIndex = 0;
+    if (CPipe* pipe = Optimization::PipeOfIndex(p); pipe && pipe->HoldsOptRun()) pipe->EditOptRun().UniquePipeIndex = 0;
   }
   for (std::size_t s = 1; s < PipeSizeSets.size(); ++s) {
     for (Optimization::PipeSizeEntry& size : PipeSizeSets[s].Sizes) size.RunIndex = 0;
@@ -75,7 +75,7 @@ void BuildUniquePipes() {
     CPipe* pipe = Optimization::PipeOfIndex(p);
     if (pipe == nullptr || pipe->IsPipeDiscreteOrDependent() || !CommonStrings::IsTextSpecified(pipe->Material)) continue;
     const std::int16_t u = manager.AddPipe(pipe->Material, pipe->Size, pipe->MaterialType, pipe->Number(), p);
-    pipe->UniquePipeIndex = u;
+    pipe->EditOptRun().UniquePipeIndex = u;
     CUniquePipe& unique = *manager.UniquePipe(u);
     if (pipe->NumCostDBsUsed() == 0) unique.AddCostDB("%ALL%");
     AddFittingIDs(unique, *pipe);
@@ -261,7 +261,7 @@ std::vector<std::string> MissingPipeCostReport(const std::vector<std::int16_t>& 
     if (pipe == nullptr || (pipe->OptimizeFlag != 2 && pipe->OptimizeFlag != 3)) continue;
     std::int16_t count = 0;
     std::string missing;
-    FindMissingCostKinds(pipe->UniquePipeIndex, count, missing, 2, "", 0.0f);
+    FindMissingCostKinds(pipe->OptRun().UniquePipeIndex, count, missing, 2, "", 0.0f);
     if (count > 0) lines.push_back(pipe->NumberAndName(true, 3, true) + " - " + missing);
   }
   if (!lines.empty()) {
@@ -308,7 +308,7 @@ std::vector<std::string> MissingPipeCostReport(const std::vector<std::int16_t>& 
         if (losses.LossCategory(n) == 0) continue;
         std::int16_t count = 0;
         std::string missing;
-        FindMissingCostKinds(pipe->UniquePipeIndex, count, missing, 5, std::to_string(losses.LossID(n)), diameter);
+        FindMissingCostKinds(pipe->OptRun().UniquePipeIndex, count, missing, 5, std::to_string(losses.LossID(n)), diameter);
         if (count == 0) continue;
         if (!pipeNamed) fittings.push_back(pipe->NumberAndName(true, 3, true));
         pipeNamed = true;

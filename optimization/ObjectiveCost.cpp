@@ -216,7 +216,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
   const double length = pipe.LengthTotalFeet();
   double amount = 0.0;
   for (int k = 1; k <= 2; ++k) {
-    const std::int16_t index = k == 1 ? pipe.UPipeIndex1 : pipe.UPipeIndex2;
+    const std::int16_t index = k == 1 ? pipe.OptRun().UPipeIndex1 : pipe.OptRun().UPipeIndex2;
     if (k == 2 && index == 0) break;
     CUniquePipe* unique = UniqueAt(index);
     double c = 0.0;
@@ -245,8 +245,8 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
     if (pipe.ZeroCostIfOptIsInitial && pipe.OptimizeFlag > 2 && (kind == 1 || kind == 2) && unique != nullptr &&
         unique->MaterialSize == pipe.Size && unique->MaterialType == pipe.MaterialType)
       c = 0.0;
-    if (pipe.UPipeIndex2 == 0) return c * m;
-    amount += (k == 1 ? pipe.UPipeScale1 : pipe.UPipeScale2) * c * m;
+    if (pipe.OptRun().UPipeIndex2 == 0) return c * m;
+    amount += (k == 1 ? pipe.OptRun().UPipeScale1 : pipe.OptRun().UPipeScale2) * c * m;
   }
   return amount;
 }
@@ -263,10 +263,10 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
     double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
     std::int16_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     GetBracketingUniquePipes(p, w1, w2, i1, i2, w3, w4, i3, i4);
-    pipe->UPipeScale1 = static_cast<float>(w1);
-    pipe->UPipeScale2 = static_cast<float>(w2);
-    pipe->UPipeIndex1 = i1;
-    pipe->UPipeIndex2 = i2;
+    pipe->EditOptRun().UPipeScale1 = static_cast<float>(w1);
+    pipe->EditOptRun().UPipeScale2 = static_cast<float>(w2);
+    pipe->EditOptRun().UPipeIndex1 = i1;
+    pipe->EditOptRun().UPipeIndex2 = i2;
     double sum = 0.0;
     for (std::int16_t j = 1; j <= count; ++j) {
       const std::int32_t kind = items[static_cast<std::size_t>(j)];
@@ -284,7 +284,7 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
       sum += a;
     }
     objective += sum;
-    pipe->SolverCost = sum;
+    pipe->EditOptRun().SolverCost = sum;
   }
 }
 
@@ -449,7 +449,7 @@ void PriceFittings(const std::vector<std::int32_t>& items, std::int16_t count, b
       for (std::int16_t j = 1; j <= count; ++j) {
         const std::int32_t kind = items[static_cast<std::size_t>(j)];
         for (int k = 1; k <= 2; ++k) {
-          const std::int16_t index = k == 1 ? pipe->UPipeIndex1 : pipe->UPipeIndex2;
+          const std::int16_t index = k == 1 ? pipe->OptRun().UPipeIndex1 : pipe->OptRun().UPipeIndex2;
           if (index == 0) break;
           CUniquePipe* unique = UniqueAt(index);
           for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
@@ -469,7 +469,7 @@ void PriceFittings(const std::vector<std::int32_t>& items, std::int16_t count, b
             double c = quantity * item->CalcCostItemValue(static_cast<float>(v), static_cast<float>(x), pipe->ServiceStart,
                                                           pipe->ServiceEnd, pipe->ServiceUnits, false, -1, times);
             if (pipe->NumParallelPipes() > 1) c *= pipe->NumParallelPipes();
-            s[static_cast<std::size_t>(j)] += pipe->UPipeIndex2 != 0 ? (k == 1 ? pipe->UPipeScale1 : pipe->UPipeScale2) * c : c;
+            s[static_cast<std::size_t>(j)] += pipe->OptRun().UPipeIndex2 != 0 ? (k == 1 ? pipe->OptRun().UPipeScale1 : pipe->OptRun().UPipeScale2) * c : c;
           }
         }
       }
@@ -483,7 +483,7 @@ void PriceFittings(const std::vector<std::int32_t>& items, std::int16_t count, b
       total += s[static_cast<std::size_t>(j)];
     }
     objective += total;
-    pipe->SolverCost += total;
+    pipe->EditOptRun().SolverCost += total;
   }
 }
 
@@ -500,9 +500,9 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (!pipe->IsPipeDiscreteOrDependent() || set == nullptr || set->Sizes.empty()) {
     // The pipe's own unique pipe.
     weight1 = 1.0;
-    const CUniquePipe* own = UniqueAt(pipe->UniquePipeIndex);
+    const CUniquePipe* own = UniqueAt(pipe->OptRun().UniquePipeIndex);
     if (own != nullptr && ListsPipe(*own, pipe->Number())) {
-      index1 = pipe->UniquePipeIndex;
+      index1 = pipe->OptRun().UniquePipeIndex;
       return;
     }
     const std::string key = PIPEMod::GetPipeSizeKey(pipe->Material, pipe->Size, pipe->MaterialType);
@@ -542,8 +542,8 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   for (const PipeSizeEntry& e : set->Heights) heights.push_back(e.HeightFeet);
   double w0 = 0, w1 = 0, h0 = 0, h1 = 0;
   bool widthExact = true, heightExact = true;
-  Interpolate(widths, w, pipe->RectWidthOptimized, w0, w1, weight1, weight2, widthExact);
-  Interpolate(heights, h, pipe->RectHeightOptimized, h0, h1, weight3, weight4, heightExact);
+  Interpolate(widths, w, pipe->OptRun().RectWidthOptimized, w0, w1, weight1, weight2, widthExact);
+  Interpolate(heights, h, pipe->OptRun().RectHeightOptimized, h0, h1, weight3, weight4, heightExact);
   const auto sizeOf = [set](double width, double height, std::int16_t& index) {
     for (const PipeSizeEntry& e : set->Sizes) {
       if (SizesClose(e.WidthFeet, width) && SizesClose(e.HeightFeet, height)) {

@@ -264,14 +264,14 @@ std::vector<SOLVMOD::OptReportPipe> ReportPipes() {
   std::vector<SOLVMOD::OptReportPipe> pipes;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-    if (pipe == nullptr || (pipe->DesignVariableNum < 1 && pipe->DesignVariableNum2 < 1)) continue;
+    if (pipe == nullptr || (pipe->OptRun().DesignVariableNum < 1 && pipe->OptRun().DesignVariableNum2 < 1)) continue;
     SOLVMOD::OptReportPipe row;
     row.Number = pipe->Number();
     row.Duct = pipe->Geometry() == 4;
-    row.WidthOptimized = pipe->RectWidthOptimized;
-    row.HeightOptimized = pipe->RectHeightOptimized;
-    row.DesignVariable = pipe->DesignVariableNum;
-    row.HeightDesignVariable = pipe->DesignVariableNum2;
+    row.WidthOptimized = pipe->OptRun().RectWidthOptimized;
+    row.HeightOptimized = pipe->OptRun().RectHeightOptimized;
+    row.DesignVariable = pipe->OptRun().DesignVariableNum;
+    row.HeightDesignVariable = pipe->OptRun().DesignVariableNum2;
     if (row.DesignVariable > 0) row.SizesFeet = DiscreteValuesOf(row.DesignVariable);
     if (row.HeightDesignVariable > 0) row.HeightSizesFeet = DiscreteValuesOf(row.HeightDesignVariable);
     row.DiameterFeet = row.Duct ? pipe->DuctWidthFeet(1) : pipe->IDFeet(1);

@@ -657,8 +657,8 @@ void BuildDesignVariables() {
     const std::int16_t p = order[static_cast<std::size_t>(k)];
     CPipe* pipe = PipeAtIndex(p);
     if (pipe == nullptr || !pipe->IsPipeDiscreteOrDependent()) continue;
-    pipe->DesignVariableNum = 0;
-    pipe->DesignVariableNum2 = 0;
+    pipe->EditOptRun().DesignVariableNum = 0;
+    pipe->EditOptRun().DesignVariableNum2 = 0;
     if (pipe->LinkData() > 0) {
       PipeLinkBasis[static_cast<std::size_t>(p)] = pipe->GetUltimateLinkPipeIndex(true);
       continue;
@@ -667,26 +667,26 @@ void BuildDesignVariables() {
     if (set == nullptr || set->Sizes.empty()) continue;
     const bool discrete = set->Kind == 0;
     if (pipe->Geometry() == 4) {
-      pipe->RectWidthOptimized = set->Widths.size() >= 2;
-      pipe->RectHeightOptimized = set->Heights.size() >= 2;
-      if (!pipe->RectWidthOptimized && !set->Widths.empty()) pipe->DuctWidthFeetSet(set->Widths.front().WidthFeet, 1);
-      if (!pipe->RectHeightOptimized && !set->Heights.empty()) pipe->DuctHeightFeetSet(set->Heights.front().HeightFeet, 1);
-      if (pipe->RectWidthOptimized) {
+      pipe->EditOptRun().RectWidthOptimized = set->Widths.size() >= 2;
+      pipe->EditOptRun().RectHeightOptimized = set->Heights.size() >= 2;
+      if (!pipe->OptRun().RectWidthOptimized && !set->Widths.empty()) pipe->DuctWidthFeetSet(set->Widths.front().WidthFeet, 1);
+      if (!pipe->OptRun().RectHeightOptimized && !set->Heights.empty()) pipe->DuctHeightFeetSet(set->Heights.front().HeightFeet, 1);
+      if (pipe->OptRun().RectWidthOptimized) {
         grow(p);
         SetVariable(NumDesignVariables, pipe->DuctWidthFeet(1), set->Sizes.front().WidthFeet, set->Sizes.back().WidthFeet);
-        pipe->DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
+        pipe->EditOptRun().DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
         if (discrete) ++NumDiscreteVariables;
       }
-      if (pipe->RectHeightOptimized) {
+      if (pipe->OptRun().RectHeightOptimized) {
         grow(static_cast<std::int16_t>(-p));
         SetVariable(NumDesignVariables, pipe->DuctHeightFeet(1), set->Sizes.front().HeightFeet, set->Sizes.back().HeightFeet);
-        pipe->DesignVariableNum2 = static_cast<std::int16_t>(NumDesignVariables);
+        pipe->EditOptRun().DesignVariableNum2 = static_cast<std::int16_t>(NumDesignVariables);
         if (discrete) ++NumDiscreteVariables;
       }
     } else {
       grow(p);
       SetVariable(NumDesignVariables, pipe->IDFeet(1), set->Sizes.front().IDFeet, set->Sizes.back().IDFeet);
-      pipe->DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
+      pipe->EditOptRun().DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
       if (discrete) ++NumDiscreteVariables;
     }
   }
@@ -1459,9 +1459,9 @@ std::int64_t SearchEvaluations() { return evaluationsBefore + (search ? search->
 void MapDesignToDiscreteSizes() {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeAtIndex(p);
-    if (pipe == nullptr) continue;
-    pipe->ContinuousDiaFt = pipe->ContinuousWidthFt = pipe->ContinuousHeightFt = 0.0f;
-    pipe->DiaNumDiscreteFromCont = pipe->WidthNumDiscreteFromCont = pipe->HeightNumDiscreteFromCont = 0;
+    if (pipe == nullptr || !pipe->HoldsOptRun()) continue;
+    pipe->EditOptRun().ContinuousDiaFt = pipe->EditOptRun().ContinuousWidthFt = pipe->EditOptRun().ContinuousHeightFt = 0.0f;
+    pipe->EditOptRun().DiaNumDiscreteFromCont = pipe->EditOptRun().WidthNumDiscreteFromCont = pipe->EditOptRun().HeightNumDiscreteFromCont = 0;
   }
   if (OptControl.Method == 5) return;
   const bool discreteRun = OptControl.OptimizationLevel == 5;
@@ -1474,9 +1474,9 @@ void MapDesignToDiscreteSizes() {
                                ? ContinuousOptimum[static_cast<std::size_t>(v)]
                                : final;
     const bool duct = pipe->Geometry() == 4;
-    float& dimension = !duct ? pipe->ContinuousDiaFt : (signedPipe < 0 ? pipe->ContinuousHeightFt : pipe->ContinuousWidthFt);
-    std::int16_t& steps = !duct ? pipe->DiaNumDiscreteFromCont
-                                : (signedPipe < 0 ? pipe->HeightNumDiscreteFromCont : pipe->WidthNumDiscreteFromCont);
+    float& dimension = !duct ? pipe->EditOptRun().ContinuousDiaFt : (signedPipe < 0 ? pipe->EditOptRun().ContinuousHeightFt : pipe->EditOptRun().ContinuousWidthFt);
+    std::int16_t& steps = !duct ? pipe->EditOptRun().DiaNumDiscreteFromCont
+                                : (signedPipe < 0 ? pipe->EditOptRun().HeightNumDiscreteFromCont : pipe->EditOptRun().WidthNumDiscreteFromCont);
     dimension = static_cast<float>(optimum);
     if (!discreteRun) continue;
     const std::vector<double> list = ListOfVariable(v);

@@ -82,6 +82,7 @@ void ClearWorkspaceObjects() {
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(2);
   GLOBAL::NumPipes = 0;
+  CPipe::ForgetFluidSlurryValues();
   COMPDATA::ClearJctTypeArrays();
   COMPDATA::JctTypeCounts.fill(0);
 }

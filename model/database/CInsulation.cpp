@@ -116,7 +116,8 @@ void CMatInsThermalProps::SetupObj() {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
     if (pipe.HeatTransferModel != 2) continue;
-    pipe.WallConductivityIndex.fill(0);
+    CPipe::WallThermalData& thermal = pipe.EditWallThermal();
+    thermal.ConductivityIndex.fill(0);
     if (CommonStrings::IsTextUnspecified(pipe.ConductivityUnits)) {
       pipe.HeatTransferModel = 0;
       continue;
@@ -124,20 +125,20 @@ void CMatInsThermalProps::SetupObj() {
     const float factor = Units::ConductivityToBaseFactor(pipe.ConductivityUnits);
     const CHTResistance& wall = pipe.HTResistance(2);
     if (!wall.Applied) {
-      pipe.WallConductivityConstantData[2] = -1.0f;
+      thermal.ConductivityConstant[2] = -1.0f;
     } else if (wall.ConductivitySourceType == 0) {
-      pipe.WallConductivityConstantData[2] = wall.Conductivity * factor;
+      thermal.ConductivityConstant[2] = wall.Conductivity * factor;
     } else if (wall.ConductivitySourceType == 1) {
-      pipe.WallConductivityConstantData[2] = -1.0f;
-      pipe.WallConductivityIndex[2] = FindOrAddEntry(0, pipe.Material);
+      thermal.ConductivityConstant[2] = -1.0f;
+      thermal.ConductivityIndex[2] = FindOrAddEntry(0, pipe.Material);
     }
     for (std::int16_t k = 3; k <= 5; ++k) {
       const CHTResistance& layer = pipe.HTResistance(k);
       const std::size_t slot = static_cast<std::size_t>(k);
       if (!layer.Applied) {
-        pipe.WallConductivityConstantData[slot] = -1.0f;
+        thermal.ConductivityConstant[slot] = -1.0f;
       } else if (layer.ConductivitySourceType == 0) {
-        pipe.WallConductivityConstantData[slot] = layer.Conductivity * factor;
+        thermal.ConductivityConstant[slot] = layer.Conductivity * factor;
       } else {
         // A data set of the pipe's material, size and type is shown with its insulation's
         // name appended; the entry is the insulation itself.
@@ -152,8 +153,8 @@ void CMatInsThermalProps::SetupObj() {
             if (set > 0) name = type->InsulationDatabase(set);
           }
         }
-        pipe.WallConductivityConstantData[slot] = -1.0f;
-        pipe.WallConductivityIndex[slot] = FindOrAddEntry(1, name);
+        thermal.ConductivityConstant[slot] = -1.0f;
+        thermal.ConductivityIndex[slot] = FindOrAddEntry(1, name);
       }
     }
   }

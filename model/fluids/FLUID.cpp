@@ -152,11 +152,7 @@ void RemoveFluidFromList(const std::string& fluidName, std::int16_t fluidType, s
   sp.NumFluids = static_cast<std::int16_t>(last - 1);
 }
 
-void SetSolidInformationAllPipes() {
-  if (WORKMOD::GetSlurryModelMode() == 0) return;
-  for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i)
-    if (GLOBAL::PipeList[i]) GLOBAL::PipeList[i]->SetSolidInformation();
-}
+void SetSolidInformationAllPipes() { CPipe::SetSolidInformationOfPipes(GLOBAL::PipeList); }
 
 void RemoveUnusedFluids() {
   SysPropsData& sp = COMPDATA::SysProps;

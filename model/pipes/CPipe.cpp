@@ -446,15 +446,28 @@ void CPipe::UpdateHTResistanceOrder() {
   layerOrder_[6] = 6;
 }
 
+const CPipe::WallThermalData& CPipe::WallThermal() const {
+  static const WallThermalData none;
+  return wallThermal_ ? *wallThermal_ : none;
+}
+
+CPipe::WallThermalData& CPipe::EditWallThermal() {
+  if (!wallThermal_) wallThermal_ = std::make_unique<WallThermalData>();
+  return *wallThermal_;
+}
+
 float CPipe::WallConductivity(std::int16_t index, float temperature) const {
   if (index < 1 || index > 6 || !Layer(index).Applied) return 0.0f;
-  if (WallConductivityConstantData[index] > 0.0f) return WallConductivityConstantData[index];
+  const WallThermalData& wall = WallThermal();
+  if (wall.ConductivityConstant[static_cast<std::size_t>(index)] > 0.0f)
+    return wall.ConductivityConstant[static_cast<std::size_t>(index)];
   // A conductivity the user typed for the layer, in the pipe's conductivity units (Btu/hr-ft-R).
   const CHTResistance& layer = Layer(index);
   if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits))
     return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits);
   // Otherwise the material or insulation entry the run set up for the layer.
-  if (WallConductivityIndex[index] > 0) return MatInsThermalProps.Conductivity(WallConductivityIndex[index], temperature);
+  const std::int16_t entry = wall.ConductivityIndex[static_cast<std::size_t>(index)];
+  if (entry > 0) return MatInsThermalProps.Conductivity(entry, temperature);
   return 0.0f;
 }
 

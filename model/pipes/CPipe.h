@@ -276,10 +276,17 @@ class CPipe {
   // The wall's temperature profile, made by the first run that needs it.
   CPipeWallHT& PipeWallHT();
   const CPipeWallHT& PipeWallHT() const;
-  std::array<float, 7> WallConductivityConstantData{};
-  std::array<std::int16_t, 7> WallConductivityIndex{};
-  float WallTemperature = 0.0f;
-  SharedText WallTempUnits = "None";
+  // What a run sets up for the layers of a pipe of resistance layers, by layer slot: a constant
+  // conductivity (-1 or 0: none) or the layer's entry in the run's material and insulation
+  // table; and the wall temperature. Held by the pipes given any; the others read none.
+  struct WallThermalData {
+    std::array<float, 7> ConductivityConstant{};
+    std::array<std::int16_t, 7> ConductivityIndex{};
+    float Temperature = 0.0f;
+    SharedText TemperatureUnits = "None";
+  };
+  const WallThermalData& WallThermal() const;
+  WallThermalData& EditWallThermal();  // made on first write
   float AmbientConvectionCoef() const { return ambientConvectionCoef_; }
   float InternalConvectionCoefUser() const { return internalConvectionCoefUser_; }
   float AmbientTemperatureDegR() const { return ambientTemperatureDegR_; }
@@ -334,21 +341,27 @@ class CPipe {
   void SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
                                     std::int16_t value);
   bool ZeroCostIfOptIsInitial = false;
-  // The run's unique pipe of this pipe's own material, size and type (0: none), and the catalogue
-  // sizes (unique pipes) that bracket its current size with their weights, kept by the objective
-  // for the pricing of the fittings.
-  std::int16_t UniquePipeIndex = 0;
-  float UPipeScale1 = 0.0f, UPipeScale2 = 0.0f;
-  std::int16_t UPipeIndex1 = 0, UPipeIndex2 = 0;
-  // The pipe's total of the last objective calculation (its own amounts and its fittings').
-  double SolverCost = 0.0;
-  float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
-  std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0,
-               HeightNumDiscreteFromCont = 0;
-  // The optimization run's design variables of the diameter or duct width and of the duct
-  // height (0: none), and which duct dimensions it varies.
-  std::int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
-  bool RectWidthOptimized = false, RectHeightOptimized = false;
+  // What the cost and optimization runs work out for the pipe, held by the pipes they gave any;
+  // the others read zeros.
+  struct OptimizationRunData {
+    // The run's unique pipe of this pipe's own material, size and type (0: none), and the
+    // catalogue sizes (unique pipes) that bracket its current size with their weights, kept by
+    // the objective for the pricing of the fittings.
+    std::int16_t UniquePipeIndex = 0;
+    std::int16_t UPipeIndex1 = 0, UPipeIndex2 = 0;
+    float UPipeScale1 = 0.0f, UPipeScale2 = 0.0f;
+    // The pipe's total of the last objective calculation (its own amounts and its fittings').
+    double SolverCost = 0.0;
+    float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
+    std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0, HeightNumDiscreteFromCont = 0;
+    // The optimization run's design variables of the diameter or duct width and of the duct
+    // height (0: none), and which duct dimensions it varies.
+    std::int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
+    bool RectWidthOptimized = false, RectHeightOptimized = false;
+  };
+  const OptimizationRunData& OptRun() const;
+  OptimizationRunData& EditOptRun();  // made on first write
+  bool HoldsOptRun() const { return optRun_ != nullptr; }
   // Applies the optimizer's chosen size to the input (resetFlag false) or puts the saved input
   // size back (resetFlag true).
   void SetPipeSizeToOptimum(bool resetFlag);
@@ -421,12 +434,23 @@ class CPipe {
     // and the minimum of the slurry gradient.
     float SLROutput_JmStandard = 0, SLROutput_ImMin = 0;
   };
-  // The values are held only by pipes that a slurry model has given any; the others read zeros.
+  // The values are held only by pipes that a slurry model has given any. The others read those
+  // of their fluid while the last slurry set-up found no solids in the model, zeros otherwise.
   const SlurryValues& Slurry() const;
   SlurryValues& EditSlurry();  // made on first write
+  bool HoldsSlurryValues() const { return slurry_ != nullptr; }
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();
+  // The slurry set-up of a model's pipes (slot 0 unused), with a slurry model in use. Where a
+  // fluid of the model has solids every pipe takes values of its own as above. Otherwise the
+  // pipes give theirs up and read their fluid's, kept once per fluid: without solids no value a
+  // pipe's size decides is read, and no slurry result is shown.
+  static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes);
+  // False while the pipes read their fluid's values: the solver then keeps no slurry results.
+  static bool PipesHoldSlurryValues();
+  // Forgets the fluids' values (a model closes): pipes hold their own again.
+  static void ForgetFluidSlurryValues();
 
   // ---- derived sizes (feet, square feet) by diameter kind: 0 input, 1 solver, 2 and 3 the
   // same net of internal layers or of the scaling factor ----
@@ -454,6 +478,7 @@ class CPipe {
   double KLJ_UpJctFlowPositive = 0.0, KLJ_DownJctFlowPositive = 0.0;
   double KLJ_UpJctFlowNegative = 0.0, KLJ_DownJctFlowNegative = 0.0;
   std::int16_t PipeInWhichLeg = 0;
+  std::int16_t NumPopUpLines = 0;  // the lines of the last FillPopUp (below)
   double OutputPressureStag(std::int16_t location) const {
     return location == 1 ? pStag_[0] : pStag_[1];
   }
@@ -555,7 +580,6 @@ class CPipe {
   // The pop-up lines, 1-based (entry 0 empty), at most 40; listing kind below 1 the brief
   // listing, 1 or more the full one, 2 also the dimensions of library pipes. Sets NumPopUpLines.
   std::vector<std::string> FillPopUp(std::int16_t listingKind);
-  std::int16_t NumPopUpLines = 0;
 
   // ---- pipe table of the Model Data window ----
   // The column headings of the listing codes chosen on this (template) pipe, from column 1 on;
@@ -613,31 +637,19 @@ class CPipe {
   void UpdateConvectionCoefs(std::int16_t which);
 
   // identity
-  std::int16_t number_ = 0;
   std::string name_ = "Pipe";
-  bool loadFlag_ = false;
   bool ParseRecord(const std::string& dataString);
 
   // geometry
-  std::int16_t geometry_ = 0;
-  float id_ = 0.0f;
   SharedText idUnits_ = "None";
-  float dim1_ = 0.0f, dim2_ = 0.0f;
   SharedText dim1Units_ = "None", dim2Units_ = "None";
-  std::int32_t numParallelPipes_ = 1;
   SharedText pipeSizeRangeName_ = "None";
-  bool internalLayerFlag_ = false;
 
   // friction: input set and solver set
-  std::int16_t roughnessType_ = 0;
-  float roughness_ = 0.0f;
   SharedText roughnessUnits_ = "None";
   SharedText roughnessDB_ = "None";
-  std::int16_t solverRoughnessType_ = 0;
-  float solverRoughness_ = 0.0f;
   SharedText solverRoughnessUnits_ = "None";
   SharedText solverRoughnessDB_ = "None";
-  float eps_ = 0.0f;
 
   // fittings
   std::string pipeLossString_;
@@ -647,15 +659,10 @@ class CPipe {
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
   SharedText elevationUnits_ = "None";
-  float beginElevation_ = 0.0f;
-  float beginElevFeet_ = 0.0f;
-  std::int16_t numLengthSegments_ = 0;
   // Slot 0 and one segment in place; more go to the heap.
   InlineList<float, 2> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f}, segEndElevFeet_{0.0f};
-  float lengthTotalFeet_ = 0.0f;
 
   // vertices (1-based)
-  std::int16_t numVerticies_ = 0;
   // Slot 0 and the two ends in place; more go to the heap.
   InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f};
   // The actual coordinates of each vertex (1-based), which only a path of vertex type 1 carries:
@@ -665,14 +672,9 @@ class CPipe {
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
 
-  std::int16_t specialCondition_ = 0;
-
   // heat transfer
-  float u_ = 0.0f;
   SharedText uUnits_ = "None";
-  float ambientTemperature_ = 0.0f;
   SharedText ambientTemperatureUnits_ = "None";
-  float ambientTemperatureDegR_ = 0.0f;
   SharedText thicknessUnits_ = "None";
   // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
   std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> layers_;
@@ -680,18 +682,15 @@ class CPipe {
     return layers_ ? (*layers_)[static_cast<std::size_t>(slot)].get() : nullptr;
   }
   std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
-  std::array<std::int16_t, 7> layerOrder_{};
   std::unique_ptr<CPipeWallHT> wallHT_;
+  std::unique_ptr<WallThermalData> wallThermal_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
   std::unique_ptr<SlurryValues> slurry_;
-  float ambientConvectionCoef_ = -1.0f;
-  float internalConvectionCoefUser_ = -1.0f;
-  float pipeHeatFlux_ = -1.0f;
-  float pipeHeatRate_ = -1.0f;
+  static void FillSlurryValues(SlurryValues& values, std::int16_t fluidIndex, float lengthFeet, float idFeet,
+                               float epsFeet);
 
   // design limits, optimization, cost
   std::vector<std::unique_ptr<CDesignLimit>> designLimits_;  // position i-1 holds limit i
-  std::int16_t linkData_ = 0;
   SharedText costMultUnits_;
   struct CostEntries {
     std::vector<std::int16_t> kinds{0};
@@ -714,6 +713,7 @@ class CPipe {
     std::unique_ptr<CostEntries> pipeCosts, lossCosts;
   };
   std::unique_ptr<CostParts> cost_;
+  std::unique_ptr<OptimizationRunData> optRun_;
   const CostParts& Cost() const;
   CostParts& EditCost();
   // The value of a multiplier not given: 100 % in the units held.
@@ -729,20 +729,10 @@ class CPipe {
 
   // derived sizes: input side and solver side
   double idFeet_ = 0.0;
-  float area_ = 0.0f;
   double ductWidthFeet_ = 0.0, ductHeightFeet_ = 0.0;
-  float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;
-  float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;
-  float solverDuctWidth_ = 0.0f, solverDuctHeight_ = 0.0f;
-  float solverNetDuctWidth_ = 0.0f, solverNetDuctHeight_ = 0.0f;
-  float coilDRatio_ = 0.0f;
-  float inputLbsMass_ = 0.0f, solverLbsMass_ = 0.0f;
 
   // solver values
   std::array<double, 2> pStag_{}, temp_{};
-  float rho_ = 0.0f;
-  std::array<float, 2> vp_{};
-  float hToP_ = 0.0f;
   std::array<double, 5> recent_{};
   // The read error of the last record line, the pending error text and the run's error list
   // (entry 0 unused): made by the first message.
@@ -753,6 +743,51 @@ class CPipe {
   std::unique_ptr<Messages> messages_;
   Messages& EditMessages();
 
+
+  // The values of four bytes and less of the groups above, held together so that the record
+  // packs without gaps.
+  // geometry, friction, length profile and vertices
+  float id_ = 0.0f;
+  float dim1_ = 0.0f, dim2_ = 0.0f;
+  std::int32_t numParallelPipes_ = 1;
+  float roughness_ = 0.0f;
+  float solverRoughness_ = 0.0f;
+  float eps_ = 0.0f;
+  float beginElevation_ = 0.0f;
+  float beginElevFeet_ = 0.0f;
+  float lengthTotalFeet_ = 0.0f;
+  // heat transfer
+  float u_ = 0.0f;
+  float ambientTemperature_ = 0.0f;
+  float ambientTemperatureDegR_ = 0.0f;
+  float ambientConvectionCoef_ = -1.0f;
+  float internalConvectionCoefUser_ = -1.0f;
+  float pipeHeatFlux_ = -1.0f;
+  float pipeHeatRate_ = -1.0f;
+  // derived sizes
+  float area_ = 0.0f;
+  float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;
+  float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;
+  float solverDuctWidth_ = 0.0f, solverDuctHeight_ = 0.0f;
+  float solverNetDuctWidth_ = 0.0f, solverNetDuctHeight_ = 0.0f;
+  float coilDRatio_ = 0.0f;
+  float inputLbsMass_ = 0.0f, solverLbsMass_ = 0.0f;
+  // solver values
+  float rho_ = 0.0f;
+  std::array<float, 2> vp_{};
+  float hToP_ = 0.0f;
+  // identity, geometry, friction, profile, status, heat-transfer layers, links
+  std::int16_t number_ = 0;
+  std::int16_t geometry_ = 0;
+  std::int16_t roughnessType_ = 0;
+  std::int16_t solverRoughnessType_ = 0;
+  std::int16_t numLengthSegments_ = 0;
+  std::int16_t numVerticies_ = 0;
+  std::int16_t specialCondition_ = 0;
+  std::array<std::int16_t, 7> layerOrder_{};
+  std::int16_t linkData_ = 0;
+  bool loadFlag_ = false;
+  bool internalLayerFlag_ = false;
   // definition check list of the last IsPipeDefined: each item's place among the check's texts
   // times two, plus one when the item is defined
   std::array<std::uint8_t, 20> checkItems_{};

@@ -94,6 +94,16 @@ bool CPipe::DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, 
 
 // ---- the optimization and cost part ----
 
+const CPipe::OptimizationRunData& CPipe::OptRun() const {
+  static const OptimizationRunData none;
+  return optRun_ ? *optRun_ : none;
+}
+
+CPipe::OptimizationRunData& CPipe::EditOptRun() {
+  if (!optRun_) optRun_ = std::make_unique<OptimizationRunData>();
+  return *optRun_;
+}
+
 const CPipe::CostParts& CPipe::Cost() const {
   if (cost_) return *cost_;
   static const CostParts percent = [] {
@@ -432,8 +442,10 @@ void CPipe::UpdateOptimizedParams() {
     const bool duct = set->Geometry == 4;
     if (duct && solverDuctHeight_ > solverDuctWidth_) {
       std::swap(solverDuctWidth_, solverDuctHeight_);
-      std::swap(WidthNumDiscreteFromCont, HeightNumDiscreteFromCont);
-      std::swap(ContinuousWidthFt, ContinuousHeightFt);
+      if (optRun_) {
+        std::swap(optRun_->WidthNumDiscreteFromCont, optRun_->HeightNumDiscreteFromCont);
+        std::swap(optRun_->ContinuousWidthFt, optRun_->ContinuousHeightFt);
+      }
     }
     const float low = GLOBAL::EnableTevrinConstraints ? 1.0f : 0.999f;
     const float high = GLOBAL::EnableTevrinConstraints ? 1.0f : 1.001f;
@@ -484,10 +496,10 @@ std::string CPipe::ArchiveOptimizationOutput(bool sizedByRun) const {
     const std::string na = COMMON::GetNotApplicableText();
     s += "," + SingleText(solverIDFeet_) + "," + SingleText(solverArea_) + "," +
          IntText(geometry_) + "," + Trim(Material) + "," + (sizedByRun ? Trim(SolverSize) : na) + "," +
-         (sizedByRun ? Trim(SolverMaterialType) : na) + "," + IntText(linkData_) + "," + SingleText(ContinuousDiaFt) +
-         "," + SingleText(ContinuousWidthFt) + "," + SingleText(ContinuousHeightFt) + "," +
-         IntText(DiaNumDiscreteFromCont) + "," + IntText(WidthNumDiscreteFromCont) + "," +
-         IntText(HeightNumDiscreteFromCont);
+         (sizedByRun ? Trim(SolverMaterialType) : na) + "," + IntText(linkData_) + "," + SingleText(OptRun().ContinuousDiaFt) +
+         "," + SingleText(OptRun().ContinuousWidthFt) + "," + SingleText(OptRun().ContinuousHeightFt) + "," +
+         IntText(OptRun().DiaNumDiscreteFromCont) + "," + IntText(OptRun().WidthNumDiscreteFromCont) + "," +
+         IntText(OptRun().HeightNumDiscreteFromCont);
     s += statusBlock();
   }
   return s;
@@ -552,12 +564,13 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& line) {
     READMOD::ReadNextTextField(line, at, 0, SolverMaterialType, status, true);
     UpdateDerivedSizes(1);
     READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
-    READMOD::ReadNextSingleField(line, at, 0, ContinuousDiaFt, status);
-    READMOD::ReadNextSingleField(line, at, 0, ContinuousWidthFt, status);
-    READMOD::ReadNextSingleField(line, at, 0, ContinuousHeightFt, status);
-    READMOD::ReadNextIntegerField(line, at, 0, DiaNumDiscreteFromCont, status);
-    READMOD::ReadNextIntegerField(line, at, 0, WidthNumDiscreteFromCont, status);
-    READMOD::ReadNextIntegerField(line, at, 0, HeightNumDiscreteFromCont, status);
+    OptimizationRunData& run = EditOptRun();
+    READMOD::ReadNextSingleField(line, at, 0, run.ContinuousDiaFt, status);
+    READMOD::ReadNextSingleField(line, at, 0, run.ContinuousWidthFt, status);
+    READMOD::ReadNextSingleField(line, at, 0, run.ContinuousHeightFt, status);
+    READMOD::ReadNextIntegerField(line, at, 0, run.DiaNumDiscreteFromCont, status);
+    READMOD::ReadNextIntegerField(line, at, 0, run.WidthNumDiscreteFromCont, status);
+    READMOD::ReadNextIntegerField(line, at, 0, run.HeightNumDiscreteFromCont, status);
     if (version == 1) ReadCostBlocks(*this, line, at);
     readStatusBlock();
   } else if (OptimizeFlag == 2) {

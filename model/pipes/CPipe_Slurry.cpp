@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/WORKMOD_Common.h"
@@ -22,9 +23,28 @@ float SpecificGravity(float kgPerM3) {
 }
 }  // namespace
 
+namespace {
+// The slurry values of each fluid (by fluid index) that the pipes read while no fluid of the
+// model has solids, and whether that is so. Before the first slurry set-up the pipes hold their
+// own, as they do whenever a fluid has solids.
+struct SharedSlurry {
+  bool byFluid = false;
+  std::vector<CPipe::SlurryValues> fluids;
+};
+
+SharedSlurry& Shared() {
+  static SharedSlurry shared;
+  return shared;
+}
+}  // namespace
+
 const CPipe::SlurryValues& CPipe::Slurry() const {
   static const SlurryValues none;
-  return slurry_ ? *slurry_ : none;
+  if (slurry_) return *slurry_;
+  const SharedSlurry& shared = Shared();
+  if (shared.byFluid && FluidIndex > 0 && static_cast<std::size_t>(FluidIndex) < shared.fluids.size())
+    return shared.fluids[static_cast<std::size_t>(FluidIndex)];
+  return none;
 }
 
 CPipe::SlurryValues& CPipe::EditSlurry() {
@@ -32,18 +52,56 @@ CPipe::SlurryValues& CPipe::EditSlurry() {
   return *slurry_;
 }
 
+bool CPipe::PipesHoldSlurryValues() { return !Shared().byFluid; }
+
+void CPipe::ForgetFluidSlurryValues() { Shared() = SharedSlurry{}; }
+
+void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes) {
+  SharedSlurry& shared = Shared();
+  if (WORKMOD::GetSlurryModelMode() == 0) {
+    ForgetFluidSlurryValues();
+    return;
+  }
+  const auto& fluids = COMPDATA::SysProps.Fluids;
+  const bool solids = std::any_of(fluids.begin(), fluids.end(), [](const std::unique_ptr<CFluid>& fluid) {
+    return fluid != nullptr && (fluid->NumSolidsAdded != 0 || fluid->SolidVolFraction > 0.0f);
+  });
+  shared.byFluid = !solids;
+  shared.fluids.clear();
+  if (solids) {
+    for (std::size_t i = 1; i < pipes.size(); ++i)
+      if (pipes[i]) pipes[i]->SetSolidInformation();
+    return;
+  }
+  // Without solids a pipe's values are those of its fluid, sizes aside (which only the settling
+  // of solids reads).
+  shared.fluids.resize(fluids.size());
+  for (std::size_t f = 1; f < fluids.size(); ++f)
+    FillSlurryValues(shared.fluids[f], static_cast<std::int16_t>(f), 0.0f, 0.0f, 0.0f);
+  for (std::size_t i = 1; i < pipes.size(); ++i) {
+    if (!pipes[i]) continue;
+    CPipe& pipe = *pipes[i];
+    pipe.slurry_.reset();
+    if (pipe.FluidIndex == 0) pipe.FluidIndex = 1;
+  }
+}
+
 void CPipe::SetSolidInformation() {
   if (WORKMOD::GetSlurryModelMode() == 0) return;
-  SlurryValues& s = EditSlurry();
-  const float toMeters = Units::FeetToLengthFactor("meters");
-  s.LengthTotalMeters = lengthTotalFeet_ * toMeters;
-  s.IDMeters = static_cast<float>(IDFeet(3)) * toMeters;
-  s.epsMeters = eps_ * toMeters;
-
   if (FluidIndex == 0) FluidIndex = 1;
+  FillSlurryValues(EditSlurry(), FluidIndex, lengthTotalFeet_, static_cast<float>(IDFeet(3)), eps_);
+}
+
+void CPipe::FillSlurryValues(SlurryValues& s, std::int16_t fluidIndex, float lengthFeet, float idFeet,
+                             float epsFeet) {
+  const float toMeters = Units::FeetToLengthFactor("meters");
+  s.LengthTotalMeters = lengthFeet * toMeters;
+  s.IDMeters = idFeet * toMeters;
+  s.epsMeters = epsFeet * toMeters;
+
   const auto& fluids = COMPDATA::SysProps.Fluids;
-  const CFluid* fluid = FluidIndex > 0 && FluidIndex < static_cast<std::int16_t>(fluids.size())
-                            ? fluids[static_cast<std::size_t>(FluidIndex)].get()
+  const CFluid* fluid = fluidIndex > 0 && fluidIndex < static_cast<std::int16_t>(fluids.size())
+                            ? fluids[static_cast<std::size_t>(fluidIndex)].get()
                             : nullptr;
   const CSolids* solid = fluid ? fluid->FluidSolid() : nullptr;
 

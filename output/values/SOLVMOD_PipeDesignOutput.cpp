@@ -70,12 +70,12 @@ double DesignLiveValue(std::int16_t id, const CPipe& pipe, double f) {
     case 5:
       if (pipe.Geometry() == 2) return f * pipe.NonCylinderDimension1();
       return RunKind() >= 4 && sized ? f * pipe.Area(1) : NotApplicable();
-    case 6: return pipe.OptimizeFlag < 1 ? NotApplicable() : f * pipe.SolverCost;
+    case 6: return pipe.OptimizeFlag < 1 ? NotApplicable() : f * pipe.OptRun().SolverCost;
     case 9: return duct && sized ? f * pipe.DuctWidthFeet(1) : NotApplicable();
     case 10: return duct && sized ? f * pipe.DuctHeightFeet(1) : NotApplicable();
-    case 11: return circular && sized ? f * pipe.ContinuousDiaFt : NotApplicable();
-    case 12: return duct && sized ? f * pipe.ContinuousWidthFt : NotApplicable();
-    case 13: return duct && sized ? f * pipe.ContinuousHeightFt : NotApplicable();
+    case 11: return circular && sized ? f * pipe.OptRun().ContinuousDiaFt : NotApplicable();
+    case 12: return duct && sized ? f * pipe.OptRun().ContinuousWidthFt : NotApplicable();
+    case 13: return duct && sized ? f * pipe.OptRun().ContinuousHeightFt : NotApplicable();
     default: return NotApplicable();
   }
 }
@@ -190,9 +190,9 @@ void GetPipeDesignTextOutput(std::int32_t count, const std::vector<std::int16_t>
         case 3: text = sized ? pipe->SolverMaterialType.str() : na; break;
         case 7: text = GetPipeLinkText(pipe->OptimizeFlag, pipe->LinkData()); break;
         case 8: text = pipe->Name(); break;
-        case 14: text = sized && pipe->Geometry() == 0 ? StepsText(pipe->DiaNumDiscreteFromCont) : na; break;
-        case 15: text = sized && pipe->Geometry() == 4 ? StepsText(pipe->WidthNumDiscreteFromCont) : na; break;
-        default: text = sized && pipe->Geometry() == 4 ? StepsText(pipe->HeightNumDiscreteFromCont) : na; break;
+        case 14: text = sized && pipe->Geometry() == 0 ? StepsText(pipe->OptRun().DiaNumDiscreteFromCont) : na; break;
+        case 15: text = sized && pipe->Geometry() == 4 ? StepsText(pipe->OptRun().WidthNumDiscreteFromCont) : na; break;
+        default: text = sized && pipe->Geometry() == 4 ? StepsText(pipe->OptRun().HeightNumDiscreteFromCont) : na; break;
       }
     } else if (pipe == nullptr && text.empty()) {
       text = COMMON::GetNotApplicableText();

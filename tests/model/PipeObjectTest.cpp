@@ -230,7 +230,7 @@ TEST_F(PipeTest, HeatTransferValuesInBaseUnits) {
   pipe.SetAmbientTemperature(40.33f);
   EXPECT_NEAR(pipe.AmbientTemperatureDegR(), 500.0, 1e-3);
 
-  pipe.WallConductivityConstantData[2] = 26.0f;
+  pipe.EditWallThermal().ConductivityConstant[2] = 26.0f;
   EXPECT_EQ(pipe.WallConductivity(2, 500.0f), 0.0f);  // the wall layer is not applied
   pipe.HTResistance(2).Applied = true;
   EXPECT_EQ(pipe.WallConductivity(2, 500.0f), 26.0f);

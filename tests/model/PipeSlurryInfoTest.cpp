@@ -38,6 +38,7 @@ class PipeSlurryInfoTest : public PipeTest {
     COMPDATA::SysProps.SlurryMethod = 2;
   }
   void TearDown() override {
+    CPipe::ForgetFluidSlurryValues();
     WORKMOD::SlurryModulesAccess = savedAccess_;
     COMPDATA::SysProps = SysPropsData{};
     PipeTest::TearDown();
@@ -107,20 +108,64 @@ TEST_F(PipeSlurryInfoTest, SettlingExponentByMethodAndMExponent) {
 TEST_F(PipeSlurryInfoTest, AllPipesOnlyWithASlurryModel) {
   CPipe& first = OneFootPipe(1);
   CPipe& second = OneFootPipe(2);
-  COMPDATA::SysProps.Fluids[1]->NumSolidsAdded = 0;
   WORKMOD::SlurryModulesAccess = 0;
   FLUID::SetSolidInformationAllPipes();
   EXPECT_EQ(first.FluidIndex, 0);
+  EXPECT_FALSE(second.HoldsSlurryValues());
   EXPECT_EQ(second.Slurry().LengthTotalMeters, 0.0f);
 
   WORKMOD::SlurryModulesAccess = 3;
   FLUID::SetSolidInformationAllPipes();
   for (CPipe* pipe : {&first, &second}) {
     EXPECT_EQ(pipe->FluidIndex, 1);
+    EXPECT_TRUE(pipe->HoldsSlurryValues());
     EXPECT_NEAR(pipe->Slurry().LengthTotalMeters, 30.48, 1e-3);
-    // Without solids added the settling values are 0.
+    EXPECT_NEAR(pipe->Slurry().Mwac, 0.3888520, 1e-5);
+  }
+}
+
+// A model whose fluids carry no solids: the pipes hold no slurry values of their own and read
+// their fluid's (its specific gravities, as the slurry graphs and a settling column use them);
+// the settling values are 0 and the solver keeps no slurry results. Solids added again give
+// every pipe its own values at the next set-up.
+TEST_F(PipeSlurryInfoTest, WithoutSolidsThePipesReadTheirFluidsValues) {
+  CPipe& first = OneFootPipe(1);
+  CPipe& second = OneFootPipe(2);
+  second.FluidIndex = 1;
+  CFluid& fluid = *COMPDATA::SysProps.Fluids[1];
+  FLUID::SetSolidInformationAllPipes();
+  ASSERT_TRUE(first.HoldsSlurryValues());
+  ASSERT_TRUE(CPipe::PipesHoldSlurryValues());
+
+  // A fraction of solids alone still counts as solids.
+  fluid.NumSolidsAdded = 0;
+  FLUID::SetSolidInformationAllPipes();
+  EXPECT_TRUE(first.HoldsSlurryValues());
+
+  fluid.SolidVolFraction = 0.0f;
+  FLUID::SetSolidInformationAllPipes();
+  EXPECT_FALSE(CPipe::PipesHoldSlurryValues());
+  for (CPipe* pipe : {&first, &second}) {
+    EXPECT_FALSE(pipe->HoldsSlurryValues());
+    EXPECT_EQ(pipe->FluidIndex, 1);
+    EXPECT_NEAR(pipe->Slurry().SLROutput_Sm, 1.2010190, 1e-5);
+    EXPECT_NEAR(pipe->Slurry().SLROutput_Sf, 1.0008491, 1e-5);
+    EXPECT_NEAR(pipe->Slurry().SLROutput_Vt50, 0.02, 1e-7);
     EXPECT_EQ(pipe->Slurry().Mwac, 0.0f);
     EXPECT_EQ(pipe->Slurry().SolidsDensityRatioFunction, 0.0f);
+  }
+  // The fluid's own values follow its changes at the next set-up.
+  fluid.DensityMixture = 1000.0f;
+  FLUID::SetSolidInformationAllPipes();
+  EXPECT_NEAR(first.Slurry().SLROutput_Sm, 1.0008491, 1e-5);
+
+  fluid.NumSolidsAdded = 1;
+  fluid.SolidVolFraction = 0.12f;
+  FLUID::SetSolidInformationAllPipes();
+  EXPECT_TRUE(CPipe::PipesHoldSlurryValues());
+  for (CPipe* pipe : {&first, &second}) {
+    EXPECT_TRUE(pipe->HoldsSlurryValues());
+    EXPECT_NEAR(pipe->Slurry().IDMeters, 0.3048, 1e-5);
   }
 }
 

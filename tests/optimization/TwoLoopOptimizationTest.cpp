@@ -280,7 +280,7 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   EXPECT_EQ(has("Solution\tObjective\tLargest Constraint\tDesign Variables"), 1);
   EXPECT_EQ(has("Solutions: " + std::to_string(SOLVMOD::OptimizationCalls + 1)), 1);
   const double foundCost = Optimization::ComputeObjective();
-  EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
+  EXPECT_NEAR(PipeAt(1).OptRun().ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
   EXPECT_LT(found * 12.0, 23.5);
 
@@ -302,7 +302,7 @@ TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToThe
   SOLVMOD::ProgressMessages.assign(1, std::string());
   SOLVMOD::StartSolver();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
-  const double continuous = PipeAt(1).ContinuousDiaFt;
+  const double continuous = PipeAt(1).OptRun().ContinuousDiaFt;
   const double found = PipeAt(1).IDFeet(1);
   const double foundCost = Optimization::ComputeObjective();
   // The progress messages: the continuous part, its cost, then the discrete part.
@@ -350,7 +350,7 @@ TEST_F(TwoLoopOptimizationTest, PenaltyMethodPassesFromTheContinuousOptimumToThe
   EXPECT_NEAR(found * 12.0, cheapestSize * 12.0, 1e-4) << Sizes();
   EXPECT_NEAR(foundCost, cheapest, 1.0);
   EXPECT_GT(found, continuous);
-  EXPECT_EQ(PipeAt(1).DiaNumDiscreteFromCont, 1);
+  EXPECT_EQ(PipeAt(1).OptRun().DiaNumDiscreteFromCont, 1);
 }
 
 // The cost debug file of the solver calls the settings name: each covered call writes the

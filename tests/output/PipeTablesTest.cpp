@@ -151,9 +151,9 @@ TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {
 TEST_F(PipeTablesTest, OptimizedPipeValuesFollowTheRunKind) {
   BuildAndSolve();
   PipeAt(1).OptimizeFlag = 5;
-  PipeAt(1).SolverCost = 1200.0;
+  PipeAt(1).EditOptRun().SolverCost = 1200.0;
   PipeAt(2).OptimizeFlag = 3;
-  PipeAt(2).SolverCost = 300.0;
+  PipeAt(2).EditOptRun().SolverCost = 300.0;
   const std::vector<std::int16_t> pipes{0, 1, 2, 3};
   const auto values = [&pipes](std::int16_t id, std::string units) {
     std::vector<double> v(4, 0.0);
