@@ -14,7 +14,7 @@ namespace {
 
 const char* const kAllDatabases = "%ALL%";
 
-SlotList<std::string>& CostList(SlotList<std::string>& costDBs, SlotList<std::string>& energyDBs,
+SlotList<SharedText>& CostList(SlotList<SharedText>& costDBs, SlotList<SharedText>& energyDBs,
                                 std::int16_t isEnergyCost) {
   return isEnergyCost == -1 ? energyDBs : costDBs;
 }
@@ -74,11 +74,11 @@ bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCo
 }
 
 std::string CJctCommon::CostDBDesc(std::int16_t i) const {
-  return i >= 1 && i <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(i)] : std::string();
+  return i >= 1 && i <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(i)].str() : std::string();
 }
 
 std::string CJctCommon::EnergyCostDBDesc(std::int16_t i) const {
-  return i >= 1 && i <= NumEnergyCostDBsUsed() ? energyCostDBs_[static_cast<std::size_t>(i)] : std::string();
+  return i >= 1 && i <= NumEnergyCostDBsUsed() ? energyCostDBs_[static_cast<std::size_t>(i)].str() : std::string();
 }
 
 bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {

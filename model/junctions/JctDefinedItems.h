@@ -3,7 +3,8 @@
 // definition check reports them one line at a time.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "common/SlotList.h"
 
 class JctDefinedItems {
  public:
@@ -22,6 +23,7 @@ class JctDefinedItems {
   struct Item {
     std::string name;
     std::int16_t defined = 0;  // -1 defined, 0 not
+    bool operator==(const Item&) const = default;
   };
-  std::vector<Item> items_{Item{}};  // [1..n]
+  SlotList<Item> items_;  // [1..n]
 };
