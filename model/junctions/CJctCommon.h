@@ -493,7 +493,9 @@ class CJctCommon {
   }
   SlotList<std::int16_t> legs_;
 
-  SlotList<SharedText> costDBs_;  // [1..n]
+  // [1..n]; most junctions use every database ("%ALL%"), held in the record. Only pumps have
+  // energy cost databases.
+  InlineList<SharedText, 2> costDBs_{SharedText()};
   SlotList<SharedText> energyCostDBs_;
   SlotList<std::shared_ptr<CCostItem>> costItems_;
   struct CostMult {
@@ -566,7 +568,7 @@ class CJctCommon {
   JctDataOrigins dataOrigin_;  // [listing parameter]
 
   struct DefinedItem {
-    std::string name;
+    SharedText name;
     std::int16_t status = 0;
     bool operator==(const DefinedItem&) const = default;
   };

@@ -503,7 +503,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   // The type part, read into a new object of the type so that a refused line changes nothing;
   // a junction just made for the line reads it into the object it was made with, which holds
   // the type's defaults as a new object would.
-  std::unique_ptr<CJctType> newType;
+  std::shared_ptr<CJctType> newType;
   if (!commonJctDataOnly) {
     CJctType* readInto = nullptr;
     if (intoBoundType && JctType == recordType && specificJunctionType_ &&

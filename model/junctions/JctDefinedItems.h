@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/SharedText.h"
 #include "common/SlotList.h"
 
 class JctDefinedItems {
@@ -21,7 +22,7 @@ class JctDefinedItems {
 
  private:
   struct Item {
-    std::string name;
+    SharedText name;  // one of the types' fixed item names
     std::int16_t defined = 0;  // -1 defined, 0 not
     bool operator==(const Item&) const = default;
   };
