@@ -252,7 +252,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     const std::string& line = jctLines[static_cast<std::size_t>(i - 1)];
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
     std::string reason;
-    if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseData(line, false, 0.0f, &reason)) {
+    if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseNewData(line, &reason)) {
       return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
     }
   }

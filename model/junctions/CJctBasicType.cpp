@@ -34,10 +34,7 @@ void CJctBasicType::ResetJctTypeMDToTempSettings(bool clearTempOnly) {
 
 void CJctBasicType::SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
                                   std::int16_t numAfter) {
-  JctMDParams::SetDefaults(mdParams_, commonIds, numBefore, numAfter, {});
-  const std::vector<std::int16_t> own = MDDefaultIds();
-  const auto at = mdParams_.begin() + 1 + std::max<std::int16_t>(numBefore, 0);
-  mdParams_.insert(at, own.begin(), own.end());
+  JctMDParams::SetDefaults(mdParams_, commonIds, numBefore, numAfter, MDDefaultIds());
 }
 
 void CJctBasicType::TransferMDSettings() {
@@ -63,14 +60,11 @@ void CJctBasicType::FillJctTypeMDSelection(ui::ListBox& list, int& line) const {
 }
 
 std::string CJctBasicType::DataOrigin(std::int16_t group) const {
-  if (group < 0 || static_cast<std::size_t>(group) >= dataOrigin_.size()) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return dataOrigin_.Get(group);
 }
 
 void CJctBasicType::SetOriginGroup(std::int16_t group, const std::string& scenarioName) {
-  if (group <= 0) return;
-  if (dataOrigin_.size() <= static_cast<std::size_t>(group)) dataOrigin_.resize(static_cast<std::size_t>(group) + 1);
-  dataOrigin_[static_cast<std::size_t>(group)] = scenarioName;
+  dataOrigin_.Set(group, scenarioName);
 }
 
 std::int32_t CJctBasicType::ChangeOptimizeFlag(std::int16_t changeCode, std::int16_t newInt) {

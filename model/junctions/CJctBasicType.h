@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctRecordFields.h"
 
 class CJctCommon;
@@ -104,11 +106,11 @@ class CJctBasicType : public CJctType {
   static std::string ShowNumber(float value);
   static bool SteadyStateOnly();
 
-  JctDefinedItems definedItems_;
   std::int16_t optimizeFlag_ = 0;
-  std::vector<std::int16_t> mdParams_{0};
-  std::vector<std::int16_t> tempMDParams_{0};
-  std::vector<std::string> dataOrigin_;
+  JctDefinedItems definedItems_;
+  JctMDParams::ParamList mdParams_;
+  JctMDParams::ParamList tempMDParams_;
+  JctDataOrigins dataOrigin_;
 };
 
 // Conversions used by the global-edit checks: a pressure to psia and a temperature to

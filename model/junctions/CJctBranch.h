@@ -24,10 +24,10 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   std::int16_t BoundaryFlowType = 0;  // 0 volumetric, 1 mass
   float BoundaryFlow() const override { return boundaryFlow_; }
   void SetBoundaryFlow(float value) { boundaryFlow_ = value; }
-  SharedText BoundaryFlowUnits = "None";
   std::int16_t BoundaryTempEnthFlag = 0;
-  SharedText BoundaryTemperatureUnits = "None";
   float BoundaryTemperature = 0.0f;
+  SharedText BoundaryFlowUnits = "None";
+  SharedText BoundaryTemperatureUnits = "None";
   SharedText FluidName = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
@@ -93,7 +93,7 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
  private:
   CJctCommon* Parent() const;
   float boundaryFlow_ = 0.0f;
-  SharedText elevationDeltaUnits_ = "None";
   float savedFlow_ = 0.0f;
+  SharedText elevationDeltaUnits_ = "None";
   JctPipeValues pipes_{3, kMaxPipes};
 };

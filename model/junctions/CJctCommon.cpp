@@ -56,7 +56,7 @@ CJctCommon::CJctCommon() {
   ShowInModelData = true;
   ShowInOutput = true;
   SetVisualReportFlags();
-  notes_.clear();
+  notes_.reset();
   JctEqnNumber = 0;
   WSLabelDefaultLocation = true;
   const WorkspacePrefsData& workspace = COMPDATA::WorkspacePrefs;
@@ -73,7 +73,7 @@ CJctCommon::CJctCommon() {
   costDBs_.push_back("%ALL%");
   costMultUnits_ = COMPDATA::InputPrefs.PreferredUnits[Units::kPercent];
   const float multiplier = costMultUnits_ == "Percent" ? 100.0f : 1.0f;
-  for (std::int32_t type = 1; type <= 3; ++type) costMults_.push_back(CostMult{type, multiplier});
+  for (std::size_t i = 1; i <= 3; ++i) costMults_[i].value = multiplier;
   // Last the icon offset: the icon is centred in a 480-twip cell.
   iconOffset_ = (480.0f - host.ToolboxImageWidth()) / 2.0f;
 }
@@ -81,7 +81,8 @@ CJctCommon::CJctCommon() {
 CJctCommon::~CJctCommon() {
   RemoveAllCostItems();
   specificJunctionType_ = nullptr;
-  typeSlots_.clear();
+  moreHeld_.reset();
+  held_.reset();
 }
 
 // ---- identity --------------------------------------------------------------------------------------
@@ -155,6 +156,21 @@ void CJctCommon::SetJctIndex(std::int16_t value) {
   if (value == jctIndex_) return;
   jctIndex_ = value;
   if (specificJunctionType_) specificJunctionType_->ParentJctIndex = value;
+}
+
+const std::string& CJctCommon::Notes() const {
+  static const std::string none;
+  return notes_ ? *notes_ : none;
+}
+
+void CJctCommon::SetNotes(const std::string& text) {
+  if (text.empty()) {
+    notes_.reset();
+  } else if (notes_) {
+    *notes_ = text;
+  } else {
+    notes_ = std::make_unique<std::string>(text);
+  }
 }
 
 std::string CJctCommon::NumberAndName(bool showJ, std::int16_t numSpaces, bool hideNameIfDefaultName) const {

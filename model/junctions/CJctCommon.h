@@ -3,6 +3,7 @@
 // (identity, elevations, connected pipes, initial guesses, status, display settings, costs,
 // archived results, events and run messages) and one object of its junction type, through
 // which everything type-specific is reached. Flags stored in records are 16-bit 0 / -1.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/InlineList.h"
 #include "common/SharedText.h"
 #include "common/SlotList.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDataOrigins.h"
 
 class CCostItem;
 class CCustomJct;
@@ -26,14 +29,14 @@ class CJctCommon {
   CJctCommon& operator=(const CJctCommon&) = delete;
 
   // ---- identity and type ---------------------------------------------------------------------
-  std::int16_t JctType = 0;
-  std::int16_t JctTypeIndex = 0;
-  std::int16_t JctDataAppNum = 11;
-  std::int16_t JctDataVersion = -1;
   // Texts shared by many junctions, each held once (see SharedText).
   SharedText CustomName = "None";
   SharedText RawDataFileName = "None";
   SharedText ScenarioName;
+  std::int16_t JctType = 0;
+  std::int16_t JctTypeIndex = 0;
+  std::int16_t JctDataAppNum = 11;
+  std::int16_t JctDataVersion = -1;
   std::int16_t SourceJctNumber = 0;
   bool ThisIsATempObj = false;
 
@@ -44,8 +47,8 @@ class CJctCommon {
   void SetName(const std::string& text);
   std::int16_t JctIndex() const { return jctIndex_; }
   void SetJctIndex(std::int16_t value);
-  const std::string& Notes() const { return notes_; }
-  void SetNotes(const std::string& text) { notes_ = text; }
+  const std::string& Notes() const;
+  void SetNotes(const std::string& text);
   std::string NumberAndName(bool showJ, std::int16_t numSpaces, bool hideNameIfDefaultName) const;
   bool ModifiedDescendantsExist() const { return false; }
   std::int16_t NumberOfMultipleLosses() const { return 0; }
@@ -62,19 +65,19 @@ class CJctCommon {
   void SetElevationFeet(double newValue);       // goal seek / optimizer: both feet values
   float JctElevation(std::int16_t location) const;
   void SetReservoirElevation();
-  bool SecondElevationUsed = false;
   float XActual = 0.0f;
   float YActual = 0.0f;
   float ZActual = 0.0f;
-  SharedText ActualXYZUnits = "None";
   float DesignFactor = 1.0f;
+  bool SecondElevationUsed = false;
+  SharedText ActualXYZUnits = "None";
 
   // ---- initial guesses ---------------------------------------------------------------------
   double InitialPressure = 0.0;
-  std::int16_t InitialPressureType = 0;
   SharedText InitialPressureUnits = "None";
   double InitialTemperature = 0.0;
   SharedText InitialTemperatureUnits = "None";
+  std::int16_t InitialPressureType = 0;
   std::int16_t NumInitialConcentrations = 0;
 
   // ---- status ------------------------------------------------------------------------------
@@ -83,47 +86,47 @@ class CJctCommon {
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t SpecialConditionForTimeStep = 0;
   bool JctSupportsSpecialConditions() const;
+  std::string JctClosedBy;
   std::int16_t ModelStatus = 0;
   std::int16_t SolutionStatus = 0;
-  bool Defined = false;
-  bool Locked = false;
-  std::string JctClosedBy;
   std::int16_t CustomJctStatusFlag = 0;
   std::int16_t JctDoneStatus = 0;
   std::int16_t OutputGridRow = 0;
+  bool Defined = false;
+  bool Locked = false;
   std::int16_t MaxNumPipes() const { return maxNumPipes_; }
 
   // ---- display (workspace and visual report) ----------------------------------------------------
-  std::int16_t IconIndex = 1;
-  std::int16_t IconRotation = 0;
-  std::int16_t WorkspaceID = 1;
-  float LabelX = -999999.0f;
-  float LabelY = -999999.0f;
-  float VRLabelX = -999999.0f;
-  float VRLabelY = -999999.0f;
-  std::int16_t ShowNameNum = 1;
-  std::int16_t ShowOnWorkspace = 5;
-  bool ShowInModelData = true;
-  bool ShowInOutput = true;
-  std::int16_t ShowOnVR = 0;
-  bool WSLabelDefaultLocation = true;
   SharedText WSLabelFontName;
-  float WSLabelFontSize = 8.0f;
-  bool WSLabelFontBold = false;
-  bool WSLabelFontItalic = false;
-  std::int32_t WSLabelColor = 0;
-  bool Selected = false;
-  std::int16_t VRIndex = 0;
-  std::int16_t WSLabelIndex = 0;
   std::string LabelText;
   std::string FirstNameLine;
   std::string SecondNameLine;
   std::string SPDrawingID;
+  float LabelX = -999999.0f;
+  float LabelY = -999999.0f;
+  float VRLabelX = -999999.0f;
+  float VRLabelY = -999999.0f;
+  float WSLabelFontSize = 8.0f;
+  std::int32_t WSLabelColor = 0;
   float SPImageCenterX = 0.0f;
   float SPImageCenterY = 0.0f;
+  std::int16_t IconIndex = 1;
+  std::int16_t IconRotation = 0;
+  std::int16_t WorkspaceID = 1;
+  std::int16_t ShowNameNum = 1;
+  std::int16_t ShowOnWorkspace = 5;
+  std::int16_t ShowOnVR = 0;
+  std::int16_t VRIndex = 0;
+  std::int16_t WSLabelIndex = 0;
   std::int16_t NumPopUpLines = 0;
   // Element of the workspace's junction image array that shows the junction; 0 none.
   std::int16_t ImageIndex = 0;
+  bool ShowInModelData = true;
+  bool ShowInOutput = true;
+  bool WSLabelDefaultLocation = true;
+  bool WSLabelFontBold = false;
+  bool WSLabelFontItalic = false;
+  bool Selected = false;
 
   float ImageLeft() const { return imageLeft_ + iconOffset_; }
   void SetImageLeft(float value) { imageLeft_ = value - iconOffset_; }
@@ -230,17 +233,16 @@ class CJctCommon {
   void UnarchiveCostOutput(const std::string& archiveString);
   void CopyCostDataFrom(const CJctCommon& other);
 
-  std::int16_t NumService = 2;
   SharedText ServiceUnits;
-  float ServiceStart = -9999.0f;
-  float ServiceEnd = -9999.0f;
-  bool CostNeeded = false;
-  bool CostDataAvailable = false;
-  std::int16_t KbaseComponentType = -1;
-  bool IsKBaseJct = false;
   double SolverCost = 0.0;
   double InitialCost = 0.0;
-  SharedText SolverCustomName;
+  float ServiceStart = -9999.0f;
+  float ServiceEnd = -9999.0f;
+  std::int16_t NumService = 2;
+  std::int16_t KbaseComponentType = -1;
+  bool CostNeeded = false;
+  bool CostDataAvailable = false;
+  bool IsKBaseJct = false;
   bool ZeroCostIfOptIsInitial = false;
 
   // ---- events, time steps and run messages ---------------------------------------------------
@@ -272,18 +274,18 @@ class CJctCommon {
   float TransientMessageTime(std::int32_t i) const;
   std::int32_t NumTransientMessages = 0;
 
-  bool TransientDataExtrapolated = false;
-  std::int16_t TransEventFlag = 0;  // -1 time-based, 0 waiting, 1 or 2 the event started
   float EventStartTime = 0.0f;
-  std::int16_t StartIndex = 0;
-  bool PctDependentValues = false;
-  std::int16_t TransientSpecialCondition = 0;
   float AbsoluteTime = 0.0f;
+  std::int16_t TransEventFlag = 0;  // -1 time-based, 0 waiting, 1 or 2 the event started
+  std::int16_t StartIndex = 0;
+  std::int16_t TransientSpecialCondition = 0;
+  bool TransientDataExtrapolated = false;
+  bool PctDependentValues = false;
   CRawDataSet* TransientData0 = nullptr;  // the type's time-varying data sets (not owned)
   CRawDataSet* TransientData1 = nullptr;
   double TransientData2 = 0.0;
-  bool TransientExists = false;
   float TimeLastEvent = 0.0f;
+  bool TransientExists = false;
   bool JctHasEvents = false;
   bool JctSupportsTransientData = false;
 
@@ -313,25 +315,25 @@ class CJctCommon {
 
   double OutputPressureStag = 0.0;
   double OutputTemperatureStag = 0.0;
-  float PipeAreaForLossSqFt = 0.0f;
-  std::int16_t JctEqnNumber = 0;
   double FlowJct = 0.0;
   double OutputMassFlowAcc = 0.0;
   double OutputVolFlowAcc = 0.0;
   double OutputMassFlowThruAcc = 0.0;
   double OutputVolFlowThruAcc = 0.0;
+  double TransientJctPressure = 0.0;
+  float PipeAreaForLossSqFt = 0.0f;
+  float VaporPressure = 0.0f;
+  float SystemCurveMdot = 0.0f;
+  std::int16_t JctEqnNumber = 0;
   std::int16_t FluidIndex = 0;
   std::int16_t FluidGroup = 0;
   std::int16_t FluidPipeIndex = 0;
-  double TransientJctPressure = 0.0;
-  float VaporPressure = 0.0f;
+  std::int16_t SystemCurvePipeIndexWithFlow = 0;
   bool VRKDesignVariableDirty = false;
   bool VRKDesignVariableElevation = false;
   bool IsVRKGoal = false;
   bool IsVRKVariable = false;
   bool SystemCurveIsFixedFlow = false;
-  float SystemCurveMdot = 0.0f;
-  std::int16_t SystemCurvePipeIndexWithFlow = 0;
 
   // ---- type object: binding and forwarding --------------------------------------------------
   // The active type object; null while no type is bound.
@@ -430,6 +432,10 @@ class CJctCommon {
   // junction changed.
   bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                  std::string* errorText = nullptr);
+  // Reads the record of the present format into a junction just made for it (given the type of
+  // field 1 and nothing else since): the type part goes straight into the junction's own type
+  // object. A refused line may leave the junction partly read, for the caller to drop.
+  bool ParseNewData(const std::string& dataString, std::string* errorText = nullptr);
 
  private:
   // The signed numbers of the pipes with an end on the icon, in pipe-list order (only those of
@@ -447,49 +453,80 @@ class CJctCommon {
   void ReleaseJctTypeObject();
   void SetVisualReportFlags();
   void SplitNameIntoLines();
+  bool ReadRecord(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                  std::string* errorText, bool intoBoundType);
   // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
 
-  std::int16_t number_ = 0;
   std::string name_;
-  std::int16_t jctIndex_ = 0;
-  std::string notes_;
-  bool loadFlag_ = false;
-
+  std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)
+  SharedText elevationUnits_ = "None";
   float elevation_ = 0.0f;
   float elevationOut_ = 1.0e31f;
-  SharedText elevationUnits_ = "None";
   float elevationFeet_ = 0.0f;
   float elevationOutFeet_ = 0.0f;
-  std::int16_t specialCondition_ = -1;
-  std::int16_t maxNumPipes_ = 0;
-
   float imageLeft_ = 0.0f;
   float imageTop_ = 0.0f;
   float iconOffset_ = 0.0f;
   float imageSize_ = -1.0f;
-
+  // Small counts and flags together, so that the record holds no gaps between them.
+  std::int16_t number_ = 0;
+  std::int16_t jctIndex_ = 0;
+  std::int16_t specialCondition_ = -1;
+  std::int16_t maxNumPipes_ = 0;
   std::int16_t numberOfPipes_ = 0;
-  std::vector<std::int16_t> pipeNumbers_{0};   // [entry]
-  std::vector<std::int16_t> pipeIndices_{0};   // [entry]
   std::int16_t numLegsAtJct_ = 0;
-  std::vector<std::int16_t> legs_{0};
+  std::int16_t numCostTypeAmounts_ = 0;
+  std::int16_t maxParams_ = 0;
+  std::int16_t initialSpecialCondition_ = -1;
+  std::int16_t numErrors_ = 0;
+  std::int16_t heldCode_ = 0;
+  bool loadFlag_ = false;
 
-  SlotList<std::string> costDBs_;  // [1..n]
-  SlotList<std::string> energyCostDBs_;
+  // [entry], as many entries as the pipes take (a tee's three slots always); a junction with up
+  // to seven pipes holds them in the record.
+  InlineList<std::int16_t, 8> pipeNumbers_{0};
+  InlineList<std::int16_t, 8> pipeIndices_{0};
+  // The entry count of an emptied pipe list.
+  std::size_t EmptyPipeListSize() const {
+    return IsSlotLayout() ? static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 3)) + 1 : 1;
+  }
+  SlotList<std::int16_t> legs_;
+
+  // [1..n]; most junctions use every database ("%ALL%"), held in the record. Only pumps have
+  // energy cost databases.
+  InlineList<SharedText, 2> costDBs_{SharedText()};
+  SlotList<SharedText> energyCostDBs_;
   SlotList<std::shared_ptr<CCostItem>> costItems_;
   struct CostMult {
     std::int32_t type = 0;
     float value = 0.0f;
+    bool operator==(const CostMult&) const = default;
   };
-  std::vector<CostMult> costMults_{CostMult{}};
+  // The multipliers in record order, [1..n]: types 1 to 3, which every junction has, held in
+  // the record; then any others (a pump's 9), held apart only when there are some.
+  class CostMultList {
+   public:
+    std::size_t size() const { return 1 + first_.size() + (more_.size() - 1); }
+    const CostMult& operator[](std::size_t i) const {
+      return i <= first_.size() ? first_[i - 1] : more_[i - first_.size()];
+    }
+    CostMult& operator[](std::size_t i) { return i <= first_.size() ? first_[i - 1] : more_[i - first_.size()]; }
+    void push_back(const CostMult& value) { more_.push_back(value); }
+    // Keeps the first count - 1 multipliers (never fewer than the first three).
+    void resize(std::size_t count) { more_.resize(count > first_.size() ? count - first_.size() : 1); }
+
+   private:
+    std::array<CostMult, 3> first_{CostMult{1, 1.0f}, CostMult{2, 1.0f}, CostMult{3, 1.0f}};
+    SlotList<CostMult> more_;
+  };
+  CostMultList costMults_;
   SharedText costMultUnits_;
   struct MaxCostGroup {
     std::int32_t type = 0;
     std::string name;
   };
   SlotList<MaxCostGroup> maxCostGroups_;
-  std::int16_t numCostTypeAmounts_ = 0;
   SlotList<std::int16_t> costTypes_;  // [0..n]
   SlotList<double> costTypeAmounts_;
   SlotList<std::string> costTypeDBDescs_;
@@ -503,39 +540,38 @@ class CJctCommon {
   SlotList<DiscreteCost> discreteCosts_;
   SlotList<std::int16_t> kBaseCosts_;
 
+  SlotList<std::string> transientMessages_;
+  SlotList<float> transientMessageTimes_;
+  std::array<float, 2> eventValueSolver_{};
   std::array<std::int16_t, 2> repeatTransient_{};
   std::array<std::int16_t, 2> eventParameter_{};
   std::array<std::int16_t, 2> eventOperator_{};
-  std::array<float, 2> eventValueSolver_{};
   std::array<std::int16_t, 2> eventFirstLocation_{};
   std::array<std::int16_t, 2> eventFirstObject_{};
   std::array<std::int16_t, 2> eventFirstObjectIndex_{};
   std::array<std::int16_t, 2> eventSecondLocation_{};
   std::array<std::int16_t, 2> eventSecondObject_{};
   std::array<std::int16_t, 2> eventSecondObjectIndex_{};
-  SlotList<std::string> transientMessages_;
-  SlotList<float> transientMessageTimes_;
+  float fluidDensity_ = 0.0f;
 
   double savedTemperature_ = 0.0;
   double savedPressure_ = 0.0;
-  float fluidDensity_ = 0.0f;
-  std::int16_t maxParams_ = 0;
-  std::vector<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
+  SlotList<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
 
-  // The type objects held, by type code (shared with a library component); a junction mostly
-  // holds one.
-  std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>> typeSlots_;
+  // The type objects held, by type code (shared with a library component): the first in the
+  // record (heldCode_ 0 when none), any others apart. A junction mostly holds one.
+  std::shared_ptr<CJctType> held_;
+  std::unique_ptr<std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>>> moreHeld_;
   std::shared_ptr<CJctType>& HeldType(std::int16_t typeCode);  // adds an empty entry if absent
   void DropHeldType(std::int16_t typeCode);
   CJctType* specificJunctionType_ = nullptr;
-  std::int16_t initialSpecialCondition_ = -1;
-  std::vector<std::string> dataOrigin_;   // [listing parameter]
+  JctDataOrigins dataOrigin_;  // [listing parameter]
 
   struct DefinedItem {
-    std::string name;
+    SharedText name;
     std::int16_t status = 0;
+    bool operator==(const DefinedItem&) const = default;
   };
-  std::vector<DefinedItem> definedItems_{DefinedItem{}};  // [1..n]
-  std::int16_t numErrors_ = 0;
+  SlotList<DefinedItem> definedItems_;  // [1..n]
   SlotList<std::string> errors_;
 };

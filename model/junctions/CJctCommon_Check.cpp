@@ -89,7 +89,7 @@ void CJctCommon::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int
     const DefinedItem& item = definedItems_[static_cast<std::size_t>(i)];
     if (!matches(item)) continue;
     prevLineNumber = i;
-    definedString = definitionOnly ? item.name : item.name + (item.status == 1 ? " = Defined" : " = Undefined");
+    definedString = definitionOnly ? item.name.str() : item.name + (item.status == 1 ? " = Defined" : " = Undefined");
     return;
   }
   std::int16_t typeLine = std::max<std::int16_t>(static_cast<std::int16_t>(prevLineNumber - numCommon), 0);

@@ -14,9 +14,11 @@ namespace {
 
 const char* const kAllDatabases = "%ALL%";
 
-SlotList<std::string>& CostList(SlotList<std::string>& costDBs, SlotList<std::string>& energyDBs,
-                                std::int16_t isEnergyCost) {
-  return isEnergyCost == -1 ? energyDBs : costDBs;
+// Runs f on the cost database list (isEnergyCost 0) or the energy cost database list (-1).
+template <class F>
+decltype(auto) WithCostList(InlineList<SharedText, 2>& costDBs, SlotList<SharedText>& energyDBs,
+                            std::int16_t isEnergyCost, F&& f) {
+  return isEnergyCost == -1 ? f(energyDBs) : f(costDBs);
 }
 
 std::vector<std::string> SplitTabs(const std::string& text) {
@@ -38,68 +40,77 @@ bool LevelCarriesCosts(std::int32_t level) { return level == 1 || level == 2 || 
 // ---- cost databases ------------------------------------------------------------------------------
 
 void CJctCommon::AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
-  auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    if (list[i] == dbDesc) return;
-  }
-  list.push_back(dbDesc);
+  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&dbDesc](auto& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] == dbDesc) return;
+    }
+    list.push_back(dbDesc);
+  });
 }
 
 void CJctCommon::RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
-  auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    if (list[i] != dbDesc) continue;
-    list[i] = list.back();
-    list.pop_back();
-    return;
-  }
+  // A copy: the text may be the list's own entry.
+  const SharedText removed = dbDesc;
+  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&removed](auto& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] != removed) continue;
+      list[i] = list.back();
+      list.resize(list.size() - 1);
+      return;
+    }
+  });
 }
 
 void CJctCommon::ClearAllCostDBs(std::int16_t isEnergyCost) {
-  CostList(costDBs_, energyCostDBs_, isEnergyCost).resize(1);
+  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [](auto& list) { list.resize(1); });
 }
 
 bool CJctCommon::IsAllCostDBsSelected(std::int16_t isEnergyCost) const {
-  const auto& list = isEnergyCost == -1 ? energyCostDBs_ : costDBs_;
-  return list.size() == 2 && list[1] == kAllDatabases;
+  auto all = [](const auto& list) { return list.size() == 2 && list[1] == kAllDatabases; };
+  return isEnergyCost == -1 ? all(energyCostDBs_) : all(costDBs_);
 }
 
 bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCost) const {
   if (IsAllCostDBsSelected(isEnergyCost)) return true;
-  const auto& list = isEnergyCost == -1 ? energyCostDBs_ : costDBs_;
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    if (list[i] == dbDesc) return true;
-  }
-  return false;
+  auto used = [&dbDesc](const auto& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] == dbDesc) return true;
+    }
+    return false;
+  };
+  return isEnergyCost == -1 ? used(energyCostDBs_) : used(costDBs_);
 }
 
 std::string CJctCommon::CostDBDesc(std::int16_t i) const {
-  return i >= 1 && i <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(i)] : std::string();
+  if (i < 1 || i > NumCostDBsUsed()) return std::string();
+  return costDBs_[static_cast<std::size_t>(i)];
 }
 
 std::string CJctCommon::EnergyCostDBDesc(std::int16_t i) const {
-  return i >= 1 && i <= NumEnergyCostDBsUsed() ? energyCostDBs_[static_cast<std::size_t>(i)] : std::string();
+  if (i < 1 || i > NumEnergyCostDBsUsed()) return std::string();
+  return energyCostDBs_[static_cast<std::size_t>(i)];
 }
 
 bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {
   const CJctHost& host = JunctionModel::Host();
   bool found = false;
   auto checkList = [&](std::int16_t isEnergyCost, std::int16_t section) {
-    auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
-    std::size_t i = 1;
-    while (i < list.size() && list[i] != kAllDatabases) {
-      const std::int16_t index = host.FindCostDBIndex(list[i]);
-      const bool bad = index == 0 || !host.IsDBFieldConnected(index, section);
-      if (!bad) {
-        ++i;
-        continue;
+    WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&](auto& list) {
+      std::size_t i = 1;
+      while (i < list.size() && list[i] != kAllDatabases) {
+        const std::int16_t index = host.FindCostDBIndex(list[i]);
+        const bool bad = index == 0 || !host.IsDBFieldConnected(index, section);
+        if (!bad) {
+          ++i;
+          continue;
+        }
+        found = true;
+        if (checkOnly) return;
+        RemoveCostDB(list[i], isEnergyCost);
+        i = 1;
       }
-      found = true;
-      if (checkOnly) return;
-      RemoveCostDB(list[i], isEnergyCost);
-      i = 1;
-    }
-    if (list.size() == 1) list.push_back(kAllDatabases);
+      if (list.size() == 1) list.push_back(kAllDatabases);
+    });
   };
   checkList(0, 11);
   if (JctType == 17 && !(checkOnly && found)) checkList(-1, 15);

@@ -133,7 +133,7 @@ void CJctCommon::FillEditGrid(ui::FlexGrid& grid) {
   Row(grid, 28, "Service Duration Start", EditServiceText(ServiceStart, ServiceUnits));
   Row(grid, 29, "Service Duration End", EditServiceText(ServiceEnd, ServiceUnits));
   Section(grid, "Notes");
-  Row(grid, 8, "Notes", notes_.empty() ? "No Notes" : "New Notes", 2, CommonStrings::GetListActionName(0));
+  Row(grid, 8, "Notes", Notes().empty() ? "No Notes" : "New Notes", 2, CommonStrings::GetListActionName(0));
 }
 
 std::int16_t CJctCommon::FillEditGridJctCommon(ui::FlexGrid& grid, const CJctCommon& parent, bool commonJctData) const {
@@ -257,13 +257,13 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& 
         break;
       case 8:
         if (t.action == 0) {
-          notes_ = source.notes_;
+          SetNotes(source.Notes());
         } else if (t.action == 2) {
-          if (notes_.empty()) {
-            notes_ = source.notes_;
+          if (Notes().empty()) {
+            SetNotes(source.Notes());
           } else {
             std::string marker;
-            notes_ = CommonStrings::EncodeLineBreaks(notes_ + "\r\n\r\n" + source.notes_, marker, false);
+            SetNotes(CommonStrings::EncodeLineBreaks(Notes() + "\r\n\r\n" + source.Notes(), marker, false));
           }
         }
         break;

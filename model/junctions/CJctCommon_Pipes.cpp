@@ -47,7 +47,7 @@ std::int16_t CJctCommon::PipeIndex(std::int16_t i) const {
 
 void CJctCommon::SetPipeIndex(std::int16_t i, std::int16_t value) {
   if (i == 0) {
-    pipeIndices_.assign(static_cast<std::size_t>(IsSlotLayout() ? 3 : maxNumPipes_) + 1, 0);
+    pipeIndices_.assign(pipeNumbers_.size(), 0);
     return;
   }
   const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
@@ -141,7 +141,8 @@ std::int16_t CJctCommon::AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool
   if (numberOfPipes_ >= maxNumPipes_) return 1;
   if (maxNumPipes_ == 2 && numberOfPipes_ == 1 && SignOf(PipeNumber(1)) == SignOf(pipeTag)) return 2;
 
-  const std::size_t size = static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, numberOfPipes_ + 1)) + 1;
+  // Room for one more entry (a tee's slots are all there).
+  const std::size_t size = std::max(EmptyPipeListSize(), static_cast<std::size_t>(numberOfPipes_) + 2);
   if (pipeNumbers_.size() < size) pipeNumbers_.resize(size, 0);
   if (pipeIndices_.size() < size) pipeIndices_.resize(size, 0);
 
@@ -228,8 +229,8 @@ void CJctCommon::RemoveAllPipes() {
       if (numberOfPipes_ == before) break;  // an entry that cannot be removed
     }
   }
-  pipeNumbers_.assign(static_cast<std::size_t>(maxNumPipes_) + 1, 0);
-  pipeIndices_.assign(static_cast<std::size_t>(maxNumPipes_) + 1, 0);
+  pipeNumbers_.assign(EmptyPipeListSize(), 0);
+  pipeIndices_.assign(EmptyPipeListSize(), 0);
   SetNumberOfPipes(0);
 }
 
@@ -441,8 +442,8 @@ bool CJctCommon::SetConnectedPipes(bool fastCheck) {
 }
 
 void CJctCommon::RebuildPipesFromIcon() {
-  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
-  pipeIndices_.assign(pipeNumbers_.size(), 0);
+  pipeNumbers_.assign(EmptyPipeListSize(), 0);
+  pipeIndices_.assign(EmptyPipeListSize(), 0);
   SetNumberOfPipes(0);
   for (std::int16_t pipeTag : PipesOnIcon(nullptr)) AddPipe(pipeTag, false, false);
 }

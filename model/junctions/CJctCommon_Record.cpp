@@ -209,9 +209,9 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   add(Flag(ShowInModelData));
   add(Flag(ShowInOutput));
   add(Int(ShowOnVR));
-  notes_ = CommonStrings::TrimBlanks(notes_);
-  add(Int(static_cast<std::int32_t>(notes_.size())));
-  add(notes_);
+  SetNotes(CommonStrings::TrimBlanks(Notes()));
+  add(Int(static_cast<std::int32_t>(Notes().size())));
+  add(Notes());
   // Group 1: the label font.
   add("1");
   add(Flag(WSLabelDefaultLocation));
@@ -257,6 +257,15 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
 
 bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                            std::string* errorText) {
+  return ReadRecord(dataString, commonJctDataOnly, convertFromVer, errorText, false);
+}
+
+bool CJctCommon::ParseNewData(const std::string& dataString, std::string* errorText) {
+  return ReadRecord(dataString, false, 0.0f, errorText, true);
+}
+
+bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                            std::string* errorText, bool intoBoundType) {
   CJctHost& host = JunctionModel::Host();
   std::string error;
   auto refuse = [&](const std::string& reason) {
@@ -491,26 +500,37 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
     return refuse("Field " + std::to_string(in.BadField()) + " (\"" + in.BadText() + "\") is not a number");
   }
 
-  // The type part, read into a new object of the type so that a refused line changes nothing.
-  std::unique_ptr<CJctType> newType;
+  // The type part, read into a new object of the type so that a refused line changes nothing;
+  // a junction just made for the line reads it into the object it was made with, which holds
+  // the type's defaults as a new object would.
+  std::shared_ptr<CJctType> newType;
   if (!commonJctDataOnly) {
-    newType = JunctionTypes::CreateOrStandIn(recordType);
-    if (newType) {
-      std::string typeName;
-      std::int16_t typePipes = 0;
-      std::int16_t typeCondition = -1;
-      newType->InitializeJctType(typeName, typePipes, typeCondition);
-      newType->ParentJctIndex = jctIndex_;
-      newType->NumJctTypePipes = static_cast<std::int16_t>(f.pipes.size());
+    CJctType* readInto = nullptr;
+    if (intoBoundType && JctType == recordType && specificJunctionType_ &&
+        TypeSlot(recordType) == specificJunctionType_ && HeldType(recordType).use_count() == 1) {
+      readInto = specificJunctionType_;
+    } else {
+      newType = JunctionTypes::CreateOrStandIn(recordType);
+      if (newType) {
+        std::string typeName;
+        std::int16_t typePipes = 0;
+        std::int16_t typeCondition = -1;
+        newType->InitializeJctType(typeName, typePipes, typeCondition);
+      }
+      readInto = newType.get();
+    }
+    if (readInto) {
+      readInto->ParentJctIndex = jctIndex_;
+      readInto->NumJctTypePipes = static_cast<std::int16_t>(f.pipes.size());
       int errFlag = 0;
       std::int32_t position = in.Position();
       std::int16_t typeVersion = f.dataVersion;
       std::string adapted;
       if (olderLayout && recordType == 10 && OlderCheckValvePart(dataString, position, adapted)) typeVersion = 1;
-      newType->ParseJctTypeData(adapted.empty() ? dataString : adapted, position, 0, false, typeVersion, errFlag,
-                                static_cast<std::int16_t>(convertFromVer));
+      readInto->ParseJctTypeData(adapted.empty() ? dataString : adapted, position, 0, false, typeVersion, errFlag,
+                                 static_cast<std::int16_t>(convertFromVer));
       if (errFlag != 0) {
-        return refuse("The " + newType->JctTypeName + " data of the record cannot be read");
+        return refuse("The " + readInto->JctTypeName + " data of the record cannot be read");
       }
     }
   }
@@ -532,7 +552,7 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   }
 
   // Pipes.
-  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
+  pipeNumbers_.assign(std::max(EmptyPipeListSize(), f.pipes.size() + 1), 0);
   pipeIndices_.assign(pipeNumbers_.size(), 0);
   numberOfPipes_ = 0;
   if (specificJunctionType_) specificJunctionType_->NumJctTypePipes = 0;
@@ -598,7 +618,7 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   ShowInModelData = f.showInModelData;
   ShowInOutput = f.showInOutput;
   ShowOnVR = f.showOnVR;
-  notes_ = f.notes;
+  SetNotes(f.notes);
 
   if (f.haveFont) {
     WSLabelDefaultLocation = f.labelDefaultLocation;

@@ -143,7 +143,7 @@ void CJctCommon::UnarchiveOutput(const std::string& archiveString) {
       READMOD::ReadNextTextField(archiveString, position, 0, text, status, false);
     }
     maxParams_ = 0;
-    constraintStatus_.clear();
+    constraintStatus_.resize(1);
   }
   std::int16_t tail = 0;
   READMOD::ReadNextIntegerField(archiveString, position, 0, tail, status);
@@ -233,7 +233,7 @@ void CJctCommon::ResetContinousConstraintStatus(std::int16_t maxParams) {
                              std::vector<std::int16_t>(static_cast<std::size_t>(constraints) + 1, 0));
   } else {
     maxParams_ = 0;
-    constraintStatus_.clear();
+    constraintStatus_.resize(1);
   }
 }
 

@@ -112,7 +112,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
         const auto k = static_cast<std::size_t>(i);
         const std::int16_t parameter = family->EventParameter[k];
         float value = family->EventValue[k];
-        std::string& units = family->EventValueUnits[k];
+        SharedText& units = family->EventValueUnits[k];
         std::int16_t firstIndex = 0;
         std::int16_t secondIndex = 0;
         const std::int16_t first = family->EventFirstObject[k];

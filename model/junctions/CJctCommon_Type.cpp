@@ -45,24 +45,45 @@ std::int16_t CommonOriginEntry(std::int16_t slot) {
 
 CJctType* CJctCommon::TypeSlot(std::int16_t typeCode) const {
   if (!JunctionTypes::IsTypeCode(typeCode)) return nullptr;
-  for (const auto& [code, type] : typeSlots_) {
-    if (code == typeCode) return type.get();
+  if (heldCode_ == typeCode) return held_.get();
+  if (moreHeld_) {
+    for (const auto& [code, type] : *moreHeld_) {
+      if (code == typeCode) return type.get();
+    }
   }
   return nullptr;
 }
 
 std::shared_ptr<CJctType>& CJctCommon::HeldType(std::int16_t typeCode) {
-  for (auto& [code, type] : typeSlots_) {
+  if (heldCode_ == typeCode) return held_;
+  if (heldCode_ == 0) {
+    heldCode_ = typeCode;
+    return held_;
+  }
+  if (!moreHeld_) moreHeld_ = std::make_unique<std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>>>();
+  for (auto& [code, type] : *moreHeld_) {
     if (code == typeCode) return type;
   }
-  typeSlots_.emplace_back(typeCode, nullptr);
-  return typeSlots_.back().second;
+  moreHeld_->emplace_back(typeCode, nullptr);
+  return moreHeld_->back().second;
 }
 
 void CJctCommon::DropHeldType(std::int16_t typeCode) {
-  for (auto it = typeSlots_.begin(); it != typeSlots_.end(); ++it) {
+  if (heldCode_ == typeCode) {
+    if (moreHeld_ && !moreHeld_->empty()) {
+      heldCode_ = moreHeld_->front().first;
+      held_ = std::move(moreHeld_->front().second);
+      moreHeld_->erase(moreHeld_->begin());
+    } else {
+      heldCode_ = 0;
+      held_.reset();
+    }
+    return;
+  }
+  if (!moreHeld_) return;
+  for (auto it = moreHeld_->begin(); it != moreHeld_->end(); ++it) {
     if (it->first == typeCode) {
-      typeSlots_.erase(it);
+      moreHeld_->erase(it);
       return;
     }
   }
@@ -111,8 +132,8 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
     JctDataVersion = specificJunctionType_->JctTypeVerNum;
     SetName(name);
   }
-  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
-  pipeIndices_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
+  pipeNumbers_.assign(EmptyPipeListSize(), 0);
+  pipeIndices_.assign(EmptyPipeListSize(), 0);
   SetNumberOfPipes(0);
   if (localJctType == kPumpType) DesignFactor = COMPDATA::InputPrefs.PumpDesign;
   return true;
@@ -227,13 +248,11 @@ void CJctCommon::SetDataOrigin(std::int16_t slotNumber, const std::string& scena
   }
   const std::int16_t entry = CommonOriginEntry(slotNumber);
   if (entry == 0) return;
-  if (dataOrigin_.size() <= static_cast<std::size_t>(entry)) dataOrigin_.resize(static_cast<std::size_t>(entry) + 1);
-  dataOrigin_[static_cast<std::size_t>(entry)] = scenarioName;
+  dataOrigin_.Set(entry, scenarioName);
 }
 
 std::string CJctCommon::DataOrigin(std::int16_t listingParam) const {
-  if (listingParam < 0 || static_cast<std::size_t>(listingParam) >= dataOrigin_.size()) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(listingParam)];
+  return dataOrigin_.Get(listingParam);
 }
 
 std::string CJctCommon::GetDataOrigin(std::int16_t slotNumber) const {
@@ -268,8 +287,8 @@ void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
   if (copyLevel < 3) SetNumber(other.number_);
   SetName(other.name_);
   if (copyLevel < 2) {
-    pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
-    pipeIndices_.assign(pipeNumbers_.size(), 0);
+    pipeNumbers_.assign(EmptyPipeListSize(), 0);
+    pipeIndices_.assign(EmptyPipeListSize(), 0);
     SetNumberOfPipes(0);
     const std::int16_t last = other.IsSlotLayout() ? 3 : other.numberOfPipes_;
     for (std::int16_t i = 1; i <= last; ++i) {
@@ -323,7 +342,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
     ShowInOutput = other.ShowInOutput;
     ShowOnVR = other.ShowOnVR;
   }
-  notes_ = other.notes_;
+  SetNotes(other.Notes());
   if (copyLevel < 5) {
     WSLabelDefaultLocation = other.WSLabelDefaultLocation;
     WSLabelFontName = other.WSLabelFontName;

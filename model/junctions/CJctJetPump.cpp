@@ -161,11 +161,11 @@ void CJctJetPump::SetDataOrigin(std::int16_t slot, const std::string& scenarioNa
   else if (slot == 10 || slot == 11) entry = 7;
   else if (slot == 12) entry = 8;
   else if (slot == 13) entry = 9;
-  if (entry > 0) dataOrigin_[static_cast<std::size_t>(entry)] = scenarioName;
+  dataOrigin_.Set(entry, scenarioName);
 }
 
 std::string CJctJetPump::DataOrigin(std::int16_t entry) const {
-  return entry >= 1 && entry <= 9 ? dataOrigin_[static_cast<std::size_t>(entry)] : std::string();
+  return dataOrigin_.Get(entry);
 }
 
 // ---- checks and texts --------------------------------------------------------------------------------

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctMDParams.h"
 
 class CJctCommon;
 namespace ui {
@@ -113,8 +115,8 @@ class CJctJetPump : public CJctType {
  private:
   void AddDefinedItem(const std::string& name, bool defined);
   std::int16_t optimizeFlag_ = 0;
-  std::vector<std::int16_t> mdParams_{0};
-  std::vector<std::int16_t> tempMDParams_{0};
+  JctMDParams::ParamList mdParams_;
+  JctMDParams::ParamList tempMDParams_;
   JctDefinedItems definedItems_;
-  std::array<std::string, 10> dataOrigin_{};
+  JctDataOrigins dataOrigin_;  // [entry 1..9]
 };

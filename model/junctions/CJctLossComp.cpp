@@ -339,7 +339,8 @@ void CJctLossComp::TransferMDSettings() {
 }
 
 void CJctLossComp::MakeTempJctTypeMDSettings() {
-  tempMDParams_ = std::make_unique<std::vector<std::int16_t>>(mdParams_.begin() + 1, mdParams_.end());
+  tempMDParams_ = std::make_unique<std::vector<std::int16_t>>();
+  for (std::int16_t i = 1; i <= NumMDParams(); ++i) tempMDParams_->push_back(MDParam(i));
 }
 
 void CJctLossComp::ResetJctTypeMDToTempSettings(bool clearTempOnly) {
@@ -694,13 +695,11 @@ void CJctLossComp::SetDataOrigin(std::int16_t slot, const std::string& scenarioN
   if (slot < 1 || static_cast<std::size_t>(slot) >= groups.size()) return;
   const std::int16_t group = groups[static_cast<std::size_t>(slot)];
   if (group == 0) return;
-  if (dataOrigin_.size() <= static_cast<std::size_t>(group)) dataOrigin_.resize(static_cast<std::size_t>(group) + 1);
-  dataOrigin_[static_cast<std::size_t>(group)] = scenarioName;
+  dataOrigin_.Set(group, scenarioName);
 }
 
 std::string CJctLossComp::DataOrigin(std::int16_t group) const {
-  if (group < 1 || static_cast<std::size_t>(group) >= dataOrigin_.size()) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return dataOrigin_.Get(group);
 }
 
 // ---- scenario merge ------------------------------------------------------------------------------------

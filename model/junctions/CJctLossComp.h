@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctMDParams.h"
 
 class CJctCommon;
 class CRawDataSet;
@@ -304,7 +306,7 @@ class CJctLossComp : public CJctType {
   std::string baseAreaUnits_ = "None";
   std::shared_ptr<CRawDataSet> lossMultipliers_;
   std::vector<std::string> constraints_{std::string()};
-  std::vector<std::int16_t> mdParams_{0};
+  JctMDParams::ParamList mdParams_;
   std::unique_ptr<std::vector<std::int16_t>> tempMDParams_;
   float baseAreaSqFt_ = 0.0f;
   float solverLossValue_ = 0.0f;
@@ -312,5 +314,5 @@ class CJctLossComp : public CJctType {
   float lossMultDiamUnitFactor_ = 0.0f;
   float lossMultiplierValue_ = 1.0f;
   bool loadingFlag_ = false;
-  std::vector<std::string> dataOrigin_;  // [group]
+  JctDataOrigins dataOrigin_;
 };

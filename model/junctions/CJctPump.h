@@ -16,7 +16,9 @@
 
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctMDParams.h"
 
 class CJctCommon;
 namespace ui {
@@ -387,8 +389,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::vector<float> sealDrags_{0.0f};
   std::vector<std::string> sealDragUnits_{std::string()};
 
-  std::vector<std::int16_t> mdParams_{0};
-  std::vector<std::int16_t> tempMDParams_{0};
+  JctMDParams::ParamList mdParams_;
+  JctMDParams::ParamList tempMDParams_;
   JctDefinedItems definedItems_;
-  std::array<std::string, 51> dataOrigin_{};
+  JctDataOrigins dataOrigin_;  // [entry 1..50]
 };

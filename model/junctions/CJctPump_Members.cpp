@@ -146,11 +146,11 @@ void CJctPump::SetDataOrigin(std::int16_t slot, const std::string& scenarioName)
   else if (slot == 87) entry = 42;
   else if (slot == 88) entry = 43;
   else if (slot == 89) entry = 50;
-  if (entry > 0) dataOrigin_[static_cast<std::size_t>(entry)] = scenarioName;
+  dataOrigin_.Set(entry, scenarioName);
 }
 
 std::string CJctPump::DataOrigin(std::int16_t entry) const {
-  return entry >= 1 && entry <= 50 ? dataOrigin_[static_cast<std::size_t>(entry)] : std::string();
+  return dataOrigin_.Get(entry);
 }
 
 std::string CJctPump::RemoveNonCustomData(const std::string& line) const {

@@ -26,7 +26,7 @@ class CJctTransientData {
   std::array<std::int16_t, 2> EventParameter{-1, -1};
   std::array<std::int16_t, 2> EventOperator{-1, -1};
   std::array<float, 2> EventValue{0.0f, 0.0f};
-  std::array<std::string, 2> EventValueUnits{"None", "None"};
+  std::array<SharedText, 2> EventValueUnits{"None", "None"};
   std::array<std::int16_t, 2> EventFirstLocation{-1, -1};
   std::array<std::int16_t, 2> EventFirstObject{-1, -1};
   std::array<std::int16_t, 2> EventSecondLocation{-1, -1};

@@ -295,7 +295,7 @@ class CJctType {
 // The register of junction type classes by type code.
 namespace JunctionTypes {
 
-using Factory = std::function<std::unique_ptr<CJctType>()>;
+using Factory = std::function<std::shared_ptr<CJctType>()>;
 
 // The type codes that exist: 1 to 21 and 27.
 bool IsTypeCode(std::int16_t code);
@@ -304,12 +304,12 @@ bool Register(std::int16_t code, Factory factory);
 // Removes the class of a type code (tests use it to restore the register).
 void Unregister(std::int16_t code);
 // A new object of the type's class; null when no class is registered for the code.
-std::unique_ptr<CJctType> Create(std::int16_t code);
+std::shared_ptr<CJctType> Create(std::int16_t code);
 // Registers the program's own type classes; called once at start-up.
 void RegisterBuiltInTypes();
 // A new object of the type's class, or for a type code without a class a stand-in that keeps
 // the type's settings and record data and reports the type as not available (IsBuilt false);
 // null only for a code that is no type code.
-std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code);
+std::shared_ptr<CJctType> CreateOrStandIn(std::int16_t code);
 
 }  // namespace JunctionTypes

@@ -11,6 +11,7 @@
 
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/CJctTransientData.h"
+#include "model/junctions/JctDataOrigins.h"
 
 class CJctValve : public CJctLossValve, public CJctTransientData {
  public:
@@ -116,5 +117,5 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
   std::shared_ptr<CRawDataSet> openPct_;
   float savedElevation_ = 0.0f;
   bool clearCustomName_ = false;  // a first-layout handbook valve read: its component is dropped
-  std::array<std::string, 27> dataOrigin_{};
+  JctDataOrigins dataOrigin_;  // [group 1..26]
 };

@@ -192,11 +192,11 @@ void CJctValve::SetDataOrigin(std::int16_t slot, const std::string& scenarioName
   else if (slot == 53) group = 24;
   else if (slot == 54) group = 26;
   else if (slot == 55) group = 25;
-  if (group > 0) dataOrigin_[static_cast<std::size_t>(group)] = scenarioName;
+  dataOrigin_.Set(group, scenarioName);
 }
 
 std::string CJctValve::DataOrigin(std::int16_t group) const {
-  return group >= 1 && group <= 26 ? dataOrigin_[static_cast<std::size_t>(group)] : std::string();
+  return dataOrigin_.Get(group);
 }
 
 std::string CJctValve::BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,

@@ -3,7 +3,9 @@
 // definition check reports them one line at a time.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "common/SharedText.h"
+#include "common/SlotList.h"
 
 class JctDefinedItems {
  public:
@@ -20,8 +22,9 @@ class JctDefinedItems {
 
  private:
   struct Item {
-    std::string name;
+    SharedText name;  // one of the types' fixed item names
     std::int16_t defined = 0;  // -1 defined, 0 not
+    bool operator==(const Item&) const = default;
   };
-  std::vector<Item> items_{Item{}};  // [1..n]
+  SlotList<Item> items_;  // [1..n]
 };

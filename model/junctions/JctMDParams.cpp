@@ -8,32 +8,32 @@
 namespace JctMDParams {
 
 namespace {
-std::int16_t Count(const std::vector<std::int16_t>& params) {
+std::int16_t Count(const ParamList& params) {
   return static_cast<std::int16_t>(params.size() - 1);
 }
 }  // namespace
 
-std::int16_t At(const std::vector<std::int16_t>& params, std::int16_t i) {
+std::int16_t At(const ParamList& params, std::int16_t i) {
   if (i < 1 || i > Count(params)) return 0;
   return params[static_cast<std::size_t>(i)];
 }
 
-std::int16_t IndexOf(const std::vector<std::int16_t>& params, std::int16_t id) {
+std::int16_t IndexOf(const ParamList& params, std::int16_t id) {
   for (std::int16_t i = 1; i <= Count(params); ++i) {
     if (params[static_cast<std::size_t>(i)] == id) return i;
   }
   return 0;
 }
 
-void Select(std::vector<std::int16_t>& params, std::int16_t id, bool selected) {
+void Select(ParamList& params, std::int16_t id, bool selected) {
   const std::int16_t at = IndexOf(params, id);
   if (at == 0 && selected) params.push_back(id);
   if (at != 0 && !selected) params.erase(params.begin() + at);
 }
 
-void SetDefaults(std::vector<std::int16_t>& params, const std::vector<std::int16_t>& commonIds,
+void SetDefaults(ParamList& params, const std::vector<std::int16_t>& commonIds,
                  std::int16_t numBefore, std::int16_t numAfter,
-                 std::initializer_list<std::int16_t> typeIds) {
+                 const std::vector<std::int16_t>& typeIds) {
   params.assign(1, 0);
   auto common = [&commonIds](int i) {
     return i >= 0 && static_cast<std::size_t>(i) < commonIds.size()
@@ -45,13 +45,13 @@ void SetDefaults(std::vector<std::int16_t>& params, const std::vector<std::int16
   for (int i = numBefore + 1; i <= numBefore + numAfter; ++i) params.push_back(common(i));
 }
 
-void ResetToTemp(std::vector<std::int16_t>& params, std::vector<std::int16_t>& temp,
+void ResetToTemp(ParamList& params, ParamList& temp,
                  bool clearTempOnly) {
   if (clearTempOnly) {
     temp.assign(1, 0);
     return;
   }
-  const std::vector<std::int16_t> saved = temp;
+  const ParamList saved = temp;
   params.assign(1, 0);
   for (std::size_t i = 1; i < saved.size(); ++i) Select(params, saved[i], true);
 }
@@ -62,9 +62,7 @@ namespace JctMDParams {
 
 void JctMDChoice::SetDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
                               std::int16_t numAfter, const std::vector<std::int16_t>& own) {
-  JctMDParams::SetDefaults(params, commonIds, numBefore, numAfter, {});
-  const auto at = params.begin() + 1 + std::clamp<int>(numBefore, 0, Count());
-  params.insert(at, own.begin(), own.end());
+  JctMDParams::SetDefaults(params, commonIds, numBefore, numAfter, own);
 }
 
 void JctMDChoice::FillSelection(ui::ListBox& list, int& line, const Items& items) const {

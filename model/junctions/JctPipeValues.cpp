@@ -1,22 +1,38 @@
 #include "model/junctions/JctPipeValues.h"
 
-JctPipeValues::JctPipeValues(int columns, std::int16_t maxPipes)
-    : columns_(columns < 0 ? 0 : columns), maxPipes_(maxPipes < 0 ? std::int16_t{0} : maxPipes) {}
+#include <algorithm>
 
-void JctPipeValues::Make() {
-  if (values_.empty()) values_.assign(static_cast<std::size_t>(columns_) * (static_cast<std::size_t>(maxPipes_) + 1), 0.0f);
+JctPipeValues::JctPipeValues(int columns, std::int16_t maxPipes)
+    : columns_(static_cast<std::int16_t>(std::clamp(columns, 0, 32767))),
+      maxPipes_(maxPipes < 0 ? std::int16_t{0} : maxPipes) {}
+
+JctPipeValues::JctPipeValues(const JctPipeValues& other)
+    : columns_(other.columns_), maxPipes_(other.maxPipes_) {
+  if (other.values_) {
+    values_ = std::make_unique<float[]>(Size());
+    std::copy_n(other.values_.get(), Size(), values_.get());
+  }
 }
 
-void JctPipeValues::Clear() { std::vector<float>().swap(values_); }
+JctPipeValues& JctPipeValues::operator=(const JctPipeValues& other) {
+  if (this != &other) *this = JctPipeValues(other);
+  return *this;
+}
+
+void JctPipeValues::Make() {
+  if (!values_) values_ = std::make_unique<float[]>(Size());  // every value 0
+}
+
+void JctPipeValues::Clear() { values_.reset(); }
 
 float JctPipeValues::Get(int column, std::int16_t slot, std::int16_t count) const {
-  if (column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot) || values_.empty()) return 0.0f;
+  if (column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot) || !values_) return 0.0f;
   return values_[At(column, slot)];
 }
 
 void JctPipeValues::Set(int column, std::int16_t slot, std::int16_t count, float value) {
   if (column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot)) return;
-  if (values_.empty()) {
+  if (!values_) {
     if (value == 0.0f) return;
     Make();
   }
@@ -24,7 +40,7 @@ void JctPipeValues::Set(int column, std::int16_t slot, std::int16_t count, float
 }
 
 void JctPipeValues::ClearSlot(std::int16_t slot) {
-  if (!IsSlot(slot) || values_.empty()) return;
+  if (!IsSlot(slot) || !values_) return;
   for (int c = 0; c < columns_; ++c) values_[At(c, slot)] = 0.0f;
 }
 
@@ -33,7 +49,7 @@ void JctPipeValues::Shift(std::int16_t from, std::int16_t to) {
     if (to > 0) ClearSlot(to);
     return;
   }
-  if (!IsSlot(from) || !IsSlot(to) || from == to || values_.empty()) return;
+  if (!IsSlot(from) || !IsSlot(to) || from == to || !values_) return;
   for (int c = 0; c < columns_; ++c) {
     const float moved = values_[At(c, from)];
     if (from > to) {
@@ -48,8 +64,8 @@ void JctPipeValues::Shift(std::int16_t from, std::int16_t to) {
 void JctPipeValues::CopySlot(const JctPipeValues& other, std::int16_t from, std::int16_t to) {
   if (!IsSlot(to)) return;
   for (int c = 0; c < Columns(); ++c) {
-    const float value = c < other.Columns() && other.IsSlot(from) && !other.values_.empty() ? other.values_[other.At(c, from)] : 0.0f;
-    if (values_.empty() && value == 0.0f) continue;
+    const float value = c < other.Columns() && other.IsSlot(from) && other.values_ ? other.values_[other.At(c, from)] : 0.0f;
+    if (!values_ && value == 0.0f) continue;
     Make();
     values_[At(c, to)] = value;
   }

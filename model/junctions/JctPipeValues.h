@@ -2,11 +2,16 @@
 // Values a junction type keeps per connected pipe (loss factors, elevation deltas, depths),
 // one column per value, indexed by the junction's pipe slot 1 to the type's pipe limit.
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class JctPipeValues {
  public:
   JctPipeValues(int columns, std::int16_t maxPipes);
+  JctPipeValues(const JctPipeValues& other);
+  JctPipeValues& operator=(const JctPipeValues& other);
+  JctPipeValues(JctPipeValues&&) noexcept = default;
+  JctPipeValues& operator=(JctPipeValues&&) noexcept = default;
+  ~JctPipeValues() = default;
 
   std::int16_t MaxPipes() const { return maxPipes_; }
   int Columns() const { return columns_; }
@@ -30,7 +35,10 @@ class JctPipeValues {
   }
   // Made by the first value other than 0: most junctions keep every value 0.
   void Make();
-  int columns_;
+  std::size_t Size() const {
+    return static_cast<std::size_t>(columns_) * (static_cast<std::size_t>(maxPipes_) + 1);
+  }
+  std::unique_ptr<float[]> values_;  // [column][slot] one column after another, slot 0 unused; null: all 0
+  std::int16_t columns_;
   std::int16_t maxPipes_;
-  std::vector<float> values_;  // [column][slot] one column after another, slot 0 unused; empty: all 0
 };

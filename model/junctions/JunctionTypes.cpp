@@ -48,44 +48,44 @@ void Unregister(std::int16_t code) {
   if (IsTypeCode(code)) Factories()[static_cast<std::size_t>(code)] = nullptr;
 }
 
-std::unique_ptr<CJctType> Create(std::int16_t code) {
+std::shared_ptr<CJctType> Create(std::int16_t code) {
   if (!IsTypeCode(code)) return nullptr;
   const Factory& factory = Factories()[static_cast<std::size_t>(code)];
   return factory ? factory() : nullptr;
 }
 
-std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code) {
+std::shared_ptr<CJctType> CreateOrStandIn(std::int16_t code) {
   if (!IsTypeCode(code)) return nullptr;
-  std::unique_ptr<CJctType> type = Create(code);
-  if (!type) type = std::make_unique<CJctTypeNotBuilt>(code);
+  std::shared_ptr<CJctType> type = Create(code);
+  if (!type) type = std::make_shared<CJctTypeNotBuilt>(code);
   return type;
 }
 
 void RegisterBuiltInTypes() {
   // One line per type class, as the classes are added.
-  Register(1, [] { return std::make_unique<CJctBranch>(); });
-  Register(2, [] { return std::make_unique<CJctReservoir>(); });
-  Register(3, [] { return std::make_unique<CJctFlowKnown>(); });
-  Register(4, [] { return std::make_unique<CJctPressureKnown>(); });
-  Register(7, [] { return std::make_unique<CJctTeeWye>(); });
-  Register(11, [] { return std::make_unique<CJctDeadEnd>(); });
-  Register(16, [] { return std::make_unique<CJctSpray>(); });
-  Register(17, [] { return std::make_unique<CJctPump>(); });
-  Register(18, [] { return std::make_unique<CJctJetPump>(); });
-  Register(8, [] { return std::make_unique<CJctValve>(); });
-  Register(9, [] { return std::make_unique<CJctControlValve>(); });
-  Register(10, [] { return std::make_unique<CJctCheckValve>(); });
-  Register(21, [] { return std::make_unique<CJctReliefValve>(); });
-  Register(27, [] { return std::make_unique<CJctThreeWayValve>(); });
-  Register(19, [] { return std::make_unique<CJctVolBal>(); });
+  Register(1, [] { return std::make_shared<CJctBranch>(); });
+  Register(2, [] { return std::make_shared<CJctReservoir>(); });
+  Register(3, [] { return std::make_shared<CJctFlowKnown>(); });
+  Register(4, [] { return std::make_shared<CJctPressureKnown>(); });
+  Register(7, [] { return std::make_shared<CJctTeeWye>(); });
+  Register(11, [] { return std::make_shared<CJctDeadEnd>(); });
+  Register(16, [] { return std::make_shared<CJctSpray>(); });
+  Register(17, [] { return std::make_shared<CJctPump>(); });
+  Register(18, [] { return std::make_shared<CJctJetPump>(); });
+  Register(8, [] { return std::make_shared<CJctValve>(); });
+  Register(9, [] { return std::make_shared<CJctControlValve>(); });
+  Register(10, [] { return std::make_shared<CJctCheckValve>(); });
+  Register(21, [] { return std::make_shared<CJctReliefValve>(); });
+  Register(27, [] { return std::make_shared<CJctThreeWayValve>(); });
+  Register(19, [] { return std::make_shared<CJctVolBal>(); });
   // Loss components.
-  Register(5, [] { return std::make_unique<CJctAreaChange>(); });
-  Register(6, [] { return std::make_unique<CJctElbow>(); });
-  Register(12, [] { return std::make_unique<CJctOrifice>(); });
-  Register(13, [] { return std::make_unique<CJctVenturi>(); });
-  Register(14, [] { return std::make_unique<CJctScreen>(); });
-  Register(15, [] { return std::make_unique<CJctHeatExch>(); });
-  Register(20, [] { return std::make_unique<CJctGenComp>(); });
+  Register(5, [] { return std::make_shared<CJctAreaChange>(); });
+  Register(6, [] { return std::make_shared<CJctElbow>(); });
+  Register(12, [] { return std::make_shared<CJctOrifice>(); });
+  Register(13, [] { return std::make_shared<CJctVenturi>(); });
+  Register(14, [] { return std::make_shared<CJctScreen>(); });
+  Register(15, [] { return std::make_shared<CJctHeatExch>(); });
+  Register(20, [] { return std::make_shared<CJctGenComp>(); });
 }
 
 }  // namespace JunctionTypes

@@ -126,6 +126,44 @@ TEST_F(JctPipesTest, ReorderingPipes) {
   EXPECT_EQ(branch.PipeIndex(1), 7);
 }
 
+// A junction keeps its first few pipes in the record and the rest apart: lists that outgrow the
+// first few keep order, indexes and per-pipe values through additions, removals and renumbering,
+// and an emptied list starts again.
+TEST_F(JctPipesTest, ManyPipesKeepOrderIndexesAndValues) {
+  CJctCommon& branch = AddJunction(1, 1, 12);
+  TypeOf(branch).JctHasPipeValues = true;
+  TypeOf(branch).PipeValues.assign(13, 0);
+  for (std::int16_t pipe = 12; pipe >= 1; --pipe) {
+    ASSERT_EQ(branch.AddPipe(static_cast<std::int16_t>(pipe % 2 == 0 ? -pipe : pipe), false, false), 0) << pipe;
+  }
+  EXPECT_EQ(branch.AddPipe(13, false, false), 1);  // full
+  EXPECT_EQ(Pipes(branch), (List{1, -2, 3, -4, 5, -6, 7, -8, 9, -10, 11, -12}));
+  for (std::int16_t i = 1; i <= 12; ++i) {
+    EXPECT_EQ(branch.PipeIndex(i), i);
+    TypeOf(branch).PipeValues[static_cast<std::size_t>(i)] = i * 10;
+  }
+  EXPECT_FALSE(branch.RemovePipe(3));
+  EXPECT_FALSE(branch.RemovePipe(-12));
+  EXPECT_EQ(Pipes(branch), (List{1, -2, -4, 5, -6, 7, -8, 9, -10, 11}));
+  EXPECT_EQ(branch.PipeIndex(9), 10);
+  EXPECT_EQ(branch.PipeNumber(11), 0);
+  EXPECT_EQ(TypeOf(branch).PipeValues[9], 100);  // pipe 10's value moved with it
+  EXPECT_TRUE(branch.ChangePipeTag(1, 20));
+  EXPECT_EQ(Pipes(branch), (List{-2, -4, 5, -6, 7, -8, 9, -10, 11, 20}));
+  EXPECT_EQ(TypeOf(branch).PipeValues[10], 10);
+  EXPECT_TRUE(branch.ReorderPipes(10, {0, 20, 11, -10, 9, -8, 7, -6, 5, -4, -2}));
+  EXPECT_EQ(branch.PipeNumber(1), 20);
+  EXPECT_EQ(branch.PipeIndex(1), 1);  // pipe 1's index went along with its new number
+  EXPECT_EQ(branch.PipeIndex(10), 2);
+  branch.RemoveAllPipes();
+  EXPECT_EQ(branch.NumberOfPipes(), 0);
+  EXPECT_EQ(branch.PipeNumber(1), 0);
+  branch.AddPipe(-9, false, false);
+  branch.AddPipe(4, false, false);
+  EXPECT_EQ(Pipes(branch), (List{4, -9}));
+  EXPECT_EQ(branch.PipeIndex(2), 9);
+}
+
 TEST_F(JctPipesTest, PipeElevationsByType) {
   CJctCommon& bend = AddJunction(6, 1, 2);
   bend.SetElevationUnits("feet");

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/JctTypes.h"
 
@@ -148,6 +149,79 @@ TEST_F(JctRecordTest, RecordReadsBackIntoTheSameJunction) {
   EXPECT_EQ(copy.JctDataAppNum, 11);
   // Every field survives: writing the copy gives the same line.
   EXPECT_EQ(copy.BuildData(false), line);
+}
+
+// Opening a model reads each record into a junction made for it, straight into the type object
+// the junction was made with: of every type it reads the same junction as a read into a new type
+// object, and it refuses a damaged line with the reason.
+TEST_F(JctRecordTest, AJunctionMadeForItsLineReadsItIntoItsOwnTypeObject) {
+  JunctionTypes::RegisterBuiltInTypes();
+  std::size_t count = 0;
+  const std::int16_t* codes = JctTypes::AllTypeCodes(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int16_t code = codes[i];
+    SCOPED_TRACE(code);
+    CJctCommon source;
+    source.InitializeJctType(code);
+    source.SetName("Read " + std::to_string(code));
+    for (std::int16_t pipe : {4, -9, 2}) source.AddPipe(pipe, false, false);
+    source.SetElevationUnits("feet");
+    source.SetElevation(31.5f);
+    source.SetNotes("one, two");
+    source.SetCostMult(2, 40.0f);
+    if (auto* branch = dynamic_cast<CJctBranch*>(source.SpecificJunctionType())) {
+      branch->SetBoundaryFlow(12.0f);
+      branch->BoundaryFlowUnits = "gal/min";
+      branch->SetK_In(2, 0.75f);
+    }
+    const std::string line = source.BuildData(false);
+
+    CJctCommon made;
+    made.InitializeJctType(code);
+    const CJctType* own = made.SpecificJunctionType();
+    std::string error;
+    ASSERT_TRUE(made.ParseNewData(line, &error)) << error;
+    EXPECT_EQ(made.SpecificJunctionType(), own);
+    CJctCommon kept;
+    kept.InitializeJctType(code);
+    ASSERT_TRUE(kept.ParseData(line, false, 0.0f, &error)) << error;
+    EXPECT_EQ(made.BuildData(false), kept.BuildData(false));
+    if (code == 1) {
+      EXPECT_EQ(made.BuildData(false), line);
+    }
+  }
+  CJctCommon made;
+  made.InitializeJctType(1);
+  std::string error;
+  EXPECT_FALSE(made.ParseNewData("1,5,11,x,Name,4", &error));
+  EXPECT_NE(error, "");
+}
+
+// Every junction has multipliers of types 1 to 3; others a line brings follow them in the order
+// read, and become a pump's operation and energy multiplier (type 9) when it becomes a pump.
+TEST_F(JctRecordTest, CostMultipliersOfOtherTypesFollowTheFirstThree) {
+  CJctCommon& source = Filled();
+  const std::string first = "3,Percent,1,100,2,100,3,100,";
+  std::string line = source.BuildData(false);
+  const std::size_t at = line.find(first);
+  ASSERT_NE(at, std::string::npos);
+  line.replace(at, first.size(), "5,Percent,1,100,2,100,3,90,7,55,8,65,");
+  CJctCommon& copy = AddJunction(5, 12);
+  JunctionTypes::Register(5, [] { return std::make_unique<CRecordType>(5); });
+  copy.InitializeJctType(5);
+  std::string error;
+  ASSERT_TRUE(copy.ParseData(line, false, 0.0f, &error)) << error;
+  EXPECT_EQ(copy.NumCostMults(), 5);
+  EXPECT_EQ(copy.GetCostMult(3), 90.0f);
+  EXPECT_EQ(copy.GetCostMult(8), 65.0f);
+  EXPECT_EQ(copy.BuildData(false), line);
+  copy.SetCostMult(7, 45.0f);
+  EXPECT_EQ(copy.GetCostMult(7), 45.0f);
+  copy.InitializeJctType(17);
+  EXPECT_EQ(copy.NumCostMults(), 4);
+  EXPECT_EQ(copy.GetCostMult(3), 90.0f);
+  EXPECT_EQ(copy.GetCostMult(7), 100.0f);  // gone: the default of the units
+  EXPECT_EQ(copy.GetCostMult(9), 100.0f);
 }
 
 TEST_F(JctRecordTest, DamagedLinesAreRefusedAndChangeNothing) {
