@@ -149,6 +149,10 @@ void SetLegTypesAndStatus(bool showMessage);
 // ---- pipe friction ----
 namespace SOLVMOD {
 
+// Whether the pipes' costings write their slurry friction results: with the slurry model active,
+// while the pipes hold slurry values of their own (a fluid of the model carries solids).
+bool SlurryFrictionOutputsKept();
+
 float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_t newtonianFlag, float reIn);
 float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_t flag);
 float GetPipeApparentViscosity(std::int16_t pipeIndex);

@@ -196,7 +196,7 @@ double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std
   const double relRough = d > 0.0 ? pipe.eps() / d : 0.0;
   double reT = 0.0;
   const double f = TurbulentFriction(re, relRough, pipe.Geometry() == 3 ? &pipe : nullptr, designFactor, reT);
-  if (WORKMOD::IsSlurryModelActive() && newtonianFlag == 0 && CPipe::PipesHoldSlurryValues()) {
+  if (newtonianFlag == 0 && SlurryFrictionOutputsKept()) {
     pipe.EditSlurry().SLROutput_fw = static_cast<float>(f);
     pipe.EditSlurry().SLROutput_Rew = static_cast<float>(reT);
   }
@@ -263,6 +263,8 @@ double ExpOverflowSafe(double base, double exponent, bool& overflow) {
 }
 
 }  // namespace
+
+bool SlurryFrictionOutputsKept() { return WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues(); }
 
 void ReleaseFrictionConstants() { std::vector<HazenWilliamsConstant>().swap(HazenWilliamsConstants()); }
 
@@ -455,7 +457,7 @@ float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_
   CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   if (std::fabs(massFlow) < 1e-13) {
-    if (WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues()) ClearSlurryFrictionOutputs(*pipe);
+    if (SlurryFrictionOutputsKept()) ClearSlurryFrictionOutputs(*pipe);
     return 1.0f;
   }
   const double fd = pipe->DesignFactor;
@@ -701,7 +703,7 @@ void HoldPipeCostingValues(bool hold) {
   if (COMPDATA::SysProps.PropertyVariation != 0) return;
   const CViscosityModel* model = COMPDATA::SysProps.ViscosityModel.get();
   if (model && model->ViscosityModel() != kNewtonian) return;
-  held.slurryOutputs = WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues();
+  held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
   for (std::size_t p = 1; p < count; ++p) held.pipes[p] = ReadHeldPipe(static_cast<std::int16_t>(p));

@@ -628,7 +628,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   if (setPipeResistances) {
     const SysPropsData& sys = COMPDATA::SysProps;
-    const bool slurryOutputs = WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues();
+    const bool slurryOutputs = SlurryFrictionOutputsKept();
     const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
     const bool variableProperties = sys.PropertyVariation == 1;
     const LegPipeTable& table = LegPipes();
