@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -673,7 +674,16 @@ std::string WriteSquareGridFile(const std::string& name, bool withOutputTables =
 // Opening the 9,999-pipe square grid from its model file, the run's set-up and its first
 // solution, each timed (milliseconds per round).
 void BM_OpenSetUpAndSolve(benchmark::State& state) {
-  const std::string path = WriteSquareGridFile("bench_solver_open.qrl");
+  // The file is this process's own (two benchmark runs side by side write their own), and it
+  // goes when the benchmark ends, however it ends.
+  const std::string path = WriteSquareGridFile("bench_solver_open_" + std::to_string(getpid()) + ".qrl");
+  struct RemovedAtEnd {
+    std::string path;
+    ~RemovedAtEnd() {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  } removedAtEnd{path};
   using Clock = std::chrono::steady_clock;
   double open = 0.0, setUp = 0.0, solve = 0.0;
   // The open's CPU time, lowest of the rounds: on a shared machine the clock also counts waiting.
