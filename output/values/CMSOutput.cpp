@@ -1,6 +1,5 @@
 #include "output/values/CMSOutput.h"
 
-#include <limits>
 
 void CMSOutput::AddGridItem(std::int16_t LocalObjIndex, std::int16_t LocalCurrentScenarioObjIndex,
                             std::int16_t LocalTag, std::int16_t LocalScenIndex, std::int16_t LocalMSOutScenIndex,
@@ -11,12 +10,8 @@ void CMSOutput::AddGridItem(std::int16_t LocalObjIndex, std::int16_t LocalCurren
   row.objTag = LocalTag;
   row.scenIndex = LocalScenIndex;
   row.msOutScenIndex = LocalMSOutScenIndex;
-  // Texts past what 32-bit places reach stay blank.
-  if (LocalDispText.size() <= std::numeric_limits<std::uint32_t>::max() - texts_.size()) {
-    row.textBegin = static_cast<std::uint32_t>(texts_.size());
-    row.textLength = static_cast<std::uint32_t>(LocalDispText.size());
-    texts_ += LocalDispText;
-  }
+  row.text = static_cast<std::uint32_t>(texts_.size());
+  texts_.Add(LocalDispText);
   row.objTypeIndex = LocalObjTypeIndex;
   rows_.push_back(std::move(row));
   ++numItems_;
@@ -54,7 +49,7 @@ std::int16_t CMSOutput::MSOutScenIndex(std::int32_t row) const {
 
 std::string CMSOutput::DispText(std::int32_t row) const {
   const Row* r = RowAt(row);
-  return r ? texts_.substr(r->textBegin, r->textLength) : std::string();
+  return r ? texts_[r->text] : std::string();
 }
 
 std::int32_t CMSOutput::ObjTypeIndex(std::int32_t row) const {
@@ -87,6 +82,6 @@ void CMSOutput::ReOrderGridInfo(const std::vector<std::int16_t>& RefRowIndex) {
 
 void CMSOutput::ClearAll() {
   std::vector<Row>(1).swap(rows_);
-  std::string().swap(texts_);
+  texts_.Clear();
   numItems_ = 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "output/values/PackedTexts.h"
+
 class CMSOutput {
  public:
   CMSOutput() = default;
@@ -52,12 +54,12 @@ class CMSOutput {
     std::int16_t scenIndex = 0;
     std::int16_t msOutScenIndex = 0;
     std::int32_t objTypeIndex = 0;
-    // The row's text: texts_[textBegin, textBegin + textLength).
-    std::uint32_t textBegin = 0, textLength = 0;
+    // The number of the row's text in texts_.
+    std::uint32_t text = 0;
   };
   const Row* RowAt(std::int32_t row) const;
   std::vector<Row> rows_{Row{}};  // slot 0 unused
-  // The rows' texts end to end (a reorder moves the rows, not their texts).
-  std::string texts_;
+  // The rows' texts in the order they were added (a reorder moves the rows, not their texts).
+  PackedTexts texts_;
   std::int32_t numItems_ = 0;
 };

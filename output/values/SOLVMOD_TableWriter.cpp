@@ -1,9 +1,6 @@
 // The shared steps of the output table fillers.
 #include "output/values/SOLVMOD_TableWriter.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
@@ -53,25 +50,6 @@ std::vector<std::string> NumberColumnTexts(const std::vector<double>& values, st
                                              : style.Text(v, largest, smallest, reynolds);
   }
   return texts;
-}
-
-TableCells::PackedTexts::PackedTexts(const std::vector<std::string>& texts) {
-  std::size_t total = 0;
-  for (const std::string& t : texts) total += t.size();
-  // Offsets are 32-bit: a block that would not fit keeps what fits and leaves the rest blank.
-  total = std::min<std::size_t>(total, std::numeric_limits<std::uint32_t>::max());
-  chars_.reserve(total);
-  ends_.reserve(texts.size());
-  for (const std::string& t : texts) {
-    if (t.size() <= total - chars_.size()) chars_ += t;
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
-  }
-}
-
-std::string TableCells::PackedTexts::operator[](std::size_t i) const {
-  if (i >= ends_.size()) return {};
-  const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
-  return chars_.substr(begin, ends_[i] - begin);
 }
 
 void TableCells::SetLabels(std::vector<std::string> labels) { labels_ = PackedTexts(labels); }

@@ -10,6 +10,7 @@
 
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "output/values/PackedTexts.h"
 #include "platform/ui/Grid.h"
 
 namespace SOLVMOD::OutputTables {
@@ -58,19 +59,6 @@ class TableCells final : public ui::GridCellSource {
   std::string cellText(int item, int column) const override;
 
  private:
-  // A column's texts end to end in one block (a results table's names and labels are short,
-  // and tens of thousands of them).
-  class PackedTexts {
-   public:
-    PackedTexts() = default;
-    explicit PackedTexts(const std::vector<std::string>& texts);
-    std::size_t size() const { return ends_.size(); }
-    std::string operator[](std::size_t i) const;
-
-   private:
-    std::string chars_;
-    std::vector<std::uint32_t> ends_;
-  };
   struct CellColumn {
     std::vector<double> values;
     PackedTexts texts;
