@@ -440,18 +440,18 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
 // With carryOver the linearized flows go on from where the last pressure loop left them (see
 // LinearizedFlowsCarryOver).
 // On the first flow pass of a solution (firstPass), a leg that starts at the default guess (see
-// LegFlowIsTheDefaultGuess) and carries no settling slurry has its law linearized about
-// kNewtonStartVelocity in its first pipe, in the guess's direction: from the guess's 5 or 10 ft/s
-// the first Newton steps overshoot on most legs and take several more iterations to settle the
-// flows' directions and sizes. The leg's own flow, and every pass under a relaxation the user
-// chose, still start from the guess.
+// LegFlowIsTheDefaultGuess), carries no settling slurry and no pump slope takes its first step
+// along the chord of its law through zero flow instead of the tangent, 1 / (r |q|) for 1 / (2 r |q|):
+// the first solve is then a linear network's, whose flows are sized by the network rather than by
+// the guess. From the tangent a leg whose flow is far below its guess only halves it in every
+// step, and the flows that end near zero take several more iterations to settle. Every later
+// step, and every pass under a relaxation the user chose, follows the tangent.
 void StartPressureLoop(bool carryOver = false, bool firstPass = false);
 // True when the leg's flow is the guess the initialization gives a leg without one of the user's:
 // kDefaultGuessVelocity in its first pipe, doubled where settling slurries are modelled.
 bool LegFlowIsTheDefaultGuess(const CLegObject& leg);
-// The velocity of the default leg flow guess, and the one the Newton steps start from, ft/s.
+// The velocity of the default leg flow guess, ft/s.
 inline constexpr double kDefaultGuessVelocity = 5.0;
-inline constexpr double kNewtonStartVelocity = 2.0;
 // Whether the next flow pass can go on with the linearized flows of the last one: under automatic
 // relaxation at its full value, on the same legs. The Newton steps then carry on across passes
 // instead of starting again from flows worked out of the pressures, which for a leg with almost

@@ -103,6 +103,9 @@ struct JunctionSnapshot {
   // Whether the last pressure iteration's tangent steps moved every linearized flow within the
   // flow tolerances.
   bool flowsSettled = true;
+  // The legs whose next step follows the chord of their law (see StartPressureLoop); index = leg,
+  // empty when none does.
+  std::vector<char> chord;
 
   void ForgetCostings() { exponent.clear(); }
   // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
@@ -166,6 +169,15 @@ double LegLoss(const LegState& leg, double q) { return leg.r * q * std::fabs(q) 
 double LinearConductance(const LegState& leg, double q, double exponent) {
   const double law = (2.0 + exponent) * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope;
   return 1.0 / std::max(law - leg.endSlope, 0.5 * law);
+}
+
+// The conductance of the leg l's next step: the tangent's, or for a leg marked for it (and still
+// without pump slope or end slope) the chord's, q / h(q) = 1 / (r |q|).
+double StepConductance(const JunctionSnapshot& snap, std::size_t l, const LegState& leg, double q) {
+  if (l < snap.chord.size() && snap.chord[l] && leg.slope == 0.0 && leg.endSlope == 0.0) {
+    return 1.0 / (leg.r * std::max(std::fabs(q), 1.0e-6));
+  }
+  return LinearConductance(leg, q, snap.ExponentOf(l));
 }
 
 JunctionSnapshot& Snapshot() {
@@ -235,7 +247,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       // pressure in the leg's direction, h(q) = r q|q| + a (q - q0) and c = 1 / h'(q).
       const double d = at.starts ? -g : g;
       const double q = snap.linearFlow[static_cast<std::size_t>(at.leg)];
-      const double c = LinearConductance(leg, q, snap.ExponentOf(static_cast<std::size_t>(at.leg)));
+      const double c = StepConductance(snap, static_cast<std::size_t>(at.leg), leg, q);
       const double flow = q + c * (d - LegLoss(leg, q));
       sum += at.starts ? -flow : flow;
       diag -= c;
@@ -449,12 +461,13 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
       double& q = snap.linearFlow[l];
       const float before = static_cast<float>(q);
-      q += LinearConductance(leg, q, snap.ExponentOf(l)) * (d - LegLoss(leg, q));
+      q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
       const float change = std::fabs(static_cast<float>(q) - before);
       if (change > FlowAbsTolerance) flowAbsPassed = false;
       if ((before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) flowRelPassed = false;
     }
   }
+  snap.chord.clear();  // one step only
   switch (COMPDATA::SolutionControl.FlowTolType) {
     case 0: snap.flowsSettled = flowAbsPassed; break;
     case 1: snap.flowsSettled = flowRelPassed; break;
@@ -588,12 +601,6 @@ bool CarriesSettlingSlurry(const CLegObject& leg) {
   return false;
 }
 
-// The mass flow of a velocity of 1 ft/s in the leg's first pipe.
-double FlowPerVelocity(const CLegObject& leg) {
-  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
-  return pipe ? pipe->rho() * pipe->Area(3) : 0.0;
-}
-
 }  // namespace
 
 void StartPressureLoop(bool carryOver, bool firstPass) {
@@ -601,14 +608,18 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.exponentGeneration == LegStructureGeneration) return;
   snap.linearFlow.assign(m, 0.0);
+  snap.chord.clear();
   if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
     if (!leg) continue;
-    const bool slowerStart =
-        firstPass && leg->LegType == 0 && LegFlowIsTheDefaultGuess(*leg) && !CarriesSettlingSlurry(*leg);
-    snap.linearFlow[l] = slowerStart ? kNewtonStartVelocity * FlowPerVelocity(*leg) : leg->FlowLeg;
+    snap.linearFlow[l] = leg->FlowLeg;
+    if (firstPass && leg->LegType == 0 && leg->PumpSlopeLeg == 0.0 && LegFlowIsTheDefaultGuess(*leg) &&
+        !CarriesSettlingSlurry(*leg)) {
+      if (snap.chord.size() != m) snap.chord.assign(m, 0);
+      snap.chord[l] = 1;
+    }
   }
 }
 

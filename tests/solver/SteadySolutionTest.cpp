@@ -96,8 +96,8 @@ class SteadySolutionTest : public NetworkFixture {
     return 0.0;
   }
 
-  // Every pipe's drop on its own friction law at its flow, and every branch balanced to a
-  // millionth of pipe 1's flow.
+  // Every pipe's drop on its own friction law at its flow, and every branch balanced with its own
+  // draw-off to a millionth of pipe 1's flow.
   static void ExpectEachPipeOnItsLawAndBalanced() {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       const CPipe& pipe = PipeAt(p);
@@ -108,7 +108,7 @@ class SteadySolutionTest : public NetworkFixture {
     }
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       if (JctAt(j).JctType != kBranch) continue;
-      double net = 0.0;
+      double net = JctAt(j).FlowJct;  // a draw-off's own flow, negative
       for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
         if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
         if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
@@ -553,6 +553,53 @@ TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
         EXPECT_NEAR(PipeFlow(n), automatic[static_cast<std::size_t>(n - 1)], std::fabs(PipeFlow(1)) * 1e-4) << n;
       }
     }
+  }
+}
+
+// A long grid four mains deep, fed from a tank at one end and drained into another at the far
+// corner, with a large draw-off at every seventh node: most ties between the mains carry flows far
+// below the default guess. Under the automatic relaxation the first step of every leg at the
+// default guess follows the chord of its law through zero flow, so the network sizes those flows
+// at once; from the tangent each step only halved them, and the solution took 3 passes and 8
+// pressure iterations (Colebrook) or 3 passes and 9 (Hazen-Williams). Every pipe still ends on
+// its own law and every branch balances.
+TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
+  constexpr int kRows = 4;
+  constexpr int kCols = 142;
+  auto node = [](int r, int c) { return static_cast<std::int16_t>(10 + r * kCols + c); };
+  struct Law {
+    const char* name;
+    float value;
+    std::int16_t model;
+    std::int32_t passes, iterations;  // at most
+  };
+  for (const Law& law : {Law{"Colebrook", 0.00015f, 0, 2, 6}, Law{"Hazen-Williams", 130.0f, 3, 3, 7}}) {
+    SCOPED_TRACE(law.name);
+    NetworkFixture::TearDown();
+    SetUp();
+    // The program's own tolerances: relative changes of 1E-4 in pressure and in flow.
+    COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+    Pressure(1, 144.7);
+    Pressure(2, 14.7);
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) Jct(kBranch, node(r, c)).FlowJct = (r * kCols + c) % 7 == 3 ? -6.0 : 0.0;
+    }
+    std::int16_t pipe = 1;
+    Line(pipe++, 1, node(0, 0), 1.0, 50.0, law.value, law.model);
+    Line(pipe++, node(kRows - 1, kCols - 1), 2, 0.5, 200.0, law.value, law.model);
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        const double d = 0.5 + 0.05 * ((r * 7 + c * 3) % 5);
+        if (c + 1 < kCols) Line(pipe++, node(r, c), node(r, c + 1), d, 200.0 + 10.0 * r, law.value, law.model);
+        if (r + 1 < kRows) Line(pipe++, node(r, c), node(r + 1, c), d, 250.0 + 5.0 * (c % 7), law.value, law.model);
+      }
+    }
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_LE(SOLVMOD::TotalFlowIterations, law.passes);
+    EXPECT_LE(SOLVMOD::TotalPressureIterations, law.iterations);
+    ExpectEachPipeOnItsLawAndBalanced();
   }
 }
 
