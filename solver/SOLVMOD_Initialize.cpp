@@ -444,6 +444,9 @@ void InitializeModel(bool display) {
     }
   }
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
+  // flow the pipe kept from the last solution: every solution then starts alike.
+  SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();

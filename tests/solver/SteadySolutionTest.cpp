@@ -633,6 +633,66 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
   ExpectBranchesBalanced(m * 1e-5);
 }
 
+// Every solution starts from the guesses alone: a reducing valve whose static set pressure adds
+// its outlet pipe's dynamic pressure starts at the dynamic pressure of that pipe's guessed flow,
+// not of the flow the last solution left in the pipe, so solving the network again repeats the
+// first solution's work and answer.
+TEST_F(SteadySolutionTest, ASecondSolutionStartsAsTheFirstWithAStaticSetPressure) {
+  COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+  COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+  Pressure(1, 80.0);
+  Pressure(2, 14.7);
+  Jct(kBranch, 10);
+  Jct(kBranch, 11);
+  CJctControlValve& valve = *Jct(kControlValve, 5).TypedSlot<CJctControlValve>(kControlValve);
+  valve.ValveType = 0;
+  valve.LossType = -1;
+  valve.ControlUnits = "psia";
+  valve.ControlType = 1;
+  valve.ControlValue = 30.0f;
+  valve.PressureControlSolver = 30.0f;
+  valve.Stagnation = 1;  // static
+  Line(1, 1, 10, 0.5, 200.0);
+  Line(2, 10, 11, 0.3, 300.0);
+  Line(3, 10, 11, 0.4, 250.0);
+  Line(4, 11, 5, 0.5, 100.0);
+  Line(5, 5, 2, 0.25, 500.0);
+  struct Run {
+    double startPressure;  // the valve's, after the initialization
+    std::int32_t passes, iterations;
+    std::vector<double> flows;
+  };
+  auto run = [&] {
+    Run r{};
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = 500;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    r.startPressure = JctByNumber(5)->OutputPressureStag;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    r.passes = SOLVMOD::TotalFlowIterations;
+    r.iterations = SOLVMOD::TotalPressureIterations;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) r.flows.push_back(PipeAt(p).OutputFlowPipe);
+    return r;
+  };
+  const Run first = run();
+  ASSERT_GT(PipeFlow(5), 0.0);
+  const Run second = run();
+  // The set pressure plus the dynamic pressure of the outlet pipe's guess (5 ft/s: about 0.17 psi).
+  EXPECT_NEAR(first.startPressure, 30.0 + kRho * 25.0 / (2.0 * kGc * 144.0), 0.01);
+  EXPECT_EQ(second.startPressure, first.startPressure);
+  EXPECT_EQ(second.passes, first.passes);
+  EXPECT_EQ(second.iterations, first.iterations);
+  EXPECT_EQ(second.flows, first.flows);
+}
+
 // A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
 // share of what is left, where the automatic relaxation lands on the solution at once.
 TEST_F(SteadySolutionTest, FixedRelaxationHoldsWhereTheAutomaticOneTakesTheWholeStep) {
