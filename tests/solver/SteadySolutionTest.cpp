@@ -261,7 +261,7 @@ class GridNetworkTest : public SteadySolutionTest {
       Line(200, 1, 4, 0.25, 50.0);
     }
     Line(pipe++, pumpDrop > 0.0f ? 4 : 1, node(0, 0), 1.0, 100.0);
-    Line(pipe++, node(rows - 1, cols - 1), reducingValve ? 5 : 2, 1.0, 100.0);
+    // The valve is made before its pipes, so that it holds both.
     if (reducingValve) {
       CJctControlValve& valve = *Jct(kControlValve, 5).TypedSlot<CJctControlValve>(kControlValve);
       valve.ValveType = 0;
@@ -270,8 +270,9 @@ class GridNetworkTest : public SteadySolutionTest {
       valve.ControlType = 1;
       valve.ControlValue = 30.0f;
       valve.PressureControlSolver = 30.0f;
-      Line(201, 5, 2, 0.25, 500.0);
     }
+    Line(pipe++, node(rows - 1, cols - 1), reducingValve ? 5 : 2, 1.0, 100.0);
+    if (reducingValve) Line(201, 5, 2, 0.25, 500.0);
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) {
         const double d = 0.5 + 0.05 * ((r * 7 + c * 3) % 5);
@@ -624,10 +625,13 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
   const double m = PipeFlow(200);
   ASSERT_GT(m, 0.0);
   EXPECT_NEAR(PipeFlow(201), m, m * 1e-4);
+  // The set pressure is static: the outlet pipe starts at it plus its dynamic pressure.
+  const double area = std::numbers::pi * 0.25 * 0.25 / 4.0;
+  const double dynamic = m * m / (2.0 * kGc * kRho * area * area * 144.0);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     if (PipeAt(p).Number() != 201) continue;
-    EXPECT_NEAR(PipeAt(p).OutputPressureStag(1), 30.0, 0.01);
-    EXPECT_NEAR(30.0 - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
+    EXPECT_NEAR(PipeAt(p).OutputPressureStag(1), 30.0 + dynamic, 0.01);
+    EXPECT_NEAR(30.0 + dynamic - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
   }
   EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
   ExpectBranchesBalanced(m * 1e-5);
