@@ -730,6 +730,8 @@ BENCHMARK(BM_OpenSetUpAndSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 struct Resident {
   double now = 0.0;
   double peak = 0.0;
+  // Of now: the pages backed by files (the program's and libraries' code and data, fonts).
+  double files = 0.0;
 };
 Resident ResidentMemory() {
   Resident r;
@@ -739,6 +741,7 @@ Resident ResidentMemory() {
     double kb = 0.0;
     if (key == "VmRSS:" && status >> kb) r.now = kb / 1024.0;
     else if (key == "VmHWM:" && status >> kb) r.peak = kb / 1024.0;
+    else if (key == "RssFile:" && status >> kb) r.files = kb / 1024.0;
     status.ignore(1 << 20, '\n');
   }
   return r;
@@ -811,12 +814,14 @@ void BM_MemoryByStage(benchmark::State& state) {
     }
     SOLVMOD::ReleaseSolveWorkspace();  // as the run does when it ends
     const Resident solved = ResidentMemory();
+    const double solvedHeap = HeapInUseMB();
     {
       OutputForm form(OutputBackend());
       form.load();
       form.move(0, 0, 15000, 10000);
       form.show();
       const Resident window = ResidentMemory();  // the window before its tables
+      const double windowHeap = HeapInUseMB();
       SOLVMOD::SortPipesAndJunctionsByNumber();
       SOLVMOD::PipeOutputRows.GridType = 2;
       SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
@@ -833,12 +838,19 @@ void BM_MemoryByStage(benchmark::State& state) {
       if (QWidget* shownWindow = OutputBackend().windowOf(form)) shownWindow->repaint();
 #endif
       const Resident shown = ResidentMemory();
+      const double shownHeap = HeapInUseMB();
       state.counters["base_MB"] = before.now;
+      state.counters["base_files_MB"] = before.files;
       state.counters["open_MB"] = opened.now - before.now;
       state.counters["open_peak_MB"] = opened.peak;
       state.counters["solve_MB"] = solved.now - opened.now;
       state.counters["output_MB"] = shown.now - solved.now;
       state.counters["output_window_MB"] = window.now - solved.now;
+      // Of the Output stage: the heap of the window and of its tables, and the file pages
+      // (code, fonts) the window and its tables brought in.
+      state.counters["output_window_heap_MB"] = windowHeap - solvedHeap;
+      state.counters["output_tables_heap_MB"] = shownHeap - windowHeap;
+      state.counters["output_files_MB"] = shown.files - solved.files;
       state.counters["resident_MB"] = shown.now;
       state.counters["peak_MB"] = shown.peak;
       state.counters["pipes"] = GLOBAL::NumPipes;

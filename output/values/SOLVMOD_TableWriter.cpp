@@ -1,6 +1,10 @@
 // The shared steps of the output table fillers.
 #include "output/values/SOLVMOD_TableWriter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
@@ -60,8 +64,16 @@ void TableCells::AddNumbers(std::vector<double> values, std::int32_t rows, bool 
   column.largest = 0.0;
   column.smallest = 1e30;
   CommonNumbers::GetArrayRangeIgnoringSpecial(values, rows, column.largest, column.smallest);
-  values.shrink_to_fit();
-  column.values = std::move(values);
+  const bool single = std::all_of(values.begin(), values.end(), [](double v) {
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() &&
+           static_cast<double>(static_cast<float>(v)) == v;
+  });
+  if (single) {
+    column.singles.assign(values.begin(), values.end());
+  } else {
+    values.shrink_to_fit();
+    column.values = std::move(values);
+  }
   column.numbers = true;
   column.reynolds = reynolds;
   columns_.push_back(std::move(column));
@@ -82,8 +94,11 @@ std::string TableCells::cellText(int item, int column) const {
   if (column < 1 || static_cast<std::size_t>(column) > columns_.size()) return {};
   const CellColumn& col = columns_[static_cast<std::size_t>(column) - 1];
   if (!col.numbers) return col.texts[r];
-  if (r >= col.values.size()) return {};
-  return style_.Text(col.values[r], col.largest, col.smallest, col.reynolds);
+  double v = 0.0;
+  if (r < col.values.size()) v = col.values[r];
+  else if (r < col.singles.size()) v = col.singles[r];
+  else return {};
+  return style_.Text(v, col.largest, col.smallest, col.reynolds);
 }
 
 void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::vector<std::string> labels,

@@ -60,7 +60,10 @@ class TableCells final : public ui::GridCellSource {
 
  private:
   struct CellColumn {
+    // The numbers in the narrowest form that holds each exactly: single precision when every
+    // number of the column is one (values read from the records), else double.
     std::vector<double> values;
+    std::vector<float> singles;
     PackedTexts texts;
     double largest = 0.0, smallest = 0.0;
     bool numbers = false, reynolds = false;

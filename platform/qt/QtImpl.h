@@ -83,6 +83,10 @@ class QtBackend::Impl : public QObject {
   QtBackend& b;
   std::map<Control*, Record> records;
   QHash<QObject*, Control*> owners;
+  // The bar tools' pictures, made once by id and shared by every menu and bar that shows them
+  // (each picture holds its images in several sizes).
+  QHash<int, QIcon> toolIcons;
+  const QIcon& toolIcon(int id);
   std::map<Form*, FormRecord> forms;
   std::set<Control*> dirty;
   std::set<Form*> dirtyForms;

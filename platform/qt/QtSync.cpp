@@ -803,11 +803,31 @@ QIcon ToolIcon(int id) {
       {1101, "edit-undo", QStyle::SP_ArrowBack},           {1102, "edit-redo", QStyle::SP_ArrowForward},
       {1103, "edit-copy", QStyle::SP_FileDialogListView},  {1901, "help-contents", QStyle::SP_DialogHelpButton},
       {1907, "help-about", QStyle::SP_MessageBoxInformation}};
-  for (const Standard& s : kStandard)
-    if (s.id == id) return QIcon::fromTheme(QString::fromLatin1(s.theme), QApplication::style()->standardIcon(s.fallback));
+  for (const Standard& s : kStandard) {
+    if (s.id != id) continue;
+    const QString theme = QString::fromLatin1(s.theme);
+    if (QIcon::hasThemeIcon(theme)) return QIcon::fromTheme(theme);
+    // The style's picture comes in every size up to 128 pixels; the bars and menus draw it at
+    // 16 (32 on a doubled screen), so the sizes up to the first of 32 or more are kept.
+    const QIcon style = QApplication::style()->standardIcon(s.fallback);
+    QList<QSize> sizes = style.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QIcon small;
+    for (const QSize& size : sizes) {
+      small.addPixmap(style.pixmap(size));
+      if (size.width() >= 32) break;
+    }
+    return small.isNull() ? style : small;
+  }
   // The program's own tools: pictures of our own.
   const std::string own = id == 1305 ? "tool-run" : id == 1301 ? "tool-solution" : id == 1302 ? "tool-output" : "";
   return own.empty() ? QIcon() : QIcon(PictureOf(own));
+}
+
+const QIcon& QtBackend::Impl::toolIcon(int id) {
+  auto it = toolIcons.find(id);
+  if (it == toolIcons.end()) it = toolIcons.insert(id, ToolIcon(id));
+  return *it;
 }
 
 QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWidget* parent, int depth) {
@@ -836,7 +856,7 @@ QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWi
     a->setEnabled(t->enabled);
     a->setCheckable(t->checked);
     a->setChecked(t->checked);
-    a->setIcon(ToolIcon(id));
+    a->setIcon(toolIcon(id));
   }
   return menu;
 }
@@ -921,7 +941,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
           continue;
         }
         QAction* a = tb->addAction(StripAccelerators(FromCp1252(t->caption)));
-        a->setIcon(ToolIcon(id));
+        a->setIcon(toolIcon(id));
         a->setData(id);
         a->setEnabled(t->enabled);
         a->setCheckable(t->checked);

@@ -68,15 +68,13 @@ FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(par
 }
 
 FlexGrid::Cell& FlexGrid::at(int r, int c) {
-  std::unique_ptr<Cells>& made = rowInfo_[static_cast<std::size_t>(r)].cells;
-  if (!made) made = std::make_unique<Cells>();
-  Cells& cells = *made;
+  Cells& cells = rowInfo_[static_cast<std::size_t>(r)].extra().cells;
   if (cells.size() < static_cast<std::size_t>(cols_)) cells.resize(static_cast<std::size_t>(cols_));
   return cells[static_cast<std::size_t>(c)];
 }
 
 const FlexGrid::Cell* FlexGrid::find(int r, int c) const {
-  const Cells* cells = rowInfo_[static_cast<std::size_t>(r)].cells.get();
+  const Cells* cells = rowInfo_[static_cast<std::size_t>(r)].cells();
   return cells && static_cast<std::size_t>(c) < cells->size() ? &(*cells)[static_cast<std::size_t>(c)] : nullptr;
 }
 
@@ -120,8 +118,8 @@ void FlexGrid::setRowItem(int r, int item) {
   if (r < 0 || r >= rows_) return;
   RowInfo& info = rowInfo_[static_cast<std::size_t>(r)];
   info.item = item < 0 ? -1 : item;
-  if (info.cells)
-    for (Cell& cell : *info.cells) cell.text.clear();
+  if (Cells* cells = info.cells())
+    for (Cell& cell : *cells) cell.text.clear();
   if (redraw) changed(Prop::Text);
 }
 
@@ -132,7 +130,7 @@ void FlexGrid::reshape(int rows, int cols) {
   cols_ = cols;
   rowInfo_.resize(static_cast<std::size_t>(rows));
   for (RowInfo& info : rowInfo_)
-    if (info.cells) info.cells->resize(static_cast<std::size_t>(cols));
+    if (Cells* cells = info.cells()) cells->resize(static_cast<std::size_t>(cols));
   colInfo_.resize(static_cast<std::size_t>(cols));
   fixedRows_ = std::min(fixedRows_, rows_);
   fixedCols_ = std::min(fixedCols_, cols_);
@@ -202,7 +200,7 @@ void FlexGrid::removeItem(int r) {
 
 void FlexGrid::clear() {
   for (RowInfo& info : rowInfo_) {
-    info.cells.reset();
+    if (info.more) Cells().swap(info.more->cells);
     info.item = -1;
   }
   source_.reset();
@@ -212,19 +210,31 @@ void FlexGrid::clear() {
 
 Value FlexGrid::rowData(int r) const {
   if (r < 0 || r >= rows_) return Value{};
-  const RowValue& data = rowInfo_[r].data;
-  if (const auto* number = std::get_if<std::int32_t>(&data)) return *number;
-  if (const auto* real = std::get_if<double>(&data)) return *real;
-  if (const auto* text = std::get_if<std::unique_ptr<std::string>>(&data)) return **text;
+  const RowInfo& info = rowInfo_[r];
+  switch (info.data) {
+    case RowData::None: break;
+    case RowData::Number: return info.number;
+    case RowData::Real: return info.more->real;
+    case RowData::Text: return info.more->text;
+  }
   return Value{};
 }
 void FlexGrid::setRowData(int r, const Value& v) {
   if (r < 0 || r >= rows_) return;
-  RowValue& data = rowInfo_[r].data;
-  if (const auto* number = std::get_if<std::int32_t>(&v)) data = *number;
-  else if (const auto* real = std::get_if<double>(&v)) data = *real;
-  else if (const auto* text = std::get_if<std::string>(&v)) data = std::make_unique<std::string>(*text);
-  else data = std::monostate{};
+  RowInfo& info = rowInfo_[r];
+  if (info.data == RowData::Text) std::string().swap(info.more->text);
+  if (const auto* number = std::get_if<std::int32_t>(&v)) {
+    info.number = *number;
+    info.data = RowData::Number;
+  } else if (const auto* real = std::get_if<double>(&v)) {
+    info.extra().real = *real;
+    info.data = RowData::Real;
+  } else if (const auto* text = std::get_if<std::string>(&v)) {
+    info.extra().text = *text;
+    info.data = RowData::Text;
+  } else {
+    info.data = RowData::None;
+  }
 }
 Value FlexGrid::colData(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].data : Value{}; }
 void FlexGrid::setColData(int c, const Value& v) {
@@ -290,10 +300,19 @@ void FlexGrid::setColWidth(int c, Twips w) {
 }
 Twips FlexGrid::rowHeight(int r) const {
   if (r < 0 || r >= rows_) return 0;
-  return rowInfo_[r].height < 0 ? kDefaultRowHeight : rowInfo_[r].height;
+  const RowInfo& info = rowInfo_[r];
+  const Twips h = info.heightApart ? info.more->height : info.height;
+  return h < 0 ? kDefaultRowHeight : h;
 }
 void FlexGrid::setRowHeight(int r, Twips h) {
-  if (r >= 0 && r < rows_) rowInfo_[r].height = h;
+  if (r >= 0 && r < rows_) {
+    RowInfo& info = rowInfo_[r];
+    // Whole twips (every height the program sets) are held in the row; others apart.
+    const bool whole = h >= -1.0 && h <= 2147483647.0 && h == static_cast<Twips>(static_cast<std::int32_t>(h));
+    info.heightApart = !whole && !(h < 0);
+    if (info.heightApart) info.extra().height = h;
+    else info.height = h < 0 ? -1 : static_cast<std::int32_t>(h);
+  }
   changed(Prop::Layout);
 }
 int FlexGrid::colAlignment(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].alignment : AlignGeneral; }
@@ -315,12 +334,12 @@ void FlexGrid::setColHidden(int c, bool h) {
 bool FlexGrid::rowShown(int r) const {
   if (r < 0 || r >= rows_ || rowInfo_[r].hidden) return false;
   // Walk up through the governing outline nodes; any collapsed one hides the row.
-  int limit = rowInfo_[r].subtotal ? rowInfo_[r].level : INT_MAX;
+  int limit = rowInfo_[r].subtotal ? rowInfo_[r].level() : INT_MAX;
   for (int p = r - 1; p >= fixedRows_ && limit > INT_MIN; --p) {
     const RowInfo& info = rowInfo_[p];
-    if (!info.subtotal || info.level >= limit) continue;
+    if (!info.subtotal || info.level() >= limit) continue;
     if (info.collapsed) return false;
-    limit = info.level;
+    limit = info.level();
   }
   return true;
 }
@@ -361,9 +380,9 @@ void FlexGrid::setIsSubtotal(int r, bool s) {
   if (r >= 0 && r < rows_) rowInfo_[r].subtotal = s;
   changed(Prop::Layout);
 }
-int FlexGrid::rowOutlineLevel(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].level : 0; }
+int FlexGrid::rowOutlineLevel(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].level() : 0; }
 void FlexGrid::setRowOutlineLevel(int r, int level) {
-  if (r >= 0 && r < rows_) rowInfo_[r].level = level;
+  if (r >= 0 && r < rows_ && (level != 0 || rowInfo_[r].more)) rowInfo_[r].extra().level = level;
   changed(Prop::Layout);
 }
 bool FlexGrid::isCollapsed(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].collapsed; }
@@ -387,7 +406,7 @@ void FlexGrid::moveCol(int from, int to) {
     else std::rotate(first + to, first + from, first + from + 1);
   };
   for (RowInfo& info : rowInfo_)
-    if (info.cells && !info.cells->empty()) move(*info.cells);
+    if (Cells* cells = info.cells(); cells && !cells->empty()) move(*cells);
   move(colInfo_);
   changed(Prop::Items);
 }
@@ -395,9 +414,9 @@ void FlexGrid::moveCol(int from, int to) {
 std::vector<int> FlexGrid::outlineChildren(int r) const {
   std::vector<int> out;
   if (!isSubtotal(r)) return out;
-  int level = rowInfo_[r].level;
+  int level = rowInfo_[r].level();
   for (int i = r + 1; i < rows_; ++i) {
-    if (rowInfo_[i].subtotal && rowInfo_[i].level <= level) break;
+    if (rowInfo_[i].subtotal && rowInfo_[i].level() <= level) break;
     out.push_back(i);
   }
   return out;

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -217,21 +216,36 @@ class FlexGrid : public Control {
       return *extra;
     }
   };
-  // A row's data as a Value holds it, a text apart: a results table's rows, tens of thousands
-  // of them, carry a number each.
-  using RowValue = std::variant<std::monostate, std::int32_t, double, std::unique_ptr<std::string>>;
   using Cells = std::vector<Cell>;
-  struct RowInfo {
-    RowValue data;
+  // What few rows carry, made when first set: cells of their own (a row of a source's texts that
+  // nothing styled has none), data that is not a whole number, an outline level, a height that
+  // is not whole twips.
+  struct RowMore {
+    Cells cells;
+    double real = 0.0;
+    std::string text;
     Twips height = -1;
-    // The row's cells, made when one of them is first set: a row of a source's texts that
-    // nothing styled costs no cells.
-    std::unique_ptr<Cells> cells;
     int level = 0;
+  };
+  enum class RowData : std::uint8_t { None, Number, Real, Text };
+  // A row as a results table holds tens of thousands of them: its source item, a whole number
+  // as data and its height in whole twips inside 24 bytes, the rest apart.
+  struct RowInfo {
+    std::unique_ptr<RowMore> more;
     // The source's item the row shows, or -1.
-    int item = -1;
-    bool hidden = false, subtotal = false, collapsed = false, merge = false;
-    bool listSelected = false;
+    std::int32_t item = -1;
+    std::int32_t number = 0;
+    // Whole twips, -1 the default; held in more when heightApart.
+    std::int32_t height = -1;
+    RowData data = RowData::None;
+    bool hidden : 1 = false, subtotal : 1 = false, collapsed : 1 = false, merge : 1 = false;
+    bool listSelected : 1 = false, heightApart : 1 = false;
+    RowMore& extra() {
+      if (!more) more = std::make_unique<RowMore>();
+      return *more;
+    }
+    Cells* cells() const { return more ? &more->cells : nullptr; }
+    int level() const { return more ? more->level : 0; }
   };
   struct ColInfo {
     Value data;

@@ -1,15 +1,17 @@
-// Row maps and the pipe output table on a solved network: rows in pipe-number order without the
+// Row maps and the pipe output table on a solved network, and the cells a table holds: rows in pipe-number order without the
 // hidden pipes, one column per chosen parameter (skipped ids get column 0), cells that read back
 // as the hand-computed values, the Reynolds number in its exponent form, the grid bookkeeping.
 #include "tests/output/OutputValuesFixture.h"
 
 #include <regex>
 
+#include "common/COMMON.h"
 #include "model/optimization/OptControl.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_TableWriter.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
@@ -143,7 +145,7 @@ TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {
   EXPECT_NEAR(CellNumber(grid.textMatrix(2, 1)), 24.7, 1e-3);
 }
 
-}  // namespace
+
 
 // The optimized-pipe values by run kind: a cost-only run reports the cost of pipes that take
 // part in costs and no size; a discrete run the sizes of its discrete pipes only; linking texts
@@ -183,3 +185,38 @@ TEST_F(PipeTablesTest, OptimizedPipeValuesFollowTheRunKind) {
   for (const auto& c : links) EXPECT_EQ(SOLVMOD::GetPipeLinkText(c.flag, c.link), c.text) << c.flag << " " << c.link;
   Optimization::OptControl = saved;
 }
+
+// The cells of a table hold each numeric column in the narrowest form that keeps every number
+// exactly (single precision when all of them are, else double); whatever the form, every cell
+// shows the text the column's own numbers give in the output number format.
+TEST(TableCellsTest, EveryNumberShowsItsColumnTextWhateverFormItIsHeldIn) {
+  COMPDATA::OutputControl = OutputControlData{};
+  const double missing = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
+  struct Column {
+    const char* what;
+    std::vector<double> values;  // [0] unused
+    bool reynolds;
+  };
+  const std::vector<Column> columns = {
+      {"single-precision numbers", {0, 1.5, 225, -3.25, 1e6, 0.125}, false},
+      {"double-precision numbers", {0, 0.1, 1.0 / 3.0, 2.5e-7, 16777217.0, 7}, false},
+      {"one double among singles", {0, 1.5, 2.0, 16777219.0, 4.0, 8.0}, false},
+      {"a missing value", {0, 2.0, missing, 3.5, 16.0, 0.5}, false},
+      {"beyond single precision's range", {0, 1e300, 2.0, -1e-300, 1.0, 3.0}, false},
+      {"Reynolds numbers", {0, 12345.678, 2000, 1e5, 3.0e6, 640}, true},
+  };
+  const std::int32_t rows = 5;
+  SOLVMOD::OutputTables::TableCells cells;
+  cells.SetLabels({"", "P1", "P2", "P3", "P4", "P5"});
+  for (const Column& c : columns) cells.AddNumbers(c.values, rows, c.reynolds);
+  ASSERT_EQ(cells.Rows(), rows);
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const std::vector<std::string> texts = SOLVMOD::OutputTables::NumberColumnTexts(columns[k].values, rows, columns[k].reynolds);
+    for (std::int32_t r = 1; r <= rows; ++r)
+      EXPECT_EQ(cells.cellText(r, static_cast<int>(k) + 1), texts[static_cast<std::size_t>(r)]) << columns[k].what << ", row " << r;
+  }
+  EXPECT_EQ(cells.cellText(3, 0), "P3");
+  EXPECT_EQ(cells.cellText(rows + 1, 1), "") << "past the last row";
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // opens a model named on the command line, shows it in a picture and closes cleanly.
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,14 @@ TEST(MainWindowUnderQt, StartsWithTheModelOfTheCommandLineAndCloses) {
     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
         << "panel " << i << " \"" << label->text().toStdString() << "\" in a bar " << bar->width() << " wide";
   }
+  // A tool shown in the menus and in a bar shows one picture, made once: the bars rebuilt as the
+  // window took its shape made no copies of it.
+  std::map<int, std::vector<QIcon>> pictures;
+  for (QAction* action : q.windowOf(*main)->findChildren<QAction*>())
+    if (action->data().toInt() != 0 && !action->icon().isNull()) pictures[action->data().toInt()].push_back(action->icon());
+  ASSERT_FALSE(pictures[1002].empty()) << "File > Open shows a picture";
+  for (const auto& [id, icons] : pictures)
+    for (const QIcon& icon : icons) EXPECT_EQ(icon.cacheKey(), icons.front().cacheKey()) << "tool " << id;
   const fs::path out = test_support::TestOutputFolder() / "program";
   fs::create_directories(out);
   const std::string png = (out / "MainWindow.png").string();

@@ -90,6 +90,64 @@ TEST(GridModel, RowDataKeepsItsKindAndTravelsWithItsRow) {
   EXPECT_EQ(g.rowData(9), ui::Value{}) << "outside the rows";
 }
 
+// A row's height, data, outline level and own texts are held apart from one another (whole
+// twips and whole numbers in the row, the rest beside it): each reads back as set, whatever the
+// others hold, follows its row, and clearing the texts keeps the rest.
+TEST(GridModel, RowHeightsLevelsDataAndTextsKeepTheirValuesTogether) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  struct Case {
+    ui::Twips height;
+    ui::Twips shown;  // what rowHeight gives back
+    ui::Value data;
+    int level;
+    const char* text;
+  };
+  const ui::Twips standard = g.rowHeight(0);
+  g.setRowHeight(0, -1);
+  const ui::Twips fallback = g.rowHeight(0);
+  const std::vector<Case> cases = {
+      {225, 225, std::int32_t{12}, 0, ""},
+      {240.5, 240.5, 2.5, 2, "half a twip"},
+      {-1, fallback, std::string("note"), 1, "default"},
+      {-0.5, fallback, ui::Value{}, 3, ""},
+      {0, 0, std::int32_t{-4}, 0, "zero"},
+      {3e9, 3e9, std::string("past 32 bits"), 0, ""},
+  };
+  EXPECT_EQ(standard, fallback) << "an unset row has the default height";
+  g.setRows(static_cast<int>(cases.size()) + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    g.setRowOutlineLevel(r, cases[i].level);
+    g.setTextMatrix(r, 1, cases[i].text);
+    g.setRowData(r, cases[i].data);
+    g.setRowHeight(r, cases[i].height);
+  }
+  auto check = [&](const std::vector<int>& rowOfCase, bool texts) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const int r = rowOfCase[i];
+      EXPECT_EQ(g.rowHeight(r), cases[i].shown) << i;
+      EXPECT_EQ(g.rowData(r), cases[i].data) << i;
+      EXPECT_EQ(g.rowOutlineLevel(r), cases[i].level) << i;
+      EXPECT_EQ(g.textMatrix(r, 1), texts ? cases[i].text : "") << i;
+    }
+  };
+  check({1, 2, 3, 4, 5, 6}, true);
+  g.moveRow(6, 1);
+  g.moveRow(2, 4);
+  check({4, 2, 3, 5, 6, 1}, true);
+  g.clear();
+  check({4, 2, 3, 5, 6, 1}, false);
+  // A row set again takes the new values only.
+  g.setRowHeight(4, 225);
+  g.setRowData(4, std::int32_t{1});
+  g.setRowOutlineLevel(4, 0);
+  EXPECT_EQ(g.rowHeight(4), 225);
+  EXPECT_EQ(g.rowData(4), ui::Value(std::int32_t{1}));
+  EXPECT_EQ(g.rowOutlineLevel(4), 0);
+}
+
 TEST(GridModel, OutlineCollapseAndHiddenRowsDecideWhatIsShown) {
   Harness h;
   GridForm f(h);
