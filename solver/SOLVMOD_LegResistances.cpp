@@ -260,11 +260,13 @@ struct LegPipeTable {
   std::vector<std::size_t> first;  // legs 1..legs: their pipes are pipe[first[l]] .. pipe[first[l + 1] - 1]
   std::vector<std::int16_t> pipe;
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
+  std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
 
   bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   void Build() {
     const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
     std::vector<char> inLeg(pipeCount, 0);
+    legOf.assign(pipeCount, 0);
     first.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 2, 0);
     pipe.clear();
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -275,6 +277,7 @@ struct LegPipeTable {
         if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
         pipe.push_back(leg.PipeIndexSigned(i));
         inLeg[static_cast<std::size_t>(p)] = 1;
+        legOf[static_cast<std::size_t>(p)] = leg.PipeIndexSigned(i) < 0 ? static_cast<std::int16_t>(-l) : l;
       }
     }
     first[first.size() - 1] = pipe.size();
@@ -457,14 +460,15 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
+    // The legs' flows are read in leg order and the pipes written in list order, the order their
+    // records lie in memory.
     const LegPipeTable& table = LegPipes();
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      const double flow = Leg(l)->FlowLeg;
-      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
-        const std::int16_t p = table.pipe[e];
-        PipeAt(static_cast<std::int16_t>(p < 0 ? -p : p))->OutputFlowPipe = (p < 0 ? -1.0 : 1.0) * flow;
-      }
+    static std::vector<double> legFlows;
+    legFlows.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
+    for (std::int16_t l = 1; l <= NumLegs; ++l) legFlows[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
+    for (const std::int16_t p : table.costed) {
+      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+      PipeAt(p)->OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
     }
     return;
   }
