@@ -731,8 +731,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
   }
 
-  // The walk along each open leg in the direction of its flow. A walk of every leg reads the
-  // pipes' ends and elevations and the junctions' types from flat lists gathered first.
+  // The walk along each open leg in the direction of its flow, with the pipes' ends, the branches'
+  // elevations and the junctions' types from the lists kept per leg build.
   const std::vector<std::int16_t>& types = JunctionTypes();
   const std::vector<WalkPipe>& walkPipes = WalkPipes(LegPipes().costed, types).pipe;
   for (std::int16_t l = first; l <= last; ++l) {
