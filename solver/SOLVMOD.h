@@ -411,6 +411,9 @@ void CalcLegHydrostaticPressures();
 // resistances, walking every leg (legIndex 0) or one leg in the direction of its flow.
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop);
+// Gathers what the walk of CalcPressuresThroughLegs reads of the pipes' ends for the present
+// legs (the walk gathers it itself after the legs are built again).
+void GatherLegWalkLists();
 bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex);
 bool IsFlowSetJct(std::int16_t jctIndex);
 // OutputFlowPipe of the pipes of one leg, or of every leg for 0.

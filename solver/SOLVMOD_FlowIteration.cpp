@@ -99,16 +99,57 @@ double PressureOf(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
 }
 
+// The flow the end pressures of a leg whose end junctions are first and last drive through it.
+double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int16_t last) {
+  if (leg.LegType == 4 || leg.LegType == 5) return 0.0;
+  if (leg.LegType != 0) return leg.FlowLeg;
+  if (leg.RLeg == 0.0) return 0.0;
+  const double d = PressureOf(first) - PressureOf(last) + leg.dPAddLeg();
+  return leg.FlowFromDrivingPressure(d);
+}
+
+// Every leg's end junctions, read from the legs once per leg build: the flow check reads them in
+// every pass and fetches the junction records of the legs a few places on meanwhile.
+struct LegEndList {
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1;
+  std::vector<std::int16_t> first, last;  // by leg index
+
+  const LegEndList& Current() {
+    if (generation == LegStructureGeneration && legs == NumLegs) return *this;
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    first.assign(m, 0);
+    last.assign(m, 0);
+    for (std::size_t l = 1; l < m; ++l) {
+      const CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+      first[l] = leg.FirstJctIndex();
+      last[l] = leg.LastJctIndex();
+    }
+    generation = LegStructureGeneration;
+    legs = NumLegs;
+    return *this;
+  }
+};
+LegEndList& LegEnds() {
+  static LegEndList list;
+  return list;
+}
+
+// How many legs ahead the flow check asks for the next legs' junction records.
+constexpr std::int16_t kFetchAhead = 8;
+
+void FetchJunction(std::int16_t index) {
+  if (index >= 1 && index <= GLOBAL::NumJcts) {
+    __builtin_prefetch(&GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag);
+  }
+}
+
 }  // namespace
 
 double CalcLegFlowFromPressures(std::int16_t legIndex) {
   const CLegObject* leg = Leg(legIndex);
   if (!leg) return 0.0;
-  if (leg->LegType == 4 || leg->LegType == 5) return 0.0;
-  if (leg->LegType != 0) return leg->FlowLeg;
-  if (leg->RLeg == 0.0) return 0.0;
-  const double d = PressureOf(leg->FirstJctIndex()) - PressureOf(leg->LastJctIndex()) + leg->dPAddLeg();
-  return leg->FlowFromDrivingPressure(d);
+  return LegFlowFromPressures(*leg, leg->FirstJctIndex(), leg->LastJctIndex());
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
@@ -118,11 +159,19 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   old.assign(static_cast<std::size_t>(NumLegs) + 1, 0.0);
   newFlows.assign(old.size(), 0.0);
   relaxed.assign(old.size(), 0.0);
+  const LegEndList& ends = LegEnds().Current();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (l + kFetchAhead <= NumLegs) {
+      const std::size_t ahead = static_cast<std::size_t>(l + kFetchAhead);
+      FetchJunction(ends.first[ahead]);
+      FetchJunction(ends.last[ahead]);
+      __builtin_prefetch(Leg(static_cast<std::int16_t>(ahead)));
+    }
     CLegObject& leg = *Leg(l);
     old[static_cast<std::size_t>(l)] = leg.FlowLeg;
     leg.LegDoneStatus = 0;
-    newFlows[static_cast<std::size_t>(l)] = CalcLegFlowFromPressures(l);
+    newFlows[static_cast<std::size_t>(l)] =
+        LegFlowFromPressures(leg, ends.first[static_cast<std::size_t>(l)], ends.last[static_cast<std::size_t>(l)]);
   }
   // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
   // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
@@ -191,6 +240,7 @@ void ResetAppliedFlowRelaxation() {
 
 void ReleaseFlowCheckLists() {
   PassFlowLists() = PassFlows{};
+  LegEnds() = LegEndList{};
   // Forgotten at the start of every steady solution as well.
   LastStep() = StepMemory{};
 }

@@ -260,11 +260,13 @@ struct LegPipeTable {
   std::vector<std::size_t> first;  // legs 1..legs: their pipes are pipe[first[l]] .. pipe[first[l + 1] - 1]
   std::vector<std::int16_t> pipe;
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
+  std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
 
   bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   void Build() {
     const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
     std::vector<char> inLeg(pipeCount, 0);
+    legOf.assign(pipeCount, 0);
     first.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 2, 0);
     pipe.clear();
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -275,6 +277,7 @@ struct LegPipeTable {
         if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
         pipe.push_back(leg.PipeIndexSigned(i));
         inLeg[static_cast<std::size_t>(p)] = 1;
+        legOf[static_cast<std::size_t>(p)] = leg.PipeIndexSigned(i) < 0 ? static_cast<std::int16_t>(-l) : l;
       }
     }
     first[first.size() - 1] = pipe.size();
@@ -367,8 +370,6 @@ void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<dou
   }
 }
 
-void ReleaseLegResistanceLists() { PipeParts() = PipePartLists{}; }
-
 void CalcLegHydrostaticPressures() {
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
@@ -459,14 +460,15 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
+    // The legs' flows are read in leg order and the pipes written in list order, the order their
+    // records lie in memory.
     const LegPipeTable& table = LegPipes();
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      const double flow = Leg(l)->FlowLeg;
-      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
-        const std::int16_t p = table.pipe[e];
-        PipeAt(static_cast<std::int16_t>(p < 0 ? -p : p))->OutputFlowPipe = (p < 0 ? -1.0 : 1.0) * flow;
-      }
+    static std::vector<double> legFlows;
+    legFlows.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
+    for (std::int16_t l = 1; l <= NumLegs; ++l) legFlows[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
+    for (const std::int16_t p : table.costed) {
+      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+      PipeAt(p)->OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
     }
     return;
   }
@@ -554,7 +556,78 @@ float WalkPrSet(std::int16_t jctIndex) {
   return valve ? valve->PrSet : 0.0f;
 }
 
+// What the walk reads of a pipe's ends, gathered in pipe-list order once per leg build (the
+// set-up gathers it for the solutions that follow): the walk goes leg by leg, in an order that
+// jumps about the pipe and junction records. Only a branch's elevations are kept, as only the
+// model's input moves them, and the legs are built again before every run; a tank's pipe
+// elevations follow its level and are read in the walk.
+struct WalkEnd {
+  float z = 0.0f;      // the branch's elevation where the pipe joins it
+  float slotZ = 0.0f;  // the branch's own elevation at the pipe's slot
+  bool branch = false;
+};
+struct WalkPipe {
+  std::int16_t up = 0, down = 0;
+  WalkEnd upEnd, downEnd;
+};
+struct WalkLists {
+  std::uint32_t generation = 0;
+  std::int16_t pipes = -1;
+  std::int16_t jcts = -1;
+  std::vector<WalkPipe> pipe;  // by pipe list index; the pipes of the legs only
+
+  bool Current() const {
+    return generation == LegStructureGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
+  }
+};
+
+WalkLists& Walk() {
+  static WalkLists lists;
+  return lists;
+}
+
+WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const std::vector<std::int16_t>& types) {
+  WalkEnd end;
+  if (j < 1 || static_cast<std::size_t>(j) >= types.size() || types[static_cast<std::size_t>(j)] != kBranch) return end;
+  const CJctCommon* jct = JctAt(j);
+  if (!jct) return end;
+  end.branch = true;
+  end.z = jct->PipeElevationFeet(pipe.Number());
+  end.slotZ = jct->JctElevation(GetPipeSlotAtJct(j, p) == 2 ? 2 : 1);
+  return end;
+}
+
+const WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
+  WalkLists& walk = Walk();
+  if (walk.Current()) return walk;
+  walk.pipe.assign(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, WalkPipe{});
+  for (const std::int16_t p : costed) {
+    const CPipe& pipe = *PipeAt(p);
+    WalkPipe& w = walk.pipe[static_cast<std::size_t>(p)];
+    w.up = pipe.UpstreamJctIndex;
+    w.down = pipe.DownstreamJctIndex;
+    w.upEnd = GatherWalkEnd(w.up, p, pipe, types);
+    w.downEnd = GatherWalkEnd(w.down, p, pipe, types);
+  }
+  walk.generation = LegStructureGeneration;
+  walk.pipes = GLOBAL::NumPipes;
+  walk.jcts = GLOBAL::NumJcts;
+  return walk;
+}
+
+// The type of junction j from the walk's type list (0 outside it).
+std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
+  return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
+}
+
 }  // namespace
+
+void ReleaseLegResistanceLists() {
+  PipeParts() = PipePartLists{};
+  Walk() = WalkLists{};
+}
+
+void GatherLegWalkLists() { WalkPipes(LegPipes().costed, JunctionTypes()); }
 
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop) {
@@ -562,6 +635,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (first < 1 || last > NumLegs) return;
+  const bool allLegs = first == 1 && last == NumLegs;
   std::vector<std::int16_t> savedStatus;
   if (keepStatuses) {
     savedStatus.assign(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, 0);
@@ -632,8 +706,15 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
     const bool variableProperties = sys.PropertyVariation == 1;
     const LegPipeTable& table = LegPipes();
-    for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
-      const std::int16_t index = static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]);
+    // Every leg's pipes are costed in list order, the order the pipe records lie in memory; one
+    // leg's in its own order. Each pipe's costing stands alone, so the order does not matter.
+    std::vector<std::int16_t> oneLeg;
+    if (!allLegs) {
+      for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
+        oneLeg.push_back(static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]));
+      }
+    }
+    for (const std::int16_t index : allLegs ? table.costed : oneLeg) {
       CPipe* pipe = PipeAt(index);
       if (pipe->OutputFlowPipe != 0.0) {
         pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
@@ -650,7 +731,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
   }
 
-  // The walk along each open leg in the direction of its flow.
+  // The walk along each open leg in the direction of its flow, with the pipes' ends, the branches'
+  // elevations and the junctions' types from the lists kept per leg build.
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  const std::vector<WalkPipe>& walkPipes = WalkPipes(LegPipes().costed, types).pipe;
   for (std::int16_t l = first; l <= last; ++l) {
     const CLegObject& leg = *Leg(l);
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
@@ -669,13 +753,24 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const std::int16_t p = leg.PipeIndex(pos);
       CPipe* pipe = PipeAt(p);
       if (!pipe) break;
-      const std::int16_t oj = pipe->UpstreamJctIndex == cj ? pipe->DownstreamJctIndex : pipe->UpstreamJctIndex;
-      const std::int16_t eC = GetPipeEndAtJunction(p, cj) == 2 ? 2 : 1;
+      // The pipe's ends and elevations from the gathered list where the walk stands on one of them.
+      const WalkPipe* w = static_cast<std::size_t>(p) < walkPipes.size() ? &walkPipes[static_cast<std::size_t>(p)] : nullptr;
+      if (w && w->up != cj && w->down != cj) w = nullptr;
+      const std::int16_t up = w ? w->up : pipe->UpstreamJctIndex;
+      const std::int16_t down = w ? w->down : pipe->DownstreamJctIndex;
+      const std::int16_t oj = up == cj ? down : up;
+      const std::int16_t eC = up != cj && down == cj ? 2 : 1;
       const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
+      // A branch at either end: its elevations from the gathered list, its loss and elevation
+      // terms without the other junction kinds' tests.
+      const WalkEnd* cEnd = w ? (up == cj ? &w->upEnd : &w->downEnd) : nullptr;
+      const WalkEnd* oEnd = w ? (oj == up ? &w->upEnd : &w->downEnd) : nullptr;
+      const bool cBranch = cEnd && cEnd->branch;
+      const bool oBranch = oEnd && oEnd->branch;
       CJctCommon* cJct = JctAt(cj);
       const CJctCommon* oJct = JctAt(oj);
-      const double zpC = cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
-      const double zpO = oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
+      const double zpC = cBranch ? cEnd->z : cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
+      const double zpO = oBranch ? oEnd->z : oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
       const double h = HeadToPressureFactor(p, Gravity, true);
       const double fp = pipe->OutputFlowPipe;
       const bool lastPipe = step == n;
@@ -683,7 +778,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The rise of a pump the walk stands on.
       double rise = 0.0;
-      if (const CJctPump* pump = WalkPumpOf(cj)) {
+      if (const CJctPump* pump = cBranch ? nullptr : WalkPumpOf(cj)) {
         if (pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
           if (pump->SubmergedPump != 0) {
             if (CJctCommon* start = JctAt(walkStart)) start->OutputPressureStag = WalkSubmergedPumpPressure(*start, *pump, p);
@@ -702,10 +797,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The drop across the junction the walk stands on, and its elevation term.
       const double pC = JctPressure(cj);
-      const double eCj = cJct ? GetJctElevationChangePressure(cj) : 0.0;
+      const double eCj = cJct && !cBranch ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
-      if (!cJct) {
+      if (cBranch) {
+        drop = (EndWithoutLoss(cj, p, up, types) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+        dropElevation = h * (zpC - cEnd->slotZ);
+      } else if (!cJct) {
         dropElevation = 0.0;
       } else if (IsActiveControlValveType2(cj)) {
         drop = pC - pEnd + legAdded - legR * legFlow * legFlow;
@@ -744,7 +842,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       // The loss at the junction the pipe leads to and its elevation term.
       double gain = 0.0;
       double gainElevation = 0.0;
-      if (oJct) {
+      if (oBranch) {
+        gain = (EndWithoutLoss(oj, p, up, types) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+        gainElevation = h * (oEnd->slotZ - zpO);
+      } else if (oJct) {
         if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {
           gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
           gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
@@ -783,6 +884,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // An outflow junction at a leg's end leaves at the temperature the leg brings it.
   for (std::int16_t l = first; l <= last; ++l) {
     const CLegObject& leg = *Leg(l);
+    if (WalkType(types, leg.LastJctIndex()) != kAssignedFlow) continue;
     CJctCommon* end = JctAt(leg.LastJctIndex());
     if (!end || end->JctType != kAssignedFlow || leg.NumPipes() < 1) continue;
     const auto* known = end->TypedSlot<CJctFlowKnown>(kAssignedFlow);

@@ -100,6 +100,9 @@ struct JunctionSnapshot {
   // so that a laminar leg (e = -1) or a Hazen-Williams one is not stepped short.
   std::vector<double> exponent;
   std::uint32_t exponentGeneration = 0;
+  std::uint32_t exponentNumbering = 0;
+  // True while the legs and the equation numbering stand as they were when the exponents began.
+  bool ExponentsCurrent() const;
   // Whether the last pressure iteration's tangent steps moved every linearized flow within the
   // flow tolerances.
   bool flowsSettled = true;
@@ -324,8 +327,15 @@ void ForEachCouplingPosition(const JunctionSnapshot& snap, Visit visit) {
 
 }  // namespace
 
+namespace {
+// Counts the numberings of the junction equations, whether they changed or not.
+std::uint32_t EquationNumberings = 0;
+}  // namespace
+
 void AssignJunctionEquations() {
   std::int16_t n = 0;
+  // What is gathered from the numbering is kept when the junctions take the same numbers again.
+  const std::vector<std::int16_t> before = std::move(EqnJct);
   EqnJct.assign(1, 0);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
@@ -344,7 +354,8 @@ void AssignJunctionEquations() {
     EqnJct.push_back(j);
   }
   MatrixSize = n;
-  ++LegStructureGeneration;
+  ++EquationNumberings;
+  if (EqnJct != before) ++LegStructureGeneration;
 }
 
 void BuildFlowImbalance(std::vector<double>& b) {
@@ -583,10 +594,14 @@ void ReleasePressureEquationLists() {
   Refresh() = RefreshLists{};
 }
 
+bool JunctionSnapshot::ExponentsCurrent() const {
+  return exponentGeneration == LegStructureGeneration && exponentNumbering == EquationNumberings;
+}
+
 bool LinearizedFlowsCarryOver() {
   const JunctionSnapshot& snap = Snapshot();
   return !UserRelaxation && snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size() &&
-         snap.exponentGeneration == LegStructureGeneration && AppliedFlowRelaxation >= FlowRelaxation;
+         snap.ExponentsCurrent() && AppliedFlowRelaxation >= FlowRelaxation;
 }
 
 namespace {
@@ -606,11 +621,12 @@ bool CarriesSettlingSlurry(const CLegObject& leg) {
 void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  if (carryOver && snap.linearFlow.size() == m && snap.exponentGeneration == LegStructureGeneration) return;
+  if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
   snap.linearFlow.assign(m, 0.0);
   snap.chord.clear();
-  if (snap.legs.size() != m || snap.exponentGeneration != LegStructureGeneration) snap.ForgetCostings();
+  if (snap.legs.size() != m || !snap.ExponentsCurrent()) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
+  snap.exponentNumbering = EquationNumberings;
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
     if (!leg) continue;

@@ -255,6 +255,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     UpdateJctSolverData();
     if (show) ShowConvergenceCriteria();
     SetPipeOrientations();
+    GatherLegWalkLists();
   } catch (const std::exception&) {
     RunStatus = -5;
   }

@@ -824,6 +824,49 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
 
 namespace {
 
+TEST_F(SteadySolutionTest, BranchLossesAndElevationsReachThePipeEndsAfterTheBranchIsRaised) {
+  // 1 (60 psia) -> pipe 1 -> branch 2 -> pipes 2 and 3 -> 3 and 4 (14.7 psia), every end at 0 ft
+  // but the branch. The pipe-end pressures at the branch differ from its pressure by its K
+  // factors there; pipe 1's resistance, worked back from its end pressures and elevations, is
+  // its friction alone. The branch is raised between two solutions of the same model.
+  struct Case {
+    float kInto;   // pipe 1 entering the branch
+    float kOutOf;  // pipe 2 leaving it
+  };
+  Pressure(1, 60.0);
+  CJctCommon& branch = Jct(kBranch, 2);
+  Pressure(3, 14.7);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 1.0, 400.0);
+  Line(2, 2, 3, 1.0, 600.0);
+  Line(3, 2, 4, 1.0, 500.0);
+  SOLVMOD::SizeJctSolverArrays();
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.8f, 0.5f}}) {
+    SCOPED_TRACE(testing::Message() << "K into " << c.kInto << ", out of " << c.kOutOf);
+    SOLVMOD::KOutAtDownstreamEnd[1] = c.kInto;
+    SOLVMOD::KInAtUpstreamEnd[2] = c.kOutOf;
+    const double area = std::numbers::pi / 4.0;
+    const double perK = 1.0 / (2.0 * kGc * kRho * area * area) / 144.0;
+    for (const double elevation : {20.0, 30.0}) {
+      SCOPED_TRACE(testing::Message() << "branch at " << elevation << " ft");
+      branch.SetElevationFeet(elevation);
+      Solve();
+      ASSERT_EQ(SOLVMOD::RunStatus, 0);
+      const double p2 = branch.OutputPressureStag;
+      const double q1 = PipeFlow(1);
+      const double q2 = PipeFlow(2);
+      ASSERT_GT(q1, 0.0);
+      ASSERT_GT(q2, 0.0);
+      EXPECT_NEAR(PipeAt(1).OutputPressureStag(2) - p2, c.kInto * perK * q1 * q1, 1e-6);
+      EXPECT_NEAR(p2 - PipeAt(2).OutputPressureStag(1), c.kOutOf * perK * q2 * q2, 1e-6);
+      EXPECT_NEAR(PipeAt(1).OutputRPipe, HandResistance(0.02, 1.0, 400.0), HandResistance(0.02, 1.0, 400.0) * 1e-5);
+      // The branch's height is taken off the line's drive: 62.4 lbm/ft3 over 144 in2 a foot.
+      const double rise = PipeAt(1).OutputPressureStag(1) - PipeAt(1).OutputPressureStag(2);
+      EXPECT_NEAR(rise, HandResistance(0.02, 1.0, 400.0) * q1 * q1 + kRho * elevation / 144.0, 1e-4);
+    }
+  }
+}
+
 TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
   // Pump curve dP = 100 - 0.01 m^2 (psid, lbm/s) against a 20 psi lift and the pipes' friction:
   // 100 - 0.01 m^2 = 20 + R m^2.
