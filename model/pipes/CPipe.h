@@ -28,6 +28,8 @@ class ListBox;
 }  // namespace ui
 
 class CPipe {
+  struct HeatValues;  // below
+
  public:
   CPipe();
   ~CPipe();
@@ -251,20 +253,26 @@ class CPipe {
   // ---- heat transfer ----
   // 0 adiabatic, 1 isothermal, 2 resistance layers, 3 constant heat flux, 4 constant heat rate.
   std::int16_t HeatTransferModel = 0;
-  float U() const { return u_; }
+  // The values below are held only by pipes given any other than a new pipe's; the others
+  // read those.
+  float U() const { return Heat().U; }
   void SetU(float value);
-  const std::string& U_Units() const { return uUnits_; }
+  const std::string& U_Units() const { return Heat().UUnits; }
   void SetU_Units(const std::string& units);
-  bool Internal_hc = false;
-  float AmbientTemperature() const { return ambientTemperature_; }
+  bool Internal_hc() const { return Heat().Internal_hc; }
+  void SetInternal_hc(bool value) { PutHeat(&HeatValues::Internal_hc, value); }
+  float AmbientTemperature() const { return Heat().AmbientTemperature; }
   void SetAmbientTemperature(float value);
-  const std::string& AmbientTemperatureUnits() const { return ambientTemperatureUnits_; }
+  const std::string& AmbientTemperatureUnits() const { return Heat().AmbientTemperatureUnits; }
   void SetAmbientTemperatureUnits(const std::string& units);
-  float HTAreaRatio = 1.0f;
-  SharedText ConductivityUnits = "None";
-  const std::string& ThicknessUnits() const { return thicknessUnits_; }
+  float HTAreaRatio() const { return Heat().HTAreaRatio; }
+  void SetHTAreaRatio(float value) { PutHeat(&HeatValues::HTAreaRatio, value); }
+  const std::string& ConductivityUnits() const { return Heat().ConductivityUnits; }
+  void SetConductivityUnits(const std::string& units) { PutHeat(&HeatValues::ConductivityUnits, SharedText(units)); }
+  const std::string& ThicknessUnits() const { return Heat().ThicknessUnits; }
   void SetThicknessUnits(const std::string& units);
-  std::int16_t ResistanceGeometry = 0;  // 0 "Radial", 1 "Linear"
+  std::int16_t ResistanceGeometry() const { return Heat().ResistanceGeometry; }  // 0 "Radial", 1 "Linear"
+  void SetResistanceGeometry(std::int16_t value) { PutHeat(&HeatValues::ResistanceGeometry, value); }
   // A layer is held once it is edited; until then it reads as the default layer of its slot.
   CHTResistance& HTResistance(std::int16_t slot) { return EditLayer(ClampSlot(slot)); }
   const CHTResistance& HTResistance(std::int16_t slot) const { return Layer(ClampSlot(slot)); }
@@ -287,13 +295,13 @@ class CPipe {
   };
   const WallThermalData& WallThermal() const;
   WallThermalData& EditWallThermal();  // made on first write
-  float AmbientConvectionCoef() const { return ambientConvectionCoef_; }
-  float InternalConvectionCoefUser() const { return internalConvectionCoefUser_; }
-  float AmbientTemperatureDegR() const { return ambientTemperatureDegR_; }
-  float PipeHeatFlux() const { return pipeHeatFlux_; }
-  void SetPipeHeatFlux(float value) { pipeHeatFlux_ = value; }
-  float PipeHeatRate() const { return pipeHeatRate_; }
-  void SetPipeHeatRate(float value) { pipeHeatRate_ = value; }
+  float AmbientConvectionCoef() const { return Heat().AmbientConvectionCoef; }
+  float InternalConvectionCoefUser() const { return Heat().InternalConvectionCoefUser; }
+  float AmbientTemperatureDegR() const { return Heat().AmbientTemperatureDegR; }
+  float PipeHeatFlux() const { return Heat().PipeHeatFlux; }
+  void SetPipeHeatFlux(float value) { PutHeat(&HeatValues::PipeHeatFlux, value); }
+  float PipeHeatRate() const { return Heat().PipeHeatRate; }
+  void SetPipeHeatRate(float value) { PutHeat(&HeatValues::PipeHeatRate, value); }
   // Conductivity of a layer at a temperature in degrees Rankine; 0 for a layer not applied.
   float WallConductivity(std::int16_t index, float temperature) const;
 
@@ -672,18 +680,40 @@ class CPipe {
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
 
-  // heat transfer
-  SharedText uUnits_ = "None";
-  SharedText ambientTemperatureUnits_ = "None";
-  SharedText thicknessUnits_ = "None";
-  // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
-  std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> layers_;
+  // heat transfer: the values a pipe without heat transfer leaves as a new pipe has them
+  struct HeatValues {
+    float U = 0.0f;
+    float AmbientTemperature = 0.0f;
+    float AmbientTemperatureDegR = 0.0f;
+    float AmbientConvectionCoef = -1.0f;
+    float InternalConvectionCoefUser = -1.0f;
+    float PipeHeatFlux = -1.0f;
+    float PipeHeatRate = -1.0f;
+    float HTAreaRatio = 1.0f;
+    SharedText UUnits = "None";
+    SharedText AmbientTemperatureUnits = "None";
+    SharedText ConductivityUnits = "None";
+    SharedText ThicknessUnits = "None";
+    std::int16_t ResistanceGeometry = 0;
+    bool Internal_hc = false;
+    // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
+    std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> Layers;
+    std::unique_ptr<CPipeWallHT> WallHT;
+    std::unique_ptr<WallThermalData> WallThermal;
+  };
+  // Made by the first value that differs from a new pipe's.
+  std::unique_ptr<HeatValues> heat_;
+  static const HeatValues& NewPipeHeat();
+  const HeatValues& Heat() const { return heat_ ? *heat_ : NewPipeHeat(); }
+  HeatValues& EditHeat();
+  template <class T>
+  void PutHeat(T HeatValues::*field, const T& value) {
+    if (!(Heat().*field == value)) EditHeat().*field = value;
+  }
   CHTResistance* HeldLayer(std::int16_t slot) const {
-    return layers_ ? (*layers_)[static_cast<std::size_t>(slot)].get() : nullptr;
+    return heat_ && heat_->Layers ? (*heat_->Layers)[static_cast<std::size_t>(slot)].get() : nullptr;
   }
   std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
-  std::unique_ptr<CPipeWallHT> wallHT_;
-  std::unique_ptr<WallThermalData> wallThermal_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
   std::unique_ptr<SlurryValues> slurry_;
   static void FillSlurryValues(SlurryValues& values, std::int16_t fluidIndex, float lengthFeet, float idFeet,
@@ -756,14 +786,6 @@ class CPipe {
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
   float lengthTotalFeet_ = 0.0f;
-  // heat transfer
-  float u_ = 0.0f;
-  float ambientTemperature_ = 0.0f;
-  float ambientTemperatureDegR_ = 0.0f;
-  float ambientConvectionCoef_ = -1.0f;
-  float internalConvectionCoefUser_ = -1.0f;
-  float pipeHeatFlux_ = -1.0f;
-  float pipeHeatRate_ = -1.0f;
   // derived sizes
   float area_ = 0.0f;
   float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;

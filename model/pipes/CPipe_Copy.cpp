@@ -114,12 +114,12 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   PipeThickness = other.PipeThickness;
   SetU_Units("None");
   HeatTransferModel = other.HeatTransferModel;
-  SetU(other.u_);
-  SetU_Units(other.uUnits_);
-  Internal_hc = other.Internal_hc;
-  SetAmbientTemperature(other.ambientTemperature_);
-  SetAmbientTemperatureUnits(other.ambientTemperatureUnits_);
-  HTAreaRatio = other.HTAreaRatio;
+  SetU(other.U());
+  SetU_Units(other.U_Units());
+  SetInternal_hc(other.Internal_hc());
+  SetAmbientTemperature(other.AmbientTemperature());
+  SetAmbientTemperatureUnits(other.AmbientTemperatureUnits());
+  SetHTAreaRatio(other.HTAreaRatio());
   Notes = other.Notes;
   if (copyLevel < 5) {
     WSLabelDefaultLocation = other.WSLabelDefaultLocation;
@@ -135,9 +135,9 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ClearConstraints();
   for (const std::string& name : other.Cost().constraints) AddConstraint(name);
   StaticBoundaryAngle = other.StaticBoundaryAngle;
-  ConductivityUnits = other.ConductivityUnits;
-  SetThicknessUnits(other.thicknessUnits_);
-  ResistanceGeometry = other.ResistanceGeometry;
+  SetConductivityUnits(other.ConductivityUnits());
+  SetThicknessUnits(other.ThicknessUnits());
+  SetResistanceGeometry(other.ResistanceGeometry());
   for (std::int16_t i = 1; i <= 6; ++i) {
     // Each slot holds the layer of its own kind, in the source as well.
     if (CHTResistance* held = other.HeldLayer(i)) held->ResistanceType = i;
@@ -182,7 +182,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
 
   OutputFlowPipe = other.OutputFlowPipe;
   OutputRPipe = other.OutputRPipe;
-  pipeHeatFlux_ = other.pipeHeatFlux_;
+  SetPipeHeatFlux(other.PipeHeatFlux());
   KLJ_UpJctFlowPositive = other.KLJ_UpJctFlowPositive;
   KLJ_DownJctFlowPositive = other.KLJ_DownJctFlowPositive;
   KLJ_UpJctFlowNegative = other.KLJ_UpJctFlowNegative;
@@ -301,14 +301,14 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
   if (heatTransferModel) {
     switch (HeatTransferModel) {
       case 3:
-        item(PipeCheckItem("Heat Flux"), IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Flux"), IsSpecified(U_Units()) && U() != 0.0f);
         break;
       case 4:
-        item(PipeCheckItem("Heat Rate"), IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Rate"), IsSpecified(U_Units()) && U() != 0.0f);
         break;
       case 2: {
-        item(PipeCheckItem("Convection Coefficient"), IsSpecified(uUnits_));
-        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Convection Coefficient"), IsSpecified(U_Units()));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(AmbientTemperatureUnits()));
         bool layersDefined = true;
         for (std::int16_t i = 1; i <= 6; ++i)
           layersDefined = layersDefined && Layer(i).IsHTResistanceDefined();
@@ -316,7 +316,7 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
         break;
       }
       case 1:
-        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(AmbientTemperatureUnits()));
         break;
       default:
         break;

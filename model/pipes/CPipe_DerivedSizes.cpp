@@ -612,10 +612,10 @@ void CPipe::UpdateTotalK(std::int32_t diaChangeType) {
 }
 
 void CPipe::UpdateConvectionCoefs(std::int16_t which) {
-  if (HeatTransferModel != 2 || !IsSpecified(uUnits_)) return;
-  const float factor = Units::ConvectionCoefToBaseFactor(uUnits_);
-  if (which == 0 || which == 1) internalConvectionCoefUser_ = factor * Layer(1).ConvectionCoeff;
-  if (which == 0 || which == 6) ambientConvectionCoef_ = factor * Layer(6).ConvectionCoeff;
+  if (HeatTransferModel != 2 || !IsSpecified(U_Units())) return;
+  const float factor = Units::ConvectionCoefToBaseFactor(U_Units());
+  if (which == 0 || which == 1) PutHeat(&HeatValues::InternalConvectionCoefUser, factor * Layer(1).ConvectionCoeff);
+  if (which == 0 || which == 6) PutHeat(&HeatValues::AmbientConvectionCoef, factor * Layer(6).ConvectionCoeff);
 }
 
 void CPipe::UpdateLengthTotalFeet() {
