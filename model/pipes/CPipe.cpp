@@ -89,7 +89,7 @@ CPipe::CPipe() {
   ServiceUnits = input.PreferredUnits[Units::kTimeLong];
 }
 
-CPipe::~CPipe() { designLimits_.clear(); }
+CPipe::~CPipe() = default;
 
 // ---- identity ----
 
@@ -260,39 +260,35 @@ void CPipe::SetBeginElevation(float value) {
 }
 
 void CPipe::AddLengthSegment(float segLen, float endElev) {
-  ++numLengthSegments_;
-  segLength_.push_back(segLen);
-  segEndElev_.push_back(endElev);
-  segLengthFeet_.push_back(0.0f);
-  segEndElevFeet_.push_back(0.0f);
+  path_.resize(path_.size() + 4, 0.0f);
+  const std::int16_t i = ++numLengthSegments_;
+  segLength(i) = segLen;
+  segEndElev(i) = endElev;
   if (IsSpecified(lengthUnits_)) {
-    segLengthFeet_.back() = segLen * Units::LengthToFeetFactor(lengthUnits_);
+    segLengthFeet(i) = segLen * Units::LengthToFeetFactor(lengthUnits_);
     UpdateLengthTotalFeet();
   }
   if (IsSpecified(elevationUnits_))
-    segEndElevFeet_.back() = endElev * Units::LengthToFeetFactor(elevationUnits_);
+    segEndElevFeet(i) = endElev * Units::LengthToFeetFactor(elevationUnits_);
 }
 
 void CPipe::ClearAllLengthSegments() {
   numLengthSegments_ = 0;
-  segLength_.assign(1, 0.0f);
-  segEndElev_.assign(1, 0.0f);
-  segLengthFeet_.assign(1, 0.0f);
-  segEndElevFeet_.assign(1, 0.0f);
+  path_.resize(VertexAt(numVerticies_ + 1));
 }
 
 float CPipe::LengthSegmentLength(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segLength_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segLength(i) : 0.0f;
 }
 float CPipe::LengthSegmentEndElev(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segEndElev_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segEndElev(i) : 0.0f;
 }
 float CPipe::LengthSegmentLengthFeet(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segLengthFeet_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segLengthFeet(i) : 0.0f;
 }
 float CPipe::LengthSegmentEndElevFeet(std::int16_t i) const {
   if (i == 0) return beginElevFeet_;
-  return i >= 1 && i <= numLengthSegments_ ? segEndElevFeet_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segEndElevFeet(i) : 0.0f;
 }
 
 float CPipe::LengthTotal() const {
@@ -303,13 +299,13 @@ float CPipe::LengthTotal() const {
 float CPipe::LengthCumulative(std::int16_t n) const {
   if (n >= numLengthSegments_) return lengthTotalFeet_;
   float sum = 0.0f;
-  for (std::int16_t i = 1; i <= n; ++i) sum += segLengthFeet_[i];
+  for (std::int16_t i = 1; i <= n; ++i) sum += segLengthFeet(i);
   return sum;
 }
 
 float CPipe::PipeElevationFeet(std::int16_t location) const {
   if (location == 1) return beginElevFeet_;
-  if (location == 2) return numLengthSegments_ > 0 ? segEndElevFeet_[numLengthSegments_] : 0.0f;
+  if (location == 2) return numLengthSegments_ > 0 ? segEndElevFeet(numLengthSegments_) : 0.0f;
   return 0.0f;
 }
 

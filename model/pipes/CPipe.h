@@ -306,10 +306,11 @@ class CPipe {
   float WallConductivity(std::int16_t index, float temperature) const;
 
   // ---- design limits ----
-  std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(designLimits_.size()); }
+  std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(Lists().designLimits.size()); }
   CDesignLimit* DesignLimit(std::int16_t index);
   const CDesignLimit* DesignLimit(std::int16_t index) const {
-    return index < 1 || index > NumDesignLimits() ? nullptr : designLimits_[static_cast<std::size_t>(index - 1)].get();
+    return index < 1 || index > NumDesignLimits() ? nullptr
+                                                  : Lists().designLimits[static_cast<std::size_t>(index - 1)].get();
   }
   void AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
                       const std::string& units);
@@ -317,7 +318,10 @@ class CPipe {
                          const std::string& units, std::int16_t index);
   bool FindDesignLimit(std::int16_t parameter, std::int16_t& index) const;
   bool RemoveDesignLimit(std::int16_t parameter, std::int16_t index);
-  void ClearAllDesignLimits() { designLimits_.clear(); }
+  void ClearAllDesignLimits() {
+    if (lists_) lists_->designLimits.clear();
+    DropEmptyLists();
+  }
   // Alert value of a profile-graph parameter in base units; side 1 maximum, 0 minimum.
   bool DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, float& value) const;
 
@@ -598,14 +602,17 @@ class CPipe {
   void FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
 
   // ---- model-data parameters: the columns of the pipe table of the Model Data window ----
-  std::int16_t NumMDParams() const { return static_cast<std::int16_t>(mdParams_.size()); }
+  std::int16_t NumMDParams() const { return static_cast<std::int16_t>(Lists().mdParams.size()); }
   // The id at a place of the list (1-based); 0 outside it.
   std::int16_t MDParam(std::int16_t index) const;
   // The place of an id in the list; 0 when absent.
   std::int16_t MDParamIndex(std::int16_t param) const;
   // Appends an absent id when selected, removes a present one when not.
   void SetMDParam(std::int16_t param, bool selected);
-  void ClearAllMDParams() { mdParams_.clear(); }
+  void ClearAllMDParams() {
+    if (lists_) lists_->mdParams.clear();
+    DropEmptyLists();
+  }
   void SetMDDefaults();
   // Takes the list of GLOBAL::TemplatePipe.
   void TransferMDSettings();
@@ -667,12 +674,28 @@ class CPipe {
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
   SharedText elevationUnits_ = "None";
-  // Slot 0 and one segment in place; more go to the heap.
-  InlineList<float, 2> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f}, segEndElevFeet_{0.0f};
-
-  // vertices (1-based)
-  // Slot 0 and the two ends in place; more go to the heap.
-  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f};
+  // The vertices (x, y and z of each, vertex 1 first) and after them the length segments (the
+  // length, the end elevation and the two in feet, segment 1 first) in one list: a straight
+  // pipe of one segment keeps them in place, longer paths and profiles go to the heap.
+  InlineList<float, 10> path_;
+  std::size_t VertexAt(std::int32_t v) const { return static_cast<std::size_t>(v - 1) * 3; }
+  std::size_t SegmentAt(std::int32_t i) const {
+    return static_cast<std::size_t>(numVerticies_) * 3 + static_cast<std::size_t>(i - 1) * 4;
+  }
+  float& vx(std::int32_t v) { return path_[VertexAt(v)]; }
+  float& vy(std::int32_t v) { return path_[VertexAt(v) + 1]; }
+  float& vz(std::int32_t v) { return path_[VertexAt(v) + 2]; }
+  float vx(std::int32_t v) const { return path_[VertexAt(v)]; }
+  float vy(std::int32_t v) const { return path_[VertexAt(v) + 1]; }
+  float vz(std::int32_t v) const { return path_[VertexAt(v) + 2]; }
+  float& segLength(std::int32_t i) { return path_[SegmentAt(i)]; }
+  float& segEndElev(std::int32_t i) { return path_[SegmentAt(i) + 1]; }
+  float& segLengthFeet(std::int32_t i) { return path_[SegmentAt(i) + 2]; }
+  float& segEndElevFeet(std::int32_t i) { return path_[SegmentAt(i) + 3]; }
+  float segLength(std::int32_t i) const { return path_[SegmentAt(i)]; }
+  float segEndElev(std::int32_t i) const { return path_[SegmentAt(i) + 1]; }
+  float segLengthFeet(std::int32_t i) const { return path_[SegmentAt(i) + 2]; }
+  float segEndElevFeet(std::int32_t i) const { return path_[SegmentAt(i) + 3]; }
   // The actual coordinates of each vertex (1-based), which only a path of vertex type 1 carries:
   // made when such a path is read; until then every vertex reads as 0, 0, 0.
   std::unique_ptr<std::vector<std::array<float, 3>>> actual_;
@@ -720,7 +743,6 @@ class CPipe {
                                float epsFeet);
 
   // design limits, optimization, cost
-  std::vector<std::unique_ptr<CDesignLimit>> designLimits_;  // position i-1 holds limit i
   SharedText costMultUnits_;
   struct CostEntries {
     std::vector<std::int16_t> kinds{0};
@@ -815,10 +837,18 @@ class CPipe {
   std::array<std::uint8_t, 20> checkItems_{};
   std::uint8_t numCheckItems_ = 0;
 
-  // model-data parameter ids in display order, and the copy kept while the preferences are open
-  std::vector<std::int16_t> mdParams_;
-  std::unique_ptr<std::vector<std::int16_t>> tempMDParams_;
-
-  // data origins by model-data parameter
-  std::vector<std::pair<std::int16_t, std::string>> dataOrigins_;
+  // Lists that most pipes leave empty, made by the first entry and given up when all are empty
+  // again.
+  struct PipeLists {
+    std::vector<std::unique_ptr<CDesignLimit>> designLimits;  // position i-1 holds limit i
+    // model-data parameter ids in display order, and the copy kept while the preferences are open
+    std::vector<std::int16_t> mdParams;
+    std::unique_ptr<std::vector<std::int16_t>> tempMDParams;
+    // data origins by model-data parameter
+    std::vector<std::pair<std::int16_t, std::string>> dataOrigins;
+  };
+  std::unique_ptr<PipeLists> lists_;
+  const PipeLists& Lists() const;
+  PipeLists& EditLists();
+  void DropEmptyLists();
 };

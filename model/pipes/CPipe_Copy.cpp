@@ -35,13 +35,11 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   // The begin elevation in feet follows at once so that the profile stays consistent.
   beginElevFeet_ = other.beginElevFeet_;
   for (std::int16_t i = 1; i <= other.numLengthSegments_; ++i)
-    AddLengthSegment(other.segLength_[i], other.segEndElev_[i]);
+    AddLengthSegment(other.segLength(i), other.segEndElev(i));
   if (copyLevel < 5) {
     VertexType = other.VertexType;
-    numVerticies_ = other.numVerticies_;
-    x_ = other.x_;
-    y_ = other.y_;
-    z_ = other.z_;
+    SetNumVerticies(other.numVerticies_);
+    std::copy_n(other.path_.data(), VertexAt(numVerticies_ + 1), path_.data());
     actual_.reset();  // the copy's actual coordinates read as 0
   }
   ActualXYZUnits = other.ActualXYZUnits;
@@ -154,7 +152,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   MomentumMixingLossUpstream = other.MomentumMixingLossUpstream;
   ScalingFactor = other.ScalingFactor;
   ClearAllDesignLimits();
-  for (const auto& limit : other.designLimits_)
+  for (const auto& limit : other.Lists().designLimits)
     AddDesignLimit(limit->Parameter, limit->MinMax, limit->Value, limit->Units);
   {
     std::vector<std::string> dbs;
@@ -487,17 +485,20 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
     case 10: {
       if (numLengthSegments_ == 0) return 7;
       float total = 0.0f;
-      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) total += segLength_[i];
+      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) total += segLength(i);
       real = total;
       if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
       if (real <= 0.0f) return 4;
       if (numLengthSegments_ == 1) {
-        segLength_[1] = real;
-        if (IsSpecified(lengthUnits_)) segLengthFeet_[1] = real * Units::LengthToFeetFactor(lengthUnits_);
+        segLength(1) = real;
+        if (IsSpecified(lengthUnits_)) segLengthFeet(1) = real * Units::LengthToFeetFactor(lengthUnits_);
       } else if (real >= total) {
-        const float others = total - segLength_[numLengthSegments_];
-        std::vector<float> lengths(segLength_.begin() + 1, segLength_.end() - 1);
-        std::vector<float> elevations(segEndElev_.begin() + 1, segEndElev_.end() - 1);
+        const float others = total - segLength(numLengthSegments_);
+        std::vector<float> lengths, elevations;
+        for (std::int16_t i = 1; i < numLengthSegments_; ++i) {
+          lengths.push_back(segLength(i));
+          elevations.push_back(segEndElev(i));
+        }
         ClearAllLengthSegments();
         for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
         AddLengthSegment(real - others, 0.0f);
@@ -505,10 +506,10 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
         std::vector<float> lengths, elevations;
         float running = 0.0f;
         for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
-          if (running + segLength_[i] > real) break;
-          running += segLength_[i];
-          lengths.push_back(segLength_[i]);
-          elevations.push_back(segEndElev_[i]);
+          if (running + segLength(i) > real) break;
+          running += segLength(i);
+          lengths.push_back(segLength(i));
+          elevations.push_back(segEndElev(i));
         }
         ClearAllLengthSegments();
         for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
@@ -662,18 +663,18 @@ std::vector<std::int16_t> ParametersOfSlot(std::int16_t slot) {
 void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
   for (std::int16_t p : ParametersOfSlot(slot)) {
     bool stored = false;
-    for (auto& origin : dataOrigins_) {
+    for (auto& origin : EditLists().dataOrigins) {
       if (origin.first == p) {
         origin.second = scenarioName;
         stored = true;
       }
     }
-    if (!stored) dataOrigins_.emplace_back(p, scenarioName);
+    if (!stored) lists_->dataOrigins.emplace_back(p, scenarioName);
   }
 }
 
 std::string CPipe::DataOrigin(std::int16_t parameter) const {
-  for (const auto& origin : dataOrigins_)
+  for (const auto& origin : Lists().dataOrigins)
     if (origin.first == parameter) return origin.second;
   return "";
 }

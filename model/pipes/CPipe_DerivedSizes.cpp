@@ -621,7 +621,7 @@ void CPipe::UpdateConvectionCoefs(std::int16_t which) {
 void CPipe::UpdateLengthTotalFeet() {
   if (!IsSpecified(lengthUnits_)) return;
   float sum = 0.0f;
-  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) sum += segLength_[i];
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) sum += segLength(i);
   lengthTotalFeet_ = sum * Units::LengthToFeetFactor(lengthUnits_);
 }
 
@@ -629,5 +629,5 @@ void CPipe::UpdateElevationsFeet() {
   if (!IsSpecified(elevationUnits_)) return;
   const float factor = Units::LengthToFeetFactor(elevationUnits_);
   beginElevFeet_ = beginElevation_ * factor;
-  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet_[i] = segEndElev_[i] * factor;
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * factor;
 }

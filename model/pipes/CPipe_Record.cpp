@@ -94,15 +94,15 @@ std::string CPipe::BuildData() const {
   add(SingleText(beginElevation_));
   add(IntText(numLengthSegments_));
   for (std::int32_t i = 1; i <= numLengthSegments_; ++i) {
-    add(SingleText(segLength_[i]));
-    add(SingleText(segEndElev_[i]));
+    add(SingleText(segLength(i)));
+    add(SingleText(segEndElev(i)));
   }
   add(IntText(VertexType));
   add(IntText(numVerticies_));
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
-    add(SingleText(x_[i]));
-    add(SingleText(y_[i]));
-    add(SingleText(z_[i]));
+    add(SingleText(vx(i)));
+    add(SingleText(vy(i)));
+    add(SingleText(vz(i)));
     if (VertexType == 1) {
       const std::array<float, 3> actual = actual_ ? (*actual_)[static_cast<std::size_t>(i)] : std::array<float, 3>{};
       for (const float value : actual) add(SingleText(value));
@@ -173,7 +173,7 @@ std::string CPipe::BuildData() const {
   add(Trim(AmbientTemperatureUnits()));
   add(SingleText(HTAreaRatio()));
   add(IntText(NumDesignLimits()));
-  for (const auto& limit : designLimits_) {
+  for (const auto& limit : Lists().designLimits) {
     add(IntText(limit->Parameter));
     add(IntText(limit->MinMax));
     add(SingleText(limit->Value));
@@ -302,9 +302,9 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     actual_ = std::make_unique<std::vector<std::array<float, 3>>>(static_cast<std::size_t>(numVerticies_) + 1,
                                                                    std::array<float, 3>{});
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
-    r.Single(x_[i]);
-    r.Single(y_[i]);
-    r.Single(z_[i]);
+    r.Single(vx(i));
+    r.Single(vy(i));
+    r.Single(vz(i));
     if (VertexType == 1) {
       for (float& value : (*actual_)[static_cast<std::size_t>(i)]) r.Single(value);
     }

@@ -44,15 +44,15 @@ float CPipe::PressureStagMaxMin(std::int16_t maxMinFlag) const {
   const double p1 = pStag_[0], p2 = pStag_[1];
   const double total = lengthTotalFeet_;
   const double zBegin = beginElevFeet_;
-  const double zEnd = numLengthSegments_ > 0 ? segEndElevFeet_[numLengthSegments_] : zBegin;
+  const double zEnd = numLengthSegments_ > 0 ? segEndElevFeet(numLengthSegments_) : zBegin;
   double running = p1;
   double cumulative = 0.0;
   for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
-    cumulative += segLengthFeet_[i];
+    cumulative += segLengthFeet(i);
     const double fraction = total != 0.0 ? cumulative / total : 0.0;
     const double zLine = zBegin + (zEnd - zBegin) * fraction;
     const double pLine = p1 + (p2 - p1) * fraction;
-    const double pi = pLine + (zLine - segEndElevFeet_[i]) * h;
+    const double pi = pLine + (zLine - segEndElevFeet(i)) * h;
     running = maxMinFlag == 1 ? std::min(running, pi) : std::max(running, pi);
   }
   return static_cast<float>(running);
