@@ -443,7 +443,8 @@ std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {
 }
 
 void CPipe::SetHTResistanceOrder(std::int16_t index, std::int16_t position) {
-  if (index >= 1 && index <= 6) layerOrder_[index] = position;
+  if (index >= 1 && index <= 6 && position >= 0 && position <= 6)
+    layerOrder_[static_cast<std::size_t>(index)] = static_cast<std::int8_t>(position);
 }
 
 void CPipe::UpdateHTResistanceOrder() {
@@ -453,9 +454,9 @@ void CPipe::UpdateHTResistanceOrder() {
     if (Layer(i).InternalResistanceFlag) {
       // An internal layer takes the wall's place and the wall moves outward.
       layerOrder_[i] = layerOrder_[2];
-      layerOrder_[2] = i;
+      layerOrder_[2] = static_cast<std::int8_t>(i);
     } else {
-      layerOrder_[i] = i;
+      layerOrder_[i] = static_cast<std::int8_t>(i);
     }
   }
   layerOrder_[6] = 6;

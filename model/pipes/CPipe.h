@@ -785,7 +785,8 @@ class CPipe {
 
   // solver values
   std::array<double, 2> pStag_{}, temp_{};
-  std::array<double, 5> recent_{};
+  // The results kept aside by an optimization run; made by the first.
+  std::unique_ptr<std::array<double, 5>> recent_;
   // The read error of the last record line, the pending error text and the run's error list
   // (entry 0 unused): made by the first message.
   struct Messages {
@@ -828,7 +829,7 @@ class CPipe {
   std::int16_t numLengthSegments_ = 0;
   std::int16_t numVerticies_ = 0;
   std::int16_t specialCondition_ = 0;
-  std::array<std::int16_t, 7> layerOrder_{};
+  std::array<std::int8_t, 7> layerOrder_{};  // positions 0 to 6
   std::int16_t linkData_ = 0;
   bool loadFlag_ = false;
   bool internalLayerFlag_ = false;

@@ -1,6 +1,8 @@
 // The solver's working values and results of a pipe, its archive line and its error list.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
@@ -97,13 +99,15 @@ void CPipe::UnarchiveOutput(const std::string& line) {
 }
 
 void CPipe::SaveRecentOutputToTempVars() {
-  recent_ = {OutputFlowPipe, pStag_[0], pStag_[1], temp_[0], temp_[1]};
+  if (!recent_) recent_ = std::make_unique<std::array<double, 5>>();
+  *recent_ = {OutputFlowPipe, pStag_[0], pStag_[1], temp_[0], temp_[1]};
 }
 
 void CPipe::LoadRecentOutputFromTempVars() {
-  OutputFlowPipe = recent_[0];
-  pStag_ = {recent_[1], recent_[2]};
-  temp_ = {recent_[3], recent_[4]};
+  const std::array<double, 5> recent = recent_ ? *recent_ : std::array<double, 5>{};
+  OutputFlowPipe = recent[0];
+  pStag_ = {recent[1], recent[2]};
+  temp_ = {recent[3], recent[4]};
 }
 
 void CPipe::ClearOutput() {
