@@ -77,9 +77,9 @@ void CalcPipeWallProfile(std::int16_t pipeIndex, double massFlow, double fluidTe
     if (inner.Applied && hi > 0.0 && inner.HTAreaRatio > 0.0f) r[1] = 1.0 / (hi * inner.HTAreaRatio);
     double g = 0.0;
     bool wallTerms = true;
-    if (pipe->ResistanceGeometry == 1) {
+    if (pipe->ResistanceGeometry() == 1) {
       g = 1.0;
-    } else if (pipe->ResistanceGeometry == 0) {
+    } else if (pipe->ResistanceGeometry() == 0) {
       g = 1.0;
     } else {
       wallTerms = false;
@@ -98,7 +98,7 @@ void CalcPipeWallProfile(std::int16_t pipeIndex, double massFlow, double fluidTe
         previousSide = outside;
         const double denominator = k * layer.HTAreaRatio * fh;
         if (!(denominator > 0.0)) continue;
-        if (pipe->ResistanceGeometry == 1) {
+        if (pipe->ResistanceGeometry() == 1) {
           r[static_cast<std::size_t>(position)] = t / denominator;
         } else if (outer > 0.0) {
           const double next = outer + t;
@@ -106,7 +106,7 @@ void CalcPipeWallProfile(std::int16_t pipeIndex, double massFlow, double fluidTe
           outer = next;
         }
       }
-      if (pipe->ResistanceGeometry == 0 && outer > 0.0) g = radius / outer;
+      if (pipe->ResistanceGeometry() == 0 && outer > 0.0) g = radius / outer;
       const CHTResistance& outside = pipe->HTResistance(pipe->HTResistanceOrder(6));
       const double ho = pipe->AmbientConvectionCoef();
       if (outside.Applied && ho > 0.0 && outside.HTAreaRatio > 0.0f) r[6] = g / (ho * outside.HTAreaRatio * fh);

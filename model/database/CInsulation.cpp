@@ -118,11 +118,11 @@ void CMatInsThermalProps::SetupObj() {
     if (pipe.HeatTransferModel != 2) continue;
     CPipe::WallThermalData& thermal = pipe.EditWallThermal();
     thermal.ConductivityIndex.fill(0);
-    if (CommonStrings::IsTextUnspecified(pipe.ConductivityUnits)) {
+    if (CommonStrings::IsTextUnspecified(pipe.ConductivityUnits())) {
       pipe.HeatTransferModel = 0;
       continue;
     }
-    const float factor = Units::ConductivityToBaseFactor(pipe.ConductivityUnits);
+    const float factor = Units::ConductivityToBaseFactor(pipe.ConductivityUnits());
     const CHTResistance& wall = pipe.HTResistance(2);
     if (!wall.Applied) {
       thermal.ConductivityConstant[2] = -1.0f;

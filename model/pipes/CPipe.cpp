@@ -89,7 +89,7 @@ CPipe::CPipe() {
   ServiceUnits = input.PreferredUnits[Units::kTimeLong];
 }
 
-CPipe::~CPipe() { designLimits_.clear(); }
+CPipe::~CPipe() = default;
 
 // ---- identity ----
 
@@ -260,39 +260,35 @@ void CPipe::SetBeginElevation(float value) {
 }
 
 void CPipe::AddLengthSegment(float segLen, float endElev) {
-  ++numLengthSegments_;
-  segLength_.push_back(segLen);
-  segEndElev_.push_back(endElev);
-  segLengthFeet_.push_back(0.0f);
-  segEndElevFeet_.push_back(0.0f);
+  path_.resize(path_.size() + 4, 0.0f);
+  const std::int16_t i = ++numLengthSegments_;
+  segLength(i) = segLen;
+  segEndElev(i) = endElev;
   if (IsSpecified(lengthUnits_)) {
-    segLengthFeet_.back() = segLen * Units::LengthToFeetFactor(lengthUnits_);
+    segLengthFeet(i) = segLen * Units::LengthToFeetFactor(lengthUnits_);
     UpdateLengthTotalFeet();
   }
   if (IsSpecified(elevationUnits_))
-    segEndElevFeet_.back() = endElev * Units::LengthToFeetFactor(elevationUnits_);
+    segEndElevFeet(i) = endElev * Units::LengthToFeetFactor(elevationUnits_);
 }
 
 void CPipe::ClearAllLengthSegments() {
   numLengthSegments_ = 0;
-  segLength_.assign(1, 0.0f);
-  segEndElev_.assign(1, 0.0f);
-  segLengthFeet_.assign(1, 0.0f);
-  segEndElevFeet_.assign(1, 0.0f);
+  path_.resize(VertexAt(numVerticies_ + 1));
 }
 
 float CPipe::LengthSegmentLength(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segLength_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segLength(i) : 0.0f;
 }
 float CPipe::LengthSegmentEndElev(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segEndElev_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segEndElev(i) : 0.0f;
 }
 float CPipe::LengthSegmentLengthFeet(std::int16_t i) const {
-  return i >= 1 && i <= numLengthSegments_ ? segLengthFeet_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segLengthFeet(i) : 0.0f;
 }
 float CPipe::LengthSegmentEndElevFeet(std::int16_t i) const {
   if (i == 0) return beginElevFeet_;
-  return i >= 1 && i <= numLengthSegments_ ? segEndElevFeet_[i] : 0.0f;
+  return i >= 1 && i <= numLengthSegments_ ? segEndElevFeet(i) : 0.0f;
 }
 
 float CPipe::LengthTotal() const {
@@ -303,13 +299,13 @@ float CPipe::LengthTotal() const {
 float CPipe::LengthCumulative(std::int16_t n) const {
   if (n >= numLengthSegments_) return lengthTotalFeet_;
   float sum = 0.0f;
-  for (std::int16_t i = 1; i <= n; ++i) sum += segLengthFeet_[i];
+  for (std::int16_t i = 1; i <= n; ++i) sum += segLengthFeet(i);
   return sum;
 }
 
 float CPipe::PipeElevationFeet(std::int16_t location) const {
   if (location == 1) return beginElevFeet_;
-  if (location == 2) return numLengthSegments_ > 0 ? segEndElevFeet_[numLengthSegments_] : 0.0f;
+  if (location == 2) return numLengthSegments_ > 0 ? segEndElevFeet(numLengthSegments_) : 0.0f;
   return 0.0f;
 }
 
@@ -333,11 +329,14 @@ const CViscosityModel& CPipe::ViscosityData() const {
 }
 
 CPipeWallHT& CPipe::PipeWallHT() {
-  if (!wallHT_) wallHT_ = std::make_unique<CPipeWallHT>();
-  return *wallHT_;
+  HeatValues& heat = EditHeat();
+  if (!heat.WallHT) heat.WallHT = std::make_unique<CPipeWallHT>();
+  return *heat.WallHT;
 }
 
-const CPipeWallHT& CPipe::PipeWallHT() const { return wallHT_ ? *wallHT_ : EmptyWallProfile(); }
+const CPipeWallHT& CPipe::PipeWallHT() const {
+  return heat_ && heat_->WallHT ? *heat_->WallHT : EmptyWallProfile();
+}
 
 CRawDataSet& CPipe::RJBResistanceData() {
   if (!rjbResistanceData_) rjbResistanceData_ = std::make_unique<CRawDataSet>();
@@ -346,46 +345,61 @@ CRawDataSet& CPipe::RJBResistanceData() {
 
 // ---- heat transfer ----
 
+const CPipe::HeatValues& CPipe::NewPipeHeat() {
+  static const HeatValues values;
+  return values;
+}
+
+CPipe::HeatValues& CPipe::EditHeat() {
+  if (!heat_) heat_ = std::make_unique<HeatValues>();
+  return *heat_;
+}
+
 void CPipe::SetU(float value) {
-  u_ = value;
-  pipeHeatFlux_ = pipeHeatRate_ = -1.0f;
-  if (!IsSpecified(uUnits_)) return;
-  if (HeatTransferModel == 3) pipeHeatFlux_ = u_ * Units::HeatFluxToBaseFactor(uUnits_);
-  if (HeatTransferModel == 4) pipeHeatRate_ = u_ * Units::PowerToBtuPerSecFactor(uUnits_);
+  PutHeat(&HeatValues::U, value);
+  SetPipeHeatFlux(-1.0f);
+  SetPipeHeatRate(-1.0f);
+  const std::string& units = U_Units();
+  if (!IsSpecified(units)) return;
+  if (HeatTransferModel == 3) SetPipeHeatFlux(value * Units::HeatFluxToBaseFactor(units));
+  if (HeatTransferModel == 4) SetPipeHeatRate(value * Units::PowerToBtuPerSecFactor(units));
 }
 
 void CPipe::SetU_Units(const std::string& units) {
-  uUnits_ = units;
-  ambientConvectionCoef_ = internalConvectionCoefUser_ = -1.0f;
-  pipeHeatFlux_ = pipeHeatRate_ = -1.0f;
+  PutHeat(&HeatValues::UUnits, SharedText(units));
+  PutHeat(&HeatValues::AmbientConvectionCoef, -1.0f);
+  PutHeat(&HeatValues::InternalConvectionCoefUser, -1.0f);
+  SetPipeHeatFlux(-1.0f);
+  SetPipeHeatRate(-1.0f);
   if (!IsSpecified(units)) return;
   if (HeatTransferModel == 2) {
     const float factor = Units::ConvectionCoefToBaseFactor(units);
     const CHTResistance& inner = Layer(1);
     if (inner.Applied && inner.ConvectionCoeff > 0.0f)
-      internalConvectionCoefUser_ = inner.ConvectionCoeff * factor;
-    if (Layer(6).Applied) ambientConvectionCoef_ = Layer(6).ConvectionCoeff * factor;
+      PutHeat(&HeatValues::InternalConvectionCoefUser, inner.ConvectionCoeff * factor);
+    if (Layer(6).Applied) PutHeat(&HeatValues::AmbientConvectionCoef, Layer(6).ConvectionCoeff * factor);
   } else if (HeatTransferModel == 3) {
-    pipeHeatFlux_ = u_ * Units::HeatFluxToBaseFactor(units);
+    SetPipeHeatFlux(U() * Units::HeatFluxToBaseFactor(units));
   } else if (HeatTransferModel == 4) {
-    pipeHeatRate_ = u_ * Units::PowerToBtuPerSecFactor(units);
+    SetPipeHeatRate(U() * Units::PowerToBtuPerSecFactor(units));
   }
 }
 
 void CPipe::SetAmbientTemperature(float value) {
-  ambientTemperature_ = value;
-  if (IsSpecified(ambientTemperatureUnits_))
-    ambientTemperatureDegR_ = Units::ConvertTemperature(value, ambientTemperatureUnits_, "");
+  PutHeat(&HeatValues::AmbientTemperature, value);
+  const std::string& units = AmbientTemperatureUnits();
+  if (IsSpecified(units))
+    PutHeat(&HeatValues::AmbientTemperatureDegR, Units::ConvertTemperature(value, units, ""));
 }
 
 void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
-  ambientTemperatureUnits_ = units;
+  PutHeat(&HeatValues::AmbientTemperatureUnits, SharedText(units));
   if (IsSpecified(units))
-    ambientTemperatureDegR_ = Units::ConvertTemperature(ambientTemperature_, units, "");
+    PutHeat(&HeatValues::AmbientTemperatureDegR, Units::ConvertTemperature(AmbientTemperature(), units, ""));
 }
 
 void CPipe::SetThicknessUnits(const std::string& units) {
-  thicknessUnits_ = units;
+  PutHeat(&HeatValues::ThicknessUnits, SharedText(units));
   for (std::int16_t i = 2; i <= 5; ++i) {
     if (CHTResistance* layer = HeldLayer(i)) layer->SetThicknessUnits(units);
   }
@@ -394,13 +408,13 @@ void CPipe::SetThicknessUnits(const std::string& units) {
 const CHTResistance& CPipe::Layer(std::int16_t slot) const {
   if (slot < 0 || slot > 6) slot = 1;
   const CHTResistance* held = HeldLayer(slot);
-  return held ? *held : DefaultLayer(slot, thicknessUnits_);
+  return held ? *held : DefaultLayer(slot, ThicknessUnits());
 }
 
 CHTResistance& CPipe::EditLayer(std::int16_t slot) {
   if (slot < 0 || slot > 6) slot = 1;
   auto& held = LayerSlot(slot);
-  if (!held) held = std::make_unique<CHTResistance>(DefaultLayer(slot, thicknessUnits_));
+  if (!held) held = std::make_unique<CHTResistance>(DefaultLayer(slot, ThicknessUnits()));
   return *held;
 }
 
@@ -419,8 +433,9 @@ void CPipe::ClearHTResistance(std::int16_t slot) {
 }
 
 std::unique_ptr<CHTResistance>& CPipe::LayerSlot(std::int16_t slot) {
-  if (!layers_) layers_ = std::make_unique<std::array<std::unique_ptr<CHTResistance>, 7>>();
-  return (*layers_)[static_cast<std::size_t>(slot)];
+  HeatValues& heat = EditHeat();
+  if (!heat.Layers) heat.Layers = std::make_unique<std::array<std::unique_ptr<CHTResistance>, 7>>();
+  return (*heat.Layers)[static_cast<std::size_t>(slot)];
 }
 
 std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {
@@ -428,7 +443,8 @@ std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {
 }
 
 void CPipe::SetHTResistanceOrder(std::int16_t index, std::int16_t position) {
-  if (index >= 1 && index <= 6) layerOrder_[index] = position;
+  if (index >= 1 && index <= 6 && position >= 0 && position <= 6)
+    layerOrder_[static_cast<std::size_t>(index)] = static_cast<std::int8_t>(position);
 }
 
 void CPipe::UpdateHTResistanceOrder() {
@@ -438,9 +454,9 @@ void CPipe::UpdateHTResistanceOrder() {
     if (Layer(i).InternalResistanceFlag) {
       // An internal layer takes the wall's place and the wall moves outward.
       layerOrder_[i] = layerOrder_[2];
-      layerOrder_[2] = i;
+      layerOrder_[2] = static_cast<std::int8_t>(i);
     } else {
-      layerOrder_[i] = i;
+      layerOrder_[i] = static_cast<std::int8_t>(i);
     }
   }
   layerOrder_[6] = 6;
@@ -448,12 +464,13 @@ void CPipe::UpdateHTResistanceOrder() {
 
 const CPipe::WallThermalData& CPipe::WallThermal() const {
   static const WallThermalData none;
-  return wallThermal_ ? *wallThermal_ : none;
+  return heat_ && heat_->WallThermal ? *heat_->WallThermal : none;
 }
 
 CPipe::WallThermalData& CPipe::EditWallThermal() {
-  if (!wallThermal_) wallThermal_ = std::make_unique<WallThermalData>();
-  return *wallThermal_;
+  HeatValues& heat = EditHeat();
+  if (!heat.WallThermal) heat.WallThermal = std::make_unique<WallThermalData>();
+  return *heat.WallThermal;
 }
 
 float CPipe::WallConductivity(std::int16_t index, float temperature) const {
@@ -463,8 +480,8 @@ float CPipe::WallConductivity(std::int16_t index, float temperature) const {
     return wall.ConductivityConstant[static_cast<std::size_t>(index)];
   // A conductivity the user typed for the layer, in the pipe's conductivity units (Btu/hr-ft-R).
   const CHTResistance& layer = Layer(index);
-  if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits))
-    return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits);
+  if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits()))
+    return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits());
   // Otherwise the material or insulation entry the run set up for the layer.
   const std::int16_t entry = wall.ConductivityIndex[static_cast<std::size_t>(index)];
   if (entry > 0) return MatInsThermalProps.Conductivity(entry, temperature);

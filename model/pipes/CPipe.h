@@ -28,6 +28,8 @@ class ListBox;
 }  // namespace ui
 
 class CPipe {
+  struct HeatValues;  // below
+
  public:
   CPipe();
   ~CPipe();
@@ -251,20 +253,26 @@ class CPipe {
   // ---- heat transfer ----
   // 0 adiabatic, 1 isothermal, 2 resistance layers, 3 constant heat flux, 4 constant heat rate.
   std::int16_t HeatTransferModel = 0;
-  float U() const { return u_; }
+  // The values below are held only by pipes given any other than a new pipe's; the others
+  // read those.
+  float U() const { return Heat().U; }
   void SetU(float value);
-  const std::string& U_Units() const { return uUnits_; }
+  const std::string& U_Units() const { return Heat().UUnits; }
   void SetU_Units(const std::string& units);
-  bool Internal_hc = false;
-  float AmbientTemperature() const { return ambientTemperature_; }
+  bool Internal_hc() const { return Heat().Internal_hc; }
+  void SetInternal_hc(bool value) { PutHeat(&HeatValues::Internal_hc, value); }
+  float AmbientTemperature() const { return Heat().AmbientTemperature; }
   void SetAmbientTemperature(float value);
-  const std::string& AmbientTemperatureUnits() const { return ambientTemperatureUnits_; }
+  const std::string& AmbientTemperatureUnits() const { return Heat().AmbientTemperatureUnits; }
   void SetAmbientTemperatureUnits(const std::string& units);
-  float HTAreaRatio = 1.0f;
-  SharedText ConductivityUnits = "None";
-  const std::string& ThicknessUnits() const { return thicknessUnits_; }
+  float HTAreaRatio() const { return Heat().HTAreaRatio; }
+  void SetHTAreaRatio(float value) { PutHeat(&HeatValues::HTAreaRatio, value); }
+  const std::string& ConductivityUnits() const { return Heat().ConductivityUnits; }
+  void SetConductivityUnits(const std::string& units) { PutHeat(&HeatValues::ConductivityUnits, SharedText(units)); }
+  const std::string& ThicknessUnits() const { return Heat().ThicknessUnits; }
   void SetThicknessUnits(const std::string& units);
-  std::int16_t ResistanceGeometry = 0;  // 0 "Radial", 1 "Linear"
+  std::int16_t ResistanceGeometry() const { return Heat().ResistanceGeometry; }  // 0 "Radial", 1 "Linear"
+  void SetResistanceGeometry(std::int16_t value) { PutHeat(&HeatValues::ResistanceGeometry, value); }
   // A layer is held once it is edited; until then it reads as the default layer of its slot.
   CHTResistance& HTResistance(std::int16_t slot) { return EditLayer(ClampSlot(slot)); }
   const CHTResistance& HTResistance(std::int16_t slot) const { return Layer(ClampSlot(slot)); }
@@ -287,21 +295,22 @@ class CPipe {
   };
   const WallThermalData& WallThermal() const;
   WallThermalData& EditWallThermal();  // made on first write
-  float AmbientConvectionCoef() const { return ambientConvectionCoef_; }
-  float InternalConvectionCoefUser() const { return internalConvectionCoefUser_; }
-  float AmbientTemperatureDegR() const { return ambientTemperatureDegR_; }
-  float PipeHeatFlux() const { return pipeHeatFlux_; }
-  void SetPipeHeatFlux(float value) { pipeHeatFlux_ = value; }
-  float PipeHeatRate() const { return pipeHeatRate_; }
-  void SetPipeHeatRate(float value) { pipeHeatRate_ = value; }
+  float AmbientConvectionCoef() const { return Heat().AmbientConvectionCoef; }
+  float InternalConvectionCoefUser() const { return Heat().InternalConvectionCoefUser; }
+  float AmbientTemperatureDegR() const { return Heat().AmbientTemperatureDegR; }
+  float PipeHeatFlux() const { return Heat().PipeHeatFlux; }
+  void SetPipeHeatFlux(float value) { PutHeat(&HeatValues::PipeHeatFlux, value); }
+  float PipeHeatRate() const { return Heat().PipeHeatRate; }
+  void SetPipeHeatRate(float value) { PutHeat(&HeatValues::PipeHeatRate, value); }
   // Conductivity of a layer at a temperature in degrees Rankine; 0 for a layer not applied.
   float WallConductivity(std::int16_t index, float temperature) const;
 
   // ---- design limits ----
-  std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(designLimits_.size()); }
+  std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(Lists().designLimits.size()); }
   CDesignLimit* DesignLimit(std::int16_t index);
   const CDesignLimit* DesignLimit(std::int16_t index) const {
-    return index < 1 || index > NumDesignLimits() ? nullptr : designLimits_[static_cast<std::size_t>(index - 1)].get();
+    return index < 1 || index > NumDesignLimits() ? nullptr
+                                                  : Lists().designLimits[static_cast<std::size_t>(index - 1)].get();
   }
   void AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
                       const std::string& units);
@@ -309,7 +318,10 @@ class CPipe {
                          const std::string& units, std::int16_t index);
   bool FindDesignLimit(std::int16_t parameter, std::int16_t& index) const;
   bool RemoveDesignLimit(std::int16_t parameter, std::int16_t index);
-  void ClearAllDesignLimits() { designLimits_.clear(); }
+  void ClearAllDesignLimits() {
+    if (lists_) lists_->designLimits.clear();
+    DropEmptyLists();
+  }
   // Alert value of a profile-graph parameter in base units; side 1 maximum, 0 minimum.
   bool DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, float& value) const;
 
@@ -590,14 +602,17 @@ class CPipe {
   void FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
 
   // ---- model-data parameters: the columns of the pipe table of the Model Data window ----
-  std::int16_t NumMDParams() const { return static_cast<std::int16_t>(mdParams_.size()); }
+  std::int16_t NumMDParams() const { return static_cast<std::int16_t>(Lists().mdParams.size()); }
   // The id at a place of the list (1-based); 0 outside it.
   std::int16_t MDParam(std::int16_t index) const;
   // The place of an id in the list; 0 when absent.
   std::int16_t MDParamIndex(std::int16_t param) const;
   // Appends an absent id when selected, removes a present one when not.
   void SetMDParam(std::int16_t param, bool selected);
-  void ClearAllMDParams() { mdParams_.clear(); }
+  void ClearAllMDParams() {
+    if (lists_) lists_->mdParams.clear();
+    DropEmptyLists();
+  }
   void SetMDDefaults();
   // Takes the list of GLOBAL::TemplatePipe.
   void TransferMDSettings();
@@ -659,12 +674,28 @@ class CPipe {
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
   SharedText elevationUnits_ = "None";
-  // Slot 0 and one segment in place; more go to the heap.
-  InlineList<float, 2> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f}, segEndElevFeet_{0.0f};
-
-  // vertices (1-based)
-  // Slot 0 and the two ends in place; more go to the heap.
-  InlineList<float, 3> x_{0.0f}, y_{0.0f}, z_{0.0f};
+  // The vertices (x, y and z of each, vertex 1 first) and after them the length segments (the
+  // length, the end elevation and the two in feet, segment 1 first) in one list: a straight
+  // pipe of one segment keeps them in place, longer paths and profiles go to the heap.
+  InlineList<float, 10> path_;
+  std::size_t VertexAt(std::int32_t v) const { return static_cast<std::size_t>(v - 1) * 3; }
+  std::size_t SegmentAt(std::int32_t i) const {
+    return static_cast<std::size_t>(numVerticies_) * 3 + static_cast<std::size_t>(i - 1) * 4;
+  }
+  float& vx(std::int32_t v) { return path_[VertexAt(v)]; }
+  float& vy(std::int32_t v) { return path_[VertexAt(v) + 1]; }
+  float& vz(std::int32_t v) { return path_[VertexAt(v) + 2]; }
+  float vx(std::int32_t v) const { return path_[VertexAt(v)]; }
+  float vy(std::int32_t v) const { return path_[VertexAt(v) + 1]; }
+  float vz(std::int32_t v) const { return path_[VertexAt(v) + 2]; }
+  float& segLength(std::int32_t i) { return path_[SegmentAt(i)]; }
+  float& segEndElev(std::int32_t i) { return path_[SegmentAt(i) + 1]; }
+  float& segLengthFeet(std::int32_t i) { return path_[SegmentAt(i) + 2]; }
+  float& segEndElevFeet(std::int32_t i) { return path_[SegmentAt(i) + 3]; }
+  float segLength(std::int32_t i) const { return path_[SegmentAt(i)]; }
+  float segEndElev(std::int32_t i) const { return path_[SegmentAt(i) + 1]; }
+  float segLengthFeet(std::int32_t i) const { return path_[SegmentAt(i) + 2]; }
+  float segEndElevFeet(std::int32_t i) const { return path_[SegmentAt(i) + 3]; }
   // The actual coordinates of each vertex (1-based), which only a path of vertex type 1 carries:
   // made when such a path is read; until then every vertex reads as 0, 0, 0.
   std::unique_ptr<std::vector<std::array<float, 3>>> actual_;
@@ -672,25 +703,46 @@ class CPipe {
   // fluid
   std::unique_ptr<CViscosityModel> viscosity_;
 
-  // heat transfer
-  SharedText uUnits_ = "None";
-  SharedText ambientTemperatureUnits_ = "None";
-  SharedText thicknessUnits_ = "None";
-  // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
-  std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> layers_;
+  // heat transfer: the values a pipe without heat transfer leaves as a new pipe has them
+  struct HeatValues {
+    float U = 0.0f;
+    float AmbientTemperature = 0.0f;
+    float AmbientTemperatureDegR = 0.0f;
+    float AmbientConvectionCoef = -1.0f;
+    float InternalConvectionCoefUser = -1.0f;
+    float PipeHeatFlux = -1.0f;
+    float PipeHeatRate = -1.0f;
+    float HTAreaRatio = 1.0f;
+    SharedText UUnits = "None";
+    SharedText AmbientTemperatureUnits = "None";
+    SharedText ConductivityUnits = "None";
+    SharedText ThicknessUnits = "None";
+    std::int16_t ResistanceGeometry = 0;
+    bool Internal_hc = false;
+    // The layers held, by slot (slot 0 unused): the slots are made with the first layer held.
+    std::unique_ptr<std::array<std::unique_ptr<CHTResistance>, 7>> Layers;
+    std::unique_ptr<CPipeWallHT> WallHT;
+    std::unique_ptr<WallThermalData> WallThermal;
+  };
+  // Made by the first value that differs from a new pipe's.
+  std::unique_ptr<HeatValues> heat_;
+  static const HeatValues& NewPipeHeat();
+  const HeatValues& Heat() const { return heat_ ? *heat_ : NewPipeHeat(); }
+  HeatValues& EditHeat();
+  template <class T>
+  void PutHeat(T HeatValues::*field, const T& value) {
+    if (!(Heat().*field == value)) EditHeat().*field = value;
+  }
   CHTResistance* HeldLayer(std::int16_t slot) const {
-    return layers_ ? (*layers_)[static_cast<std::size_t>(slot)].get() : nullptr;
+    return heat_ && heat_->Layers ? (*heat_->Layers)[static_cast<std::size_t>(slot)].get() : nullptr;
   }
   std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
-  std::unique_ptr<CPipeWallHT> wallHT_;
-  std::unique_ptr<WallThermalData> wallThermal_;
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
   std::unique_ptr<SlurryValues> slurry_;
   static void FillSlurryValues(SlurryValues& values, std::int16_t fluidIndex, float lengthFeet, float idFeet,
                                float epsFeet);
 
   // design limits, optimization, cost
-  std::vector<std::unique_ptr<CDesignLimit>> designLimits_;  // position i-1 holds limit i
   SharedText costMultUnits_;
   struct CostEntries {
     std::vector<std::int16_t> kinds{0};
@@ -733,7 +785,8 @@ class CPipe {
 
   // solver values
   std::array<double, 2> pStag_{}, temp_{};
-  std::array<double, 5> recent_{};
+  // The results kept aside by an optimization run; made by the first.
+  std::unique_ptr<std::array<double, 5>> recent_;
   // The read error of the last record line, the pending error text and the run's error list
   // (entry 0 unused): made by the first message.
   struct Messages {
@@ -756,14 +809,6 @@ class CPipe {
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
   float lengthTotalFeet_ = 0.0f;
-  // heat transfer
-  float u_ = 0.0f;
-  float ambientTemperature_ = 0.0f;
-  float ambientTemperatureDegR_ = 0.0f;
-  float ambientConvectionCoef_ = -1.0f;
-  float internalConvectionCoefUser_ = -1.0f;
-  float pipeHeatFlux_ = -1.0f;
-  float pipeHeatRate_ = -1.0f;
   // derived sizes
   float area_ = 0.0f;
   float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;
@@ -784,7 +829,7 @@ class CPipe {
   std::int16_t numLengthSegments_ = 0;
   std::int16_t numVerticies_ = 0;
   std::int16_t specialCondition_ = 0;
-  std::array<std::int16_t, 7> layerOrder_{};
+  std::array<std::int8_t, 7> layerOrder_{};  // positions 0 to 6
   std::int16_t linkData_ = 0;
   bool loadFlag_ = false;
   bool internalLayerFlag_ = false;
@@ -793,10 +838,18 @@ class CPipe {
   std::array<std::uint8_t, 20> checkItems_{};
   std::uint8_t numCheckItems_ = 0;
 
-  // model-data parameter ids in display order, and the copy kept while the preferences are open
-  std::vector<std::int16_t> mdParams_;
-  std::unique_ptr<std::vector<std::int16_t>> tempMDParams_;
-
-  // data origins by model-data parameter
-  std::vector<std::pair<std::int16_t, std::string>> dataOrigins_;
+  // Lists that most pipes leave empty, made by the first entry and given up when all are empty
+  // again.
+  struct PipeLists {
+    std::vector<std::unique_ptr<CDesignLimit>> designLimits;  // position i-1 holds limit i
+    // model-data parameter ids in display order, and the copy kept while the preferences are open
+    std::vector<std::int16_t> mdParams;
+    std::unique_ptr<std::vector<std::int16_t>> tempMDParams;
+    // data origins by model-data parameter
+    std::vector<std::pair<std::int16_t, std::string>> dataOrigins;
+  };
+  std::unique_ptr<PipeLists> lists_;
+  const PipeLists& Lists() const;
+  PipeLists& EditLists();
+  void DropEmptyLists();
 };

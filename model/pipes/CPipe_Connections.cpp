@@ -41,8 +41,8 @@ bool CPipe::SetConnectedJcts(bool fastCheck) {
   for (int end = 0; end < 2 && numVerticies_ >= 1; ++end) {
     const bool upstream = end == 0;
     const std::int16_t tag = static_cast<std::int16_t>(upstream ? -number_ : number_);
-    const float x = upstream ? x_[1] : x_[numVerticies_];
-    const float y = upstream ? y_[1] : y_[numVerticies_];
+    const float x = upstream ? vx(1) : vx(numVerticies_);
+    const float y = upstream ? vy(1) : vy(numVerticies_);
     std::int16_t& label = upstream ? UpstreamJctLabel : DownstreamJctLabel;
     std::int16_t& index = upstream ? UpstreamJctIndex : DownstreamJctIndex;
     const std::int16_t otherLabel = upstream ? DownstreamJctLabel : UpstreamJctLabel;
@@ -140,7 +140,7 @@ void CPipe::SetEndElevationsToJcts() {
   if (const CJctCommon* down = JctAt(DownstreamJctIndex); down && numLengthSegments_ > 0) {
     float value = 0.0f;
     std::string units;
-    float& last = segEndElev_[numLengthSegments_];
+    float& last = segEndElev(numLengthSegments_);
     if (!jctElevation(*down, value, units)) {
       last = 0.0f;
     } else if (IsSpecified(elevationUnits_) && elevationUnits_ != units) {
@@ -158,11 +158,11 @@ void CPipe::GetPipeAngleValues(std::int16_t n, float& localAngle, float& localSi
   const CJctCommon* up = JctAt(UpstreamJctIndex);
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   if (n < 1 || n > numLengthSegments_ || !up || !down) return;
-  const double start = n == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet_[n - 1];
+  const double start = n == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet(n - 1);
   const double end = (n == numLengthSegments_ && n != 1) ? down->PipeElevationFeet(number_)
-                                                         : segEndElevFeet_[n];
+                                                         : segEndElevFeet(n);
   const double d = end - start;
-  const double length = segLengthFeet_[n];
+  const double length = segLengthFeet(n);
   if (std::fabs(d) > length) {
     localSine = d > 0 ? 1.0f : -1.0f;
     localCosine = 0.0f;
@@ -189,7 +189,7 @@ void CPipe::SetPipeOrientation() {
       PipeAngle = 0.0f;
       PipeSineValue = 0.0f;
       PipeCosineValue = 1.0f;
-    } else if (Close(std::fabs(zu - zd), segLengthFeet_[1])) {
+    } else if (Close(std::fabs(zu - zd), segLengthFeet(1))) {
       const float sign = zd > zu ? 1.0f : -1.0f;
       PipeOrientation = 1;
       PipeAngle = sign * 90.0f;
@@ -204,15 +204,15 @@ void CPipe::SetPipeOrientation() {
   }
   bool allHorizontal = true;
   for (std::int16_t i = 1; i <= numLengthSegments_ && PipeOrientation != 3; ++i) {
-    const double start = i == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet_[i - 1];
-    const double end = i == numLengthSegments_ ? down->PipeElevationFeet(number_) : segEndElevFeet_[i];
+    const double start = i == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet(i - 1);
+    const double end = i == numLengthSegments_ ? down->PipeElevationFeet(number_) : segEndElevFeet(i);
     if (Close(start, end)) {
       if (i == 1 || allHorizontal) PipeOrientation = 0;
       continue;
     }
     allHorizontal = false;
     // A later segment's rise is compared with its own length.
-    const bool vertical = Close(std::fabs(end - start), segLengthFeet_[i]);
+    const bool vertical = Close(std::fabs(end - start), segLengthFeet(i));
     if (vertical && (i == 1 || PipeOrientation == 1))
       PipeOrientation = 1;
     else if (!vertical && (i == 1 || PipeOrientation == 2))

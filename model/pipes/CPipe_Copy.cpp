@@ -35,13 +35,11 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   // The begin elevation in feet follows at once so that the profile stays consistent.
   beginElevFeet_ = other.beginElevFeet_;
   for (std::int16_t i = 1; i <= other.numLengthSegments_; ++i)
-    AddLengthSegment(other.segLength_[i], other.segEndElev_[i]);
+    AddLengthSegment(other.segLength(i), other.segEndElev(i));
   if (copyLevel < 5) {
     VertexType = other.VertexType;
-    numVerticies_ = other.numVerticies_;
-    x_ = other.x_;
-    y_ = other.y_;
-    z_ = other.z_;
+    SetNumVerticies(other.numVerticies_);
+    std::copy_n(other.path_.data(), VertexAt(numVerticies_ + 1), path_.data());
     actual_.reset();  // the copy's actual coordinates read as 0
   }
   ActualXYZUnits = other.ActualXYZUnits;
@@ -114,12 +112,12 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   PipeThickness = other.PipeThickness;
   SetU_Units("None");
   HeatTransferModel = other.HeatTransferModel;
-  SetU(other.u_);
-  SetU_Units(other.uUnits_);
-  Internal_hc = other.Internal_hc;
-  SetAmbientTemperature(other.ambientTemperature_);
-  SetAmbientTemperatureUnits(other.ambientTemperatureUnits_);
-  HTAreaRatio = other.HTAreaRatio;
+  SetU(other.U());
+  SetU_Units(other.U_Units());
+  SetInternal_hc(other.Internal_hc());
+  SetAmbientTemperature(other.AmbientTemperature());
+  SetAmbientTemperatureUnits(other.AmbientTemperatureUnits());
+  SetHTAreaRatio(other.HTAreaRatio());
   Notes = other.Notes;
   if (copyLevel < 5) {
     WSLabelDefaultLocation = other.WSLabelDefaultLocation;
@@ -135,9 +133,9 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   ClearConstraints();
   for (const std::string& name : other.Cost().constraints) AddConstraint(name);
   StaticBoundaryAngle = other.StaticBoundaryAngle;
-  ConductivityUnits = other.ConductivityUnits;
-  SetThicknessUnits(other.thicknessUnits_);
-  ResistanceGeometry = other.ResistanceGeometry;
+  SetConductivityUnits(other.ConductivityUnits());
+  SetThicknessUnits(other.ThicknessUnits());
+  SetResistanceGeometry(other.ResistanceGeometry());
   for (std::int16_t i = 1; i <= 6; ++i) {
     // Each slot holds the layer of its own kind, in the source as well.
     if (CHTResistance* held = other.HeldLayer(i)) held->ResistanceType = i;
@@ -154,7 +152,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
   MomentumMixingLossUpstream = other.MomentumMixingLossUpstream;
   ScalingFactor = other.ScalingFactor;
   ClearAllDesignLimits();
-  for (const auto& limit : other.designLimits_)
+  for (const auto& limit : other.Lists().designLimits)
     AddDesignLimit(limit->Parameter, limit->MinMax, limit->Value, limit->Units);
   {
     std::vector<std::string> dbs;
@@ -182,7 +180,7 @@ void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
 
   OutputFlowPipe = other.OutputFlowPipe;
   OutputRPipe = other.OutputRPipe;
-  pipeHeatFlux_ = other.pipeHeatFlux_;
+  SetPipeHeatFlux(other.PipeHeatFlux());
   KLJ_UpJctFlowPositive = other.KLJ_UpJctFlowPositive;
   KLJ_DownJctFlowPositive = other.KLJ_DownJctFlowPositive;
   KLJ_UpJctFlowNegative = other.KLJ_UpJctFlowNegative;
@@ -301,14 +299,14 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
   if (heatTransferModel) {
     switch (HeatTransferModel) {
       case 3:
-        item(PipeCheckItem("Heat Flux"), IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Flux"), IsSpecified(U_Units()) && U() != 0.0f);
         break;
       case 4:
-        item(PipeCheckItem("Heat Rate"), IsSpecified(uUnits_) && u_ != 0.0f);
+        item(PipeCheckItem("Heat Rate"), IsSpecified(U_Units()) && U() != 0.0f);
         break;
       case 2: {
-        item(PipeCheckItem("Convection Coefficient"), IsSpecified(uUnits_));
-        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Convection Coefficient"), IsSpecified(U_Units()));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(AmbientTemperatureUnits()));
         bool layersDefined = true;
         for (std::int16_t i = 1; i <= 6; ++i)
           layersDefined = layersDefined && Layer(i).IsHTResistanceDefined();
@@ -316,7 +314,7 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
         break;
       }
       case 1:
-        item(PipeCheckItem("Ambient Temperature"), IsSpecified(ambientTemperatureUnits_));
+        item(PipeCheckItem("Ambient Temperature"), IsSpecified(AmbientTemperatureUnits()));
         break;
       default:
         break;
@@ -487,17 +485,20 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
     case 10: {
       if (numLengthSegments_ == 0) return 7;
       float total = 0.0f;
-      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) total += segLength_[i];
+      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) total += segLength(i);
       real = total;
       if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
       if (real <= 0.0f) return 4;
       if (numLengthSegments_ == 1) {
-        segLength_[1] = real;
-        if (IsSpecified(lengthUnits_)) segLengthFeet_[1] = real * Units::LengthToFeetFactor(lengthUnits_);
+        segLength(1) = real;
+        if (IsSpecified(lengthUnits_)) segLengthFeet(1) = real * Units::LengthToFeetFactor(lengthUnits_);
       } else if (real >= total) {
-        const float others = total - segLength_[numLengthSegments_];
-        std::vector<float> lengths(segLength_.begin() + 1, segLength_.end() - 1);
-        std::vector<float> elevations(segEndElev_.begin() + 1, segEndElev_.end() - 1);
+        const float others = total - segLength(numLengthSegments_);
+        std::vector<float> lengths, elevations;
+        for (std::int16_t i = 1; i < numLengthSegments_; ++i) {
+          lengths.push_back(segLength(i));
+          elevations.push_back(segEndElev(i));
+        }
         ClearAllLengthSegments();
         for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
         AddLengthSegment(real - others, 0.0f);
@@ -505,10 +506,10 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
         std::vector<float> lengths, elevations;
         float running = 0.0f;
         for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
-          if (running + segLength_[i] > real) break;
-          running += segLength_[i];
-          lengths.push_back(segLength_[i]);
-          elevations.push_back(segEndElev_[i]);
+          if (running + segLength(i) > real) break;
+          running += segLength(i);
+          lengths.push_back(segLength(i));
+          elevations.push_back(segEndElev(i));
         }
         ClearAllLengthSegments();
         for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
@@ -662,18 +663,18 @@ std::vector<std::int16_t> ParametersOfSlot(std::int16_t slot) {
 void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
   for (std::int16_t p : ParametersOfSlot(slot)) {
     bool stored = false;
-    for (auto& origin : dataOrigins_) {
+    for (auto& origin : EditLists().dataOrigins) {
       if (origin.first == p) {
         origin.second = scenarioName;
         stored = true;
       }
     }
-    if (!stored) dataOrigins_.emplace_back(p, scenarioName);
+    if (!stored) lists_->dataOrigins.emplace_back(p, scenarioName);
   }
 }
 
 std::string CPipe::DataOrigin(std::int16_t parameter) const {
-  for (const auto& origin : dataOrigins_)
+  for (const auto& origin : Lists().dataOrigins)
     if (origin.first == parameter) return origin.second;
   return "";
 }

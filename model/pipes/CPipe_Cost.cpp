@@ -19,11 +19,29 @@
 
 using namespace PipeText;
 
+// ---- lists held by few pipes ----
+
+const CPipe::PipeLists& CPipe::Lists() const {
+  static const PipeLists none;
+  return lists_ ? *lists_ : none;
+}
+
+CPipe::PipeLists& CPipe::EditLists() {
+  if (!lists_) lists_ = std::make_unique<PipeLists>();
+  return *lists_;
+}
+
+void CPipe::DropEmptyLists() {
+  if (lists_ && lists_->designLimits.empty() && lists_->mdParams.empty() && !lists_->tempMDParams &&
+      lists_->dataOrigins.empty())
+    lists_.reset();
+}
+
 // ---- design limits ----
 
 CDesignLimit* CPipe::DesignLimit(std::int16_t index) {
   if (index < 1 || index > NumDesignLimits()) return nullptr;
-  return designLimits_[static_cast<std::size_t>(index - 1)].get();
+  return lists_->designLimits[static_cast<std::size_t>(index - 1)].get();
 }
 
 void CPipe::AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
@@ -33,7 +51,7 @@ void CPipe::AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float va
   limit->MinMax = minMax;
   limit->Value = value;
   limit->Units = units;
-  designLimits_.push_back(std::move(limit));
+  EditLists().designLimits.push_back(std::move(limit));
 }
 
 void CPipe::UpdateDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
@@ -47,8 +65,9 @@ void CPipe::UpdateDesignLimit(std::int16_t parameter, std::int16_t minMax, float
 }
 
 bool CPipe::FindDesignLimit(std::int16_t parameter, std::int16_t& index) const {
-  for (std::size_t i = 0; i < designLimits_.size(); ++i) {
-    if (designLimits_[i]->Parameter == parameter) {
+  const auto& limits = Lists().designLimits;
+  for (std::size_t i = 0; i < limits.size(); ++i) {
+    if (limits[i]->Parameter == parameter) {
       index = static_cast<std::int16_t>(i + 1);
       return true;
     }
@@ -57,8 +76,10 @@ bool CPipe::FindDesignLimit(std::int16_t parameter, std::int16_t& index) const {
 }
 
 bool CPipe::RemoveDesignLimit(std::int16_t /*parameter*/, std::int16_t index) {
-  if (index >= 1 && index <= NumDesignLimits())
-    designLimits_.erase(designLimits_.begin() + (index - 1));
+  if (index >= 1 && index <= NumDesignLimits()) {
+    lists_->designLimits.erase(lists_->designLimits.begin() + (index - 1));
+    DropEmptyLists();
+  }
   return false;
 }
 
@@ -76,7 +97,7 @@ bool CPipe::DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, 
     case 11: parameter = 3; break;
     default: return false;
   }
-  for (const auto& limit : designLimits_) {
+  for (const auto& limit : Lists().designLimits) {
     if (limit->MinMax - 1 != maxMin || limit->Parameter != parameter) continue;
     switch (graphParameter) {
       case 0: case 3: value = limit->Value * Units::LengthToFeetFactor(limit->Units); break;

@@ -612,16 +612,16 @@ void CPipe::UpdateTotalK(std::int32_t diaChangeType) {
 }
 
 void CPipe::UpdateConvectionCoefs(std::int16_t which) {
-  if (HeatTransferModel != 2 || !IsSpecified(uUnits_)) return;
-  const float factor = Units::ConvectionCoefToBaseFactor(uUnits_);
-  if (which == 0 || which == 1) internalConvectionCoefUser_ = factor * Layer(1).ConvectionCoeff;
-  if (which == 0 || which == 6) ambientConvectionCoef_ = factor * Layer(6).ConvectionCoeff;
+  if (HeatTransferModel != 2 || !IsSpecified(U_Units())) return;
+  const float factor = Units::ConvectionCoefToBaseFactor(U_Units());
+  if (which == 0 || which == 1) PutHeat(&HeatValues::InternalConvectionCoefUser, factor * Layer(1).ConvectionCoeff);
+  if (which == 0 || which == 6) PutHeat(&HeatValues::AmbientConvectionCoef, factor * Layer(6).ConvectionCoeff);
 }
 
 void CPipe::UpdateLengthTotalFeet() {
   if (!IsSpecified(lengthUnits_)) return;
   float sum = 0.0f;
-  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) sum += segLength_[i];
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) sum += segLength(i);
   lengthTotalFeet_ = sum * Units::LengthToFeetFactor(lengthUnits_);
 }
 
@@ -629,5 +629,5 @@ void CPipe::UpdateElevationsFeet() {
   if (!IsSpecified(elevationUnits_)) return;
   const float factor = Units::LengthToFeetFactor(elevationUnits_);
   beginElevFeet_ = beginElevation_ * factor;
-  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet_[i] = segEndElev_[i] * factor;
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * factor;
 }

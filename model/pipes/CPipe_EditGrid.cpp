@@ -158,7 +158,7 @@ std::int16_t CPipe::FillEditGrid(ui::FlexGrid& grid) const {
       return;
     }
     EditGridRow(grid, 106, "Insulation Type", layer.InternalResistanceFlag ? "Internal" : "External");
-    const std::string thickness = EditGridNum(layer.Thickness()) + " " + thicknessUnits_;
+    const std::string thickness = EditGridNum(layer.Thickness()) + " " + ThicknessUnits();
     if (layer.ConductivitySourceType == 0) {
       EditGridRow(grid, 107, "Data Source", "User Specified");
       EditGridRow(grid, 108, "Thickness", thickness);
@@ -214,7 +214,7 @@ std::int16_t CPipe::FillEditGrid(ui::FlexGrid& grid) const {
     EditGridSection(grid, "Heat Transfer");
     const std::string modelName = EditGridHeatModelName(HeatTransferModel);
     if (!modelName.empty()) EditGridRow(grid, 25, "Heat Transfer Model", modelName);
-    const std::string ambient = EditGridValueUnits(ambientTemperature_, ambientTemperatureUnits_);
+    const std::string ambient = EditGridValueUnits(AmbientTemperature(), AmbientTemperatureUnits());
     switch (HeatTransferModel) {
       case 0: insulationRows(); break;
       case 1:
@@ -237,11 +237,11 @@ std::int16_t CPipe::FillEditGrid(ui::FlexGrid& grid) const {
         break;
       }
       case 3:
-        EditGridRow(grid, 21, "Heat Flux", EditGridValueUnits(u_, uUnits_));
+        EditGridRow(grid, 21, "Heat Flux", EditGridValueUnits(U(), U_Units()));
         insulationRows();
         break;
       case 4:
-        EditGridRow(grid, 21, "Heat Rate", EditGridValueUnits(u_, uUnits_));
+        EditGridRow(grid, 21, "Heat Rate", EditGridValueUnits(U(), U_Units()));
         insulationRows();
         break;
       default: break;

@@ -320,7 +320,7 @@ void PipeGridCopier::ApplyFluidGroup(std::int16_t code) {
       if (t_.HeatTransferModel != s_.HeatTransferModel && s_.HeatTransferModel == 2) {
         for (std::int16_t i = 1; i <= 6; ++i) t_.HTResistance(i).CopyMeFrom(s_.HTResistance(i));
         t_.SetU_Units(s_.U_Units());
-        t_.ConductivityUnits = s_.ConductivityUnits;
+        t_.SetConductivityUnits(s_.ConductivityUnits());
         t_.SetThicknessUnits(s_.ThicknessUnits());
       }
       t_.HeatTransferModel = s_.HeatTransferModel;
@@ -401,15 +401,15 @@ void PipeGridCopier::ThicknessStep(std::int16_t layer) {
 }
 
 void PipeGridCopier::ConductivityStep(std::int16_t layer) {
-  if (t_.ConductivityUnits == s_.ConductivityUnits) return;
+  if (t_.ConductivityUnits() == s_.ConductivityUnits()) return;
   const float factor =
-      Units::ConductivityToBaseFactor(t_.ConductivityUnits) * Units::BaseToConductivityFactor(s_.ConductivityUnits);
+      Units::ConductivityToBaseFactor(t_.ConductivityUnits()) * Units::BaseToConductivityFactor(s_.ConductivityUnits());
   for (std::int16_t i = 2; i <= 5; ++i) {
     CHTResistance& o = t_.HTResistance(i);
     if (i == layer || o.ConductivitySourceType != 0) continue;
     o.Conductivity = o.Conductivity * factor;
   }
-  t_.ConductivityUnits = s_.ConductivityUnits;
+  t_.SetConductivityUnits(s_.ConductivityUnits());
 }
 
 void PipeGridCopier::ApplyLayerRow(int slot, int action) {
@@ -438,7 +438,7 @@ void PipeGridCopier::ApplyLayerRow(int slot, int action) {
       f_.insulationMaterialMissing = true;
     }
   }
-  t_.ResistanceGeometry = s_.ResistanceGeometry;
+  t_.SetResistanceGeometry(s_.ResistanceGeometry());
   if (insulation && f_.insulationMaterialMissing) return;
   const CHTResistance& src = s_.HTResistance(layer);
   CHTResistance& own = t_.HTResistance(layer);

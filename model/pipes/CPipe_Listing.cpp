@@ -220,17 +220,17 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
         cells.push_back(HeatTransferModel >= 0 && HeatTransferModel <= 4 ? kBoundaries[HeatTransferModel] : "");
         break;
       }
-      case 26: ListingValueUnits(cells, ambientTemperature_, ambientTemperatureUnits_); break;
+      case 26: ListingValueUnits(cells, AmbientTemperature(), AmbientTemperatureUnits()); break;
       case 27:
-        if (CommonStrings::IsTextSpecified(uUnits_) && (HeatTransferModel == 3 || HeatTransferModel == 4))
-          ListingValueUnits(cells, u_, uUnits_);
+        if (CommonStrings::IsTextSpecified(U_Units()) && (HeatTransferModel == 3 || HeatTransferModel == 4))
+          ListingValueUnits(cells, U(), U_Units());
         else
           ListingEmpty(cells, 2);
         break;
       case 70: {
         if (!OUTPUT::IsHeatTransferModel()) {
           const CHTResistance& layer = Layer(3);
-          cells.push_back(thicknessUnits_);
+          cells.push_back(ThicknessUnits());
           cells.push_back(ListingYesNo(layer.Applied));
           if (layer.Applied) {
             cells.push_back(layer.InternalResistanceFlag ? "Internal" : "External");
@@ -248,10 +248,10 @@ void CPipe::FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::stri
           ListingEmpty(cells, 28);
           break;
         }
-        cells.push_back(PIPEMod::GetResistanceGeometryName(ResistanceGeometry));
-        cells.push_back(uUnits_);
-        cells.push_back(ConductivityUnits);
-        cells.push_back(thicknessUnits_);
+        cells.push_back(PIPEMod::GetResistanceGeometryName(ResistanceGeometry()));
+        cells.push_back(U_Units());
+        cells.push_back(ConductivityUnits());
+        cells.push_back(ThicknessUnits());
         const auto sourceOrConductivity = [](const CHTResistance& layer) {
           const std::string source = CommonStrings::TrimBlanks(layer.ConductivitySourceName());
           return layer.ConductivitySourceType != 0 && CommonStrings::IsTextSpecified(source)

@@ -43,8 +43,8 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
   if (level && numLengthSegments_ == 1) {
     const float added = other.LengthSegmentLength(1) *
                         Units::GetUnitConversionFactor(Units::kLength, other.lengthUnits_, lengthUnits_);
-    segLength_[1] += added;
-    segLengthFeet_[1] = segLength_[1] * Units::LengthToFeetFactor(lengthUnits_);
+    segLength(1) += added;
+    segLengthFeet(1) = segLength(1) * Units::LengthToFeetFactor(lengthUnits_);
     UpdateLengthTotalFeet();
   } else {
     const float lengthFactor =
@@ -52,7 +52,7 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
     const float elevFactor =
         Units::GetUnitConversionFactor(Units::kLength, other.elevationUnits_, elevationUnits_);
     for (std::int16_t i = 1; i <= other.numLengthSegments_; ++i)
-      AddLengthSegment(other.segLength_[i] * lengthFactor, other.segEndElev_[i] * elevFactor);
+      AddLengthSegment(other.segLength(i) * lengthFactor, other.segEndElev(i) * elevFactor);
   }
 
   addLoss_.ParseLossString(other.addLoss_.BuildLossString(), true);
@@ -63,24 +63,24 @@ void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
   const auto meet = [](float xa, float ya, float xb, float yb) { return xa == xb && ya == yb; };
   if (ns + nl > 101) {
     if (ns > 99) {
-      x_[ns] = other.x_[nl];
-      y_[ns] = other.y_[nl];
+      vx(ns) = other.vx(nl);
+      vy(ns) = other.vy(nl);
     } else {
-      AddVertex(0, other.x_[nl], other.y_[nl], other.z_[nl]);
+      AddVertex(0, other.vx(nl), other.vy(nl), other.vz(nl));
     }
-  } else if (ns >= 1 && nl >= 1 && meet(x_[1], y_[1], other.x_[nl], other.y_[nl])) {
-    x_[1] = other.x_[1];
-    y_[1] = other.y_[1];
-    for (std::int16_t i = nl; i >= 2; --i) AddVertex(1, other.x_[i], other.y_[i], other.z_[i]);
-  } else if (ns >= 1 && nl >= 1 && meet(x_[ns], y_[ns], other.x_[1], other.y_[1])) {
-    for (std::int16_t i = 2; i <= nl; ++i) AddVertex(0, other.x_[i], other.y_[i], other.z_[i]);
-  } else if (ns >= 1 && nl >= 1 && meet(x_[1], y_[1], other.x_[1], other.y_[1])) {
-    x_[1] = other.x_[nl];
-    y_[1] = other.y_[nl];
-    for (std::int16_t i = 1; i <= nl - 1; ++i) AddVertex(1, other.x_[i], other.y_[i], other.z_[i]);
-  } else if (ns >= 1 && nl >= 1 && meet(x_[ns], y_[ns], other.x_[nl], other.y_[nl])) {
+  } else if (ns >= 1 && nl >= 1 && meet(vx(1), vy(1), other.vx(nl), other.vy(nl))) {
+    vx(1) = other.vx(1);
+    vy(1) = other.vy(1);
+    for (std::int16_t i = nl; i >= 2; --i) AddVertex(1, other.vx(i), other.vy(i), other.vz(i));
+  } else if (ns >= 1 && nl >= 1 && meet(vx(ns), vy(ns), other.vx(1), other.vy(1))) {
+    for (std::int16_t i = 2; i <= nl; ++i) AddVertex(0, other.vx(i), other.vy(i), other.vz(i));
+  } else if (ns >= 1 && nl >= 1 && meet(vx(1), vy(1), other.vx(1), other.vy(1))) {
+    vx(1) = other.vx(nl);
+    vy(1) = other.vy(nl);
+    for (std::int16_t i = 1; i <= nl - 1; ++i) AddVertex(1, other.vx(i), other.vy(i), other.vz(i));
+  } else if (ns >= 1 && nl >= 1 && meet(vx(ns), vy(ns), other.vx(nl), other.vy(nl))) {
     for (std::int16_t i = static_cast<std::int16_t>(nl - 1); i >= 1; --i)
-      AddVertex(0, other.x_[i], other.y_[i], other.z_[i]);
+      AddVertex(0, other.vx(i), other.vy(i), other.vz(i));
   }
   RemoveRedundantVertices();
 }

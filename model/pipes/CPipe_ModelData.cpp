@@ -42,32 +42,40 @@ constexpr std::int16_t kPipeMDDefaults[] = {1, 10, 7, 9, 11, 13, 28, 40, 8, 4, 5
 
 std::int16_t CPipe::MDParam(std::int16_t index) const {
   if (index < 1 || index > NumMDParams()) return 0;
-  return mdParams_[static_cast<std::size_t>(index - 1)];
+  return Lists().mdParams[static_cast<std::size_t>(index - 1)];
 }
 
 std::int16_t CPipe::MDParamIndex(std::int16_t param) const {
-  const auto it = std::find(mdParams_.begin(), mdParams_.end(), param);
-  return it == mdParams_.end() ? 0 : static_cast<std::int16_t>(it - mdParams_.begin() + 1);
+  const std::vector<std::int16_t>& params = Lists().mdParams;
+  const auto it = std::find(params.begin(), params.end(), param);
+  return it == params.end() ? 0 : static_cast<std::int16_t>(it - params.begin() + 1);
 }
 
 void CPipe::SetMDParam(std::int16_t param, bool selected) {
-  const auto it = std::find(mdParams_.begin(), mdParams_.end(), param);
-  if (it == mdParams_.end() && selected) {
-    mdParams_.push_back(param);
-  } else if (it != mdParams_.end() && !selected) {
-    mdParams_.erase(it);
+  const std::int16_t index = MDParamIndex(param);
+  if (index == 0 && selected) {
+    EditLists().mdParams.push_back(param);
+  } else if (index > 0 && !selected) {
+    lists_->mdParams.erase(lists_->mdParams.begin() + (index - 1));
+    DropEmptyLists();
   }
 }
 
-void CPipe::SetMDDefaults() { mdParams_.assign(std::begin(kPipeMDDefaults), std::end(kPipeMDDefaults)); }
+void CPipe::SetMDDefaults() { EditLists().mdParams.assign(std::begin(kPipeMDDefaults), std::end(kPipeMDDefaults)); }
 
 void CPipe::TransferMDSettings() {
-  if (GLOBAL::TemplatePipe && GLOBAL::TemplatePipe.get() != this) mdParams_ = GLOBAL::TemplatePipe->mdParams_;
+  if (!GLOBAL::TemplatePipe || GLOBAL::TemplatePipe.get() == this) return;
+  const std::vector<std::int16_t>& params = GLOBAL::TemplatePipe->Lists().mdParams;
+  if (params.empty()) {
+    ClearAllMDParams();
+  } else {
+    EditLists().mdParams = params;
+  }
 }
 
 std::string CPipe::BuildMDParams() const {
   std::string text = std::to_string(NumMDParams());
-  for (std::int16_t id : mdParams_) text += "," + std::to_string(id);
+  for (std::int16_t id : Lists().mdParams) text += "," + std::to_string(id);
   return text;
 }
 
@@ -85,15 +93,19 @@ void CPipe::FillMDSelection(ui::ListBox& list) const {
   list.setListIndex(-1);
 }
 
-void CPipe::MakeTempMDSettings() { tempMDParams_ = std::make_unique<std::vector<std::int16_t>>(mdParams_); }
+void CPipe::MakeTempMDSettings() {
+  PipeLists& lists = EditLists();
+  lists.tempMDParams = std::make_unique<std::vector<std::int16_t>>(lists.mdParams);
+}
 
 void CPipe::ResetMDToTempSettings(bool clearTempOnly) {
   if (clearTempOnly) {
-    tempMDParams_.reset();
+    if (lists_) lists_->tempMDParams.reset();
+    DropEmptyLists();
     return;
   }
   ClearAllMDParams();
-  if (!tempMDParams_) return;
-  const std::vector<std::int16_t> saved = *tempMDParams_;
+  if (!lists_ || !lists_->tempMDParams) return;
+  const std::vector<std::int16_t> saved = *lists_->tempMDParams;
   for (std::int16_t id : saved) SetMDParam(id, true);
 }

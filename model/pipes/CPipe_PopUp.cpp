@@ -165,12 +165,12 @@ std::vector<std::string> CPipe::FillPopUp(std::int16_t listingKind) {
     add(std::string("Heat Transfer Model: ") +
         (HeatTransferModel >= 0 && HeatTransferModel <= 4 ? kModels[HeatTransferModel] : ""));
     if ((HeatTransferModel == 1 || HeatTransferModel == 2) &&
-        CommonStrings::IsTextSpecified(ambientTemperatureUnits_))
-      add("Ambient Temperature= " + PopUpNum(ambientTemperature_) + " " + ambientTemperatureUnits_);
-    if (HeatTransferModel == 3 && CommonStrings::IsTextSpecified(uUnits_))
-      add("Heat Flux= " + PopUpNum(u_) + " " + uUnits_);
-    if (HeatTransferModel == 4 && CommonStrings::IsTextSpecified(uUnits_))
-      add("Heat Rate= " + PopUpNum(u_) + " " + uUnits_);
+        CommonStrings::IsTextSpecified(AmbientTemperatureUnits()))
+      add("Ambient Temperature= " + PopUpNum(AmbientTemperature()) + " " + AmbientTemperatureUnits());
+    if (HeatTransferModel == 3 && CommonStrings::IsTextSpecified(U_Units()))
+      add("Heat Flux= " + PopUpNum(U()) + " " + U_Units());
+    if (HeatTransferModel == 4 && CommonStrings::IsTextSpecified(U_Units()))
+      add("Heat Rate= " + PopUpNum(U()) + " " + U_Units());
   }
   if (full && heatTransfer) add("Heat Transfer Resistance Data");
   if (full)

@@ -94,15 +94,15 @@ std::string CPipe::BuildData() const {
   add(SingleText(beginElevation_));
   add(IntText(numLengthSegments_));
   for (std::int32_t i = 1; i <= numLengthSegments_; ++i) {
-    add(SingleText(segLength_[i]));
-    add(SingleText(segEndElev_[i]));
+    add(SingleText(segLength(i)));
+    add(SingleText(segEndElev(i)));
   }
   add(IntText(VertexType));
   add(IntText(numVerticies_));
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
-    add(SingleText(x_[i]));
-    add(SingleText(y_[i]));
-    add(SingleText(z_[i]));
+    add(SingleText(vx(i)));
+    add(SingleText(vy(i)));
+    add(SingleText(vz(i)));
     if (VertexType == 1) {
       const std::array<float, 3> actual = actual_ ? (*actual_)[static_cast<std::size_t>(i)] : std::array<float, 3>{};
       for (const float value : actual) add(SingleText(value));
@@ -166,14 +166,14 @@ std::string CPipe::BuildData() const {
   add(IntText(PipeStyle));
   add(IntText(PipeThickness));
   add(IntText(HeatTransferModel));
-  add(SingleText(u_));
-  add(Trim(uUnits_));
-  add(FlagText(Internal_hc));
-  add(SingleText(ambientTemperature_));
-  add(Trim(ambientTemperatureUnits_));
-  add(SingleText(HTAreaRatio));
+  add(SingleText(U()));
+  add(Trim(U_Units()));
+  add(FlagText(Internal_hc()));
+  add(SingleText(AmbientTemperature()));
+  add(Trim(AmbientTemperatureUnits()));
+  add(SingleText(HTAreaRatio()));
   add(IntText(NumDesignLimits()));
-  for (const auto& limit : designLimits_) {
+  for (const auto& limit : Lists().designLimits) {
     add(IntText(limit->Parameter));
     add(IntText(limit->MinMax));
     add(SingleText(limit->Value));
@@ -196,9 +196,9 @@ std::string CPipe::BuildData() const {
   add(IntText(NumConstraints()));
   for (const std::string& name : Cost().constraints) add(EncodeCommas(Trim(name)));
   add(SingleText(StaticBoundaryAngle));
-  add(Trim(ConductivityUnits));
-  add(Trim(thicknessUnits_));
-  add(IntText(ResistanceGeometry));
+  add(Trim(ConductivityUnits()));
+  add(Trim(ThicknessUnits()));
+  add(IntText(ResistanceGeometry()));
   // Only the layers that hold data travel.
   std::string layers;
   std::int16_t numLayers = 0;
@@ -302,9 +302,9 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     actual_ = std::make_unique<std::vector<std::array<float, 3>>>(static_cast<std::size_t>(numVerticies_) + 1,
                                                                    std::array<float, 3>{});
   for (std::int32_t i = 1; i <= numVerticies_; ++i) {
-    r.Single(x_[i]);
-    r.Single(y_[i]);
-    r.Single(z_[i]);
+    r.Single(vx(i));
+    r.Single(vy(i));
+    r.Single(vz(i));
     if (VertexType == 1) {
       for (float& value : (*actual_)[static_cast<std::size_t>(i)]) r.Single(value);
     }
@@ -406,17 +406,18 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   r.Int(PipeStyle);
   r.Int(PipeThickness);
   r.Int(HeatTransferModel);
-  single = u_;
+  single = U();
   r.Single(single);
   SetU(single);
-  if (r.Text(text, uUnits_)) SetU_Units(text);
-  Internal_hc = r.Int() != 0;
-  single = ambientTemperature_;
+  if (r.Text(text, U_Units())) SetU_Units(text);
+  SetInternal_hc(r.Int() != 0);
+  single = AmbientTemperature();
   r.Single(single);
   SetAmbientTemperature(single);
-  if (r.Text(text, ambientTemperatureUnits_)) SetAmbientTemperatureUnits(text);
-  r.Single(HTAreaRatio);
-  if (HTAreaRatio <= 0.0f) HTAreaRatio = 1.0f;
+  if (r.Text(text, AmbientTemperatureUnits())) SetAmbientTemperatureUnits(text);
+  single = HTAreaRatio();
+  r.Single(single);
+  SetHTAreaRatio(single <= 0.0f ? 1.0f : single);
   ClearAllDesignLimits();
   const std::int32_t numLimits = r.Int();
   if (numLimits > kMaxListCount) return refuse("the number of design limits", numLimits, kMaxListCount);
@@ -475,17 +476,19 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     AddConstraint(DecodeCommas(name));
   }
   r.Single(StaticBoundaryAngle);
-  r.Text(ConductivityUnits);
-  if (r.Text(text, thicknessUnits_))
+  if (r.Text(text, ConductivityUnits())) SetConductivityUnits(text);
+  if (r.Text(text, ThicknessUnits()))
     SetThicknessUnits(text);
   else
     SetThicknessUnits("None");
   const bool field78Read = [&] {
-    r.Int(ResistanceGeometry);
+    std::int16_t geometry = ResistanceGeometry();
+    r.Int(geometry);
+    SetResistanceGeometry(geometry);
     return !r.Missing();
   }();
 
-  if (HeatTransferModel == 2 && u_ > 0.0f) {
+  if (HeatTransferModel == 2 && U() > 0.0f) {
     // An older single-coefficient record: build the layers from the old fields.
     ClearHTResistance(0);
     for (std::int16_t i = 1; i <= 6; ++i) {
@@ -493,22 +496,22 @@ bool CPipe::ParseRecord(const std::string& dataString) {
       EditLayer(i).Applied = false;
     }
     EditLayer(6).Applied = true;
-    EditLayer(6).ConvectionCoeff = u_;
-    if (Internal_hc) {
+    EditLayer(6).ConvectionCoeff = U();
+    if (Internal_hc()) {
       EditLayer(1).Applied = true;
       EditLayer(1).ConvectionCoeff = -1.0f;
       EditLayer(1).ConductivitySourceType = 1;
-      EditLayer(1).HTAreaRatio = HTAreaRatio;
+      EditLayer(1).HTAreaRatio = HTAreaRatio();
     } else {
       EditLayer(1).ConductivitySourceType = 1;
-      EditLayer(6).HTAreaRatio = HTAreaRatio;
+      EditLayer(6).HTAreaRatio = HTAreaRatio();
     }
-    HTAreaRatio = 1.0f;
-    u_ = -1.0f;
-    Internal_hc = false;
-    if (!IsSpecified(ConductivityUnits))
-      ConductivityUnits = COMPDATA::InputPrefs.PreferredUnits[Units::kConductivity];
-    if (!IsSpecified(thicknessUnits_))
+    SetHTAreaRatio(1.0f);
+    PutHeat(&HeatValues::U, -1.0f);
+    SetInternal_hc(false);
+    if (!IsSpecified(ConductivityUnits()))
+      SetConductivityUnits(COMPDATA::InputPrefs.PreferredUnits[Units::kConductivity]);
+    if (!IsSpecified(ThicknessUnits()))
       SetThicknessUnits(COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter]);
   } else if (field78Read) {
     const std::int16_t numLayers = r.Int();
@@ -589,8 +592,8 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   loadFlag_ = false;
   if (!ThisIsATempObj && COMPDATA::PipeTagRegister)
     COMPDATA::PipeTagRegister->UpdateTagIndexMap(number_, PipeIndex);
-  SetThicknessUnits(thicknessUnits_);
-  SetU_Units(uUnits_);
+  SetThicknessUnits(ThicknessUnits());
+  SetU_Units(U_Units());
   UpdateIDFeetFromInput();
   UpdateDerivedSizes(0);
   UpdateEps();

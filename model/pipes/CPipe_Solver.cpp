@@ -1,6 +1,8 @@
 // The solver's working values and results of a pipe, its archive line and its error list.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
@@ -44,15 +46,15 @@ float CPipe::PressureStagMaxMin(std::int16_t maxMinFlag) const {
   const double p1 = pStag_[0], p2 = pStag_[1];
   const double total = lengthTotalFeet_;
   const double zBegin = beginElevFeet_;
-  const double zEnd = numLengthSegments_ > 0 ? segEndElevFeet_[numLengthSegments_] : zBegin;
+  const double zEnd = numLengthSegments_ > 0 ? segEndElevFeet(numLengthSegments_) : zBegin;
   double running = p1;
   double cumulative = 0.0;
   for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
-    cumulative += segLengthFeet_[i];
+    cumulative += segLengthFeet(i);
     const double fraction = total != 0.0 ? cumulative / total : 0.0;
     const double zLine = zBegin + (zEnd - zBegin) * fraction;
     const double pLine = p1 + (p2 - p1) * fraction;
-    const double pi = pLine + (zLine - segEndElevFeet_[i]) * h;
+    const double pi = pLine + (zLine - segEndElevFeet(i)) * h;
     running = maxMinFlag == 1 ? std::min(running, pi) : std::max(running, pi);
   }
   return static_cast<float>(running);
@@ -97,13 +99,15 @@ void CPipe::UnarchiveOutput(const std::string& line) {
 }
 
 void CPipe::SaveRecentOutputToTempVars() {
-  recent_ = {OutputFlowPipe, pStag_[0], pStag_[1], temp_[0], temp_[1]};
+  if (!recent_) recent_ = std::make_unique<std::array<double, 5>>();
+  *recent_ = {OutputFlowPipe, pStag_[0], pStag_[1], temp_[0], temp_[1]};
 }
 
 void CPipe::LoadRecentOutputFromTempVars() {
-  OutputFlowPipe = recent_[0];
-  pStag_ = {recent_[1], recent_[2]};
-  temp_ = {recent_[3], recent_[4]};
+  const std::array<double, 5> recent = recent_ ? *recent_ : std::array<double, 5>{};
+  OutputFlowPipe = recent[0];
+  pStag_ = {recent[1], recent[2]};
+  temp_ = {recent[3], recent[4]};
 }
 
 void CPipe::ClearOutput() {

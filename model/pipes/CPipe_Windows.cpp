@@ -90,7 +90,7 @@ void CPipe::UpdateLabel(bool updateLocation) {
       LabelText = number;
       return false;
     }
-    const float x1 = x_[1], y1 = y_[1], xn = x_[numVerticies_], yn = y_[numVerticies_];
+    const float x1 = vx(1), y1 = vy(1), xn = vx(numVerticies_), yn = vy(numVerticies_);
     const double length = std::hypot(static_cast<double>(xn - x1), static_cast<double>(yn - y1));
     if (length == 0.0) {
       LabelText = number;
@@ -127,7 +127,7 @@ void CPipe::UpdateLabel(bool updateLocation) {
   if (!WSLabelDefaultLocation && LabelX > -999990.0f) return;
   const CJctHost& host = JunctionModel::Host();
   const float width = host.TextWidth(LabelText), height = host.TextHeight(LabelText);
-  const float dx = std::fabs(x_[numVerticies_] - x_[1]), dy = std::fabs(y_[numVerticies_] - y_[1]);
+  const float dx = std::fabs(vx(numVerticies_) - vx(1)), dy = std::fabs(vy(numVerticies_) - vy(1));
   const float gap = 4.0f * host.PixelTwips();
   if (dx >= dy) {
     LabelX = -width / 2.0f;

@@ -128,6 +128,76 @@ TEST_F(PipeTest, ReversingAPipe) {
   EXPECT_DOUBLE_EQ(pipe.InitialFlow, -3.0);
 }
 
+// The path and the length profile share one store: an edit of either leaves the other as it was.
+TEST_F(PipeTest, EditingThePathKeepsTheLengthProfileAndTheOtherWayRound) {
+  const auto profile = [](const CPipe& pipe) {
+    std::string s;
+    for (std::int16_t i = 1; i <= pipe.NumLengthSegments(); ++i)
+      s += "[" + std::to_string(pipe.LengthSegmentLength(i)) + "/" + std::to_string(pipe.LengthSegmentEndElev(i)) +
+           "/" + std::to_string(pipe.LengthSegmentLengthFeet(i)) + "/" +
+           std::to_string(pipe.LengthSegmentEndElevFeet(i)) + "]";
+    return s;
+  };
+  const auto made = [](CPipe& pipe) {
+    SetPath(pipe, {{0, 0}, {100, 0}, {100, 50}, {200, 50}});
+    pipe.SetLengthUnits("meters");
+    pipe.SetElevationUnits("feet");
+    pipe.AddLengthSegment(10.0f, 1.0f);
+    pipe.AddLengthSegment(20.0f, 2.0f);
+    pipe.AddLengthSegment(30.0f, 3.0f);
+  };
+  CPipe reference;
+  made(reference);
+  const std::string path = Path(reference), lengths = profile(reference);
+  ASSERT_EQ(path, "(0,0)(100,0)(100,50)(200,50)");
+  ASSERT_EQ(reference.LengthSegmentEndElevFeet(3), 3.0f);
+
+  struct PathEdit {
+    const char* what;
+    void (*edit)(CPipe&);
+    const char* path;
+  };
+  for (const PathEdit& c : {
+           PathEdit{"vertex added inside", [](CPipe& p) { p.AddVertex(1, 50, 0, 0); },
+                    "(0,0)(50,0)(100,0)(100,50)(200,50)"},
+           PathEdit{"vertex added at the end", [](CPipe& p) { p.AddVertex(0, 300, 50, 0); },
+                    "(0,0)(100,0)(100,50)(200,50)(300,50)"},
+           PathEdit{"vertex removed", [](CPipe& p) { p.RemoveVertex(2); }, "(0,0)(100,50)(200,50)"},
+           PathEdit{"all inner vertices removed", [](CPipe& p) { p.RemoveAllVertices(); }, "(0,0)(200,50)"},
+           PathEdit{"vertex count grown", [](CPipe& p) { p.SetNumVerticies(6); },
+                    "(0,0)(100,0)(100,50)(200,50)(0,0)(0,0)"},
+           PathEdit{"vertex count shrunk and grown", [](CPipe& p) { p.SetNumVerticies(2); p.SetNumVerticies(3); },
+                    "(0,0)(100,0)(0,0)"},
+           PathEdit{"made of right angles",
+                    [](CPipe& p) { p.SetXwksp(3, 150); p.MakeSegmentsHorzVertOnly(); },
+                    "(0,0)(100,0)(200,0)(200,50)"},
+       }) {
+    SCOPED_TRACE(c.what);
+    CPipe pipe;
+    made(pipe);
+    c.edit(pipe);
+    EXPECT_EQ(Path(pipe), c.path);
+    EXPECT_EQ(profile(pipe), lengths);
+    EXPECT_FLOAT_EQ(pipe.LengthTotalFeet(), reference.LengthTotalFeet());
+  }
+
+  // The other way round: a new profile leaves the path, also where the profile grows long.
+  CPipe pipe;
+  made(pipe);
+  pipe.ClearAllLengthSegments();
+  EXPECT_EQ(pipe.NumLengthSegments(), 0);
+  EXPECT_EQ(Path(pipe), path);
+  for (int i = 1; i <= 40; ++i) pipe.AddLengthSegment(static_cast<float>(i), static_cast<float>(-i));
+  EXPECT_EQ(Path(pipe), path);
+  EXPECT_FLOAT_EQ(pipe.LengthSegmentLength(40), 40.0f);
+  EXPECT_FLOAT_EQ(pipe.LengthSegmentEndElevFeet(40), -40.0f);
+  // A copy takes both.
+  CPipe copy;
+  copy.CopyMeFrom(pipe, 0);
+  EXPECT_EQ(Path(copy), path);
+  EXPECT_EQ(profile(copy), profile(pipe));
+}
+
 TEST_F(PipeTest, LumpingTwoPipes) {
   CPipe source, lumped;
   for (CPipe* p : {&source, &lumped}) {

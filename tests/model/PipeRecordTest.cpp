@@ -98,7 +98,7 @@ class PipeRecordTest : public PipeTest {
     pipe.SetU_Units("Btu/hr-ft2-R");
     pipe.SetAmbientTemperatureUnits("deg. F");
     pipe.SetAmbientTemperature(70.0f);
-    pipe.HTAreaRatio = 1.5f;
+    pipe.SetHTAreaRatio(1.5f);
     pipe.AddDesignLimit(7, 2, 10.0f, "feet/sec");
     pipe.AddDesignLimit(13, 1, 20.0f, "psia");
     pipe.Notes = "Check, then\x15weld";
@@ -113,9 +113,9 @@ class PipeRecordTest : public PipeTest {
     pipe.AddConstraint("Velocity, max");
     pipe.AddConstraint("Pressure");
     pipe.StaticBoundaryAngle = 45.0f;
-    pipe.ConductivityUnits = "Btu/hr-ft-R";
+    pipe.SetConductivityUnits("Btu/hr-ft-R");
     pipe.SetThicknessUnits("inches");
-    pipe.ResistanceGeometry = 1;
+    pipe.SetResistanceGeometry(1);
     CHTResistance& outside = pipe.HTResistance(6);
     outside.Applied = true;
     outside.ConvectionCoeff = 4.5f;
@@ -293,16 +293,16 @@ TEST_F(PipeRecordTest, StainlessSchedulesOfOlderRecords) {
 
 TEST_F(PipeRecordTest, RecordEndingAfterTheResistanceGeometry) {
   CPipe pipe;
-  pipe.ConductivityUnits = "Btu/hr-ft-R";
+  pipe.SetConductivityUnits("Btu/hr-ft-R");
   pipe.SetThicknessUnits("inches");
-  pipe.ResistanceGeometry = 1;
+  pipe.SetResistanceGeometry(1);
   pipe.SetNumParallelPipes(4);
   const std::string line = Cut(pipe.BuildData(), ",Btu/hr-ft-R,inches,1");
 
   CPipe back;
   back.SetNumParallelPipes(6);  // a missing field leaves the value
   back.ParseData(line);
-  EXPECT_EQ(back.ResistanceGeometry, 1);
+  EXPECT_EQ(back.ResistanceGeometry(), 1);
   EXPECT_EQ(back.NumParallelPipes(), 6);
   EXPECT_TRUE(back.IsAllCostDBsSelected());
   EXPECT_EQ(back.FluidIndex, 0);
@@ -312,7 +312,7 @@ TEST_F(PipeRecordTest, RecordEndingAfterTheResistanceGeometry) {
   CPipe shorter;
   shorter.ParseData(Cut(pipe.BuildData(), ",Btu/hr-ft-R"));
   EXPECT_EQ(shorter.ThicknessUnits(), "None");
-  EXPECT_EQ(shorter.ConductivityUnits, "Btu/hr-ft-R");
+  EXPECT_EQ(shorter.ConductivityUnits(), "Btu/hr-ft-R");
 }
 
 TEST_F(PipeRecordTest, OlderSingleCoefficientHeatTransfer) {
@@ -321,8 +321,8 @@ TEST_F(PipeRecordTest, OlderSingleCoefficientHeatTransfer) {
   CPipe pipe;
   pipe.HeatTransferModel = 2;
   pipe.SetU(5.0f);
-  pipe.Internal_hc = true;
-  pipe.HTAreaRatio = 2.0f;
+  pipe.SetInternal_hc(true);
+  pipe.SetHTAreaRatio(2.0f);
   // Older records have no layer count and no layers after the resistance geometry.
   const std::string line = Replace(pipe.BuildData(), ",None,None,0,0,0,NA,NA,NA,", ",None,None,0,0,NA,NA,NA,");
 
@@ -336,9 +336,9 @@ TEST_F(PipeRecordTest, OlderSingleCoefficientHeatTransfer) {
   EXPECT_FLOAT_EQ(back.HTResistance(6).ConvectionCoeff, 5.0f);
   EXPECT_FALSE(back.HTResistance(3).Applied);
   EXPECT_FLOAT_EQ(back.U(), -1.0f);
-  EXPECT_FLOAT_EQ(back.HTAreaRatio, 1.0f);
-  EXPECT_FALSE(back.Internal_hc);
-  EXPECT_EQ(back.ConductivityUnits, "W/m-K");
+  EXPECT_FLOAT_EQ(back.HTAreaRatio(), 1.0f);
+  EXPECT_FALSE(back.Internal_hc());
+  EXPECT_EQ(back.ConductivityUnits(), "W/m-K");
   EXPECT_EQ(back.ThicknessUnits(), "mm");
   EXPECT_EQ(back.PipeCostDBDesc, "NA");
   EXPECT_TRUE(back.IsAllCostDBsSelected());
@@ -349,7 +349,7 @@ TEST_F(PipeRecordTest, ReadConversionsOfFlagsAndDefaults) {
   COMPDATA::WorkspacePrefs.LabelColor = 77;
   CPipe pipe;
   pipe.OptimizeFlag = 4;
-  pipe.HTAreaRatio = 0.0f;
+  pipe.SetHTAreaRatio(0.0f);
   pipe.WSLabelFontName = "None";
   pipe.WSLabelColor = -5;
   pipe.PipeCostDBDesc = "All Cost Databases";
@@ -360,7 +360,7 @@ TEST_F(PipeRecordTest, ReadConversionsOfFlagsAndDefaults) {
   CPipe back;
   back.ParseData(line);
   EXPECT_EQ(back.OptimizeFlag, 5);
-  EXPECT_FLOAT_EQ(back.HTAreaRatio, 1.0f);
+  EXPECT_FLOAT_EQ(back.HTAreaRatio(), 1.0f);
   EXPECT_EQ(back.WSLabelFontName, "Tahoma");
   EXPECT_EQ(back.WSLabelColor, 77);
   EXPECT_TRUE(back.IsAllCostDBsSelected());  // the old description stands for all databases

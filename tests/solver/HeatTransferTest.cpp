@@ -109,7 +109,7 @@ class HeatTransferTest : public NetworkFixture {
     if (slot >= 2 && slot <= 5) {
       pipe.HTResistance(slot).ConductivitySourceType = 0;
       pipe.HTResistance(slot).Conductivity = static_cast<float>(conductivityOrH);
-      pipe.ConductivityUnits = "Btu/hr-ft-R";
+      pipe.SetConductivityUnits("Btu/hr-ft-R");
     }
   }
 

@@ -203,9 +203,9 @@ void PipeForm::ShowHeatTransferPage() {
     showTemperature();
   } else if (shown == 2) {
     CommonControls::SelectComboItemByText(CMB_ConvectionCoefficientUnits, pipe.U_Units());
-    CommonControls::SelectComboItemByText(CMB_ConductivityUnits, pipe.ConductivityUnits);
+    CommonControls::SelectComboItemByText(CMB_ConductivityUnits, pipe.ConductivityUnits());
     CommonControls::SelectComboItemByText(CMB_ThicknessUnits, pipe.ThicknessUnits());
-    CommonControls::SelectComboItemByText(CMB_ResistanceGeometry, PIPEMod::GetResistanceGeometryName(pipe.ResistanceGeometry));
+    CommonControls::SelectComboItemByText(CMB_ResistanceGeometry, PIPEMod::GetResistanceGeometryName(pipe.ResistanceGeometry()));
     showTemperature();
     SetHeatGridHeaders();
     ShowLayersInGrid();
@@ -224,7 +224,7 @@ void PipeForm::SaveHeatTransferPage() {
       static_cast<std::int16_t>(std::max(0, CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel)));
   pipe.HeatTransferModel = model;
   if (model != 2) SaveInsulationFrame();
-  pipe.Internal_hc = false;
+  pipe.SetInternal_hc(false);
   const bool value = !IsBlank(TXT_TAmb);
   const std::string units = CommonStrings::TrimBlanks(CMB_TAmbUnits.text());
   if (model == 0 || model == 3 || model == 4) {
@@ -245,9 +245,9 @@ void PipeForm::SaveHeatTransferPage() {
   }
   if (model == 2) {
     pipe.SetU_Units(CommonStrings::TrimBlanks(CMB_ConvectionCoefficientUnits.text()));
-    pipe.ConductivityUnits = CommonStrings::TrimBlanks(CMB_ConductivityUnits.text());
+    pipe.SetConductivityUnits(CommonStrings::TrimBlanks(CMB_ConductivityUnits.text()));
     pipe.SetThicknessUnits(CommonStrings::TrimBlanks(CMB_ThicknessUnits.text()));
-    pipe.ResistanceGeometry = static_cast<std::int16_t>(std::max(0, CommonControls::GetComboSelectedItemData(CMB_ResistanceGeometry)));
+    pipe.SetResistanceGeometry(static_cast<std::int16_t>(std::max(0, CommonControls::GetComboSelectedItemData(CMB_ResistanceGeometry))));
     SaveLayersFromGrid();
   }
 }
