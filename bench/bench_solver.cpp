@@ -23,9 +23,9 @@
 // opening (open_peak_MB) and the peak of the whole road (peak_MB), and, apart, the peak once a
 // picture of the window is taken (grab_peak_MB: a copy of its image). It also splits what the
 // opened model holds on the heap (open_heap_MB, against open_MB resident): the scenarios with their
-// record lines, the pipes, the junctions and the rest of the model (held_*_MB), and what stays
-// once the model is cleared (held_left_MB). The model file is written by a
-// child process, so that building the grid counts in no figure. Run it alone
+// record lines, the pipes, the junctions and the rest of the model (held_*_MB), the solver's legs
+// apart (held_legs_MB), and what stays once the model is cleared (held_left_MB). The model file
+// is written by a child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
 // With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
@@ -863,7 +863,10 @@ void BM_MemoryByStage(benchmark::State& state) {
 #endif
     }
     SOLVMOD::ClearMSOutputs();
+    // The run's legs, made for every flow path when the model is opened and again for the run.
+    const double withLegs = HeapInUseMB();
     SOLVMOD::ClearLegObjects();
+    state.counters["held_legs_MB"] = withLegs - HeapInUseMB();
     // What the opened model holds, part by part: the heap each part gives back when the model
     // is taken apart in this order (the rest: the drawing, the number registers and the other
     // model lists), and what stays after that (held_left_MB, against the heap before opening).

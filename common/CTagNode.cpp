@@ -49,7 +49,7 @@ bool CTagNode::IsTagUsedInAParentScenario(const std::string& scenarioPath) const
 
 void CTagNode::SetAsDeleted(const std::string& scenarioPath) {
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    std::string& entry = Entry(i);
+    SharedText& entry = Entry(i);
     if (entry == scenarioPath && !IsMarked(entry)) {
       entry = kDeletedMark + entry;
       ++numDeleted_;
@@ -66,7 +66,7 @@ void CTagNode::SetAsDeleted(const std::string& scenarioPath) {
 void CTagNode::UnmarkTagDeletion(const std::string& scenarioPath) {
   const std::string marked = kDeletedMark + scenarioPath;
   for (std::int16_t i = 1; i <= numScenarios_; ++i) {
-    std::string& entry = Entry(i);
+    SharedText& entry = Entry(i);
     if (entry == marked) {
       entry = scenarioPath;
       --numDeleted_;
@@ -81,7 +81,8 @@ void CTagNode::RemoveScenario(const std::string& scenarioPath) {
     if (Unmarked(entry) != scenarioPath) continue;
     if (i != numScenarios_) Entry(i) = std::move(Entry(numScenarios_));
     if (numScenarios_ > 1) {
-      moreNames_.pop_back();
+      moreNames_->pop_back();
+      if (moreNames_->empty()) moreNames_.reset();
     } else {
       firstName_.clear();
     }
@@ -98,7 +99,8 @@ void CTagNode::AddScenario(const std::string& scenarioPath) {
   if (numScenarios_ == 0) {
     firstName_ = scenarioPath;
   } else {
-    moreNames_.push_back(scenarioPath);
+    if (!moreNames_) moreNames_ = std::make_unique<std::vector<SharedText>>();
+    moreNames_->push_back(scenarioPath);
   }
   ++numScenarios_;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // CTagNode: one registered pipe or junction number and the scenarios that hold it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "common/SharedText.h"
 
 class CTagRegister;
 
@@ -53,14 +56,15 @@ class CTagNode {
   CTagRegister* owner_;
   std::int16_t numScenarios_ = 0;
   std::int16_t numDeleted_ = 0;
-  // Entry 1..NumScenarios. Most numbers are held by one scenario: its entry lives in the node
-  // (a short path without a heap copy), the others in the list.
-  std::string& Entry(std::int16_t index) {
-    return index == 1 ? firstName_ : moreNames_[static_cast<std::size_t>(index - 2)];
+  // Entry 1..NumScenarios. Most numbers are held by one scenario: its entry lives in the node, the
+  // others in a list made for them. The entries are scenario paths, a few texts shared by every
+  // node, so each is held once (see SharedText).
+  SharedText& Entry(std::int16_t index) {
+    return index == 1 ? firstName_ : (*moreNames_)[static_cast<std::size_t>(index - 2)];
   }
-  const std::string& Entry(std::int16_t index) const {
-    return index == 1 ? firstName_ : moreNames_[static_cast<std::size_t>(index - 2)];
+  const SharedText& Entry(std::int16_t index) const {
+    return index == 1 ? firstName_ : (*moreNames_)[static_cast<std::size_t>(index - 2)];
   }
-  std::string firstName_;
-  std::vector<std::string> moreNames_;  // entries 2..NumScenarios
+  SharedText firstName_;
+  std::unique_ptr<std::vector<SharedText>> moreNames_;  // entries 2..NumScenarios; null when none
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -45,6 +46,12 @@ class Deflater {
   z_stream stream_{};
   bool ready_ = false;
 };
+
+// This thread's stream, set up on first use; Release gives its memory back (about 270 KB).
+std::unique_ptr<Deflater>& ThreadDeflater() {
+  thread_local std::unique_ptr<Deflater> deflater;
+  return deflater;
+}
 
 // Expands a raw stream into exactly `plain.size()` bytes; false when it does not fill them exactly.
 bool Expand(const std::string& packed, std::string& plain) {
@@ -125,11 +132,14 @@ PackedLines::Block PackedLines::Pack(const std::vector<std::string>& lines) {
   Block block;
   block.count = static_cast<std::uint32_t>(lines.size());
   block.plainSize = static_cast<std::uint32_t>(plain.size());
-  thread_local Deflater deflater;
-  if (!deflater.Pack(plain, block.packed)) throw std::bad_alloc();
+  std::unique_ptr<Deflater>& deflater = ThreadDeflater();
+  if (!deflater) deflater = std::make_unique<Deflater>();
+  if (!deflater->Pack(plain, block.packed)) throw std::bad_alloc();
   block.packed.shrink_to_fit();
   return block;
 }
+
+void PackedLines::ReleaseCompressor() { ThreadDeflater().reset(); }
 
 PackedLines::Plain PackedLines::Unpack(const Block& block) {
   const auto damaged = [] { return std::runtime_error("a block of packed lines is damaged"); };

@@ -44,6 +44,10 @@ class PackedLines {
   // The bytes the list holds for its lines (compressed blocks and the open block's text).
   std::size_t HeldBytes() const;
 
+  // Packing keeps a compression stream per thread for the next block. After a burst of packing
+  // (a model file read) this gives its memory back; the next block packed sets one up again.
+  static void ReleaseCompressor();
+
   class const_iterator {
    public:
     using iterator_category = std::input_iterator_tag;

@@ -98,14 +98,14 @@ void ReadBaseArea(Reader& r, T& t) {
 }
 
 void ReadEvent(Reader& r, CJctTransientData& d, std::size_t i) {
-  d.EventParameter[i] = r.Int();
-  d.EventOperator[i] = r.Int();
-  d.EventValue[i] = r.Single();
-  d.EventValueUnits[i] = r.Text();
-  d.EventFirstLocation[i] = r.Int();
-  d.EventFirstObject[i] = r.Int();
-  d.EventSecondLocation[i] = r.Int();
-  d.EventSecondObject[i] = r.Int();
+  d.EditEvents().EventParameter[i] = r.Int();
+  d.EditEvents().EventOperator[i] = r.Int();
+  d.EditEvents().EventValue[i] = r.Single();
+  d.EditEvents().EventValueUnits[i] = r.Text();
+  d.EditEvents().EventFirstLocation[i] = r.Int();
+  d.EditEvents().EventFirstObject[i] = r.Int();
+  d.EditEvents().EventSecondLocation[i] = r.Int();
+  d.EditEvents().EventSecondObject[i] = r.Int();
 }
 
 // A data set whose counts are beyond their limits marks the line damaged.
@@ -129,11 +129,11 @@ enum class DroppedRun { None, Before };
 // The time-dependent group; keepEmpty makes an empty special condition or time field keep the
 // type object's value.
 void ReadTimeGroup(Reader& r, CJctType& type, CJctTransientData& d, DroppedRun run, bool keepEmpty = false) {
-  d.PctDependentValues = r.Int();
+  d.EditEvents().PctDependentValues = r.Int();
   type.TransientSpecialCondition = keepEmpty ? r.IntFrom(type.TransientSpecialCondition) : r.Int();
   d.SetRepeatTransient(0, r.Int() != 0 ? 1 : 0);
   d.SetRepeatTransient(1, r.Int() != 0 ? 1 : 0);
-  d.AbsoluteTime = keepEmpty ? r.IntFrom(d.AbsoluteTime) : r.Int();
+  d.EditEvents().AbsoluteTime = keepEmpty ? r.IntFrom(d.Events().AbsoluteTime) : r.Int();
   if (run == DroppedRun::Before) {
     r.Int();
     r.Int();
@@ -286,10 +286,10 @@ std::string ControlValve(TypeReadContext& c, CJctControlValve& t) {
   t.ClearAllOpenPctData(false);
   if (CRawDataSet* set = t.OpenPctInfo()) ReadDataSet(r, *set);
   r.Int();
-  t.PctDependentValues = r.Int();
+  t.EditEvents().PctDependentValues = r.Int();
   t.TransientSpecialCondition = r.Int();
   t.SetRepeatTransient(0, r.Int() != 0 ? 1 : 0);
-  t.AbsoluteTime = r.Int();
+  t.EditEvents().AbsoluteTime = r.Int();
   ReadEvent(r, t, 0);
   ReadEvent(r, t, 1);
   ReadTransientSet(r, t, 0);

@@ -12,6 +12,7 @@
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/PackedLines.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -347,7 +348,9 @@ void ReadModelFile(std::int16_t& result) {
       GLOBAL::DataSaved = false;
     }
   }
-  // The file's text and the reader's lists are gone: their memory goes back to the system.
+  // The file's text and the reader's lists are gone, and the scenarios' lines are packed: their
+  // memory goes back to the system.
+  PackedLines::ReleaseCompressor();
   SystemMemory::ReturnFreed();
   result = 0;
 }

@@ -175,7 +175,7 @@ std::string CJctBasicType::TransientText(const CJctTransientData& transient, con
   // "(Percent of Steady Value)" in place of the units. The empty line before a second event
   // carries no tab in these types' listing.
   std::string heading = caption;
-  if (transient.PctDependentValues == 1) {
+  if (transient.Events().PctDependentValues == 1) {
     while (!heading.empty() && heading.back() == ' ') heading.pop_back();
   } else {
     heading += CommonStrings::Parenthesize(units, false);

@@ -97,14 +97,15 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   BoundaryFlowSolver = SteadyFlow;
   // A volumetric imposed flow's goal-seek bounds become mass flows.
   if (ParentJctIndex > 0 && parent != nullptr && BoundaryFlowType == 0) parent->ScaleGoalSeekBounds(0, parent->FluidDensity());
-  if (solverType == 0) StartIndex = 0;
+  if (solverType == 0) SetStartIndex(0);
   StartTransientRun(TransientSpecialCondition);
 }
 
 float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                             float& solverValue) {
   returnUnits.clear();
-  const bool wanted = (valueType == 1 && CJctTransientData::TransientExists) || (valueType == 2 && parameter == 0);
+  const bool wanted =
+      (valueType == 1 && CJctTransientData::Events().TransientExists) || (valueType == 2 && parameter == 0);
   if (!wanted) return 0.0f;
   float result = 0.0f;
   if (BoundaryFlowType == 0) {
@@ -190,7 +191,7 @@ bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parent, std::string
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : boundaryFlow_);
   const float initial = TransientStartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {

@@ -491,7 +491,8 @@ class CJctCommon {
   std::size_t EmptyPipeListSize() const {
     return IsSlotLayout() ? static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 3)) + 1 : 1;
   }
-  SlotList<std::int16_t> legs_;
+  // [leg], the signed leg indices; up to seven in the record (a grid junction has four).
+  InlineList<std::int16_t, 8> legs_{0};
 
   // [1..n]; most junctions use every database ("%ALL%"), held in the record. Only pumps have
   // energy cost databases.

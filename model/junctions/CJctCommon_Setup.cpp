@@ -77,19 +77,21 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
     JctSupportsTransientData = type && type->JctSupportsTransientData;
     TimeLastEvent = host.TransientStartTimeSeconds();
     if (JctHasEvents && family) {
-      PctDependentValues = family->PctDependentValues != 0;
+      PctDependentValues = family->Events().PctDependentValues != 0;
       TransientSpecialCondition = type->TransientSpecialCondition;
-      AbsoluteTime = family->AbsoluteTime;
+      AbsoluteTime = family->Events().AbsoluteTime;
       StartIndex = 1;
       for (std::int16_t i = 0; i <= 1; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, family->EventParameter[k], family->EventOperator[k], 0.0f,
-                 family->EventFirstLocation[k], family->EventFirstObject[k], family->EventFirstObjectIndex[k],
-                 family->EventSecondLocation[k], family->EventSecondObject[k], family->EventSecondObjectIndex[k]);
+        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, family->Events().EventParameter[k],
+                 family->Events().EventOperator[k], 0.0f, family->Events().EventFirstLocation[k],
+                 family->Events().EventFirstObject[k], family->Events().EventFirstObjectIndex[k],
+                 family->Events().EventSecondLocation[k], family->Events().EventSecondObject[k],
+                 family->Events().EventSecondObjectIndex[k]);
       }
       TransientData0 = family->TransientData(0);
       TransientData1 = family->TransientData(1);
-      TransEventFlag = static_cast<std::int16_t>(family->AbsoluteTime < 1 ? -1 : 0);
+      TransEventFlag = static_cast<std::int16_t>(family->Events().AbsoluteTime < 1 ? -1 : 0);
       // A valve given by K refers its tables to the base area: plain values are divided by the
       // square of the area ratio, percentages of the steady K are also scaled by that K; every
       // table of such a valve then gets its Cv values on the first pipe.
@@ -99,24 +101,25 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
         if (!table || table->NumDataPoints() <= 0) continue;
         table->SetupArraysInSolverUnits();
         if (!kValve) continue;
-        if (family->PctDependentValues == 0) {
+        if (family->Events().PctDependentValues == 0) {
           table->SetupArraysInSolverUnits(BaseAreaRatio());
-        } else if (family->PctDependentValues == 1) {
+        } else if (family->Events().PctDependentValues == 1) {
           table->SetupArraysInSolverUnits(BaseAreaRatio(), valve->LossValueUser());
         }
         table->SetupArraysInCvUnits(PipeIndex(1));
       }
       // Event values in solver units and the watched objects' list indices.
       for (std::int16_t i = 0; i <= 1; ++i) {
-        if (family->AbsoluteTime <= i) break;
+        if (family->Events().AbsoluteTime <= i) break;
+        CJctTransientData::EventData& events = family->EditEvents();
         const auto k = static_cast<std::size_t>(i);
-        const std::int16_t parameter = family->EventParameter[k];
-        float value = family->EventValue[k];
-        SharedText& units = family->EventValueUnits[k];
+        const std::int16_t parameter = events.EventParameter[k];
+        float value = events.EventValue[k];
+        SharedText& units = events.EventValueUnits[k];
         std::int16_t firstIndex = 0;
         std::int16_t secondIndex = 0;
-        const std::int16_t first = family->EventFirstObject[k];
-        const std::int16_t second = family->EventSecondObject[k];
+        const std::int16_t first = events.EventFirstObject[k];
+        const std::int16_t second = events.EventSecondObject[k];
         switch (parameter) {
           case 0:
           case 23:
@@ -152,7 +155,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
           case 8:
           case 9:
           case 10:
-            value = family->EventOperator[k];
+            value = events.EventOperator[k];
             firstIndex = host.GetJctIndex(first);
             break;
           case 11:
@@ -191,10 +194,10 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
           default:
             break;
         }
-        family->EventFirstObjectIndex[k] = firstIndex;
-        family->EventSecondObjectIndex[k] = secondIndex;
-        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, parameter, family->EventOperator[k], value,
-                 family->EventFirstLocation[k], first, firstIndex, family->EventSecondLocation[k], second,
+        events.EventFirstObjectIndex[k] = firstIndex;
+        events.EventSecondObjectIndex[k] = secondIndex;
+        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, parameter, events.EventOperator[k], value,
+                 events.EventFirstLocation[k], first, firstIndex, events.EventSecondLocation[k], second,
                  secondIndex);
       }
     }
@@ -206,6 +209,6 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
     TransientExists = false;
   } else {
     SetReservoirElevation();
-    if (JctHasEvents && family) TransientExists = family->TransientExists;
+    if (JctHasEvents && family) TransientExists = family->Events().TransientExists;
   }
 }

@@ -474,11 +474,11 @@ bool CJctControlValve::SteadyTransientConsistent(const CJctCommon& parent, std::
       table->NumDataPoints() == 0 || TransientSpecialCondition != 0) {
     return true;
   }
-  const bool percent = PctDependentValues == 1;
+  const bool percent = Events().PctDependentValues == 1;
   const float s = percent ? 100.0f : ControlValue;
   const std::string w = ValveType == 2 ? "flow rate" : (ValveType == 3 ? "pressure/head drop" : "pressure/head");
   float t0 = 0.0f;
-  if (AbsoluteTime == 0) {
+  if (Events().AbsoluteTime == 0) {
     const std::string& timeUnit = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
     t0 = JunctionModel::Host().TransientStartTimeSeconds() *
          Units::GetUnitConversionFactor(Units::kTime, "seconds", timeUnit.empty() ? std::string("None") : timeUnit);
@@ -561,7 +561,7 @@ void CJctControlValve::SetupInitialSolverData(std::int32_t solverType) {
       if (jct != nullptr && jct->ModelStatus == 1) TransientState = 9;
       else if (jct != nullptr && jct->ModelStatus == 2) TransientState = 8;
     }
-    StartIndex = 0;
+    SetStartIndex(0);
   }
   valveFailed_ = false;
   ValveAddedPressure = false;
@@ -688,7 +688,7 @@ float CJctControlValve::GetSolverValueInUserUnits(std::int16_t valueType, std::i
                                                   std::string& returnUnits, float& solverValue) {
   returnUnits.clear();
   if (valueType == 1) {
-    if (!TransientExists) return 0.0f;
+    if (!Events().TransientExists) return 0.0f;
   } else if (valueType != 2 || parameter != 0) {
     return 0.0f;
   }

@@ -89,7 +89,7 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
 // ---- solver interface ---------------------------------------------------------------------------------
 
 void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
-  if (solverType == 0) StartIndex = 0;
+  if (solverType == 0) SetStartIndex(0);
   StartTransientRun(TransientSpecialCondition);
   FlowSolver = 0.0;
   if (IsTextSpecified(FlowUnits)) {
@@ -129,7 +129,7 @@ float CJctFlowKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int1
     returnUnits = FlowUnits;
     return result;
   };
-  if (valueType == 1) return CJctTransientData::TransientExists ? flow(position_ == 1) : 0.0f;
+  if (valueType == 1) return CJctTransientData::Events().TransientExists ? flow(position_ == 1) : 0.0f;
   if (valueType != 2) return 0.0f;
   switch (parameter) {
     case 0:
@@ -230,7 +230,7 @@ bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::str
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : flow_);
   const float initial = TransientStartValue();
   
@@ -250,7 +250,7 @@ bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::str
   }
   const int repeat = CheckRepeat(message, 0.99999, false);
   if (repeat != 0) return repeat > 0;
-  if (PctDependentValues == 1 && closed) {
+  if (Events().PctDependentValues == 1 && closed) {
     message =
         "The junction is closed (using a Special Condition) and the transient is specified as a percentage of "
         "steady-state. Since the steady-state condition is closed the steady-state is undefined. This operation is "

@@ -90,7 +90,7 @@ void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "");
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {
-    StartIndex = 0;
+    SetStartIndex(0);
     StartTransientRun(TransientSpecialCondition);
     LastPressure = PressureSteady;
   }
@@ -104,7 +104,7 @@ float CJctPressureKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::
     returnUnits = PressureUnits;
     return Units::ConvertPressure(PressureSolver, "psia", PressureUnits);
   };
-  if (valueType == 1) return CJctTransientData::TransientExists ? pressure() : 0.0f;
+  if (valueType == 1) return CJctTransientData::Events().TransientExists ? pressure() : 0.0f;
   if (valueType != 2) return 0.0f;
   switch (parameter) {
     case 0:
@@ -205,7 +205,7 @@ bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, 
   }
   message.clear();
   if (TransientSpecialCondition != 0) return true;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   const float steady = percent ? 100.0f : Pressure;
   const float initial = TransientStartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
@@ -292,7 +292,7 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
     TakeKbaseComponentType(r.KbaseKind());
   }
   r.TransientBlock(*this, TransientSpecialCondition);
-  if (PctDependentValues == 0) {
+  if (Events().PctDependentValues == 0) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       CRawDataSet* table = CJctTransientData::TransientData(j);
       if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, PressureUnits);

@@ -66,11 +66,12 @@ bool CJctPump::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) {
   if (JunctionModel::Host().IsHeatTransferModel()) {
     add("Heat Added to Fluid", !(ThermalPercentage < 0.0f && CommonStrings::IsTextSpecified(ThermalPercentageUnits)));
   }
-  if (AbsoluteTime > 0 && PIPEMod::GetEventParameterKind(EventParameter[0]) < 3) {
-    add(AbsoluteTime == 1 ? "Event Value" : "First Event Value", CommonStrings::IsTextSpecified(EventValueUnits[0]));
+  if (Events().AbsoluteTime > 0 && PIPEMod::GetEventParameterKind(Events().EventParameter[0]) < 3) {
+    add(Events().AbsoluteTime == 1 ? "Event Value" : "First Event Value",
+        CommonStrings::IsTextSpecified(Events().EventValueUnits[0]));
   }
-  if (AbsoluteTime > 1 && PIPEMod::GetEventParameterKind(EventParameter[1]) < 3) {
-    add("Second Event Value", CommonStrings::IsTextSpecified(EventValueUnits[1]));
+  if (Events().AbsoluteTime > 1 && PIPEMod::GetEventParameterKind(Events().EventParameter[1]) < 3) {
+    add("Second Event Value", CommonStrings::IsTextSpecified(Events().EventValueUnits[1]));
   }
   if (ViscosityCorrection) {
     add("User-defined BEP Flow Rate", !(MaxEfficiencyType == 1 && MaxEfficiencyFlow <= 0.0f));
@@ -110,7 +111,7 @@ bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& 
                                           "discharge pressure", "suction head", "suction pressure"};
   const std::string q = controlType_ >= 1 && controlType_ <= 6 ? kQuantity[controlType_] : "";
   const std::int16_t c = parent.SpecialCondition();
-  const bool relative = PctDependentValues == 1;
+  const bool relative = Events().PctDependentValues == 1;
   float e = 0.0f;
   auto fail = [&errorMessage](const std::string& text) {
     errorMessage = text;
@@ -148,10 +149,11 @@ bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& 
   }
 
   const std::string& timeUnit = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
-  const float t0 = AbsoluteTime != 0 ? 0.0f
-                                     : host.TransientStartTimeSeconds() *
-                                           Units::GetUnitConversionFactor(Units::kTime, "seconds",
-                                                                          timeUnit.empty() ? "seconds" : timeUnit);
+  const float t0 = Events().AbsoluteTime != 0
+                       ? 0.0f
+                       : host.TransientStartTimeSeconds() *
+                             Units::GetUnitConversionFactor(Units::kTime, "seconds",
+                                                            timeUnit.empty() ? "seconds" : timeUnit);
   const float v = const_cast<CRawDataSet*>(first)->GetInterpolatedValue(t0, 1, true);
   if (!CommonNumbers::AreValuesClose(e, v, 0.999)) {
     std::string text;
@@ -204,7 +206,7 @@ bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& 
   if (RepeatTransient(0)) {
     return closes(0, "The first transient is specified to repeat, but the first and last data points are different.");
   }
-  if (RepeatTransient(1) && AbsoluteTime >= 2) {
+  if (RepeatTransient(1) && Events().AbsoluteTime >= 2) {
     return closes(1, "The second transient is specified to repeat, but the first and last data points are different.");
   }
   if (relative && c == 1) {
@@ -243,7 +245,7 @@ std::string CJctPump::TransientValueHeading() const {
   // Absolute values are held in the curve's flow units for fixed pumps, in percent of speed
   // for an uncontrolled curve pump and in the set point's units for a controlled one.
   std::string units;
-  if (PctDependentValues == 1) {
+  if (Events().PctDependentValues == 1) {
     units = "Percent of Steady Value";
   } else if (pumpType_ >= 1 && pumpType_ <= 4) {
     units = DesignFlowHeadUnits;

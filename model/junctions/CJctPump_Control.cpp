@@ -143,7 +143,7 @@ void CJctPump::UpdateDensityDependentValues() {
 // ---- transient tables -------------------------------------------------------------------------------
 
 void CJctPump::TransientUpdate() {
-  if (controlType_ > 0 && TransientExists != 0) UpdateSolverControlPoint();
+  if (controlType_ > 0 && Events().TransientExists != 0) UpdateSolverControlPoint();
 }
 
 void CJctPump::UpdateSolverControlPoint() {
@@ -206,7 +206,7 @@ float CJctPump::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t p
   returnUnits.clear();
   if (valueType == 1) {
     // The value the time table varies.
-    if (TransientExists == 0) return 0.0f;
+    if (Events().TransientExists == 0) return 0.0f;
     if (pumpType_ == 0) {
       parameter = controlType_ == 0 ? 0 : 4;
     } else {

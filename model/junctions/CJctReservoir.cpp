@@ -383,7 +383,7 @@ void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
         if (IsTextSpecified(PressureMinUnits)) PressureMinSolver = Units::ConvertPressure(PressureMin, PressureMinUnits, "");
       }
     }
-    StartIndex = 0;
+    SetStartIndex(0);
     StartTransientRun(TransientSpecialCondition);
     if (JunctionModel::Host().TimeSimulation() == 1) {
       liquidElevationInitial_ = LiquidElevationNewFt = LiquidElevationOldFt = liquidElevationNow_;
@@ -408,7 +408,7 @@ float CJctReservoir::GetSolverValueInUserUnits(std::int16_t valueType, std::int1
     return Units::ConvertPressure(SurfacePressureSolver, "psia", SurfacePressureUnits);
   };
   if (valueType == 1) {
-    if (!CJctTransientData::TransientExists) return 0.0f;
+    if (!CJctTransientData::Events().TransientExists) return 0.0f;
     if (TransientModel == 1) return level(liquidElevationNow_);
     if (TransientModel == 2) return pressure();
     return 0.0f;
@@ -443,7 +443,7 @@ void CJctReservoir::TransferSolverValuesToUser(std::int16_t valueType, std::int1
     }
   };
   if (valueType == 0 || valueType == 1) {
-    if (CJctTransientData::TransientExists) {
+    if (CJctTransientData::Events().TransientExists) {
       if (TransientModel == 1) {
         transfer(LiquidElevation, savedLiquidElevation_, resetFlag ? 0.0f : GetSolverValueInUserUnits(1, 0, units, solver));
       } else if (TransientModel == 2) {
@@ -535,7 +535,7 @@ bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std:
   }
   message.clear();
   if (TransientSpecialCondition != 0) return true;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   float steady = 0.0f;
   if (ReservoirType == 0 && TransientModel == 1) steady = percent ? 100.0f : LiquidElevation;
   else if (ReservoirType == 0 && TransientModel == 2) steady = percent ? 100.0f : SurfacePressure;
@@ -690,7 +690,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
     r.Text(PressureMaxUnits);
     r.Single(PressureMin);
     r.Text(PressureMinUnits);
-    if (PctDependentValues == 0) {
+    if (Events().PctDependentValues == 0) {
       std::string units;
       bool set = true;
       if (ReservoirType == 0 && TransientModel == 1) units = LiquidElevationUnits;

@@ -274,7 +274,7 @@ std::vector<std::string> CJctReservoir::FillJctTypePopUp(std::int16_t typeFlag, 
     static const char* const models[] = {"None", "Liquid Surface Elevation", "Surface Pressure", "Relief Pressure"};
     const std::string model = TransientModel >= 0 && TransientModel <= 3 ? models[TransientModel] : "";
     transient.insert(transient.begin() + static_cast<std::ptrdiff_t>(tableStart), "Transient Model: " + model);
-    if (JctGridRows::InitiationName(AbsoluteTime).empty()) transient[tableStart + 1].clear();
+    if (JctGridRows::InitiationName(Events().AbsoluteTime).empty()) transient[tableStart + 1].clear();
   }
   lines.insert(lines.end(), transient.begin(), transient.end());
   lines.push_back("Optimization Level= " + JctGridRows::OptimizationLevelName(optimizeFlag_));

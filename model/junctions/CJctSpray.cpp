@@ -208,7 +208,7 @@ void CJctSpray::SetupInitialSolverData(std::int32_t solverType) {
   }
   if (solverType == 0) {
     if (parent != nullptr && parent->SpecialCondition() != 0) SteadyCdA = SteadyKFire = 0.0;
-    StartIndex = 0;
+    SetStartIndex(0);
     StartTransientRun(TransientSpecialCondition);
     LastCdA = SteadyCdA;
   }
@@ -223,7 +223,7 @@ float CJctSpray::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t 
                                            float& solverValue) {
   returnUnits.clear();
   if (valueType == 1) {
-    if (!CJctTransientData::TransientExists) return 0.0f;
+    if (!CJctTransientData::Events().TransientExists) return 0.0f;
     if (LossType == 0) {
       solverValue = CdASolver;
       const float area = IsTextSpecified(FlowAreaUnits) ? FlowArea * Units::AreaToSqFeetFactor(FlowAreaUnits) : 0.0f;
@@ -397,7 +397,7 @@ bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string&
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   const bool cda = LossType == 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : (cda ? LossValue * FlowArea : LossValue));
   const float initial = TransientStartValue();
@@ -421,7 +421,7 @@ bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string&
   }
   const int repeat = CheckRepeat(message, 0.99999, false);
   if (repeat != 0) return repeat > 0;
-  if (PctDependentValues == 1 && closed) {
+  if (Events().PctDependentValues == 1 && closed) {
     message =
         "The spray is closed (using a Special Condition) and the transient is specified as a percentage of "
         "steady-state. Since the steady-state condition is closed the steady-state is undefined. This operation is "

@@ -427,7 +427,7 @@ void CJctThreeWayValve::SetupInitialSolverData(std::int32_t solverType) {
   K2Solver = SteadyK2;
   if (solverType == 0) {
     StartTransientRun(TransientSpecialCondition);
-    StartIndex = 0;
+    SetStartIndex(0);
   }
   // A goal-seek variable of the opening works in fractions: its solver bounds become percent.
   if (ParentJctIndex > 0 && jct != nullptr && JunctionModel::Host().GoalSeekAvailable() &&
@@ -480,7 +480,7 @@ float CJctThreeWayValve::GetSolverValueInUserUnits(std::int16_t valueType, std::
                                                    std::string& returnUnits, float& solverValue) {
   returnUnits.clear();
   if (valueType == 1) {
-    if (!TransientExists) return 0.0f;
+    if (!Events().TransientExists) return 0.0f;
   } else if (valueType != 2 || parameter != 0) {
     return 0.0f;
   }

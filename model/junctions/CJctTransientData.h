@@ -18,25 +18,37 @@ class CRawDataSet;
 class CJctTransientData {
  public:
   CJctTransientData();
-  virtual ~CJctTransientData();
+  // Not virtual: a type class that derives from it is deleted as a type object, never through a
+  // pointer to this class.
+  ~CJctTransientData();
   CJctTransientData(const CJctTransientData&) = delete;
   CJctTransientData& operator=(const CJctTransientData&) = delete;
 
   // ---- the family's members (index 0 the first table and event, 1 the second) --------------
-  std::array<std::int16_t, 2> EventParameter{-1, -1};
-  std::array<std::int16_t, 2> EventOperator{-1, -1};
-  std::array<float, 2> EventValue{0.0f, 0.0f};
-  std::array<SharedText, 2> EventValueUnits{"None", "None"};
-  std::array<std::int16_t, 2> EventFirstLocation{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObject{-1, -1};
-  std::array<std::int16_t, 2> EventSecondLocation{-1, -1};
-  std::array<std::int16_t, 2> EventSecondObject{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObjectIndex{0, 0};
-  std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
-  std::int16_t PctDependentValues = 0;  // 1: table values are percents of the steady value
-  std::int16_t AbsoluteTime = 0;        // 0 absolute time, 1 one event, 2 two in a cycle, 3 in sequence
-  bool TransientExists = false;         // set at the start of a run
-  std::int16_t StartIndex = 0;
+  struct EventData {
+    std::array<std::int16_t, 2> EventParameter{-1, -1};
+    std::array<std::int16_t, 2> EventOperator{-1, -1};
+    std::array<float, 2> EventValue{0.0f, 0.0f};
+    std::array<SharedText, 2> EventValueUnits{"None", "None"};
+    std::array<std::int16_t, 2> EventFirstLocation{-1, -1};
+    std::array<std::int16_t, 2> EventFirstObject{-1, -1};
+    std::array<std::int16_t, 2> EventSecondLocation{-1, -1};
+    std::array<std::int16_t, 2> EventSecondObject{-1, -1};
+    std::array<std::int16_t, 2> EventFirstObjectIndex{0, 0};
+    std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
+    std::int16_t PctDependentValues = 0;  // 1: table values are percents of the steady value
+    std::int16_t AbsoluteTime = 0;        // 0 absolute time, 1 one event, 2 two in a cycle, 3 in sequence
+    bool TransientExists = false;         // set at the start of a run
+    std::int16_t StartIndex = 0;
+    bool operator==(const EventData&) const = default;
+  };
+  // Most junctions keep the defaults (no tables, no events): their block is made only when
+  // something is written to it. Events() reads it (the defaults while it is not made);
+  // EditEvents() makes it.
+  const EventData& Events() const;
+  EventData& EditEvents();
+  // True once the block has been made.
+  bool HoldsEvents() const { return block_ != nullptr; }
 
   // The defaults (both tables empty, events not set); pctDependent is the type's default.
   void ResetTransientData(std::int16_t pctDependent = 0);
@@ -44,17 +56,22 @@ class CJctTransientData {
   // Table i, made now when it still stands as the empty table (see below); null once released.
   CRawDataSet* TransientData(std::int16_t i) const;
   // Table i only when it has been made: null while it stands as the empty table.
-  CRawDataSet* MadeTransientData(std::int16_t i) const { return InRange(i) ? tables_[Slot(i)].get() : nullptr; }
+  CRawDataSet* MadeTransientData(std::int16_t i) const {
+    return InRange(i) && block_ ? block_->tables[Slot(i)].get() : nullptr;
+  }
   void SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set);
   // Adds a point in time order to table i.
   void AddTransientData(std::int16_t i, float time, float value);
   // Releases table i (terminateObject) or empties it: one Y column, X units the preferred time
   // unit, Y units "None".
   void ClearAllTransientData(std::int16_t i, bool terminateObject);
-  bool RepeatTransient(std::int16_t i) const { return InRange(i) && repeatTransient_[Slot(i)] != 0; }
+  bool RepeatTransient(std::int16_t i) const { return InRange(i) && Repeat(Slot(i)) != 0; }
   void SetRepeatTransient(std::int16_t i, std::int16_t value) {
-    if (InRange(i)) repeatTransient_[Slot(i)] = value;
+    if (InRange(i) && (block_ || value != 0)) Made().repeatTransient[Slot(i)] = value;
   }
+  // The run's flags, kept without making the block while they keep their defaults.
+  void SetTransientExists(bool exists);
+  void SetStartIndex(std::int16_t index);
 
   // ---- record block, copying, run start --------------------------------------------------------
   // The block of the record: percent flag, special condition, repeat flags, start kind, the two
@@ -98,11 +115,28 @@ class CJctTransientData {
   static std::size_t Slot(std::int16_t i) { return static_cast<std::size_t>(i); }
   // Most junctions keep both tables empty: an emptied table is made only when something asks
   // for it (TransientData), until then it is the empty table of one Y column with the X units
-  // of emptyXUnits_ and Y units "None". A released table is neither made nor empty.
+  // of emptyXUnits and Y units "None". A released table is neither made nor empty.
+  struct Block {
+    EventData events;
+    std::array<std::unique_ptr<CRawDataSet>, 2> tables;
+    std::array<SharedText, 2> emptyXUnits;
+    std::array<bool, 2> standsEmpty{false, false};
+    std::array<std::int16_t, 2> repeatTransient{0, 0};
+  };
+  // The block, made now with the defaults when it is not made yet.
+  Block& Made() const;
   void MakeEmptyTable(std::size_t k) const;
   CRawDataSet EmptyTable(std::size_t k) const;
-  mutable std::array<std::unique_ptr<CRawDataSet>, 2> tables_;
-  std::array<SharedText, 2> emptyXUnits_;
-  mutable std::array<bool, 2> standsEmpty_{false, false};
-  std::array<std::int16_t, 2> repeatTransient_{0, 0};
+  // The X units of a table that stands empty.
+  const SharedText& EmptyXUnits(std::size_t k) const {
+    return block_ ? block_->emptyXUnits[k] : resetXUnits_;
+  }
+  bool StandsEmpty(std::size_t k) const { return block_ ? block_->standsEmpty[k] : true; }
+  const CRawDataSet* Table(std::size_t k) const { return block_ ? block_->tables[k].get() : nullptr; }
+  std::int16_t Repeat(std::size_t k) const { return block_ ? block_->repeatTransient[k] : std::int16_t{0}; }
+
+  mutable std::unique_ptr<Block> block_;
+  // The preferred time unit when the defaults were last set: the X units of both empty tables
+  // while the block is not made.
+  SharedText resetXUnits_;
 };

@@ -137,7 +137,7 @@ bool CJctValve::SteadyTransientConsistent(const CJctCommon& parent, std::string&
   const float v0 = LossValueUser();
   if (v0 < 0.0f) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = PctDependentValues != 0;
+  const bool percent = Events().PctDependentValues != 0;
   float steady = 0.0f;
   if (!closed) {
     steady = percent ? 100.0f : v0;
@@ -167,7 +167,7 @@ bool CJctValve::SteadyTransientConsistent(const CJctCommon& parent, std::string&
     return lines;
   };
   auto finalCheck = [&](std::string& message) {
-    if (PctDependentValues == 1 && closed) {
+    if (Events().PctDependentValues == 1 && closed) {
       message = std::string("The valve is closed (using a Special Condition) and the transient is specified") +
                 " as a percentage of steady-state. Since the steady-state condition is closed" +
                 " the steady-state is undefined. This operation is not allowed." + "\r\n\r\n" +
@@ -206,7 +206,7 @@ void CJctValve::SetupInitialSolverData(std::int32_t solverType) {
       SteadyCV = LossValueUser();
     }
     LastCv = SteadyCV;
-    StartIndex = 0;
+    SetStartIndex(0);
   }
   SetSolverLossValue(LossValueUser());
 }
@@ -247,7 +247,7 @@ float CJctValve::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t 
                                            float& solverValue) {
   returnUnits.clear();
   if (valueType == 1) {
-    if (!TransientExists) return 0.0f;
+    if (!Events().TransientExists) return 0.0f;
     returnUnits = "None";
     solverValue = SolverLossValue();
     return solverValue;

@@ -8,11 +8,13 @@
 
 template <class AddFn>
 void AddEventValueCheckLines(const CJctTransientData& family, AddFn add) {
-  if (family.AbsoluteTime > 0 && PIPEMod::GetEventParameterKind(family.EventParameter[0]) < 3) {
-    add(family.AbsoluteTime == 1 ? "Event Value" : "First Event Value",
-        CommonStrings::IsTextSpecified(family.EventValueUnits[0]));
+  if (family.Events().AbsoluteTime > 0 &&
+      PIPEMod::GetEventParameterKind(family.Events().EventParameter[0]) < 3) {
+    add(family.Events().AbsoluteTime == 1 ? "Event Value" : "First Event Value",
+        CommonStrings::IsTextSpecified(family.Events().EventValueUnits[0]));
   }
-  if (family.AbsoluteTime >= 2 && PIPEMod::GetEventParameterKind(family.EventParameter[1]) <= 2) {
-    add("Second Event Value", CommonStrings::IsTextSpecified(family.EventValueUnits[1]));
+  if (family.Events().AbsoluteTime >= 2 &&
+      PIPEMod::GetEventParameterKind(family.Events().EventParameter[1]) <= 2) {
+    add("Second Event Value", CommonStrings::IsTextSpecified(family.Events().EventValueUnits[1]));
   }
 }

@@ -126,9 +126,9 @@ std::string EventName(std::int16_t parameter) {
 
 void TransientRows(ui::FlexGrid& grid, const CJctTransientData& transient, std::int16_t transientSpecialCondition,
                    const TransientIds& ids) {
-  Row(grid, ids.firstEvent, "First Event", EventName(transient.EventParameter[0]));
-  Row(grid, ids.secondEvent, "Second Event", EventName(transient.EventParameter[1]));
-  const std::string initiation = InitiationName(transient.AbsoluteTime);
+  Row(grid, ids.firstEvent, "First Event", EventName(transient.Events().EventParameter[0]));
+  Row(grid, ids.secondEvent, "Second Event", EventName(transient.Events().EventParameter[1]));
+  const std::string initiation = InitiationName(transient.Events().AbsoluteTime);
   if (!initiation.empty()) Row(grid, ids.initiation, "Transient Initiation", initiation);
   Row(grid, ids.firstTable, "First Transient Data", TableVaries(transient, 0) ? "Apply New Transient Data" : "None");
   Row(grid, ids.secondTable, "Second Transient Data", TableVaries(transient, 1) ? "Apply New Transient Data" : "None");
@@ -150,17 +150,17 @@ bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientDat
     own.SetRepeatTransient(0, source.RepeatTransient(0) ? -1 : 0);
     own.SetRepeatTransient(1, source.RepeatTransient(1) ? -1 : 0);
   } else if (id == ids.initiation) {
-    own.AbsoluteTime = source.AbsoluteTime;
+    own.EditEvents().AbsoluteTime = source.Events().AbsoluteTime;
   } else if (id == ids.firstEvent || id == ids.secondEvent) {
     const std::size_t k = id == ids.firstEvent ? 0 : 1;
-    own.EventParameter[k] = source.EventParameter[k];
-    own.EventOperator[k] = source.EventOperator[k];
-    own.EventValue[k] = source.EventValue[k];
-    own.EventValueUnits[k] = source.EventValueUnits[k];
-    own.EventFirstLocation[k] = source.EventFirstLocation[k];
-    own.EventFirstObject[k] = source.EventFirstObject[k];
-    own.EventSecondLocation[k] = source.EventSecondLocation[k];
-    own.EventSecondObject[k] = source.EventSecondObject[k];
+    own.EditEvents().EventParameter[k] = source.Events().EventParameter[k];
+    own.EditEvents().EventOperator[k] = source.Events().EventOperator[k];
+    own.EditEvents().EventValue[k] = source.Events().EventValue[k];
+    own.EditEvents().EventValueUnits[k] = source.Events().EventValueUnits[k];
+    own.EditEvents().EventFirstLocation[k] = source.Events().EventFirstLocation[k];
+    own.EditEvents().EventFirstObject[k] = source.Events().EventFirstObject[k];
+    own.EditEvents().EventSecondLocation[k] = source.Events().EventSecondLocation[k];
+    own.EditEvents().EventSecondObject[k] = source.Events().EventSecondObject[k];
   } else {
     return false;
   }
@@ -170,7 +170,7 @@ bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientDat
 void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int16_t k) {
   own.ClearAllTransientData(k, false);
   if (const CRawDataSet* from = source.TransientData(k)) own.TransientData(k)->CopyMeFrom(*from);
-  own.PctDependentValues = source.PctDependentValues;
+  own.EditEvents().PctDependentValues = source.Events().PctDependentValues;
 }
 
 void CopyBaseArea(CJctType& own, const CJctType& source) {
@@ -342,10 +342,11 @@ std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid) {
 
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
                     std::int16_t transientSpecialCondition, bool full) {
-  const bool anyEvent = transient.EventParameter[0] >= 0 || transient.EventParameter[1] >= 0;
-  if (full || (transient.AbsoluteTime >= 1 && anyEvent)) {
+  const bool anyEvent =
+      transient.Events().EventParameter[0] >= 0 || transient.Events().EventParameter[1] >= 0;
+  if (full || (transient.Events().AbsoluteTime >= 1 && anyEvent)) {
     auto eventLine = [&](std::size_t k, const std::string& which) {
-      const std::int16_t parameter = transient.EventParameter[k];
+      const std::int16_t parameter = transient.Events().EventParameter[k];
       if (parameter >= 0) {
         lines.push_back(which + " Event Defined " +
                         CommonStrings::Parenthesize(JctWindowNames::GetTransientParameterName(parameter), false));
@@ -354,14 +355,15 @@ void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& tr
       }
     };
     eventLine(0, "First");
-    if (full || transient.AbsoluteTime > 1) eventLine(1, "Second");
+    if (full || transient.Events().AbsoluteTime > 1) eventLine(1, "Second");
   }
   const bool first = TableVaries(transient, 0);
   const bool second = TableVaries(transient, 1);
   if (!full && !first && !second) return;
-  lines.push_back("Transient Initiation: " + InitiationName(transient.AbsoluteTime));
+  lines.push_back("Transient Initiation: " + InitiationName(transient.Events().AbsoluteTime));
   lines.push_back(std::string("First Transient Data") + (first ? "" : " = None"));
-  if (full || transient.AbsoluteTime > 1) lines.push_back(std::string("Second Transient Data") + (second ? "" : " = None"));
+  if (full || transient.Events().AbsoluteTime > 1)
+    lines.push_back(std::string("Second Transient Data") + (second ? "" : " = None"));
   if (full) {
     lines.push_back(std::string("Repeat Transient= ") +
                     (transient.RepeatTransient(0) || transient.RepeatTransient(1) ? "Yes" : "No"));
@@ -461,15 +463,19 @@ std::string TransientCell(const CJctTransientData& transient, std::int16_t trans
   switch (kind) {
     case 0: return TableVaries(transient, 0) ? "Yes" : "No";
     case 1: return TableVaries(transient, 1) ? "Yes" : "No";
-    case 2: return transient.PctDependentValues != 0 ? "No" : "Yes";
+    case 2:
+      return transient.Events().PctDependentValues != 0 ? "No" : "Yes";
     case 3:
       if (transientSpecialCondition == 0) return "None";
       if (transientSpecialCondition == 1) return "Ignore Transient";
       return std::string();
     case 4: return transient.RepeatTransient(0) ? "Yes" : "No";
-    case 5: return transient.AbsoluteTime != 0 ? "Event" : "Start Time";
-    case 6: return transient.EventParameter[0] >= 0 ? "Exists" : "Does Not Exist";
-    case 7: return transient.EventParameter[1] >= 0 ? "Exists" : "Does Not Exist";
+    case 5:
+      return transient.Events().AbsoluteTime != 0 ? "Event" : "Start Time";
+    case 6:
+      return transient.Events().EventParameter[0] >= 0 ? "Exists" : "Does Not Exist";
+    case 7:
+      return transient.Events().EventParameter[1] >= 0 ? "Exists" : "Does Not Exist";
     default: return std::string();
   }
 }

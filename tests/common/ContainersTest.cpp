@@ -345,6 +345,10 @@ TEST(PackedLines, ReadsBackEveryLineThroughAddsChangesAndRemovalsAcrossBlocks) {
     plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(block));
   }
   ExpectSameLines(packed, plain, "a block emptied");
+  // The compression stream given back after a burst of packing (twice: with none set up it does
+  // nothing): the next blocks pack with a new one.
+  PackedLines::ReleaseCompressor();
+  PackedLines::ReleaseCompressor();
   for (int k = 0; k < 2 * static_cast<int>(block); ++k) {
     plain.push_back(RecordLine(9000 + k));
     packed.push_back(plain.back());

@@ -116,11 +116,11 @@ TEST_F(ExtendedTimeTest, EventStartsItsTableWhenTheTimePassesItsValue) {
   auto& known = *outlet.TypedSlot<CJctPressureKnown>(4);
   known.Pressure = 14.7f;
   known.PressureUnits = "psia";
-  known.AbsoluteTime = 1;
-  known.EventParameter[0] = 0;
-  known.EventOperator[0] = 0;
-  known.EventValue[0] = 35.0f;
-  known.EventValueUnits[0] = "seconds";
+  known.EditEvents().AbsoluteTime = 1;
+  known.EditEvents().EventParameter[0] = 0;
+  known.EditEvents().EventOperator[0] = 0;
+  known.EditEvents().EventValue[0] = 35.0f;
+  known.EditEvents().EventValueUnits[0] = "seconds";
   known.ClearAllTransientData(0, false);
   CRawDataSet& table = *known.TransientData(0);
   table.XUnits = "seconds";

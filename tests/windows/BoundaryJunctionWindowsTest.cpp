@@ -886,16 +886,16 @@ TEST_F(BoundaryWindowTest, TransientEventsListTheObjectsTheirParameterWatches) {
   Open(2);
   h.verifyAllConsumed();
   const CJctBranch& branch = *Jct(2).TypedSlot<CJctBranch>(1);
-  EXPECT_EQ(branch.AbsoluteTime, 2);
-  EXPECT_EQ(branch.EventParameter[0], 20);
-  EXPECT_EQ(branch.EventOperator[0], 4);
-  EXPECT_EQ(branch.EventFirstObject[0], 1);
-  EXPECT_FLOAT_EQ(branch.EventValue[0], 12.0f);
-  EXPECT_EQ(branch.EventValueUnits[0], "feet");
-  EXPECT_EQ(branch.EventParameter[1], 15);
-  EXPECT_EQ(branch.EventFirstObject[1], 1);
-  EXPECT_EQ(branch.EventSecondObject[1], 2);
-  EXPECT_EQ(branch.EventSecondLocation[1], 2);
+  EXPECT_EQ(branch.Events().AbsoluteTime, 2);
+  EXPECT_EQ(branch.Events().EventParameter[0], 20);
+  EXPECT_EQ(branch.Events().EventOperator[0], 4);
+  EXPECT_EQ(branch.Events().EventFirstObject[0], 1);
+  EXPECT_FLOAT_EQ(branch.Events().EventValue[0], 12.0f);
+  EXPECT_EQ(branch.Events().EventValueUnits[0], "feet");
+  EXPECT_EQ(branch.Events().EventParameter[1], 15);
+  EXPECT_EQ(branch.Events().EventFirstObject[1], 1);
+  EXPECT_EQ(branch.Events().EventSecondObject[1], 2);
+  EXPECT_EQ(branch.Events().EventSecondLocation[1], 2);
   h.onModal<BranchForm>([](BranchForm& f, User& u) {
     JctTransientPage& t = f.Transient;
     EXPECT_TRUE(t.OPT_StartTransient[2].value());

@@ -665,7 +665,7 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
   OpenValveWindow();
   h.verifyAllConsumed();
   Drop(27, 7000, 3000);
-  Jct(4).TypedSlot<CJctThreeWayValve>(27)->PctDependentValues = 1;
+  Jct(4).TypedSlot<CJctThreeWayValve>(27)->EditEvents().PctDependentValues = 1;
   ThreeWayForm f(*ui::CurrentBackend());
   f.CurrentJctIndex = WORKMOD::GetJctIndex(4);
   f.load();

@@ -179,28 +179,30 @@ void JctTransientPage::Show(CJctTransientData& data, CJctType& type) {
     }
     t.CHK_RepeatTransient.setValue(data.RepeatTransient(i) ? 1 : 0);
   }
-  if (data.PctDependentValues < 0) data.PctDependentValues = 0;
+  if (data.Events().PctDependentValues < 0) data.EditEvents().PctDependentValues = 0;
   if (type.TransientSpecialCondition < 0) type.TransientSpecialCondition = 0;
-  if (data.AbsoluteTime < 0) data.AbsoluteTime = 0;
+  if (data.Events().AbsoluteTime < 0) data.EditEvents().AbsoluteTime = 0;
   CommonControls::ClearOptionButtons(OPT_AbsoluteTransient);
   CommonControls::ClearOptionButtons(OPT_ApplyTransient);
   CommonControls::ClearOptionButtons(OPT_StartTransient);
-  OPT_AbsoluteTransient[data.PctDependentValues ? 1 : 0].setValue(true);
-  OPT_StartTransient[std::clamp<int>(data.AbsoluteTime, 0, 3)].setValue(true);
+  OPT_AbsoluteTransient[data.Events().PctDependentValues ? 1 : 0].setValue(true);
+  OPT_StartTransient[std::clamp<int>(data.Events().AbsoluteTime, 0, 3)].setValue(true);
   for (std::int16_t i = 0; i < 2; ++i) {
     EventPage& e = *Events[static_cast<std::size_t>(i)];
     const std::size_t s = static_cast<std::size_t>(i);
     ResetEvent(i);
-    if (data.AbsoluteTime <= i) continue;
-    if (data.EventParameter[s] >= 0) SelectByData(e.CMB_EventParameter, data.EventParameter[s]);
-    SelectByData(e.CMB_EventOperator, data.EventOperator[s]);
-    SelectByData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
-    SelectByData(e.CMB_EventFirstObject, data.EventFirstObject[s]);
-    SelectByData(e.CMB_EventSecondLocation, data.EventSecondLocation[s]);
-    SelectByData(e.CMB_EventSecondObject, data.EventSecondObject[s]);
-    const bool state = data.EventParameter[s] >= 8 && data.EventParameter[s] <= 10;
+    if (data.Events().AbsoluteTime <= i) continue;
+    if (data.Events().EventParameter[s] >= 0)
+      SelectByData(e.CMB_EventParameter, data.Events().EventParameter[s]);
+    SelectByData(e.CMB_EventOperator, data.Events().EventOperator[s]);
+    SelectByData(e.CMB_EventFirstLocation, data.Events().EventFirstLocation[s]);
+    SelectByData(e.CMB_EventFirstObject, data.Events().EventFirstObject[s]);
+    SelectByData(e.CMB_EventSecondLocation, data.Events().EventSecondLocation[s]);
+    SelectByData(e.CMB_EventSecondObject, data.Events().EventSecondObject[s]);
+    const bool state = data.Events().EventParameter[s] >= 8 && data.Events().EventParameter[s] <= 10;
     if (!state)
-      JctForm::ShowWithUnit(e.TXT_EventValue, e.CMB_EventValueUnits, data.EventValue[s], data.EventValueUnits[s]);
+      JctForm::ShowWithUnit(e.TXT_EventValue, e.CMB_EventValueUnits, data.Events().EventValue[s],
+                            data.Events().EventValueUnits[s]);
   }
 }
 
@@ -216,8 +218,10 @@ void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templ
 
 void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templateUsage, const std::string& units) {
   EndEdits();
-  data.PctDependentValues = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_AbsoluteTransient)));
-  data.AbsoluteTime = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_StartTransient)));
+  data.EditEvents().PctDependentValues =
+      static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_AbsoluteTransient)));
+  data.EditEvents().AbsoluteTime =
+      static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_StartTransient)));
   bool empty = true;
   for (std::int16_t i = 0; i < 2; ++i) {
     TransientTable& t = *Transients[static_cast<std::size_t>(i)];
@@ -231,18 +235,23 @@ void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templ
     data.SetRepeatTransient(i, t.CHK_RepeatTransient.value() == 1 ? 1 : 0);
   }
   for (std::int16_t i = 0; i < 2; ++i) {
-    if (data.AbsoluteTime <= i) continue;
+    if (data.Events().AbsoluteTime <= i) continue;
     EventPage& e = *Events[static_cast<std::size_t>(i)];
     const std::size_t s = static_cast<std::size_t>(i);
-    data.EventParameter[s] = SelectedData(e.CMB_EventParameter, data.EventParameter[s]);
-    data.EventOperator[s] = SelectedData(e.CMB_EventOperator, data.EventOperator[s]);
+    data.EditEvents().EventParameter[s] = SelectedData(e.CMB_EventParameter, data.Events().EventParameter[s]);
+    data.EditEvents().EventOperator[s] = SelectedData(e.CMB_EventOperator, data.Events().EventOperator[s]);
     const bool value = !JctForm::Text(e.TXT_EventValue).empty();
-    data.EventValue[s] = value ? JctForm::Number(e.TXT_EventValue) : 0.0f;
-    data.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
-    data.EventFirstLocation[s] = SelectedData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
-    data.EventFirstObject[s] = SelectedData(e.CMB_EventFirstObject, data.EventFirstObject[s]);
-    data.EventSecondLocation[s] = SelectedData(e.CMB_EventSecondLocation, data.EventSecondLocation[s]);
-    data.EventSecondObject[s] = SelectedData(e.CMB_EventSecondObject, data.EventSecondObject[s]);
+    data.EditEvents().EventValue[s] = value ? JctForm::Number(e.TXT_EventValue) : 0.0f;
+    data.EditEvents().EventValueUnits[s] =
+        value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
+    data.EditEvents().EventFirstLocation[s] =
+        SelectedData(e.CMB_EventFirstLocation, data.Events().EventFirstLocation[s]);
+    data.EditEvents().EventFirstObject[s] =
+        SelectedData(e.CMB_EventFirstObject, data.Events().EventFirstObject[s]);
+    data.EditEvents().EventSecondLocation[s] =
+        SelectedData(e.CMB_EventSecondLocation, data.Events().EventSecondLocation[s]);
+    data.EditEvents().EventSecondObject[s] =
+        SelectedData(e.CMB_EventSecondObject, data.Events().EventSecondObject[s]);
   }
   if (!templateUsage && type.TransientSpecialCondition > 0 && empty) type.TransientSpecialCondition = 0;
 }

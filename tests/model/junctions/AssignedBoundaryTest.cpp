@@ -49,7 +49,7 @@ TEST_F(AssignedPressureTest, InitialTableValueAndRepeatedTables) {
        "Inconsistent input.\r\n\r\nSteady-state pressure is 10.\r\nInitial transient pressure is 12."},
   };
   for (const Case& c : cases) {
-    p.PctDependentValues = c.percent;
+    p.EditEvents().PctDependentValues = c.percent;
     p.SetRepeatTransient(0, c.repeat);
     p.ClearAllTransientData(0, false);
     p.AddTransientData(0, 0.0f, c.first);
@@ -128,7 +128,7 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   position = 2;
   q.ParseJctTypeData(shortPart, position, 0, false, 2, err);
   EXPECT_EQ(q.JctCostDBDesc, "Kept");
-  EXPECT_EQ(q.EventValueUnits[0], "None");
+  EXPECT_EQ(q.Events().EventValueUnits[0], "None");
 }
 
 TEST_F(AssignedFlowTest, PositionFollowsThePipeEnd) {
@@ -165,14 +165,14 @@ TEST_F(AssignedFlowTest, RunSetUpTakesTheTimeTableAndEvent) {
   f.AddTransientData(0, 0.0f, 10.0f);
   f.AddTransientData(0, 5.0f, 20.0f);
   f.SetRepeatTransient(0, -1);
-  f.PctDependentValues = 1;
-  f.AbsoluteTime = 1;
-  f.EventParameter[0] = 5;  // HGL at pipe 4
-  f.EventOperator[0] = 0;
-  f.EventValue[0] = 3.0f;
-  f.EventValueUnits[0] = "meters";
-  f.EventFirstObject[0] = 4;
-  f.EventFirstLocation[0] = 1;
+  f.EditEvents().PctDependentValues = 1;
+  f.EditEvents().AbsoluteTime = 1;
+  f.EditEvents().EventParameter[0] = 5;  // HGL at pipe 4
+  f.EditEvents().EventOperator[0] = 0;
+  f.EditEvents().EventValue[0] = 3.0f;
+  f.EditEvents().EventValueUnits[0] = "meters";
+  f.EditEvents().EventFirstObject[0] = 4;
+  f.EditEvents().EventFirstLocation[0] = 1;
   jct.SetupInitialSolverData(0, true);
   EXPECT_TRUE(jct.TransientExists);
   EXPECT_EQ(jct.TransientData0, f.TransientData(0));
@@ -197,7 +197,7 @@ TEST_F(AssignedFlowTest, SteadyFlowAndTheSignOfExtendedTimeValues) {
   f.SetupInitialSolverData(0);
   EXPECT_NEAR(f.SteadyFlow, 62.4f, 1e-4);
   EXPECT_NEAR(f.FlowSolver, 62.4, 1e-4);
-  ASSERT_TRUE(f.TransientExists);
+  ASSERT_TRUE(f.Events().TransientExists);
   std::string units;
   float solver = 0.0f;
   EXPECT_NEAR(f.GetSolverValueInUserUnits(1, 0, units, solver), -1.0f, 1e-5) << "an outflow leaves the system";
@@ -248,13 +248,13 @@ TEST_F(AssignedFlowTest, GlobalEditAndClosedPercentTables) {
   EXPECT_EQ(f.ChangeJctSpecificParams(4, 0, 0.0f, 1, ""), 0);
   boundaryHost.Analysis = 0;
   f.FlowUnits = "gal/min";
-  f.PctDependentValues = 1;
+  f.EditEvents().PctDependentValues = 1;
   f.AddTransientData(0, 0.0f, 0.0f);
   jct.SetSpecialCondition(1);
   std::string message;
   EXPECT_FALSE(f.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.substr(0, 40), "The junction is closed (using a Special ");
-  f.PctDependentValues = 0;
+  f.EditEvents().PctDependentValues = 0;
   EXPECT_TRUE(f.SteadyTransientConsistent(jct, message)) << "closed with an initial value of exactly 0";
 }
 

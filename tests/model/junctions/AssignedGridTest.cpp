@@ -105,8 +105,8 @@ TEST_F(AssignedGridTest, PressurePopUpAndListing) {
   CJctCommon& jct = Real(4, 1);
   auto& p = Type<CJctPressureKnown>(jct);
   EXPECT_EQ(p.FillJctTypePopUp(0, jct), std::vector<std::string>{"Optimization Level= None"});
-  p.AbsoluteTime = 1;
-  p.EventParameter[0] = 1;
+  p.EditEvents().AbsoluteTime = 1;
+  p.EditEvents().EventParameter[0] = 1;
   for (std::int16_t k = 0; k <= 1; ++k) {
     p.AddTransientData(k, 0.0f, 1.0f);
     p.AddTransientData(k, 5.0f, 3.0f);
@@ -116,7 +116,7 @@ TEST_F(AssignedGridTest, PressurePopUpAndListing) {
                                               "Transient Initiation: Single Event", "First Transient Data",
                                               "Optimization Level= None"}));
   EXPECT_EQ(Cells(jct, 102), (std::vector<std::string>{"", "", ""}));
-  p.PctDependentValues = 1;
+  p.EditEvents().PctDependentValues = 1;
   EXPECT_EQ(Cells(jct, 115), std::vector<std::string>{"No"});
 }
 

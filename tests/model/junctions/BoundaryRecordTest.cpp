@@ -48,7 +48,7 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
          auto& f = dynamic_cast<CJctFlowKnown&>(t);
          f.SetFlow(7.0f);
          f.FlowUnits = "lbm/sec";
-         f.EventParameter[0] = 3;
+         f.EditEvents().EventParameter[0] = 3;
        }},
       {4, {1, -2}, [](CJctType& t) {
          auto& p = dynamic_cast<CJctPressureKnown&>(t);

@@ -24,7 +24,7 @@ TEST_F(BranchTest, RecordRoundTripKeepsPipesFluidAndTables) {
   b.FluidName = "Brine, cold";
   b.SetElevationDeltaUnits("feet");
   b.SetOptimizeFlag(3);
-  b.AbsoluteTime = 2;
+  b.EditEvents().AbsoluteTime = 2;
   b.SetRepeatTransient(1, -1);
   b.AddTransientData(0, 0.0f, 1.0f);
   b.AddTransientData(0, 10.0f, 2.0f);
@@ -72,7 +72,7 @@ TEST_F(BranchTest, CustomPartHoldsOnlyTheEightComponentFields) {
 TEST_F(BranchTest, EmptyTransientFlagsKeepTheirValues) {
   CJctBranch& b = AddBranch({});
   b.TransientSpecialCondition = 1;
-  b.AbsoluteTime = 3;
+  b.EditEvents().AbsoluteTime = 3;
   std::string part = b.BuildJctTypeData(false);
   // Empty the special-condition and start-kind fields (record slots 13 and 16).
   const std::string before = ",0,NA,0,1,0,0,3,";
@@ -81,12 +81,12 @@ TEST_F(BranchTest, EmptyTransientFlagsKeepTheirValues) {
   part.replace(at, before.size(), ",0,NA,0,,0,0,,");
   CJctBranch& other = AddBranch({});
   other.TransientSpecialCondition = 1;
-  other.AbsoluteTime = 2;
+  other.EditEvents().AbsoluteTime = 2;
   std::int32_t position = 2;
   int err = 0;
   other.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(other.TransientSpecialCondition, 1);
-  EXPECT_EQ(other.AbsoluteTime, 2);
+  EXPECT_EQ(other.Events().AbsoluteTime, 2);
 }
 
 TEST_F(BranchTest, PipeCountBeyondTheLimitIsAnErrorAndKeepsFieldsInPlace) {
@@ -159,13 +159,13 @@ TEST_F(BranchTest, ImposedFlowTemperatureAndEventLines) {
                                                        "Imposed Flow Temperature = Undefined"}));
   EXPECT_FALSE(b.JctPropertiesOK(jct, false));
   b.SetBoundaryFlow(-10.0f);  // an outflow needs no temperature
-  b.AbsoluteTime = 1;
-  b.EventParameter[0] = 8;  // a valve state carries no value
+  b.EditEvents().AbsoluteTime = 1;
+  b.EditEvents().EventParameter[0] = 8;  // a valve state carries no value
   EXPECT_EQ(CheckLines(jct), std::vector<std::string>({"Pipe Connections = Defined"}));
-  b.AbsoluteTime = 2;
-  b.EventParameter[0] = 3;
-  b.EventParameter[1] = 1;
-  b.EventValueUnits[1] = "psia";
+  b.EditEvents().AbsoluteTime = 2;
+  b.EditEvents().EventParameter[0] = 3;
+  b.EditEvents().EventParameter[1] = 1;
+  b.EditEvents().EventValueUnits[1] = "psia";
   EXPECT_EQ(CheckLines(jct), std::vector<std::string>({"Pipe Connections = Defined", "First Event Value = Undefined",
                                                        "Second Event Value = Defined"}));
 }
@@ -245,7 +245,7 @@ TEST_F(BranchTest, SteadyTransientMessagesAreSingleLines) {
   EXPECT_FALSE(b.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Steady-state branch flow is 10. Initial transient branch flow is 12.");
   jct.SetSpecialCondition(1);
-  b.PctDependentValues = 1;
+  b.EditEvents().PctDependentValues = 1;
   EXPECT_FALSE(b.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Steady-state branch is closed. Initial transient branch flow percentage should be 0%.");
   b.ClearAllTransientData(0, false);

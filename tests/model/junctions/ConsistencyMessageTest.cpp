@@ -38,7 +38,7 @@ TEST_F(ConsistencyMessageTest, AssignedFlow) {
   };
   for (const Case& c : cases) {
     jct.SetSpecialCondition(c.closed ? 1 : 0);
-    f.PctDependentValues = c.percent;
+    f.EditEvents().PctDependentValues = c.percent;
     Table(f, c.initial);
     std::string message;
     EXPECT_FALSE(f.SteadyTransientConsistent(jct, message)) << c.message;
@@ -46,9 +46,9 @@ TEST_F(ConsistencyMessageTest, AssignedFlow) {
   }
   // The second table is looked at only when the first does not repeat and two events start it.
   jct.SetSpecialCondition(0);
-  f.PctDependentValues = 0;
+  f.EditEvents().PctDependentValues = 0;
   Table(f, 5.0f);
-  f.AbsoluteTime = 2;
+  f.EditEvents().AbsoluteTime = 2;
   f.SetRepeatTransient(1, -1);
   f.AddTransientData(1, 0.0f, 1.0f);
   f.AddTransientData(1, 1.0f, 2.0f);
@@ -83,14 +83,14 @@ TEST_F(ConsistencyMessageTest, SprayDischarge) {
   for (const SprayCase& sc : cases) {
     s.LossType = sc.lossType;
     jct.SetSpecialCondition(sc.c.closed ? 1 : 0);
-    s.PctDependentValues = sc.c.percent;
+    s.EditEvents().PctDependentValues = sc.c.percent;
     Table(s, sc.c.initial);
     std::string message;
     EXPECT_FALSE(s.SteadyTransientConsistent(jct, message)) << sc.c.message;
     EXPECT_EQ(message, sc.c.message);
   }
   jct.SetSpecialCondition(1);
-  s.PctDependentValues = 1;
+  s.EditEvents().PctDependentValues = 1;
   Table(s, 0.0f);
   std::string message;
   EXPECT_FALSE(s.SteadyTransientConsistent(jct, message));
@@ -124,7 +124,7 @@ TEST_F(ConsistencyMessageTest, ReservoirByWhatTheTablesVary) {
   for (const ReservoirCase& c : cases) {
     r.ReservoirType = c.type;
     r.TransientModel = c.model;
-    r.PctDependentValues = c.percent;
+    r.EditEvents().PctDependentValues = c.percent;
     Table(r, c.initial);
     std::string message;
     EXPECT_FALSE(r.SteadyTransientConsistent(jct, message)) << c.message;

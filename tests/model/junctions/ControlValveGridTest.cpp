@@ -28,8 +28,8 @@ TEST_F(ControlValveGridTest, FillThenCopyGivesTheSameValve) {
   s.TransientData(0)->SetYUnits(1, "lbm/sec");
   s.ClearAllTransientData(1, false);
   s.TransientData(1)->SetYUnits(1, "lbm/sec");
-  s.EventParameter[0] = 0;
-  s.AbsoluteTime = 1;
+  s.EditEvents().EventParameter[0] = 0;
+  s.EditEvents().AbsoluteTime = 1;
   CJctCommon& targetJct = Real(9, 2);
   EXPECT_FALSE(CopyAll(sourceJct, targetJct)) << targetJct.GetErrorArray(1);
   EXPECT_EQ(Type<CJctControlValve>(targetJct).BuildJctTypeData(false), s.BuildJctTypeData(false));

@@ -144,14 +144,14 @@ TEST_F(ControlValveTest, ComponentFieldsAndCopying) {
   a.ValveType = 3;
   a.FailureActionInlet = 1;
   a.CVListName = "L";
-  a.AbsoluteTime = 1;
+  a.EditEvents().AbsoluteTime = 1;
   CJctCommon& to = AddTyped(9, 2);
   CJctControlValve& b = Type<CJctControlValve>(to);
   b.CopyJctTypeFrom(from, 0);
   EXPECT_EQ(b.ValveType, 3);
   EXPECT_EQ(b.FailureActionInlet, 1);
   EXPECT_EQ(b.CVListName, "L");
-  EXPECT_EQ(b.AbsoluteTime, 1);
+  EXPECT_EQ(b.Events().AbsoluteTime, 1);
   CJctCommon& other = AddTyped(8, 3);
   b.CopyJctTypeFrom(other, 0);
   EXPECT_EQ(b.ValveType, 3);
@@ -200,8 +200,8 @@ TEST_F(ControlValveTest, Checks) {
   CJctControlValve& cv = Type<CJctControlValve>(second);
   cv.LossType = 0;
   cv.ControlUnits = "psia";
-  cv.AbsoluteTime = 1;
-  cv.EventParameter[0] = 1;
+  cv.EditEvents().AbsoluteTime = 1;
+  cv.EditEvents().EventParameter[0] = 1;
   EXPECT_FALSE(cv.JctPropertiesOK(second, false));
   EXPECT_EQ(Lines(cv), "Control Setting = Defined;Loss Value = Undefined;Event Value = Undefined;");
 }
@@ -299,7 +299,7 @@ TEST_F(ControlValveTest, SteadyAndTransientStart) {
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
   jct.SetSpecialCondition(0);
   valve.ValveType = 2;
-  valve.PctDependentValues = 1;
+  valve.EditEvents().PctDependentValues = 1;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nInitial transient flow rate percentage should be 100%, but is "
                           "specified as ",

@@ -86,14 +86,14 @@ TEST_F(JctSetupTest, EventsInSolverUnitsWithTheirObjects) {
   DrawPipe(6, 0.0f, 0.0f, 1.0f, 0.0f);
   pump.AddTransientData(0, 0.0f, 100.0f);
   pump.AddTransientData(0, 5.0f, 80.0f);
-  pump.AbsoluteTime = 1;
-  pump.EventParameter = {7, 1};
-  pump.EventValue = {0.5f, 20.0f};
-  pump.EventValueUnits = {"", "psia"};
-  pump.EventFirstObject = {4, 6};
+  pump.EditEvents().AbsoluteTime = 1;
+  pump.EditEvents().EventParameter = {7, 1};
+  pump.EditEvents().EventValue = {0.5f, 20.0f};
+  pump.EditEvents().EventValueUnits = {"", "psia"};
+  pump.EditEvents().EventFirstObject = {4, 6};
   pumpJct.SetupInitialSolverData(0, true);
   // Event 0: a pump speed with no units is taken as a fraction, its units stored back.
-  EXPECT_EQ(pump.EventValueUnits[0], "Decimal");
+  EXPECT_EQ(pump.Events().EventValueUnits[0], "Decimal");
   EXPECT_FLOAT_EQ(pumpJct.EventValueSolver(0), 0.5f);
   EXPECT_EQ(pumpJct.EventFirstObjectIndex(0), 1);
   // With one event only event 0 is converted.
@@ -103,13 +103,13 @@ TEST_F(JctSetupTest, EventsInSolverUnitsWithTheirObjects) {
   EXPECT_EQ(pumpJct.TransientData0, pump.TransientData(0));
   EXPECT_TRUE(pumpJct.TransientExists);
 
-  pump.AbsoluteTime = 2;
-  pump.EventValueUnits[0] = "Percent";
-  pump.EventValue[0] = 50.0f;
-  pump.EventParameter[1] = 17;  // HGL difference between pipes 6 and an unknown pipe 99
-  pump.EventValue[1] = 3.0f;
-  pump.EventValueUnits[1] = "meters";
-  pump.EventSecondObject[1] = 99;
+  pump.EditEvents().AbsoluteTime = 2;
+  pump.EditEvents().EventValueUnits[0] = "Percent";
+  pump.EditEvents().EventValue[0] = 50.0f;
+  pump.EditEvents().EventParameter[1] = 17;  // HGL difference between pipes 6 and an unknown pipe 99
+  pump.EditEvents().EventValue[1] = 3.0f;
+  pump.EditEvents().EventValueUnits[1] = "meters";
+  pump.EditEvents().EventSecondObject[1] = 99;
   pumpJct.SetupInitialSolverData(0, true);
   EXPECT_FLOAT_EQ(pumpJct.EventValueSolver(0), 0.5f);
   EXPECT_NEAR(pumpJct.EventValueSolver(1), 9.84252f, 1e-4f);

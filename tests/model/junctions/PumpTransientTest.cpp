@@ -1,5 +1,7 @@
 // Time tables and events of a pump: the record block, the listing text, the check lines and the
 // steady-versus-transient check.
+#include <functional>
+
 #include "tests/model/junctions/JctTestSupport.h"
 #include "tests/model/junctions/PumpTestSupport.h"
 
@@ -43,15 +45,15 @@ TEST_F(PumpTransientTest, ListingOfTablesAndEvents) {
   pump.AddTransientData(0, 20.0f, 80.0f);
   pump.AddTransientData(1, 0.0f, 80.0f);
   pump.AddTransientData(1, 5.0f, 100.0f);
-  pump.AbsoluteTime = 1;
-  pump.EventParameter = {22, 17};
-  pump.EventOperator = {0, 4};
-  pump.EventValue = {2.5f, 10.0f};
-  pump.EventValueUnits = {"feet/sec", "feet"};
-  pump.EventFirstObject = {3, 4};
-  pump.EventFirstLocation = {1, 2};
-  pump.EventSecondObject = {-1, 5};
-  pump.EventSecondLocation = {-1, 1};
+  pump.EditEvents().AbsoluteTime = 1;
+  pump.EditEvents().EventParameter = {22, 17};
+  pump.EditEvents().EventOperator = {0, 4};
+  pump.EditEvents().EventValue = {2.5f, 10.0f};
+  pump.EditEvents().EventValueUnits = {"feet/sec", "feet"};
+  pump.EditEvents().EventFirstObject = {3, 4};
+  pump.EditEvents().EventFirstLocation = {1, 2};
+  pump.EditEvents().EventSecondObject = {-1, 5};
+  pump.EditEvents().EventSecondLocation = {-1, 1};
   pump.SetRepeatTransient(0, -1);
   // One event: only the first table.
   EXPECT_EQ(Lines(pump.GetTransientTextData(jct)),
@@ -60,8 +62,8 @@ TEST_F(PumpTransientTest, ListingOfTablesAndEvents) {
                                       "\tEvent Criteria: Greater Than 2.5 feet/sec", "\tTime\tSpeed (%)",
                                       "\t0\t100", "\t10\t100", "\t20\t80", "\tRepeat data at end"}));
   // Two events in sequence, percent values: the second table follows its own heading.
-  pump.AbsoluteTime = 3;
-  pump.PctDependentValues = 1;
+  pump.EditEvents().AbsoluteTime = 3;
+  pump.EditEvents().PctDependentValues = 1;
   pump.TransientSpecialCondition = 1;
   const std::vector<std::string> lines = Lines(pump.GetTransientTextData(jct));
   const std::vector<std::string> tail(lines.end() - 9, lines.end());
@@ -80,10 +82,10 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   CJctTransientData family;
   family.AddTransientData(0, 0.0f, 1.0f);
   family.AddTransientData(0, 3.0f, 2.0f);
-  family.AbsoluteTime = 2;
-  family.EventParameter[1] = 8;
-  family.EventOperator[1] = 1;
-  family.EventValueUnits[0] = "psia";
+  family.EditEvents().AbsoluteTime = 2;
+  family.EditEvents().EventParameter[1] = 8;
+  family.EditEvents().EventOperator[1] = 1;
+  family.EditEvents().EventValueUnits[0] = "psia";
   family.SetRepeatTransient(1, -1);
   const std::string block = family.BuildTransientBlock(1);
   CJctTransientData copy;
@@ -96,15 +98,15 @@ TEST_F(PumpTransientTest, RecordBlockReadsBackAndKeepsWhatAnEmptyFieldLeaves) {
   std::string holes = block;
   holes.replace(holes.find(",0,1,0,-1,2,"), 12, ",0,1,0,-1,,");
   holes.replace(holes.find(",psia,"), 6, ",,");
-  copy.AbsoluteTime = 3;
+  copy.EditEvents().AbsoluteTime = 3;
   ReadBlock(copy, holes, condition);
-  EXPECT_EQ(copy.AbsoluteTime, 3);
-  EXPECT_EQ(copy.EventValueUnits[0], "");
+  EXPECT_EQ(copy.Events().AbsoluteTime, 3);
+  EXPECT_EQ(copy.Events().EventValueUnits[0], "");
   // A run starts with the first table in force only when it varies and is not switched off.
   copy.StartTransientRun(0);
-  EXPECT_TRUE(copy.TransientExists);
+  EXPECT_TRUE(copy.Events().TransientExists);
   copy.StartTransientRun(1);
-  EXPECT_FALSE(copy.TransientExists);
+  EXPECT_FALSE(copy.Events().TransientExists);
 }
 
 // An emptied table is made only when something asks for it, and until then writes itself with
@@ -136,6 +138,64 @@ TEST_F(PumpTransientTest, EmptyTablesKeepTheirTimeUnitUntilTheyAreMade) {
   EXPECT_EQ(family.TransientData(0), nullptr);
 }
 
+// Most junctions keep the defaults: reading their block, starting a run and setting the
+// defaults again make nothing; any field that differs makes the block, and every block reads
+// back as it was written.
+TEST_F(PumpTransientTest, TheBlockIsMadeOnlyForWhatDiffersFromTheDefaults) {
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "seconds";
+  CJctTransientData plain;
+  const std::string defaults = plain.BuildTransientBlock(0);
+  {
+    CJctTransientData read;
+    std::int16_t condition = 0;
+    EXPECT_EQ(ReadBlock(read, defaults, condition), 0);
+    read.StartTransientRun(0);
+    read.SetStartIndex(0);
+    read.SetTransientExists(false);
+    read.SetRepeatTransient(0, 0);
+    read.ResetTransientData(0);
+    read.ClearAllTransientData(1, false);
+    EXPECT_FALSE(read.HoldsEvents());
+    EXPECT_EQ(read.BuildTransientBlock(0), defaults);
+  }
+  struct Case {
+    const char* what;
+    std::function<void(CJctTransientData&)> change;
+  };
+  const Case cases[] = {
+      {"percent flag", [](CJctTransientData& f) { f.ResetTransientData(1); }},
+      {"start kind", [](CJctTransientData& f) { f.EditEvents().AbsoluteTime = 1; }},
+      {"second event", [](CJctTransientData& f) { f.EditEvents().EventSecondObject[1] = 4; }},
+      {"event units", [](CJctTransientData& f) { f.EditEvents().EventValueUnits[0] = "psia"; }},
+      {"repeat flag", [](CJctTransientData& f) { f.SetRepeatTransient(1, -1); }},
+      {"table point", [](CJctTransientData& f) { f.AddTransientData(1, 2.0f, 7.0f); }},
+      {"released table", [](CJctTransientData& f) { f.ClearAllTransientData(0, true); }},
+      {"emptied under another unit",
+       [](CJctTransientData& f) {
+         COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "minutes";
+         f.ClearAllTransientData(0, false);
+         COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = "seconds";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJctTransientData changed;
+    c.change(changed);
+    EXPECT_TRUE(changed.HoldsEvents());
+    const std::string block = changed.BuildTransientBlock(0);
+    EXPECT_NE(block, defaults);
+    CJctTransientData read;
+    std::int16_t condition = 0;
+    EXPECT_EQ(ReadBlock(read, block, condition), 0);
+    EXPECT_TRUE(read.HoldsEvents());
+    EXPECT_EQ(read.BuildTransientBlock(0), block);
+    // Set back to the defaults, a made block writes as an unmade one.
+    read.ResetTransientData(0);
+    read.ClearAllTransientData(0, false);
+    EXPECT_EQ(read.BuildTransientBlock(0), defaults);
+  }
+}
+
 TEST_F(PumpTransientTest, SteadyValueAgainstTheStartOfTheTable) {
   struct Case {
     float steady, start;
@@ -161,7 +221,7 @@ TEST_F(PumpTransientTest, SteadyValueAgainstTheStartOfTheTable) {
   family.AddTransientData(1, 1.0f, 9.0f);
   family.SetRepeatTransient(0, -1);
   family.SetRepeatTransient(1, -1);
-  family.AbsoluteTime = 2;
+  family.EditEvents().AbsoluteTime = 2;
   std::string message;
   EXPECT_TRUE(family.SteadyTransientConsistentFrame(0, 5.0f, nullptr, message));
   family.SetRepeatTransient(0, 0);
@@ -195,7 +255,7 @@ TEST_F(PumpTransientTest, PumpSteadyTransientMessages) {
   pump.SetPumpType(1);
   pump.DesignFlowHead = 100.0f;
   pump.DesignFlowHeadUnits = "gal/min";
-  pump.PctDependentValues = 1;
+  pump.EditEvents().PctDependentValues = 1;
   pump.ClearAllTransientData(0, false);
   pump.AddTransientData(0, 0.0f, 0.0f);
   pump.AddTransientData(0, 10.0f, 0.0f);
@@ -259,8 +319,8 @@ TEST_F(PumpTransientTest, CheckLinesOfThePump) {
   CJctPump& flow = *fixed.TypedSlot<CJctPump>(17);
   flow.SetPumpType(1);
   flow.DesignFlowHeadUnits = "gal/min";
-  flow.AbsoluteTime = 2;
-  flow.EventParameter = {3, 8};  // a flow with units, then a valve state
+  flow.EditEvents().AbsoluteTime = 2;
+  flow.EditEvents().EventParameter = {3, 8};  // a flow with units, then a valve state
   EXPECT_EQ(undefined(fixed), (std::vector<std::string>{"Pipe Connections = Undefined", "Fixed Flow = Undefined",
                                       "First Event Value = Undefined"}));
 }

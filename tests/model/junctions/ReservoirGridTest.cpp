@@ -174,8 +174,8 @@ TEST_F(ReservoirGridTest, ShortPopUpOfAnInfiniteReservoir) {
                                       "Known Parameters Initially: Liquid Level and Surface Pressure",
                                       "Liquid Surface Elevation= 100 feet", "Surface Pressure= 0 psig",
                                       "Optimization Level= None"}));
-  r.AbsoluteTime = 1;
-  r.EventParameter[1] = 3;
+  r.EditEvents().AbsoluteTime = 1;
+  r.EditEvents().EventParameter[1] = 3;
   r.TransientSpecialCondition = 1;
   r.AddTransientData(0, 20.0f, 6.0f);
   const std::vector<std::string> lines = r.FillJctTypePopUp(0, jct);

@@ -145,8 +145,8 @@ TEST_F(ReservoirTest, PropertyCheckAsksForWhatTheKindNeeds) {
   r.PolytropicConstant = 0.0f;
   COMPDATA::SysProps.PropertyVariation = 2;
   r.DensityUnits = "lbm/ft3";
-  r.AbsoluteTime = 3;
-  r.EventParameter = {1, 10};
+  r.EditEvents().AbsoluteTime = 3;
+  r.EditEvents().EventParameter = {1, 10};
   const std::vector<std::string> lines = CheckLines(jct);
   EXPECT_EQ(lines, std::vector<std::string>({"Pipe Connections = Defined", "Pipe Depth Units = Defined",
                                              "Surface Pressure = Defined", "Density = Undefined",

@@ -17,7 +17,7 @@ TEST_F(SprayTest, NewSprayDefaults) {
   EXPECT_FLOAT_EQ(s.LossValue, 1.0f);
   EXPECT_FLOAT_EQ(s.ExitPressure, 1.0f);
   EXPECT_EQ(s.ExitPressureType, 1);
-  EXPECT_EQ(s.PctDependentValues, 1);
+  EXPECT_EQ(s.Events().PctDependentValues, 1);
   EXPECT_EQ(s.NumCurveFitConsts, 5);
   EXPECT_FLOAT_EQ(s.CurveFitConstant(4), 0.0f);
   EXPECT_FLOAT_EQ(s.MaxGraphX, -1.0f);

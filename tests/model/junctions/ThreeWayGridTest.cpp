@@ -16,8 +16,8 @@ TEST_F(ThreeWayGridTest, FillThenCopyGivesTheSameValve) {
   s.SetCv2(6.0f);
   s.OptimizeLevel = 5;
   s.Constraints.AddConstraint("X");
-  s.AbsoluteTime = 3;
-  s.EventParameter[1] = 2;
+  s.EditEvents().AbsoluteTime = 3;
+  s.EditEvents().EventParameter[1] = 2;
   s.AddTransientData(1, 0.0f, 40.0f);
   s.AddTransientData(1, 60.0f, 80.0f);
   CJctCommon& targetJct = Real(27, 2);

@@ -92,8 +92,8 @@ TEST_F(ThreeWayValveTest, ChecksAndPipeOrder) {
   EXPECT_EQ(jct.PipeNumber(1), 5);
   EXPECT_EQ(jct.PipeNumber(3), -7);
   EXPECT_TRUE(valve.JctConnectionsOK(jct));
-  valve.AbsoluteTime = 3;
-  valve.EventParameter = {10, 11};
+  valve.EditEvents().AbsoluteTime = 3;
+  valve.EditEvents().EventParameter = {10, 11};
   valve.SetCv1(0.0f);
   std::int16_t line = -2;
   std::string all;

@@ -11,15 +11,15 @@ TEST_F(TransientTextTest, DualEventListing) {
   CJctBranch& b = Type<CJctBranch>(jct);
   b.BoundaryFlowUnits = "gal/min";
   CJctTransientData& t = b;
-  t.AbsoluteTime = 2;
-  t.EventParameter = {15, 9};
-  t.EventOperator = {0, 1};
-  t.EventValue[0] = 10.0f;
-  t.EventValueUnits[0] = "psid";
-  t.EventFirstObject = {3, 7};
-  t.EventFirstLocation = {1, 1};
-  t.EventSecondObject[0] = 5;
-  t.EventSecondLocation[0] = 2;
+  t.EditEvents().AbsoluteTime = 2;
+  t.EditEvents().EventParameter = {15, 9};
+  t.EditEvents().EventOperator = {0, 1};
+  t.EditEvents().EventValue[0] = 10.0f;
+  t.EditEvents().EventValueUnits[0] = "psid";
+  t.EditEvents().EventFirstObject = {3, 7};
+  t.EditEvents().EventFirstLocation = {1, 1};
+  t.EditEvents().EventSecondObject[0] = 5;
+  t.EditEvents().EventSecondLocation[0] = 2;
   t.AddTransientData(0, 0.0f, 1.0f);
   t.AddTransientData(0, 5.0f, 2.0f);
   t.AddTransientData(1, 0.0f, 3.0f);
@@ -51,9 +51,9 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   p.AddTransientData(0, 0.0f, 5.0f);
   p.AddTransientData(0, 1.0f, 5.0f);
   EXPECT_EQ(p.GetTransientTextData(jct), "") << "constant values";
-  p.AbsoluteTime = 1;
+  p.EditEvents().AbsoluteTime = 1;
   p.TransientSpecialCondition = 1;
-  p.PctDependentValues = 1;
+  p.EditEvents().PctDependentValues = 1;
   p.AddTransientData(1, 0.0f, 1.0f);
   p.AddTransientData(1, 1.0f, 2.0f);
   EXPECT_EQ(p.GetTransientTextData(jct),
@@ -62,7 +62,7 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   // A reservoir's percent table is headed the same way whatever it varies.
   CJctCommon& tank = AddTyped(2, 11, {-1});
   CJctReservoir& r = Type<CJctReservoir>(tank);
-  r.PctDependentValues = 1;
+  r.EditEvents().PctDependentValues = 1;
   r.AddTransientData(0, 0.0f, 100.0f);
   r.AddTransientData(0, 1.0f, 90.0f);
   EXPECT_NE(r.GetTransientTextData(tank).find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
@@ -78,7 +78,7 @@ TEST_F(TransientTextTest, RemainingCheckLines) {
   CJctCommon& known = AddTyped(4, 12, {1});
   EXPECT_EQ(CheckLines(known)[2], "Temperature = Undefined");
   CJctCommon& flow = AddTyped(3, 13, {-1});
-  Type<CJctFlowKnown>(flow).AbsoluteTime = 1;
+  Type<CJctFlowKnown>(flow).EditEvents().AbsoluteTime = 1;
   EXPECT_EQ(CheckLines(flow).back(), "Event Value = Undefined") << "an event without a parameter has no units";
 }
 

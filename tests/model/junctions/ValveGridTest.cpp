@@ -27,9 +27,9 @@ TEST_F(ValveGridTest, TickedRowsCarryEveryShownValueIntoAnotherValve) {
   s.RestrictedAreaUnits = "inches2";
   s.OptimizeLevel = 3;
   s.Constraints.AddConstraint("Max Velocity");
-  s.AbsoluteTime = 2;
-  s.EventParameter[0] = 4;
-  s.EventValue[0] = 10.0f;
+  s.EditEvents().AbsoluteTime = 2;
+  s.EditEvents().EventParameter[0] = 4;
+  s.EditEvents().EventValue[0] = 10.0f;
   s.AddTransientData(0, 0.0f, 2.5f);
   s.AddTransientData(0, 10.0f, 5.0f);
   s.TransientSpecialCondition = 1;
@@ -162,8 +162,8 @@ TEST_F(ValveGridTest, PopUpLinesOfShortAndFullForms) {
                       "No Transient Special Condition", "Optimization Level= None", "# Constraints= 0"}));
 
   v.ValveSource = 0;
-  v.AbsoluteTime = 1;
-  v.EventParameter[1] = 0;
+  v.EditEvents().AbsoluteTime = 1;
+  v.EditEvents().EventParameter[1] = 0;
   v.Constraints.AddConstraint("C1");
   EXPECT_EQ(v.FillJctTypePopUp(0, jct),
             (std::vector<std::string>{"Loss Data Source: Handbook - ", "Cv= 0", "", "Optimization Level= None",

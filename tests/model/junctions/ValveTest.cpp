@@ -229,9 +229,9 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   a.Constraints.AddConstraint("Set, one");
   a.Constraints.AddConstraint("Two");
   a.JctCostDBDesc = "Costs, 2026";
-  a.AbsoluteTime = 2;
-  a.EventParameter[1] = 3;
-  a.EventValueUnits[1] = "lbm/sec";
+  a.EditEvents().AbsoluteTime = 2;
+  a.EditEvents().EventParameter[1] = 3;
+  a.EditEvents().EventValueUnits[1] = "lbm/sec";
   a.SetRepeatTransient(0, -1);
   a.AddTransientData(0, 0.0f, 12.5f);
   a.AddTransientData(0, 10.0f, 3.0f);
@@ -488,8 +488,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   valve.SetLossValueUser(5.0f);
   valve.CvType = 1;  // the Cv from the table at PctOpen 0
   valve.SetBaseAreaType(2);
-  valve.AbsoluteTime = 2;
-  valve.EventParameter = {3, 11};
+  valve.EditEvents().AbsoluteTime = 2;
+  valve.EditEvents().EventParameter = {3, 11};
   EXPECT_FALSE(valve.JctPropertiesOK(jct, false));
   EXPECT_EQ(Lines(valve),
             "Back Pressure = Undefined;Back Temperature = Undefined;Loss Value = Undefined;Base Area = Undefined;"
@@ -500,8 +500,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   handbook.LossType = 1;
   handbook.ValveSource = 0;
   handbook.SetLossValueUser(-1.0f);
-  handbook.AbsoluteTime = 1;
-  handbook.EventParameter[0] = 8;  // a state: no value line
+  handbook.EditEvents().AbsoluteTime = 1;
+  handbook.EditEvents().EventParameter[0] = 8;  // a state: no value line
   EXPECT_TRUE(handbook.JctPropertiesOK(second, true));
   EXPECT_EQ(Lines(handbook), "Loss Value = Undefined;");
 
@@ -548,7 +548,7 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
     CJctValve& valve = Type<CJctValve>(jct);
     valve.LossType = c.lossType;
     valve.SetLossValueUser(c.steady);
-    valve.PctDependentValues = c.percent;
+    valve.EditEvents().PctDependentValues = c.percent;
     valve.AddTransientData(0, 0.0f, c.first);
     valve.AddTransientData(0, 10.0f, 7.0f);
     jct.SetSpecialCondition(c.closed ? 1 : 0);
@@ -574,7 +574,7 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message)) << message;
   valve.SetRepeatTransient(0, 0);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
-  valve.AbsoluteTime = 2;
+  valve.EditEvents().AbsoluteTime = 2;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "The second transient is specified to repeat, but the first and last data points are different."
                      "\r\n\r\nThe first data point is " + CommonStrings::FormatNumberForDisplay(1.0f, false) +
@@ -653,7 +653,7 @@ TEST_F(ValveTest, KTablesReferToTheBaseAreaBeforeARun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lossType * 10 + c.pctDependent);
     valve.LossType = c.lossType;
-    valve.PctDependentValues = c.pctDependent;
+    valve.EditEvents().PctDependentValues = c.pctDependent;
     jct.SetupInitialSolverData(0, false);
     ASSERT_EQ(jct.TransientData0, valve.TransientData(0));
     EXPECT_NEAR(valve.TransientData(0)->YValueSolverUnits(1, 1), c.expected, 1e-4);
@@ -694,18 +694,18 @@ TEST_F(ValveTest, TransientListing) {
   valve.AddTransientData(0, 10.0f, 5.0f);
   valve.AddTransientData(1, 0.0f, 1.0f);
   valve.AddTransientData(1, 2.0f, 3.0f);
-  valve.AbsoluteTime = 1;  // single event: the second table is not listed
+  valve.EditEvents().AbsoluteTime = 1;  // single event: the second table is not listed
   EXPECT_EQ(valve.GetTransientTextData(), "J12 (Inlet) Transient Data:\r\n\tSingle Event Transient Data");
-  valve.AbsoluteTime = 3;
-  valve.PctDependentValues = 1;
-  valve.EventParameter[1] = 17;
-  valve.EventOperator[1] = 4;
-  valve.EventValue[1] = 2.5f;
-  valve.EventValueUnits[1] = "feet";
-  valve.EventFirstObject[1] = 3;
-  valve.EventFirstLocation[1] = 1;
-  valve.EventSecondObject[1] = 4;
-  valve.EventSecondLocation[1] = 2;
+  valve.EditEvents().AbsoluteTime = 3;
+  valve.EditEvents().PctDependentValues = 1;
+  valve.EditEvents().EventParameter[1] = 17;
+  valve.EditEvents().EventOperator[1] = 4;
+  valve.EditEvents().EventValue[1] = 2.5f;
+  valve.EditEvents().EventValueUnits[1] = "feet";
+  valve.EditEvents().EventFirstObject[1] = 3;
+  valve.EditEvents().EventFirstLocation[1] = 1;
+  valve.EditEvents().EventSecondObject[1] = 4;
+  valve.EditEvents().EventSecondLocation[1] = 2;
   valve.SetRepeatTransient(1, -1);
   const std::string t = "\r\n\t";
   EXPECT_EQ(valve.GetTransientTextData(),
