@@ -70,10 +70,8 @@ class SteadySolutionTest : public NetworkFixture {
     return f * length / id / (2.0 * kGc * kRho * area * area) / 144.0;
   }
 
-  // Builds the legs and solves as a run does after its set-up.
-  // Returns the quiet-failure flag; mode 3 solves as a graph point does.
-  std::int16_t Solve(std::int16_t method = 0, std::int32_t maxIterations = 500, std::int16_t mode = 1) {
-    COMPDATA::SolutionControl.MatrixMethod = method;
+  // Builds the legs and initializes the solution as a run does after its set-up.
+  static void Initialize(std::int32_t maxIterations = 500) {
     SOLVMOD::SetConnectionIndexes(0, 0);
     SOLVMOD::SetModelStatus(true, false, true);
     SOLVMOD::SetLegTypesAndStatus(false);
@@ -83,6 +81,25 @@ class SteadySolutionTest : public NetworkFixture {
     SOLVMOD::RunStatus = 0;
     SOLVMOD::InitializeModel(false);
     EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  }
+
+  // A pressure-reducing control valve at junction number, set to 30 psia.
+  CJctControlValve& ReducingValve(std::int16_t number) {
+    CJctControlValve& valve = *Jct(kControlValve, number).TypedSlot<CJctControlValve>(kControlValve);
+    valve.ValveType = 0;
+    valve.LossType = -1;
+    valve.ControlUnits = "psia";
+    valve.ControlType = 1;
+    valve.ControlValue = 30.0f;
+    valve.PressureControlSolver = 30.0f;
+    return valve;
+  }
+
+  // Builds the legs and solves as a run does after its set-up.
+  // Returns the quiet-failure flag; mode 3 solves as a graph point does.
+  std::int16_t Solve(std::int16_t method = 0, std::int32_t maxIterations = 500, std::int16_t mode = 1) {
+    COMPDATA::SolutionControl.MatrixMethod = method;
+    Initialize(maxIterations);
     std::int16_t flag = 0;
     std::string text;
     SOLVMOD::SolveSteadyState(mode, flag, text, 0);
@@ -263,13 +280,7 @@ class GridNetworkTest : public SteadySolutionTest {
     Line(pipe++, pumpDrop > 0.0f ? 4 : 1, node(0, 0), 1.0, 100.0);
     // The valve is made before its pipes, so that it holds both.
     if (reducingValve) {
-      CJctControlValve& valve = *Jct(kControlValve, 5).TypedSlot<CJctControlValve>(kControlValve);
-      valve.ValveType = 0;
-      valve.LossType = -1;
-      valve.ControlUnits = "psia";
-      valve.ControlType = 1;
-      valve.ControlValue = 30.0f;
-      valve.PressureControlSolver = 30.0f;
+      ReducingValve(5);
     }
     Line(pipe++, node(rows - 1, cols - 1), reducingValve ? 5 : 2, 1.0, 100.0);
     if (reducingValve) Line(201, 5, 2, 0.25, 500.0);
@@ -393,13 +404,7 @@ TEST_F(GridNetworkTest, GraphPointFailsQuietlyAndKeepsTheRunTotals) {
   SOLVMOD::RunStatus = 0;
   // InitializeModel resets the totals; they are set again between it and the solution.
   COMPDATA::SolutionControl.MatrixMethod = 1;
-  SOLVMOD::SetConnectionIndexes(0, 0);
-  SOLVMOD::SetModelStatus(true, false, true);
-  SOLVMOD::SetLegTypesAndStatus(false);
-  SOLVMOD::SetupTolerances();
-  SOLVMOD::SetupRelaxation(false);
-  SOLVMOD::MaxIterations = 2;
-  SOLVMOD::InitializeModel(false);
+  Initialize(2);
   SOLVMOD::TotalPressureIterations = 7;
   SOLVMOD::TotalEnergyIterations = 8;
   SOLVMOD::TotalFlowIterations = 9;
@@ -648,14 +653,7 @@ TEST_F(SteadySolutionTest, ASecondSolutionStartsAsTheFirstWithAStaticSetPressure
   Pressure(2, 14.7);
   Jct(kBranch, 10);
   Jct(kBranch, 11);
-  CJctControlValve& valve = *Jct(kControlValve, 5).TypedSlot<CJctControlValve>(kControlValve);
-  valve.ValveType = 0;
-  valve.LossType = -1;
-  valve.ControlUnits = "psia";
-  valve.ControlType = 1;
-  valve.ControlValue = 30.0f;
-  valve.PressureControlSolver = 30.0f;
-  valve.Stagnation = 1;  // static
+  ReducingValve(5).Stagnation = 1;  // static
   Line(1, 1, 10, 0.5, 200.0);
   Line(2, 10, 11, 0.3, 300.0);
   Line(3, 10, 11, 0.4, 250.0);
@@ -668,14 +666,7 @@ TEST_F(SteadySolutionTest, ASecondSolutionStartsAsTheFirstWithAStaticSetPressure
   };
   auto run = [&] {
     Run r{};
-    SOLVMOD::SetConnectionIndexes(0, 0);
-    SOLVMOD::SetModelStatus(true, false, true);
-    SOLVMOD::SetLegTypesAndStatus(false);
-    SOLVMOD::SetupTolerances();
-    SOLVMOD::SetupRelaxation(false);
-    SOLVMOD::MaxIterations = 500;
-    SOLVMOD::RunStatus = 0;
-    SOLVMOD::InitializeModel(false);
+    Initialize();
     r.startPressure = JctByNumber(5)->OutputPressureStag;
     std::int16_t flag = 0;
     std::string text;
