@@ -866,6 +866,7 @@ void BM_MemoryByStage(benchmark::State& state) {
     // The run's legs, made for every flow path when the model is opened and again for the run.
     const double withLegs = HeapInUseMB();
     SOLVMOD::ClearLegObjects();
+    SOLVMOD::ReleaseSpareLegs();
     state.counters["held_legs_MB"] = withLegs - HeapInUseMB();
     // What the opened model holds, part by part: the heap each part gives back when the model
     // is taken apart in this order (the rest: the drawing, the number registers and the other

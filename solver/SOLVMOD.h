@@ -87,7 +87,10 @@ extern std::uint32_t LegStructureGeneration;
 
 // The leg at an index, null outside 1..NumLegs.
 CLegObject* Leg(std::int16_t legIndex);
+// Ends the legs of the last build; their objects are kept for the next build to reuse.
 void ClearLegObjects();
+// Gives back the leg objects kept for reuse.
+void ReleaseSpareLegs();
 // "LT: " and the short name of the leg's type.
 std::string GetLegTypeName(std::int16_t legIndex);
 std::int16_t GetPipeLegIndex(std::int16_t pipeIndex);

@@ -114,6 +114,12 @@ void ClearLegObjects() {
   ++LegStructureGeneration;
 }
 
+void ReleaseSpareLegs() {
+  std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
+  spare.clear();
+  spare.shrink_to_fit();
+}
+
 std::string GetLegTypeName(std::int16_t legIndex) {
   static const char* names[] = {"Var", "Dep", "Sum", "Set", "Cls", "Top"};
   const CLegObject* leg = Leg(legIndex);
