@@ -211,14 +211,13 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
       continue;
     }
     // A table read as the empty table stays unmade.
-    const std::int32_t from = position;
     CRawDataSet read = EmptyTable(k);
     const std::string empty = read.BuildDataSetData(true);
     read.ParseDataSetData(line, position, true);
     if (read.BuildDataSetData(true) != empty) {
-      position = from;
-      MakeEmptyTable(k);
-      block_->tables[k]->ParseDataSetData(line, position, true);
+      Block& block = Made();
+      block.tables[k] = std::make_unique<CRawDataSet>(std::move(read));
+      block.standsEmpty[k] = false;
     }
   }
   status = bad ? 2 : 0;
