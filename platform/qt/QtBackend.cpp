@@ -323,7 +323,8 @@ void QtBackend::Impl::flush() {
     if (fr.window && alive(f)) loaded.push_back(f);
     else if (fr.window && fr.loops.empty()) gone.push_back(f);
   }
-  // Forms destroyed while loaded leave their windows behind: they go now.
+  // A window whose form went without unloading (the form tells the backend when destroyed, so
+  // this is a fallback) goes now.
   for (Form* f : gone) {
     forgetForm(*f);
     FormRecord& fr = forms[f];
@@ -977,7 +978,14 @@ QtBackend::~QtBackend() {
 double QtBackend::nowMs() const { return static_cast<double>(d_->clock.elapsed()); }
 
 void QtBackend::formLoaded(Form& f) {
-  if (d_->forms.count(&f)) return;
+  if (auto it = d_->forms.find(&f); it != d_->forms.end()) {
+    if (it->second.window) return;
+    // Unloaded inside its own modal loop, which keeps the record (without a window) until it
+    // ends, and loaded again meanwhile: a new window; the loop stays.
+    std::vector<QEventLoop*> loops = std::move(it->second.loops);
+    d_->forms.erase(it);
+    d_->forms[&f].loops = std::move(loops);
+  }
   d_->build(f);
 }
 

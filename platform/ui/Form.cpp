@@ -95,7 +95,12 @@ Form::Form(Backend& backend, std::string name, std::string caption)
     : backend_(backend), name_(std::move(name)), caption_(std::move(caption)) {}
 
 Form::~Form() {
-  if (loaded_) backend_.noteUnloaded(*this);
+  // A form destroyed while loaded takes its window along at once: the backend knows windows by
+  // their form's address, which a form made next may take.
+  if (loaded_) {
+    backend_.noteUnloaded(*this);
+    backend_.formUnloaded(*this);
+  }
   backend_.popModal(*this);
 }
 

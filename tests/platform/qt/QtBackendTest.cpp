@@ -25,9 +25,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <set>
 #include <type_traits>
 #include <sstream>
@@ -963,6 +967,46 @@ TEST(QtForms, FormDestroyedWhileLoadedTakesItsWindowAlong) {
   q.doEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(win.isNull());
+}
+
+// The backend knows a form's window by the form's address, and the allocator is free to put a new
+// form where a destroyed one was: a form made in the place of one destroyed while loaded gets a
+// window of its own (not the one left behind), and so does a form loaded again inside the modal
+// loop its unload ended.
+TEST(QtForms, FormGetsAWindowOfItsOwnWhereAnEarlierOneWent) {
+  ui::qt::QtBackend q;
+  {
+    auto place = std::make_unique<std::max_align_t[]>(
+        std::max(sizeof(MenuForm), sizeof(DialogForm)) / sizeof(std::max_align_t) + 1);
+    auto* gone = new (place.get()) MenuForm(q);
+    const void* at = static_cast<ui::Form*>(gone);
+    gone->load();
+    QPointer<QWidget> left = q.windowOf(*gone);
+    gone->~MenuForm();
+    auto* f = new (place.get()) DialogForm(q);
+    ASSERT_EQ(static_cast<const void*>(static_cast<ui::Form*>(f)), at);
+    f->show();
+    QWidget* win = q.windowOf(*f);
+    QWidget* box = q.widgetOf(f->TXT_Value);
+    EXPECT_TRUE(win && win != left.data() && win->windowTitle() == QStringLiteral("Dialog"));
+    EXPECT_TRUE(box && box->window() == win) << "the form's controls stand in its window";
+    EXPECT_TRUE(win && QTest::qWaitForWindowExposed(win));
+    f->~DialogForm();
+  }
+  DialogForm g(q);
+  QPointer<QWidget> again;
+  bool boxShown = false;
+  QTimer::singleShot(20, [&] {
+    g.unload();
+    g.show();
+    again = q.windowOf(g);
+    boxShown = q.widgetOf(g.TXT_Value) && q.widgetOf(g.TXT_Value)->isVisible();
+    g.hide();
+  });
+  g.show(ui::Modal);
+  EXPECT_TRUE(again) << "loaded again inside its own modal loop, the form has a window";
+  EXPECT_TRUE(boxShown);
+  g.unload();
 }
 
 class TableForm : public ui::Form {

@@ -308,6 +308,37 @@ int NoteUnitComplaints(const std::string& text, int /*buttons*/, const std::stri
   return 1;
 }
 
+// What a window that never showed looked like when the wait ended, for the failure report: the
+// form's state, its window's, whether its controls stand in that window, and which window the
+// application holds active or modal.
+std::string NeverShownReport(ui::qt::QtBackend& q, ui::Form& f) {
+  std::ostringstream s;
+  s << "the form is " << (f.loaded() ? "loaded" : "unloaded") << " and " << (f.visible() ? "visible" : "hidden");
+  QWidget* win = q.windowOf(f);
+  if (!win) {
+    s << "; it has no window";
+  } else {
+    QWindow* handle = win->window()->windowHandle();
+    s << "; its window \"" << win->windowTitle().toStdString() << "\" is " << (win->isVisible() ? "visible" : "hidden")
+      << ", " << (!handle ? "without a native window" : handle->isExposed() ? "exposed" : "not exposed") << ", "
+      << Box(win->geometry());
+    int elsewhere = 0, total = 0;
+    for (ui::Control* c : f.allControls()) {
+      if (Decoration(*c)) continue;
+      ++total;
+      QWidget* w = q.widgetOf(*c);
+      if (!w || w->window() != win->window()) ++elsewhere;
+    }
+    s << "; " << elsewhere << " of its " << total << " controls have no widget in it";
+  }
+  auto named = [](QWidget* w) {
+    return w ? "\"" + w->windowTitle().toStdString() + "\" (" + w->objectName().toStdString() + ")" : std::string("none");
+  };
+  s << "; the active window is " << named(QApplication::activeWindow()) << ", the modal one "
+    << named(QApplication::activeModalWidget()) << ", the program's modal forms " << q.modalStack().size();
+  return s.str();
+}
+
 }  // namespace
 
 void WaitUntilSettled(QWidget* window) {
@@ -438,7 +469,8 @@ TEST(EveryWindow, OpensUnclippedWithoutOverlapsAndFitsTheScreen) {
     waited.start();
     while (!checked && waited.elapsed() < 30000) QTest::qWait(10);
     poll.stop();
-    EXPECT_TRUE(checked) << state.name << " never showed within " << waited.elapsed() << " ms";
+    EXPECT_TRUE(checked) << state.name << " never showed within " << waited.elapsed() << " ms: "
+                         << NeverShownReport(q, *f);
     for (const std::string& fault : faults) ADD_FAILURE() << state.name << ": " << fault;
     f->unload();
     f->release();
