@@ -24,7 +24,9 @@
 // picture of the window is taken (grab_peak_MB: a copy of its image). It also splits what the
 // opened model holds on the heap (open_heap_MB, against open_MB resident): the scenarios with their
 // record lines, the pipes, the junctions and the rest of the model (held_*_MB), the solver's legs
-// apart (held_legs_MB), and what stays once the model is cleared (held_left_MB). The model file
+// apart (held_legs_MB), and what stays once the model is cleared (held_left_MB). The file pages
+// at start and those the Output stage brings in are split into the program's own file, the Qt
+// libraries and the fonts (base_*_MB, output_*_MB). The model file
 // is written by a child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
