@@ -24,7 +24,9 @@
 // picture of the window is taken (grab_peak_MB: a copy of its image). It also splits what the
 // opened model holds on the heap (open_heap_MB, against open_MB resident): the scenarios with their
 // record lines, the pipes, the junctions and the rest of the model (held_*_MB), the solver's legs
-// apart (held_legs_MB), and what stays once the model is cleared (held_left_MB). The model file
+// apart (held_legs_MB), and what stays once the model is cleared (held_left_MB). The file pages
+// at start and those the Output stage brings in are split into the program's own file, the Qt
+// libraries and the fonts (base_*_MB, output_*_MB). The model file
 // is written by a child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
@@ -35,9 +37,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <fstream>
@@ -732,6 +736,10 @@ struct Resident {
   double peak = 0.0;
   // Of now: the pages backed by files (the program's and libraries' code and data, fonts).
   double files = 0.0;
+  // Of now, by mapping: the program's own file, the Qt libraries and the font files.
+  double program = 0.0;
+  double qt = 0.0;
+  double fonts = 0.0;
 };
 Resident ResidentMemory() {
   Resident r;
@@ -743,6 +751,32 @@ Resident ResidentMemory() {
     else if (key == "VmHWM:" && status >> kb) r.peak = kb / 1024.0;
     else if (key == "RssFile:" && status >> kb) r.files = kb / 1024.0;
     status.ignore(1 << 20, '\n');
+  }
+  // Each mapping's heading line names its file (the sixth field); its "Rss:" line follows.
+  std::error_code ignored;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+  std::ifstream maps("/proc/self/smaps");
+  std::string line;
+  double* into = nullptr;
+  while (std::getline(maps, line)) {
+    if (line.rfind("Rss:", 0) == 0) {
+      if (into) *into += std::strtod(line.c_str() + 4, nullptr) / 1024.0;
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+               line.find('-') < line.find(' ')) {
+      const std::size_t slash = line.find('/');
+      const std::string file = slash == std::string::npos ? std::string() : line.substr(slash);
+      const auto endsWith = [&file](const char* tail) {
+        const std::size_t n = std::strlen(tail);
+        return file.size() >= n && file.compare(file.size() - n, n, tail) == 0;
+      };
+      if (file.empty()) into = nullptr;
+      else if (file == self) into = &r.program;
+      else if (file.find("/libQt6") != std::string::npos) into = &r.qt;
+      else if (file.find("/fonts/") != std::string::npos || endsWith(".ttf") || endsWith(".otf") ||
+               endsWith(".ttc") || endsWith(".pfb"))
+        into = &r.fonts;
+      else into = nullptr;
+    }
   }
   return r;
 }
@@ -851,6 +885,14 @@ void BM_MemoryByStage(benchmark::State& state) {
       state.counters["output_window_heap_MB"] = windowHeap - solvedHeap;
       state.counters["output_tables_heap_MB"] = shownHeap - windowHeap;
       state.counters["output_files_MB"] = shown.files - solved.files;
+      // Of the file pages at start and of those the Output stage brought in: the program's own
+      // file, the Qt libraries and the fonts (the rest: the other libraries).
+      state.counters["base_program_MB"] = before.program;
+      state.counters["base_qt_MB"] = before.qt;
+      state.counters["base_fonts_MB"] = before.fonts;
+      state.counters["output_program_MB"] = shown.program - solved.program;
+      state.counters["output_qt_MB"] = shown.qt - solved.qt;
+      state.counters["output_fonts_MB"] = shown.fonts - solved.fonts;
       state.counters["resident_MB"] = shown.now;
       state.counters["peak_MB"] = shown.peak;
       state.counters["pipes"] = GLOBAL::NumPipes;

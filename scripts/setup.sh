@@ -9,7 +9,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config lld
+  build-essential cmake ninja-build ccache pkg-config lld lld-16
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libnlopt-cxx-dev libmuparser-dev
   libzip-dev zlib1g-dev libpugixml-dev libfreexl-dev
