@@ -129,14 +129,16 @@ double ColebrookSolved(double reT, double relRough, double& root) {
     x = -2.0 * start;
   }
   const double a = 9.35 / reT;
+  const double ka = kTwoOverLn10 * a;
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
-    const double bend = a / inner;
-    const double slope = 1.0 + kTwoOverLn10 * bend;
-    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) / slope;
+    // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
+    // multiplied through by inner, which leaves one division per step.
+    const double spread = inner + ka;
+    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) * inner / spread;
     x -= dx;
-    if (0.5 * kTwoOverLn10 * bend * bend * dx * dx <= 1e-10 * slope * x && x > 0.0 && std::isfinite(x)) {
+    if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
       root = x;
       return 1.0 / (x * x);
     }
@@ -163,10 +165,11 @@ double TurbulentFriction(double re, double relRough, const CPipe* coil, double d
   double& root = warmStart ? *warmStart : fresh;
   double f = ColebrookSolved(reT, relRough, root);
   if (reSlope) {
+    // -2c / (x + c) with c = K s / (e + s), K = 2 / ln 10, taken over one denominator.
+    constexpr double kTwoOverLn10 = 2.0 / 2.302585;
     const double x = root;
     const double s = 9.35 * x / reT;
-    const double c = 2.0 * s / (2.302585 * (relRough + s));
-    *reSlope = -2.0 * c / (x + c);
+    *reSlope = -2.0 * kTwoOverLn10 * s / (x * (relRough + s) + kTwoOverLn10 * s);
   }
   if (re < sys.ReTransTurb) {
     const double start = 64.0 / sys.ReTransLam;
@@ -603,7 +606,10 @@ struct HeldPipe {
   float rho = 0.0f, mu = 0.0f, length = 0.0f, addedK = 0.0f;
   double designFactor = 0.0, area = 0.0, id = 0.0, relRough = 0.0;
   double flowFree = 0.0;     // the Hazen-Williams factor's part that does not depend on the flow
-  double denominator = 0.0;  // g rho A^2
+  // Per pipe constants of the costing: the Reynolds number per unit of mass flow, D / (A mu) (0
+  // without a viscosity), the velocity per unit of mass flow, 1 / (rho A), L / D, and the
+  // resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
+  double reynoldsPerFlow = 0.0, velocityPerFlow = 0.0, lengthOverId = 0.0, resistancePerK = 0.0;
   // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
   // resistance's flow exponent; a costing at the same flow gives them again.
   double lastFlow = std::numeric_limits<double>::quiet_NaN();
@@ -683,7 +689,10 @@ HeldPipe ReadHeldPipe(std::int16_t p) {
   const double c = pipe->RoughnessSelect(1);
   h.unitFriction = law == kHeldHazenWilliams && c <= 0.0;
   if (law == kHeldHazenWilliams && !h.unitFriction) h.flowFree = HazenWilliamsFlowFree(p, *pipe, h.designFactor, c, id);
-  h.denominator = kGravityConstant * rho * area * area;
+  h.reynoldsPerFlow = h.mu > 0.0f ? id / (area * h.mu) : 0.0;
+  h.velocityPerFlow = 1.0 / (static_cast<double>(h.rho) * area);
+  h.lengthOverId = h.length / id;
+  h.resistancePerK = 0.5 * kFeetPerInch * kFeetPerInch / (kGravityConstant * rho * area * area);
   return h;
 }
 
@@ -742,14 +751,13 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     h.slurryPending = false;
   } else {
     if (h.law == kHeldHazenWilliams) {
-      const double q = massFlow / static_cast<double>(h.rho);
-      if (q != 0.0 && !h.unitFriction) {
-        const double v = std::fabs(q) / h.area;
+      if (!h.unitFriction) {
+        const double v = std::fabs(massFlow) * h.velocityPerFlow;
         f = static_cast<float>(h.flowFree * std::pow(v, -0.14814814814814836));
         frictionExponent = -0.14814814814814836;
       }
     } else {
-      const float reynolds = h.mu > 0.0f ? static_cast<float>(std::fabs(massFlow) * h.id / (h.area * h.mu)) : 0.0f;
+      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.reynoldsPerFlow);
       const double re = reynolds;
       const SysPropsData& sys = COMPDATA::SysProps;
       if (re < sys.ReTransLam) {
@@ -769,11 +777,13 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     }
   }
   const double k = h.addedK;
-  const double friction = static_cast<double>(f) * h.length / h.id;
-  resistance = (friction + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
+  const double friction = static_cast<double>(f) * h.lengthOverId;
+  resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
   // resistance varies.
-  const double exponent = friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
+  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
+                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
+                                                : 0.0;
   if (flowExponent) *flowExponent = exponent;
   h.lastFlow = massFlow;
   h.lastResistance = resistance;
