@@ -112,6 +112,27 @@ double ColebrookIterated(double reT, double relRough) {
   }
 }
 
+// Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
+// last point e + a x the equation was evaluated at with its logarithm.
+struct ColebrookRoot {
+  double x = 0.0;
+  double inner = 0.0;
+  double lnInner = 0.0;
+};
+
+// ln(inner) from a known logarithm at a point within a thousandth of it: ln(known) + ln(1 + u),
+// u = inner / known - 1, by the series to u^5 (its remainder, below |u|^6 / 6, is far under the
+// rounding of the logarithm itself); else the logarithm is taken afresh.
+double LogNear(double inner, const ColebrookRoot& known) {
+  if (known.inner > 0.0) {
+    const double u = inner / known.inner - 1.0;
+    if (std::fabs(u) <= 1e-3) {
+      return known.lnInner + u * (1.0 + u * (-0.5 + u * (1.0 / 3.0 + u * (-0.25 + u * 0.2))));
+    }
+  }
+  return std::log(inner);
+}
+
 // The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
 // F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
 // last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
@@ -119,32 +140,36 @@ double ColebrookIterated(double reT, double relRough) {
 // |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
 // 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
 // start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
-// solver's costing and every other reader of the friction factor agree. root receives x. Where
-// Newton's method does not settle, the fixed-point iteration answers.
-double ColebrookSolved(double reT, double relRough, double& root) {
+// solver's costing and every other reader of the friction factor agree. root receives x, and the
+// last point evaluated with its logarithm, from which the next solution's first step takes its
+// logarithm when the flow moved little. Where Newton's method does not settle, the fixed-point
+// iteration answers.
+double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
   constexpr double kTwoOverLn10 = 2.0 / 2.302585;  // ln 10 as Log10 takes it: the iteration's root
-  double x = root;
+  double x = root.x;
   if (!(x > 0.0)) {
     const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
     x = -2.0 * start;
+    root.inner = 0.0;
   }
   const double a = 9.35 / reT;
   const double ka = kTwoOverLn10 * a;
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
+    const double lnInner = step == 0 ? LogNear(inner, root) : std::log(inner);
     // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
     // multiplied through by inner, which leaves one division per step.
     const double spread = inner + ka;
-    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) * inner / spread;
+    const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
     x -= dx;
     if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
-      root = x;
+      root = {x, inner, lnInner};
       return 1.0 / (x * x);
     }
   }
   const double f = ColebrookIterated(reT, relRough);
-  root = 1.0 / std::sqrt(f);
+  root = {1.0 / std::sqrt(f), 0.0, 0.0};
   return f;
 }
 
@@ -155,19 +180,19 @@ double ColebrookSolved(double reT, double relRough, double& root) {
 // factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
 // d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
 // straight line between the laminar limit and the turbulent law at its start.
-// The turbulent law's factor is solved by ColebrookSolved, from the root 1/sqrt(f) in warmStart
-// when one is given (which then holds the new one), else from the explicit start.
+// The turbulent law's factor is solved by ColebrookSolved, from the root in warmStart when one is
+// given (which then holds the new one), else from the explicit start.
 double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
-                         double* reSlope = nullptr, double* warmStart = nullptr) {
+                         double* reSlope = nullptr, ColebrookRoot* warmStart = nullptr) {
   const SysPropsData& sys = COMPDATA::SysProps;
   reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
-  double fresh = 0.0;
-  double& root = warmStart ? *warmStart : fresh;
+  ColebrookRoot fresh;
+  ColebrookRoot& root = warmStart ? *warmStart : fresh;
   double f = ColebrookSolved(reT, relRough, root);
   if (reSlope) {
     // -2c / (x + c) with c = K s / (e + s), K = 2 / ln 10, taken over one denominator.
     constexpr double kTwoOverLn10 = 2.0 / 2.302585;
-    const double x = root;
+    const double x = root.x;
     const double s = 9.35 * x / reT;
     *reSlope = -2.0 * kTwoOverLn10 * s / (x * (relRough + s) + kTwoOverLn10 * s);
   }
@@ -236,6 +261,13 @@ double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double d
   return entry.value;
 }
 
+// The velocity's power in the Hazen-Williams friction factor, -0.148 = 1.852 - 2: the factor is
+// held in single precision, so the power is taken in single precision too.
+constexpr double kHazenWilliamsVelocityPower = -0.14814814814814836;
+double HazenWilliamsVelocityTerm(double v) {
+  return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
+}
+
 double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow, double designFactor) {
   const double rho = pipe.rho();
   if (rho <= 0.0) return 1.0;
@@ -246,7 +278,7 @@ double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow,
   const double c = pipe.RoughnessSelect(1);
   const double d = pipe.IDFeet(3);
   if (c <= 0.0 || d <= 0.0) return 1.0;
-  return HazenWilliamsFlowFree(pipeIndex, pipe, designFactor, c, d) * std::pow(v, -0.14814814814814836);
+  return HazenWilliamsFlowFree(pipeIndex, pipe, designFactor, c, d) * HazenWilliamsVelocityTerm(v);
 }
 
 // Flow per parallel pipe in barrels per hour, diameter in inches and specific gravity.
@@ -620,9 +652,9 @@ struct HeldPipe {
   // given up, unless a costing without flow cleared them since.
   bool slurryPending = false;
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
-  // The root 1/sqrt(f) of the Colebrook equation at the last turbulent costing: the next one
+  // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
   // starts from it.
-  double colebrook = 0.0;
+  ColebrookRoot colebrook;
 };
 
 struct HeldPipes {
@@ -753,8 +785,8 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     if (h.law == kHeldHazenWilliams) {
       if (!h.unitFriction) {
         const double v = std::fabs(massFlow) * h.velocityPerFlow;
-        f = static_cast<float>(h.flowFree * std::pow(v, -0.14814814814814836));
-        frictionExponent = -0.14814814814814836;
+        f = static_cast<float>(h.flowFree * HazenWilliamsVelocityTerm(v));
+        frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {
       const float reynolds = static_cast<float>(std::fabs(massFlow) * h.reynoldsPerFlow);
