@@ -112,6 +112,27 @@ double ColebrookIterated(double reT, double relRough) {
   }
 }
 
+// Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
+// last point e + a x the equation was evaluated at with its logarithm.
+struct ColebrookRoot {
+  double x = 0.0;
+  double inner = 0.0;
+  double lnInner = 0.0;
+};
+
+// ln(inner) from a known logarithm at a point within a thousandth of it: ln(known) + ln(1 + u),
+// u = inner / known - 1, by the series to u^5 (its remainder, below |u|^6 / 6, is far under the
+// rounding of the logarithm itself); else the logarithm is taken afresh.
+double LogNear(double inner, const ColebrookRoot& known) {
+  if (known.inner > 0.0) {
+    const double u = inner / known.inner - 1.0;
+    if (std::fabs(u) <= 1e-3) {
+      return known.lnInner + u * (1.0 + u * (-0.5 + u * (1.0 / 3.0 + u * (-0.25 + u * 0.2))));
+    }
+  }
+  return std::log(inner);
+}
+
 // The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
 // F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
 // last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
@@ -119,30 +140,36 @@ double ColebrookIterated(double reT, double relRough) {
 // |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
 // 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
 // start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
-// solver's costing and every other reader of the friction factor agree. root receives x. Where
-// Newton's method does not settle, the fixed-point iteration answers.
-double ColebrookSolved(double reT, double relRough, double& root) {
+// solver's costing and every other reader of the friction factor agree. root receives x, and the
+// last point evaluated with its logarithm, from which the next solution's first step takes its
+// logarithm when the flow moved little. Where Newton's method does not settle, the fixed-point
+// iteration answers.
+double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
   constexpr double kTwoOverLn10 = 2.0 / 2.302585;  // ln 10 as Log10 takes it: the iteration's root
-  double x = root;
+  double x = root.x;
   if (!(x > 0.0)) {
     const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
     x = -2.0 * start;
+    root.inner = 0.0;
   }
   const double a = 9.35 / reT;
+  const double ka = kTwoOverLn10 * a;
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
-    const double bend = a / inner;
-    const double slope = 1.0 + kTwoOverLn10 * bend;
-    const double dx = (x - 1.14 + kTwoOverLn10 * std::log(inner)) / slope;
+    const double lnInner = step == 0 ? LogNear(inner, root) : std::log(inner);
+    // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
+    // multiplied through by inner, which leaves one division per step.
+    const double spread = inner + ka;
+    const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
     x -= dx;
-    if (0.5 * kTwoOverLn10 * bend * bend * dx * dx <= 1e-10 * slope * x && x > 0.0 && std::isfinite(x)) {
-      root = x;
+    if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
+      root = {x, inner, lnInner};
       return 1.0 / (x * x);
     }
   }
   const double f = ColebrookIterated(reT, relRough);
-  root = 1.0 / std::sqrt(f);
+  root = {1.0 / std::sqrt(f), 0.0, 0.0};
   return f;
 }
 
@@ -153,20 +180,21 @@ double ColebrookSolved(double reT, double relRough, double& root) {
 // factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
 // d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
 // straight line between the laminar limit and the turbulent law at its start.
-// The turbulent law's factor is solved by ColebrookSolved, from the root 1/sqrt(f) in warmStart
-// when one is given (which then holds the new one), else from the explicit start.
+// The turbulent law's factor is solved by ColebrookSolved, from the root in warmStart when one is
+// given (which then holds the new one), else from the explicit start.
 double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
-                         double* reSlope = nullptr, double* warmStart = nullptr) {
+                         double* reSlope = nullptr, ColebrookRoot* warmStart = nullptr) {
   const SysPropsData& sys = COMPDATA::SysProps;
   reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
-  double fresh = 0.0;
-  double& root = warmStart ? *warmStart : fresh;
+  ColebrookRoot fresh;
+  ColebrookRoot& root = warmStart ? *warmStart : fresh;
   double f = ColebrookSolved(reT, relRough, root);
   if (reSlope) {
-    const double x = root;
+    // -2c / (x + c) with c = K s / (e + s), K = 2 / ln 10, taken over one denominator.
+    constexpr double kTwoOverLn10 = 2.0 / 2.302585;
+    const double x = root.x;
     const double s = 9.35 * x / reT;
-    const double c = 2.0 * s / (2.302585 * (relRough + s));
-    *reSlope = -2.0 * c / (x + c);
+    *reSlope = -2.0 * kTwoOverLn10 * s / (x * (relRough + s) + kTwoOverLn10 * s);
   }
   if (re < sys.ReTransTurb) {
     const double start = 64.0 / sys.ReTransLam;
@@ -233,6 +261,13 @@ double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double d
   return entry.value;
 }
 
+// The velocity's power in the Hazen-Williams friction factor, -0.148 = 1.852 - 2: the factor is
+// held in single precision, so the power is taken in single precision too.
+constexpr double kHazenWilliamsVelocityPower = -0.14814814814814836;
+double HazenWilliamsVelocityTerm(double v) {
+  return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
+}
+
 double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow, double designFactor) {
   const double rho = pipe.rho();
   if (rho <= 0.0) return 1.0;
@@ -243,7 +278,7 @@ double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow,
   const double c = pipe.RoughnessSelect(1);
   const double d = pipe.IDFeet(3);
   if (c <= 0.0 || d <= 0.0) return 1.0;
-  return HazenWilliamsFlowFree(pipeIndex, pipe, designFactor, c, d) * std::pow(v, -0.14814814814814836);
+  return HazenWilliamsFlowFree(pipeIndex, pipe, designFactor, c, d) * HazenWilliamsVelocityTerm(v);
 }
 
 // Flow per parallel pipe in barrels per hour, diameter in inches and specific gravity.
@@ -603,7 +638,10 @@ struct HeldPipe {
   float rho = 0.0f, mu = 0.0f, length = 0.0f, addedK = 0.0f;
   double designFactor = 0.0, area = 0.0, id = 0.0, relRough = 0.0;
   double flowFree = 0.0;     // the Hazen-Williams factor's part that does not depend on the flow
-  double denominator = 0.0;  // g rho A^2
+  // Per pipe constants of the costing: the Reynolds number per unit of mass flow, D / (A mu) (0
+  // without a viscosity), the velocity per unit of mass flow, 1 / (rho A), L / D, and the
+  // resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
+  double reynoldsPerFlow = 0.0, velocityPerFlow = 0.0, lengthOverId = 0.0, resistancePerK = 0.0;
   // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
   // resistance's flow exponent; a costing at the same flow gives them again.
   double lastFlow = std::numeric_limits<double>::quiet_NaN();
@@ -614,9 +652,9 @@ struct HeldPipe {
   // given up, unless a costing without flow cleared them since.
   bool slurryPending = false;
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
-  // The root 1/sqrt(f) of the Colebrook equation at the last turbulent costing: the next one
+  // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
   // starts from it.
-  double colebrook = 0.0;
+  ColebrookRoot colebrook;
 };
 
 struct HeldPipes {
@@ -683,7 +721,10 @@ HeldPipe ReadHeldPipe(std::int16_t p) {
   const double c = pipe->RoughnessSelect(1);
   h.unitFriction = law == kHeldHazenWilliams && c <= 0.0;
   if (law == kHeldHazenWilliams && !h.unitFriction) h.flowFree = HazenWilliamsFlowFree(p, *pipe, h.designFactor, c, id);
-  h.denominator = kGravityConstant * rho * area * area;
+  h.reynoldsPerFlow = h.mu > 0.0f ? id / (area * h.mu) : 0.0;
+  h.velocityPerFlow = 1.0 / (static_cast<double>(h.rho) * area);
+  h.lengthOverId = h.length / id;
+  h.resistancePerK = 0.5 * kFeetPerInch * kFeetPerInch / (kGravityConstant * rho * area * area);
   return h;
 }
 
@@ -742,14 +783,13 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     h.slurryPending = false;
   } else {
     if (h.law == kHeldHazenWilliams) {
-      const double q = massFlow / static_cast<double>(h.rho);
-      if (q != 0.0 && !h.unitFriction) {
-        const double v = std::fabs(q) / h.area;
-        f = static_cast<float>(h.flowFree * std::pow(v, -0.14814814814814836));
-        frictionExponent = -0.14814814814814836;
+      if (!h.unitFriction) {
+        const double v = std::fabs(massFlow) * h.velocityPerFlow;
+        f = static_cast<float>(h.flowFree * HazenWilliamsVelocityTerm(v));
+        frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {
-      const float reynolds = h.mu > 0.0f ? static_cast<float>(std::fabs(massFlow) * h.id / (h.area * h.mu)) : 0.0f;
+      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.reynoldsPerFlow);
       const double re = reynolds;
       const SysPropsData& sys = COMPDATA::SysProps;
       if (re < sys.ReTransLam) {
@@ -769,11 +809,13 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
     }
   }
   const double k = h.addedK;
-  const double friction = static_cast<double>(f) * h.length / h.id;
-  resistance = (friction + k) * 0.5 * kFeetPerInch * kFeetPerInch / h.denominator;
+  const double friction = static_cast<double>(f) * h.lengthOverId;
+  resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
   // resistance varies.
-  const double exponent = friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
+  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
+                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
+                                                : 0.0;
   if (flowExponent) *flowExponent = exponent;
   h.lastFlow = massFlow;
   h.lastResistance = resistance;

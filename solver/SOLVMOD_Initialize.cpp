@@ -93,12 +93,7 @@ double GuessedLegFlow(const CLegObject& leg) {
   return value;
 }
 
-bool HasControlValves() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    if (JctRef(j).JctType == kControlValve) return true;
-  }
-  return false;
-}
+bool HasControlValves() { return ModelHasJunctionType(kControlValve); }
 
 bool IsHeatTransferRun() {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
@@ -159,7 +154,8 @@ void GuessJunctionTemperatures() {
 
 // Pump and jet-pump rises at the first flows.
 void AddInitialPumpRises() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  const std::int16_t last = ModelHasJunctionType(kPump) ? GLOBAL::NumJcts : std::int16_t{0};
+  for (std::int16_t j = 1; j <= last; ++j) {
     if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
     if (!leg) continue;
@@ -443,11 +439,14 @@ void InitializeModel(bool display) {
       }
     }
   }
-  if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
-  // flow the pipe kept from the last solution: every solution then starts alike.
+  // flow the pipe kept from the last solution: every solution then starts alike. Only assigned
+  // pressures, control valves and pumps have one.
   SetPipeFlowsFromLegs(0);
-  ApplyStaticSetPressures(true);
+  if (ModelHasJunctionType(kAssignedPressure) || ModelHasJunctionType(kControlValve) || ModelHasJunctionType(kPump)) {
+    ApplyStaticSetPressures(true);
+  }
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
@@ -470,7 +469,8 @@ void InitializeModel(bool display) {
     UpdateJctSolverData();
     CalcLegHydrostaticPressures();
   }
-  UpdateCurveResistances();
+  // Only sprays and relief valves have a resistance from a curve.
+  if (ModelHasJunctionType(kSpray) || ModelHasJunctionType(kReliefValve)) UpdateCurveResistances();
 }
 
 }  // namespace SOLVMOD

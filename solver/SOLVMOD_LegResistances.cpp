@@ -39,8 +39,8 @@ constexpr double kLbmPerFt3PerKgPerM3 = 0.06242796548856326;
 // The weight of a column of the pipe's fluid per foot of height, lbm/ft3: a settling slurry
 // weighs as its carrier with the solids' excess specific gravity, (1 + Sm - Sf) times the pure
 // carrier's density; any other fluid by the pipe's density.
-double HydrostaticDensity(std::int16_t pipeIndex, const CPipe& pipe) {
-  if (GetPipeViscosityModel(pipeIndex) != kSettlingSlurryModel) return pipe.rho();
+double HydrostaticDensity(std::int16_t viscosityModel, const CPipe& pipe) {
+  if (viscosityModel != kSettlingSlurryModel) return pipe.rho();
   const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe.FluidIndex > 0 ? pipe.FluidIndex : 1);
   const double carrier = fluid ? static_cast<double>(fluid->DensityPureFluid) * kLbmPerFt3PerKgPerM3 : 0.0;
   return (1.0 + pipe.Slurry().SLROutput_Sm - pipe.Slurry().SLROutput_Sf) * carrier;
@@ -371,6 +371,10 @@ void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<dou
 }
 
 void CalcLegHydrostaticPressures() {
+  // With constant properties every pipe has the system's viscosity model: it is looked at once.
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool systemModel = sys.PropertyVariation == 0;
+  const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     double sum = 0.0;
@@ -387,22 +391,31 @@ void CalcLegHydrostaticPressures() {
         GetPipeEndJcts(p, up, down);
       }
       const double rho = pipe->rho();
-      auto depth = [&](std::int16_t j) {
-        const CJctReservoir* reservoir = OpenReservoir(j);
-        if (!reservoir) return 0.0;
-        const double d = reservoir->PipeDepthFt(0, p);
-        if (d < 0.0) return -d;
-        return rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
+      // An end's elevation, and the pipe's depth below a tank's surface: a tank's liquid level,
+      // else the junction's elevation (on its outlet side where a valve or pump sets the flow or
+      // pressure). Each end's junction is looked up once.
+      struct Level {
+        double elevation = 0.0, depth = 0.0;
       };
-      auto elevation = [&](std::int16_t j, bool upstream) {
-        if (const CJctReservoir* reservoir = OpenReservoir(j)) return static_cast<double>(reservoir->LiquidElevationFt(1));
+      auto level = [&](std::int16_t j, bool upstream) {
+        Level at;
         const CJctCommon* jct = JctAt(j);
-        if (!jct) return 0.0;
-        if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) return static_cast<double>(jct->JctElevation(2));
-        return static_cast<double>(jct->JctElevation(1));
+        if (!jct) return at;
+        if (const CJctReservoir* reservoir = jct->JctType == kReservoir ? OpenReservoir(j) : nullptr) {
+          at.elevation = reservoir->LiquidElevationFt(1);
+          const double d = reservoir->PipeDepthFt(0, p);
+          at.depth = d < 0.0 ? -d : rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
+        } else if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) {
+          at.elevation = jct->JctElevation(2);
+        } else {
+          at.elevation = jct->JctElevation(1);
+        }
+        return at;
       };
-      const double f = elevation(up, true) + depth(up) - elevation(down, false) - depth(down);
-      sum += f * HydrostaticDensity(p, *pipe);
+      const Level a = level(up, true);
+      const Level b = level(down, false);
+      const double f = a.elevation + a.depth - b.elevation - b.depth;
+      sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
     }
     leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
   }

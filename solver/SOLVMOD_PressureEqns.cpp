@@ -344,9 +344,9 @@ void AssignJunctionEquations() {
     if (IsPressureSetJct(j) || IsFlowSetJct(j)) continue;
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4 || jct.ModelStatus == 5) continue;
     bool hasVarLeg = false;
-    for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+    for (std::int16_t i = 1; i <= jct.NumLegsAtJct() && !hasVarLeg; ++i) {
       const CLegObject* leg = Leg(jct.LegsAtJct(i));
-      if (leg && leg->LegType == 0) hasVarLeg = true;
+      hasVarLeg = leg && leg->LegType == 0;
     }
     if (!hasVarLeg) continue;
     ++n;

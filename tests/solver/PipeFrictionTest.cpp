@@ -214,6 +214,15 @@ TEST_F(PipeFrictionTest, HeldTurbulentCostingIsTheColebrookRootWhateverCameBefor
       ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, -q, r));
       EXPECT_NEAR(r, first, 1e-9 * first) << "Re " << re << " after Re " << earlier;
     }
+    // After a costing at a flow close by, the first step takes its logarithm from that costing's
+    // last one: the factor must still be the root at this flow, on either side and at the edge
+    // of where the last logarithm is used.
+    for (const double nearby : {1.0 + 1e-7, 1.0004, 0.9991, 1.0012, 0.997}) {
+      double r = 0.0;
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q * nearby, r));
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q, r));
+      EXPECT_NEAR(r, first, 1e-9 * first) << "Re " << re << " after " << nearby << " of its flow";
+    }
   }
   SOLVMOD::HoldPipeCostingValues(false);
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
