@@ -128,6 +128,16 @@ struct JunctionSnapshot {
   std::vector<char> entryTakesStep;
   std::size_t placeStamp = 0;
   std::uint32_t placeGeneration = 0;
+  // True while the pressures of the equations' junctions are newer here than in the junctions.
+  bool recordsBehind = false;
+  void WriteBack() {
+    if (!recordsBehind) return;
+    recordsBehind = false;
+    for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
+      const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+      if (Valid(j)) JctRef(j).OutputPressureStag = pressure[static_cast<std::size_t>(j)];
+    }
+  }
 
   void ForgetCostings() { exponent.clear(); }
   // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
@@ -138,6 +148,7 @@ struct JunctionSnapshot {
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   void Take() {
+    WriteBack();
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     pressure.assign(n, 0.0);
     equation.assign(n, 0);
@@ -524,29 +535,35 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   const float w = UserRelaxation ? PressureRelaxation : 1.0f;
   // The snapshot of the pressure equations follows, for the next iteration of the same flow pass.
   JunctionSnapshot& snap = Snapshot();
+  // The pressures stay in the snapshot while it describes the model's lists.
+  const bool hold = snap.Fits();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    // The junction records lie apart in memory: the one a few rows on is fetched meanwhile.
-    if (row + kFetchAhead <= MatrixSize) {
-      __builtin_prefetch(&JctRef(EqnJct[static_cast<std::size_t>(row + kFetchAhead)]).OutputPressureStag, 1);
-    }
-    CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
+    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
     const double correction = static_cast<double>(w) * x[static_cast<std::size_t>(row)];
-    jct.OutputPressureStag -= correction;
-    if (snap.Valid(EqnJct[static_cast<std::size_t>(row)])) {
-      snap.pressure[static_cast<std::size_t>(EqnJct[static_cast<std::size_t>(row)])] = jct.OutputPressureStag;
+    double updated = 0.0;
+    if (hold && snap.Valid(j)) {
+      double& p = snap.pressure[static_cast<std::size_t>(j)];
+      p -= correction;
+      updated = p;
+      snap.recordsBehind = true;
+    } else {
+      CJctCommon& jct = JctRef(j);
+      jct.OutputPressureStag -= correction;
+      updated = jct.OutputPressureStag;
+      if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = updated;
     }
     const float change = std::fabs(static_cast<float>(correction));
-    const float newP = static_cast<float>(jct.OutputPressureStag);
+    const float newP = static_cast<float>(updated);
     if (change > PressureAbsTolerance) absPassed = false;
     const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
     if (relative > PressureRelTolerance) relPassed = false;
     if (change > largestAbs) {
       largestAbs = change;
-      absJct = EqnJct[static_cast<std::size_t>(row)];
+      absJct = j;
     }
     if (relative > largestRel) {
       largestRel = relative;
-      relJct = EqnJct[static_cast<std::size_t>(row)];
+      relJct = j;
     }
   }
   // The linearized legs move their flows to the law's tangent at the new pressures, each step
@@ -582,11 +599,19 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     default: pressureConverged = false; break;
   }
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
+  // Where the loop may end here, the junctions take their pressures.
+  if (pressureConverged || pressureIter >= MaxIterations || RunStatus != 0) snap.WriteBack();
 }
+
+void WriteBackJunctionPressures() { Snapshot().WriteBack(); }
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
+  // Pumps, set pressures, relief valves and properties that vary read junction pressures.
+  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
+    snap.WriteBack();
+  }
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
@@ -708,6 +733,9 @@ bool CarriesSettlingSlurry(const CLegObject& leg) {
 
 void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
+  // The junctions' pressures are the solution's own from here (every pressure loop gives its
+  // pressures back where it ends; a solution broken off may not have).
+  snap.recordsBehind = false;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
   snap.linearFlow.assign(m, 0.0);

@@ -94,7 +94,10 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
     AddJacobianCouplings(a);
     solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);
   }
-  if (!solved) return false;
+  if (!solved) {
+    WriteBackJunctionPressures();
+    return false;
+  }
   UpdateJunctionPressures(b, pressureConverged, k, j, display);
   if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
   return true;
