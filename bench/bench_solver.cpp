@@ -286,6 +286,7 @@ void BM_PressureIteration(benchmark::State& state) {
     }
     bool converged = false;
     SOLVMOD::UpdateJunctionPressures(b, converged, 1, 1, false);
+    SOLVMOD::WriteBackJunctionPressures();
     const auto t3 = Clock::now();
     SOLVMOD::CalcLegResistances(false);
     bool flowConverged = false;

@@ -474,9 +474,14 @@ void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressur
 // Forgets how the legs' resistances were found to vary with their flows (at the start of a
 // solution, so that every solution from the same state does the same work).
 void ForgetLegLawSlopes();
-// Applies the relaxed corrections x (1-based) and tests pressure convergence.
+// Applies the relaxed corrections x (1-based) and tests pressure convergence. Within a pressure
+// loop the corrected pressures are held in the equations' own list; the junctions take them when
+// the loop converges or reaches its iteration limit, when the run is stopped, and before anything
+// that reads them (WriteBackJunctionPressures).
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);
+// Gives the junctions the pressures the pressure loop holds for them, if they have not had them.
+void WriteBackJunctionPressures();
 // Whether the last pressure iteration moved every linearized leg flow by no more than the flow
 // tolerances allow (the flow test's own tolerance type); true when no leg flow is linearized.
 bool NewtonFlowsSettled();

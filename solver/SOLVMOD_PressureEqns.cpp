@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace SOLVMOD {
@@ -110,6 +111,34 @@ struct JunctionSnapshot {
   // empty when none does.
   std::vector<char> chord;
 
+  // Each linearized leg's flow and step conductance at the snapshot's pressures (see
+  // EvaluateLinearizedLegs), worked out once for both its ends; index = leg.
+  struct LegStep {
+    double flow = 0.0;
+    double conductance = 0.0;
+    bool ready = false;
+  };
+  std::vector<LegStep> steps;
+  // Where each row's diagonal and each topology entry's coupling to a higher row lie among the
+  // matrix's values (-1 where an entry couples no higher row), and whether the entry's row and far
+  // junction are its leg's ends as the leg states have them (its step then serves the entry): for
+  // the matrix pattern placeStamp and the leg structure placeGeneration.
+  std::vector<std::ptrdiff_t> diagonalPlace;
+  std::vector<std::ptrdiff_t> entryPlace;
+  std::vector<char> entryTakesStep;
+  std::size_t placeStamp = 0;
+  std::uint32_t placeGeneration = 0;
+  // True while the pressures of the equations' junctions are newer here than in the junctions.
+  bool recordsBehind = false;
+  void WriteBack() {
+    if (!recordsBehind) return;
+    recordsBehind = false;
+    for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
+      const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+      if (Valid(j)) JctRef(j).OutputPressureStag = pressure[static_cast<std::size_t>(j)];
+    }
+  }
+
   void ForgetCostings() { exponent.clear(); }
   // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
   void NoteExponent(std::size_t l, double r, double e) {
@@ -119,6 +148,7 @@ struct JunctionSnapshot {
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   void Take() {
+    WriteBack();
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     pressure.assign(n, 0.0);
     equation.assign(n, 0);
@@ -223,13 +253,14 @@ double ExitPressure(std::int16_t jctIndex) {
 
 // One equation row at the snapshot's pressures, reading each of its legs once: the net mass
 // inflow into *imbalance (when asked for), the derivative by the row's own pressure into
-// diagonal, and coupling(column, value) for every variable leg to a higher row. A variable leg
+// diagonal, and coupling(entry, column, value) for every variable leg to a higher row (entry: the
+// leg's place in the row topology). A variable leg
 // drives flow into the junction by its far end's pressure minus the junction's, less the added
 // pressure for a leg starting there and plus it for a leg ending there; its derivative has the
 // same size, negative on the diagonal and positive in the coupling.
 template <class Coupling>
 void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalance, double& diagonal,
-                 Coupling&& coupling) {
+                 Coupling&& coupling, bool useSteps = false) {
   const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
   const double p = snap.PressureOf(j);
   double sum = 0.0;
@@ -238,6 +269,18 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
   const std::size_t end = topology.first[static_cast<std::size_t>(row) + 1];
   for (std::size_t e = topology.first[static_cast<std::size_t>(row)]; e < end; ++e) {
     const RowLeg& at = topology.legs[e];
+    if (useSteps && snap.entryTakesStep[e]) {
+      const JunctionSnapshot::LegStep& step = snap.steps[static_cast<std::size_t>(at.leg)];
+      if (step.ready) {
+        sum += at.starts ? -step.flow : step.flow;
+        diag -= step.conductance;
+        if (snap.Valid(at.far)) {
+          const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
+          if (col > row) coupling(e, col, step.conductance);
+        }
+        continue;
+      }
+    }
     const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
     if (leg.type != 0) {
       sum += at.starts ? -leg.flow : leg.flow;
@@ -256,7 +299,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       diag -= c;
       if (snap.Valid(at.far)) {
         const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
-        if (col > row) coupling(col, c);
+        if (col > row) coupling(e, col, c);
       }
       continue;
     }
@@ -270,7 +313,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       diag -= t;
       if (snap.Valid(at.far)) {
         const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
-        if (c > row) coupling(c, t);
+        if (c > row) coupling(e, c, t);
       }
       continue;
     }
@@ -283,7 +326,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       diag -= t;
       if (snap.Valid(at.far)) {
         const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
-        if (c > row) coupling(c, t);
+        if (c > row) coupling(e, c, t);
       }
     }
   }
@@ -364,7 +407,7 @@ void BuildFlowImbalance(std::vector<double>& b) {
   b.assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
   double diagonal = 0.0;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    EvaluateRow(snap, row, &b[static_cast<std::size_t>(row)], diagonal, [](std::int16_t, double) {});
+    EvaluateRow(snap, row, &b[static_cast<std::size_t>(row)], diagonal, [](std::size_t, std::int16_t, double) {});
   }
 }
 
@@ -373,7 +416,7 @@ void BuildJacobianDiagonal(GaussElimMod::DenseMatrix& a) {
   snap.Take();
   a.Resize(MatrixSize);
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    EvaluateRow(snap, row, nullptr, a.At(row, row), [](std::int16_t, double) {});
+    EvaluateRow(snap, row, nullptr, a.At(row, row), [](std::size_t, std::int16_t, double) {});
   }
 }
 
@@ -382,7 +425,7 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
   snap.Take();
   double diagonal = 0.0;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    EvaluateRow(snap, row, nullptr, diagonal, [&](std::int16_t c, double value) {
+    EvaluateRow(snap, row, nullptr, diagonal, [&](std::size_t, std::int16_t c, double value) {
       a.At(row, c) += value;
       a.At(c, row) = a.At(row, c);
     });
@@ -401,20 +444,76 @@ bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
 
 namespace {
 
+// The linearized legs' flows and step conductances at the snapshot's pressures, each leg once
+// and in leg order; the rows then take them for both ends of the leg.
+void EvaluateLinearizedLegs(JunctionSnapshot& snap) {
+  const std::size_t m = snap.legs.size();
+  snap.steps.assign(m, JunctionSnapshot::LegStep{});
+  if (!snap.linearized || snap.linearFlow.size() != m) return;
+  for (std::size_t l = 1; l < m; ++l) {
+    const LegState& leg = snap.legs[l];
+    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    // The driving pressure in the leg's direction, as the row of its last junction has it; the
+    // row of its first junction has the same value with the opposite sign.
+    const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
+    const double q = snap.linearFlow[l];
+    const double c = StepConductance(snap, l, leg, q);
+    snap.steps[l] = {q + c * (d - LegLoss(leg, q)), c, true};
+  }
+}
+
+// The places of the rows' diagonals and couplings in the matrix's values, when the pattern or the
+// leg structure changed since they were found.
+bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
+  if (snap.placeStamp == lib.PatternStamp() && snap.placeStamp != 0 &&
+      snap.placeGeneration == snap.topology.generation &&
+      snap.diagonalPlace.size() == static_cast<std::size_t>(MatrixSize) + 1 &&
+      snap.entryPlace.size() == snap.topology.legs.size()) {
+    return true;
+  }
+  const RowTopology& topology = snap.topology;
+  snap.diagonalPlace.assign(static_cast<std::size_t>(MatrixSize) + 1, -1);
+  snap.entryPlace.assign(topology.legs.size(), -1);
+  snap.entryTakesStep.assign(topology.legs.size(), 0);
+  bool ok = true;
+  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+    const std::ptrdiff_t diagonal = lib.Place(row, row);
+    ok = ok && diagonal >= 0;
+    snap.diagonalPlace[static_cast<std::size_t>(row)] = diagonal;
+    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+    const std::size_t end = topology.first[static_cast<std::size_t>(row) + 1];
+    for (std::size_t e = topology.first[static_cast<std::size_t>(row)]; e < end; ++e) {
+      const RowLeg& at = topology.legs[e];
+      const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
+      snap.entryTakesStep[e] = at.starts ? leg.first == j && leg.last == at.far : leg.last == j && leg.first == at.far;
+      if (!snap.Valid(at.far)) continue;
+      const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
+      if (col > row) snap.entryPlace[e] = lib.Place(row, col);
+    }
+  }
+  snap.placeStamp = lib.PatternStamp();
+  snap.placeGeneration = topology.generation;
+  return ok;
+}
+
 // The matrix (and, when b is given, the flow imbalance) in one pass over the rows; sameFlowPass
 // keeps the leg states and boundary pressures read at the pass's first pressure iteration.
 bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
   if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
+  if (!FindMatrixPlaces(snap, lib)) return false;
+  EvaluateLinearizedLegs(snap);
   if (b) b->assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
   lib.ClearValues();
   bool ok = true;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
     double diagonal = 0.0;
-    EvaluateRow(snap, row, b ? &(*b)[static_cast<std::size_t>(row)] : nullptr, diagonal,
-                [&](std::int16_t c, double value) { ok = lib.AddToCoupling(row, c, value) && ok; });
-    ok = lib.AddToDiagonal(row, diagonal) && ok;
+    EvaluateRow(
+        snap, row, b ? &(*b)[static_cast<std::size_t>(row)] : nullptr, diagonal,
+        [&](std::size_t e, std::int16_t, double value) { ok = lib.AddAtPlace(snap.entryPlace[e], value) && ok; },
+        true);
+    ok = lib.AddAtPlace(snap.diagonalPlace[static_cast<std::size_t>(row)], diagonal) && ok;
   }
   return ok;
 }
@@ -436,29 +535,35 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   const float w = UserRelaxation ? PressureRelaxation : 1.0f;
   // The snapshot of the pressure equations follows, for the next iteration of the same flow pass.
   JunctionSnapshot& snap = Snapshot();
+  // The pressures stay in the snapshot while it describes the model's lists.
+  const bool hold = snap.Fits();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    // The junction records lie apart in memory: the one a few rows on is fetched meanwhile.
-    if (row + kFetchAhead <= MatrixSize) {
-      __builtin_prefetch(&JctRef(EqnJct[static_cast<std::size_t>(row + kFetchAhead)]).OutputPressureStag, 1);
-    }
-    CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
+    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
     const double correction = static_cast<double>(w) * x[static_cast<std::size_t>(row)];
-    jct.OutputPressureStag -= correction;
-    if (snap.Valid(EqnJct[static_cast<std::size_t>(row)])) {
-      snap.pressure[static_cast<std::size_t>(EqnJct[static_cast<std::size_t>(row)])] = jct.OutputPressureStag;
+    double updated = 0.0;
+    if (hold && snap.Valid(j)) {
+      double& p = snap.pressure[static_cast<std::size_t>(j)];
+      p -= correction;
+      updated = p;
+      snap.recordsBehind = true;
+    } else {
+      CJctCommon& jct = JctRef(j);
+      jct.OutputPressureStag -= correction;
+      updated = jct.OutputPressureStag;
+      if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = updated;
     }
     const float change = std::fabs(static_cast<float>(correction));
-    const float newP = static_cast<float>(jct.OutputPressureStag);
+    const float newP = static_cast<float>(updated);
     if (change > PressureAbsTolerance) absPassed = false;
     const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
     if (relative > PressureRelTolerance) relPassed = false;
     if (change > largestAbs) {
       largestAbs = change;
-      absJct = EqnJct[static_cast<std::size_t>(row)];
+      absJct = j;
     }
     if (relative > largestRel) {
       largestRel = relative;
-      relJct = EqnJct[static_cast<std::size_t>(row)];
+      relJct = j;
     }
   }
   // The linearized legs move their flows to the law's tangent at the new pressures, each step
@@ -494,11 +599,19 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     default: pressureConverged = false; break;
   }
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
+  // Where the loop may end here, the junctions take their pressures.
+  if (pressureConverged || pressureIter >= MaxIterations || RunStatus != 0) snap.WriteBack();
 }
+
+void WriteBackJunctionPressures() { Snapshot().WriteBack(); }
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
+  // Pumps, set pressures, relief valves and properties that vary read junction pressures.
+  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
+    snap.WriteBack();
+  }
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
@@ -620,6 +733,9 @@ bool CarriesSettlingSlurry(const CLegObject& leg) {
 
 void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
+  // The junctions' pressures are the solution's own from here (every pressure loop gives its
+  // pressures back where it ends; a solution broken off may not have).
+  snap.recordsBehind = false;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
   snap.linearFlow.assign(m, 0.0);

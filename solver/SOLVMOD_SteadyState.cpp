@@ -28,22 +28,30 @@ namespace {
 // pressure.
 bool EveryOpenPartHasAReferencePressure() {
   std::vector<std::int16_t> part(static_cast<std::size_t>(NumLegs) + 1, 0);
+  // Per junction: 0 not looked at yet, 1 sets its pressure, 2 its legs were taken into a part.
+  std::vector<std::int8_t> seen(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1, 0);
+  std::vector<std::int16_t> pending;
   std::int16_t parts = 0;
   for (std::int16_t start = 1; start <= NumLegs; ++start) {
     if (part[static_cast<std::size_t>(start)] != 0 || Leg(start)->LegType == 4) continue;
     ++parts;
     bool referenced = false;
-    std::vector<std::int16_t> pending{start};
+    pending.assign(1, start);
     part[static_cast<std::size_t>(start)] = parts;
     while (!pending.empty()) {
       const CLegObject& leg = *Leg(pending.back());
       pending.pop_back();
       for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
         if (j < 1 || j > GLOBAL::NumJcts) continue;
-        if (IsPressureSetJct(j) || IsFixedPressureJct(j)) {
+        std::int8_t& state = seen[static_cast<std::size_t>(j)];
+        if (state == 0 && (IsPressureSetJct(j) || IsFixedPressureJct(j))) state = 1;
+        if (state == 1) {
           referenced = true;
           continue;  // a set pressure separates the parts it joins
         }
+        // Every open leg at a junction joins the part that first reaches the junction.
+        if (state == 2) continue;
+        state = 2;
         const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t next = jct.LegsAtJct(i);
@@ -86,7 +94,10 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
     AddJacobianCouplings(a);
     solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);
   }
-  if (!solved) return false;
+  if (!solved) {
+    WriteBackJunctionPressures();
+    return false;
+  }
   UpdateJunctionPressures(b, pressureConverged, k, j, display);
   if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
   return true;

@@ -13,6 +13,7 @@
 #include <Eigen/SparseLU>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -139,7 +140,12 @@ bool SamePattern(const SparseMatrix& m, int n, const std::vector<int>& perColumn
 
 }  // namespace
 
+// Counts the patterns built by every library object, so that no two patterns share a stamp.
+std::atomic<std::size_t> PatternsBuilt{0};
+
 struct MatrixLib::Impl {
+  std::size_t stamp = 0;       // 0 while no pattern is analysed
+  std::size_t builtStamp = 0;  // the stamp of the matrices in 'lower'
   int pendingSize = 0;
   bool pendingBad = false;
   std::vector<std::pair<int, int>> pendingCouplings;  // (col, row) 0-based with row > col
@@ -219,6 +225,7 @@ void MatrixLib::BeginPattern(int n) {
   m.pendingCouplings.clear();
   m.size = 0;
   m.analysed = false;
+  m.stamp = 0;
   // The matrices of the last pattern stay until AnalysePattern knows whether the new pattern is
   // the same one, whose analysis is then kept.
 }
@@ -252,6 +259,7 @@ bool MatrixLib::AnalysePattern() {
     std::fill(m.lower.valuePtr(), m.lower.valuePtr() + m.lower.nonZeros(), 0.0);
     m.size = n;
     m.analysed = true;
+    m.stamp = m.builtStamp;
     return true;
   }
   SparseMatrix lower(n, n);
@@ -272,6 +280,8 @@ bool MatrixLib::AnalysePattern() {
   m.Order();
   m.size = n;
   m.analysed = true;
+  m.builtStamp = ++PatternsBuilt;
+  m.stamp = m.builtStamp;
   return true;
 }
 
@@ -314,6 +324,19 @@ double MatrixLib::Entry(int i, int j) const {
   const std::ptrdiff_t k = FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
   return k < 0 ? 0.0 : impl_->lower.valuePtr()[k];
 }
+
+std::ptrdiff_t MatrixLib::Place(int i, int j) const {
+  if (!impl_->InRange(i) || !impl_->InRange(j)) return -1;
+  return i == j ? FindDiagonal(impl_->lower, i - 1) : FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
+}
+
+bool MatrixLib::AddAtPlace(std::ptrdiff_t place, double value) {
+  if (!impl_->analysed || place < 0 || place >= impl_->lower.nonZeros()) return false;
+  impl_->lower.valuePtr()[place] += value;
+  return true;
+}
+
+std::size_t MatrixLib::PatternStamp() const { return impl_->stamp; }
 
 bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;

@@ -63,6 +63,14 @@ class MatrixLib {
   bool AddToCoupling(int i, int j, double value);
   // The entry (i, j); 0 off the pattern.
   double Entry(int i, int j) const;
+  // Where the entry (i, j) (the diagonal when i == j) lies among the values, for a caller that
+  // adds to the same entries in every iteration: -1 when it is not in the pattern. A place holds
+  // while PatternStamp() stays the same.
+  std::ptrdiff_t Place(int i, int j) const;
+  // Adds to the entry at a place from Place (and to its mirror). False for a place out of range.
+  bool AddAtPlace(std::ptrdiff_t place, double value);
+  // Changes whenever a different pattern is analysed or the pattern is forgotten.
+  std::size_t PatternStamp() const;
 
   // Factorises the present values and solves A x = b. b is 1-based (b[0] unused, at least n + 1
   // elements) and receives x. On failure b is left as it was.

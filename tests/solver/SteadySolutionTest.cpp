@@ -375,11 +375,25 @@ TEST_F(GridNetworkTest, ASecondNetworkOfTheSameSizeIsSolvedOnItsOwnLegs) {
 }
 
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
-  BuildGrid(3, 3);
-  Solve(0, 2);
-  EXPECT_EQ(SOLVMOD::RunStatus, -2);
-  ASSERT_EQ(testsupport::g_messages.size(), 1u);
-  EXPECT_EQ(testsupport::g_messages[0], "Did not converge on pressure solution in 2 iterations.");
+  // The pressure loop at its limit leaves the junctions the pressures of its last iteration,
+  // whichever matrix method solved it: the matrix library's loop holds them in a list of its own
+  // until it ends, the dense methods write them at every iteration.
+  std::vector<std::vector<double>> pressures;
+  for (const std::int16_t method : {0, 1}) {
+    NetworkFixture::TearDown();
+    SetUp();
+    BuildGrid(3, 3);
+    Solve(method, 2);
+    EXPECT_EQ(SOLVMOD::RunStatus, -2) << "method " << method;
+    ASSERT_EQ(testsupport::g_messages.size(), 1u);
+    EXPECT_EQ(testsupport::g_messages[0], "Did not converge on pressure solution in 2 iterations.");
+    std::vector<double> p;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) p.push_back(JctAt(j).OutputPressureStag);
+    pressures.push_back(p);
+  }
+  for (std::size_t j = 0; j < pressures[0].size(); ++j) {
+    EXPECT_NEAR(pressures[1][j], pressures[0][j], 1e-6) << "junction " << j + 1;
+  }
 
   // The flow loop at its limit: the last iterate stays, with the flow status.
   NetworkFixture::TearDown();

@@ -66,46 +66,71 @@ TEST(MatrixLib, SolvesAPressureMatrixAndRefactorisesOnTheSamePattern) {
 
 TEST(MatrixLib, EachNewPatternSolvesWhetherItRepeatsTheLastOneOrNot) {
   // One library through a run of patterns, as the legs are rebuilt solution after solution: a
-  // repeat of the last pattern (in any order of couplings) keeps its analysis, any other is
-  // analysed anew. Each system has a diagonal of -4 and couplings of 1, and the solution 1..n.
+  // repeat of the last pattern (in any order of couplings) keeps its analysis and its places, any
+  // other is analysed anew. Each system has a diagonal of -4 and couplings of 1, and the solution
+  // 1..n; odd cases are assembled by index, even ones at the places the library gives.
   struct Case {
     const char* what;
     int n;
     std::vector<std::pair<int, int>> couplings;
     std::size_t stored;
+    bool sameAsLast;
   };
   const Case cases[] = {
-      {"chain", 3, {{1, 2}, {2, 3}}, 5},
-      {"same chain", 3, {{1, 2}, {2, 3}}, 5},
-      {"same entry count, other couplings", 3, {{1, 3}, {2, 3}}, 5},
-      {"chain again, couplings reversed and repeated", 3, {{3, 2}, {2, 1}, {1, 2}}, 5},
-      {"one more unknown", 4, {{1, 2}, {2, 3}, {3, 4}}, 7},
-      {"one coupling fewer", 4, {{1, 2}, {3, 4}}, 6},
-      {"a star", 4, {{1, 2}, {1, 3}, {1, 4}}, 7},
+      {"chain", 3, {{1, 2}, {2, 3}}, 5, false},
+      {"same chain", 3, {{1, 2}, {2, 3}}, 5, true},
+      {"same entry count, other couplings", 3, {{1, 3}, {2, 3}}, 5, false},
+      {"chain again, couplings reversed and repeated", 3, {{3, 2}, {2, 1}, {1, 2}}, 5, false},
+      {"the same once more", 3, {{2, 3}, {1, 2}}, 5, true},
+      {"one more unknown", 4, {{1, 2}, {2, 3}, {3, 4}}, 7, false},
+      {"one coupling fewer", 4, {{1, 2}, {3, 4}}, 6, false},
+      {"a star", 4, {{1, 2}, {1, 3}, {1, 4}}, 7, false},
   };
   MatrixLib lib;
+  std::size_t lastStamp = 0;
+  bool byPlace = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     lib.BeginPattern(c.n);
     EXPECT_FALSE(lib.HasPattern());
+    EXPECT_EQ(lib.PatternStamp(), 0u);
     for (const auto& [i, j] : c.couplings) ASSERT_TRUE(lib.AddCoupling(i, j));
     ASSERT_TRUE(lib.AnalysePattern());
     EXPECT_EQ(lib.Size(), c.n);
     EXPECT_EQ(lib.StoredEntries(), c.stored);
+    EXPECT_NE(lib.PatternStamp(), 0u);
+    EXPECT_EQ(lib.PatternStamp() == lastStamp, c.sameAsLast);
+    lastStamp = lib.PatternStamp();
+    EXPECT_EQ(lib.Place(1, c.n + 1), -1);
+    EXPECT_FALSE(lib.AddAtPlace(-1, 1.0));
+    EXPECT_FALSE(lib.AddAtPlace(static_cast<std::ptrdiff_t>(c.stored), 1.0));
     lib.ClearValues();
     std::vector<double> b(static_cast<std::size_t>(c.n) + 1, 0.0);
     for (int i = 1; i <= c.n; ++i) {
-      ASSERT_TRUE(lib.AddToDiagonal(i, -4.0));
+      ASSERT_TRUE(byPlace ? lib.AddAtPlace(lib.Place(i, i), -4.0) : lib.AddToDiagonal(i, -4.0));
       b[static_cast<std::size_t>(i)] = -4.0 * i;
+    }
+    for (int i = 1; i <= c.n; ++i) {
+      for (int j = 1; j <= c.n; ++j) {
+        const bool coupled = std::any_of(c.couplings.begin(), c.couplings.end(), [&](const auto& ij) {
+          return (ij.first == i && ij.second == j) || (ij.first == j && ij.second == i);
+        });
+        if (i != j) {
+          EXPECT_EQ(lib.Place(i, j) >= 0, coupled) << i << "," << j;
+        }
+        EXPECT_EQ(lib.Place(i, j), lib.Place(j, i));
+      }
     }
     for (const auto& [i, j] : c.couplings) {
       if (lib.Entry(i, j) != 0.0) continue;  // a repeated coupling counts once
-      ASSERT_TRUE(lib.AddToCoupling(i, j, 1.0));
+      ASSERT_TRUE(byPlace ? lib.AddAtPlace(lib.Place(i, j), 1.0) : lib.AddToCoupling(i, j, 1.0));
+      EXPECT_EQ(lib.Entry(j, i), 1.0);
       b[static_cast<std::size_t>(i)] += j;
       b[static_cast<std::size_t>(j)] += i;
     }
     ASSERT_TRUE(lib.Solve(b));
     for (int i = 1; i <= c.n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], i, 1e-12);
+    byPlace = !byPlace;
   }
   // A pattern that cannot be analysed leaves none in force; the next good one solves.
   lib.BeginPattern(3);
