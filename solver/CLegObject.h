@@ -61,7 +61,7 @@ class CLegObject {
   std::int16_t NumJcts() const { return numJcts_; }
   std::int16_t FirstJctIndex() const {
     if (numJcts_ == 0 || StartingJctMissing) return 0;
-    return jctIndices_[0];
+    return places_[0].jctIndex;
   }
   std::int16_t LastJctIndex() const {
     if (numJcts_ == 0) return 0;
@@ -80,11 +80,11 @@ class CLegObject {
     return static_cast<std::int16_t>(p < 0 ? -p : p);
   }
   std::int16_t PipeIndexSigned(std::int16_t i) const {
-    return i >= 1 && i <= numPipes_ ? pipeIndices_[static_cast<std::size_t>(i)] : 0;
+    return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeIndex : 0;
   }
   std::int16_t JctIndex(std::int16_t i) const {
-    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < jctIndices_.size()
-               ? jctIndices_[static_cast<std::size_t>(i)]
+    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < places_.size()
+               ? places_[static_cast<std::size_t>(i)].jctIndex
                : 0;
   }
   std::int16_t JctTag(std::int16_t i) const;
@@ -93,8 +93,17 @@ class CLegObject {
   struct Blank {};
   explicit CLegObject(Blank) {}
 
+  // Position i of the walk: pipe i (positions 1..numPipes_, signed by its direction) and the
+  // junction at its far end (position 0 the starting junction). One list for both keeps a leg
+  // to one allocation; places a leg does not fill hold zeros.
+  struct Place {
+    std::int16_t pipeTag = 0;
+    std::int16_t pipeIndex = 0;
+    std::int16_t jctTag = 0;
+    std::int16_t jctIndex = 0;
+  };
+
   std::int16_t numPipes_ = 0;
   std::int16_t numJcts_ = 0;
-  std::vector<std::int16_t> pipeTags_, pipeIndices_;  // positions 1..numPipes_
-  std::vector<std::int16_t> jctTags_, jctIndices_;    // positions 0..numJcts_
+  std::vector<Place> places_;
 };
