@@ -5,10 +5,34 @@
 #include <cmath>
 #include <utility>
 
+CLegObject::PlaceList& CLegObject::PlaceList::operator=(const PlaceList& other) {
+  if (this != &other) {
+    resize(0);
+    resize(other.size());
+    std::copy(other.Data(), other.Data() + other.size(), Data());
+  }
+  return *this;
+}
+
+void CLegObject::PlaceList::resize(std::size_t count) {
+  if (count > capacity_) {
+    const auto capacity = static_cast<std::uint32_t>(std::max<std::size_t>(count, 2 * std::size_t{capacity_}));
+    Place* far = new Place[capacity];
+    std::copy(Data(), Data() + size_, far);
+    if (capacity_ > kNear) delete[] store_.far;
+    store_.far = far;
+    capacity_ = capacity;
+  }
+  Place* places = Data();
+  for (std::size_t i = size_; i < count; ++i) places[i] = Place{};
+  size_ = static_cast<std::uint32_t>(count);
+}
+
 void CLegObject::ReinitializeLeg() {
   numPipes_ = 0;
   numJcts_ = 0;
-  places_.assign(1, Place{});
+  places_.resize(0);
+  places_.resize(1);
   StartingJctMissing = true;
   PumpDPArray = JetPumpDPArray = LegDP_Hydro = AddedTYPressureInLeg = 0.0;
   PumpSlopeLeg = PumpSlopeFlow = 0.0;
@@ -17,7 +41,7 @@ void CLegObject::ReinitializeLeg() {
 }
 
 void CLegObject::ResetForReuse() {
-  std::vector<Place> places = std::move(places_);
+  PlaceList places = std::move(places_);
   *this = CLegObject(Blank{});
   places_ = std::move(places);
   ReinitializeLeg();

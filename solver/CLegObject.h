@@ -5,6 +5,7 @@
 // position i the junction at the far end of pipe i.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CLegObject {
@@ -94,16 +95,53 @@ class CLegObject {
   explicit CLegObject(Blank) {}
 
   // Position i of the walk: pipe i (positions 1..numPipes_, signed by its direction) and the
-  // junction at its far end (position 0 the starting junction). One list for both keeps a leg
-  // to one allocation; places a leg does not fill hold zeros.
+  // junction at its far end (position 0 the starting junction). One list for both; places a leg
+  // does not fill hold zeros.
   struct Place {
-    std::int16_t pipeTag = 0;
-    std::int16_t pipeIndex = 0;
-    std::int16_t jctTag = 0;
-    std::int16_t jctIndex = 0;
+    std::int16_t pipeTag;
+    std::int16_t pipeIndex;
+    std::int16_t jctTag;
+    std::int16_t jctIndex;
+  };
+  // The places of a leg: the two of a one-pipe leg (most legs) in the leg itself, more on the
+  // heap. A list made shorter keeps its heap storage for the next build.
+  class PlaceList {
+   public:
+    PlaceList() noexcept { store_.near[0] = store_.near[1] = Place{}; }
+    PlaceList(const PlaceList& other) : PlaceList() { *this = other; }
+    PlaceList(PlaceList&& other) noexcept : PlaceList() { Swap(other); }
+    PlaceList& operator=(const PlaceList& other);
+    PlaceList& operator=(PlaceList&& other) noexcept {
+      Swap(other);
+      return *this;
+    }
+    ~PlaceList() {
+      if (capacity_ > kNear) delete[] store_.far;
+    }
+    std::size_t size() const { return size_; }
+    Place& operator[](std::size_t i) { return Data()[i]; }
+    const Place& operator[](std::size_t i) const { return Data()[i]; }
+    // Shortens the list, or lengthens it with places holding zeros.
+    void resize(std::size_t count);
+
+   private:
+    static constexpr std::uint32_t kNear = 2;
+    Place* Data() { return capacity_ > kNear ? store_.far : store_.near; }
+    const Place* Data() const { return capacity_ > kNear ? store_.far : store_.near; }
+    void Swap(PlaceList& other) noexcept {
+      std::swap(store_, other.store_);
+      std::swap(size_, other.size_);
+      std::swap(capacity_, other.capacity_);
+    }
+    union Store {
+      Place near[kNear];
+      Place* far;
+    } store_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kNear;
   };
 
   std::int16_t numPipes_ = 0;
   std::int16_t numJcts_ = 0;
-  std::vector<Place> places_;
+  PlaceList places_;
 };
