@@ -103,11 +103,14 @@ class CLegObject {
     std::int16_t jctTag;
     std::int16_t jctIndex;
   };
-  // The places of a leg: the two of a one-pipe leg (most legs) in the leg itself, more on the
-  // heap. A list made shorter keeps its heap storage for the next build.
+  // The places of a leg: those of a one-pipe leg (most legs: its two junctions, the far one at
+  // position 1, and the list held one place longer) in the leg itself, more on the heap. A list
+  // made shorter keeps its heap storage for the next build.
   class PlaceList {
    public:
-    PlaceList() noexcept { store_.near[0] = store_.near[1] = Place{}; }
+    PlaceList() noexcept {
+      for (Place& place : store_.near) place = Place{};
+    }
     PlaceList(const PlaceList& other) : PlaceList() { *this = other; }
     PlaceList(PlaceList&& other) noexcept : PlaceList() { Swap(other); }
     PlaceList& operator=(const PlaceList& other);
@@ -125,7 +128,7 @@ class CLegObject {
     void resize(std::size_t count);
 
    private:
-    static constexpr std::uint32_t kNear = 2;
+    static constexpr std::uint32_t kNear = 3;
     Place* Data() { return capacity_ > kNear ? store_.far : store_.near; }
     const Place* Data() const { return capacity_ > kNear ? store_.far : store_.near; }
     void Swap(PlaceList& other) noexcept {
