@@ -54,7 +54,7 @@ void CScenario::SetJctLines(std::vector<std::string> lines) {
   ScenarioJctLines.assign(1, std::string());
   ScenarioJctTags.assign(1, 0);
   ListJctTags.assign(1, 0);
-  ListJctNames.assign(1, std::string());
+  ListJctNames.Clear();
   ListJctTypes.assign(1, 0);
   ScenarioJctTags.reserve(lines.size() + 1);
   for (std::string& line : lines) {
@@ -71,7 +71,7 @@ void CScenario::SetPipeLines(std::vector<std::string> lines) {
   ScenarioPipeLines.assign(1, std::string());
   ScenarioPipeTags.assign(1, 0);
   ListPipeTags.assign(1, 0);
-  ListPipeNames.assign(1, std::string());
+  ListPipeNames.Clear();
   ScenarioPipeTags.reserve(lines.size() + 1);
   for (std::string& line : lines) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
@@ -147,9 +147,9 @@ void CScenario::CopyArchiveDataFrom(const CScenario& source) {
 
 void CScenario::SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts) {
   ListPipeTags.assign(1, 0);
-  ListPipeNames.assign(1, std::string());
+  ListPipeNames.Clear();
   ListJctTags.assign(1, 0);
-  ListJctNames.assign(1, std::string());
+  ListJctNames.Clear();
   ListJctTypes.assign(1, 0);
   for (const std::string& line : pipes) {
     const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
@@ -200,8 +200,7 @@ void CScenario::ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag,
   if (at == list.end()) return;
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.erase(at);
-  (objType == 1 ? ListJctNames : ListPipeNames).erase((objType == 1 ? ListJctNames : ListPipeNames).begin() +
-                                                       static_cast<std::ptrdiff_t>(index));
+  (objType == 1 ? ListJctNames : ListPipeNames).Erase(index);
   if (objType == 1) ListJctTypes.erase(ListJctTypes.begin() + static_cast<std::ptrdiff_t>(index));
   AddTagNameToList(objType, newTag, objName, objJctType);
 }
@@ -221,10 +220,10 @@ void CScenario::RemoveScenarioJctPipe(std::int16_t objType, std::int16_t objTag)
   const auto index = static_cast<std::ptrdiff_t>(at - list.begin());
   list.erase(at);
   if (objType == 1) {
-    ListJctNames.erase(ListJctNames.begin() + index);
+    ListJctNames.Erase(static_cast<std::size_t>(index));
     ListJctTypes.erase(ListJctTypes.begin() + index);
   } else {
-    ListPipeNames.erase(ListPipeNames.begin() + index);
+    ListPipeNames.Erase(static_cast<std::size_t>(index));
   }
 }
 
@@ -241,22 +240,22 @@ void CScenario::AddTagNameToList(std::int16_t objType, std::int16_t tag, const s
                                  std::int16_t jctType) {
   if (objType != 1 && objType != 2) return;
   std::vector<std::int16_t>& tags = objType == 1 ? ListJctTags : ListPipeTags;
-  std::vector<std::string>& names = objType == 1 ? ListJctNames : ListPipeNames;
+  ScenarioNames& names = objType == 1 ? ListJctNames : ListPipeNames;
   // The lists stay sorted: find the first entry above the number (slot 0 unused).
   const auto at = static_cast<std::size_t>(std::upper_bound(tags.begin() + 1, tags.end(), tag) - tags.begin());
   if (at > 1 && tags[at - 1] == tag) {
-    names[at - 1] = name;
+    names.Set(at - 1, name);
     return;
   }
   const auto offset = static_cast<std::ptrdiff_t>(at);
   tags.insert(tags.begin() + offset, tag);
-  names.insert(names.begin() + offset, name);
+  names.Insert(at, name);
   if (objType == 1) ListJctTypes.insert(ListJctTypes.begin() + offset, jctType);
 }
 
 namespace {
 
-std::string ScenarioListText(const std::vector<std::int16_t>& tags, const std::vector<std::string>& names,
+std::string ScenarioListText(const std::vector<std::int16_t>& tags, const ScenarioNames& names,
                              std::int16_t index, std::int16_t part) {
   if (index < 1 || static_cast<std::size_t>(index) >= tags.size()) return std::string();
   const auto i = static_cast<std::size_t>(index);

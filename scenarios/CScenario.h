@@ -12,6 +12,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
+#include "scenarios/ScenarioNames.h"
 
 namespace READMOD {
 class KeywordFile;
@@ -82,9 +83,9 @@ class CScenario {
   // The object list: number and name of every pipe and junction present in the scenario (with
   // each junction's type code), 1-based and in ascending order of number.
   std::vector<std::int16_t> ListPipeTags{0};
-  std::vector<std::string> ListPipeNames{std::string()};
+  ScenarioNames ListPipeNames;
   std::vector<std::int16_t> ListJctTags{0};
-  std::vector<std::string> ListJctNames{std::string()};
+  ScenarioNames ListJctNames;
   std::vector<std::int16_t> ListJctTypes{0};
   // Puts a number into the list of object type 1 (junctions) or 2 (pipes), or renames it when it
   // is there already (a junction keeps its type); any other type does nothing.

@@ -419,7 +419,7 @@ void CScenarioManager::WriteScenariosStartingAt(std::string& out, std::int16_t s
   const std::vector<std::int16_t> ownPipeTags = start->ScenarioPipeTags, ownJctTags = start->ScenarioJctTags;
   const std::vector<std::int16_t> listPipeTags = start->ListPipeTags, listJctTags = start->ListJctTags,
                                   listJctTypes = start->ListJctTypes;
-  const std::vector<std::string> listPipeNames = start->ListPipeNames, listJctNames = start->ListJctNames;
+  const ScenarioNames listPipeNames = start->ListPipeNames, listJctNames = start->ListJctNames;
   start->SetPipeLines(pipes);
   start->SetJctLines(jcts);
   // Each written scenario keeps its new number: the curve-data references are written under it.

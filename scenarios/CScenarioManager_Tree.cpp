@@ -374,13 +374,13 @@ std::string CScenarioManager::CheckScenarioTree() {
       if (IsDeletion(line)) {
         if (at < s.ListPipeTags.size()) {
           s.ListPipeTags.erase(s.ListPipeTags.begin() + static_cast<std::ptrdiff_t>(at));
-          s.ListPipeNames.erase(s.ListPipeNames.begin() + static_cast<std::ptrdiff_t>(at));
+          s.ListPipeNames.Erase(at);
         }
         continue;
       }
       const std::string name = COMPDATA::GetScenarioLineItem(2, line);
       if (at < s.ListPipeTags.size()) {
-        if (!name.empty()) s.ListPipeNames[at] = name;
+        if (!name.empty()) s.ListPipeNames.Set(at, name);
         continue;
       }
       // A whole line reads into a pipe that writes it back; an own line of differences leaves
@@ -401,14 +401,14 @@ std::string CScenarioManager::CheckScenarioTree() {
       if (IsDeletion(line)) {
         if (at < s.ListJctTags.size()) {
           s.ListJctTags.erase(s.ListJctTags.begin() + static_cast<std::ptrdiff_t>(at));
-          s.ListJctNames.erase(s.ListJctNames.begin() + static_cast<std::ptrdiff_t>(at));
+          s.ListJctNames.Erase(at);
           s.ListJctTypes.erase(s.ListJctTypes.begin() + static_cast<std::ptrdiff_t>(at));
         }
         continue;
       }
       const std::string name = COMPDATA::GetScenarioLineItem(1, line);
       if (at < s.ListJctTags.size()) {
-        if (!name.empty()) s.ListJctNames[at] = name;
+        if (!name.empty()) s.ListJctNames.Set(at, name);
         s.ListJctTypes[at] = COMPDATA::FindScenarioLineItem(line);
         continue;
       }

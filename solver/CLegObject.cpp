@@ -5,13 +5,34 @@
 #include <cmath>
 #include <utility>
 
+CLegObject::PlaceList& CLegObject::PlaceList::operator=(const PlaceList& other) {
+  if (this != &other) {
+    resize(0);
+    resize(other.size());
+    std::copy(other.Data(), other.Data() + other.size(), Data());
+  }
+  return *this;
+}
+
+void CLegObject::PlaceList::resize(std::size_t count) {
+  if (count > capacity_) {
+    const auto capacity = static_cast<std::uint32_t>(std::max<std::size_t>(count, 2 * std::size_t{capacity_}));
+    Place* far = new Place[capacity];
+    std::copy(Data(), Data() + size_, far);
+    if (capacity_ > kNear) delete[] store_.far;
+    store_.far = far;
+    capacity_ = capacity;
+  }
+  Place* places = Data();
+  for (std::size_t i = size_; i < count; ++i) places[i] = Place{};
+  size_ = static_cast<std::uint32_t>(count);
+}
+
 void CLegObject::ReinitializeLeg() {
   numPipes_ = 0;
   numJcts_ = 0;
-  pipeTags_.assign(1, 0);
-  pipeIndices_.assign(1, 0);
-  jctTags_.assign(1, 0);
-  jctIndices_.assign(1, 0);
+  places_.resize(0);
+  places_.resize(1);
   StartingJctMissing = true;
   PumpDPArray = JetPumpDPArray = LegDP_Hydro = AddedTYPressureInLeg = 0.0;
   PumpSlopeLeg = PumpSlopeFlow = 0.0;
@@ -20,13 +41,9 @@ void CLegObject::ReinitializeLeg() {
 }
 
 void CLegObject::ResetForReuse() {
-  std::vector<std::int16_t> pipeTags = std::move(pipeTags_), pipeIndices = std::move(pipeIndices_);
-  std::vector<std::int16_t> jctTags = std::move(jctTags_), jctIndices = std::move(jctIndices_);
+  PlaceList places = std::move(places_);
   *this = CLegObject(Blank{});
-  pipeTags_ = std::move(pipeTags);
-  pipeIndices_ = std::move(pipeIndices);
-  jctTags_ = std::move(jctTags);
-  jctIndices_ = std::move(jctIndices);
+  places_ = std::move(places);
   ReinitializeLeg();
 }
 
@@ -36,7 +53,7 @@ void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t
   if (leadingPipeIndex != 0) {
     if (numPipes_ > 0) {
       for (std::int16_t i = numPipes_; i >= 1; --i) {
-        if (SOLVMOD::Magnitude(pipeIndices_[static_cast<std::size_t>(i)]) == SOLVMOD::Magnitude(leadingPipeIndex)) {
+        if (SOLVMOD::Magnitude(places_[static_cast<std::size_t>(i)].pipeIndex) == SOLVMOD::Magnitude(leadingPipeIndex)) {
           position = i;
           break;
         }
@@ -46,19 +63,23 @@ void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t
     position = numPipes_ == 0 ? 0 : numJcts_;
   }
   ++numJcts_;
+  // The junction places run to the larger of the count and the position; places past them
+  // hold no junction.
   const auto size = static_cast<std::size_t>(std::max(numJcts_, position)) + 1;
-  jctTags_.resize(size, 0);
-  jctIndices_.resize(size, 0);
-  jctTags_[static_cast<std::size_t>(position)] = jctTag;
-  jctIndices_[static_cast<std::size_t>(position)] = jctIndex;
+  for (std::size_t i = size; i < places_.size(); ++i) places_[i].jctTag = places_[i].jctIndex = 0;
+  places_.resize(std::max(size, static_cast<std::size_t>(numPipes_) + 1));
+  places_[static_cast<std::size_t>(position)].jctTag = jctTag;
+  places_[static_cast<std::size_t>(position)].jctIndex = jctIndex;
   if (position == 0) StartingJctMissing = false;
 }
 
 void CLegObject::AddPipe(std::int16_t pipeTag, std::int16_t signedPipeIndex) {
   if (pipeTag == 0 || signedPipeIndex == 0) return;
   ++numPipes_;
-  pipeTags_.push_back(pipeTag);
-  pipeIndices_.push_back(signedPipeIndex);
+  const auto at = static_cast<std::size_t>(numPipes_);
+  if (places_.size() <= at) places_.resize(at + 1);
+  places_[at].pipeTag = pipeTag;
+  places_[at].pipeIndex = signedPipeIndex;
 }
 
 std::int16_t CLegObject::GetOtherJctIndex(std::int16_t jctIndex) const {
@@ -67,7 +88,7 @@ std::int16_t CLegObject::GetOtherJctIndex(std::int16_t jctIndex) const {
 
 std::int16_t CLegObject::GetPipeDirectionSign(std::int16_t pipeIndex) const {
   for (std::int16_t i = 1; i <= numPipes_; ++i) {
-    const std::int16_t p = pipeIndices_[static_cast<std::size_t>(i)];
+    const std::int16_t p = places_[static_cast<std::size_t>(i)].pipeIndex;
     if (SOLVMOD::Magnitude(p) == SOLVMOD::Magnitude(pipeIndex)) return p < 0 ? -1 : 1;
   }
   return 0;
@@ -83,42 +104,36 @@ std::int16_t CLegObject::LastPipeIndex(bool returnSigned) const {
 }
 
 std::int16_t CLegObject::PipeTag(std::int16_t i) const {
-  return i >= 1 && i <= numPipes_ ? pipeTags_[static_cast<std::size_t>(i)] : 0;
+  return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeTag : 0;
 }
 
 std::int16_t CLegObject::JctTag(std::int16_t i) const {
-  return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < jctTags_.size()
-             ? jctTags_[static_cast<std::size_t>(i)]
+  return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < places_.size()
+             ? places_[static_cast<std::size_t>(i)].jctTag
              : 0;
 }
 
 void CLegObject::ReverseLeg() {
   // Pipes: reversed order, every direction turned.
-  std::reverse(pipeTags_.begin() + 1, pipeTags_.end());
-  std::reverse(pipeIndices_.begin() + 1, pipeIndices_.end());
-  for (std::size_t i = 1; i < pipeIndices_.size(); ++i) pipeIndices_[i] = static_cast<std::int16_t>(-pipeIndices_[i]);
+  const auto pipes = static_cast<std::size_t>(numPipes_);
+  for (std::size_t i = 1, k = pipes; i < k; ++i, --k) {
+    std::swap(places_[i].pipeTag, places_[k].pipeTag);
+    std::swap(places_[i].pipeIndex, places_[k].pipeIndex);
+  }
+  for (std::size_t i = 1; i <= pipes; ++i) places_[i].pipeIndex = static_cast<std::int16_t>(-places_[i].pipeIndex);
 
   // Junctions: the full run 0..numPipes_ is reversed with the empty places kept as holes, so a
-  // missing start becomes a missing far end and the other way round.
-  const std::size_t span = static_cast<std::size_t>(numPipes_) + 1;
-  std::vector<std::int16_t> tags(span, 0), indices(span, 0);
-  for (std::size_t i = 0; i < span && i < jctIndices_.size(); ++i) {
-    tags[i] = jctTags_[i];
-    indices[i] = jctIndices_[i];
+  // missing start becomes a missing far end and the other way round. Junctions past the run are
+  // dropped.
+  if (StartingJctMissing) places_[0].jctTag = places_[0].jctIndex = 0;
+  for (std::size_t i = pipes + 1; i < places_.size(); ++i) places_[i].jctTag = places_[i].jctIndex = 0;
+  for (std::size_t i = 0, k = pipes; i < k; ++i, --k) {
+    std::swap(places_[i].jctTag, places_[k].jctTag);
+    std::swap(places_[i].jctIndex, places_[k].jctIndex);
   }
-  if (StartingJctMissing) {
-    tags[0] = 0;
-    indices[0] = 0;
-  }
-  std::reverse(tags.begin(), tags.end());
-  std::reverse(indices.begin(), indices.end());
-  jctTags_ = tags;
-  jctIndices_ = indices;
-  StartingJctMissing = indices[0] == 0;
-  // The count is unchanged; lists stay long enough for every position up to it.
-  const auto size = static_cast<std::size_t>(std::max<std::int16_t>(numJcts_, numPipes_)) + 1;
-  jctTags_.resize(size, 0);
-  jctIndices_.resize(size, 0);
+  StartingJctMissing = places_[0].jctIndex == 0;
+  // The count is unchanged; the list stays long enough for every position up to it.
+  places_.resize(static_cast<std::size_t>(std::max<std::int16_t>(numJcts_, numPipes_)) + 1);
 }
 
 double CLegObject::FlowLaw(double d, double r, double a, double q0) {

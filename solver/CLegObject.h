@@ -5,6 +5,7 @@
 // position i the junction at the far end of pipe i.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CLegObject {
@@ -61,7 +62,7 @@ class CLegObject {
   std::int16_t NumJcts() const { return numJcts_; }
   std::int16_t FirstJctIndex() const {
     if (numJcts_ == 0 || StartingJctMissing) return 0;
-    return jctIndices_[0];
+    return places_[0].jctIndex;
   }
   std::int16_t LastJctIndex() const {
     if (numJcts_ == 0) return 0;
@@ -80,11 +81,11 @@ class CLegObject {
     return static_cast<std::int16_t>(p < 0 ? -p : p);
   }
   std::int16_t PipeIndexSigned(std::int16_t i) const {
-    return i >= 1 && i <= numPipes_ ? pipeIndices_[static_cast<std::size_t>(i)] : 0;
+    return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeIndex : 0;
   }
   std::int16_t JctIndex(std::int16_t i) const {
-    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < jctIndices_.size()
-               ? jctIndices_[static_cast<std::size_t>(i)]
+    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < places_.size()
+               ? places_[static_cast<std::size_t>(i)].jctIndex
                : 0;
   }
   std::int16_t JctTag(std::int16_t i) const;
@@ -93,8 +94,57 @@ class CLegObject {
   struct Blank {};
   explicit CLegObject(Blank) {}
 
+  // Position i of the walk: pipe i (positions 1..numPipes_, signed by its direction) and the
+  // junction at its far end (position 0 the starting junction). One list for both; places a leg
+  // does not fill hold zeros.
+  struct Place {
+    std::int16_t pipeTag;
+    std::int16_t pipeIndex;
+    std::int16_t jctTag;
+    std::int16_t jctIndex;
+  };
+  // The places of a leg: those of a one-pipe leg (most legs: its two junctions, the far one at
+  // position 1, and the list held one place longer) in the leg itself, more on the heap. A list
+  // made shorter keeps its heap storage for the next build.
+  class PlaceList {
+   public:
+    PlaceList() noexcept {
+      for (Place& place : store_.near) place = Place{};
+    }
+    PlaceList(const PlaceList& other) : PlaceList() { *this = other; }
+    PlaceList(PlaceList&& other) noexcept : PlaceList() { Swap(other); }
+    PlaceList& operator=(const PlaceList& other);
+    PlaceList& operator=(PlaceList&& other) noexcept {
+      Swap(other);
+      return *this;
+    }
+    ~PlaceList() {
+      if (capacity_ > kNear) delete[] store_.far;
+    }
+    std::size_t size() const { return size_; }
+    Place& operator[](std::size_t i) { return Data()[i]; }
+    const Place& operator[](std::size_t i) const { return Data()[i]; }
+    // Shortens the list, or lengthens it with places holding zeros.
+    void resize(std::size_t count);
+
+   private:
+    static constexpr std::uint32_t kNear = 3;
+    Place* Data() { return capacity_ > kNear ? store_.far : store_.near; }
+    const Place* Data() const { return capacity_ > kNear ? store_.far : store_.near; }
+    void Swap(PlaceList& other) noexcept {
+      std::swap(store_, other.store_);
+      std::swap(size_, other.size_);
+      std::swap(capacity_, other.capacity_);
+    }
+    union Store {
+      Place near[kNear];
+      Place* far;
+    } store_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kNear;
+  };
+
   std::int16_t numPipes_ = 0;
   std::int16_t numJcts_ = 0;
-  std::vector<std::int16_t> pipeTags_, pipeIndices_;  // positions 1..numPipes_
-  std::vector<std::int16_t> jctTags_, jctIndices_;    // positions 0..numJcts_
+  PlaceList places_;
 };

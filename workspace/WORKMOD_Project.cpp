@@ -25,6 +25,7 @@
 #include "model/optimization/OptimizationLists.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
@@ -108,6 +109,9 @@ void ClearModel() {
   GLOBAL::GraphSet.Reset();
   GLOBAL::VrkManager.ClearAllData();
   Optimization::ClearOptimizationLists();
+  // The solver's legs and the leg objects kept for reuse were the closed model's.
+  SOLVMOD::ClearLegObjects();
+  SOLVMOD::ReleaseSpareLegs();
 }
 
 void OpenModelFromPath() {

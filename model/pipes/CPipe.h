@@ -51,6 +51,7 @@ class CPipe {
   bool Locked = false;
   bool Selected = false;
   bool ThisIsATempObj = false;
+  std::int16_t WorkspaceID = 1;
   SharedText ScenarioName;  // the scenario path the pipe was made or last edited in
   void SetLoadFlagForObj(bool loadFlagValue) { loadFlag_ = loadFlagValue; }
   bool LoadFlag() const { return loadFlag_; }
@@ -72,7 +73,6 @@ class CPipe {
   void SetNonCylinderDimension2(float value);
   const std::string& NonCylinderDimension2Units() const { return dim2Units_; }
   void SetNonCylinderDimension2Units(const std::string& units);
-  float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
   std::int32_t NumParallelPipes() const { return numParallelPipes_; }
   void SetNumParallelPipes(std::int32_t value) { numParallelPipes_ = value <= 0 ? 1 : value; }
   SharedText Material = "None";
@@ -132,6 +132,8 @@ class CPipe {
 
   // ---- workspace path ----
   std::int16_t VertexType = 0;
+  // The inclination summary (SetPipeOrientation): 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
+  std::int16_t PipeOrientation = 0;
   std::int16_t NumVerticies() const { return numVerticies_; }
   void SetNumVerticies(std::int16_t count);  // resizes the coordinate lists
   float Xwksp(std::int16_t v) const;
@@ -172,10 +174,10 @@ class CPipe {
                           float& localCosine) const;
   // The inclination summary: 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
   void SetPipeOrientation();
-  std::int32_t PipeOrientation = 0;
   float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
 
-  // ---- design factors and initial flow ----
+  // ---- design factors, diameter scaling and initial flow ----
+  float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
   float DesignFactor = 1.0f;
   float DesignFactorLosses = 1.0f;
   float DesignFactorHeatTransfer = 1.0f;
@@ -187,7 +189,6 @@ class CPipe {
   // (Numbers first and the texts after them, so that the record packs without gaps.)
   std::int16_t FluidType = 0;
   std::int16_t FluidIndex = 0;
-  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
   float FluidTemperature = 0.0f;
   float FluidDensity = 0.0f;
@@ -214,10 +215,10 @@ class CPipe {
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t ModelStatus = 0;
   std::int16_t SolutionStatus = 0;
+  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   std::string PipeClosedBy;
 
   // ---- workspace and report display ----
-  std::int16_t WorkspaceID = 1;
   float LabelX = -999999.0f, LabelY = -999999.0f;
   float VRLabelX = -999999.0f, VRLabelY = -999999.0f;
   std::int16_t VRIndex = -1;  // the visual report's text block: -1 none, 0 not movable, n its number

@@ -58,6 +58,30 @@ TEST(ScenarioObjectList, AddingKeepsTheOrderAndRenamesAKnownNumber) {
   EXPECT_EQ(s.GetPipeTagAndName(1, 0), "4  (D)");
 }
 
+TEST(ScenarioObjectList, ACopiedListChangesApartFromItsSource) {
+  CScenario parent;
+  parent.SetPipeLines({"10,Alpha,feet", "20,,feet", "30,Gamma line,feet"});
+  CScenario child;
+  child.CopyMeFrom(parent, true);
+  // Renames, removals, additions and renumbering of names of different lengths in the copy.
+  child.AddTagNameToList(2, 20, "Beta", 0);
+  child.RemoveScenarioJctPipe(2, 10);
+  child.AddTagNameToList(2, 25, "Between", 0);
+  child.ChangeScenarioJctPipe(2, 30, 5, "Gamma line", 0);
+  child.AddTagNameToList(2, 40, "", 0);
+  const auto names = [](const CScenario& s) {
+    std::vector<std::string> all;
+    for (std::int16_t i = 1; i <= s.NumScenarioPipesTotal(); ++i) all.push_back(s.GetPipeTagAndName(i, 0));
+    return all;
+  };
+  EXPECT_EQ(names(child), (std::vector<std::string>{"5  (Gamma line)", "20  (Beta)", "25  (Between)", "40"}));
+  EXPECT_EQ(names(parent), (std::vector<std::string>{"10  (Alpha)", "20", "30  (Gamma line)"}));
+  // The parent changed after the copy leaves the copy as it was.
+  parent.AddTagNameToList(2, 10, "Alpha 2", 0);
+  EXPECT_EQ(parent.GetPipeTagAndName(1, 2), "Alpha 2");
+  EXPECT_EQ(child.GetPipeTagAndName(1, 2), "Gamma line");
+}
+
 TEST(ScenarioObjectList, OutputNameIsTheNameOrTheFullPath) {
   CScenarioManager manager;
   ASSERT_TRUE(manager.AddScenario("Winter", "Base Scenario", "", 0, 0));

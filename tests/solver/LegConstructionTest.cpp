@@ -121,6 +121,45 @@ TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {
   EXPECT_EQ(leg.JctIndexAtEndPoint(2), leg.JctIndexAtEndPoint(7));
 }
 
+TEST(LegObjectTest, LegsOfEveryLengthReverseAndLeaveNothingBehindWhenReused) {
+  // Short legs keep their places in the leg itself, longer ones on the heap: lengths on both
+  // sides, each reversed twice, then the same object reused for a one-pipe leg.
+  for (const std::int16_t n : {1, 2, 3, 7, 40}) {
+    CLegObject leg;
+    leg.AddJct(100, 1, 0);
+    for (std::int16_t k = 1; k <= n; ++k) {
+      leg.AddPipe(static_cast<std::int16_t>(10 + k), static_cast<std::int16_t>(k % 2 == 1 ? k : -k));
+      leg.AddJct(static_cast<std::int16_t>(200 + k), static_cast<std::int16_t>(50 + k), k);
+    }
+    const auto pipeAt = [](std::int16_t k) { return static_cast<std::int16_t>(k % 2 == 1 ? k : -k); };
+    const auto jctAt = [](std::int16_t k) { return static_cast<std::int16_t>(k == 0 ? 1 : 50 + k); };
+    ASSERT_EQ(leg.NumPipes(), n);
+    EXPECT_EQ(leg.FirstJctIndex(), 1) << n;
+    EXPECT_EQ(leg.LastJctIndex(), 50 + n) << n;
+    EXPECT_EQ(leg.PipeTag(n), 10 + n) << n;
+    EXPECT_EQ(leg.JctTag(n), 200 + n) << n;
+    leg.ReverseLeg();
+    for (std::int16_t k = 1; k <= n; ++k) {
+      EXPECT_EQ(leg.PipeIndexSigned(k), -pipeAt(static_cast<std::int16_t>(n + 1 - k))) << n << " pipe " << k;
+      EXPECT_EQ(leg.PipeTag(k), 10 + n + 1 - k) << n << " pipe " << k;
+    }
+    for (std::int16_t k = 0; k <= n; ++k) {
+      EXPECT_EQ(leg.JctIndex(k), jctAt(static_cast<std::int16_t>(n - k))) << n << " junction " << k;
+    }
+    leg.ReverseLeg();
+    for (std::int16_t k = 1; k <= n; ++k) EXPECT_EQ(leg.PipeIndexSigned(k), pipeAt(k)) << n << " pipe " << k;
+    EXPECT_EQ(leg.JctIndex(n), 50 + n) << n;
+
+    leg.ResetForReuse();
+    leg.AddPipe(9, -9);
+    leg.AddJct(300, 60, 9);
+    EXPECT_EQ(leg.NumPipes(), 1);
+    EXPECT_EQ(leg.FirstJctIndex(), 0) << n;  // the start junction of the last use is gone
+    EXPECT_EQ(leg.LastJctIndex(), 60) << n;
+    EXPECT_EQ(leg.PipeIndexSigned(1), -9) << n;
+  }
+}
+
 TEST(LegObjectTest, PositionsAndLoneJunction) {
   CLegObject lone;
   lone.AddJct(5, 2, 0);
