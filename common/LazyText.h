@@ -1,8 +1,8 @@
 #pragma once
-// LazyText: a free text field that most objects of a large model leave empty (labels, closed-by
-// lists, drawing references). It holds one pointer, and storage only while it holds text: an
-// empty field costs its object 8 bytes instead of a string's 32. It reads as a const std::string
-// and takes any text.
+// LazyText: a free text field that most objects of a large model leave empty (closed-by lists,
+// second name lines, drawing references). It holds one pointer, and storage only while it holds
+// text: an empty field costs its object 8 bytes instead of a string's 32. It reads as a const
+// std::string and takes any text.
 #include <cstddef>
 #include <memory>
 #include <ostream>

@@ -100,8 +100,10 @@ class CJctCommon {
 
   // ---- display (workspace and visual report) ----------------------------------------------------
   SharedText WSLabelFontName;
-  LazyText LabelText;
-  LazyText FirstNameLine;
+  // Short texts nearly every junction has, held in the string itself.
+  std::string LabelText;
+  std::string FirstNameLine;
+  // Mostly empty.
   LazyText SecondNameLine;
   LazyText SPDrawingID;
   float LabelX = -999999.0f;
