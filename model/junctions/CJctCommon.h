@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "common/InlineList.h"
+#include "common/LazyText.h"
 #include "common/SharedText.h"
 #include "common/SlotList.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDataOrigins.h"
+#include "model/junctions/JctDefinedItems.h"
 
 class CCostItem;
 class CCustomJct;
@@ -86,7 +88,7 @@ class CJctCommon {
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t SpecialConditionForTimeStep = 0;
   bool JctSupportsSpecialConditions() const;
-  std::string JctClosedBy;
+  LazyText JctClosedBy;
   std::int16_t ModelStatus = 0;
   std::int16_t SolutionStatus = 0;
   std::int16_t CustomJctStatusFlag = 0;
@@ -98,10 +100,12 @@ class CJctCommon {
 
   // ---- display (workspace and visual report) ----------------------------------------------------
   SharedText WSLabelFontName;
+  // Short texts nearly every junction has, held in the string itself.
   std::string LabelText;
   std::string FirstNameLine;
-  std::string SecondNameLine;
-  std::string SPDrawingID;
+  // Mostly empty.
+  LazyText SecondNameLine;
+  LazyText SPDrawingID;
   float LabelX = -999999.0f;
   float LabelY = -999999.0f;
   float VRLabelX = -999999.0f;
@@ -195,13 +199,13 @@ class CJctCommon {
   std::string CostDBDesc(std::int16_t i) const;
   std::string EnergyCostDBDesc(std::int16_t i) const;
   std::int16_t NumCostDBsUsed() const { return static_cast<std::int16_t>(costDBs_.size() - 1); }
-  std::int16_t NumEnergyCostDBsUsed() const { return static_cast<std::int16_t>(energyCostDBs_.size() - 1); }
+  std::int16_t NumEnergyCostDBsUsed() const { return static_cast<std::int16_t>(Costs().energyDBs.size() - 1); }
 
   void AddCost(const std::shared_ptr<CCostItem>& item, bool allowOnlyUniqueCosts);
   std::shared_ptr<CCostItem> CostItem(std::int16_t i) const;
   void SetCostItem(std::int16_t i, const std::shared_ptr<CCostItem>& item);
   void RemoveAllCostItems();
-  std::int16_t NumCostItems() const { return static_cast<std::int16_t>(costItems_.size() - 1); }
+  std::int16_t NumCostItems() const { return static_cast<std::int16_t>(Costs().items.size() - 1); }
 
   void SetCostMult(std::int32_t costMultType, float costMultValue);
   float GetCostMult(std::int32_t costMultType) const;
@@ -210,7 +214,7 @@ class CJctCommon {
   std::int16_t NumCostMults() const { return static_cast<std::int16_t>(costMults_.size() - 1); }
   std::string GetMaxCostGroup(std::int32_t maxCostGrpType) const;
   void SetMaxCostGroup(std::int32_t maxCostGrpType, const std::string& groupName);
-  std::int16_t NumMaxCostGroups() const { return static_cast<std::int16_t>(maxCostGroups_.size() - 1); }
+  std::int16_t NumMaxCostGroups() const { return static_cast<std::int16_t>(Costs().maxGroups.size() - 1); }
 
   void ResetCostTypeAmounts(std::int16_t numCostTypes);
   std::int16_t CostType(std::int16_t i) const;
@@ -228,7 +232,7 @@ class CJctCommon {
   void AddKBaseCostIndex(std::int16_t value);
   void ClearAllKBaseCostIndexes();
   std::int16_t KBaseCostIndex(std::int16_t i) const;
-  std::int16_t NumKBaseCosts() const { return static_cast<std::int16_t>(kBaseCosts_.size() - 1); }
+  std::int16_t NumKBaseCosts() const { return static_cast<std::int16_t>(Costs().kBase.size() - 1); }
   std::string ArchiveCostOutput() const;
   void UnarchiveCostOutput(const std::string& archiveString);
   void CopyCostDataFrom(const CJctCommon& other);
@@ -246,16 +250,16 @@ class CJctCommon {
   bool ZeroCostIfOptIsInitial = false;
 
   // ---- events, time steps and run messages ---------------------------------------------------
-  bool RepeatTransient(std::int16_t i) const;
-  std::int16_t EventParameter(std::int16_t i) const { return EventAt(eventParameter_, i); }
-  std::int16_t EventOperator(std::int16_t i) const { return EventAt(eventOperator_, i); }
-  float EventValueSolver(std::int16_t i) const { return i == 0 || i == 1 ? eventValueSolver_[i] : 0.0f; }
-  std::int16_t EventFirstLocation(std::int16_t i) const { return EventAt(eventFirstLocation_, i); }
-  std::int16_t EventFirstObject(std::int16_t i) const { return EventAt(eventFirstObject_, i); }
-  std::int16_t EventFirstObjectIndex(std::int16_t i) const { return EventAt(eventFirstObjectIndex_, i); }
-  std::int16_t EventSecondLocation(std::int16_t i) const { return EventAt(eventSecondLocation_, i); }
-  std::int16_t EventSecondObject(std::int16_t i) const { return EventAt(eventSecondObject_, i); }
-  std::int16_t EventSecondObjectIndex(std::int16_t i) const { return EventAt(eventSecondObjectIndex_, i); }
+  bool RepeatTransient(std::int16_t i) const { return RunEventAt(i).repeat != 0; }
+  std::int16_t EventParameter(std::int16_t i) const { return RunEventAt(i).parameter; }
+  std::int16_t EventOperator(std::int16_t i) const { return RunEventAt(i).op; }
+  float EventValueSolver(std::int16_t i) const { return RunEventAt(i).valueSolver; }
+  std::int16_t EventFirstLocation(std::int16_t i) const { return RunEventAt(i).firstLocation; }
+  std::int16_t EventFirstObject(std::int16_t i) const { return RunEventAt(i).firstObject; }
+  std::int16_t EventFirstObjectIndex(std::int16_t i) const { return RunEventAt(i).firstObjectIndex; }
+  std::int16_t EventSecondLocation(std::int16_t i) const { return RunEventAt(i).secondLocation; }
+  std::int16_t EventSecondObject(std::int16_t i) const { return RunEventAt(i).secondObject; }
+  std::int16_t EventSecondObjectIndex(std::int16_t i) const { return RunEventAt(i).secondObjectIndex; }
   // Run set-up: stores one event's settings in solver form (event 0 or 1).
   void SetEvent(std::int16_t i, std::int16_t repeat, std::int16_t parameter, std::int16_t op,
                 float valueSolver, std::int16_t firstLocation, std::int16_t firstObject,
@@ -443,10 +447,6 @@ class CJctCommon {
   std::vector<std::int16_t> PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const;
   // Empties the pipe list and adds the pipes on the icon in pipe-list order.
   void RebuildPipesFromIcon();
-  template <class T>
-  static T EventAt(const std::array<T, 2>& values, std::int16_t i) {
-    return i == 0 || i == 1 ? values[static_cast<std::size_t>(i)] : T{};
-  }
   void SetNumberOfPipes(std::int16_t count);
   void SwapEntries(std::int16_t a, std::int16_t b);
   bool IsSlotLayout() const { return JctType == 7 || JctType == 27; }
@@ -482,6 +482,10 @@ class CJctCommon {
   std::int16_t numErrors_ = 0;
   std::int16_t heldCode_ = 0;
   bool loadFlag_ = false;
+  // What parts not made read as: bits 1 and 2 event 0 and 1 as not set (else as a new
+  // junction's), bit 4 the cost total as not applicable (else 0).
+  std::uint8_t partDefaults_ = 0;
+  static constexpr std::uint8_t kCostTotalNotApplicable = 4;
 
   // [entry], as many entries as the pipes take (a tee's three slots always); a junction with up
   // to seven pipes holds them in the record.
@@ -497,8 +501,6 @@ class CJctCommon {
   // [1..n]; most junctions use every database ("%ALL%"), held in the record. Only pumps have
   // energy cost databases.
   InlineList<SharedText, 2> costDBs_{SharedText()};
-  SlotList<SharedText> energyCostDBs_;
-  SlotList<std::shared_ptr<CCostItem>> costItems_;
   struct CostMult {
     std::int32_t type = 0;
     float value = 0.0f;
@@ -527,10 +529,6 @@ class CJctCommon {
     std::int32_t type = 0;
     std::string name;
   };
-  SlotList<MaxCostGroup> maxCostGroups_;
-  SlotList<std::int16_t> costTypes_;  // [0..n]
-  SlotList<double> costTypeAmounts_;
-  SlotList<std::string> costTypeDBDescs_;
   struct DiscreteCost {
     std::int16_t type = 0;
     double amount = 0.0;
@@ -538,21 +536,49 @@ class CJctCommon {
     std::string dbDesc;
     std::string table;
   };
-  SlotList<DiscreteCost> discreteCosts_;
-  SlotList<std::int16_t> kBaseCosts_;
+  // The cost lists most junctions never fill, made by the first entry: [1..n] each (the cost
+  // type lists [0..n]).
+  struct CostLists {
+    SlotList<SharedText> energyDBs;
+    SlotList<std::shared_ptr<CCostItem>> items;
+    SlotList<MaxCostGroup> maxGroups;
+    SlotList<std::int16_t> types;
+    SlotList<double> typeAmounts;
+    SlotList<std::string> typeDBDescs;
+    SlotList<DiscreteCost> discrete;
+    SlotList<std::int16_t> kBase;
+  };
+  std::unique_ptr<CostLists> costLists_;
+  // The lists as read (empty while not made) and for writing (made now).
+  const CostLists& Costs() const;
+  CostLists& EditCosts();
 
-  SlotList<std::string> transientMessages_;
-  SlotList<float> transientMessageTimes_;
-  std::array<float, 2> eventValueSolver_{};
-  std::array<std::int16_t, 2> repeatTransient_{};
-  std::array<std::int16_t, 2> eventParameter_{};
-  std::array<std::int16_t, 2> eventOperator_{};
-  std::array<std::int16_t, 2> eventFirstLocation_{};
-  std::array<std::int16_t, 2> eventFirstObject_{};
-  std::array<std::int16_t, 2> eventFirstObjectIndex_{};
-  std::array<std::int16_t, 2> eventSecondLocation_{};
-  std::array<std::int16_t, 2> eventSecondObject_{};
-  std::array<std::int16_t, 2> eventSecondObjectIndex_{};
+  struct RunMessage {
+    std::string text;
+    float time = 0.0f;
+    bool operator==(const RunMessage&) const = default;
+  };
+  SlotList<RunMessage> transientMessages_;  // [1..n]
+  // One event's settings in solver form, as the run set-up stores them.
+  struct RunEvent {
+    std::int16_t repeat = 0;
+    std::int16_t parameter = 0;
+    std::int16_t op = 0;
+    float valueSolver = 0.0f;
+    std::int16_t firstLocation = 0;
+    std::int16_t firstObject = 0;
+    std::int16_t firstObjectIndex = 0;
+    std::int16_t secondLocation = 0;
+    std::int16_t secondObject = 0;
+    std::int16_t secondObjectIndex = 0;
+    bool operator==(const RunEvent&) const = default;
+  };
+  // What the run set-up stores for an event not set (no parameter, operator or objects).
+  static const RunEvent& EventNotSet();
+  // Event i (0 or 1) as stored: held apart only when an event differs from both a new
+  // junction's (all 0) and the not-set form; partDefaults_ tells which of the two it reads as.
+  const RunEvent& RunEventAt(std::int16_t i) const;
+  std::unique_ptr<std::array<RunEvent, 2>> runEvents_;
   float fluidDensity_ = 0.0f;
 
   double savedTemperature_ = 0.0;
@@ -568,11 +594,6 @@ class CJctCommon {
   CJctType* specificJunctionType_ = nullptr;
   JctDataOrigins dataOrigin_;  // [listing parameter]
 
-  struct DefinedItem {
-    SharedText name;
-    std::int16_t status = 0;
-    bool operator==(const DefinedItem&) const = default;
-  };
-  SlotList<DefinedItem> definedItems_;  // [1..n]
+  JctDefinedItems definedItems_;  // the common items of the last definition check
   SlotList<std::string> errors_;
 };

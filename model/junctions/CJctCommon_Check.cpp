@@ -23,7 +23,7 @@ constexpr int kMaxStatusItems = 100;
 
 std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheCheckList) {
   CJctHost& host = JunctionModel::Host();
-  definedItems_.resize(1);
+  definedItems_.Clear();
   if (specificJunctionType_) {
     std::int16_t line = -2;
     std::string text;
@@ -32,7 +32,7 @@ std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheC
   bool elevationPresent = true;
   if (JctType != kReservoir) {
     elevationPresent = CommonStrings::IsTextSpecified(elevationUnits_);
-    definedItems_.push_back(DefinedItem{"Elevation", static_cast<std::int16_t>(elevationPresent ? 1 : 0)});
+    definedItems_.Add("Elevation", elevationPresent);
   }
   bool connections = false;
   bool properties = false;
@@ -67,12 +67,14 @@ std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheC
 
 void CJctCommon::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
                                           bool definitionOnly, std::string& definedString) {
-  auto matches = [&](const DefinedItem& item) { return returnStatus == 2 || item.status == returnStatus; };
-  const auto numCommon = static_cast<std::int16_t>(definedItems_.size() - 1);
+  auto matches = [&](std::int16_t i) {
+    return returnStatus == 2 || (definedItems_.IsDefined(i) ? 1 : 0) == returnStatus;
+  };
+  const std::int16_t numCommon = definedItems_.Count();
   if (prevLineNumber < 0) {
     std::int16_t count = 0;
     for (std::int16_t i = 1; i <= numCommon; ++i) {
-      if (matches(definedItems_[static_cast<std::size_t>(i)])) ++count;
+      if (matches(i)) ++count;
     }
     prevLineNumber = -1;
     std::string ignored;
@@ -86,10 +88,10 @@ void CJctCommon::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int
     return;
   }
   for (auto i = static_cast<std::int16_t>(prevLineNumber + 1); i <= numCommon; ++i) {
-    const DefinedItem& item = definedItems_[static_cast<std::size_t>(i)];
-    if (!matches(item)) continue;
+    if (!matches(i)) continue;
     prevLineNumber = i;
-    definedString = definitionOnly ? item.name.str() : item.name + (item.status == 1 ? " = Defined" : " = Undefined");
+    const std::string& name = definedItems_.Name(i);
+    definedString = definitionOnly ? name : name + (definedItems_.IsDefined(i) ? " = Defined" : " = Undefined");
     return;
   }
   std::int16_t typeLine = std::max<std::int16_t>(static_cast<std::int16_t>(prevLineNumber - numCommon), 0);

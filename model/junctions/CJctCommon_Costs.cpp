@@ -10,15 +10,17 @@
 #include "model/junctions/JctRecordText.h"
 #include "model/optimization/CCostItem.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kAllDatabases = "%ALL%";
 
-// Runs f on the cost database list (isEnergyCost 0) or the energy cost database list (-1).
-template <class F>
-decltype(auto) WithCostList(InlineList<SharedText, 2>& costDBs, SlotList<SharedText>& energyDBs,
-                            std::int16_t isEnergyCost, F&& f) {
-  return isEnergyCost == -1 ? f(energyDBs) : f(costDBs);
+// Runs f on the cost database list (isEnergyCost 0) or the energy cost database list (-1),
+// which energyDBs gives.
+template <class E, class F>
+decltype(auto) WithCostList(InlineList<SharedText, 2>& costDBs, E&& energyDBs, std::int16_t isEnergyCost, F&& f) {
+  return isEnergyCost == -1 ? f(energyDBs()) : f(costDBs);
 }
 
 std::vector<std::string> SplitTabs(const std::string& text) {
@@ -39,8 +41,26 @@ bool LevelCarriesCosts(std::int32_t level) { return level == 1 || level == 2 || 
 
 // ---- cost databases ------------------------------------------------------------------------------
 
+// ---- the cost lists made on first use ---------------------------------------------------------------
+
+const CJctCommon::CostLists& CJctCommon::Costs() const {
+  static const CostLists kNone;
+  return costLists_ ? *costLists_ : kNone;
+}
+
+CJctCommon::CostLists& CJctCommon::EditCosts() {
+  if (!costLists_) {
+    costLists_ = std::make_unique<CostLists>();
+    if ((partDefaults_ & kCostTotalNotApplicable) != 0) {
+      costLists_->typeAmounts.assign(1, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+    }
+  }
+  return *costLists_;
+}
+
 void CJctCommon::AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
-  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&dbDesc](auto& list) {
+  auto energyDBs = [this]() -> SlotList<SharedText>& { return EditCosts().energyDBs; };
+  WithCostList(costDBs_, energyDBs, isEnergyCost, [&dbDesc](auto& list) {
     for (std::size_t i = 1; i < list.size(); ++i) {
       if (list[i] == dbDesc) return;
     }
@@ -51,7 +71,8 @@ void CJctCommon::AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost)
 void CJctCommon::RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
   // A copy: the text may be the list's own entry.
   const SharedText removed = dbDesc;
-  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&removed](auto& list) {
+  auto energyDBs = [this]() -> SlotList<SharedText>& { return EditCosts().energyDBs; };
+  WithCostList(costDBs_, energyDBs, isEnergyCost, [&removed](auto& list) {
     for (std::size_t i = 1; i < list.size(); ++i) {
       if (list[i] != removed) continue;
       list[i] = list.back();
@@ -62,12 +83,13 @@ void CJctCommon::RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCo
 }
 
 void CJctCommon::ClearAllCostDBs(std::int16_t isEnergyCost) {
-  WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [](auto& list) { list.resize(1); });
+  auto energyDBs = [this]() -> SlotList<SharedText>& { return EditCosts().energyDBs; };
+  WithCostList(costDBs_, energyDBs, isEnergyCost, [](auto& list) { list.resize(1); });
 }
 
 bool CJctCommon::IsAllCostDBsSelected(std::int16_t isEnergyCost) const {
   auto all = [](const auto& list) { return list.size() == 2 && list[1] == kAllDatabases; };
-  return isEnergyCost == -1 ? all(energyCostDBs_) : all(costDBs_);
+  return isEnergyCost == -1 ? all(Costs().energyDBs) : all(costDBs_);
 }
 
 bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCost) const {
@@ -78,7 +100,7 @@ bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCo
     }
     return false;
   };
-  return isEnergyCost == -1 ? used(energyCostDBs_) : used(costDBs_);
+  return isEnergyCost == -1 ? used(Costs().energyDBs) : used(costDBs_);
 }
 
 std::string CJctCommon::CostDBDesc(std::int16_t i) const {
@@ -88,14 +110,15 @@ std::string CJctCommon::CostDBDesc(std::int16_t i) const {
 
 std::string CJctCommon::EnergyCostDBDesc(std::int16_t i) const {
   if (i < 1 || i > NumEnergyCostDBsUsed()) return std::string();
-  return energyCostDBs_[static_cast<std::size_t>(i)];
+  return Costs().energyDBs[static_cast<std::size_t>(i)];
 }
 
 bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {
   const CJctHost& host = JunctionModel::Host();
   bool found = false;
+  auto energyDBs = [this]() -> SlotList<SharedText>& { return EditCosts().energyDBs; };
   auto checkList = [&](std::int16_t isEnergyCost, std::int16_t section) {
-    WithCostList(costDBs_, energyCostDBs_, isEnergyCost, [&](auto& list) {
+    WithCostList(costDBs_, energyDBs, isEnergyCost, [&](auto& list) {
       std::size_t i = 1;
       while (i < list.size() && list[i] != kAllDatabases) {
         const std::int16_t index = host.FindCostDBIndex(list[i]);
@@ -121,25 +144,28 @@ bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {
 
 void CJctCommon::AddCost(const std::shared_ptr<CCostItem>& item, bool allowOnlyUniqueCosts) {
   if (allowOnlyUniqueCosts && item) {
-    for (std::size_t i = 1; i < costItems_.size(); ++i) {
-      if (costItems_[i] && costItems_[i]->CostID == item->CostID) {
-        costItems_[i] = item;
+    auto& items = EditCosts().items;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+      if (items[i] && items[i]->CostID == item->CostID) {
+        items[i] = item;
         return;
       }
     }
   }
-  costItems_.push_back(item);
+  EditCosts().items.push_back(item);
 }
 
 std::shared_ptr<CCostItem> CJctCommon::CostItem(std::int16_t i) const {
-  return i >= 1 && i <= NumCostItems() ? costItems_[static_cast<std::size_t>(i)] : nullptr;
+  return i >= 1 && i <= NumCostItems() ? Costs().items[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void CJctCommon::SetCostItem(std::int16_t i, const std::shared_ptr<CCostItem>& item) {
-  if (i >= 1 && i <= NumCostItems()) costItems_[static_cast<std::size_t>(i)] = item;
+  if (i >= 1 && i <= NumCostItems()) EditCosts().items[static_cast<std::size_t>(i)] = item;
 }
 
-void CJctCommon::RemoveAllCostItems() { costItems_.resize(1); }
+void CJctCommon::RemoveAllCostItems() {
+  if (costLists_) costLists_->items.resize(1);
+}
 
 // ---- multipliers and groups ------------------------------------------------------------------------
 
@@ -164,24 +190,27 @@ void CJctCommon::SetCostMultUnits(const std::string& text) {
 }
 
 std::string CJctCommon::GetMaxCostGroup(std::int32_t maxCostGrpType) const {
-  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
-    if (maxCostGroups_[i].type == maxCostGrpType) return maxCostGroups_[i].name;
+  const auto& groups = Costs().maxGroups;
+  for (std::size_t i = 1; i < groups.size(); ++i) {
+    if (groups[i].type == maxCostGrpType) return groups[i].name;
   }
   return "None";
 }
 
 void CJctCommon::SetMaxCostGroup(std::int32_t maxCostGrpType, const std::string& groupName) {
   const bool specified = CommonStrings::IsTextSpecified(groupName);
-  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
-    if (maxCostGroups_[i].type != maxCostGrpType) continue;
+  if (!specified && Costs().maxGroups.size() <= 1) return;
+  auto& groups = EditCosts().maxGroups;
+  for (std::size_t i = 1; i < groups.size(); ++i) {
+    if (groups[i].type != maxCostGrpType) continue;
     if (specified) {
-      maxCostGroups_[i].name = groupName;
+      groups[i].name = groupName;
     } else {
-      maxCostGroups_.erase(maxCostGroups_.begin() + static_cast<std::ptrdiff_t>(i));
+      groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return;
   }
-  if (specified) maxCostGroups_.push_back(MaxCostGroup{maxCostGrpType, groupName});
+  if (specified) groups.push_back(MaxCostGroup{maxCostGrpType, groupName});
 }
 
 // ---- cost type amounts -----------------------------------------------------------------------------
@@ -190,44 +219,58 @@ void CJctCommon::ResetCostTypeAmounts(std::int16_t numCostTypes) {
   if (numCostTypes < 0) numCostTypes = 0;
   numCostTypeAmounts_ = numCostTypes;
   const auto size = static_cast<std::size_t>(numCostTypes) + 1;
-  costTypes_.assign(size, 0);
-  costTypeAmounts_.assign(size, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  costTypeDBDescs_.assign(size, std::string());
+  if (size == 1 && !costLists_) {
+    partDefaults_ = static_cast<std::uint8_t>(partDefaults_ | kCostTotalNotApplicable);
+  } else {
+    CostLists& lists = EditCosts();
+    lists.types.assign(size, 0);
+    lists.typeAmounts.assign(size, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+    lists.typeDBDescs.assign(size, std::string());
+  }
   ClearDiscreteCostInfo();
 }
 
 std::int16_t CJctCommon::CostType(std::int16_t i) const {
-  return i >= 0 && i <= numCostTypeAmounts_ ? costTypes_[static_cast<std::size_t>(i)] : 0;
+  return i >= 0 && i <= numCostTypeAmounts_ ? Costs().types[static_cast<std::size_t>(i)] : 0;
 }
 
 void CJctCommon::SetCostType(std::int16_t i, std::int16_t value) {
-  if (i >= 1 && i <= numCostTypeAmounts_) costTypes_[static_cast<std::size_t>(i)] = value;
+  if (i >= 1 && i <= numCostTypeAmounts_) EditCosts().types[static_cast<std::size_t>(i)] = value;
 }
 
 double CJctCommon::CostTypeAmount(std::int16_t i) const {
-  return i >= 0 && i <= numCostTypeAmounts_ ? costTypeAmounts_[static_cast<std::size_t>(i)] : 0.0;
+  if (i < 0 || i > numCostTypeAmounts_) return 0.0;
+  if (!costLists_) {
+    const bool notApplicable = i == 0 && (partDefaults_ & kCostTotalNotApplicable) != 0;
+    return notApplicable ? COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable) : 0.0;
+  }
+  return costLists_->typeAmounts[static_cast<std::size_t>(i)];
 }
 
 void CJctCommon::SetCostTypeAmount(std::int16_t i, double value) {
-  if (i >= 1 && i <= numCostTypeAmounts_) costTypeAmounts_[static_cast<std::size_t>(i)] = value;
-  if (costTypeAmounts_.empty()) return;
+  if (i >= 1 && i <= numCostTypeAmounts_) EditCosts().typeAmounts[static_cast<std::size_t>(i)] = value;
   const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
   double total = 0.0;
   for (std::int16_t k = 1; k <= numCostTypeAmounts_; ++k) {
-    const double amount = costTypeAmounts_[static_cast<std::size_t>(k)];
+    const double amount = CostTypeAmount(k);
     if (amount > threshold) total += amount;
   }
-  costTypeAmounts_[0] = total;
+  // A total of 0 over no amounts reads as such without the lists.
+  if (!costLists_ && total == 0.0 && !std::signbit(total)) {
+    partDefaults_ = static_cast<std::uint8_t>(partDefaults_ & ~kCostTotalNotApplicable);
+    return;
+  }
+  EditCosts().typeAmounts[0] = total;
 }
 
 std::string CJctCommon::CostTypeDBDesc(std::int16_t i) const {
   if (i < 0 || i > numCostTypeAmounts_) return std::string();
-  return CommonStrings::ReplaceAll(costTypeDBDescs_[static_cast<std::size_t>(i)], "\t", ", ", false);
+  return CommonStrings::ReplaceAll(Costs().typeDBDescs[static_cast<std::size_t>(i)], "\t", ", ", false);
 }
 
 void CJctCommon::SetCostTypeDBDesc(std::int16_t i, const std::string& text) {
   if (i < 1 || i > numCostTypeAmounts_) return;
-  std::string& stored = costTypeDBDescs_[static_cast<std::size_t>(i)];
+  std::string& stored = EditCosts().typeDBDescs[static_cast<std::size_t>(i)];
   if (stored.empty()) {
     stored = text;
     return;
@@ -240,8 +283,8 @@ void CJctCommon::SetCostTypeDBDesc(std::int16_t i, const std::string& text) {
 
 float CJctCommon::GetCostForType(std::int16_t localCostType) const {
   for (std::int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
-    if (costTypes_[static_cast<std::size_t>(i)] == localCostType) {
-      return static_cast<float>(costTypeAmounts_[static_cast<std::size_t>(i)]);
+    if (CostType(i) == localCostType) {
+      return static_cast<float>(CostTypeAmount(i));
     }
   }
   return 0.0f;
@@ -249,21 +292,23 @@ float CJctCommon::GetCostForType(std::int16_t localCostType) const {
 
 void CJctCommon::AddDiscreteCostInfo(std::int16_t dcType, double dcAmount, double dcSize,
                                      const std::string& dcDBDesc, const std::string& dcTable) {
-  discreteCosts_.push_back(DiscreteCost{dcType, dcAmount, dcSize, dcDBDesc, dcTable});
+  EditCosts().discrete.push_back(DiscreteCost{dcType, dcAmount, dcSize, dcDBDesc, dcTable});
   ++NumDiscreteCostInfo;
 }
 
 void CJctCommon::ClearDiscreteCostInfo() {
   if (NumDiscreteCostInfo <= 0) return;
-  discreteCosts_.resize(1);
+  if (costLists_) costLists_->discrete.resize(1);
   NumDiscreteCostInfo = 0;
 }
 
-void CJctCommon::AddKBaseCostIndex(std::int16_t value) { kBaseCosts_.push_back(value); }
-void CJctCommon::ClearAllKBaseCostIndexes() { kBaseCosts_.resize(1); }
+void CJctCommon::AddKBaseCostIndex(std::int16_t value) { EditCosts().kBase.push_back(value); }
+void CJctCommon::ClearAllKBaseCostIndexes() {
+  if (costLists_) costLists_->kBase.resize(1);
+}
 
 std::int16_t CJctCommon::KBaseCostIndex(std::int16_t i) const {
-  return i >= 1 && i <= NumKBaseCosts() ? kBaseCosts_[static_cast<std::size_t>(i)] : 0;
+  return i >= 1 && i <= NumKBaseCosts() ? Costs().kBase[static_cast<std::size_t>(i)] : 0;
 }
 
 // ---- copying and the cost archive --------------------------------------------------------------------
@@ -277,7 +322,7 @@ void CJctCommon::CopyCostDataFrom(const CJctCommon& other) {
   }
   costMultUnits_ = other.costMultUnits_;
   for (std::size_t i = 1; i < costMults_.size(); ++i) costMults_[i].value = other.GetCostMult(costMults_[i].type);
-  maxCostGroups_.resize(1);
+  if (costLists_) costLists_->maxGroups.resize(1);
   for (std::int32_t type = 1; type <= 3; ++type) SetMaxCostGroup(type, other.GetMaxCostGroup(type));
   ServiceUnits = other.ServiceUnits;
   ServiceStart = other.ServiceStart;
@@ -291,7 +336,7 @@ std::string CJctCommon::ArchiveCostOutput() const {
   text += "," + std::to_string(numCostTypeAmounts_);
   for (std::int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
     text += "," + std::to_string(CostType(i)) + "," + JctRecordText::Number(CostTypeAmount(i)) + "," +
-            CommonStrings::TrimBlanks(costTypeDBDescs_[static_cast<std::size_t>(i)]);
+            CommonStrings::TrimBlanks(Costs().typeDBDescs[static_cast<std::size_t>(i)]);
   }
   return text;
 }

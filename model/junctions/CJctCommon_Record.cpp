@@ -240,9 +240,10 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
     add(JctRecordText::Number(costMults_[i].value));
   }
   add(Int(NumMaxCostGroups()));
-  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
-    add(Int(maxCostGroups_[i].type));
-    add(CommonStrings::EncodeCommas(maxCostGroups_[i].name, "", true));
+  const auto& maxCostGroups = Costs().maxGroups;
+  for (std::size_t i = 1; i < maxCostGroups.size(); ++i) {
+    add(Int(maxCostGroups[i].type));
+    add(CommonStrings::EncodeCommas(maxCostGroups[i].name, "", true));
   }
   add(Int(NumService));
   add(ServiceUnits);
@@ -651,14 +652,15 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
     }
     for (const auto& [type, group] : f.maxCostGroups) {
       bool found = false;
-      for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
-        if (maxCostGroups_[i].type == type) {
-          maxCostGroups_[i].name = group;
+      auto& maxCostGroups = EditCosts().maxGroups;
+      for (std::size_t i = 1; i < maxCostGroups.size(); ++i) {
+        if (maxCostGroups[i].type == type) {
+          maxCostGroups[i].name = group;
           found = true;
           break;
         }
       }
-      if (!found) maxCostGroups_.push_back(MaxCostGroup{type, group});
+      if (!found) maxCostGroups.push_back(MaxCostGroup{type, group});
     }
     NumService = f.numService;
     ServiceUnits = f.serviceUnits;

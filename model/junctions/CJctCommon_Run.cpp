@@ -14,7 +14,18 @@
 
 // ---- events and time steps ----------------------------------------------------------------------
 
-bool CJctCommon::RepeatTransient(std::int16_t i) const { return EventAt(repeatTransient_, i) != 0; }
+const CJctCommon::RunEvent& CJctCommon::EventNotSet() {
+  static constexpr RunEvent kNotSet{0, -1, -1, 0.0f, -1, -1, 0, -1, -1, 0};
+  return kNotSet;
+}
+
+const CJctCommon::RunEvent& CJctCommon::RunEventAt(std::int16_t i) const {
+  static constexpr RunEvent kNew{};
+  if (i != 0 && i != 1) return kNew;
+  const auto k = static_cast<std::size_t>(i);
+  if (runEvents_) return (*runEvents_)[k];
+  return (partDefaults_ >> k & 1U) != 0 ? EventNotSet() : kNew;
+}
 
 void CJctCommon::SetEvent(std::int16_t i, std::int16_t repeat, std::int16_t parameter, std::int16_t op,
                           float valueSolver, std::int16_t firstLocation, std::int16_t firstObject,
@@ -22,16 +33,21 @@ void CJctCommon::SetEvent(std::int16_t i, std::int16_t repeat, std::int16_t para
                           std::int16_t secondObject, std::int16_t secondObjectIndex) {
   if (i != 0 && i != 1) return;
   const auto k = static_cast<std::size_t>(i);
-  repeatTransient_[k] = repeat;
-  eventParameter_[k] = parameter;
-  eventOperator_[k] = op;
-  eventValueSolver_[k] = valueSolver;
-  eventFirstLocation_[k] = firstLocation;
-  eventFirstObject_[k] = firstObject;
-  eventFirstObjectIndex_[k] = firstObjectIndex;
-  eventSecondLocation_[k] = secondLocation;
-  eventSecondObject_[k] = secondObject;
-  eventSecondObjectIndex_[k] = secondObjectIndex;
+  const RunEvent event{repeat,       parameter,      op,           valueSolver,     firstLocation,
+                       firstObject,  firstObjectIndex, secondLocation, secondObject, secondObjectIndex};
+  if (!runEvents_) {
+    const auto bit = static_cast<std::uint8_t>(1U << k);
+    if (event == RunEvent{}) {
+      partDefaults_ = static_cast<std::uint8_t>(partDefaults_ & ~bit);
+      return;
+    }
+    if (event == EventNotSet()) {
+      partDefaults_ = static_cast<std::uint8_t>(partDefaults_ | bit);
+      return;
+    }
+    runEvents_ = std::make_unique<std::array<RunEvent, 2>>(std::array<RunEvent, 2>{RunEventAt(0), RunEventAt(1)});
+  }
+  (*runEvents_)[k] = event;
 }
 
 bool CJctCommon::TransientDataExists() const {
@@ -47,24 +63,22 @@ void CJctCommon::TransientUpdate() {
 }
 
 void CJctCommon::AddTransientMessage(const std::string& newMessage, float currentTime) {
-  transientMessages_.push_back(newMessage);
-  transientMessageTimes_.push_back(currentTime);
+  transientMessages_.push_back(RunMessage{newMessage, currentTime});
   ++NumTransientMessages;
   SOLVMOD::AddTransientMessage(newMessage, number_, currentTime);
 }
 
 void CJctCommon::ClearTransientMessages() {
   NumTransientMessages = 0;
-  transientMessages_.assign(1, std::string());
-  transientMessageTimes_.assign(1, 0.0f);
+  transientMessages_.assign(1, RunMessage{});
 }
 
 std::string CJctCommon::TransientMessages(std::int32_t i) const {
-  return i >= 1 && i <= NumTransientMessages ? transientMessages_[static_cast<std::size_t>(i)] : std::string();
+  return i >= 1 && i <= NumTransientMessages ? transientMessages_[static_cast<std::size_t>(i)].text : std::string();
 }
 
 float CJctCommon::TransientMessageTime(std::int32_t i) const {
-  return i >= 1 && i <= NumTransientMessages ? transientMessageTimes_[static_cast<std::size_t>(i)] : 0.0f;
+  return i >= 1 && i <= NumTransientMessages ? transientMessages_[static_cast<std::size_t>(i)].time : 0.0f;
 }
 
 // ---- result archive ---------------------------------------------------------------------------------
@@ -74,7 +88,7 @@ std::string CJctCommon::ArchiveOutput() const {
                      JctRecordText::Number(OutputPressureStag) + "," + std::to_string(ModelStatus) + "," +
                      std::to_string(numCostTypeAmounts_);
   for (std::int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
-    const std::string desc = CommonStrings::TrimBlanks(costTypeDBDescs_[static_cast<std::size_t>(i)]);
+    const std::string desc = CommonStrings::TrimBlanks(Costs().typeDBDescs[static_cast<std::size_t>(i)]);
     text += "," + std::to_string(CostType(i)) + "," + JctRecordText::Number(CostTypeAmount(i)) + "," + desc;
   }
   const bool constraints = specificJunctionType_ && specificJunctionType_->JctHasConstraints && maxParams_ > 0;

@@ -153,4 +153,48 @@ TEST_F(BendTest, RecordPartCopyAndCustomComparison) {
   EXPECT_EQ(",2,30,-1,,0", c.RemoveNonCustomData(",2,30,-1,0.35,0"));
 }
 
+// Every junction's check list is its own, however many junctions made the same list: checking
+// one junction again leaves the items another junction last reported.
+TEST_F(BendTest, EachBendReportsTheItemsOfItsOwnLastCheck) {
+  auto items = [](CJctCommon& jct) {
+    std::vector<std::string> found;
+    std::int16_t line = 0;
+    do {
+      std::string text;
+      jct.GetPropertyDefinedString(line, 2, false, text);
+      if (line != 0) found.push_back(text);
+    } while (line != 0 && found.size() < 20);
+    return found;
+  };
+  CJctCommon& first = AddLossJct(6, 11, {});
+  CJctCommon& second = AddLossJct(6, 12, {});
+  CJctCommon& third = AddLossJct(6, 13, {});
+  second.SetElevationUnits("feet");
+  Type<CJctElbow>(second).R_D = 1.5f;
+  Type<CJctElbow>(third).ElbowType = 1;  // no r/D item
+  for (CJctCommon* jct : {&first, &second, &third}) jct->IsJctDefined(true, false);
+  const std::vector<std::string> firstItems{"Elevation = Undefined", "Pipe Connections = Undefined",
+                                            "Loss Factor = Undefined", "r/D = Undefined"};
+  const std::vector<std::string> secondItems{"Elevation = Defined", "Pipe Connections = Undefined",
+                                             "Loss Factor = Undefined", "r/D = Defined"};
+  EXPECT_EQ(items(first), firstItems);
+  EXPECT_EQ(items(second), secondItems);
+  EXPECT_EQ(items(third),
+            (std::vector<std::string>{"Elevation = Undefined", "Pipe Connections = Undefined", "Loss Factor = Undefined"}));
+
+  // The first bend takes the second's state: both lists read the same, and undoing the change on
+  // the second brings the first's old list to the second alone.
+  first.SetElevationUnits("feet");
+  Type<CJctElbow>(first).R_D = 1.5f;
+  first.IsJctDefined(true, false);
+  EXPECT_EQ(items(first), secondItems);
+  second.SetElevationUnits("None");
+  Type<CJctElbow>(second).R_D = -1.0f;
+  second.IsJctDefined(true, false);
+  EXPECT_EQ(items(second), firstItems);
+  EXPECT_EQ(items(first), secondItems);
+  EXPECT_EQ(second.ShowSpecWindowStatus(),
+            (std::vector<std::string>{" 1)   Elevation", " 2)   Pipe Connections", " 3)   Loss Factor", " 4)   r/D"}));
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // Junction costs, run messages, result archive and optimization status.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include <array>
+#include <vector>
+
+#include "common/COMMON.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/optimization/CCostItem.h"
 #include "solver/SOLVMOD.h"
@@ -24,6 +28,46 @@ TEST_F(JctCostsTest, CostDatabaseLists) {
   jct.AddCostDB("Energy", -1);
   EXPECT_EQ(jct.NumEnergyCostDBsUsed(), 1);
   EXPECT_EQ(jct.NumCostDBsUsed(), 2);  // only -1 selects the energy list
+}
+
+// The cost type amounts and their total, as a results clear, an optimization run and a result
+// archive leave them; the other cost lists of a junction that never had an entry read empty.
+TEST_F(JctCostsTest, CostTypeAmountsAndTotalAfterEachReset) {
+  const double notApplicable = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  CJctCommon jct;
+  EXPECT_EQ(jct.CostTypeAmount(0), 0.0);
+  EXPECT_EQ(jct.NumCostItems(), 0);
+  EXPECT_EQ(jct.CostItem(1), nullptr);
+  EXPECT_EQ(jct.GetMaxCostGroup(2), "None");
+  EXPECT_EQ(jct.NumKBaseCosts(), 0);
+  EXPECT_FALSE(jct.IsAllCostDBsSelected(-1));
+  jct.SetMaxCostGroup(2, "None");
+  jct.RemoveAllCostItems();
+  EXPECT_EQ(jct.NumMaxCostGroups(), 0);
+
+  jct.ResetCostTypeAmounts(0);
+  EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);
+  EXPECT_EQ(jct.CostTypeAmount(1), 0.0);  // beyond the count
+  jct.SetCostTypeAmount(1, 5.0);          // ignored, but the total is summed again
+  EXPECT_EQ(jct.CostTypeAmount(0), 0.0);
+  jct.ResetCostTypeAmounts(0);
+  jct.SetMaxCostGroup(1, "Group A");
+  EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);  // the lists made since keep the total
+  EXPECT_EQ(jct.GetMaxCostGroup(1), "Group A");
+
+  jct.ResetCostTypeAmounts(2);
+  EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);
+  EXPECT_EQ(jct.CostTypeAmount(2), notApplicable);
+  jct.SetCostType(1, 4);
+  jct.SetCostType(2, 6);
+  jct.SetCostTypeAmount(1, 5.0);
+  jct.SetCostTypeAmount(2, 7.5);
+  EXPECT_EQ(jct.CostTypeAmount(0), 12.5);
+  EXPECT_EQ(jct.GetCostForType(6), 7.5f);
+  EXPECT_EQ(jct.GetCostForType(5), 0.0f);
+  jct.ResetCostTypeAmounts(0);
+  EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);
+  EXPECT_EQ(jct.CostType(1), 0);
 }
 
 class ConnectedDatabaseHost : public RecordingHost {
@@ -175,6 +219,42 @@ TEST_F(JctResultsTest, TimeVaryingDataExistsOnlyWhenTheTypeSupportsIt) {
   EXPECT_EQ(jct.EventParameter(1), 11);
   EXPECT_EQ(jct.EventSecondObjectIndex(1), 4);
   EXPECT_EQ(jct.EventOperator(2), 0);
+}
+
+// The run set-up stores both events of every junction with events, most of them not set; each
+// event reads back exactly as last stored, whatever the other holds.
+TEST_F(JctResultsTest, EventsReadBackAsLastStored) {
+  using Event = std::array<std::int16_t, 10>;  // repeat, parameter, operator, value, objects
+  const Event none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const Event notSet{0, -1, -1, 0, -1, -1, 0, -1, -1, 0};
+  const Event timed{-1, 11, 2, 25, 1, 7, 3, 2, 9, 4};
+  const Event almostNotSet{0, -1, -1, 0, -1, -1, 5, -1, -1, 0};
+  struct Step { std::int16_t event; Event stored; };
+  const std::vector<std::vector<Step>> runs = {
+      {{0, notSet}, {1, notSet}},
+      {{0, notSet}, {1, timed}},
+      {{1, timed}, {0, notSet}, {1, none}},
+      {{0, almostNotSet}, {1, notSet}, {0, none}},
+      {{1, notSet}, {1, none}, {0, timed}, {0, notSet}},
+  };
+  auto read = [](const CJctCommon& jct, std::int16_t i) {
+    return Event{static_cast<std::int16_t>(jct.RepeatTransient(i) ? -1 : 0), jct.EventParameter(i),
+                 jct.EventOperator(i), static_cast<std::int16_t>(jct.EventValueSolver(i)),
+                 jct.EventFirstLocation(i), jct.EventFirstObject(i), jct.EventFirstObjectIndex(i),
+                 jct.EventSecondLocation(i), jct.EventSecondObject(i), jct.EventSecondObjectIndex(i)};
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    CJctCommon jct;
+    std::array<Event, 2> expected{none, none};
+    for (const Step& step : runs[r]) {
+      const Event& e = step.stored;
+      jct.SetEvent(step.event, e[0], e[1], e[2], static_cast<float>(e[3]), e[4], e[5], e[6], e[7], e[8], e[9]);
+      expected[static_cast<std::size_t>(step.event)] = e;
+      EXPECT_EQ(read(jct, 0), expected[0]) << "run " << r;
+      EXPECT_EQ(read(jct, 1), expected[1]) << "run " << r;
+    }
+    EXPECT_EQ(read(jct, 2), none) << "run " << r;
+  }
 }
 
 TEST_F(JctResultsTest, ArchiveOfAPlainJunction) {
