@@ -94,10 +94,6 @@ std::int16_t CLegObject::GetPipeDirectionSign(std::int16_t pipeIndex) const {
   return 0;
 }
 
-std::int16_t CLegObject::JctIndexAtEndPoint(std::int16_t endPoint) const {
-  return endPoint == 1 ? FirstJctIndex() : LastJctIndex();
-}
-
 std::int16_t CLegObject::LastPipeIndex(bool returnSigned) const {
   if (numPipes_ == 0) return 0;
   return returnSigned ? PipeIndexSigned(numPipes_) : PipeIndex(numPipes_);

@@ -73,7 +73,9 @@ class CLegObject {
   // +1 or -1 as the pipe is stored, 0 when the pipe is not in the leg.
   std::int16_t GetPipeDirectionSign(std::int16_t pipeIndex) const;
   // End point 1 the first junction, any other value the last.
-  std::int16_t JctIndexAtEndPoint(std::int16_t endPoint) const;
+  std::int16_t JctIndexAtEndPoint(std::int16_t endPoint) const {
+    return endPoint == 1 ? FirstJctIndex() : LastJctIndex();
+  }
   std::int16_t LastPipeIndex(bool returnSigned) const;
   std::int16_t PipeTag(std::int16_t i) const;
   std::int16_t PipeIndex(std::int16_t i) const {

@@ -63,16 +63,44 @@ double DefaultLegFlow(const CLegObject& leg) {
   return pipe ? kDefaultGuessVelocity * pipe->rho() * pipe->Area(3) : 0.0;
 }
 
-double GuessedLegFlow(const CLegObject& leg) {
-  const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
+// Whether a unit text is given. The pipes and junctions share their unit texts, so a run of
+// records with the same text is checked once.
+class UnitGiven {
+ public:
+  bool operator()(const std::string& units) {
+    if (&units != last_) {
+      last_ = &units;
+      given_ = CommonStrings::IsTextSpecified(units);
+    }
+    return given_;
+  }
+
+ private:
+  const std::string* last_ = nullptr;
+  bool given_ = false;
+};
+
+// Whether a pipe can have a deposition velocity: only a settling slurry of a fluid with solids.
+bool AnyDepositionVelocity() {
+  if (WORKMOD::GetSlurryModelMode() != 2) return false;
+  const SysPropsData& sys = COMPDATA::SysProps;
+  for (int i = 1; i <= sys.NumFluids; ++i) {
+    const CFluid* fluid = sys.Fluid(i);
+    if (fluid && fluid->SolidVolFraction > 0.0f && fluid->NumSolidsAdded != 0) return true;
+  }
+  return false;
+}
+
+// The largest of the user's guesses on the leg's pipes, 0 without one; a settling slurry without
+// a guess (depositionGuesses) starts at a multiple of its deposition velocity.
+double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& unitGiven) {
   double value = 0.0;
   for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
     const std::int16_t pipeIndex = leg.PipeIndex(i);
     const CPipe* pipe = PipeAt(pipeIndex);
     if (!pipe) continue;
-    if (!CommonStrings::IsTextSpecified(pipe->InitialFlowUnits)) {
-      // A settling slurry without a guess starts at a multiple of its deposition velocity.
-      if (!settlingSlurry) continue;
+    if (!unitGiven(pipe->InitialFlowUnits)) {
+      if (!depositionGuesses) continue;
       const double vsm = GetSlurryDepositionVelocity(pipeIndex);
       if (vsm <= 0.0) continue;
       const double guess = pipe->rho() * vsm * COMPDATA::SolutionControl.VsmMultiplier * pipe->Area(3);
@@ -273,8 +301,10 @@ void ResolveKnownFlowLegs() {
         double sign = 0.0;
         int known = 0;
         int dependent = 0;
-        const bool controlling = IsActiveControlValveType0(j) || IsActiveControlValveType1(j) ||
-                                 IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j);
+        // Only a control valve or a pump can hold its pressure; the checks look no further.
+        const bool controlling =
+            (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) ||
+            (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j)));
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
           const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
@@ -398,11 +428,12 @@ void InitializeModel(bool display) {
   }
   const double average = gradeCount > 0 ? gradeSum / gradeCount : 0.0;
   double s = 1.0;
+  UnitGiven pressureUnitGiven;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     if (jct.NumLegsAtJct() < 1 || IsPressureSetJct(j) || IsIsolatedPressureEndJct(j)) continue;
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
-    if (CommonStrings::IsTextSpecified(jct.InitialPressureUnits)) {
+    if (pressureUnitGiven(jct.InitialPressureUnits)) {
       if (jct.InitialPressureType != 0) {
         jct.OutputPressureStag = Units::ConvertPressure(static_cast<float>(jct.InitialPressure), jct.InitialPressureUnits, "psia");
       } else {
@@ -424,6 +455,9 @@ void InitializeModel(bool display) {
   }
   if (IsHeatTransferRun()) GuessJunctionTemperatures();
 
+  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+  const bool depositionGuesses = AnyDepositionVelocity();
+  UnitGiven flowUnitGiven;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     switch (leg.LegType) {
@@ -432,8 +466,7 @@ void InitializeModel(bool display) {
       case 5: leg.FlowLeg = 0.0; break;
       case 3: leg.FlowLeg = GetLegSetFlow(l); break;
       default: {
-        const double guess = GuessedLegFlow(leg);
-        const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+        const double guess = GuessedLegFlow(leg, depositionGuesses, flowUnitGiven);
         leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlow(leg);
         break;
       }
@@ -442,11 +475,16 @@ void InitializeModel(bool display) {
   if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
   // flow the pipe kept from the last solution: every solution then starts alike. Only assigned
-  // pressures, control valves and pumps have one.
-  SetPipeFlowsFromLegs(0);
-  if (ModelHasJunctionType(kAssignedPressure) || ModelHasJunctionType(kControlValve) || ModelHasJunctionType(kPump)) {
-    ApplyStaticSetPressures(true);
+  // pressures, control valves and pumps have one. Pump rises and curve resistances below read
+  // the pipes' flows too; without such junctions the pipes take the legs' flows when the
+  // known-flow legs have been resolved, which follows every initialization.
+  const bool staticSetPressures =
+      ModelHasJunctionType(kAssignedPressure) || ModelHasJunctionType(kControlValve) || ModelHasJunctionType(kPump);
+  if (staticSetPressures || ModelHasJunctionType(kJetPump) || ModelHasJunctionType(kSpray) ||
+      ModelHasJunctionType(kReliefValve)) {
+    SetPipeFlowsFromLegs(0);
   }
+  if (staticSetPressures) ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
