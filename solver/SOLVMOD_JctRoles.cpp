@@ -69,18 +69,24 @@ bool IsFixedPressureJct(std::int16_t jctIndex) {
 bool IsPressureSetJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SystemCurveIsFixedFlow) return false;
-  if (jct->JctType == kReservoir) return IsReferenceReservoir(*jct);
-  if (jct->JctType == kAssignedPressure) return true;
-  if (jct->GetJctState() == 0) {
-    if (jct->JctType == kReliefValve && TypeValveType(*jct) == 2) return true;
-    if ((jct->JctType == kValve || jct->JctType == kOrifice) && IsExitJunction(jctIndex)) return true;
-    if (jct->JctType == kReliefValve && TypeValveType(*jct) == 3 && jct->NumOpenLegsAtJct() == 1) return true;
+  switch (jct->JctType) {
+    case kReservoir: return IsReferenceReservoir(*jct);
+    case kAssignedPressure: return true;
+    // An open relief valve that relieves to an outlet pressure, or that has a single open leg.
+    case kReliefValve: {
+      if (jct->GetJctState() != 0) return false;
+      const std::int16_t type = TypeValveType(*jct);
+      return type == 2 || (type == 3 && jct->NumOpenLegsAtJct() == 1);
+    }
+    case kValve:
+    case kOrifice: return jct->GetJctState() == 0 && IsExitJunction(jctIndex);
+    // The rest only while the junction takes part in the solution as it is.
+    case kSpray: return jct->ModelStatus == 0 && jct->NumOpenLegsAtJct() == 1;
+    case kControlValve:
+      return jct->ModelStatus == 0 && (IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex));
+    case kPump: return jct->ModelStatus == 0 && PUMPMod::GetPumpControlState(jctIndex) > 4;
+    default: return false;
   }
-  if (jct->ModelStatus != 0) return false;
-  if (jct->JctType == kSpray) return jct->NumOpenLegsAtJct() == 1;
-  if (IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex)) return true;
-  if (jct->JctType == kPump) return PUMPMod::GetPumpControlState(jctIndex) > 4;
-  return false;
 }
 
 bool IsSystemCurveEndJct(std::int16_t jctIndex) {
