@@ -355,3 +355,38 @@ TEST_F(SettlingSlurryTest, DepositionVelocityStartsTheFlowGuess) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settling slurry pipe without a flow guess starts at the multiple of its deposition velocity
+// the solution control asks for; once its fluid has no solids it starts at twice the 5 ft/s of
+// any other unguessed pipe.
+TEST_F(SettlingSlurryTest, UnguessedSlurryPipeStartsAtItsDepositionVelocityWhileItsFluidHasSolids) {
+  CFluid& fluid = Slurry();
+  Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  CPipe& pipe = SlurryPipe(0.3f, 1, 2);
+  COMPDATA::SolutionControl.VsmMultiplier = 1.5f;
+  struct Case {
+    const char* name;
+    std::int16_t solids;
+    bool atDeposition;
+  } cases[] = {{"solids", 1, true}, {"no solids", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fluid.NumSolidsAdded = c.solids;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_EQ(SOLVMOD::NumLegs, 1);
+    ASSERT_GT(pipe.Area(3), 0.0);
+    const double velocity = c.atDeposition ? 1.5 * SOLVMOD::GetSlurryDepositionVelocity(1) : 2.0 * 5.0;
+    ASSERT_GT(velocity, 0.0);
+    EXPECT_NEAR(SOLVMOD::Leg(1)->FlowLeg, pipe.rho() * velocity * pipe.Area(3), 1e-6 * pipe.rho() * velocity);
+  }
+}
+
+}  // namespace
