@@ -44,28 +44,33 @@ StepMemory& LastStep() {
 struct PassFlows {
   std::vector<double> old;
   std::vector<double> newFlows;
-  std::vector<double> relaxed;  // the flows the legs are given
+  std::vector<CLegObject*> legs;  // by leg index, fetched once per pass
+  std::vector<char> variable;     // by leg index: a variable leg
+  std::vector<double> spareSteps;  // AdaptFlowRelaxation's working list
 };
 PassFlows& PassFlowLists() {
   static PassFlows lists;
   return lists;
 }
 
-// The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old.
-// Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
-// step that turns back on the last one without shrinking much halves it: the flows overshoot.
-double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<double>& newFlow) {
+// The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
+// of the variable legs (variable[l] set). Passes whose steps point the same way (or shrink fast)
+// raise it back toward FlowRelaxation; a step that turns back on the last one without shrinking
+// much halves it: the flows overshoot.
+double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<double>& newFlow,
+                           const std::vector<char>& variable, std::vector<double>& step) {
   StepMemory& memory = LastStep();
   const double ceiling = FlowRelaxation;
   const double floor = ceiling / 64.0;
   const std::size_t n = old.size();
-  std::vector<double> step(n, 0.0);
+  // step: a spare list; it trades places with the last pass's steps once they are compared.
+  step.assign(n, 0.0);
   double length = 0.0;
   double largest = 0.0;
   double dot = 0.0;
   const bool comparable = memory.started && memory.step.size() == n;
   for (std::size_t l = 1; l < n; ++l) {
-    if (Leg(static_cast<std::int16_t>(l))->LegType != 0) continue;
+    if (!variable[l]) continue;
     const double scale = std::max({std::fabs(old[l]), std::fabs(newFlow[l]), 1.0e-9});
     step[l] = (newFlow[l] - old[l]) / scale;
     largest = std::max(largest, std::fabs(newFlow[l] - old[l]));
@@ -86,7 +91,7 @@ double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<dou
       w = std::min(2.0 * w, static_cast<double>(ceiling));
     }
   }
-  memory.step = std::move(step);
+  memory.step.swap(step);
   memory.length = length;
   memory.largest = largest;
   memory.started = true;
@@ -153,50 +158,58 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
-  std::vector<double>& old = PassFlowLists().old;
-  std::vector<double>& newFlows = PassFlowLists().newFlows;
-  std::vector<double>& relaxed = PassFlowLists().relaxed;
-  old.assign(static_cast<std::size_t>(NumLegs) + 1, 0.0);
-  newFlows.assign(old.size(), 0.0);
-  relaxed.assign(old.size(), 0.0);
+  PassFlows& lists = PassFlowLists();
+  std::vector<double>& old = lists.old;
+  std::vector<double>& newFlows = lists.newFlows;
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  // Every entry from 1 on is written below.
+  old.resize(m);
+  newFlows.resize(m);
+  lists.legs.resize(m);
+  lists.variable.resize(m);
+  old[0] = newFlows[0] = 0.0;
+  lists.legs[0] = nullptr;
+  lists.variable[0] = 0;
   const LegEndList& ends = LegEnds().Current();
+  // Each leg is looked up once, a few legs ahead of its turn, while its junctions are fetched.
+  for (std::int16_t l = 1; l <= NumLegs && l <= kFetchAhead; ++l) lists.legs[static_cast<std::size_t>(l)] = Leg(l);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const std::size_t at = static_cast<std::size_t>(l);
     if (l + kFetchAhead <= NumLegs) {
       const std::size_t ahead = static_cast<std::size_t>(l + kFetchAhead);
       FetchJunction(ends.first[ahead]);
       FetchJunction(ends.last[ahead]);
-      __builtin_prefetch(Leg(static_cast<std::int16_t>(ahead)));
+      lists.legs[ahead] = Leg(static_cast<std::int16_t>(ahead));
+      __builtin_prefetch(lists.legs[ahead]);
     }
-    CLegObject& leg = *Leg(l);
-    old[static_cast<std::size_t>(l)] = leg.FlowLeg;
+    CLegObject& leg = *lists.legs[at];
+    lists.variable[at] = leg.LegType == 0 ? 1 : 0;
+    old[at] = leg.FlowLeg;
     leg.LegDoneStatus = 0;
-    newFlows[static_cast<std::size_t>(l)] =
-        LegFlowFromPressures(leg, ends.first[static_cast<std::size_t>(l)], ends.last[static_cast<std::size_t>(l)]);
+    newFlows[at] = LegFlowFromPressures(leg, ends.first[at], ends.last[at]);
   }
   // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
   // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
   // that a lowered pass never looks converged for moving the flows less.
   const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
   const double ceiling = FlowRelaxation;
-  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows) : ceiling;
+  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows, lists.variable, lists.spareSteps) : ceiling;
   const bool lowered = w < ceiling;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const double newFlow = newFlows[static_cast<std::size_t>(l)];
-    const double before = old[static_cast<std::size_t>(l)];
-    relaxed[static_cast<std::size_t>(l)] = newFlow == 0.0 ? 0.0 : (1.0 - w) * (before - newFlow) + newFlow;
-    Leg(l)->FlowLeg = relaxed[static_cast<std::size_t>(l)];
-  }
+  // Each leg takes its relaxed flow, and its change is tested as it is made.
   bool absPassed = true;
   bool relPassed = true;
   float largestAbs = 0.0f;
   float largestRel = 0.0f;
   std::int16_t absLeg = 0, relLeg = 0;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const float before = static_cast<float>(old[static_cast<std::size_t>(l)]);
-    const double newFlow = newFlows[static_cast<std::size_t>(l)];
-    const float change = !lowered || newFlow == 0.0
-                             ? std::fabs(static_cast<float>(relaxed[static_cast<std::size_t>(l)]) - before)
-                             : static_cast<float>(std::fabs(ceiling * (newFlow - old[static_cast<std::size_t>(l)])));
+    const std::size_t at = static_cast<std::size_t>(l);
+    const double newFlow = newFlows[at];
+    const double previous = old[at];
+    const double relaxed = newFlow == 0.0 ? 0.0 : (1.0 - w) * (previous - newFlow) + newFlow;
+    lists.legs[at]->FlowLeg = relaxed;
+    const float before = static_cast<float>(previous);
+    const float change = !lowered || newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)
+                                                     : static_cast<float>(std::fabs(ceiling * (newFlow - previous)));
     if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;
     if (relative > FlowRelTolerance) relPassed = false;

@@ -578,9 +578,13 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       double& q = snap.linearFlow[l];
       const float before = static_cast<float>(q);
       q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
+      // Each test is decided by its first failing leg.
+      if (!flowAbsPassed && !flowRelPassed) continue;
       const float change = std::fabs(static_cast<float>(q) - before);
       if (change > FlowAbsTolerance) flowAbsPassed = false;
-      if ((before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) flowRelPassed = false;
+      if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) {
+        flowRelPassed = false;
+      }
     }
   }
   snap.chord.clear();  // one step only
