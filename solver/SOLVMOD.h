@@ -86,7 +86,10 @@ extern std::int16_t NumLegs;
 extern std::uint32_t LegStructureGeneration;
 
 // The leg at an index, null outside 1..NumLegs.
-CLegObject* Leg(std::int16_t legIndex);
+inline CLegObject* Leg(std::int16_t legIndex) {
+  if (legIndex < 1 || legIndex > NumLegs || static_cast<std::size_t>(legIndex) >= Legs.size()) return nullptr;
+  return Legs[static_cast<std::size_t>(legIndex)].get();
+}
 // Ends the legs of the last build; their objects are kept for the next build to reuse.
 void ClearLegObjects();
 // Gives back the leg objects kept for reuse.

@@ -98,11 +98,6 @@ void StartLegsAtJct(std::int16_t j, bool skipClosedPipes, bool walkIncludeClosed
 
 }  // namespace
 
-CLegObject* Leg(std::int16_t legIndex) {
-  if (legIndex < 1 || legIndex > NumLegs || static_cast<std::size_t>(legIndex) >= Legs.size()) return nullptr;
-  return Legs[static_cast<std::size_t>(legIndex)].get();
-}
-
 void ClearLegObjects() {
   std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
   for (std::unique_ptr<CLegObject>& leg : Legs) {
