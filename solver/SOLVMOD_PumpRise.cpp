@@ -98,9 +98,9 @@ struct PumpLegList {
   std::uint32_t generation = 0;
   std::int16_t jcts = -1;
   std::int16_t legs = -1;
-  std::vector<std::int16_t> pumps;     // junction indices, in index order
-  std::vector<std::int16_t> jetPumps;  // junction indices, in index order
-  std::vector<std::int16_t> pumpLegs;  // the pumps' own legs, each once
+  std::vector<std::int16_t> pumps;       // junction indices, in index order
+  std::vector<std::int16_t> jetPumps;    // junction indices, in index order
+  std::vector<std::int16_t> pumpLegs;    // the pumps' own legs, each once
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
 
   const PumpLegList& Current() {
