@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -88,29 +89,93 @@ void AddJetPumpRisesToLegs() {
   }
 }
 
+namespace {
+
+// The pumps and jet pumps of the model and the legs their rises go into, gathered once per leg
+// build. Only those legs ever hold a rise or a pump slope: the rises are added at a pump's own leg
+// and at the leg of a jet pump's discharge pipe, and a rebuilt leg starts without any.
+struct PumpLegList {
+  std::uint32_t generation = 0;
+  std::int16_t jcts = -1;
+  std::int16_t legs = -1;
+  std::vector<std::int16_t> pumps;       // junction indices, in index order
+  std::vector<std::int16_t> jetPumps;    // junction indices, in index order
+  std::vector<std::int16_t> pumpLegs;    // the pumps' own legs, each once
+  std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
+
+  const PumpLegList& Current() {
+    if (generation == LegStructureGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
+    pumps.clear();
+    jetPumps.clear();
+    pumpLegs.clear();
+    risingLegs.clear();
+    auto addOnce = [](std::vector<std::int16_t>& list, std::int16_t l) {
+      if (Leg(l) && std::find(list.begin(), list.end(), l) == list.end()) list.push_back(l);
+    };
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = JctRef(j);
+      if (jct.JctType == kPump) {
+        pumps.push_back(j);
+        addOnce(pumpLegs, jct.JctInWhichLeg);
+        addOnce(risingLegs, jct.JctInWhichLeg);
+      } else if (jct.JctType == kJetPump) {
+        jetPumps.push_back(j);
+        const CPipe* discharge = PipeAt(jct.PipeIndex(2));
+        if (discharge) addOnce(risingLegs, Magnitude(discharge->PipeInWhichLeg));
+      }
+    }
+    generation = LegStructureGeneration;
+    jcts = GLOBAL::NumJcts;
+    legs = NumLegs;
+    return *this;
+  }
+};
+
+PumpLegList& PumpLegs() {
+  static PumpLegList list;
+  return list;
+}
+
+}  // namespace
+
 void AddPumpRisesToLegs() {
-  ApplyPumpCorrections(false, 0, -1.0, false, 0.0f, false);
-  ClearLegPumpPressures(-1);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (jct.JctType != kPump) continue;
+  // As for every pump and every leg, over the ones concerned: the corrections of each pump, the
+  // rises cleared, then added in junction order.
+  const PumpLegList& list = PumpLegs().Current();
+  for (const std::int16_t j : list.pumps) ApplyPumpCorrections(false, j, -1.0, false, 0.0f, false);
+  for (const std::int16_t l : list.risingLegs) {
+    CLegObject& leg = *Leg(l);
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
+  }
+  for (const std::int16_t j : list.pumps) {
+    const CJctCommon& jct = JctRef(j);
     if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (leg) leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
   }
-  AddJetPumpRisesToLegs();
+  for (const std::int16_t j : list.jetPumps) {
+    const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));
+    if (CLegObject* leg = discharge ? Leg(Magnitude(discharge->PipeInWhichLeg)) : nullptr) {
+      leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
+    }
+  }
   SetLegPumpSlopes();
 }
 
 void SetLegPumpSlopes() {
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  // A leg without a pump has no slope, and where the slope is 0 the flow it is taken about does
+  // not enter the leg's law.
+  const PumpLegList& list = PumpLegs().Current();
+  for (const std::int16_t l : list.pumpLegs) {
     CLegObject& leg = *Leg(l);
     leg.PumpSlopeLeg = 0.0;
     leg.PumpSlopeFlow = leg.FlowLeg;
   }
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (jct.JctType != kPump || jct.SpecialConditionSolver > 0) continue;
+  for (const std::int16_t j : list.pumps) {
+    const CJctCommon& jct = JctRef(j);
+    if (jct.SpecialConditionSolver > 0) continue;
     const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
     if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
@@ -137,10 +202,10 @@ void SetLegPumpSlopes() {
 
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (jct.JctType == kJetPump) return false;
-    if (jct.JctType != kPump) continue;
+  const PumpLegList& list = PumpLegs().Current();
+  if (!list.jetPumps.empty()) return false;
+  for (const std::int16_t j : list.pumps) {
+    const CJctCommon& jct = JctRef(j);
     const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
     if (!pump || jct.SpecialConditionSolver > 0 || pump->IsPumpControlling() || pump->IsFixedFlowPump() ||
         pump->IsControlFlowPump() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j))

@@ -897,6 +897,46 @@ TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
               14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow + 100.0 - 0.01 * flow * flow, 0.01);
 }
 
+// Networks solved one after another, each of as many junctions and legs as the one before, with
+// its pumps elsewhere in the junction list, or two of them in one leg: every pump adds its rise to
+// its own leg in its own network, 100 - 0.01 m^2 psid each against a 20 psi lift.
+TEST_F(SteadySolutionTest, EachNetworkRunsOnTheRisesOfItsOwnPumps) {
+  const struct {
+    const char* name;
+    std::vector<std::int16_t> order;  // junction numbers in list order: 1 and 3 tanks, others pumps
+  } cases[] = {{"pump second", {1, 2, 3}},
+               {"pump last", {1, 3, 2}},
+               {"pump first", {2, 1, 3}},
+               {"two pumps in the leg", {1, 2, 4, 3}},
+               {"two pumps, listed apart", {4, 1, 3, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetworkFixture::TearDown();
+    SetUp();
+    for (const std::int16_t number : c.order) {
+      if (number == 1 || number == 3) {
+        Pressure(number, number == 1 ? 14.7 : 34.7);
+        continue;
+      }
+      CJctPump& pump = *Jct(17, number).TypedSlot<CJctPump>(17);
+      test_support::SetQuadraticPumpCurve(pump, 100.0f, 0.01f);
+      pump.SpeedSolver = 1.0f;
+      pump.SetupSolverCurves();
+    }
+    const bool twoPumps = c.order.size() == 4;
+    Line(1, 1, 2, 0.5, 100.0);
+    if (twoPumps) Line(3, 2, 4, 0.5, 10.0);
+    Line(2, twoPumps ? 4 : 2, 3, 0.5, 900.0);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    const double pumps = twoPumps ? 2.0 : 1.0;
+    const double r = HandResistance(0.02, 0.5, twoPumps ? 1010.0 : 1000.0);
+    const double flow = std::sqrt((pumps * 100.0 - 20.0) / (pumps * 0.01 + r));
+    EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+    EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  }
+}
+
 }  // namespace
 
 namespace {
