@@ -2,6 +2,7 @@
 // the apparent viscosity of non-Newtonian fluids, and the pipe's design added-loss factor.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_HeldCosting.h"
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
@@ -630,37 +631,48 @@ namespace {
 
 // What costing a held pipe needs; law 0 when the pipe is costed in full.
 enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
-struct HeldPipe {
-  CPipe* pipe = nullptr;
+
+// What a costing pass reads and writes of a held pipe, packed together: the passes stream
+// through these for every pipe of the model, so they hold nothing else.
+struct HeldCost {
   HeldLaw law = kNotHeld;
-  bool unitFriction = false;  // a Hazen-Williams coefficient of 0 or less: the factor is 1
-  std::int16_t first = 0, second = 0, upstream = 0;
-  float rho = 0.0f, mu = 0.0f, length = 0.0f, addedK = 0.0f;
-  double designFactor = 0.0, area = 0.0, id = 0.0, relRough = 0.0;
-  double flowFree = 0.0;     // the Hazen-Williams factor's part that does not depend on the flow
-  // Per pipe constants of the costing: the Reynolds number per unit of mass flow, D / (A mu) (0
-  // without a viscosity), the velocity per unit of mass flow, 1 / (rho A), L / D, and the
-  // resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
-  double reynoldsPerFlow = 0.0, velocityPerFlow = 0.0, lengthOverId = 0.0, resistancePerK = 0.0;
+  bool unitFriction = false;   // a Hazen-Williams coefficient of 0 or less: the factor is 1
+  bool exponentKnown = false;  // the last costing's exponent was asked for
+  bool slurryPending = false;  // see HeldPipe::slurryFactor
+  float addedK = 0.0f;
+  // Per pipe constants: the design factor; the Reynolds number per unit of mass flow, D / (A mu)
+  // (0 without a viscosity), or under Hazen-Williams the velocity per unit of mass flow,
+  // 1 / (rho A); the relative roughness, or the Hazen-Williams factor's part that does not
+  // depend on the flow; L / D and the resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
+  double designFactor = 0.0;
+  double perFlow = 0.0;
+  double lawConstant = 0.0;
+  double lengthOverId = 0.0, resistancePerK = 0.0;
   // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
   // resistance's flow exponent; a costing at the same flow gives them again.
   double lastFlow = std::numeric_limits<double>::quiet_NaN();
   double lastResistance = 0.0;
   double lastExponent = 0.0;
-  bool exponentKnown = false;
-  // The slurry outputs of the last turbulent costing, written to the pipe when the values are
-  // given up, unless a costing without flow cleared them since.
-  bool slurryPending = false;
-  float slurryFactor = 0.0f, slurryReynolds = 0.0f;
   // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
   // starts from it.
   ColebrookRoot colebrook;
 };
 
+// The rest of a held pipe's values, read outside the costing passes.
+struct HeldPipe {
+  CPipe* pipe = nullptr;
+  std::int16_t first = 0, second = 0, upstream = 0;
+  // The slurry outputs of the last turbulent costing, written to the pipe when the values are
+  // given up, unless a costing without flow cleared them since.
+  float slurryFactor = 0.0f, slurryReynolds = 0.0f;
+};
+
 struct HeldPipes {
   bool held = false;
   bool slurryOutputs = false;  // the pipes' slurry outputs follow each costing, as in full
-  std::vector<HeldPipe> pipes;
+  std::uint32_t stamp = 0;     // counts the readings of the values
+  std::vector<HeldCost> costs;  // by pipe list index
+  std::vector<HeldPipe> pipes;  // by pipe list index
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
@@ -669,8 +681,9 @@ struct HeldPipes {
 void WriteHeldSlurryOutputs(HeldPipes& held) {
   for (std::size_t p = 1; p < held.pipes.size(); ++p) {
     HeldPipe& h = held.pipes[p];
-    if (!h.pipe || !h.slurryPending) continue;
-    h.slurryPending = false;
+    HeldCost& cost = held.costs[p];
+    if (!h.pipe || !cost.slurryPending) continue;
+    cost.slurryPending = false;
     if (p > static_cast<std::size_t>(GLOBAL::NumPipes) || PipeAt(static_cast<std::int16_t>(p)) != h.pipe) continue;
     h.pipe->EditSlurry().SLROutput_fw = h.slurryFactor;
     h.pipe->EditSlurry().SLROutput_Rew = h.slurryReynolds;
@@ -682,17 +695,18 @@ HeldPipes& Held() {
   return held;
 }
 
-HeldPipe ReadHeldPipe(std::int16_t p) {
-  HeldPipe h;
+void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
+  h = HeldPipe{};
+  cost = HeldCost{};
   CPipe* pipe = PipeAt(p);
-  if (!pipe) return h;
+  if (!pipe) return;
   h.pipe = pipe;
   h.upstream = pipe->UpstreamJctIndex;
   GetPipeEndJcts(p, h.first, h.second);
   const double rho = pipe->rho();
   const double area = pipe->Area(3);
   const double id = pipe->IDFeet(3);
-  if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return h;
+  if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return;
   const std::int16_t friction = pipe->RoughnessTypeSelect(1);
   HeldLaw law = kHeldColebrook;
   switch (friction) {
@@ -701,31 +715,29 @@ HeldPipe ReadHeldPipe(std::int16_t p) {
     case kMIT:
     case kMiller:
     case kFrictionless:
-    case kResistance: return h;
+    case kResistance: return;
     default:
-      if (pipe->Geometry() == 3) return h;  // a coil: its correction is taken in full
+      if (pipe->Geometry() == 3) return;  // a coil: its correction is taken in full
       break;
   }
   // Added losses whose factor follows the leg's flow are costed in full.
   float k = pipe->AddLossK(false) * pipe->DesignFactorLosses;
-  if (k != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return h;
-  h.law = law;
-  h.rho = pipe->rho();
-  h.mu = pipe->mu;
-  h.length = pipe->LengthTotalFeet();
-  h.addedK = k;
-  h.designFactor = pipe->DesignFactor;
-  h.area = area;
-  h.id = id;
-  h.relRough = pipe->eps() / id;
+  if (k != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return;
+  cost.law = law;
+  const float mu = pipe->mu;
+  cost.addedK = k;
+  cost.designFactor = pipe->DesignFactor;
   const double c = pipe->RoughnessSelect(1);
-  h.unitFriction = law == kHeldHazenWilliams && c <= 0.0;
-  if (law == kHeldHazenWilliams && !h.unitFriction) h.flowFree = HazenWilliamsFlowFree(p, *pipe, h.designFactor, c, id);
-  h.reynoldsPerFlow = h.mu > 0.0f ? id / (area * h.mu) : 0.0;
-  h.velocityPerFlow = 1.0 / (static_cast<double>(h.rho) * area);
-  h.lengthOverId = h.length / id;
-  h.resistancePerK = 0.5 * kFeetPerInch * kFeetPerInch / (kGravityConstant * rho * area * area);
-  return h;
+  if (law == kHeldHazenWilliams) {
+    cost.unitFriction = c <= 0.0;
+    if (!cost.unitFriction) cost.lawConstant = HazenWilliamsFlowFree(p, *pipe, cost.designFactor, c, id);
+    cost.perFlow = 1.0 / (static_cast<double>(pipe->rho()) * area);
+  } else {
+    cost.lawConstant = pipe->eps() / id;
+    cost.perFlow = mu > 0.0f ? id / (area * mu) : 0.0;
+  }
+  cost.lengthOverId = pipe->LengthTotalFeet() / id;
+  cost.resistancePerK = 0.5 * kFeetPerInch * kFeetPerInch / (kGravityConstant * rho * area * area);
 }
 
 }  // namespace
@@ -734,9 +746,13 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipes& held = Held();
   if (held.held && held.slurryOutputs) WriteHeldSlurryOutputs(held);
   held.held = false;
+  ++held.stamp;
   held.pipes.clear();
+  held.costs.clear();
   if (!hold) {
-    held.pipes.shrink_to_fit();  // a model of many pipes gives its values' memory back
+    // A model of many pipes gives its values' memory back.
+    held.pipes.shrink_to_fit();
+    held.costs.shrink_to_fit();
     return;
   }
   // Only a Newtonian fluid of constant properties keeps its pipes' values
@@ -747,11 +763,14 @@ void HoldPipeCostingValues(bool hold) {
   held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
-  for (std::size_t p = 1; p < count; ++p) held.pipes[p] = ReadHeldPipe(static_cast<std::int16_t>(p));
+  held.costs.resize(count);
+  for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
   held.held = true;
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
+
+std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
 
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream) {
   const HeldPipes& held = Held();
@@ -765,8 +784,8 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
 
 bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
   HeldPipes& held = Held();
-  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
-  HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
+  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.costs.size()) return false;
+  HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
   if (h.law == kNotHeld) return false;
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !flowExponent)) {
@@ -779,17 +798,17 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   double frictionExponent = 0.0;  // d ln f / d ln |q|
   if (noFlow) {
     // Written at once: the pressure walk writes the pipe's other slurry outputs, which this clears.
-    if (held.slurryOutputs) ClearSlurryFrictionOutputs(*h.pipe);
+    if (held.slurryOutputs) ClearSlurryFrictionOutputs(*held.pipes[static_cast<std::size_t>(pipeIndex)].pipe);
     h.slurryPending = false;
   } else {
     if (h.law == kHeldHazenWilliams) {
       if (!h.unitFriction) {
-        const double v = std::fabs(massFlow) * h.velocityPerFlow;
-        f = static_cast<float>(h.flowFree * HazenWilliamsVelocityTerm(v));
+        const double v = std::fabs(massFlow) * h.perFlow;
+        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(v));
         frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {
-      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.reynoldsPerFlow);
+      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.perFlow);
       const double re = reynolds;
       const SysPropsData& sys = COMPDATA::SysProps;
       if (re < sys.ReTransLam) {
@@ -797,13 +816,14 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
         frictionExponent = re > 0.0 ? -1.0 : 0.0;
       } else {
         double reT = 0.0;
-        const double turbulent = TurbulentFriction(re, h.relRough, nullptr, h.designFactor, reT,
+        const double turbulent = TurbulentFriction(re, h.lawConstant, nullptr, h.designFactor, reT,
                                                    flowExponent ? &frictionExponent : nullptr, &h.colebrook);
         f = static_cast<float>(turbulent);
         if (held.slurryOutputs) {
           h.slurryPending = true;
-          h.slurryFactor = f;
-          h.slurryReynolds = static_cast<float>(reT);
+          HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
+          cold.slurryFactor = f;
+          cold.slurryReynolds = static_cast<float>(reT);
         }
       }
     }

@@ -2,6 +2,7 @@
 // along every leg.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_HeldCosting.h"
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
@@ -297,9 +298,118 @@ const LegPipeTable& LegPipes() {
   return table;
 }
 
+// Which entries of the leg pipe table have ends that give their pipe no loss whichever way the
+// flow goes: no junction, a branch, tank or assigned pressure whose loss factors at that end are
+// 0, or a pump. Such a pipe's part of its leg is its own resistance alone. Worked out from the
+// held costing values' pipe ends once per reading of them and leg build; by table entry.
+struct LossFreeEnds {
+  std::uint32_t heldStamp = 0;
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::vector<char> entry;
+  std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
+
+  bool Current() const {
+    return heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs &&
+           pipes == GLOBAL::NumPipes;
+  }
+};
+
+const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vector<std::int16_t>& types) {
+  static LossFreeEnds ends;
+  if (ends.Current()) return ends;
+  auto noLoss = [&](std::int16_t j, std::int16_t p, std::int16_t upstream) {
+    if (j < 1) return true;
+    if (static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kPump) return true;
+    return EndWithoutLoss(j, p, upstream, types);
+  };
+  ends.entry.assign(table.pipe.size(), 0);
+  std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
+  for (std::size_t e = 0; e < table.pipe.size(); ++e) {
+    const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    std::int16_t upstream = 0;
+    const bool lossFree = HeldPipeEnds(p, a, b, upstream) && noLoss(a, p, upstream) && noLoss(b, p, upstream);
+    ends.entry[e] = lossFree ? 1 : 0;
+    if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
+  }
+  ends.others.clear();
+  for (const std::int16_t p : table.costed) {
+    if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
+  }
+  ends.heldStamp = PipeCostingValuesStamp();
+  ends.generation = LegStructureGeneration;
+  ends.legs = NumLegs;
+  ends.pipes = GLOBAL::NumPipes;
+  return ends;
+}
+
+// CalcLegResistances while the pipes' costing values are held: each leg's flow is read once and
+// its pipes costed in its own order, the pipes with loss-free ends from the held values alone;
+// the other pipes are costed first, in list order, as in full.
+void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flowExponents) {
+  const bool reliefValves = ModelHasReliefValves();
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
+  const bool withSlope = flowExponents != nullptr;
+  PipePartLists& lists = PipeParts();
+  std::vector<PipeLegPart>& parts = lists.parts;
+  if (!ends.others.empty()) {
+    parts.resize(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
+    for (const std::int16_t p : ends.others) {
+      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+      const double fp = (l < 0 ? -1.0 : 1.0) * Leg(static_cast<std::int16_t>(l < 0 ? -l : l))->FlowLeg;
+      parts[static_cast<std::size_t>(p)] = PipeResistancePart(p, *PipeAt(p), fp, false, reliefValves, types, withSlope);
+    }
+  }
+  if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    const double flow = leg.FlowLeg;
+    double r = 0.0;
+    double added = 0.0;
+    double slope = 0.0;
+    bool known = true;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t signedPipe = table.pipe[e];
+      const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+      double own = 0.0;
+      double exponent = 0.0;
+      if (ends.entry[e] &&
+          HeldPipeResistance(p, (signedPipe < 0 ? -1.0 : 1.0) * flow, own, withSlope ? &exponent : nullptr)) {
+        r += own;
+        slope += exponent * own;
+        continue;
+      }
+      const PipeLegPart part =
+          ends.entry[e] ? PipeResistancePart(p, *PipeAt(p), (signedPipe < 0 ? -1.0 : 1.0) * flow, false, reliefValves,
+                                             types, withSlope)
+                        : parts[static_cast<std::size_t>(p)];
+      added += part.addedA;
+      added += part.addedB;
+      r += part.r;
+      slope += part.flowSlope;
+      known = known && part.slopeKnown;
+    }
+    leg.RLeg = r;
+    leg.AddedTYPressureInLeg = added;
+    if (flowExponents) {
+      (*flowExponents)[static_cast<std::size_t>(l)] =
+          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
+    }
+  }
+}
+
 }  // namespace
 
 void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
+  if (!useStoredPipeResistances && PipeCostingValuesHeld()) {
+    CostLegsFromHeldValues(LegPipes(), flowExponents);
+    return;
+  }
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
   // summed leg by leg in the legs' own pipe order afterwards.
   const LegPipeTable& table = LegPipes();

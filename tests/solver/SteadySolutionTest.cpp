@@ -16,6 +16,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctValve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -529,6 +530,69 @@ TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) 
   }
   EXPECT_EQ(closedForm, 3);
   SOLVMOD::HoldPipeCostingValues(false);
+}
+
+// While the pipes' costing values are held, legs whose pipes' ends have no loss are costed from
+// the held values alone: every leg must still get what costing it from the records gives, after
+// each change a new solution may bring (a loss factor at a pipe end set or cleared, a pipe's
+// diameter), for legs of one and of several pipes and through a junction of another kind.
+TEST_F(SteadySolutionTest, HeldCostingGivesEachLegWhatItsRecordsGive) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
+  Jct(kElbow, 13);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 11, 0.3, 200.0, 130.0f, 3);
+  Line(3, 10, 12, 0.4, 250.0, 0.00015f, 0);
+  CPipe& fourth = Line(4, 12, 11, 0.4, 150.0, 0.00015f, 0);
+  Line(5, 11, 13, 0.5, 150.0, 0.00015f, 0);
+  Line(6, 13, 2, 0.5, 150.0, 0.00015f, 0);
+  SOLVMOD::SizeJctSolverArrays();  // pipe-end loss factors for these pipes
+  Initialize();
+  // Turbulent flows, with and against the legs' directions.
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = (l % 2 != 0 ? 1.0 : -1.0) * (10.0 + 3.0 * l);
+  auto index = [](std::int16_t number) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      if (PipeAt(p).Number() == number) return static_cast<std::size_t>(p);
+    }
+    return std::size_t{0};
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"as built", [] {}},
+      {"losses at a branch and a tank end", [&] {
+         SOLVMOD::KInAtUpstreamEnd[index(3)] = 2.0f;
+         SOLVMOD::KOutAtUpstreamEnd[index(3)] = 1.0f;
+         SOLVMOD::KOutAtDownstreamEnd[index(4)] = 0.5f;
+         SOLVMOD::KInAtUpstreamEnd[index(1)] = 0.5f;
+       }},
+      {"a pipe of another diameter", [&] { fourth.SetID(0.35f); }},
+      {"losses cleared", [&] {
+         for (auto* k : {&SOLVMOD::KInAtUpstreamEnd, &SOLVMOD::KOutAtUpstreamEnd, &SOLVMOD::KOutAtDownstreamEnd}) {
+           std::fill(k->begin(), k->end(), 0.0f);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    SOLVMOD::HoldPipeCostingValues(true);
+    std::vector<double> exponents;
+    SOLVMOD::CalcLegResistances(false, &exponents);
+    std::vector<double> held(exponents.size());
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) held[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l)->RLeg;
+    SOLVMOD::HoldPipeCostingValues(false);
+    SOLVMOD::CalcLegResistances(false);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      const double full = SOLVMOD::Leg(l)->RLeg;
+      ASSERT_GT(full, 0.0) << "leg " << l;
+      EXPECT_NEAR(held[static_cast<std::size_t>(l)], full, 1e-9 * full) << "leg " << l;
+      EXPECT_EQ(SOLVMOD::Leg(l)->AddedTYPressureInLeg, 0.0) << "leg " << l;
+    }
+  }
 }
 
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
