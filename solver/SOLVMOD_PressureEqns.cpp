@@ -470,11 +470,18 @@ namespace {
 // and in leg order; the rows then take them for both ends of the leg.
 void EvaluateLinearizedLegs(JunctionSnapshot& snap) {
   const std::size_t m = snap.legs.size();
-  snap.steps.assign(m, JunctionSnapshot::LegStep{});
-  if (!snap.linearized || snap.linearFlow.size() != m) return;
+  if (!snap.linearized || snap.linearFlow.size() != m) {
+    snap.steps.assign(m, JunctionSnapshot::LegStep{});
+    return;
+  }
+  // Every leg's step is written (a leg without one marked so), without clearing the list first.
+  snap.steps.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     const LegState& leg = snap.legs[l];
-    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    if (leg.type != 0 || !(leg.r > 0.0)) {
+      snap.steps[l].ready = false;
+      continue;
+    }
     // The driving pressure in the leg's direction, as the row of its last junction has it; the
     // row of its first junction has the same value with the opposite sign.
     const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
