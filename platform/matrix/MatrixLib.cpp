@@ -201,13 +201,12 @@ bool MatrixLib::Impl::PutIntoOrdered() {
   double* to = factor.Values();
   const double* from = lower.valuePtr();
   const std::size_t count = orderedPlace.size();
-  // A sum that is not finite is not finite either: one test for all the values.
-  double sum = 0.0;
+  bool finite = true;
   for (std::size_t k = 0; k < count; ++k) {
     to[orderedPlace[k]] = from[k];
-    sum += from[k] * 0.0;
+    finite = finite & std::isfinite(from[k]);
   }
-  return sum == 0.0;
+  return finite;
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
