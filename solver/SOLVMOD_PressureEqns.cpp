@@ -128,6 +128,11 @@ struct JunctionSnapshot {
   std::vector<char> entryTakesStep;
   std::size_t placeStamp = 0;
   std::uint32_t placeGeneration = 0;
+  // The couplings (row, column pairs in the rows' order) of the pattern last given to the matrix,
+  // with its stamp, and the list being gathered.
+  std::vector<int> patternCouplings;
+  std::vector<int> gatheredCouplings;
+  std::size_t patternStamp = 0;
   // True while the pressures of the equations' junctions are newer here than in the junctions.
   bool recordsBehind = false;
   void WriteBack() {
@@ -206,7 +211,9 @@ double LinearConductance(const LegState& leg, double q, double exponent) {
 
 // The conductance of the leg l's next step: the tangent's, or for a leg marked for it (and still
 // without pump slope or end slope) the chord's, q / h(q) = 1 / (r |q|).
-double StepConductance(const JunctionSnapshot& snap, std::size_t l, const LegState& leg, double q) {
+// Taken in the loops over every leg of each pressure iteration.
+[[gnu::always_inline]] inline double StepConductance(const JunctionSnapshot& snap, std::size_t l, const LegState& leg,
+                                                     double q) {
   if (l < snap.chord.size() && snap.chord[l] && leg.slope == 0.0 && leg.endSlope == 0.0) {
     return 1.0 / (leg.r * std::max(std::fabs(q), 1.0e-6));
   }
@@ -436,10 +443,25 @@ bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
   JunctionSnapshot& snap = Snapshot();
   snap.Take();
+  std::vector<int>& couplings = snap.gatheredCouplings;
+  couplings.clear();
+  ForEachCouplingPosition(snap, [&](int i, int c) {
+    couplings.push_back(i);
+    couplings.push_back(c);
+  });
+  // The same couplings in the same order as the pattern the matrix holds: its analysis stands.
+  if (lib.HasPattern() && lib.Size() == MatrixSize && lib.PatternStamp() == snap.patternStamp &&
+      couplings == snap.patternCouplings) {
+    return true;
+  }
+  snap.patternStamp = 0;
   lib.BeginPattern(MatrixSize);
   bool ok = true;
-  ForEachCouplingPosition(snap, [&](int i, int c) { ok = lib.AddCoupling(i, c) && ok; });
-  return ok && lib.AnalysePattern();
+  for (std::size_t k = 0; k < couplings.size(); k += 2) ok = lib.AddCoupling(couplings[k], couplings[k + 1]) && ok;
+  if (!ok || !lib.AnalysePattern()) return false;
+  snap.patternStamp = lib.PatternStamp();
+  std::swap(snap.patternCouplings, couplings);
+  return true;
 }
 
 namespace {
@@ -448,11 +470,18 @@ namespace {
 // and in leg order; the rows then take them for both ends of the leg.
 void EvaluateLinearizedLegs(JunctionSnapshot& snap) {
   const std::size_t m = snap.legs.size();
-  snap.steps.assign(m, JunctionSnapshot::LegStep{});
-  if (!snap.linearized || snap.linearFlow.size() != m) return;
+  if (!snap.linearized || snap.linearFlow.size() != m) {
+    snap.steps.assign(m, JunctionSnapshot::LegStep{});
+    return;
+  }
+  // Every leg's step is written (a leg without one marked so), without clearing the list first.
+  snap.steps.resize(m);
   for (std::size_t l = 1; l < m; ++l) {
     const LegState& leg = snap.legs[l];
-    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    if (leg.type != 0 || !(leg.r > 0.0)) {
+      snap.steps[l].ready = false;
+      continue;
+    }
     // The driving pressure in the leg's direction, as the row of its last junction has it; the
     // row of its first junction has the same value with the opposite sign.
     const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
@@ -506,14 +535,20 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   EvaluateLinearizedLegs(snap);
   if (b) b->assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
   lib.ClearValues();
+  // The places are the library's own (every diagonal has one): the values are added in place.
+  double* values = lib.ValuesByPlace();
   bool ok = true;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
     double diagonal = 0.0;
     EvaluateRow(
         snap, row, b ? &(*b)[static_cast<std::size_t>(row)] : nullptr, diagonal,
-        [&](std::size_t e, std::int16_t, double value) { ok = lib.AddAtPlace(snap.entryPlace[e], value) && ok; },
+        [&](std::size_t e, std::int16_t, double value) {
+          const std::ptrdiff_t at = snap.entryPlace[e];
+          if (at >= 0) values[at] += value;
+          else ok = false;
+        },
         true);
-    ok = lib.AddAtPlace(snap.diagonalPlace[static_cast<std::size_t>(row)], diagonal) && ok;
+    values[snap.diagonalPlace[static_cast<std::size_t>(row)]] += diagonal;
   }
   return ok;
 }

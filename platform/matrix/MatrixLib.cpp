@@ -87,10 +87,9 @@ bool SignsOfDiagonal(const SparseMatrix& source, std::vector<double>& sign) {
   return true;
 }
 
-// The values of 'source' scaled by its signs into 'out': entry k of 'source' at out[k], or at
-// out[place[k]] when a place is given. False when a value is not finite.
-bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<double>& sign,
-                           const std::vector<std::size_t>* place) {
+// The values of 'source' scaled by its signs into 'out', entry k at out[k]. False when a value is
+// not finite.
+bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<double>& sign) {
   if (!SignsOfDiagonal(source, sign)) return false;
   const int n = static_cast<int>(source.cols());
   const int* outer = source.outerIndexPtr();
@@ -98,8 +97,7 @@ bool ScaleBySignOfDiagonal(const SparseMatrix& source, double* out, std::vector<
   const double* values = source.valuePtr();
   for (int col = 0; col < n; ++col) {
     for (int k = outer[col]; k < outer[col + 1]; ++k) {
-      const std::size_t at = place ? (*place)[static_cast<std::size_t>(k)] : static_cast<std::size_t>(k);
-      out[at] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+      out[k] = values[k] * sign[static_cast<std::size_t>(inner[k])];
     }
   }
   return true;
@@ -153,21 +151,21 @@ struct MatrixLib::Impl {
   int size = 0;
   bool analysed = false;
   SparseMatrix lower;  // values as the caller assembles them
-  // The factorisation of P S A P^T, the sign-scaled matrix in its fill-reducing order P: the
+  // The factorisation of P A P^T, the matrix in its fill-reducing order P (a negative definite
+  // matrix factorises as well as a positive one: only its pivots are negative): the
   // pattern is ordered and analysed once, and every factorisation starts from the place of each
   // entry of 'lower' in the factor's storage.
   SupernodalLdlt factor;
   std::vector<std::size_t> orderedPlace;
   Permutation order, orderInverse;
-  std::vector<double> sign;
   Eigen::VectorXd orderedRhs;
 
   // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern) and analyses the
   // factor's structure.
   void Order();
-  // Scales 'lower' by the signs of its diagonal into the factor's storage; false when a value is
+  // Puts the values of 'lower' at their places in the factor's storage; false when a value is
   // not finite.
-  bool ScaleIntoOrdered();
+  bool PutIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
 };
@@ -196,12 +194,19 @@ void MatrixLib::Impl::Order() {
       if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
     }
   }
-  sign.assign(static_cast<std::size_t>(n), 1.0);
 }
 
-bool MatrixLib::Impl::ScaleIntoOrdered() {
+bool MatrixLib::Impl::PutIntoOrdered() {
   factor.ClearValues();
-  return ScaleBySignOfDiagonal(lower, factor.Values(), sign, &orderedPlace);
+  double* to = factor.Values();
+  const double* from = lower.valuePtr();
+  const std::size_t count = orderedPlace.size();
+  bool finite = true;
+  for (std::size_t k = 0; k < count; ++k) {
+    to[orderedPlace[k]] = from[k];
+    finite = finite & std::isfinite(from[k]);
+  }
+  return finite;
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
@@ -336,18 +341,20 @@ bool MatrixLib::AddAtPlace(std::ptrdiff_t place, double value) {
   return true;
 }
 
+double* MatrixLib::ValuesByPlace() { return impl_->analysed ? impl_->lower.valuePtr() : nullptr; }
+
 std::size_t MatrixLib::PatternStamp() const { return impl_->stamp; }
 
 bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
-  if (!m.ScaleIntoOrdered()) return false;
+  if (!m.PutIntoOrdered()) return false;
   const int n = m.size;
   if (!m.factor.Factorise()) return false;
   // Row i of the system is row order(i) of the ordered one.
   m.orderedRhs.resize(n);
   const int* to = m.order.indices().data();
-  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = m.sign[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(i) + 1];
+  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
   m.factor.SolveInPlace(m.orderedRhs.data());
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
   for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = m.orderedRhs[to[i]];
@@ -380,7 +387,7 @@ bool MatrixLib::GaussElimDLL(const double* a, std::size_t stride, std::vector<do
     std::vector<double> sign;
     Cholesky ldlt;
     ldlt.analyzePattern(scaled);
-    if (ScaleBySignOfDiagonal(lower, scaled.valuePtr(), sign, nullptr) && FactoriseAndSolve(ldlt, scaled, sign, b)) {
+    if (ScaleBySignOfDiagonal(lower, scaled.valuePtr(), sign) && FactoriseAndSolve(ldlt, scaled, sign, b)) {
       return true;
     }
     // A symmetric matrix that is not definite may still be regular: the pivoting LU decides.

@@ -69,6 +69,9 @@ class MatrixLib {
   std::ptrdiff_t Place(int i, int j) const;
   // Adds to the entry at a place from Place (and to its mirror). False for a place out of range.
   bool AddAtPlace(std::ptrdiff_t place, double value);
+  // The values by place (StoredEntries() of them), for a caller that adds at places it holds
+  // without a call per entry; null while no pattern is analysed.
+  double* ValuesByPlace();
   // Changes whenever a different pattern is analysed or the pattern is forgotten.
   std::size_t PatternStamp() const;
 

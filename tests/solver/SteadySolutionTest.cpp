@@ -375,6 +375,39 @@ TEST_F(GridNetworkTest, ASecondNetworkOfTheSameSizeIsSolvedOnItsOwnLegs) {
   ExpectBalancedSolution();
 }
 
+// A pipe opened between two solutions and closed again changes which unknown pressures are
+// coupled while their number stays: each solution stands on its own couplings (the opened pipe's
+// among them), and the grid closed again solves as it did first.
+TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCouplings) {
+  BuildGrid(4, 5);
+  CPipe* inner = nullptr;  // pipe 14, between the grid's nodes (1, 1) and (1, 2)
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (PipeAt(p).Number() == 14) inner = &PipeAt(p);
+  }
+  ASSERT_NE(inner, nullptr);
+  std::vector<std::vector<double>> flows;
+  for (const std::int16_t closed : {1, 0, 1}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    inner->SpecialConditionSolver = closed;
+    Solve(0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_EQ(SOLVMOD::MatrixSize, 18);  // two corners only pass their line through
+    ExpectBranchesBalanced(std::fabs(PipeFlow(1)) * 1e-6);
+    if (closed) {
+      EXPECT_EQ(inner->OutputFlowPipe, 0.0);
+    } else {
+      ExpectBalancedSolution();
+    }
+    std::vector<double> f;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) f.push_back(PipeAt(p).OutputFlowPipe);
+    flows.push_back(f);
+  }
+  for (std::size_t p = 0; p < flows[0].size(); ++p) {
+    EXPECT_NEAR(flows[2][p], flows[0][p], std::fabs(flows[0][p]) * 1e-9) << "pipe " << p + 1;
+  }
+  EXPECT_GT(std::fabs(flows[1][0] - flows[0][0]), std::fabs(flows[0][0]) * 1e-6);
+}
+
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   // The pressure loop at its limit leaves the junctions the pressures of its last iteration,
   // whichever matrix method solved it: the matrix library's loop holds them in a list of its own

@@ -312,6 +312,8 @@ TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
       // [-1 1; 1 -1] is singular: the factorisation meets a zero pivot.
       {"singular", -1.0, 1.0, {0.0, 1.0, 2.0}},
       {"entry not finite", kNaN, 1.0, {0.0, 1.0, 2.0}},
+      // Infinite pivots alone would give the finite solution 0.
+      {"entry infinite", std::numeric_limits<double>::infinity(), 1.0, {0.0, 1.0, 2.0}},
       {"right side not finite", -2.0, 1.0, {0.0, kNaN, 2.0}},
       {"right side too short", -2.0, 1.0, {0.0, 1.0}},
       // Finite entries whose solution overflows.
