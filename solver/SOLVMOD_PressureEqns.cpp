@@ -592,6 +592,13 @@ const KnownEndLegs& CurrentKnownEndLegs(const JunctionSnapshot& snap) {
   known.flag.assign(snap.legs.size(), 0);
   known.any = false;
   for (std::size_t l = 1; l < snap.legs.size(); ++l) {
+    // Most legs end at an equation's junction: the snapshot tells without the leg.
+    const LegState& state = snap.legs[l];
+    if (state.type != 0 || !snap.Valid(state.first) || !snap.Valid(state.last) ||
+        snap.equation[static_cast<std::size_t>(state.first)] != 0 ||
+        snap.equation[static_cast<std::size_t>(state.last)] != 0) {
+      continue;
+    }
     if (QualifiesForOwnLaw(snap, static_cast<std::int16_t>(l))) {
       known.flag[l] = 1;
       known.any = true;
@@ -629,6 +636,41 @@ bool SolveOwnLaw(const LegState& leg, double e, double d, double q0, double& q) 
     }
   }
   return false;
+}
+
+// Whether every linearized leg's step kept within the absolute and the relative flow tolerance.
+struct FlowTests {
+  bool absPassed = true;
+  bool relPassed = true;
+};
+
+// The linearized legs move their flows to the law's tangent at the new pressures (with
+// kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
+// flow test measures a pass's change.
+template <bool kOwnLaw>
+FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
+  bool flowAbsPassed = true;
+  bool flowRelPassed = true;
+  const float absTolerance = FlowAbsTolerance;
+  const float relTolerance = FlowRelTolerance;
+  for (std::size_t l = 1; l < snap.legs.size(); ++l) {
+    const LegState& leg = snap.legs[l];
+    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
+    double& q = snap.linearFlow[l];
+    const float before = static_cast<float>(q);
+    if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
+      q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
+    }
+    // Each test is decided by its first failing leg.
+    if (!flowAbsPassed && !flowRelPassed) continue;
+    const float change = std::fabs(static_cast<float>(q) - before);
+    if (change > absTolerance) flowAbsPassed = false;
+    if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
+      flowRelPassed = false;
+    }
+  }
+  return {flowAbsPassed, flowRelPassed};
 }
 
 }  // namespace
@@ -673,32 +715,18 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       relJct = j;
     }
   }
-  // The linearized legs move their flows to the law's tangent at the new pressures, each step
-  // measured as the flow test measures a pass's change.
+  // The linearized legs step their flows at the new pressures.
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
   if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
     // A leg between two known pressures meets its own law at once (its resistances then follow
     // in the refresh); properties that vary with pressure leave every leg to the one step.
     const KnownEndLegs& known = CurrentKnownEndLegs(snap);
-    const bool ownLaw = known.any && COMPDATA::SysProps.PropertyVariation == 0;
-    for (std::size_t l = 1; l < snap.legs.size(); ++l) {
-      const LegState& leg = snap.legs[l];
-      if (leg.type != 0 || !(leg.r > 0.0)) continue;
-      const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
-      double& q = snap.linearFlow[l];
-      const float before = static_cast<float>(q);
-      if (!ownLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
-        q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
-      }
-      // Each test is decided by its first failing leg.
-      if (!flowAbsPassed && !flowRelPassed) continue;
-      const float change = std::fabs(static_cast<float>(q) - before);
-      if (change > FlowAbsTolerance) flowAbsPassed = false;
-      if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) {
-        flowRelPassed = false;
-      }
-    }
+    const FlowTests tests = known.any && COMPDATA::SysProps.PropertyVariation == 0
+                                ? StepLinearizedLegs<true>(snap, known)
+                                : StepLinearizedLegs<false>(snap, known);
+    flowAbsPassed = tests.absPassed;
+    flowRelPassed = tests.relPassed;
   }
   snap.chord.clear();  // one step only
   switch (COMPDATA::SolutionControl.FlowTolType) {
