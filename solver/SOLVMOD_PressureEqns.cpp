@@ -561,6 +561,155 @@ bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b
   return AssembleRows(lib, &b, sameFlowPass);
 }
 
+namespace {
+
+// The variable legs whose two ends hold known pressures, so that no pressure equation takes
+// their flow: within each pressure iteration such a leg's flow meets its own law at the fixed
+// driving pressure, not one Newton step towards it. Only legs whose law is the plain one qualify:
+// Newtonian pipes and end or inner junctions whose pressure or loss does not follow the flow in a
+// way the law leaves out. Gathered once per leg build and equation numbering; flags by leg.
+struct KnownEndLegs {
+  std::uint32_t generation = 0;
+  std::uint32_t numbering = 0;
+  std::vector<char> flag;
+  bool any = false;
+};
+KnownEndLegs& KnownEnds() {
+  static KnownEndLegs lists;
+  return lists;
+}
+
+bool EndHoldsItsPressure(const JunctionSnapshot& snap, std::int16_t j) {
+  if (!snap.Valid(j) || snap.equation[static_cast<std::size_t>(j)] != 0) return false;
+  const std::int16_t type = snap.type[static_cast<std::size_t>(j)];
+  if (type == kSpray || type == kReliefValve) return false;
+  return IsPressureSetJct(j) || IsFixedPressureJct(j);
+}
+
+// Junctions inside a leg whose loss is a fixed factor or a closed-form law of the leg's own flow.
+bool PlainInnerJunction(std::int16_t type) {
+  switch (type) {
+    case kBranch:
+    case kAreaChange:
+    case kBend:
+    case kOrifice:
+    case kVenturi:
+    case kScreen:
+      return true;
+    default: return false;
+  }
+}
+
+bool QualifiesForOwnLaw(const JunctionSnapshot& snap, std::int16_t l) {
+  const CLegObject* leg = Leg(l);
+  if (!leg || leg->LegType != 0 || leg->NumPipes() < 1) return false;
+  const std::int16_t first = leg->FirstJctIndex();
+  const std::int16_t last = leg->LastJctIndex();
+  if (first == last || !EndHoldsItsPressure(snap, first) || !EndHoldsItsPressure(snap, last)) return false;
+  constexpr std::int16_t kNewtonian = 0;
+  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+    if (GetPipeViscosityModel(leg->PipeIndex(i)) != kNewtonian) return false;
+  }
+  for (std::int16_t i = 1; i < leg->NumPipes(); ++i) {
+    const std::int16_t j = leg->JctIndex(i);
+    if (!snap.Valid(j) || !PlainInnerJunction(snap.type[static_cast<std::size_t>(j)])) return false;
+  }
+  return true;
+}
+
+// The legs' flags for the snapshot's legs and numbering, gathered again when either changed.
+const KnownEndLegs& CurrentKnownEndLegs(const JunctionSnapshot& snap) {
+  KnownEndLegs& known = KnownEnds();
+  if (known.flag.size() == snap.legs.size() && known.generation == LegStructureGeneration &&
+      known.numbering == EquationNumberings) {
+    return known;
+  }
+  known.flag.assign(snap.legs.size(), 0);
+  known.any = false;
+  for (std::size_t l = 1; l < snap.legs.size(); ++l) {
+    // Most legs end at an equation's junction: the snapshot tells without the leg.
+    const LegState& state = snap.legs[l];
+    if (state.type != 0 || !snap.Valid(state.first) || !snap.Valid(state.last) ||
+        snap.equation[static_cast<std::size_t>(state.first)] != 0 ||
+        snap.equation[static_cast<std::size_t>(state.last)] != 0) {
+      continue;
+    }
+    if (QualifiesForOwnLaw(snap, static_cast<std::int16_t>(l))) {
+      known.flag[l] = 1;
+      known.any = true;
+    }
+  }
+  known.generation = LegStructureGeneration;
+  known.numbering = EquationNumberings;
+  return known;
+}
+
+// The flow q of a leg that meets its law at the driving pressure d, with the resistance taken as
+// r (|q| / |q0|)^e about the flow q0 it was costed at, its pumps' fall a (q - qs), and the drive
+// moving by the end slope as the flow moves from q0: Newton's method from q0 until a step is
+// below 1e-13 of the flow. False (q untouched) when the flow does not settle in 50 steps, would
+// reverse or reach zero, or the law does not rise with the flow.
+bool SolveOwnLaw(const LegState& leg, double e, double d, double q0, double& q) {
+  if (q0 == 0.0 || !(leg.r > 0.0) || leg.slope < 0.0 || !std::isfinite(d)) return false;
+  constexpr int kMaxSteps = 50;
+  constexpr double kSettled = 1.0e-13;
+  const double base = std::fabs(q0);
+  double x = q0;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const double ax = std::fabs(x);
+    const double r = e == 0.0 ? leg.r : leg.r * std::pow(ax / base, e);
+    const double residual = r * x * ax + leg.slope * (x - leg.slopeFlow) - (d + leg.endSlope * (x - q0));
+    const double law = (2.0 + e) * r * ax + leg.slope;
+    const double slope = law - leg.endSlope;
+    if (!(slope > 0.0) || slope < 0.5 * law) return false;
+    const double dx = residual / slope;
+    x -= dx;
+    if (!std::isfinite(x) || x == 0.0 || (x > 0.0) != (q0 > 0.0)) return false;
+    if (std::fabs(dx) <= kSettled * std::fabs(x)) {
+      q = x;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether every linearized leg's step kept within the absolute and the relative flow tolerance.
+struct FlowTests {
+  bool absPassed = true;
+  bool relPassed = true;
+};
+
+// The linearized legs move their flows to the law's tangent at the new pressures (with
+// kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
+// flow test measures a pass's change.
+template <bool kOwnLaw>
+FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
+  bool flowAbsPassed = true;
+  bool flowRelPassed = true;
+  const float absTolerance = FlowAbsTolerance;
+  const float relTolerance = FlowRelTolerance;
+  for (std::size_t l = 1; l < snap.legs.size(); ++l) {
+    const LegState& leg = snap.legs[l];
+    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
+    double& q = snap.linearFlow[l];
+    const float before = static_cast<float>(q);
+    if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
+      q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
+    }
+    // Each test is decided by its first failing leg.
+    if (!flowAbsPassed && !flowRelPassed) continue;
+    const float change = std::fabs(static_cast<float>(q) - before);
+    if (change > absTolerance) flowAbsPassed = false;
+    if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
+      flowRelPassed = false;
+    }
+  }
+  return {flowAbsPassed, flowRelPassed};
+}
+
+}  // namespace
+
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display) {
   bool absPassed = true;
@@ -601,26 +750,18 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       relJct = j;
     }
   }
-  // The linearized legs move their flows to the law's tangent at the new pressures, each step
-  // measured as the flow test measures a pass's change.
+  // The linearized legs step their flows at the new pressures.
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
   if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
-    for (std::size_t l = 1; l < snap.legs.size(); ++l) {
-      const LegState& leg = snap.legs[l];
-      if (leg.type != 0 || !(leg.r > 0.0)) continue;
-      const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
-      double& q = snap.linearFlow[l];
-      const float before = static_cast<float>(q);
-      q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
-      // Each test is decided by its first failing leg.
-      if (!flowAbsPassed && !flowRelPassed) continue;
-      const float change = std::fabs(static_cast<float>(q) - before);
-      if (change > FlowAbsTolerance) flowAbsPassed = false;
-      if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > FlowRelTolerance) {
-        flowRelPassed = false;
-      }
-    }
+    // A leg between two known pressures meets its own law at once (its resistances then follow
+    // in the refresh); properties that vary with pressure leave every leg to the one step.
+    const KnownEndLegs& known = CurrentKnownEndLegs(snap);
+    const FlowTests tests = known.any && COMPDATA::SysProps.PropertyVariation == 0
+                                ? StepLinearizedLegs<true>(snap, known)
+                                : StepLinearizedLegs<false>(snap, known);
+    flowAbsPassed = tests.absPassed;
+    flowRelPassed = tests.relPassed;
   }
   snap.chord.clear();  // one step only
   switch (COMPDATA::SolutionControl.FlowTolType) {

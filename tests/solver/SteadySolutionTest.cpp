@@ -262,8 +262,9 @@ class GridNetworkTest : public SteadySolutionTest {
   // With a pump curve's drop (psid per (lbm/s)^2), tank 1 stands at the drain's pressure and feeds
   // the grid through pipe 200 (0.25 ft across) and a pump of 120 psid at no flow (junction 4).
   // With reducingValve, the far corner drains through pipe 2 into a pressure-reducing valve
-  // (junction 5, a static 30 psia) and on through pipe 201 (0.25 ft across, 500 ft) to tank 2.
-  void BuildGrid(int rows, int cols, float pumpDrop = 0.0f, bool reducingValve = false) {
+  // (junction 5, a static 30 psia) and on through pipe 201 (0.25 ft across, 500 ft) to tank 2; a
+  // drain junction type splits that line in two halves, pipes 201 and 202, at junction 6.
+  void BuildGrid(int rows, int cols, float pumpDrop = 0.0f, bool reducingValve = false, std::int16_t drainJctType = 0) {
     Pressure(1, pumpDrop > 0.0f ? 14.7 : 80.0);
     Pressure(2, 14.7);
     auto node = [&](int r, int c) { return static_cast<std::int16_t>(10 + r * cols + c); };
@@ -282,9 +283,15 @@ class GridNetworkTest : public SteadySolutionTest {
     // The valve is made before its pipes, so that it holds both.
     if (reducingValve) {
       ReducingValve(5);
+      if (drainJctType != 0) Jct(drainJctType, 6);
     }
     Line(pipe++, node(rows - 1, cols - 1), reducingValve ? 5 : 2, 1.0, 100.0);
-    if (reducingValve) Line(201, 5, 2, 0.25, 500.0);
+    if (reducingValve && drainJctType != 0) {
+      Line(201, 5, 6, 0.25, 250.0);
+      Line(202, 6, 2, 0.25, 250.0);
+    } else if (reducingValve) {
+      Line(201, 5, 2, 0.25, 500.0);
+    }
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) {
         const double d = 0.5 + 0.05 * ((r * 7 + c * 3) % 5);
@@ -751,6 +758,46 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
   }
   EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
   ExpectBranchesBalanced(m * 1e-5);
+}
+
+// The reducing valve's outlet line runs between two known pressures, so no pressure equation takes
+// its flow: it reaches the grid only as the draw of the valve's dependent leg. Within each
+// pressure iteration that line's flow meets its own law at the fixed drive (a step per iteration
+// would move the draw, and the largest pressure correction with it, for two iterations more); a
+// line holding a junction whose loss is not of that plain kind (a check valve) keeps the one step.
+// Either way the line's flow is the root of its own law and the grid settles on it.
+TEST_F(GridNetworkTest, OutletLineBetweenKnownPressuresMeetsItsOwnLawEachIteration) {
+  constexpr float kDrop = 0.01f;
+  struct Case {
+    const char* what;
+    std::int16_t drainJctType;
+    std::int32_t maxPressureIterations;
+  };
+  const Case cases[] = {
+      {"one pipe", 0, 6},
+      {"two pipes joined by a check valve", kCheckValve, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NetworkFixture::TearDown();
+    SetUp();
+    COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+    BuildGrid(4, 6, kDrop, true, c.drainJctType);
+    SOLVMOD::SetJctSpecificData(false);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_LE(SOLVMOD::TotalPressureIterations, c.maxPressureIterations);
+    const double m = PipeFlow(200);
+    ASSERT_GT(m, 0.0);
+    EXPECT_NEAR(PipeFlow(201), m, m * 1e-4);
+    // From the static set pressure plus the line's dynamic pressure down to the tank.
+    const double area = std::numbers::pi * 0.25 * 0.25 / 4.0;
+    const double dynamic = m * m / (2.0 * kGc * kRho * area * area * 144.0);
+    EXPECT_NEAR(30.0 + dynamic - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
+    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
+    ExpectBranchesBalanced(m * 1e-5);
+  }
 }
 
 // Every solution starts from the guesses alone: a reducing valve whose static set pressure adds
