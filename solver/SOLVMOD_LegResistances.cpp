@@ -145,6 +145,31 @@ struct PipeLegPart {
   bool slopeKnown = false;
 };
 
+// A leg's resistance, added tee pressure and flow slope, summed over its pipes' parts in the leg's
+// own pipe order, then given to the leg (and its flow exponent, when asked for).
+struct LegCostingSum {
+  double r = 0.0;
+  double added = 0.0;
+  double slope = 0.0;
+  bool known = true;
+
+  void Add(const PipeLegPart& part) {
+    added += part.addedA;
+    added += part.addedB;
+    r += part.r;
+    slope += part.flowSlope;
+    known = known && part.slopeKnown;
+  }
+  void Store(CLegObject& leg, std::int16_t l, std::vector<double>* flowExponents) const {
+    leg.RLeg = r;
+    leg.AddedTYPressureInLeg = added;
+    if (flowExponents) {
+      (*flowExponents)[static_cast<std::size_t>(l)] =
+          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
+    }
+  }
+};
+
 // True when the model holds a relief valve: only then are the valves' acting pressure differences
 // looked up pipe by pipe.
 bool ModelHasReliefValves() { return ModelHasJunctionType(kReliefValve); }
@@ -368,10 +393,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     const double flow = leg.FlowLeg;
-    double r = 0.0;
-    double added = 0.0;
-    double slope = 0.0;
-    bool known = true;
+    LegCostingSum sum;
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
       const std::int16_t signedPipe = table.pipe[e];
@@ -380,26 +402,17 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
       double exponent = 0.0;
       if (ends.entry[e] &&
           HeldPipeResistance(p, (signedPipe < 0 ? -1.0 : 1.0) * flow, own, withSlope ? &exponent : nullptr)) {
-        r += own;
-        slope += exponent * own;
+        sum.r += own;
+        sum.slope += exponent * own;
         continue;
       }
       const PipeLegPart part =
           ends.entry[e] ? PipeResistancePart(p, *PipeAt(p), (signedPipe < 0 ? -1.0 : 1.0) * flow, false, reliefValves,
                                              types, withSlope)
                         : parts[static_cast<std::size_t>(p)];
-      added += part.addedA;
-      added += part.addedB;
-      r += part.r;
-      slope += part.flowSlope;
-      known = known && part.slopeKnown;
+      sum.Add(part);
     }
-    leg.RLeg = r;
-    leg.AddedTYPressureInLeg = added;
-    if (flowExponents) {
-      (*flowExponents)[static_cast<std::size_t>(l)] =
-          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
-    }
+    sum.Store(leg, l, flowExponents);
   }
 }
 
@@ -437,27 +450,13 @@ void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flow
   }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    double r = 0.0;
-    double added = 0.0;
-    double slope = 0.0;
-    bool known = true;
+    LegCostingSum sum;
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
       const std::int16_t p = table.pipe[e];
-      const PipeLegPart& part = parts[static_cast<std::size_t>(p < 0 ? -p : p)];
-      added += part.addedA;
-      added += part.addedB;
-      r += part.r;
-      slope += part.flowSlope;
-      known = known && part.slopeKnown;
+      sum.Add(parts[static_cast<std::size_t>(p < 0 ? -p : p)]);
     }
-    CLegObject& leg = *Leg(l);
-    leg.RLeg = r;
-    leg.AddedTYPressureInLeg = added;
-    if (flowExponents) {
-      (*flowExponents)[static_cast<std::size_t>(l)] =
-          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
-    }
+    sum.Store(*Leg(l), l, flowExponents);
   }
 }
 
