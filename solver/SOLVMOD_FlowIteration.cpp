@@ -47,6 +47,7 @@ struct PassFlows {
   std::vector<CLegObject*> legs;  // by leg index, fetched once per pass
   std::vector<char> variable;     // by leg index: a variable leg
   std::vector<double> spareSteps;  // AdaptFlowRelaxation's working list
+  std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
 };
 PassFlows& PassFlowLists() {
   static PassFlows lists;
@@ -104,13 +105,28 @@ double PressureOf(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
 }
 
-// The flow the end pressures of a leg whose end junctions are first and last drive through it.
-double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int16_t last) {
+// The flow the end pressures of a leg whose end junctions are first and last drive through it,
+// with the pressures read by pressureOf.
+template <class Pressure>
+double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int16_t last, Pressure&& pressureOf) {
   if (leg.LegType == 4 || leg.LegType == 5) return 0.0;
   if (leg.LegType != 0) return leg.FlowLeg;
   if (leg.RLeg == 0.0) return 0.0;
-  const double d = PressureOf(first) - PressureOf(last) + leg.dPAddLeg();
+  const double d = pressureOf(first) - pressureOf(last) + leg.dPAddLeg();
   return leg.FlowFromDrivingPressure(d);
+}
+
+// Every junction's pressure in a list by junction index (slot 0, for a missing end, holds 0): the
+// flow check reads two for every leg, and the junction records lie far apart.
+void GatherJunctionPressures(std::vector<double>& pressure) {
+  const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+  pressure.resize(n);
+  pressure[0] = 0.0;
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t j = 1; j < n; ++j) {
+    if (j + kAhead < n) __builtin_prefetch(&GLOBAL::JctList[j + kAhead]->OutputPressureStag);
+    pressure[j] = GLOBAL::JctList[j]->OutputPressureStag;
+  }
 }
 
 // Every leg's end junctions, read from the legs once per leg build: the flow check reads them in
@@ -140,13 +156,36 @@ LegEndList& LegEnds() {
   return list;
 }
 
-// How many legs ahead the flow check asks for the next legs' junction records.
+// How many legs ahead the flow check asks for the next leg records.
 constexpr std::int16_t kFetchAhead = 8;
 
-void FetchJunction(std::int16_t index) {
-  if (index >= 1 && index <= GLOBAL::NumJcts) {
-    __builtin_prefetch(&GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag);
+// Whether one leg's change passes the absolute and the relative flow test, and the largest
+// changes with their legs (a later leg takes an equal value).
+struct ChangeTests {
+  bool absPassed = true;
+  bool relPassed = true;
+  float largestAbs = 0.0f;
+  float largestRel = 0.0f;
+  std::int16_t absLeg = 0, relLeg = 0;
+
+  void Take(std::int16_t l, float change, float before) {
+    if (change > FlowAbsTolerance) absPassed = false;
+    const float relative = before != 0.0f ? std::fabs(change / before) : change;
+    if (relative > FlowRelTolerance) relPassed = false;
+    if (change >= largestAbs) {
+      largestAbs = change;
+      absLeg = l;
+    }
+    if (relative >= largestRel) {
+      largestRel = relative;
+      relLeg = l;
+    }
   }
+};
+
+// The leg's flow relaxed by w from previous towards newFlow (0 when the new flow is 0).
+double Relaxed(double previous, double newFlow, double w) {
+  return newFlow == 0.0 ? 0.0 : (1.0 - w) * (previous - newFlow) + newFlow;
 }
 
 }  // namespace
@@ -154,7 +193,7 @@ void FetchJunction(std::int16_t index) {
 double CalcLegFlowFromPressures(std::int16_t legIndex) {
   const CLegObject* leg = Leg(legIndex);
   if (!leg) return 0.0;
-  return LegFlowFromPressures(*leg, leg->FirstJctIndex(), leg->LastJctIndex());
+  return LegFlowFromPressures(*leg, leg->FirstJctIndex(), leg->LastJctIndex(), PressureOf);
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
@@ -171,57 +210,60 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   lists.legs[0] = nullptr;
   lists.variable[0] = 0;
   const LegEndList& ends = LegEnds().Current();
-  // Each leg is looked up once, a few legs ahead of its turn, while its junctions are fetched.
+  GatherJunctionPressures(lists.pressure);
+  const double* pressure = lists.pressure.data();
+  const std::int16_t junctions = GLOBAL::NumJcts;
+  auto pressureOf = [pressure, junctions](std::int16_t j) { return j >= 1 && j <= junctions ? pressure[j] : 0.0; };
+  // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
+  // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
+  // that a lowered pass never looks converged for moving the flows less. Each leg first takes the
+  // flow FlowRelaxation gives it, tested as it is made; a lowered pass takes its flows again.
+  const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
+  const double ceiling = FlowRelaxation;
+  ChangeTests tests;
+  // Each leg is looked up once, a few legs ahead of its turn.
   for (std::int16_t l = 1; l <= NumLegs && l <= kFetchAhead; ++l) lists.legs[static_cast<std::size_t>(l)] = Leg(l);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const std::size_t at = static_cast<std::size_t>(l);
     if (l + kFetchAhead <= NumLegs) {
       const std::size_t ahead = static_cast<std::size_t>(l + kFetchAhead);
-      FetchJunction(ends.first[ahead]);
-      FetchJunction(ends.last[ahead]);
       lists.legs[ahead] = Leg(static_cast<std::int16_t>(ahead));
       __builtin_prefetch(lists.legs[ahead]);
     }
     CLegObject& leg = *lists.legs[at];
     lists.variable[at] = leg.LegType == 0 ? 1 : 0;
-    old[at] = leg.FlowLeg;
+    const double previous = leg.FlowLeg;
+    old[at] = previous;
     leg.LegDoneStatus = 0;
-    newFlows[at] = LegFlowFromPressures(leg, ends.first[at], ends.last[at]);
-  }
-  // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
-  // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
-  // that a lowered pass never looks converged for moving the flows less.
-  const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
-  const double ceiling = FlowRelaxation;
-  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows, lists.variable, lists.spareSteps) : ceiling;
-  const bool lowered = w < ceiling;
-  // Each leg takes its relaxed flow, and its change is tested as it is made.
-  bool absPassed = true;
-  bool relPassed = true;
-  float largestAbs = 0.0f;
-  float largestRel = 0.0f;
-  std::int16_t absLeg = 0, relLeg = 0;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const std::size_t at = static_cast<std::size_t>(l);
-    const double newFlow = newFlows[at];
-    const double previous = old[at];
-    const double relaxed = newFlow == 0.0 ? 0.0 : (1.0 - w) * (previous - newFlow) + newFlow;
-    lists.legs[at]->FlowLeg = relaxed;
+    const double newFlow = LegFlowFromPressures(leg, ends.first[at], ends.last[at], pressureOf);
+    newFlows[at] = newFlow;
+    const double relaxed = Relaxed(previous, newFlow, ceiling);
+    leg.FlowLeg = relaxed;
     const float before = static_cast<float>(previous);
-    const float change = !lowered || newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)
-                                                     : static_cast<float>(std::fabs(ceiling * (newFlow - previous)));
-    if (change > FlowAbsTolerance) absPassed = false;
-    const float relative = before != 0.0f ? std::fabs(change / before) : change;
-    if (relative > FlowRelTolerance) relPassed = false;
-    if (change >= largestAbs) {
-      largestAbs = change;
-      absLeg = l;
-    }
-    if (relative >= largestRel) {
-      largestRel = relative;
-      relLeg = l;
+    tests.Take(l, std::fabs(static_cast<float>(relaxed) - before), before);
+  }
+  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows, lists.variable, lists.spareSteps) : ceiling;
+  if (w < ceiling) {
+    // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
+    // FlowRelaxation (a new flow of 0 is taken as it is).
+    tests = ChangeTests{};
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const std::size_t at = static_cast<std::size_t>(l);
+      const double newFlow = newFlows[at];
+      const double previous = old[at];
+      const double relaxed = Relaxed(previous, newFlow, w);
+      lists.legs[at]->FlowLeg = relaxed;
+      const float before = static_cast<float>(previous);
+      const float change = newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)
+                                          : static_cast<float>(std::fabs(ceiling * (newFlow - previous)));
+      tests.Take(l, change, before);
     }
   }
+  const bool absPassed = tests.absPassed;
+  const bool relPassed = tests.relPassed;
+  const float largestAbs = tests.largestAbs;
+  const float largestRel = tests.largestRel;
+  const std::int16_t absLeg = tests.absLeg, relLeg = tests.relLeg;
   switch (COMPDATA::SolutionControl.FlowTolType) {
     case 0: flowConverged = absPassed; break;
     case 1: flowConverged = relPassed; break;
