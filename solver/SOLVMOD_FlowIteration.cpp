@@ -45,8 +45,7 @@ struct PassFlows {
   std::vector<double> old;
   std::vector<double> newFlows;
   std::vector<CLegObject*> legs;  // by leg index, fetched once per pass
-  std::vector<char> variable;     // by leg index: a variable leg
-  std::vector<double> spareSteps;  // AdaptFlowRelaxation's working list
+  std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
 };
 PassFlows& PassFlowLists() {
@@ -55,50 +54,65 @@ PassFlows& PassFlowLists() {
 }
 
 // The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
-// of the variable legs (variable[l] set). Passes whose steps point the same way (or shrink fast)
-// raise it back toward FlowRelaxation; a step that turns back on the last one without shrinking
-// much halves it: the flows overshoot.
-double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<double>& newFlow,
-                           const std::vector<char>& variable, std::vector<double>& step) {
-  StepMemory& memory = LastStep();
-  const double ceiling = FlowRelaxation;
-  const double floor = ceiling / 64.0;
-  const std::size_t n = old.size();
-  // step: a spare list; it trades places with the last pass's steps once they are compared.
-  step.assign(n, 0.0);
-  double length = 0.0;
-  double largest = 0.0;
-  double dot = 0.0;
-  const bool comparable = memory.started && memory.step.size() == n;
-  for (std::size_t l = 1; l < n; ++l) {
-    if (!variable[l]) continue;
-    const double scale = std::max({std::fabs(old[l]), std::fabs(newFlow[l]), 1.0e-9});
-    step[l] = (newFlow[l] - old[l]) / scale;
-    largest = std::max(largest, std::fabs(newFlow[l] - old[l]));
-    length += step[l] * step[l];
-    if (comparable) dot += step[l] * memory.step[l];
+// of the variable legs, taken leg by leg in leg order (Take) as the flow check works them out.
+// Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
+// step that turns back on the last one without shrinking much halves it: the flows overshoot.
+class FlowRelaxationOfPass {
+ public:
+  // legs: the number of leg slots (slot 0 unused); step: a spare list, which trades places with
+  // the last pass's steps once they are compared.
+  FlowRelaxationOfPass(std::size_t legs, std::vector<double>& step)
+      : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == legs) {
+    step_.resize(legs);
+    if (legs > 0) step_[0] = 0.0;
   }
-  length = std::sqrt(length);
-  double w = AppliedFlowRelaxation;
-  if (!comparable || !(w > 0.0) || w > ceiling) {
-    w = ceiling;
-  } else if (length > 0.0 && memory.length > 0.0) {
-    const double turn = dot / (length * memory.length);
-    // A turn while the largest change falls fast is the small flows settling, not an overshoot.
-    const bool fallingFast = largest < 0.5 * memory.largest;
-    if (turn < -0.2 && length > 0.25 * memory.length && !fallingFast) {
-      w = std::max(0.5 * w, static_cast<double>(floor));
-    } else if (turn >= 0.0 || length < 0.5 * memory.length) {
-      w = std::min(2.0 * w, static_cast<double>(ceiling));
+  // The leg l's step; a leg that is not variable has none.
+  void Take(std::size_t l, bool variable, double old, double newFlow) {
+    if (!variable) {
+      step_[l] = 0.0;
+      return;
     }
+    const double scale = std::max({std::fabs(old), std::fabs(newFlow), 1.0e-9});
+    const double step = (newFlow - old) / scale;
+    step_[l] = step;
+    largest_ = std::max(largest_, std::fabs(newFlow - old));
+    length_ += step * step;
+    if (comparable_) dot_ += step * memory_.step[l];
   }
-  memory.step.swap(step);
-  memory.length = length;
-  memory.largest = largest;
-  memory.started = true;
-  AppliedFlowRelaxation = static_cast<float>(w);
-  return w;
-}
+  // The pass's relaxation, once every leg is taken; the pass's steps become the memory.
+  double Finish() {
+    const double ceiling = FlowRelaxation;
+    const double floor = ceiling / 64.0;
+    const double length = std::sqrt(length_);
+    double w = AppliedFlowRelaxation;
+    if (!comparable_ || !(w > 0.0) || w > ceiling) {
+      w = ceiling;
+    } else if (length > 0.0 && memory_.length > 0.0) {
+      const double turn = dot_ / (length * memory_.length);
+      // A turn while the largest change falls fast is the small flows settling, not an overshoot.
+      const bool fallingFast = largest_ < 0.5 * memory_.largest;
+      if (turn < -0.2 && length > 0.25 * memory_.length && !fallingFast) {
+        w = std::max(0.5 * w, static_cast<double>(floor));
+      } else if (turn >= 0.0 || length < 0.5 * memory_.length) {
+        w = std::min(2.0 * w, static_cast<double>(ceiling));
+      }
+    }
+    memory_.step.swap(step_);
+    memory_.length = length;
+    memory_.largest = largest_;
+    memory_.started = true;
+    AppliedFlowRelaxation = static_cast<float>(w);
+    return w;
+  }
+
+ private:
+  StepMemory& memory_;
+  std::vector<double>& step_;
+  const bool comparable_;
+  double length_ = 0.0;  // of the squares, until Finish
+  double largest_ = 0.0;
+  double dot_ = 0.0;
+};
 
 double PressureOf(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts) return 0.0;
@@ -113,6 +127,11 @@ double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int1
   if (leg.LegType != 0) return leg.FlowLeg;
   if (leg.RLeg == 0.0) return 0.0;
   const double d = pressureOf(first) - pressureOf(last) + leg.dPAddLeg();
+  // A leg without a falling pump rise: the square-root law, as FlowFromDrivingPressure takes it.
+  if (!(leg.PumpSlopeLeg > 0.0) || leg.RLeg < 0.0) {
+    const double q = std::sqrt(std::fabs(d) / leg.RLeg);
+    return d < 0.0 ? -q : q;
+  }
   return leg.FlowFromDrivingPressure(d);
 }
 
@@ -205,10 +224,8 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   old.resize(m);
   newFlows.resize(m);
   lists.legs.resize(m);
-  lists.variable.resize(m);
   old[0] = newFlows[0] = 0.0;
   lists.legs[0] = nullptr;
-  lists.variable[0] = 0;
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
   const double* pressure = lists.pressure.data();
@@ -221,6 +238,8 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
   const double ceiling = FlowRelaxation;
   ChangeTests tests;
+  // Its sums stay in registers through the loop when it is a plain local.
+  FlowRelaxationOfPass relaxationOfPass(m, lists.spareSteps);
   // Each leg is looked up once, a few legs ahead of its turn.
   for (std::int16_t l = 1; l <= NumLegs && l <= kFetchAhead; ++l) lists.legs[static_cast<std::size_t>(l)] = Leg(l);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -231,18 +250,18 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       __builtin_prefetch(lists.legs[ahead]);
     }
     CLegObject& leg = *lists.legs[at];
-    lists.variable[at] = leg.LegType == 0 ? 1 : 0;
     const double previous = leg.FlowLeg;
     old[at] = previous;
     leg.LegDoneStatus = 0;
     const double newFlow = LegFlowFromPressures(leg, ends.first[at], ends.last[at], pressureOf);
     newFlows[at] = newFlow;
+    if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
     const double relaxed = Relaxed(previous, newFlow, ceiling);
     leg.FlowLeg = relaxed;
     const float before = static_cast<float>(previous);
     tests.Take(l, std::fabs(static_cast<float>(relaxed) - before), before);
   }
-  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows, lists.variable, lists.spareSteps) : ceiling;
+  const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
   if (w < ceiling) {
     // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
     // FlowRelaxation (a new flow of 0 is taken as it is).
