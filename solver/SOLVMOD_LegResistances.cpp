@@ -390,6 +390,11 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
     }
   }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
+  // The loss-free pipes are costed inline from the held values, or one by one where each costing
+  // also writes the pipe's slurry outputs.
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     const double flow = leg.FlowLeg;
@@ -400,11 +405,21 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       double own = 0.0;
       double exponent = 0.0;
-      if (ends.entry[e] &&
-          HeldPipeResistance(p, (signedPipe < 0 ? -1.0 : 1.0) * flow, own, withSlope ? &exponent : nullptr)) {
-        sum.r += own;
-        sum.slope += exponent * own;
-        continue;
+      if (ends.entry[e]) {
+        const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+        bool costed = false;
+        if (costs) {
+          const std::size_t at = static_cast<std::size_t>(p);
+          costed = at < heldCount && costs[at].law != kNotHeld;
+          if (costed) CostHeldPipe(costs[at], q, limits, own, withSlope ? &exponent : nullptr);
+        } else {
+          costed = HeldPipeResistance(p, q, own, withSlope ? &exponent : nullptr);
+        }
+        if (costed) {
+          sum.r += own;
+          sum.slope += exponent * own;
+          continue;
+        }
       }
       const PipeLegPart part =
           ends.entry[e] ? PipeResistancePart(p, *PipeAt(p), (signedPipe < 0 ? -1.0 : 1.0) * flow, false, reliefValves,
