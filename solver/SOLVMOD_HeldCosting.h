@@ -65,14 +65,16 @@ double ColebrookIterated(double reT, double relRough);
 // The straight line between the laminar law at the limit and the turbulent factor at its start.
 double TransitionFactor(double re, const TransitionLimits& limits, double turbulent);
 
-// ln(inner) from a known logarithm at a point within a thousandth of it: ln(known) + ln(1 + u),
-// u = inner / known - 1, by the series to u^5 (its remainder, below |u|^6 / 6, is far under the
-// rounding of the logarithm itself); else the logarithm is taken afresh.
+// ln(inner) from a known logarithm at a point near it, ln(known) + 2 atanh(t) with
+// t = (inner - known) / (inner + known), by the series to t^9 while |t| <= 0.02 (its remainder,
+// below 2 |t|^11 / 11, about 4e-20, is far under the rounding of the logarithm itself); else the
+// logarithm is taken afresh.
 inline double LogNear(double inner, double known, double lnKnown) {
   if (known > 0.0) {
-    const double u = inner / known - 1.0;
-    if (std::fabs(u) <= 1e-3) {
-      return lnKnown + u * (1.0 + u * (-0.5 + u * (1.0 / 3.0 + u * (-0.25 + u * 0.2))));
+    const double t = (inner - known) / (inner + known);
+    if (std::fabs(t) <= 0.02) {
+      const double z = t * t;
+      return lnKnown + 2.0 * t * (1.0 + z * (1.0 / 3.0 + z * (1.0 / 5.0 + z * (1.0 / 7.0 + z * (1.0 / 9.0)))));
     }
   }
   return std::log(inner);
@@ -85,10 +87,10 @@ inline double LogNear(double inner, double known, double lnKnown) {
 // |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
 // 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
 // start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
-// solver's costing and every other reader of the friction factor agree. root receives x, and the
-// last point evaluated with its logarithm, from which the next solution's first step takes its
-// logarithm when the flow moved little. Where Newton's method does not settle, the fixed-point
-// iteration answers.
+// solver's costing and every other reader of the friction factor agree. Each step takes its
+// logarithm from the last point evaluated (the previous step's, or the last solution's) when that
+// is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
+// method does not settle, the fixed-point iteration answers.
 inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
   constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
   constexpr double kTwoOverLn10 = 2.0 / kLn10;
@@ -105,7 +107,7 @@ inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) 
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
-    const double lnInner = step == 0 ? LogNear(inner, known, lnKnown) : std::log(inner);
+    const double lnInner = LogNear(inner, known, lnKnown);
     // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
     // multiplied through by inner, which leaves one division per step.
     const double spread = inner + ka;
@@ -115,6 +117,8 @@ inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) 
       root = {x, inner, lnInner};
       return 1.0 / (x * x);
     }
+    known = inner;
+    lnKnown = lnInner;
   }
   const double f = ColebrookIterated(reT, relRough);
   root = {1.0 / std::sqrt(f), 0.0, 0.0};
