@@ -682,26 +682,27 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
   if (h.law == kNotHeld) return false;
   const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
+  HeldCosting costing;
   if (!held.slurryOutputs) {
-    CostHeldPipe(h, massFlow, limits, resistance, flowExponent);
-    return true;
-  }
-  HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
-  if (std::fabs(massFlow) < 1e-13) {
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr);
+  } else if (std::fabs(massFlow) < 1e-13) {
     // Written at once: the pressure walk writes the pipe's other slurry outputs, which this clears.
-    ClearSlurryFrictionOutputs(*cold.pipe);
+    ClearSlurryFrictionOutputs(*held.pipes[static_cast<std::size_t>(pipeIndex)].pipe);
     h.slurryPending = false;
-    CostHeldPipe(h, massFlow, limits, resistance, flowExponent);
-    return true;
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr);
+  } else {
+    float factor = std::numeric_limits<float>::quiet_NaN();
+    float reynolds = 0.0f;
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr, &factor, &reynolds);
+    if (!std::isnan(factor)) {
+      HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
+      h.slurryPending = true;
+      cold.slurryFactor = factor;
+      cold.slurryReynolds = reynolds;
+    }
   }
-  float factor = std::numeric_limits<float>::quiet_NaN();
-  float reynolds = 0.0f;
-  CostHeldPipe(h, massFlow, limits, resistance, flowExponent, &factor, &reynolds);
-  if (!std::isnan(factor)) {
-    h.slurryPending = true;
-    cold.slurryFactor = factor;
-    cold.slurryReynolds = reynolds;
-  }
+  resistance = costing.resistance;
+  if (flowExponent) *flowExponent = costing.exponent;
   return true;
 }
 

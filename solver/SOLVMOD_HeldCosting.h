@@ -132,18 +132,22 @@ inline double HazenWilliamsVelocityTerm(double v) {
   return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
 }
 
-// The resistance of a held pipe at a mass flow, and with flowExponent its flow exponent
-// d ln R / d ln |q|, from its held values: the same steps as the friction factor's and the
-// resistance's own. A costing at the flow of the last one gives its results again. With
+// A held pipe's resistance and its flow exponent d ln R / d ln |q|.
+struct HeldCosting {
+  double resistance = 0.0;
+  double exponent = 0.0;
+};
+
+// The resistance of a held pipe at a mass flow, and with withExponent its flow exponent (else the
+// exponent is not to be read), from its held values: the same steps as the friction factor's and
+// the resistance's own. A costing at the flow of the last one gives its results again. With
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
 // its law was taken at (*turbulentFactor is left alone otherwise).
-inline void CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, double& resistance,
-                         double* flowExponent, float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
+inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
+                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
-  if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !flowExponent)) {
-    resistance = h.lastResistance;
-    if (flowExponent) *flowExponent = h.lastExponent;
-    return;
+  if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !withExponent)) {
+    return {h.lastResistance, h.lastExponent};
   }
   float f = 1.0f;
   double frictionExponent = 0.0;  // d ln f / d ln |q|
@@ -164,7 +168,7 @@ inline void CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& l
         // Transition and turbulent friction: the turbulent law at Re, or at the transition's end.
         const double reT = re >= limits.turbulent ? re : static_cast<double>(limits.turbulent);
         double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook);
-        if (flowExponent) {
+        if (withExponent) {
           // d ln f / d ln Re from the Colebrook equation differentiated at the factor found:
           // -2c / (x + c) with c = K s / (e + s), s = 9.35 x / Re, K = 2 / ln 10, taken over one
           // denominator.
@@ -176,7 +180,7 @@ inline void CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& l
         if (re < limits.turbulent) {
           const double start = 64.0 / limits.laminar;
           const double line = TransitionFactor(re, limits, turbulent);
-          if (flowExponent) {
+          if (withExponent) {
             const double span = static_cast<double>(limits.turbulent) - limits.laminar;
             frictionExponent = span > 0.0 && line > 0.0 ? re * (turbulent - start) / span / line : 0.0;
           }
@@ -192,17 +196,17 @@ inline void CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& l
   }
   const double k = h.addedK;
   const double friction = static_cast<double>(f) * h.lengthOverId;
-  resistance = (friction + k) * h.resistancePerK;
+  const double resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
   // resistance varies.
   const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
                           : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
                                                 : 0.0;
-  if (flowExponent) *flowExponent = exponent;
   h.lastFlow = massFlow;
   h.lastResistance = resistance;
   h.lastExponent = exponent;
-  h.exponentKnown = flowExponent != nullptr;
+  h.exponentKnown = withExponent;
+  return {resistance, exponent};
 }
 
 }  // namespace SOLVMOD
