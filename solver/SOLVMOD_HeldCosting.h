@@ -39,9 +39,11 @@ struct HeldCost {
   double perFlow = 0.0;
   double lawConstant = 0.0;
   double lengthOverId = 0.0, resistancePerK = 0.0;
-  // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
-  // resistance's flow exponent; a costing at the same flow gives them again.
-  double lastFlow = std::numeric_limits<double>::quiet_NaN();
+  // The last costing: the single-precision Reynolds number, or under Hazen-Williams velocity, it
+  // was taken at (NaN before the first and after one without flow), its resistance and, when it
+  // was asked for, the resistance's flow exponent. The friction factor follows that number alone,
+  // so a costing at the same number gives them again.
+  float lastKey = std::numeric_limits<float>::quiet_NaN();
   double lastResistance = 0.0;
   double lastExponent = 0.0;
   // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
@@ -140,13 +142,16 @@ struct HeldCosting {
 
 // The resistance of a held pipe at a mass flow, and with withExponent its flow exponent (else the
 // exponent is not to be read), from its held values: the same steps as the friction factor's and
-// the resistance's own. A costing at the flow of the last one gives its results again. With
+// the resistance's own. A costing at the Reynolds number (or velocity) of the last one gives its
+// results again. With
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
 // its law was taken at (*turbulentFactor is left alone otherwise).
 inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
                                 float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
-  if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !withExponent)) {
+  // The Reynolds number, or the velocity, as the friction laws take it.
+  const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
+  if (key == h.lastKey && !noFlow && (h.exponentKnown || !withExponent)) {
     return {h.lastResistance, h.lastExponent};
   }
   float f = 1.0f;
@@ -154,13 +159,11 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
   if (!noFlow) {
     if (h.law == kHeldHazenWilliams) {
       if (!h.unitFriction) {
-        const double v = std::fabs(massFlow) * h.perFlow;
-        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(v));
+        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(key));
         frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {
-      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.perFlow);
-      const double re = reynolds;
+      const double re = key;
       if (re < limits.laminar) {
         f = static_cast<float>(re > 0.0 ? h.designFactor * 64.0 / re : 1.0);
         frictionExponent = re > 0.0 ? -1.0 : 0.0;
@@ -202,7 +205,7 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
   const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
                           : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
                                                 : 0.0;
-  h.lastFlow = massFlow;
+  h.lastKey = noFlow ? std::numeric_limits<float>::quiet_NaN() : key;
   h.lastResistance = resistance;
   h.lastExponent = exponent;
   h.exponentKnown = withExponent;
