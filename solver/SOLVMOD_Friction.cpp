@@ -91,126 +91,19 @@ void ClearSlurryFrictionOutputs(CPipe& pipe) {
   pipe.EditSlurry().SLROutput_fw = 1.0f;
 }
 
-// The Colebrook factor at the Reynolds number reT: from the explicit start, the equation's
-// fixed-point form iterated until a step changes the factor by less than 0.1 %, at most 21
-// evaluations (then the run status is -58 and the last value is used). It answers where
-// ColebrookSolved cannot.
-double ColebrookIterated(double reT, double relRough) {
-  const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
-  double f = 0.25 / (start * start);
-  int evaluations = 1;
-  for (;;) {
-    const double root = 1.14 - 2.0 * Log10(relRough + 9.35 / (reT * std::sqrt(f)));
-    const double next = 1.0 / (root * root);
-    ++evaluations;
-    const bool converged = std::fabs((next - f) / next) < 0.001;
-    f = next;
-    if (converged) return f;
-    if (evaluations >= 21) {
-      RunStatus = -58;
-      return f;
-    }
-  }
-}
-
-// Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
-// last point e + a x the equation was evaluated at with its logarithm.
-struct ColebrookRoot {
-  double x = 0.0;
-  double inner = 0.0;
-  double lnInner = 0.0;
-};
-
-// ln(inner) from a known logarithm at a point within a thousandth of it: ln(known) + ln(1 + u),
-// u = inner / known - 1, by the series to u^5 (its remainder, below |u|^6 / 6, is far under the
-// rounding of the logarithm itself); else the logarithm is taken afresh.
-double LogNear(double inner, const ColebrookRoot& known) {
-  if (known.inner > 0.0) {
-    const double u = inner / known.inner - 1.0;
-    if (std::fabs(u) <= 1e-3) {
-      return known.lnInner + u * (1.0 + u * (-0.5 + u * (1.0 / 3.0 + u * (-0.25 + u * 0.2))));
-    }
-  }
-  return std::log(inner);
-}
-
-// The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
-// F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
-// last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
-// explicit start). Near the root a step of length dx leaves an error of about
-// |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
-// 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
-// start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
-// solver's costing and every other reader of the friction factor agree. root receives x, and the
-// last point evaluated with its logarithm, from which the next solution's first step takes its
-// logarithm when the flow moved little. Where Newton's method does not settle, the fixed-point
-// iteration answers.
-double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
-  constexpr double kTwoOverLn10 = 2.0 / 2.302585;  // ln 10 as Log10 takes it: the iteration's root
-  double x = root.x;
-  if (!(x > 0.0)) {
-    const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
-    x = -2.0 * start;
-    root.inner = 0.0;
-  }
-  const double a = 9.35 / reT;
-  const double ka = kTwoOverLn10 * a;
-  for (int step = 0; step < 20; ++step) {
-    const double inner = relRough + a * x;
-    if (!(inner > 0.0) || !(x > 0.0)) break;
-    const double lnInner = step == 0 ? LogNear(inner, root) : std::log(inner);
-    // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
-    // multiplied through by inner, which leaves one division per step.
-    const double spread = inner + ka;
-    const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
-    x -= dx;
-    if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
-      root = {x, inner, lnInner};
-      return 1.0 / (x * x);
-    }
-  }
-  const double f = ColebrookIterated(reT, relRough);
-  root = {1.0 / std::sqrt(f), 0.0, 0.0};
-  return f;
-}
-
 // Transition and turbulent friction of a Newtonian fluid at a Reynolds number re of at least the
 // laminar limit, with the coil's correction (coil: the pipe when it is a coil) and the design
-// factor; reT is the Reynolds number the turbulent law was taken at. With reSlope given, also
-// d ln f / d ln Re there: in turbulent flow from the Colebrook equation differentiated at the
-// factor found, 1/sqrt(f) = x = 1.14 - 2 log10(e + s) with s = 9.35 x / Re, which gives
-// d ln f / d ln Re = -2c / (x + c), c = 2 s / (ln 10 (e + s)); in transition the slope of the
-// straight line between the laminar limit and the turbulent law at its start.
-// The turbulent law's factor is solved by ColebrookSolved, from the root in warmStart when one is
-// given (which then holds the new one), else from the explicit start.
-double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT,
-                         double* reSlope = nullptr, ColebrookRoot* warmStart = nullptr) {
+// factor; reT is the Reynolds number the turbulent law was taken at. The turbulent law's factor is
+// solved by ColebrookSolved from the explicit start.
+double TurbulentFriction(double re, double relRough, const CPipe* coil, double designFactor, double& reT) {
   const SysPropsData& sys = COMPDATA::SysProps;
   reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
-  ColebrookRoot fresh;
-  ColebrookRoot& root = warmStart ? *warmStart : fresh;
+  ColebrookRoot root;
   double f = ColebrookSolved(reT, relRough, root);
-  if (reSlope) {
-    // -2c / (x + c) with c = K s / (e + s), K = 2 / ln 10, taken over one denominator.
-    constexpr double kTwoOverLn10 = 2.0 / 2.302585;
-    const double x = root.x;
-    const double s = 9.35 * x / reT;
-    *reSlope = -2.0 * kTwoOverLn10 * s / (x * (relRough + s) + kTwoOverLn10 * s);
-  }
-  if (re < sys.ReTransTurb) {
-    const double start = 64.0 / sys.ReTransLam;
-    const double turbulent = f;
-    f = CommonNumbers::LinearInterpolate(static_cast<float>(re), sys.ReTransLam, sys.ReTransTurb,
-                                         static_cast<float>(start), static_cast<float>(f));
-    if (reSlope) {
-      const double span = static_cast<double>(sys.ReTransTurb) - sys.ReTransLam;
-      *reSlope = span > 0.0 && f > 0.0 ? re * (turbulent - start) / span / f : 0.0;
-    }
-  }
+  if (re < sys.ReTransTurb) f = TransitionFactor(re, {sys.ReTransLam, sys.ReTransTurb}, f);
   if (coil && reT > sys.ReTransLam) {
     const double r = coil->Coil_D_Ratio();
     f *= std::pow(reT * r * r, 0.05);
-    if (reSlope && re >= sys.ReTransTurb) *reSlope += 0.05;
   }
   return f * designFactor;
 }
@@ -262,13 +155,6 @@ double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double d
   return entry.value;
 }
 
-// The velocity's power in the Hazen-Williams friction factor, -0.148 = 1.852 - 2: the factor is
-// held in single precision, so the power is taken in single precision too.
-constexpr double kHazenWilliamsVelocityPower = -0.14814814814814836;
-double HazenWilliamsVelocityTerm(double v) {
-  return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
-}
-
 double HazenWilliams(std::int16_t pipeIndex, const CPipe& pipe, double massFlow, double designFactor) {
   const double rho = pipe.rho();
   if (rho <= 0.0) return 1.0;
@@ -299,6 +185,33 @@ double ExpOverflowSafe(double base, double exponent, bool& overflow) {
 }
 
 }  // namespace
+
+// The Colebrook factor at the Reynolds number reT: from the explicit start, the equation's
+// fixed-point form iterated until a step changes the factor by less than 0.1 %, at most 21
+// evaluations (then the run status is -58 and the last value is used). It answers where
+// ColebrookSolved cannot.
+double TransitionFactor(double re, const TransitionLimits& limits, double turbulent) {
+  return CommonNumbers::LinearInterpolate(static_cast<float>(re), limits.laminar, limits.turbulent,
+                                          static_cast<float>(64.0 / limits.laminar), static_cast<float>(turbulent));
+}
+
+double ColebrookIterated(double reT, double relRough) {
+  const double start = Log10(relRough + 5.74 / std::pow(reT, 0.9));
+  double f = 0.25 / (start * start);
+  int evaluations = 1;
+  for (;;) {
+    const double root = 1.14 - 2.0 * Log10(relRough + 9.35 / (reT * std::sqrt(f)));
+    const double next = 1.0 / (root * root);
+    ++evaluations;
+    const bool converged = std::fabs((next - f) / next) < 0.001;
+    f = next;
+    if (converged) return f;
+    if (evaluations >= 21) {
+      RunStatus = -58;
+      return f;
+    }
+  }
+}
 
 bool SlurryFrictionOutputsKept() { return WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues(); }
 
@@ -629,35 +542,6 @@ float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKin
 
 namespace {
 
-// What costing a held pipe needs; law 0 when the pipe is costed in full.
-enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
-
-// What a costing pass reads and writes of a held pipe, packed together: the passes stream
-// through these for every pipe of the model, so they hold nothing else.
-struct HeldCost {
-  HeldLaw law = kNotHeld;
-  bool unitFriction = false;   // a Hazen-Williams coefficient of 0 or less: the factor is 1
-  bool exponentKnown = false;  // the last costing's exponent was asked for
-  bool slurryPending = false;  // see HeldPipe::slurryFactor
-  float addedK = 0.0f;
-  // Per pipe constants: the design factor; the Reynolds number per unit of mass flow, D / (A mu)
-  // (0 without a viscosity), or under Hazen-Williams the velocity per unit of mass flow,
-  // 1 / (rho A); the relative roughness, or the Hazen-Williams factor's part that does not
-  // depend on the flow; L / D and the resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
-  double designFactor = 0.0;
-  double perFlow = 0.0;
-  double lawConstant = 0.0;
-  double lengthOverId = 0.0, resistancePerK = 0.0;
-  // The last costing: its flow (NaN before the first), resistance and, when it was asked for, the
-  // resistance's flow exponent; a costing at the same flow gives them again.
-  double lastFlow = std::numeric_limits<double>::quiet_NaN();
-  double lastResistance = 0.0;
-  double lastExponent = 0.0;
-  // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
-  // starts from it.
-  ColebrookRoot colebrook;
-};
-
 // The rest of a held pipe's values, read outside the costing passes.
 struct HeldPipe {
   CPipe* pipe = nullptr;
@@ -690,10 +574,9 @@ void WriteHeldSlurryOutputs(HeldPipes& held) {
   }
 }
 
-HeldPipes& Held() {
-  static HeldPipes held;
-  return held;
-}
+// At namespace scope: the costing reads it for every pipe in every pressure iteration.
+HeldPipes heldPipes;
+HeldPipes& Held() { return heldPipes; }
 
 void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   h = HeldPipe{};
@@ -782,65 +665,44 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
   return true;
 }
 
+HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits) {
+  HeldPipes& held = Held();
+  limits = {COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
+  if (!held.held || held.slurryOutputs) {
+    count = 0;
+    return nullptr;
+  }
+  count = held.costs.size();
+  return held.costs.data();
+}
+
 bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
   HeldPipes& held = Held();
   if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.costs.size()) return false;
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
   if (h.law == kNotHeld) return false;
-  const bool noFlow = std::fabs(massFlow) < 1e-13;
-  if (massFlow == h.lastFlow && !noFlow && (h.exponentKnown || !flowExponent)) {
-    resistance = h.lastResistance;
-    if (flowExponent) *flowExponent = h.lastExponent;
-    return true;
-  }
-  // The same steps as the friction factor's and the resistance's own, on the held values.
-  float f = 1.0f;
-  double frictionExponent = 0.0;  // d ln f / d ln |q|
-  if (noFlow) {
+  const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
+  HeldCosting costing;
+  if (!held.slurryOutputs) {
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr);
+  } else if (std::fabs(massFlow) < 1e-13) {
     // Written at once: the pressure walk writes the pipe's other slurry outputs, which this clears.
-    if (held.slurryOutputs) ClearSlurryFrictionOutputs(*held.pipes[static_cast<std::size_t>(pipeIndex)].pipe);
+    ClearSlurryFrictionOutputs(*held.pipes[static_cast<std::size_t>(pipeIndex)].pipe);
     h.slurryPending = false;
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr);
   } else {
-    if (h.law == kHeldHazenWilliams) {
-      if (!h.unitFriction) {
-        const double v = std::fabs(massFlow) * h.perFlow;
-        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(v));
-        frictionExponent = kHazenWilliamsVelocityPower;
-      }
-    } else {
-      const float reynolds = static_cast<float>(std::fabs(massFlow) * h.perFlow);
-      const double re = reynolds;
-      const SysPropsData& sys = COMPDATA::SysProps;
-      if (re < sys.ReTransLam) {
-        f = static_cast<float>(re > 0.0 ? h.designFactor * 64.0 / re : 1.0);
-        frictionExponent = re > 0.0 ? -1.0 : 0.0;
-      } else {
-        double reT = 0.0;
-        const double turbulent = TurbulentFriction(re, h.lawConstant, nullptr, h.designFactor, reT,
-                                                   flowExponent ? &frictionExponent : nullptr, &h.colebrook);
-        f = static_cast<float>(turbulent);
-        if (held.slurryOutputs) {
-          h.slurryPending = true;
-          HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
-          cold.slurryFactor = f;
-          cold.slurryReynolds = static_cast<float>(reT);
-        }
-      }
+    float factor = std::numeric_limits<float>::quiet_NaN();
+    float reynolds = 0.0f;
+    costing = CostHeldPipe(h, massFlow, limits, flowExponent != nullptr, &factor, &reynolds);
+    if (!std::isnan(factor)) {
+      HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
+      h.slurryPending = true;
+      cold.slurryFactor = factor;
+      cold.slurryReynolds = reynolds;
     }
   }
-  const double k = h.addedK;
-  const double friction = static_cast<double>(f) * h.lengthOverId;
-  resistance = (friction + k) * h.resistancePerK;
-  // The added losses' factor does not follow the flow: only the friction's share of the
-  // resistance varies.
-  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
-                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
-                                                : 0.0;
-  if (flowExponent) *flowExponent = exponent;
-  h.lastFlow = massFlow;
-  h.lastResistance = resistance;
-  h.lastExponent = exponent;
-  h.exponentKnown = flowExponent != nullptr;
+  resistance = costing.resistance;
+  if (flowExponent) *flowExponent = costing.exponent;
   return true;
 }
 

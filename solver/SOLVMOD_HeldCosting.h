@@ -1,11 +1,215 @@
 #pragma once
-// What the leg costing keeps from the pipes' held costing values (HoldPipeCostingValues).
+// The pipes' held costing values (HoldPipeCostingValues) and the costing of a pipe from them,
+// inline for the loops that cost every pipe of the model in each pressure iteration.
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace SOLVMOD {
 
 // Changes whenever the held costing values are read afresh or given up: what is worked out from
 // them may be kept while it stays the same.
 std::uint32_t PipeCostingValuesStamp();
+
+// What costing a held pipe needs; law 0 when the pipe is costed in full.
+enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
+
+// Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
+// last point e + a x the equation was evaluated at with its logarithm.
+struct ColebrookRoot {
+  double x = 0.0;
+  double inner = 0.0;
+  double lnInner = 0.0;
+};
+
+// What a costing pass reads and writes of a held pipe, packed together: the passes stream
+// through these for every pipe of the model, so they hold nothing else.
+struct HeldCost {
+  HeldLaw law = kNotHeld;
+  bool unitFriction = false;   // a Hazen-Williams coefficient of 0 or less: the factor is 1
+  bool exponentKnown = false;  // the last costing's exponent was asked for
+  bool slurryPending = false;  // the pipe's slurry outputs wait to be written (HeldPipes)
+  float addedK = 0.0f;
+  // Per pipe constants: the design factor; the Reynolds number per unit of mass flow, D / (A mu)
+  // (0 without a viscosity), or under Hazen-Williams the velocity per unit of mass flow,
+  // 1 / (rho A); the relative roughness, or the Hazen-Williams factor's part that does not
+  // depend on the flow; L / D and the resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
+  double designFactor = 0.0;
+  double perFlow = 0.0;
+  double lawConstant = 0.0;
+  double lengthOverId = 0.0, resistancePerK = 0.0;
+  // The last costing: the single-precision Reynolds number, or under Hazen-Williams velocity, it
+  // was taken at (NaN before the first and after one without flow), its resistance and, when it
+  // was asked for, the resistance's flow exponent. The friction factor follows that number alone,
+  // so a costing at the same number gives them again.
+  float lastKey = std::numeric_limits<float>::quiet_NaN();
+  double lastResistance = 0.0;
+  double lastExponent = 0.0;
+  // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
+  // starts from it.
+  ColebrookRoot colebrook;
+};
+
+// The Reynolds numbers that bound the transition, as the system properties give them.
+struct TransitionLimits {
+  float laminar = 0.0f;
+  float turbulent = 0.0f;
+};
+
+// The held values by pipe list index, 1 to count - 1, for a loop that costs pipes with
+// CostHeldPipe; null (count 0) while none are held, or while every costing must also leave its
+// friction results in the pipe's slurry outputs (HeldPipeResistance costs the pipes then).
+HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits);
+
+// What is left to ColebrookSolved where Newton's method does not settle.
+double ColebrookIterated(double reT, double relRough);
+// The straight line between the laminar law at the limit and the turbulent factor at its start.
+double TransitionFactor(double re, const TransitionLimits& limits, double turbulent);
+
+// ln(inner) from a known logarithm at a point near it, ln(known) + 2 atanh(t) with
+// t = (inner - known) / (inner + known), by the series to t^9 while |t| <= 0.02 (its remainder,
+// below 2 |t|^11 / 11, about 4e-20, is far under the rounding of the logarithm itself); else the
+// logarithm is taken afresh.
+inline double LogNear(double inner, double known, double lnKnown) {
+  if (known > 0.0) {
+    const double t = (inner - known) / (inner + known);
+    if (std::fabs(t) <= 0.02) {
+      const double z = t * t;
+      return lnKnown + 2.0 * t * (1.0 + z * (1.0 / 3.0 + z * (1.0 / 5.0 + z * (1.0 / 7.0 + z * (1.0 / 9.0)))));
+    }
+  }
+  return std::log(inner);
+}
+
+// The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
+// F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
+// last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
+// explicit start). Near the root a step of length dx leaves an error of about
+// |F''| dx^2 / (2 F'), F'' = -(2 / ln 10) (a / (e + a x))^2: the steps stop once that is below
+// 1e-10 of x, so that a small change of flow takes one step. The same factor thus comes from every
+// start: a pipe's factor follows its flow alone, whatever it was costed at before, and the
+// solver's costing and every other reader of the friction factor agree. Each step takes its
+// logarithm from the last point evaluated (the previous step's, or the last solution's) when that
+// is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
+// method does not settle, the fixed-point iteration answers.
+inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
+  constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
+  constexpr double kTwoOverLn10 = 2.0 / kLn10;
+  double x = root.x;
+  double known = root.inner;
+  double lnKnown = root.lnInner;
+  if (!(x > 0.0)) {
+    const double start = std::log(relRough + 5.74 / std::pow(reT, 0.9)) / kLn10;
+    x = -2.0 * start;
+    known = 0.0;
+  }
+  const double a = 9.35 / reT;
+  const double ka = kTwoOverLn10 * a;
+  for (int step = 0; step < 20; ++step) {
+    const double inner = relRough + a * x;
+    if (!(inner > 0.0) || !(x > 0.0)) break;
+    const double lnInner = LogNear(inner, known, lnKnown);
+    // F' = (inner + K a) / inner with K = 2 / ln 10: the step and the test below are taken
+    // multiplied through by inner, which leaves one division per step.
+    const double spread = inner + ka;
+    const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
+    x -= dx;
+    if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
+      root = {x, inner, lnInner};
+      return 1.0 / (x * x);
+    }
+    known = inner;
+    lnKnown = lnInner;
+  }
+  const double f = ColebrookIterated(reT, relRough);
+  root = {1.0 / std::sqrt(f), 0.0, 0.0};
+  return f;
+}
+
+// The velocity's power in the Hazen-Williams friction factor, -0.148 = 1.852 - 2: the factor is
+// held in single precision, so the power is taken in single precision too.
+constexpr double kHazenWilliamsVelocityPower = -0.14814814814814836;
+inline double HazenWilliamsVelocityTerm(double v) {
+  return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
+}
+
+// A held pipe's resistance and its flow exponent d ln R / d ln |q|.
+struct HeldCosting {
+  double resistance = 0.0;
+  double exponent = 0.0;
+};
+
+// The resistance of a held pipe at a mass flow, and with withExponent its flow exponent (else the
+// exponent is not to be read), from its held values: the same steps as the friction factor's and
+// the resistance's own. A costing at the Reynolds number (or velocity) of the last one gives its
+// results again. With
+// turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
+// its law was taken at (*turbulentFactor is left alone otherwise).
+inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
+                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
+  const bool noFlow = std::fabs(massFlow) < 1e-13;
+  // The Reynolds number, or the velocity, as the friction laws take it.
+  const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
+  if (key == h.lastKey && !noFlow && (h.exponentKnown || !withExponent)) {
+    return {h.lastResistance, h.lastExponent};
+  }
+  float f = 1.0f;
+  double frictionExponent = 0.0;  // d ln f / d ln |q|
+  if (!noFlow) {
+    if (h.law == kHeldHazenWilliams) {
+      if (!h.unitFriction) {
+        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(key));
+        frictionExponent = kHazenWilliamsVelocityPower;
+      }
+    } else {
+      const double re = key;
+      if (re < limits.laminar) {
+        f = static_cast<float>(re > 0.0 ? h.designFactor * 64.0 / re : 1.0);
+        frictionExponent = re > 0.0 ? -1.0 : 0.0;
+      } else {
+        // Transition and turbulent friction: the turbulent law at Re, or at the transition's end.
+        const double reT = re >= limits.turbulent ? re : static_cast<double>(limits.turbulent);
+        double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook);
+        if (withExponent) {
+          // d ln f / d ln Re from the Colebrook equation differentiated at the factor found:
+          // -2c / (x + c) with c = K s / (e + s), s = 9.35 x / Re, K = 2 / ln 10, taken over one
+          // denominator.
+          constexpr double kTwoOverLn10 = 2.0 / 2.302585;
+          const double x = h.colebrook.x;
+          const double s = 9.35 * x / reT;
+          frictionExponent = -2.0 * kTwoOverLn10 * s / (x * (h.lawConstant + s) + kTwoOverLn10 * s);
+        }
+        if (re < limits.turbulent) {
+          const double start = 64.0 / limits.laminar;
+          const double line = TransitionFactor(re, limits, turbulent);
+          if (withExponent) {
+            const double span = static_cast<double>(limits.turbulent) - limits.laminar;
+            frictionExponent = span > 0.0 && line > 0.0 ? re * (turbulent - start) / span / line : 0.0;
+          }
+          turbulent = line;
+        }
+        f = static_cast<float>(turbulent * h.designFactor);
+        if (turbulentFactor) {
+          *turbulentFactor = f;
+          *turbulentRe = static_cast<float>(reT);
+        }
+      }
+    }
+  }
+  const double k = h.addedK;
+  const double friction = static_cast<double>(f) * h.lengthOverId;
+  const double resistance = (friction + k) * h.resistancePerK;
+  // The added losses' factor does not follow the flow: only the friction's share of the
+  // resistance varies.
+  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
+                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
+                                                : 0.0;
+  h.lastKey = noFlow ? std::numeric_limits<float>::quiet_NaN() : key;
+  h.lastResistance = resistance;
+  h.lastExponent = exponent;
+  h.exponentKnown = withExponent;
+  return {resistance, exponent};
+}
 
 }  // namespace SOLVMOD

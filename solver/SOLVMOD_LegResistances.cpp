@@ -390,27 +390,44 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
     }
   }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  // The loss-free pipes are costed inline from the held values, or one by one where each costing
+  // also writes the pipe's slurry outputs.
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+  const std::int16_t legCount = NumLegs;
+  const std::size_t* const first = table.first.data();
+  const std::int16_t* const pipes = table.pipe.data();
+  const char* const lossFree = ends.entry.data();
+  for (std::int16_t l = 1; l <= legCount; ++l) {
     CLegObject& leg = *Leg(l);
     const double flow = leg.FlowLeg;
     LegCostingSum sum;
-    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
-      const std::int16_t signedPipe = table.pipe[e];
+    const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t signedPipe = pipes[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+      const std::size_t at = static_cast<std::size_t>(p);
+      if (!lossFree[e]) {
+        sum.Add(parts[at]);
+        continue;
+      }
+      const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+      if (costs && at < heldCount && costs[at].law != kNotHeld) {
+        // The slope is read only when it was asked for.
+        const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope);
+        sum.r += costing.resistance;
+        sum.slope += costing.exponent * costing.resistance;
+        continue;
+      }
       double own = 0.0;
       double exponent = 0.0;
-      if (ends.entry[e] &&
-          HeldPipeResistance(p, (signedPipe < 0 ? -1.0 : 1.0) * flow, own, withSlope ? &exponent : nullptr)) {
+      if (!costs && HeldPipeResistance(p, q, own, withSlope ? &exponent : nullptr)) {
         sum.r += own;
         sum.slope += exponent * own;
         continue;
       }
-      const PipeLegPart part =
-          ends.entry[e] ? PipeResistancePart(p, *PipeAt(p), (signedPipe < 0 ? -1.0 : 1.0) * flow, false, reliefValves,
-                                             types, withSlope)
-                        : parts[static_cast<std::size_t>(p)];
-      sum.Add(part);
+      sum.Add(PipeResistancePart(p, *PipeAt(p), q, false, reliefValves, types, withSlope));
     }
     sum.Store(leg, l, flowExponents);
   }

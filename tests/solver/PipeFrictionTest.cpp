@@ -265,3 +265,46 @@ TEST_F(PipeFrictionTest, SlurryOutputsFollowTheLastHeldCosting) {
   }
   WORKMOD::EnableZavuzFeatures = enabled;
 }
+
+// A held pipe's friction follows its Reynolds number (its velocity under Hazen-Williams) in single
+// precision, so a costing at a flow that gives the same number repeats the last one: it must still
+// give the flow exponent when the last costing was made without it, and a flow a little further
+// off must be costed afresh.
+TEST_F(PipeFrictionTest, HeldCostingRepeatsOnlyAtTheSameReynoldsNumber) {
+  struct Case {
+    const char* name;
+    std::int16_t friction;
+    float roughness;
+    double re;
+  };
+  const Case cases[] = {{"laminar", 0, 0.0001f, 800.0},
+                        {"transition", 0, 0.0001f, 3100.0},
+                        {"turbulent", 0, 0.0001f, 1.0e5},
+                        {"Hazen-Williams", 3, 130.0f, 1.0e5}};
+  CPipe& pipe = OnePipe(0);
+  for (const Case& c : cases) {
+    pipe.SetRoughnessUnits(c.friction == 3 ? "None" : "feet");
+    pipe.SetRoughness(c.roughness);
+    pipe.SetRoughnessType(c.friction);
+    const double q = FlowForRe(pipe, c.re);
+    SOLVMOD::HoldPipeCostingValues(false);
+    const double further = SOLVMOD::CalcPipeResistance(1, q * 1.0001);
+    SOLVMOD::HoldPipeCostingValues(true);
+    double expected = 0.0, expectedExponent = 0.0;
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q, expected, &expectedExponent)) << c.name;
+    ASSERT_NE(expectedExponent, 0.0) << c.name;
+    SOLVMOD::HoldPipeCostingValues(true);
+    double r = 0.0, exponent = 0.0;
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q, r));
+    for (const double nearby : {1.0 + 1e-12, -1.0}) {
+      ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q * nearby, r, &exponent));
+      EXPECT_NEAR(r, expected, 1e-9 * expected) << c.name << " at " << nearby << " of its flow";
+      EXPECT_NEAR(exponent, expectedExponent, 1e-9 * std::fabs(expectedExponent)) << c.name << " at " << nearby;
+    }
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, q * 1.0001, r, &exponent));
+    EXPECT_NEAR(r, further, 1e-9 * further) << c.name;
+    EXPECT_NE(r, expected) << c.name;
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
