@@ -761,9 +761,9 @@ struct FlowTests {
 
 // The linearized legs move their flows to the law's tangent at the new pressures (with
 // kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
-// flow test measures a pass's change.
+// flow test measures a pass's change. Flattened, so that the step's arithmetic stays in the loop.
 template <bool kOwnLaw>
-FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
+[[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
   const float absTolerance = FlowAbsTolerance;
