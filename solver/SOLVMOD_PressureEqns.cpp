@@ -34,6 +34,18 @@ struct RowLeg {
   std::int16_t far;
 };
 
+// A leg's end at an equation's junction as the assembly reads it: where the leg's coupling to a
+// higher row lies among the matrix's values (kNoCoupling when its far end is no higher row, -1
+// when the pattern lacks the coupling), its place in the row topology, its row, and whether the
+// leg starts at the row's junction.
+struct RowEntry {
+  std::ptrdiff_t place;
+  std::uint32_t entry;
+  std::int16_t row;
+  bool starts;
+};
+constexpr std::ptrdiff_t kNoCoupling = -2;
+
 // The legs at every equation's junction, gathered once per leg build and equation numbering.
 struct RowTopology {
   std::uint32_t generation = 0;
@@ -111,21 +123,20 @@ struct JunctionSnapshot {
   // empty when none does.
   std::vector<char> chord;
 
-  // Each linearized leg's flow and step conductance at the snapshot's pressures (see
-  // EvaluateLinearizedLegs), worked out once for both its ends; index = leg.
-  struct LegStep {
-    double flow = 0.0;
-    double conductance = 0.0;
-    bool ready = false;
-  };
-  std::vector<LegStep> steps;
-  // Where each row's diagonal and each topology entry's coupling to a higher row lie among the
-  // matrix's values (-1 where an entry couples no higher row), and whether the entry's row and far
-  // junction are its leg's ends as the leg states have them (its step then serves the entry): for
-  // the matrix pattern placeStamp and the leg structure placeGeneration.
+  // Where each row's diagonal lies among the matrix's values, and the legs' ends at the equations'
+  // junctions as the assembly reads them (see RowEntry), leg by leg: leg l's are
+  // [legEntries[l], legEntries[l + 1]), in the rows' topology order. For the matrix pattern
+  // placeStamp and the leg structure placeGeneration.
   std::vector<std::ptrdiff_t> diagonalPlace;
-  std::vector<std::ptrdiff_t> entryPlace;
-  std::vector<char> entryTakesStep;
+  std::vector<RowEntry> entries;
+  std::vector<std::uint32_t> legEntries;
+  // By leg: whether its step serves every one of its ends, each row and far junction being the
+  // leg's ends as the leg states have them.
+  std::vector<char> stepServesAll;
+  // The rows' sums of their legs' inflows (when no imbalance is asked for) and derivatives while
+  // the matrix is assembled; index = row.
+  std::vector<double> rowInflow;
+  std::vector<double> rowDiagonal;
   std::size_t placeStamp = 0;
   std::uint32_t placeGeneration = 0;
   // The couplings (row, column pairs in the rows' order) of the pattern last given to the matrix,
@@ -258,16 +269,108 @@ double ExitPressure(std::int16_t jctIndex) {
   return static_cast<std::size_t>(jctIndex) < JctExitPressure.size() ? JctExitPressure[static_cast<std::size_t>(jctIndex)] : 0.0;
 }
 
+// One variable or known-flow leg of an equation row whose junction is at pressure p (e: the leg's
+// place in the row topology): its inflow into the junction added to sum, its derivative by the
+// row's own pressure to diag, and coupling(e, column, value) when it couples a higher row. A
+// variable leg drives flow into the junction by its far end's pressure minus the junction's, less
+// the added pressure for a leg starting there and plus it for a leg ending there; its derivative
+// has the same size, negative on the diagonal and positive in the coupling.
+template <class Coupling>
+void EvaluateEntry(const JunctionSnapshot& snap, std::int16_t row, double p, std::size_t e, double& sum,
+                   double& diag, Coupling&& coupling) {
+  const RowLeg& at = snap.topology.legs[e];
+  const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
+  if (leg.type != 0) {
+    sum += at.starts ? -leg.flow : leg.flow;
+    return;
+  }
+  const double g = at.starts ? snap.PressureOf(at.far) - p - leg.added : snap.PressureOf(at.far) - p + leg.added;
+  if (leg.r == 0.0) return;
+  if (snap.linearized && leg.r > 0.0) {
+    // The leg's flow law linearized about its flow q: q + c (D - h(q)), with D the driving
+    // pressure in the leg's direction, h(q) = r q|q| + a (q - q0) and c = 1 / h'(q).
+    const double d = at.starts ? -g : g;
+    const double q = snap.linearFlow[static_cast<std::size_t>(at.leg)];
+    const double c = StepConductance(snap, static_cast<std::size_t>(at.leg), leg, q);
+    const double flow = q + c * (d - LegLoss(leg, q));
+    sum += at.starts ? -flow : flow;
+    diag -= c;
+    if (snap.Valid(at.far)) {
+      const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
+      if (col > row) coupling(e, col, c);
+    }
+    return;
+  }
+  if (leg.slope > 0.0 && leg.r > 0.0) {
+    // A leg whose pumps' rise falls with the flow: the inflow is the leg law at g, taken for a
+    // leg starting here as minus the flow at -g (the law is odd in the driving pressure).
+    const double d = at.starts ? -g : g;
+    const double q = CLegObject::FlowLaw(d, leg.r, leg.slope, leg.slopeFlow);
+    sum += at.starts ? -q : q;
+    const double t = CLegObject::FlowLawDerivative(q, d, leg.r, leg.slope);
+    diag -= t;
+    if (snap.Valid(at.far)) {
+      const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
+      if (c > row) coupling(e, c, t);
+    }
+    return;
+  }
+  // The flow sqrt(|g| / R) and its derivative 1 / (2 sqrt(|g| R)), which is half the flow over |g|.
+  const double ag = std::fabs(g);
+  const double q = std::sqrt(ag / std::fabs(leg.r));
+  sum += Sign(g) * (leg.r > 0.0 ? q : std::sqrt(ag / leg.r));
+  if (ag > 0.0) {
+    const double t = 0.5 * q / ag;
+    diag -= t;
+    if (snap.Valid(at.far)) {
+      const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
+      if (c > row) coupling(e, c, t);
+    }
+  }
+}
+
+// The end of the row of a spray or relief valve j (at pressure p, type its type) whose legs gave
+// sum and diag: its discharge to its exit pressure while it has an exit resistance in force.
+void FinishExitRow(std::int16_t j, std::int16_t type, double p, double sum, double diag, double* imbalance,
+                   double& diagonal) {
+  const double r = ExitResistance(j);
+  const double d = ExitPressure(j) - p;
+  if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
+  diagonal = diag == 0.0 ? 1.0 : diag;
+  if (!imbalance) return;
+  if (type == kSpray) {
+    if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
+  } else if (r != 0.0) {
+    CJctReliefValve* relief = JctRef(j).TypedSlot<CJctReliefValve>(kReliefValve);
+    const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
+    if (relief) relief->MDotSpray = static_cast<float>(discharge);
+    sum -= discharge;
+  }
+  *imbalance = sum;
+}
+
+// The end of the row of junction j (at pressure p) whose legs gave sum and diag: a spray's or
+// relief valve's discharge (FinishExitRow), else the junction's demand, into *imbalance (when
+// asked for), and the row's diagonal (1 for a row without any derivative).
+[[gnu::always_inline]] inline void FinishRow(const JunctionSnapshot& snap, std::int16_t j, double p, double sum,
+                                             double diag, double* imbalance, double& diagonal) {
+  const std::size_t slot = snap.Valid(j) ? static_cast<std::size_t>(j) : 0;  // slot 0 holds no junction
+  const std::int16_t type = snap.type[slot];
+  if (type == kSpray || type == kReliefValve) {
+    FinishExitRow(j, type, p, sum, diag, imbalance, diagonal);
+    return;
+  }
+  diagonal = diag == 0.0 ? 1.0 : diag;
+  if (imbalance) *imbalance = sum + snap.demand[slot];
+}
+
 // One equation row at the snapshot's pressures, reading each of its legs once: the net mass
 // inflow into *imbalance (when asked for), the derivative by the row's own pressure into
 // diagonal, and coupling(entry, column, value) for every variable leg to a higher row (entry: the
-// leg's place in the row topology). A variable leg
-// drives flow into the junction by its far end's pressure minus the junction's, less the added
-// pressure for a leg starting there and plus it for a leg ending there; its derivative has the
-// same size, negative on the diagonal and positive in the coupling.
+// leg's place in the row topology).
 template <class Coupling>
 void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalance, double& diagonal,
-                 Coupling&& coupling, bool useSteps = false) {
+                 Coupling&& coupling) {
   const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
   const double p = snap.PressureOf(j);
   double sum = 0.0;
@@ -275,88 +378,9 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
   const RowTopology& topology = snap.topology;
   const std::size_t end = topology.first[static_cast<std::size_t>(row) + 1];
   for (std::size_t e = topology.first[static_cast<std::size_t>(row)]; e < end; ++e) {
-    const RowLeg& at = topology.legs[e];
-    if (useSteps && snap.entryTakesStep[e]) {
-      const JunctionSnapshot::LegStep& step = snap.steps[static_cast<std::size_t>(at.leg)];
-      if (step.ready) {
-        sum += at.starts ? -step.flow : step.flow;
-        diag -= step.conductance;
-        if (snap.Valid(at.far)) {
-          const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
-          if (col > row) coupling(e, col, step.conductance);
-        }
-        continue;
-      }
-    }
-    const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
-    if (leg.type != 0) {
-      sum += at.starts ? -leg.flow : leg.flow;
-      continue;
-    }
-    const double g = at.starts ? snap.PressureOf(at.far) - p - leg.added : snap.PressureOf(at.far) - p + leg.added;
-    if (leg.r == 0.0) continue;
-    if (snap.linearized && leg.r > 0.0) {
-      // The leg's flow law linearized about its flow q: q + c (D - h(q)), with D the driving
-      // pressure in the leg's direction, h(q) = r q|q| + a (q - q0) and c = 1 / h'(q).
-      const double d = at.starts ? -g : g;
-      const double q = snap.linearFlow[static_cast<std::size_t>(at.leg)];
-      const double c = StepConductance(snap, static_cast<std::size_t>(at.leg), leg, q);
-      const double flow = q + c * (d - LegLoss(leg, q));
-      sum += at.starts ? -flow : flow;
-      diag -= c;
-      if (snap.Valid(at.far)) {
-        const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
-        if (col > row) coupling(e, col, c);
-      }
-      continue;
-    }
-    if (leg.slope > 0.0 && leg.r > 0.0) {
-      // A leg whose pumps' rise falls with the flow: the inflow is the leg law at g, taken for a
-      // leg starting here as minus the flow at -g (the law is odd in the driving pressure).
-      const double d = at.starts ? -g : g;
-      const double q = CLegObject::FlowLaw(d, leg.r, leg.slope, leg.slopeFlow);
-      sum += at.starts ? -q : q;
-      const double t = CLegObject::FlowLawDerivative(q, d, leg.r, leg.slope);
-      diag -= t;
-      if (snap.Valid(at.far)) {
-        const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
-        if (c > row) coupling(e, c, t);
-      }
-      continue;
-    }
-    // The flow sqrt(|g| / R) and its derivative 1 / (2 sqrt(|g| R)), which is half the flow over |g|.
-    const double ag = std::fabs(g);
-    const double q = std::sqrt(ag / std::fabs(leg.r));
-    sum += Sign(g) * (leg.r > 0.0 ? q : std::sqrt(ag / leg.r));
-    if (ag > 0.0) {
-      const double t = 0.5 * q / ag;
-      diag -= t;
-      if (snap.Valid(at.far)) {
-        const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
-        if (c > row) coupling(e, c, t);
-      }
-    }
+    EvaluateEntry(snap, row, p, e, sum, diag, coupling);
   }
-  const std::size_t slot = snap.Valid(j) ? static_cast<std::size_t>(j) : 0;  // slot 0 holds no junction
-  const std::int16_t type = snap.type[slot];
-  const double r = type == kSpray || type == kReliefValve ? ExitResistance(j) : 0.0;
-  const double d = ExitPressure(j) - p;
-  if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
-  diagonal = diag == 0.0 ? 1.0 : diag;
-  if (!imbalance) return;
-  if (type == kSpray) {
-    if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
-  } else if (type == kReliefValve) {
-    if (r != 0.0) {
-      CJctReliefValve* relief = JctRef(j).TypedSlot<CJctReliefValve>(kReliefValve);
-      const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
-      if (relief) relief->MDotSpray = static_cast<float>(discharge);
-      sum -= discharge;
-    }
-  } else {
-    sum += snap.demand[slot];
-  }
-  *imbalance = sum;
+  FinishRow(snap, j, p, sum, diag, imbalance, diagonal);
 }
 
 // Every coupling of a lower row to a higher one through a variable leg, whatever its value: the
@@ -466,45 +490,28 @@ bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
 
 namespace {
 
-// The linearized legs' flows and step conductances at the snapshot's pressures, each leg once
-// and in leg order; the rows then take them for both ends of the leg.
-void EvaluateLinearizedLegs(JunctionSnapshot& snap) {
-  const std::size_t m = snap.legs.size();
-  if (!snap.linearized || snap.linearFlow.size() != m) {
-    snap.steps.assign(m, JunctionSnapshot::LegStep{});
-    return;
-  }
-  // Every leg's step is written (a leg without one marked so), without clearing the list first.
-  snap.steps.resize(m);
-  for (std::size_t l = 1; l < m; ++l) {
-    const LegState& leg = snap.legs[l];
-    if (leg.type != 0 || !(leg.r > 0.0)) {
-      snap.steps[l].ready = false;
-      continue;
-    }
-    // The driving pressure in the leg's direction, as the row of its last junction has it; the
-    // row of its first junction has the same value with the opposite sign.
-    const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
-    const double q = snap.linearFlow[l];
-    const double c = StepConductance(snap, l, leg, q);
-    snap.steps[l] = {q + c * (d - LegLoss(leg, q)), c, true};
-  }
-}
-
-// The places of the rows' diagonals and couplings in the matrix's values, when the pattern or the
-// leg structure changed since they were found.
+// The places of the rows' diagonals and couplings in the matrix's values, with the legs' ends as
+// the assembly reads them, when the pattern or the leg structure changed since they were found.
 bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
-  if (snap.placeStamp == lib.PatternStamp() && snap.placeStamp != 0 &&
-      snap.placeGeneration == snap.topology.generation &&
+  const RowTopology& topology = snap.topology;
+  const std::size_t m = snap.legs.size();
+  if (snap.placeStamp == lib.PatternStamp() && snap.placeStamp != 0 && snap.placeGeneration == topology.generation &&
       snap.diagonalPlace.size() == static_cast<std::size_t>(MatrixSize) + 1 &&
-      snap.entryPlace.size() == snap.topology.legs.size()) {
+      snap.entries.size() == topology.legs.size() && snap.legEntries.size() == m + 1 &&
+      snap.stepServesAll.size() == m) {
     return true;
   }
-  const RowTopology& topology = snap.topology;
+  // The entries are sorted by leg (counted, then placed), each leg's in the topology's order.
+  snap.legEntries.assign(m + 1, 0);
+  for (const RowLeg& at : topology.legs) {
+    if (static_cast<std::size_t>(at.leg) < m) ++snap.legEntries[static_cast<std::size_t>(at.leg) + 1];
+  }
+  for (std::size_t l = 1; l <= m; ++l) snap.legEntries[l] += snap.legEntries[l - 1];
+  std::vector<std::uint32_t> next(snap.legEntries.begin(), snap.legEntries.end() - 1);
+  snap.entries.resize(snap.legEntries[m]);
+  snap.stepServesAll.assign(m, 1);
   snap.diagonalPlace.assign(static_cast<std::size_t>(MatrixSize) + 1, -1);
-  snap.entryPlace.assign(topology.legs.size(), -1);
-  snap.entryTakesStep.assign(topology.legs.size(), 0);
-  bool ok = true;
+  bool ok = snap.entries.size() == topology.legs.size();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
     const std::ptrdiff_t diagonal = lib.Place(row, row);
     ok = ok && diagonal >= 0;
@@ -513,42 +520,115 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
     const std::size_t end = topology.first[static_cast<std::size_t>(row) + 1];
     for (std::size_t e = topology.first[static_cast<std::size_t>(row)]; e < end; ++e) {
       const RowLeg& at = topology.legs[e];
+      if (static_cast<std::size_t>(at.leg) >= m) continue;
       const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
-      snap.entryTakesStep[e] = at.starts ? leg.first == j && leg.last == at.far : leg.last == j && leg.first == at.far;
+      RowEntry& entry = snap.entries[next[static_cast<std::size_t>(at.leg)]++];
+      entry.entry = static_cast<std::uint32_t>(e);
+      entry.row = row;
+      entry.starts = at.starts;
+      const bool takesStep = at.starts ? leg.first == j && leg.last == at.far : leg.last == j && leg.first == at.far;
+      if (!takesStep) snap.stepServesAll[static_cast<std::size_t>(at.leg)] = 0;
+      entry.place = kNoCoupling;
       if (!snap.Valid(at.far)) continue;
       const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
-      if (col > row) snap.entryPlace[e] = lib.Place(row, col);
+      if (col > row) entry.place = lib.Place(row, col);
     }
   }
-  snap.placeStamp = lib.PatternStamp();
+  snap.placeStamp = ok ? lib.PatternStamp() : 0;
   snap.placeGeneration = topology.generation;
   return ok;
 }
 
-// The matrix (and, when b is given, the flow imbalance) in one pass over the rows; sameFlowPass
-// keeps the leg states and boundary pressures read at the pass's first pressure iteration.
+// The ends [entry, end) of a leg that is not linearized or whose step does not serve every one of
+// them, each added as EvaluateRow adds it (where the step serves an end, the row's own reading of
+// the leg gives the same values); false when a coupling is missing from the pattern.
+[[gnu::noinline]] bool AddLegAsItsRowsHaveIt(const JunctionSnapshot& snap, const RowEntry* entry, const RowEntry* end,
+                                             double* sums, double* diagonals, double* values) {
+  bool ok = true;
+  for (; entry < end; ++entry) {
+    const std::size_t row = static_cast<std::size_t>(entry->row);
+    const std::int16_t j = EqnJct[row];
+    EvaluateEntry(snap, entry->row, snap.PressureOf(j), entry->entry, sums[row], diagonals[row],
+                  [&](std::size_t, std::int16_t, double value) {
+                    if (entry->place >= 0) values[entry->place] += value;
+                    else ok = false;
+                  });
+  }
+  return ok;
+}
+
+// Every leg at its ends in the rows: the inflows into sums, the derivatives by the rows' own
+// pressures into diagonals and the couplings into values (by leg, in leg order); false when a
+// coupling is missing from the pattern. Flattened, so that the step's arithmetic stays in the loop.
+[[gnu::flatten]] bool AddLegsToRows(const JunctionSnapshot& snap, double* sums, double* diagonals, double* values) {
+  const std::size_t m = snap.legs.size();
+  const LegState* legs = snap.legs.data();
+  const double* linearFlow = snap.linearFlow.data();
+  const RowEntry* entries = snap.entries.data();
+  const std::uint32_t* legEntries = snap.legEntries.data();
+  const char* stepServesAll = snap.stepServesAll.data();
+  const double* pressure = snap.pressure.data();
+  const std::size_t junctions = snap.pressure.size();
+  const auto pressureOf = [&](std::int16_t j) {
+    return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
+  };
+  const bool linearized = snap.linearized && snap.linearFlow.size() == m;
+  bool ok = true;
+  for (std::size_t l = 1; l < m; ++l) {
+    const std::uint32_t begin = legEntries[l];
+    const std::uint32_t end = legEntries[l + 1];
+    if (begin == end) continue;
+    const LegState& leg = legs[l];
+    if (!linearized || leg.type != 0 || !(leg.r > 0.0) || !stepServesAll[l]) {
+      if (!AddLegAsItsRowsHaveIt(snap, entries + begin, entries + end, sums, diagonals, values)) ok = false;
+      continue;
+    }
+    // A linearized leg's flow and step conductance at the snapshot's pressures, worked out once
+    // for both its ends, from the driving pressure in the leg's direction as the row of its last
+    // junction has it (the row of its first junction has the same value with the opposite sign).
+    const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
+    const double q = linearFlow[l];
+    const double c = StepConductance(snap, l, leg, q);
+    const double flow = q + c * (d - LegLoss(leg, q));
+    for (std::uint32_t k = begin; k < end; ++k) {
+      const RowEntry& entry = entries[k];
+      const std::size_t row = static_cast<std::size_t>(entry.row);
+      sums[row] += entry.starts ? -flow : flow;
+      diagonals[row] -= c;
+      if (entry.place >= 0) values[entry.place] += c;
+      else if (entry.place != kNoCoupling) ok = false;
+    }
+  }
+  return ok;
+}
+
+// The matrix (and, when b is given, the flow imbalance); sameFlowPass keeps the leg states and
+// boundary pressures read at the pass's first pressure iteration. The legs are taken in leg order,
+// each at all its ends, and then the rows are finished. A junction lists its legs in leg order
+// (they are added to it as they are numbered), so each row adds up its legs in the order of its
+// topology, as EvaluateRow does.
 bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
   if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
   if (!FindMatrixPlaces(snap, lib)) return false;
-  EvaluateLinearizedLegs(snap);
-  if (b) b->assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
+  const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
+  std::vector<double>& inflow = b ? *b : snap.rowInflow;
+  inflow.assign(n, 0.0);
+  snap.rowDiagonal.assign(n, 0.0);
+  double* sums = inflow.data();
+  double* diagonals = snap.rowDiagonal.data();
   lib.ClearValues();
   // The places are the library's own (every diagonal has one): the values are added in place.
   double* values = lib.ValuesByPlace();
-  bool ok = true;
-  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+  const bool ok = AddLegsToRows(snap, sums, diagonals, values);
+  const std::int16_t* rowJunction = EqnJct.data();
+  const std::ptrdiff_t* diagonalPlace = snap.diagonalPlace.data();
+  for (std::size_t row = 1; row < n; ++row) {
+    const std::int16_t j = rowJunction[row];
     double diagonal = 0.0;
-    EvaluateRow(
-        snap, row, b ? &(*b)[static_cast<std::size_t>(row)] : nullptr, diagonal,
-        [&](std::size_t e, std::int16_t, double value) {
-          const std::ptrdiff_t at = snap.entryPlace[e];
-          if (at >= 0) values[at] += value;
-          else ok = false;
-        },
-        true);
-    values[snap.diagonalPlace[static_cast<std::size_t>(row)]] += diagonal;
+    FinishRow(snap, j, snap.PressureOf(j), sums[row], diagonals[row], b ? sums + row : nullptr, diagonal);
+    values[diagonalPlace[row]] += diagonal;
   }
   return ok;
 }
@@ -681,18 +761,26 @@ struct FlowTests {
 
 // The linearized legs move their flows to the law's tangent at the new pressures (with
 // kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
-// flow test measures a pass's change.
+// flow test measures a pass's change. Flattened, so that the step's arithmetic stays in the loop.
 template <bool kOwnLaw>
-FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
+[[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
   const float absTolerance = FlowAbsTolerance;
   const float relTolerance = FlowRelTolerance;
-  for (std::size_t l = 1; l < snap.legs.size(); ++l) {
-    const LegState& leg = snap.legs[l];
+  const std::size_t m = snap.legs.size();
+  const LegState* legs = snap.legs.data();
+  double* linearFlow = snap.linearFlow.data();
+  const double* pressure = snap.pressure.data();
+  const std::size_t junctions = snap.pressure.size();
+  const auto pressureOf = [&](std::int16_t j) {
+    return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
+  };
+  for (std::size_t l = 1; l < m; ++l) {
+    const LegState& leg = legs[l];
     if (leg.type != 0 || !(leg.r > 0.0)) continue;
-    const double d = snap.PressureOf(leg.first) - snap.PressureOf(leg.last) + leg.added;
-    double& q = snap.linearFlow[l];
+    const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
+    double& q = linearFlow[l];
     const float before = static_cast<float>(q);
     if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
       q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
@@ -721,26 +809,34 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   JunctionSnapshot& snap = Snapshot();
   // The pressures stay in the snapshot while it describes the model's lists.
   const bool hold = snap.Fits();
+  const float absTolerance = PressureAbsTolerance;
+  const float relTolerance = PressureRelTolerance;
+  const std::int16_t* rowJunction = EqnJct.data();
+  const double* corrections = x.data();
+  double* pressure = snap.pressure.data();
+  const std::size_t junctions = snap.pressure.size();
+  bool held = false;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
-    const double correction = static_cast<double>(w) * x[static_cast<std::size_t>(row)];
+    const std::int16_t j = rowJunction[static_cast<std::size_t>(row)];
+    const double correction = static_cast<double>(w) * corrections[static_cast<std::size_t>(row)];
+    const bool valid = j >= 1 && static_cast<std::size_t>(j) < junctions;
     double updated = 0.0;
-    if (hold && snap.Valid(j)) {
-      double& p = snap.pressure[static_cast<std::size_t>(j)];
+    if (hold && valid) {
+      double& p = pressure[static_cast<std::size_t>(j)];
       p -= correction;
       updated = p;
-      snap.recordsBehind = true;
+      held = true;
     } else {
       CJctCommon& jct = JctRef(j);
       jct.OutputPressureStag -= correction;
       updated = jct.OutputPressureStag;
-      if (snap.Valid(j)) snap.pressure[static_cast<std::size_t>(j)] = updated;
+      if (valid) pressure[static_cast<std::size_t>(j)] = updated;
     }
     const float change = std::fabs(static_cast<float>(correction));
     const float newP = static_cast<float>(updated);
-    if (change > PressureAbsTolerance) absPassed = false;
+    if (change > absTolerance) absPassed = false;
     const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
-    if (relative > PressureRelTolerance) relPassed = false;
+    if (relative > relTolerance) relPassed = false;
     if (change > largestAbs) {
       largestAbs = change;
       absJct = j;
@@ -750,6 +846,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       relJct = j;
     }
   }
+  if (held) snap.recordsBehind = true;
   // The linearized legs step their flows at the new pressures.
   bool flowAbsPassed = true;
   bool flowRelPassed = true;

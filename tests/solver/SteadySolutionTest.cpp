@@ -7,6 +7,7 @@
 #include "tests/support/QuadraticPump.h"
 
 #include "common/COMMON.h"
+#include "common/GaussElimMod_Dense.h"
 #include "common/WORKMOD_Common.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctControlValve.h"
@@ -413,6 +414,65 @@ TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCoupl
     EXPECT_NEAR(flows[2][p], flows[0][p], std::fabs(flows[0][p]) * 1e-9) << "pipe " << p + 1;
   }
   EXPECT_GT(std::fabs(flows[1][0] - flows[0][0]), std::fabs(flows[0][0]) * 1e-6);
+}
+
+// The sparse assembly takes each leg once at both its ends; the dense methods build the same
+// equations row by row. After a solution (and after a pipe is closed and the grid solved again,
+// which renumbers the legs) both give the same imbalances, diagonals and couplings to the last
+// bit: each row sums its legs in the same order whichever way it is built.
+TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
+  struct Case {
+    const char* what;
+    float pumpDrop;
+    bool reducingValve;
+    bool fixedRelaxation;
+    bool closeInnerPipe;
+  };
+  const Case cases[] = {
+      {"pump and reducing valve", 0.01f, true, false, false},
+      {"fixed relaxation", 0.0f, false, true, false},
+      {"a pipe closed after a solution", 0.0f, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NetworkFixture::TearDown();
+    SetUp();
+    if (c.fixedRelaxation) {
+      COMPDATA::SolutionControl.RelaxationType = 1;
+      COMPDATA::SolutionControl.FlowRelaxation = 0.5f;
+      COMPDATA::SolutionControl.PresRelaxation = 0.5f;
+    }
+    BuildGrid(4, 5, c.pumpDrop, c.reducingValve);
+    if (c.reducingValve) SOLVMOD::SetJctSpecificData(false);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    if (c.closeInnerPipe) {
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;
+      }
+      Solve();
+      ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    }
+    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    std::vector<double> b;
+    ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+    const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+    std::vector<double> denseB;
+    GaussElimMod::DenseMatrix a;
+    SOLVMOD::BuildFlowImbalance(denseB);
+    SOLVMOD::BuildJacobianDiagonal(a);
+    SOLVMOD::AddJacobianCouplings(a);
+    const int n = SOLVMOD::MatrixSize;
+    ASSERT_EQ(b.size(), denseB.size());
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
+      for (int k = i; k <= n; ++k) {
+        const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+        const double sparse = place >= 0 ? values[place] : 0.0;
+        EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
+      }
+    }
+  }
 }
 
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
