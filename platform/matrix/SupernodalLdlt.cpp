@@ -36,7 +36,8 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 [[gnu::always_inline]] inline Lanes Splat(double x) { return Lanes{x, x, x, x}; }
 
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
-// scattered in one loop, four rows at a time.
+// scattered in one loop, four rows at a time where the block reaches at least eight rows of the
+// target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
 struct NarrowBlock {
   const double* values;  // the block's panel
   std::size_t stride;    // its rows
@@ -54,7 +55,7 @@ struct NarrowBlock {
       for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       double* column = target + At(rows[b] - ft) * At(nrt);
       int a = b;
-      for (; Width > 1 && a + 4 <= rowCount; a += 4) {
+      for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
         Lanes sum = Load(values + a) * Splat(c[0]);
         for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * Splat(c[k]);
         for (int lane = 0; lane < 4; ++lane) column[relativePlace[At(rows[a + lane])]] -= sum[lane];
