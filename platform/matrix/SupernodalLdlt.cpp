@@ -20,8 +20,24 @@ constexpr long long kAlwaysJoinWidth = 4;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// Four doubles taken as one; every operation works on each lane as it would on a lone double, so
+// the lanes' results are those of the scalar loops they replace. The helpers below are always
+// inlined, so the compiler's note that such values are passed differently with and without AVX
+// concerns no call that is made.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
+
+[[gnu::always_inline]] inline Lanes Load(const double* from) {
+  Lanes v;
+  __builtin_memcpy(&v, from, sizeof v);
+  return v;
+}
+
+[[gnu::always_inline]] inline Lanes Splat(double x) { return Lanes{x, x, x, x}; }
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
-// scattered in one loop.
+// scattered in one loop, four rows at a time where the block reaches at least eight rows of the
+// target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
 struct NarrowBlock {
   const double* values;  // the block's panel
   std::size_t stride;    // its rows
@@ -33,12 +49,18 @@ struct NarrowBlock {
   // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
   // panel is target (nrt rows, first column ft).
   template <int Width>
-  void Update(int p1, int p2, double* target, int ft, int nrt) const {
+  [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
     for (int b = p1; b < p2; ++b) {
       double c[Width];
       for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       double* column = target + At(rows[b] - ft) * At(nrt);
-      for (int a = b; a < rowCount; ++a) {
+      int a = b;
+      for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
+        Lanes sum = Load(values + a) * Splat(c[0]);
+        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * Splat(c[k]);
+        for (int lane = 0; lane < 4; ++lane) column[relativePlace[At(rows[a + lane])]] -= sum[lane];
+      }
+      for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
         for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
         column[relativePlace[At(rows[a])]] -= sum;
@@ -139,6 +161,7 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
   waiting_.assign(blocks, -1);
   nextRow_.assign(blocks, 0);
   sums_.assign(4 * At(n), 0.0);
+  reachingColumns_.assign(At(n), 0);
 }
 
 std::size_t SupernodalLdlt::Place(int row, int col) const {
@@ -191,47 +214,69 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
           default: block.Update<4>(p1, p2, xt, ft, nrt); break;
         }
       } else {
-        // Wide blocks: the sums of four target columns at a time formed with contiguous loops over
-        // the rows from the first of them (the few sums above a column's diagonal are not used),
-        // then scattered; the columns left over one at a time.
+        // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
+        // rows from the first of them (the few sums above a column's diagonal are not used),
+        // each added up over the block's columns in their order and scattered; the columns left
+        // over one at a time, leaving out the block's columns that do not reach them.
+        double* factors = sums_.data();
+        std::size_t* columns = reachingColumns_.data();
         int b = p1;
         for (; b + 4 <= p2; b += 4) {
           const int length = nrs - b;
-          double* s0 = sums_.data();
-          double* s1 = s0 + length;
-          double* s2 = s1 + length;
-          double* s3 = s2 + length;
-          std::fill(s0, s0 + 4 * At(length), 0.0);
           for (int k = 0; k < ws; ++k) {
             const double* from = ls + At(k) * stride + At(b);
-            const double c0 = from[0] * ds[k], c1 = from[1] * ds[k], c2 = from[2] * ds[k], c3 = from[3] * ds[k];
-            for (int a = 0; a < length; ++a) {
-              const double v = from[a];
-              s0[a] += v * c0;
-              s1[a] += v * c1;
-              s2[a] += v * c2;
-              s3[a] += v * c3;
+            for (int q = 0; q < 4; ++q) factors[4 * k + q] = from[q] * ds[k];
+          }
+          double* target[4];
+          for (int q = 0; q < 4; ++q) target[q] = xt + At(rs[b + q] - ft) * At(nrt);
+          const int* rows = rs + b;
+          int a = 0;
+          for (; a + 4 <= length; a += 4) {
+            Lanes s0{}, s1{}, s2{}, s3{};
+            for (int k = 0; k < ws; ++k) {
+              const Lanes v = Load(ls + At(k) * stride + At(b + a));
+              s0 += v * Splat(factors[4 * k]);
+              s1 += v * Splat(factors[4 * k + 1]);
+              s2 += v * Splat(factors[4 * k + 2]);
+              s3 += v * Splat(factors[4 * k + 3]);
+            }
+            const Lanes sum[4] = {s0, s1, s2, s3};
+            for (int lane = 0; lane < 4; ++lane) {
+              const int place = relativePlace_[At(rows[a + lane])];
+              for (int q = 0; q <= std::min(3, a + lane); ++q) target[q][place] -= sum[q][lane];
             }
           }
-          const double* sum[4] = {s0, s1, s2, s3};
-          for (int q = 0; q < 4; ++q) {
-            double* target = xt + At(rs[b + q] - ft) * At(nrt);
-            for (int a = q; a < length; ++a) target[relativePlace_[At(rs[b + a])]] -= sum[q][a];
+          for (; a < length; ++a) {
+            double sum[4] = {0.0, 0.0, 0.0, 0.0};
+            for (int k = 0; k < ws; ++k) {
+              const double v = ls[At(k) * stride + At(b + a)];
+              for (int q = 0; q < 4; ++q) sum[q] += v * factors[4 * k + q];
+            }
+            const int place = relativePlace_[At(rows[a])];
+            for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q];
           }
         }
         for (; b < p2; ++b) {
-          double* sum = sums_.data();
-          const int length = nrs - b;
-          std::fill(sum, sum + length, 0.0);
+          int reaching = 0;
           for (int k = 0; k < ws; ++k) {
-            const double* column = ls + At(k) * stride;
-            const double c = column[b] * ds[k];
+            const double c = ls[At(k) * stride + At(b)] * ds[k];
             if (c == 0.0) continue;
-            const double* from = column + b;
-            for (int a = 0; a < length; ++a) sum[a] += from[a] * c;
+            factors[reaching] = c;
+            columns[reaching++] = At(k) * stride;
           }
           double* target = xt + At(rs[b] - ft) * At(nrt);
-          for (int a = 0; a < length; ++a) target[relativePlace_[At(rs[b + a])]] -= sum[a];
+          const int length = nrs - b;
+          int a = 0;
+          for (; a + 4 <= length; a += 4) {
+            Lanes sum{};
+            for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
+            for (int lane = 0; lane < 4; ++lane) target[relativePlace_[At(rs[b + a + lane])]] -= sum[lane];
+          }
+          for (; a < length; ++a) {
+            double sum = 0.0;
+            for (int i = 0; i < reaching; ++i) sum += ls[columns[i] + At(b + a)] * factors[i];
+            target[relativePlace_[At(rs[b + a])]] -= sum;
+          }
         }
       }
       nextRow_[At(s)] = p2;
@@ -268,10 +313,28 @@ MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
+    // The block's own rows, column by column; then each row below takes the block's columns in
+    // their order, four rows at a time.
+    if (w == 1) {
+      const double v = x[f];
+      for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
+      continue;
+    }
+    const double* v = x + f;
     for (int c = 0; c < w; ++c) {
-      const double v = x[f + c];
       const double* lc = l + At(c) * At(nr);
-      for (int a = c + 1; a < nr; ++a) x[r[a]] -= lc[a] * v;
+      for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
+    }
+    int a = w;
+    for (; a + 4 <= nr; a += 4) {
+      Lanes below{x[r[a]], x[r[a + 1]], x[r[a + 2]], x[r[a + 3]]};
+      for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
+      for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
+    }
+    for (; a < nr; ++a) {
+      double below = x[r[a]];
+      for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
+      x[r[a]] = below;
     }
   }
   for (int j = 0; j < n_; ++j) x[j] /= pivots_[At(j)];

@@ -46,9 +46,11 @@ class SupernodalLdlt {
   std::vector<double> values_;
   std::vector<double> pivots_;
   // Work of Factorise: the place of each row in the block being formed, the chains of earlier
-  // blocks waiting for a block, each waiting block's next row, and four columns of sums.
+  // blocks waiting for a block, each waiting block's next row, the factors of the columns that
+  // reach a column and where those columns start.
   std::vector<int> relativePlace_, waiting_, nextRow_;
   std::vector<double> sums_;
+  std::vector<std::size_t> reachingColumns_;
 };
 
 }  // namespace matrixlib
