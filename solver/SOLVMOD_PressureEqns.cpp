@@ -156,38 +156,53 @@ struct JunctionSnapshot {
   }
 
   void ForgetCostings() { exponent.clear(); }
-  // The leg l costs r at its flow, with the exponent e there (kept as it was when either is unknown).
-  void NoteExponent(std::size_t l, double r, double e) {
+  // Sizes the exponents to the legs before the legs' costings are noted.
+  void SizeExponents() {
     if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
-    if (l < exponent.size() && r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
+  }
+  // The leg l (below the legs' count) costs r at its flow, with the exponent e there (kept as it was
+  // when either is unknown).
+  void NoteExponent(std::size_t l, double r, double e) {
+    if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
   }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
+
+  // The junctions' types and equation numbers and the legs' ends stand while the legs and the
+  // equation numbering do: Take reads them again only after either changed, and the pressures,
+  // demands and leg states in every call.
+  std::uint32_t standingGeneration = 0;
+  std::uint32_t standingNumbering = 0;
+  bool standingTaken = false;
+  bool StandingCurrent(std::size_t n, std::size_t m) const;
+  void TakeStanding(std::size_t n, std::size_t m);
 
   void Take() {
     WriteBack();
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-    pressure.assign(n, 0.0);
-    equation.assign(n, 0);
-    type.assign(n, 0);
-    demand.assign(n, 0.0);
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    if (!StandingCurrent(n, m)) TakeStanding(n, m);
     for (std::size_t j = 1; j < n; ++j) {
       if (j + kFetchAhead < n) {
-        const CJctCommon& ahead = JctRef(static_cast<std::int16_t>(j + kFetchAhead));
-        __builtin_prefetch(&ahead.JctType);
-        __builtin_prefetch(&ahead.OutputPressureStag);
+        __builtin_prefetch(&JctRef(static_cast<std::int16_t>(j + kFetchAhead)).OutputPressureStag);
       }
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
-      equation[j] = jct.JctEqnNumber;
-      type[j] = jct.JctType;
       demand[j] = jct.FlowJct;
     }
-    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-    legs.assign(m, LegState{});
+    // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
+    const std::size_t present = std::min(m, Legs.size());
     for (std::size_t l = 1; l < m; ++l) {
-      if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
-        legs[l] = {leg->LegType,      leg->FlowLeg,       leg->RLeg,           leg->dPAddLeg(),
-                   leg->PumpSlopeLeg, leg->PumpSlopeFlow, leg->FirstJctIndex(), leg->LastJctIndex()};
+      LegState& state = legs[l];
+      if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+        state.type = leg->LegType;
+        state.flow = leg->FlowLeg;
+        state.r = leg->RLeg;
+        state.added = leg->dPAddLeg();
+        state.slope = leg->PumpSlopeLeg;
+        state.slopeFlow = leg->PumpSlopeFlow;
+        state.endSlope = 0.0;
+      } else {
+        state = LegState{};
       }
     }
     if (!topology.Current()) topology.Build();
@@ -244,6 +259,8 @@ struct RefreshLists {
   std::vector<double> nearbyR;
   std::vector<double> ownR;
   std::vector<std::int16_t> setJunctions;
+  // The legs given an end slope since the snapshot's legs were last read (every other leg's is 0).
+  std::vector<std::size_t> endSlopeLegs;
 };
 RefreshLists& Refresh() {
   static RefreshLists lists;
@@ -884,7 +901,10 @@ void WriteBackJunctionPressures() { Snapshot().WriteBack(); }
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
-  if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size()) return;
+  if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
+      Legs.size() < snap.legs.size()) {
+    return;
+  }
   // Pumps, set pressures, relief valves and properties that vary read junction pressures.
   if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
     snap.WriteBack();
@@ -894,8 +914,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   const std::size_t m = snap.legs.size();
   std::vector<double>& kept = Refresh().kept;
   kept.resize(m);
+  // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)).
   for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
+    CLegObject& leg = *Legs[l];
     kept[l] = leg.FlowLeg;
     if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
   }
@@ -914,9 +935,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   costedTwice.clear();
   // The legs' types are the snapshot's: nothing in a pressure loop changes them.
   for (std::size_t l = 1; l < m; ++l) {
-    if (snap.legs[l].type == 0 && std::isnan(lawExponent[l])) {
-      costedTwice.push_back(static_cast<std::int16_t>(l));
-    }
+    if (std::isnan(lawExponent[l]) && snap.legs[l].type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
   }
   if (!costedTwice.empty()) {
     for (std::size_t l = 1; l < m; ++l) {
@@ -947,7 +966,11 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // A variable leg ending at such a junction drives its flow against the dynamic pressure of that
   // flow, k q^2 with slope 2 k q: its Newton steps take that in, else the leg's flow would settle
   // only by a fixed share per iteration.
-  for (std::size_t l = 1; l < m; ++l) snap.legs[l].endSlope = 0.0;
+  std::vector<std::size_t>& endSlopeLegs = Refresh().endSlopeLegs;
+  for (const std::size_t l : endSlopeLegs) {
+    if (l < m) snap.legs[l].endSlope = 0.0;
+  }
+  endSlopeLegs.clear();
   for (const std::int16_t j : setJunctions) {
     const std::int16_t pipe = SetPressureFollowsPipe(j);
     const CPipe* followed = PipeAt(pipe);
@@ -959,15 +982,18 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     const double slope = 2.0 * static_cast<double>(GetDynamicPressure(q, pipe)) / q;
     if (leg->FirstJctIndex() == j) snap.legs[l].endSlope += slope;
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
+    endSlopeLegs.push_back(l);
   }
+  snap.SizeExponents();
   for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-    if (withSetPressures && leg.LegType == 1) snap.legs[l].flow = leg.FlowLeg;
+    CLegObject& leg = *Legs[l];
+    LegState& state = snap.legs[l];
+    if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
     leg.FlowLeg = kept[l];
-    snap.legs[l].r = leg.RLeg;
-    snap.legs[l].added = leg.dPAddLeg();
-    snap.legs[l].slope = leg.PumpSlopeLeg;
-    snap.legs[l].slopeFlow = leg.PumpSlopeFlow;
+    state.r = leg.RLeg;
+    state.added = leg.dPAddLeg();
+    state.slope = leg.PumpSlopeLeg;
+    state.slopeFlow = leg.PumpSlopeFlow;
     if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
   }
 }
@@ -982,6 +1008,33 @@ bool NewtonFlowsSettled() {
 void ReleasePressureEquationLists() {
   Snapshot() = JunctionSnapshot{};
   Refresh() = RefreshLists{};
+}
+
+bool JunctionSnapshot::StandingCurrent(std::size_t n, std::size_t m) const {
+  return standingTaken && standingGeneration == LegStructureGeneration && standingNumbering == EquationNumberings &&
+         pressure.size() == n && legs.size() == m;
+}
+
+void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
+  pressure.assign(n, 0.0);
+  demand.assign(n, 0.0);
+  equation.assign(n, 0);
+  type.assign(n, 0);
+  for (std::size_t j = 1; j < n; ++j) {
+    const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
+    equation[j] = jct.JctEqnNumber;
+    type[j] = jct.JctType;
+  }
+  legs.assign(m, LegState{});
+  for (std::size_t l = 1; l < m; ++l) {
+    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
+      legs[l].first = leg->FirstJctIndex();
+      legs[l].last = leg->LastJctIndex();
+    }
+  }
+  standingGeneration = LegStructureGeneration;
+  standingNumbering = EquationNumberings;
+  standingTaken = true;
 }
 
 bool JunctionSnapshot::ExponentsCurrent() const {
