@@ -491,14 +491,9 @@ void CalcLegHydrostaticPressures() {
       const std::int16_t p = leg.PipeIndex(i);
       const CPipe* pipe = PipeAt(p);
       if (!pipe) continue;
-      std::int16_t up = 0;
-      std::int16_t down = 0;
-      if (leg.PipeIndexSigned(i) < 0) {
-        up = pipe->DownstreamJctIndex;
-        down = pipe->UpstreamJctIndex;
-      } else {
-        GetPipeEndJcts(p, up, down);
-      }
+      std::int16_t up = pipe->UpstreamJctIndex;
+      std::int16_t down = pipe->DownstreamJctIndex;
+      if (leg.PipeIndexSigned(i) < 0 || up <= 0) std::swap(up, down);
       const double rho = pipe->rho();
       // An end's elevation, and the pipe's depth below a tank's surface: a tank's liquid level,
       // else the junction's elevation (on its outlet side where a valve or pump sets the flow or
@@ -510,11 +505,13 @@ void CalcLegHydrostaticPressures() {
         Level at;
         const CJctCommon* jct = JctAt(j);
         if (!jct) return at;
-        if (const CJctReservoir* reservoir = jct->JctType == kReservoir ? OpenReservoir(j) : nullptr) {
+        const std::int16_t type = jct->JctType;
+        if (const CJctReservoir* reservoir = type == kReservoir ? OpenReservoir(j) : nullptr) {
           at.elevation = reservoir->LiquidElevationFt(1);
           const double d = reservoir->PipeDepthFt(0, p);
           at.depth = d < 0.0 ? -d : rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
-        } else if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) {
+        } else if (upstream && ((type == kControlValve && IsActiveControlValveType0(j)) ||
+                                (type == kPump && IsFlowSetPump(j)))) {
           at.elevation = jct->JctElevation(2);
         } else {
           at.elevation = jct->JctElevation(1);
@@ -533,16 +530,20 @@ void CalcLegHydrostaticPressures() {
 bool IsFlowSetJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;
-  if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd) return true;
-  if (IsFlowSetPump(jctIndex)) return true;
-  if (jct->SystemCurveIsFixedFlow || IsSystemCurveEndJct(jctIndex)) return true;
-  if (IsActiveControlValveType2(jctIndex)) return true;
-  if (jct->JctType == kSpray && jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex)) return true;
-  if (jct->JctType == kReliefValve) {
-    const std::int16_t type = GetReliefValveType(jctIndex);
-    if ((type == 1 || type == 2) && jct->GetJctState() == 1) return true;
+  if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd || jct->SystemCurveIsFixedFlow) return true;
+  // Each remaining kind of junction sets its flow in its own way; the others never do.
+  switch (jct->JctType) {
+    case kPump: return IsFlowSetPump(jctIndex);
+    case kReservoir: return IsSystemCurveEndJct(jctIndex);
+    case kControlValve: return IsActiveControlValveType2(jctIndex);
+    case kSpray: return jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex);
+    case kReliefValve: {
+      if (IsSystemCurveEndJct(jctIndex)) return true;
+      const std::int16_t type = GetReliefValveType(jctIndex);
+      return (type == 1 || type == 2) && jct->GetJctState() == 1;
+    }
+    default: return false;
   }
-  return false;
 }
 
 bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
@@ -679,10 +680,11 @@ float WalkPrSet(std::int16_t jctIndex) {
 }
 
 // What the walk reads of a pipe's ends, gathered in pipe-list order once per leg build (the
-// set-up gathers it for the solutions that follow): the walk goes leg by leg, in an order that
-// jumps about the pipe and junction records. Only a branch's elevations are kept, as only the
-// model's input moves them, and the legs are built again before every run; a tank's pipe
-// elevations follow its level and are read in the walk.
+// set-up gathers it afresh for the solutions that follow; a new numbering of the junction
+// equations leaves it standing): the walk goes leg by leg, in an order that jumps about the pipe
+// and junction records. Only a branch's elevations are kept, as only the model's input moves
+// them, and the legs are built again before every run; a tank's pipe elevations follow its level
+// and are read in the walk.
 struct WalkEnd {
   float z = 0.0f;      // the branch's elevation where the pipe joins it
   float slotZ = 0.0f;  // the branch's own elevation at the pipe's slot
@@ -699,7 +701,7 @@ struct WalkLists {
   std::vector<WalkPipe> pipe;  // by pipe list index; the pipes of the legs only
 
   bool Current() const {
-    return generation == LegStructureGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
+    return generation == LegBuildGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
   }
 };
 
@@ -731,7 +733,7 @@ const WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::v
     w.upEnd = GatherWalkEnd(w.up, p, pipe, types);
     w.downEnd = GatherWalkEnd(w.down, p, pipe, types);
   }
-  walk.generation = LegStructureGeneration;
+  walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
   walk.jcts = GLOBAL::NumJcts;
   return walk;
@@ -749,7 +751,10 @@ void ReleaseLegResistanceLists() {
   Walk() = WalkLists{};
 }
 
-void GatherLegWalkLists() { WalkPipes(LegPipes().costed, JunctionTypes()); }
+void GatherLegWalkLists() {
+  Walk().pipes = -1;  // gathered afresh whatever stands
+  WalkPipes(LegPipes().costed, JunctionTypes());
+}
 
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop) {

@@ -79,7 +79,8 @@ float CalcJetPumpPressureRise(std::int16_t jctIndex) {
 }
 
 void AddJetPumpRisesToLegs() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  const std::int16_t last = ModelHasJunctionType(kJetPump) ? GLOBAL::NumJcts : std::int16_t{0};
+  for (std::int16_t j = 1; j <= last; ++j) {
     const CJctCommon& jct = JctRef(j);
     if (jct.JctType != kJetPump) continue;
     const CPipe* discharge = PipeAt(jct.PipeIndex(2));
