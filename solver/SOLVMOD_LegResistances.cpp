@@ -115,7 +115,7 @@ bool ModelHasJunctionType(std::int16_t type) {
   static std::uint32_t generation = 0;
   static std::int16_t junctions = -1;
   static std::vector<char> present;  // by junction type
-  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
+  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
     present.clear();
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const std::int16_t t = JctAt(j)->JctType;
@@ -124,7 +124,7 @@ bool ModelHasJunctionType(std::int16_t type) {
       present[static_cast<std::size_t>(t)] = 1;
     }
     junctions = GLOBAL::NumJcts;
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
   }
   return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
 }
@@ -180,10 +180,10 @@ const std::vector<std::int16_t>& JunctionTypes() {
   static std::vector<std::int16_t> types;
   static std::uint32_t generation = 0;
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  if (types.size() != count || generation != LegStructureGeneration) {
+  if (types.size() != count || generation != LegBuildGeneration) {
     types.assign(count, 0);
     for (std::size_t j = 1; j < count; ++j) types[j] = JctAt(static_cast<std::int16_t>(j))->JctType;
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
   }
   return types;
 }
@@ -288,7 +288,7 @@ struct LegPipeTable {
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
   std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
 
-  bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
+  bool Current() const { return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   void Build() {
     const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
     std::vector<char> inLeg(pipeCount, 0);
@@ -311,7 +311,7 @@ struct LegPipeTable {
     for (std::size_t p = 1; p < pipeCount; ++p) {
       if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
     }
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
     legs = NumLegs;
     pipes = GLOBAL::NumPipes;
   }
