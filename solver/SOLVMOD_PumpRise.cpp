@@ -105,7 +105,7 @@ struct PumpLegList {
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
 
   const PumpLegList& Current() {
-    if (generation == LegStructureGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
+    if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
     pumps.clear();
     jetPumps.clear();
     pumpLegs.clear();
@@ -125,7 +125,7 @@ struct PumpLegList {
         if (discharge) addOnce(risingLegs, Magnitude(discharge->PipeInWhichLeg));
       }
     }
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
     return *this;
