@@ -538,7 +538,7 @@ bool IsFlowSetJct(std::int16_t jctIndex) {
     case kControlValve: return IsActiveControlValveType2(jctIndex);
     case kSpray: return jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex);
     case kReliefValve: {
-      if (IsSystemCurveEndJct(jctIndex)) return true;
+      // A closed relief valve of type 2 also ends a system curve.
       const std::int16_t type = GetReliefValveType(jctIndex);
       return (type == 1 || type == 2) && jct->GetJctState() == 1;
     }
@@ -588,10 +588,11 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     const LegPipeTable& table = LegPipes();
     static std::vector<double> legFlows;
     legFlows.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
-    for (std::int16_t l = 1; l <= NumLegs; ++l) legFlows[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
+    for (std::size_t l = 1; l < legFlows.size(); ++l) legFlows[l] = Legs[l]->FlowLeg;
+    // The table holds only pipes that exist.
     for (const std::int16_t p : table.costed) {
       const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-      PipeAt(p)->OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
+      PipeRef(p).OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
     }
     return;
   }
