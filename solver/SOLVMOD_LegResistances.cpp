@@ -21,6 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -613,11 +614,13 @@ double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
 }
 
 void ClearLegPumpPressures(std::int16_t legIndex) {
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (legIndex != -1 && l != legIndex) continue;
-    Leg(l)->PumpDPArray = 0.0;
-    Leg(l)->JetPumpDPArray = 0.0;
-    Leg(l)->PumpSlopeLeg = 0.0;
+  const std::int16_t first = legIndex == -1 ? std::int16_t{1} : std::max<std::int16_t>(legIndex, 1);
+  const std::int16_t last = legIndex == -1 ? NumLegs : std::min(legIndex, NumLegs);
+  for (std::int16_t l = first; l <= last; ++l) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
 }
 
