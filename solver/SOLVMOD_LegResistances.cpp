@@ -485,16 +485,19 @@ void CalcLegHydrostaticPressures() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool systemModel = sys.PropertyVariation == 0;
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
+  // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
+  const LegPipeTable& table = LegPipes();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     double sum = 0.0;
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      const CPipe* pipe = PipeAt(p);
-      if (!pipe) continue;
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t signedPipe = table.pipe[e];
+      const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+      const CPipe* pipe = &PipeRef(p);
       std::int16_t up = pipe->UpstreamJctIndex;
       std::int16_t down = pipe->DownstreamJctIndex;
-      if (leg.PipeIndexSigned(i) < 0 || up <= 0) std::swap(up, down);
+      if (signedPipe < 0 || up <= 0) std::swap(up, down);
       const double rho = pipe->rho();
       // An end's elevation, and the pipe's depth below a tank's surface: a tank's liquid level,
       // else the junction's elevation (on its outlet side where a valve or pump sets the flow or
