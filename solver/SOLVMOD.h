@@ -112,6 +112,9 @@ void ResetJctSolverStates();
 // Junction and pipe indexes of the connections from their numbers: mode 0 both, 1 junctions
 // only, 2 pipes only; index 0 all.
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index);
+// Counts the builds of the legs alone (LegStructureGeneration also counts the numberings of the
+// junction equations): what follows from the legs' pipes and ends only is kept while it stands.
+extern std::uint32_t LegBuildGeneration;
 
 }  // namespace SOLVMOD
 

@@ -363,15 +363,19 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
 }
 
 void SetDependentLegFlows() {
-  bool anyDependent = false;
+  // Only the dependent legs are left to do; they are gathered as they are marked, in leg order.
+  static std::vector<std::int16_t> dependent;
+  dependent.clear();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    Leg(l)->LegDoneStatus = Leg(l)->LegType != 1 ? 1 : 0;
-    if (Leg(l)->LegType == 1) anyDependent = true;
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    const bool isDependent = leg.LegType == 1;
+    leg.LegDoneStatus = isDependent ? 0 : 1;
+    if (isDependent) dependent.push_back(l);
   }
-  if (!anyDependent) return;
+  if (dependent.empty()) return;
   for (bool changed = true; changed;) {
     changed = false;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    for (const std::int16_t l : dependent) {
       CLegObject& leg = *Leg(l);
       if (leg.LegDoneStatus != 0) continue;
       std::int16_t at = 0;

@@ -21,6 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -115,7 +116,7 @@ bool ModelHasJunctionType(std::int16_t type) {
   static std::uint32_t generation = 0;
   static std::int16_t junctions = -1;
   static std::vector<char> present;  // by junction type
-  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
+  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
     present.clear();
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const std::int16_t t = JctAt(j)->JctType;
@@ -124,7 +125,7 @@ bool ModelHasJunctionType(std::int16_t type) {
       present[static_cast<std::size_t>(t)] = 1;
     }
     junctions = GLOBAL::NumJcts;
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
   }
   return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
 }
@@ -180,10 +181,10 @@ const std::vector<std::int16_t>& JunctionTypes() {
   static std::vector<std::int16_t> types;
   static std::uint32_t generation = 0;
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  if (types.size() != count || generation != LegStructureGeneration) {
+  if (types.size() != count || generation != LegBuildGeneration) {
     types.assign(count, 0);
     for (std::size_t j = 1; j < count; ++j) types[j] = JctAt(static_cast<std::int16_t>(j))->JctType;
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
   }
   return types;
 }
@@ -288,7 +289,7 @@ struct LegPipeTable {
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
   std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
 
-  bool Current() const { return generation == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
+  bool Current() const { return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   void Build() {
     const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
     std::vector<char> inLeg(pipeCount, 0);
@@ -311,7 +312,7 @@ struct LegPipeTable {
     for (std::size_t p = 1; p < pipeCount; ++p) {
       if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
     }
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
     legs = NumLegs;
     pipes = GLOBAL::NumPipes;
   }
@@ -501,21 +502,19 @@ void CalcLegHydrostaticPressures() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool systemModel = sys.PropertyVariation == 0;
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
+  // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
+  const LegPipeTable& table = LegPipes();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     double sum = 0.0;
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-      const std::int16_t p = leg.PipeIndex(i);
-      const CPipe* pipe = PipeAt(p);
-      if (!pipe) continue;
-      std::int16_t up = 0;
-      std::int16_t down = 0;
-      if (leg.PipeIndexSigned(i) < 0) {
-        up = pipe->DownstreamJctIndex;
-        down = pipe->UpstreamJctIndex;
-      } else {
-        GetPipeEndJcts(p, up, down);
-      }
+    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::int16_t signedPipe = table.pipe[e];
+      const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+      const CPipe* pipe = &PipeRef(p);
+      std::int16_t up = pipe->UpstreamJctIndex;
+      std::int16_t down = pipe->DownstreamJctIndex;
+      if (signedPipe < 0 || up <= 0) std::swap(up, down);
       const double rho = pipe->rho();
       // An end's elevation, and the pipe's depth below a tank's surface: a tank's liquid level,
       // else the junction's elevation (on its outlet side where a valve or pump sets the flow or
@@ -527,11 +526,13 @@ void CalcLegHydrostaticPressures() {
         Level at;
         const CJctCommon* jct = JctAt(j);
         if (!jct) return at;
-        if (const CJctReservoir* reservoir = jct->JctType == kReservoir ? OpenReservoir(j) : nullptr) {
+        const std::int16_t type = jct->JctType;
+        if (const CJctReservoir* reservoir = type == kReservoir ? OpenReservoir(j) : nullptr) {
           at.elevation = reservoir->LiquidElevationFt(1);
           const double d = reservoir->PipeDepthFt(0, p);
           at.depth = d < 0.0 ? -d : rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
-        } else if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) {
+        } else if (upstream && ((type == kControlValve && IsActiveControlValveType0(j)) ||
+                                (type == kPump && IsFlowSetPump(j)))) {
           at.elevation = jct->JctElevation(2);
         } else {
           at.elevation = jct->JctElevation(1);
@@ -550,16 +551,20 @@ void CalcLegHydrostaticPressures() {
 bool IsFlowSetJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;
-  if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd) return true;
-  if (IsFlowSetPump(jctIndex)) return true;
-  if (jct->SystemCurveIsFixedFlow || IsSystemCurveEndJct(jctIndex)) return true;
-  if (IsActiveControlValveType2(jctIndex)) return true;
-  if (jct->JctType == kSpray && jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex)) return true;
-  if (jct->JctType == kReliefValve) {
-    const std::int16_t type = GetReliefValveType(jctIndex);
-    if ((type == 1 || type == 2) && jct->GetJctState() == 1) return true;
+  if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd || jct->SystemCurveIsFixedFlow) return true;
+  // Each remaining kind of junction sets its flow in its own way; the others never do.
+  switch (jct->JctType) {
+    case kPump: return IsFlowSetPump(jctIndex);
+    case kReservoir: return IsSystemCurveEndJct(jctIndex);
+    case kControlValve: return IsActiveControlValveType2(jctIndex);
+    case kSpray: return jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex);
+    case kReliefValve: {
+      // A closed relief valve of type 2 also ends a system curve.
+      const std::int16_t type = GetReliefValveType(jctIndex);
+      return (type == 1 || type == 2) && jct->GetJctState() == 1;
+    }
+    default: return false;
   }
-  return false;
 }
 
 bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
@@ -604,10 +609,11 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     const LegPipeTable& table = LegPipes();
     static std::vector<double> legFlows;
     legFlows.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
-    for (std::int16_t l = 1; l <= NumLegs; ++l) legFlows[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
+    for (std::size_t l = 1; l < legFlows.size(); ++l) legFlows[l] = Legs[l]->FlowLeg;
+    // The table holds only pipes that exist.
     for (const std::int16_t p : table.costed) {
       const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-      PipeAt(p)->OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
+      PipeRef(p).OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
     }
     return;
   }
@@ -628,11 +634,13 @@ double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
 }
 
 void ClearLegPumpPressures(std::int16_t legIndex) {
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (legIndex != -1 && l != legIndex) continue;
-    Leg(l)->PumpDPArray = 0.0;
-    Leg(l)->JetPumpDPArray = 0.0;
-    Leg(l)->PumpSlopeLeg = 0.0;
+  const std::int16_t first = legIndex == -1 ? std::int16_t{1} : std::max<std::int16_t>(legIndex, 1);
+  const std::int16_t last = legIndex == -1 ? NumLegs : std::min(legIndex, NumLegs);
+  for (std::int16_t l = first; l <= last; ++l) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
 }
 
@@ -696,10 +704,11 @@ float WalkPrSet(std::int16_t jctIndex) {
 }
 
 // What the walk reads of a pipe's ends, gathered in pipe-list order once per leg build (the
-// set-up gathers it for the solutions that follow): the walk goes leg by leg, in an order that
-// jumps about the pipe and junction records. Only a branch's elevations are kept, as only the
-// model's input moves them, and the legs are built again before every run; a tank's pipe
-// elevations follow its level and are read in the walk.
+// set-up gathers it afresh for the solutions that follow; a new numbering of the junction
+// equations leaves it standing): the walk goes leg by leg, in an order that jumps about the pipe
+// and junction records. Only a branch's elevations are kept, as only the model's input moves
+// them, and the legs are built again before every run; a tank's pipe elevations follow its level
+// and are read in the walk.
 struct WalkEnd {
   float z = 0.0f;      // the branch's elevation where the pipe joins it
   float slotZ = 0.0f;  // the branch's own elevation at the pipe's slot
@@ -716,7 +725,7 @@ struct WalkLists {
   std::vector<WalkPipe> pipe;  // by pipe list index; the pipes of the legs only
 
   bool Current() const {
-    return generation == LegStructureGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
+    return generation == LegBuildGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
   }
 };
 
@@ -748,7 +757,7 @@ const WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::v
     w.upEnd = GatherWalkEnd(w.up, p, pipe, types);
     w.downEnd = GatherWalkEnd(w.down, p, pipe, types);
   }
-  walk.generation = LegStructureGeneration;
+  walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
   walk.jcts = GLOBAL::NumJcts;
   return walk;
@@ -766,7 +775,10 @@ void ReleaseLegResistanceLists() {
   Walk() = WalkLists{};
 }
 
-void GatherLegWalkLists() { WalkPipes(LegPipes().costed, JunctionTypes()); }
+void GatherLegWalkLists() {
+  Walk().pipes = -1;  // gathered afresh whatever stands
+  WalkPipes(LegPipes().costed, JunctionTypes());
+}
 
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop) {

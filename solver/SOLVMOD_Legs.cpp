@@ -22,6 +22,7 @@ namespace SOLVMOD {
 std::vector<std::unique_ptr<CLegObject>> Legs(1);
 std::int16_t NumLegs = 0;
 std::uint32_t LegStructureGeneration = 0;
+std::uint32_t LegBuildGeneration = 0;
 
 namespace {
 
@@ -107,6 +108,7 @@ void ClearLegObjects() {
   Legs.resize(1);
   NumLegs = 0;
   ++LegStructureGeneration;
+  ++LegBuildGeneration;
 }
 
 void ReleaseSpareLegs() {
@@ -468,6 +470,7 @@ void SetupSolverLegObjects(bool includeClosed) {
   }
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
   ++LegStructureGeneration;
+  ++LegBuildGeneration;
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);

@@ -79,7 +79,8 @@ float CalcJetPumpPressureRise(std::int16_t jctIndex) {
 }
 
 void AddJetPumpRisesToLegs() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  const std::int16_t last = ModelHasJunctionType(kJetPump) ? GLOBAL::NumJcts : std::int16_t{0};
+  for (std::int16_t j = 1; j <= last; ++j) {
     const CJctCommon& jct = JctRef(j);
     if (jct.JctType != kJetPump) continue;
     const CPipe* discharge = PipeAt(jct.PipeIndex(2));
@@ -104,7 +105,7 @@ struct PumpLegList {
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
 
   const PumpLegList& Current() {
-    if (generation == LegStructureGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
+    if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
     pumps.clear();
     jetPumps.clear();
     pumpLegs.clear();
@@ -124,7 +125,7 @@ struct PumpLegList {
         if (discharge) addOnce(risingLegs, Magnitude(discharge->PipeInWhichLeg));
       }
     }
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
     return *this;

@@ -2,9 +2,13 @@
 #include "tests/solver/NetworkFixture.h"
 
 #include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctValve.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,69 @@ TEST_F(JctRolesTest, ControlValvesSetTheTypesOfTheirLegs) {
   EXPECT_EQ(SOLVMOD::Leg(2)->LegType, 3);  // starts at it
   EXPECT_EQ(SOLVMOD::Leg(3)->LegType, 1);  // ends at the pressure reducing valve
   EXPECT_EQ(SOLVMOD::Leg(4)->LegType, 0);
+}
+
+TEST_F(JctRolesTest, FlowBoundariesByKindOfJunction) {
+  // Each kind of junction that can set the flow through it, with the state that decides it, and
+  // kinds that never do.
+  struct Case {
+    const char* what;
+    std::int16_t type;
+    std::function<void(CJctCommon&)> set;
+    bool flowSet;
+  };
+  auto nothing = [](CJctCommon&) {};
+  auto relief = [](std::int16_t valveType, std::int16_t state) {
+    return [=](CJctCommon& jct) {
+      CJctReliefValve& rv = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+      rv.ValveType = valveType;
+      rv.ValveState = state;
+    };
+  };
+  auto controlValve = [](std::int16_t valveType, std::int16_t state) {
+    return [=](CJctCommon& jct) {
+      CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(kControlValve);
+      valve.ValveType = valveType;
+      valve.ValveState = state;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"assigned flow", kAssignedFlow, nothing, true},
+      {"dead end", kDeadEnd, nothing, true},
+      {"branch", kBranch, nothing, false},
+      {"branch on a fixed-flow system curve",
+       kBranch,
+       [](CJctCommon& jct) { jct.SystemCurveIsFixedFlow = true; },
+       true},
+      {"reference tank", kReservoir, nothing, false},
+      {"tank without a reference pressure",
+       kReservoir,
+       [](CJctCommon& jct) { jct.TypedSlot<CJctReservoir>(kReservoir)->IsReferencePressure = false; },
+       true},
+      {"flow control valve", kControlValve, controlValve(2, 0), true},
+      {"flow control valve failed open", kControlValve, controlValve(2, 2), false},
+      {"pressure reducing valve", kControlValve, controlValve(0, 0), false},
+      {"fixed-flow pump",
+       kPump,
+       [](CJctCommon& jct) { jct.TypedSlot<CJctPump>(kPump)->SetPumpType(1); },
+       true},
+      {"pump on its curve", kPump, nothing, false},
+      {"closed relief valve, type 1", kReliefValve, relief(1, 1), true},
+      {"closed relief valve, type 2", kReliefValve, relief(2, 1), true},
+      {"open relief valve, type 2", kReliefValve, relief(2, 0), false},
+      {"closed relief valve, type 3", kReliefValve, relief(3, 1), false},
+  };
+  std::int16_t number = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJctCommon& jct = Jct(c.type, number);
+    Jct(kAssignedPressure, static_cast<std::int16_t>(number + 1));
+    Pipe(number, number, static_cast<std::int16_t>(number + 1));
+    c.set(jct);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    EXPECT_EQ(SOLVMOD::IsFlowSetJct(static_cast<std::int16_t>(GLOBAL::NumJcts - 1)), c.flowSet);
+    number = static_cast<std::int16_t>(number + 2);
+  }
 }
 
 }  // namespace
