@@ -30,6 +30,19 @@ class PipeFrictionTest : public NetworkFixture {
   }
   // The mass flow that gives a Reynolds number in the pipe.
   static double FlowForRe(const CPipe& pipe, double re) { return re * pipe.Area(3) * pipe.mu / pipe.IDFeet(3); }
+
+  // A friction law and the Reynolds number a case costs the pipe at.
+  struct LawCase {
+    const char* name;
+    std::int16_t friction;
+    float roughness;
+    double re;
+  };
+  static void SetLaw(CPipe& pipe, const LawCase& c) {
+    pipe.SetRoughnessUnits(c.friction == 3 ? "None" : "feet");
+    pipe.SetRoughness(c.roughness);
+    pipe.SetRoughnessType(c.friction);
+  }
 };
 
 TEST_F(PipeFrictionTest, LaminarFlowGivesTheLaminarLawUnderEveryModel) {
@@ -150,23 +163,15 @@ TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
 // slope; it must be what costing the pipe again a tenth of a percent above its flow shows, in
 // every flow regime of both laws.
 TEST_F(PipeFrictionTest, ResistanceFlowExponentFollowsTheFrictionLaw) {
-  struct Case {
-    const char* name;
-    std::int16_t friction;
-    float roughness;
-    double re;
-  };
-  const Case cases[] = {{"laminar", 0, 0.0001f, 800.0},
+  const LawCase cases[] = {{"laminar", 0, 0.0001f, 800.0},
                         {"transition", 0, 0.0001f, 3100.0},
                         {"smooth pipe, turbulent", 2, 0.0f, 2.0e4},
                         {"rough pipe, turbulent", 0, 0.0001f, 1.0e5},
                         {"rough pipe, fully rough", 0, 0.01f, 1.0e7},
                         {"Hazen-Williams", 3, 130.0f, 1.0e5}};
   CPipe& pipe = OnePipe(0);
-  for (const Case& c : cases) {
-    pipe.SetRoughnessUnits(c.friction == 3 ? "None" : "feet");
-    pipe.SetRoughness(c.roughness);
-    pipe.SetRoughnessType(c.friction);
+  for (const LawCase& c : cases) {
+    SetLaw(pipe, c);
     SOLVMOD::HoldPipeCostingValues(true);
     ASSERT_TRUE(SOLVMOD::PipeCostingValuesHeld()) << c.name;
     for (const double sign : {1.0, -1.0}) {
@@ -271,21 +276,13 @@ TEST_F(PipeFrictionTest, SlurryOutputsFollowTheLastHeldCosting) {
 // give the flow exponent when the last costing was made without it, and a flow a little further
 // off must be costed afresh.
 TEST_F(PipeFrictionTest, HeldCostingRepeatsOnlyAtTheSameReynoldsNumber) {
-  struct Case {
-    const char* name;
-    std::int16_t friction;
-    float roughness;
-    double re;
-  };
-  const Case cases[] = {{"laminar", 0, 0.0001f, 800.0},
+  const LawCase cases[] = {{"laminar", 0, 0.0001f, 800.0},
                         {"transition", 0, 0.0001f, 3100.0},
                         {"turbulent", 0, 0.0001f, 1.0e5},
                         {"Hazen-Williams", 3, 130.0f, 1.0e5}};
   CPipe& pipe = OnePipe(0);
-  for (const Case& c : cases) {
-    pipe.SetRoughnessUnits(c.friction == 3 ? "None" : "feet");
-    pipe.SetRoughness(c.roughness);
-    pipe.SetRoughnessType(c.friction);
+  for (const LawCase& c : cases) {
+    SetLaw(pipe, c);
     const double q = FlowForRe(pipe, c.re);
     SOLVMOD::HoldPipeCostingValues(false);
     const double further = SOLVMOD::CalcPipeResistance(1, q * 1.0001);
