@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -997,6 +999,56 @@ TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
   ASSERT_EQ(testsupport::g_messages.size(), 1u);
   EXPECT_NE(testsupport::g_messages[0].find("zero friction"), std::string::npos);
   EXPECT_NE(testsupport::g_messages[0].find("\nPipe 1."), std::string::npos);
+}
+
+TEST_F(SteadySolutionTest, EveryPartOfTheNetworkNeedsItsOwnSetPressure) {
+  // Two networks in one model: three pressures about a branch, and two branches joined by three
+  // pipes, with or without pressures of their own; either may come first in the numbering. Then
+  // three branches in a ring fed by one pressure and drawn from at one branch, the pipes either
+  // way round and the pressure numbered first or last: every branch reaches the pressure through
+  // the others.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::int16_t, double>> pressures;   // junction, psia
+    std::vector<std::pair<std::int16_t, std::int16_t>> pipes;  // up, down; the rest branches
+    std::pair<std::int16_t, double> drawOff;                   // junction, lbm/s
+    std::int16_t status;
+  };
+  const Case cases[] = {
+      {"second network without a pressure", {{1, 60.0}, {3, 14.7}, {4, 30.0}},
+       {{1, 2}, {2, 3}, {2, 4}, {5, 6}, {5, 6}, {6, 5}}, {0, 0.0}, -56},
+      {"first network without a pressure", {{3, 60.0}, {5, 14.7}, {6, 30.0}},
+       {{1, 2}, {1, 2}, {2, 1}, {3, 4}, {4, 5}, {4, 6}}, {0, 0.0}, -56},
+      {"both networks with pressures", {{1, 60.0}, {3, 14.7}, {4, 30.0}, {7, 40.0}, {8, 20.0}},
+       {{1, 2}, {2, 3}, {2, 4}, {5, 6}, {5, 6}, {6, 5}, {6, 7}, {8, 5}}, {0, 0.0}, 0},
+      {"ring after its pressure", {{1, 60.0}}, {{1, 2}, {2, 3}, {2, 3}, {3, 4}, {3, 4}, {4, 2}}, {4, -2.0}, 0},
+      {"ring after its pressure, turned", {{1, 60.0}}, {{2, 1}, {3, 2}, {3, 2}, {4, 3}, {4, 3}, {2, 4}}, {4, -2.0}, 0},
+      {"ring before its pressure", {{4, 60.0}}, {{4, 1}, {1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 1}}, {3, -2.0}, 0},
+      {"ring before its pressure, turned", {{4, 60.0}}, {{1, 4}, {2, 1}, {2, 1}, {3, 2}, {3, 2}, {1, 3}}, {3, -2.0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetworkFixture::TearDown();
+    SetUp();
+    std::int16_t jcts = 0;
+    for (const auto& [up, down] : c.pipes) jcts = std::max({jcts, up, down});
+    for (std::int16_t j = 1; j <= jcts; ++j) {
+      const auto set = std::find_if(c.pressures.begin(), c.pressures.end(), [j](const auto& p) { return p.first == j; });
+      if (set != c.pressures.end()) {
+        Pressure(j, set->second);
+      } else {
+        Jct(kBranch, j).FlowJct = j == c.drawOff.first ? c.drawOff.second : 0.0;
+      }
+    }
+    std::int16_t number = 0;
+    for (const auto& [up, down] : c.pipes) {
+      ++number;
+      Line(number, up, down, 0.5, 300.0 + 50.0 * number);
+    }
+    Solve();
+    EXPECT_EQ(SOLVMOD::RunStatus, c.status);
+    if (c.status == 0) ExpectEachPipeOnItsLawAndBalanced();
+  }
 }
 
 }  // namespace
