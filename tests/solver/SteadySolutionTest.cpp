@@ -1223,6 +1223,46 @@ TEST_F(SteadySolutionTest, AssignedFlowsDriveTheirLegs) {
   EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, branch - HandResistance(0.02, 0.5, 200.0) * 25.0, 0.01);
 }
 
+TEST_F(SteadySolutionTest, KnownFlowsCarryOnFromBranchToBranch) {
+  // Set flows in and out at branches 2 and 7 fix the legs from them to branch 3, and those two
+  // fix the leg from branch 3 to the tank, although no leg at branch 3 had a set flow of its own.
+  struct SetFlow {
+    std::int16_t jct;
+    double flow;  // lbm/s, negative leaving
+  };
+  for (const SetFlow& f : {SetFlow{1, 12.0}, SetFlow{4, -5.0}, SetFlow{8, 3.0}, SetFlow{9, -1.0}}) {
+    CJctFlowKnown& known = *Jct(kAssignedFlow, f.jct).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    known.FlowSolver = static_cast<float>(std::fabs(f.flow));
+    known.FlowUnits = "lbm/sec";
+    if (f.flow < 0.0) known.SetPosition(1);
+  }
+  for (std::int16_t j : {2, 3, 7}) Jct(kBranch, j);
+  Pressure(6, 14.7);
+  const struct {
+    std::int16_t up, down;
+    double flow;
+  } pipes[] = {{1, 2, 12.0}, {2, 3, 7.0}, {2, 4, 5.0}, {7, 3, 2.0}, {3, 6, 9.0}, {8, 7, 3.0}, {7, 9, 1.0}};
+  std::int16_t number = 0;
+  for (const auto& p : pipes) {
+    ++number;
+    Line(number, p.up, p.down, 0.5, 100.0 * number);
+  }
+  SOLVMOD::SetJctSpecificData(false);
+  Initialize();
+  SOLVMOD::ResolveKnownFlowLegs();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    SCOPED_TRACE(PipeAt(p).Number());
+    const CLegObject& leg = *SOLVMOD::Leg(PipeAt(p).PipeInWhichLeg);
+    EXPECT_TRUE(leg.LegType == 2 || leg.LegType == 3) << leg.LegType;
+    EXPECT_NEAR(std::fabs(leg.FlowLeg), pipes[PipeAt(p).Number() - 1].flow, 1e-9);
+  }
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  for (std::int16_t n = 1; n <= number; ++n) EXPECT_NEAR(PipeFlow(n), pipes[n - 1].flow, 1e-6) << "pipe " << n;
+}
+
 }  // namespace
 
 namespace {
