@@ -156,7 +156,7 @@ struct LegEndList {
   std::vector<std::int16_t> first, last;  // by leg index
 
   const LegEndList& Current() {
-    if (generation == LegStructureGeneration && legs == NumLegs) return *this;
+    if (generation == LegBuildGeneration && legs == NumLegs) return *this;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     first.assign(m, 0);
     last.assign(m, 0);
@@ -165,7 +165,7 @@ struct LegEndList {
       first[l] = leg.FirstJctIndex();
       last[l] = leg.LastJctIndex();
     }
-    generation = LegStructureGeneration;
+    generation = LegBuildGeneration;
     legs = NumLegs;
     return *this;
   }

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -281,11 +282,34 @@ void SetInitialLegFlowsAndPumpRises() {
 }
 
 void ResolveKnownFlowLegs() {
+  // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
+  // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
+  // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
+  // legs that change below.
+  const std::int16_t jcts = GLOBAL::NumJcts;
+  static std::vector<std::int32_t> fixedEnds;
+  fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
+  auto countEnds = [jcts](const CLegObject& leg) {
+    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+      if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
+    }
+  };
+  auto noneFixedAtEnds = [jcts](const CLegObject& leg) {
+    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+      if (j >= 1 && j <= jcts && fixedEnds[static_cast<std::size_t>(j)] != 0) return false;
+    }
+    return true;
+  };
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Leg(l);
+    if (leg.LegType != 0) countEnds(leg);
+  }
   for (bool changed = true; changed;) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       CLegObject& leg = *Leg(l);
       if (leg.LegType != 0 && leg.LegType != 1) continue;
+      if (noneFixedAtEnds(leg)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
         const std::int16_t j = leg.JctIndexAtEndPoint(end);
         if (j < 1 || j > GLOBAL::NumJcts) continue;
@@ -325,12 +349,14 @@ void ResolveKnownFlowLegs() {
           if (type == 1 || type == 5) ++dependent;
         }
         if (known >= 1 && dependent == 0) {
+          if (leg.LegType == 0) countEnds(leg);
           leg.LegType = 2;
           leg.FlowLeg = -sign * sum;
           changed = true;
           break;
         }
         if (dependent == 1 && jct.NumLegsAtJct() == 2 && leg.LegType == 0) {
+          countEnds(leg);
           leg.LegType = 1;
           leg.FlowLeg = -sign * sum;
           changed = true;

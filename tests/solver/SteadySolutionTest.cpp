@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -999,6 +1001,56 @@ TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
   EXPECT_NE(testsupport::g_messages[0].find("\nPipe 1."), std::string::npos);
 }
 
+TEST_F(SteadySolutionTest, EveryPartOfTheNetworkNeedsItsOwnSetPressure) {
+  // Two networks in one model: three pressures about a branch, and two branches joined by three
+  // pipes, with or without pressures of their own; either may come first in the numbering. Then
+  // three branches in a ring fed by one pressure and drawn from at one branch, the pipes either
+  // way round and the pressure numbered first or last: every branch reaches the pressure through
+  // the others.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::int16_t, double>> pressures;   // junction, psia
+    std::vector<std::pair<std::int16_t, std::int16_t>> pipes;  // up, down; the rest branches
+    std::pair<std::int16_t, double> drawOff;                   // junction, lbm/s
+    std::int16_t status;
+  };
+  const Case cases[] = {
+      {"second network without a pressure", {{1, 60.0}, {3, 14.7}, {4, 30.0}},
+       {{1, 2}, {2, 3}, {2, 4}, {5, 6}, {5, 6}, {6, 5}}, {0, 0.0}, -56},
+      {"first network without a pressure", {{3, 60.0}, {5, 14.7}, {6, 30.0}},
+       {{1, 2}, {1, 2}, {2, 1}, {3, 4}, {4, 5}, {4, 6}}, {0, 0.0}, -56},
+      {"both networks with pressures", {{1, 60.0}, {3, 14.7}, {4, 30.0}, {7, 40.0}, {8, 20.0}},
+       {{1, 2}, {2, 3}, {2, 4}, {5, 6}, {5, 6}, {6, 5}, {6, 7}, {8, 5}}, {0, 0.0}, 0},
+      {"ring after its pressure", {{1, 60.0}}, {{1, 2}, {2, 3}, {2, 3}, {3, 4}, {3, 4}, {4, 2}}, {4, -2.0}, 0},
+      {"ring after its pressure, turned", {{1, 60.0}}, {{2, 1}, {3, 2}, {3, 2}, {4, 3}, {4, 3}, {2, 4}}, {4, -2.0}, 0},
+      {"ring before its pressure", {{4, 60.0}}, {{4, 1}, {1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 1}}, {3, -2.0}, 0},
+      {"ring before its pressure, turned", {{4, 60.0}}, {{1, 4}, {2, 1}, {2, 1}, {3, 2}, {3, 2}, {1, 3}}, {3, -2.0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetworkFixture::TearDown();
+    SetUp();
+    std::int16_t jcts = 0;
+    for (const auto& [up, down] : c.pipes) jcts = std::max({jcts, up, down});
+    for (std::int16_t j = 1; j <= jcts; ++j) {
+      const auto set = std::find_if(c.pressures.begin(), c.pressures.end(), [j](const auto& p) { return p.first == j; });
+      if (set != c.pressures.end()) {
+        Pressure(j, set->second);
+      } else {
+        Jct(kBranch, j).FlowJct = j == c.drawOff.first ? c.drawOff.second : 0.0;
+      }
+    }
+    std::int16_t number = 0;
+    for (const auto& [up, down] : c.pipes) {
+      ++number;
+      Line(number, up, down, 0.5, 300.0 + 50.0 * number);
+    }
+    Solve();
+    EXPECT_EQ(SOLVMOD::RunStatus, c.status);
+    if (c.status == 0) ExpectEachPipeOnItsLawAndBalanced();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1169,6 +1221,46 @@ TEST_F(SteadySolutionTest, AssignedFlowsDriveTheirLegs) {
   EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, branch, 0.01);
   EXPECT_NEAR(JctByNumber(1)->OutputPressureStag, branch + HandResistance(0.02, 0.5, 300.0) * 144.0, 0.01);
   EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, branch - HandResistance(0.02, 0.5, 200.0) * 25.0, 0.01);
+}
+
+TEST_F(SteadySolutionTest, KnownFlowsCarryOnFromBranchToBranch) {
+  // Set flows in and out at branches 2 and 7 fix the legs from them to branch 3, and those two
+  // fix the leg from branch 3 to the tank, although no leg at branch 3 had a set flow of its own.
+  struct SetFlow {
+    std::int16_t jct;
+    double flow;  // lbm/s, negative leaving
+  };
+  for (const SetFlow& f : {SetFlow{1, 12.0}, SetFlow{4, -5.0}, SetFlow{8, 3.0}, SetFlow{9, -1.0}}) {
+    CJctFlowKnown& known = *Jct(kAssignedFlow, f.jct).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    known.FlowSolver = static_cast<float>(std::fabs(f.flow));
+    known.FlowUnits = "lbm/sec";
+    if (f.flow < 0.0) known.SetPosition(1);
+  }
+  for (std::int16_t j : {2, 3, 7}) Jct(kBranch, j);
+  Pressure(6, 14.7);
+  const struct {
+    std::int16_t up, down;
+    double flow;
+  } pipes[] = {{1, 2, 12.0}, {2, 3, 7.0}, {2, 4, 5.0}, {7, 3, 2.0}, {3, 6, 9.0}, {8, 7, 3.0}, {7, 9, 1.0}};
+  std::int16_t number = 0;
+  for (const auto& p : pipes) {
+    ++number;
+    Line(number, p.up, p.down, 0.5, 100.0 * number);
+  }
+  SOLVMOD::SetJctSpecificData(false);
+  Initialize();
+  SOLVMOD::ResolveKnownFlowLegs();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    SCOPED_TRACE(PipeAt(p).Number());
+    const CLegObject& leg = *SOLVMOD::Leg(PipeAt(p).PipeInWhichLeg);
+    EXPECT_TRUE(leg.LegType == 2 || leg.LegType == 3) << leg.LegType;
+    EXPECT_NEAR(std::fabs(leg.FlowLeg), pipes[PipeAt(p).Number() - 1].flow, 1e-9);
+  }
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  for (std::int16_t n = 1; n <= number; ++n) EXPECT_NEAR(PipeFlow(n), pipes[n - 1].flow, 1e-6) << "pipe " << n;
 }
 
 }  // namespace
