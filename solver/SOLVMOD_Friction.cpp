@@ -578,9 +578,8 @@ void WriteHeldSlurryOutputs(HeldPipes& held) {
 HeldPipes heldPipes;
 HeldPipes& Held() { return heldPipes; }
 
+// Fills fresh entries h and cost.
 void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
-  h = HeldPipe{};
-  cost = HeldCost{};
   CPipe* pipe = PipeAt(p);
   if (!pipe) return;
   h.pipe = pipe;
@@ -603,8 +602,10 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
       if (pipe->Geometry() == 3) return;  // a coil: its correction is taken in full
       break;
   }
-  // Added losses whose factor follows the leg's flow are costed in full.
-  float k = pipe->AddLossK(false) * pipe->DesignFactorLosses;
+  // Added losses whose factor follows the leg's flow are costed in full. A pipe without fittings
+  // has a total factor of 0.
+  const float fittings = pipe->AddLossObj().NumAddLosses() == 0 ? 0.0f : pipe->AddLossK(false);
+  float k = fittings * pipe->DesignFactorLosses;
   if (k != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return;
   cost.law = law;
   const float mu = pipe->mu;
@@ -674,6 +675,12 @@ HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits) {
   }
   count = held.costs.size();
   return held.costs.data();
+}
+
+bool PipeCostedFromHeldValues(std::int16_t pipeIndex) {
+  const HeldPipes& held = Held();
+  return held.held && pipeIndex >= 1 && static_cast<std::size_t>(pipeIndex) < held.costs.size() &&
+         held.costs[static_cast<std::size_t>(pipeIndex)].law != kNotHeld;
 }
 
 bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {

@@ -61,6 +61,9 @@ struct TransitionLimits {
 // CostHeldPipe; null (count 0) while none are held, or while every costing must also leave its
 // friction results in the pipe's slurry outputs (HeldPipeResistance costs the pipes then).
 HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits);
+// True when the pipe's values are held and its resistance is costed from them alone
+// (HeldPipeResistance answers for it without reading anything else of the model).
+bool PipeCostedFromHeldValues(std::int16_t pipeIndex);
 
 // What is left to ColebrookSolved where Newton's method does not settle.
 double ColebrookIterated(double reT, double relRough);

@@ -335,6 +335,9 @@ struct LossFreeEnds {
   std::int16_t pipes = -1;
   std::vector<char> entry;
   std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
+  // Every entry is loss-free and costed from the held values alone: the costing then reads no
+  // leg's flow but the one it is given for the leg.
+  bool allHeld = false;
 
   bool Current() const {
     return heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs &&
@@ -351,6 +354,7 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     return EndWithoutLoss(j, p, upstream, types);
   };
   ends.entry.assign(table.pipe.size(), 0);
+  bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
     const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
@@ -360,11 +364,13 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     const bool lossFree = HeldPipeEnds(p, a, b, upstream) && noLoss(a, p, upstream) && noLoss(b, p, upstream);
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
+    allHeld = allHeld && lossFree && PipeCostedFromHeldValues(p);
   }
   ends.others.clear();
   for (const std::int16_t p : table.costed) {
     if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
   }
+  ends.allHeld = allHeld;
   ends.heldStamp = PipeCostingValuesStamp();
   ends.generation = LegStructureGeneration;
   ends.legs = NumLegs;
@@ -372,13 +378,15 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   return ends;
 }
 
-// CalcLegResistances while the pipes' costing values are held: each leg's flow is read once and
-// its pipes costed in its own order, the pipes with loss-free ends from the held values alone;
-// the other pipes are costed first, in list order, as in full.
-void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flowExponents) {
+// CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
+// is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
+// values alone; the other pipes are costed first, in list order, as in full. afterLeg(leg, l)
+// follows each leg's costing.
+template <class FlowOf, class AfterLeg>
+void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
+                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf,
+                            AfterLeg afterLeg) {
   const bool reliefValves = ModelHasReliefValves();
-  const std::vector<std::int16_t>& types = JunctionTypes();
-  const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
   const bool withSlope = flowExponents != nullptr;
   PipePartLists& lists = PipeParts();
   std::vector<PipeLegPart>& parts = lists.parts;
@@ -402,7 +410,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
   const char* const lossFree = ends.entry.data();
   for (std::int16_t l = 1; l <= legCount; ++l) {
     CLegObject& leg = *Leg(l);
-    const double flow = leg.FlowLeg;
+    const double flow = flowOf(leg, l);
     LegCostingSum sum;
     const std::size_t end = first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
@@ -431,6 +439,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
       sum.Add(PipeResistancePart(p, *PipeAt(p), q, false, reliefValves, types, withSlope));
     }
     sum.Store(leg, l, flowExponents);
+    afterLeg(leg, l);
   }
 }
 
@@ -438,7 +447,11 @@ void CostLegsFromHeldValues(const LegPipeTable& table, std::vector<double>* flow
 
 void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
   if (!useStoredPipeResistances && PipeCostingValuesHeld()) {
-    CostLegsFromHeldValues(LegPipes(), flowExponents);
+    const LegPipeTable& table = LegPipes();
+    const std::vector<std::int16_t>& types = JunctionTypes();
+    CostLegsFromHeldValues(table, types, HeldLossFreeEnds(table, types), flowExponents,
+                           [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; },
+                           [](CLegObject&, std::int16_t) {});
     return;
   }
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
@@ -476,6 +489,28 @@ void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flow
     }
     sum.Store(*Leg(l), l, flowExponents);
   }
+}
+
+bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<double>* flowExponents,
+                               LegCostedHook legCosted, void* context) {
+  if (!PipeCostingValuesHeld() || flows.size() < static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1) {
+    return false;
+  }
+  const LegPipeTable& table = LegPipes();
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
+  if (!ends.allHeld) return false;
+  const double* const flow = flows.data();
+  auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
+    return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
+  };
+  if (legCosted) {
+    CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf,
+                           [legCosted, context](CLegObject& leg, std::int16_t l) { legCosted(context, leg, l); });
+  } else {
+    CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf, [](CLegObject&, std::int16_t) {});
+  }
+  return true;
 }
 
 void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<double>& resistances) {

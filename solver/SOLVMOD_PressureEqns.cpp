@@ -913,18 +913,50 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
   std::vector<double>& kept = Refresh().kept;
-  kept.resize(m);
-  // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)).
-  for (std::size_t l = 1; l < m; ++l) {
-    CLegObject& leg = *Legs[l];
-    kept[l] = leg.FlowLeg;
-    if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
-  }
-  if (withSetPressures) SetDependentLegFlows();
+  bool flowsWritten = false;
+  auto writeFlows = [&] {
+    if (flowsWritten) return;
+    kept.resize(m);
+    // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)).
+    for (std::size_t l = 1; l < m; ++l) {
+      CLegObject& leg = *Legs[l];
+      kept[l] = leg.FlowLeg;
+      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+    }
+    flowsWritten = true;
+  };
   // How each resistance varies with its flow comes with the costing where the friction laws and
-  // end losses of the leg are known in closed form.
+  // end losses of the leg are known in closed form. Without pumps or set pressures to follow the
+  // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
-  CalcLegResistances(false, &lawExponent);
+  snap.SizeExponents();
+  // Without them nothing after the costing changes what the snapshot takes of the legs: each leg's
+  // state is then taken as the leg is costed, while its object is at hand.
+  struct StateTaking {
+    JunctionSnapshot* snap;
+    const std::vector<double>* exponents;
+  };
+  StateTaking taking{&snap, &lawExponent};
+  const LegCostedHook takeState = [](void* context, CLegObject& leg, std::int16_t index) {
+    const StateTaking& t = *static_cast<const StateTaking*>(context);
+    const std::size_t l = static_cast<std::size_t>(index);
+    LegState& state = t.snap->legs[l];
+    state.r = leg.RLeg;
+    state.added = leg.dPAddLeg();
+    state.slope = leg.PumpSlopeLeg;
+    state.slopeFlow = leg.PumpSlopeFlow;
+    if (leg.LegType == 0) t.snap->NoteExponent(l, leg.RLeg, (*t.exponents)[l]);
+  };
+  const bool takeWhileCosting = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 == m;
+  bool statesTaken = false;
+  if (withPumps || withSetPressures ||
+      !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent, takeWhileCosting ? takeState : nullptr, &taking)) {
+    writeFlows();
+    if (withSetPressures) SetDependentLegFlows();
+    CalcLegResistances(false, &lawExponent);
+  } else {
+    statesTaken = takeWhileCosting;
+  }
   // The other variable legs are costed again at flows a tenth of a percent above, with every
   // variable leg's flow raised alike (a loss may follow its neighbours' flows), and once more at
   // their own flows for what the costing leaves in the junctions and pipes.
@@ -938,6 +970,8 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (std::isnan(lawExponent[l]) && snap.legs[l].type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
   }
   if (!costedTwice.empty()) {
+    statesTaken = false;  // their exponents are found below
+    writeFlows();
     for (std::size_t l = 1; l < m; ++l) {
       CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
       if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
@@ -984,12 +1018,12 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  snap.SizeExponents();
+  if (statesTaken) return;
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
-    leg.FlowLeg = kept[l];
+    if (flowsWritten) leg.FlowLeg = kept[l];
     state.r = leg.RLeg;
     state.added = leg.dPAddLeg();
     state.slope = leg.PumpSlopeLeg;

@@ -697,6 +697,60 @@ TEST_F(SteadySolutionTest, HeldCostingGivesEachLegWhatItsRecordsGive) {
   }
 }
 
+// The pressure loop hands its linearized flows to the costing as a list: each leg must get exactly
+// what costing it with that flow in the leg gives (turbulent, laminar, Hazen-Williams, no flow,
+// both directions), and the legs keep their own flows. Where a junction's loss may follow the
+// flows of neighbouring legs (an elbow), the list is refused and the legs' flows are costed.
+TEST_F(SteadySolutionTest, LegsCostedAtAFlowListGetWhatTheirOwnFlowsGive) {
+  for (const bool elbow : {false, true}) {
+    SCOPED_TRACE(elbow);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 60.0);
+    Pressure(2, 14.7);
+    for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
+    Jct(elbow ? kElbow : kBranch, 13);
+    Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+    Line(2, 10, 11, 0.3, 200.0, 130.0f, 3);
+    Line(3, 10, 12, 0.25, 250.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
+    Line(4, 12, 11, 0.4, 150.0, 0.00015f, 0);
+    Line(5, 11, 13, 0.5, 150.0, 0.00015f, 0);
+    Line(6, 13, 2, 0.5, 150.0, 0.00015f, 0);
+    SOLVMOD::SizeJctSolverArrays();
+    Initialize();
+    const std::size_t count = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+    std::vector<double> flows(count, 0.0), own(count, 0.0);
+    for (std::size_t l = 1; l < count; ++l) {
+      flows[l] = l == 2 ? 0.0 : (l % 2 != 0 ? -1.0 : 1.0) * (0.5 + 6.0 * static_cast<double>(l));
+      own[l] = 3.0 + static_cast<double>(l);
+      SOLVMOD::Leg(static_cast<std::int16_t>(l))->FlowLeg = own[l];
+    }
+    SOLVMOD::HoldPipeCostingValues(true);
+    std::vector<double> listExponents;
+    ASSERT_EQ(SOLVMOD::CalcLegResistancesAtFlows(flows, &listExponents), !elbow);
+    if (!elbow) {
+      std::vector<double> listR(count);
+      for (std::size_t l = 1; l < count; ++l) {
+        const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(l));
+        EXPECT_EQ(leg.FlowLeg, own[l]) << "leg " << l;
+        listR[l] = leg.RLeg;
+        SOLVMOD::Leg(static_cast<std::int16_t>(l))->FlowLeg = flows[l];
+      }
+      // Read afresh: nothing of the list's costing is given again from the held last costings.
+      SOLVMOD::HoldPipeCostingValues(true);
+      std::vector<double> exponents;
+      SOLVMOD::CalcLegResistances(false, &exponents);
+      ASSERT_EQ(exponents.size(), listExponents.size());
+      for (std::size_t l = 1; l < count; ++l) {
+        EXPECT_GT(listR[l], 0.0) << "leg " << l;
+        EXPECT_EQ(listR[l], SOLVMOD::Leg(static_cast<std::int16_t>(l))->RLeg) << "leg " << l;
+        EXPECT_EQ(listExponents[l], exponents[l]) << "leg " << l;
+      }
+    }
+    SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
 // program's own tolerances. Under the automatic relaxation the passes after the first go on from
 // the Newton flows and resistances of the last pressure loop: every pipe must still end on its
