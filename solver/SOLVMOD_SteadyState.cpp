@@ -15,11 +15,9 @@
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <vector>
 
 namespace SOLVMOD {
@@ -27,8 +25,8 @@ namespace SOLVMOD {
 namespace {
 
 // True when every part of the network joined by open legs holds a junction that sets its
-// pressure, by a walk from leg to leg through the junctions' lists of legs.
-bool EveryOpenPartHasAReferencePressureByWalk() {
+// pressure.
+bool EveryOpenPartHasAReferencePressure() {
   std::vector<std::int16_t> part(static_cast<std::size_t>(NumLegs) + 1, 0);
   // Per junction: 0 not looked at yet, 1 sets its pressure, 2 its legs were taken into a part.
   std::vector<std::int8_t> seen(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1, 0);
@@ -65,77 +63,6 @@ bool EveryOpenPartHasAReferencePressureByWalk() {
       }
     }
     if (!referenced) return false;
-  }
-  return true;
-}
-
-// The same in one pass over the legs: the junctions that do not set their pressure are joined
-// into parts by the open legs between them (union-find), and a part is referenced when one of its
-// legs ends at a junction that sets its pressure. A leg of fewer than two junctions is listed at
-// its first junction only, so the walk reaches its last junction from the leg but not the leg
-// from that junction; a network with such a leg is left to the walk. The legs' types and the
-// junctions' roles change without a leg build and are read afresh in every call.
-bool EveryOpenPartHasAReferencePressure() {
-  const std::int16_t jcts = GLOBAL::NumJcts;
-  const std::size_t n = static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1;
-  const std::size_t m = std::min(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, Legs.size());
-  // Per junction: its parent in the part (0 not at an open leg yet); at the part's root, whether
-  // the part is referenced and the rank of its tree (the lower tree joins the higher, so that the
-  // trees stay shallow); whether it sets its pressure (0 not asked yet, 1 yes, 2 no). Read through
-  // plain pointers: a store of a byte could otherwise be taken to change the lists themselves.
-  static std::vector<std::int16_t> parents;
-  static std::vector<std::int8_t> flags;  // referenced, rank and role side by side
-  parents.assign(n, 0);
-  flags.assign(3 * n, 0);
-  std::int16_t* const parent = parents.data();
-  std::int8_t* const referenced = flags.data();
-  std::int8_t* const rank = referenced + n;
-  std::int8_t* const role = rank + n;
-  const std::unique_ptr<CLegObject>* const legs = Legs.data();
-  auto join = [jcts, parent, role](std::int16_t j, bool& ref) -> std::int16_t {
-    if (j < 1 || j > jcts) return 0;
-    std::int8_t& sets = role[j];
-    if (sets == 0) sets = IsPressureSetJct(j) || IsFixedPressureJct(j) ? 1 : 2;
-    if (sets == 1) {
-      ref = true;
-      return 0;
-    }
-    if (parent[j] == 0) {
-      parent[j] = j;
-      return j;
-    }
-    while (parent[j] != j) {
-      parent[j] = parent[parent[j]];
-      j = parent[j];
-    }
-    return j;
-  };
-  for (std::size_t l = 1; l < m; ++l) {
-    const CLegObject& leg = *legs[l];
-    if (leg.LegType == 4) continue;
-    const std::int16_t first = leg.FirstJctIndex();
-    const std::int16_t last = leg.LastJctIndex();
-    if (last >= 1 && last <= jcts && last != first && leg.NumJcts() < 2) return EveryOpenPartHasAReferencePressureByWalk();
-    bool ref = false;
-    const std::int16_t a = join(first, ref);
-    const std::int16_t b = join(last, ref);
-    if (a == 0 && b == 0) {
-      if (!ref) return false;  // a part of its own without a set pressure
-      continue;
-    }
-    std::int16_t r = a != 0 ? a : b;
-    if (a != 0 && b != 0 && a != b) {
-      const bool lower = rank[a] < rank[b];
-      r = lower ? b : a;
-      const std::int16_t joining = lower ? a : b;
-      if (rank[a] == rank[b]) ++rank[r];
-      parent[joining] = r;
-      if (referenced[joining] != 0) ref = true;
-    }
-    if (ref) referenced[r] = 1;
-  }
-  for (std::size_t j = 1; j < n; ++j) {
-    if (parent[j] == static_cast<std::int16_t>(j) && referenced[j] == 0) return false;
   }
   return true;
 }
