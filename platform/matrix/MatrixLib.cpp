@@ -152,9 +152,12 @@ void SortCouplings(std::vector<std::pair<int, int>>& couplings, int n) {
   couplings.erase(std::unique(couplings.begin(), couplings.end()), couplings.end());
 }
 
-// The compressed n x n matrix of the given entries per column (sorted rows), all values 0.
-SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::vector<int>& inner) {
+// The compressed n x n matrix of the given entries per column (sorted rows), all values 0, with
+// room for 'spare' entries more.
+SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::vector<int>& inner,
+                               std::size_t spare = 0) {
   SparseMatrix m(n, n);
+  m.data().reserve(static_cast<Eigen::Index>(inner.size() + spare));
   m.resizeNonZeros(static_cast<Eigen::Index>(inner.size()));
   std::copy(outer.begin(), outer.end(), m.outerIndexPtr());
   std::copy(inner.begin(), inner.end(), m.innerIndexPtr());
@@ -218,7 +221,9 @@ void MatrixLib::Impl::Order() {
         if (row != col) inner[static_cast<std::size_t>(next[static_cast<std::size_t>(row)]++)] = col;
       }
     }
-    SparseMatrix whole = CompressedPattern(n, outer, inner);
+    // The ordering works in the matrix's own storage with a fifth more room and two entries an
+    // unknown.
+    SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
     Eigen::internal::minimum_degree_ordering(whole, orderInverse);
   }
   order = orderInverse.inverse();
