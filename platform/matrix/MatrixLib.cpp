@@ -136,6 +136,35 @@ bool SamePattern(const SparseMatrix& m, int n, const std::vector<int>& perColumn
   return true;
 }
 
+// Sorts the couplings (col, row) of n unknowns by column, then row, and drops repeats: two
+// stable passes of counting, by row and then by column.
+void SortCouplings(std::vector<std::pair<int, int>>& couplings, int n) {
+  std::vector<std::pair<int, int>> sorted(couplings.size());
+  std::vector<std::size_t> start(static_cast<std::size_t>(n) + 1);
+  auto pass = [&](auto key, const std::vector<std::pair<int, int>>& from, std::vector<std::pair<int, int>>& to) {
+    std::fill(start.begin(), start.end(), 0);
+    for (const auto& c : from) ++start[static_cast<std::size_t>(key(c)) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    for (const auto& c : from) to[start[static_cast<std::size_t>(key(c))]++] = c;
+  };
+  pass([](const std::pair<int, int>& c) { return c.second; }, couplings, sorted);
+  pass([](const std::pair<int, int>& c) { return c.first; }, sorted, couplings);
+  couplings.erase(std::unique(couplings.begin(), couplings.end()), couplings.end());
+}
+
+// The compressed n x n matrix of the given entries per column (sorted rows), all values 0, with
+// room for 'spare' entries more.
+SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::vector<int>& inner,
+                               std::size_t spare = 0) {
+  SparseMatrix m(n, n);
+  m.data().reserve(static_cast<Eigen::Index>(inner.size() + spare));
+  m.resizeNonZeros(static_cast<Eigen::Index>(inner.size()));
+  std::copy(outer.begin(), outer.end(), m.outerIndexPtr());
+  std::copy(inner.begin(), inner.end(), m.innerIndexPtr());
+  std::fill(m.valuePtr(), m.valuePtr() + inner.size(), 0.0);
+  return m;
+}
+
 }  // namespace
 
 // Counts the patterns built by every library object, so that no two patterns share a stamp.
@@ -173,10 +202,29 @@ struct MatrixLib::Impl {
 void MatrixLib::Impl::Order() {
   const int n = static_cast<int>(lower.cols());
   {
-    SparseMatrix whole;
-    whole = lower.selfadjointView<Eigen::Lower>();
-    Eigen::AMDOrdering<int> amd;
-    amd(whole, orderInverse);
+    // The whole symmetric pattern, each column's rows in increasing order, as the minimum degree
+    // ordering reads it: column j holds the rows i < j coupled to it, j, then the rows below.
+    const int* lowerOuter = lower.outerIndexPtr();
+    const int* lowerInner = lower.innerIndexPtr();
+    std::vector<int> outer(static_cast<std::size_t>(n) + 1, 0), inner(2 * static_cast<std::size_t>(lower.nonZeros()) - static_cast<std::size_t>(n));
+    for (int col = 0; col < n; ++col) {
+      outer[static_cast<std::size_t>(col) + 1] += lowerOuter[col + 1] - lowerOuter[col];
+      for (int k = lowerOuter[col] + 1; k < lowerOuter[col + 1]; ++k) ++outer[static_cast<std::size_t>(lowerInner[k]) + 1];
+    }
+    for (std::size_t j = 1; j < outer.size(); ++j) outer[j] += outer[j - 1];
+    std::vector<int> next(outer.begin(), outer.end() - 1);
+    for (int col = 0; col < n; ++col) {
+      // The columns before have put their rows above this one's diagonal.
+      for (int k = lowerOuter[col]; k < lowerOuter[col + 1]; ++k) {
+        const int row = lowerInner[k];
+        inner[static_cast<std::size_t>(next[static_cast<std::size_t>(col)]++)] = row;
+        if (row != col) inner[static_cast<std::size_t>(next[static_cast<std::size_t>(row)]++)] = col;
+      }
+    }
+    // The ordering works in the matrix's own storage with a fifth more room and two entries an
+    // unknown.
+    SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
+    Eigen::internal::minimum_degree_ordering(whole, orderInverse);
   }
   order = orderInverse.inverse();
   // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order.
@@ -250,9 +298,7 @@ bool MatrixLib::AnalysePattern() {
   Impl& m = *impl_;
   if (m.pendingBad || m.pendingSize < 1) return false;
   const int n = m.pendingSize;
-  std::sort(m.pendingCouplings.begin(), m.pendingCouplings.end());
-  m.pendingCouplings.erase(std::unique(m.pendingCouplings.begin(), m.pendingCouplings.end()),
-                           m.pendingCouplings.end());
+  SortCouplings(m.pendingCouplings, n);
 
   // Build the compressed lower triangle directly: per column the diagonal, then the rows below.
   std::vector<int> perColumn(static_cast<std::size_t>(n), 1);
@@ -267,17 +313,18 @@ bool MatrixLib::AnalysePattern() {
     m.stamp = m.builtStamp;
     return true;
   }
-  SparseMatrix lower(n, n);
-  lower.reserve(perColumn);
+  std::vector<int> outer(static_cast<std::size_t>(n) + 1, 0), inner;
+  inner.reserve(m.pendingCouplings.size() + static_cast<std::size_t>(n));
   std::size_t next = 0;
   for (int col = 0; col < n; ++col) {
-    lower.insert(col, col) = 0.0;
+    inner.push_back(col);
     while (next < m.pendingCouplings.size() && m.pendingCouplings[next].first == col) {
-      lower.insert(m.pendingCouplings[next].second, col) = 0.0;
+      inner.push_back(m.pendingCouplings[next].second);
       ++next;
     }
+    outer[static_cast<std::size_t>(col) + 1] = static_cast<int>(inner.size());
   }
-  lower.makeCompressed();
+  SparseMatrix lower = CompressedPattern(n, outer, inner);
   m.pendingCouplings.clear();
   m.pendingCouplings.shrink_to_fit();
 
