@@ -972,14 +972,16 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   if (!costedTwice.empty()) {
     statesTaken = false;  // their exponents are found below
     writeFlows();
+    // Every leg of 1..NumLegs is there (see writeFlows).
+    const double* const linearFlow = snap.linearFlow.data();
     for (std::size_t l = 1; l < m; ++l) {
-      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+      CLegObject& leg = *Legs[l];
+      if (leg.LegType == 0) leg.FlowLeg = linearFlow[l] * kNearby;
     }
     CostLegsAtTheirFlows(costedTwice, nearbyR);
     for (std::size_t l = 1; l < m; ++l) {
-      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+      CLegObject& leg = *Legs[l];
+      if (leg.LegType == 0) leg.FlowLeg = linearFlow[l];
     }
     CostLegsAtTheirFlows(costedTwice, ownR);
     for (std::size_t n = 0; n < costedTwice.size(); ++n) {
