@@ -661,6 +661,36 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   }
 }
 
+void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
+  read.clear();
+  static std::vector<char> listed;  // by leg; all clear between calls
+  listed.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0);
+  auto add = [&](std::int16_t signedLeg) {
+    const std::int16_t l = Magnitude(signedLeg);
+    if (l < 1 || l > NumLegs || listed[static_cast<std::size_t>(l)]) return;
+    listed[static_cast<std::size_t>(l)] = 1;
+    read.push_back(l);
+  };
+  for (const std::int16_t l : legs) {
+    const CLegObject* leg = Leg(l);
+    if (!leg) continue;
+    add(l);
+    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+      const CPipe* pipe = PipeAt(leg->PipeIndex(i));
+      if (!pipe) continue;
+      for (const std::int16_t j : {pipe->UpstreamJctIndex, pipe->DownstreamJctIndex}) {
+        const CJctCommon* jct = JctAt(j);
+        if (!jct) continue;
+        for (std::int16_t n = 1; n <= jct->NumberOfPipes(); ++n) {
+          if (const CPipe* other = PipeAt(jct->PipeIndex(n))) add(other->PipeInWhichLeg);
+        }
+        for (std::int16_t n = 1; n <= jct->NumLegsAtJct(); ++n) add(jct->LegsAtJct(n));
+      }
+    }
+  }
+  for (const std::int16_t l : read) listed[static_cast<std::size_t>(l)] = 0;
+}
+
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
   const CLegObject* leg = Leg(legIndex);
   if (!WalkPumpOf(jctIndex) || !leg) return 0.0;
