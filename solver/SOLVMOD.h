@@ -437,6 +437,10 @@ bool IsFlowSetJct(std::int16_t jctIndex);
 void SetPipeFlowsFromLegs(std::int16_t legIndex);
 // Clears the pump rises of one leg, or of every leg for -1.
 void ClearLegPumpPressures(std::int16_t legIndex);
+// The legs whose flows the costing of the legs listed reads (CostLegsAtTheirFlows): those legs and
+// every leg at a junction where one of their pipes ends, whose loss may follow the flows through
+// it (a tee, a curve); each once, in no set order.
+void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read);
 
 // Numbers the unknown junction pressures.
 void AssignJunctionEquations();

@@ -661,6 +661,36 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   }
 }
 
+void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
+  read.clear();
+  static std::vector<char> listed;  // by leg; all clear between calls
+  listed.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0);
+  auto add = [&](std::int16_t signedLeg) {
+    const std::int16_t l = Magnitude(signedLeg);
+    if (l < 1 || l > NumLegs || listed[static_cast<std::size_t>(l)]) return;
+    listed[static_cast<std::size_t>(l)] = 1;
+    read.push_back(l);
+  };
+  for (const std::int16_t l : legs) {
+    const CLegObject* leg = Leg(l);
+    if (!leg) continue;
+    add(l);
+    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+      const CPipe* pipe = PipeAt(leg->PipeIndex(i));
+      if (!pipe) continue;
+      for (const std::int16_t j : {pipe->UpstreamJctIndex, pipe->DownstreamJctIndex}) {
+        const CJctCommon* jct = JctAt(j);
+        if (!jct) continue;
+        for (std::int16_t n = 1; n <= jct->NumberOfPipes(); ++n) {
+          if (const CPipe* other = PipeAt(jct->PipeIndex(n))) add(other->PipeInWhichLeg);
+        }
+        for (std::int16_t n = 1; n <= jct->NumLegsAtJct(); ++n) add(jct->LegsAtJct(n));
+      }
+    }
+  }
+  for (const std::int16_t l : read) listed[static_cast<std::size_t>(l)] = 0;
+}
+
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
   const CLegObject* leg = Leg(legIndex);
   if (!WalkPumpOf(jctIndex) || !leg) return 0.0;
@@ -753,14 +783,22 @@ struct WalkPipe {
   std::int16_t up = 0, down = 0;
   WalkEnd upEnd, downEnd;
 };
+// A leg's end junctions, which stand while the leg does.
+struct WalkLegEnds {
+  std::int16_t first = 0, last = 0;
+};
 struct WalkLists {
   std::uint32_t generation = 0;
   std::int16_t pipes = -1;
   std::int16_t jcts = -1;
-  std::vector<WalkPipe> pipe;  // by pipe list index; the pipes of the legs only
+  std::int16_t legs = -1;
+  std::vector<WalkPipe> pipe;      // by pipe list index; the pipes of the legs only
+  std::vector<WalkLegEnds> leg;    // by leg index
+  std::vector<std::int16_t> known;  // the known-flow legs waiting for an end pressure (working list)
 
   bool Current() const {
-    return generation == LegBuildGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts;
+    return generation == LegBuildGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts &&
+           legs == NumLegs;
   }
 };
 
@@ -780,7 +818,7 @@ WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const s
   return end;
 }
 
-const WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
+WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
   WalkLists& walk = Walk();
   if (walk.Current()) return walk;
   walk.pipe.assign(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, WalkPipe{});
@@ -792,9 +830,14 @@ const WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::v
     w.upEnd = GatherWalkEnd(w.up, p, pipe, types);
     w.downEnd = GatherWalkEnd(w.down, p, pipe, types);
   }
+  walk.leg.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, WalkLegEnds{});
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (const CLegObject* leg = Leg(l)) walk.leg[static_cast<std::size_t>(l)] = {leg->FirstJctIndex(), leg->LastJctIndex()};
+  }
   walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
   walk.jcts = GLOBAL::NumJcts;
+  walk.legs = NumLegs;
   return walk;
 }
 
@@ -828,8 +871,17 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) savedStatus[static_cast<std::size_t>(j)] = JctAt(j)->SolutionStatus;
   }
 
-  // Pressures at the ends of the legs whose flow is known, spreading from known pressures.
-  for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 0 ? 1 : 0;
+  // Pressures at the ends of the legs whose flow is known, spreading from known pressures. Only
+  // the open known-flow legs of the range take part: they are gathered as they are marked.
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  WalkLists& walk = WalkPipes(LegPipes().costed, types);
+  std::vector<std::int16_t>& knownFlowLegs = walk.known;
+  knownFlowLegs.clear();
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
+    if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
+  }
   auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
     const CJctCommon* jct = JctAt(jctIndex);
     if (!jct) return false;
@@ -841,9 +893,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   };
   for (bool processed = true; processed;) {
     processed = false;
-    for (std::int16_t l = first; l <= last; ++l) {
+    for (const std::int16_t l : knownFlowLegs) {
       CLegObject& leg = *Leg(l);
-      if (leg.LegType == 0 || leg.LegType == 4 || leg.LegDoneStatus != 0) continue;
+      if (leg.LegDoneStatus != 0) continue;
       const int orientations = (leg.LegType == 3 || leg.LegType == 1) ? 1 : 2;
       for (int o = 0; o < orientations && leg.LegDoneStatus == 0; ++o) {
         std::int16_t target = o == 0 ? leg.FirstJctIndex() : leg.LastJctIndex();
@@ -919,17 +971,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   // The walk along each open leg in the direction of its flow, with the pipes' ends, the branches'
   // elevations and the junctions' types from the lists kept per leg build.
-  const std::vector<std::int16_t>& types = JunctionTypes();
-  const std::vector<WalkPipe>& walkPipes = WalkPipes(LegPipes().costed, types).pipe;
+  const std::vector<WalkPipe>& walkPipes = walk.pipe;
+  const WalkLegEnds* const legEnds = walk.leg.data();
   for (std::int16_t l = first; l <= last; ++l) {
     const CLegObject& leg = *Leg(l);
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
     const bool forward = leg.FlowLeg >= 0.0;
-    std::int16_t cj = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
+    const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
+    std::int16_t cj = forward ? ends.first : ends.last;
     const std::int16_t walkStart = cj;
-    double pStart = JctPressure(walkStart);
-    const double pEnd = JctPressure(leg.LastJctIndex());
-    const double pLegEnd = JctPressure(forward ? leg.LastJctIndex() : leg.FirstJctIndex());
+    const double pFirst = JctPressure(ends.first);
+    const double pEnd = JctPressure(ends.last);
+    double pStart = forward ? pFirst : pEnd;
+    const double pLegEnd = forward ? pEnd : pFirst;
     const double legFlow = leg.FlowLeg;
     const double legR = leg.RLeg;
     const double legAdded = leg.dPAddLeg();
@@ -1068,10 +1122,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   }
 
   // An outflow junction at a leg's end leaves at the temperature the leg brings it.
-  for (std::int16_t l = first; l <= last; ++l) {
+  const bool outflows = ModelHasJunctionType(kAssignedFlow);
+  for (std::int16_t l = first; outflows && l <= last; ++l) {
+    const std::int16_t endIndex = legEnds[static_cast<std::size_t>(l)].last;
+    if (WalkType(types, endIndex) != kAssignedFlow) continue;
     const CLegObject& leg = *Leg(l);
-    if (WalkType(types, leg.LastJctIndex()) != kAssignedFlow) continue;
-    CJctCommon* end = JctAt(leg.LastJctIndex());
+    CJctCommon* end = JctAt(endIndex);
     if (!end || end->JctType != kAssignedFlow || leg.NumPipes() < 1) continue;
     const auto* known = end->TypedSlot<CJctFlowKnown>(kAssignedFlow);
     const CPipe* lastPipe = PipeAt(leg.PipeIndex(leg.NumPipes()));

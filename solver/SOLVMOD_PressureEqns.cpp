@@ -261,6 +261,8 @@ struct RefreshLists {
   std::vector<std::int16_t> setJunctions;
   // The legs given an end slope since the snapshot's legs were last read (every other leg's is 0).
   std::vector<std::size_t> endSlopeLegs;
+  // The legs whose flows the costing of the legs costed twice reads.
+  std::vector<std::int16_t> raised;
 };
 RefreshLists& Refresh() {
   static RefreshLists lists;
@@ -957,9 +959,10 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   } else {
     statesTaken = takeWhileCosting;
   }
-  // The other variable legs are costed again at flows a tenth of a percent above, with every
-  // variable leg's flow raised alike (a loss may follow its neighbours' flows), and once more at
-  // their own flows for what the costing leaves in the junctions and pipes.
+  // The other variable legs are costed again at flows a tenth of a percent above, with the flows
+  // of the variable legs their costing reads raised alike (a loss may follow its neighbours'
+  // flows), and once more at their own flows for what the costing leaves in the junctions and
+  // pipes.
   constexpr double kNearby = 1.001;
   std::vector<std::int16_t>& costedTwice = Refresh().costedTwice;
   std::vector<double>& nearbyR = Refresh().nearbyR;
@@ -972,14 +975,18 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   if (!costedTwice.empty()) {
     statesTaken = false;  // their exponents are found below
     writeFlows();
-    for (std::size_t l = 1; l < m; ++l) {
-      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l] * kNearby;
+    std::vector<std::int16_t>& raised = Refresh().raised;
+    LegsReadByCostingOf(costedTwice, raised);
+    // Every leg of 1..NumLegs is there (see writeFlows); the others keep their linearized flows.
+    const double* const linearFlow = snap.linearFlow.data();
+    for (const std::int16_t l : raised) {
+      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      if (leg.LegType == 0) leg.FlowLeg = linearFlow[l] * kNearby;
     }
     CostLegsAtTheirFlows(costedTwice, nearbyR);
-    for (std::size_t l = 1; l < m; ++l) {
-      CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-      if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
+    for (const std::int16_t l : raised) {
+      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      if (leg.LegType == 0) leg.FlowLeg = linearFlow[l];
     }
     CostLegsAtTheirFlows(costedTwice, ownR);
     for (std::size_t n = 0; n < costedTwice.size(); ++n) {

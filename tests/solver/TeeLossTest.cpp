@@ -6,8 +6,10 @@
 #include "model/junctions/CJctTeeWye.h"
 #include "solver/TEEMod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -248,6 +250,40 @@ TEST_F(TeeLossTest, JunctionLossResistanceCarriesTheTeeK) {
   const double area = 3.14159265358979 * 0.25 / 4.0;
   const double dynamicPerFlow2 = 0.5 / 144.0 / (32.17404 * 62.4 * area * area);
   EXPECT_NEAR(r, 2.0 * kc * dynamicPerFlow2, 1e-6 * r);
+}
+
+TEST_F(TeeLossTest, ALegIsCostedAlikeWhenOnlyTheLegsItsCostingReadsAreRaised) {
+  // How a leg's resistance follows its flow is found by costing it with the flows raised a little:
+  // raising only the legs gathered for its costing must give what raising every leg gives, and
+  // the tee's losses do follow the other legs' flows.
+  Tee().TYType = 0;
+  Tee().Angle = 90;
+  Tee().LossType = 0;
+  SetFlows(10.0, 6.0, 4.0);
+  const std::int16_t legs = SOLVMOD::NumLegs;
+  ASSERT_EQ(legs, 3);
+  std::vector<double> own(static_cast<std::size_t>(legs) + 1);
+  for (std::int16_t l = 1; l <= legs; ++l) own[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l)->FlowLeg;
+  auto costRaised = [&](std::int16_t l, const std::function<bool(std::int16_t)>& raised) {
+    for (std::int16_t k = 1; k <= legs; ++k) {
+      SOLVMOD::Leg(k)->FlowLeg = own[static_cast<std::size_t>(k)] * (raised(k) ? 1.001 : 1.0);
+    }
+    std::vector<double> r;
+    SOLVMOD::CostLegsAtTheirFlows({l}, r);
+    for (std::int16_t k = 1; k <= legs; ++k) SOLVMOD::Leg(k)->FlowLeg = own[static_cast<std::size_t>(k)];
+    return r.at(0);
+  };
+  bool neighboursCount = false;
+  for (std::int16_t l = 1; l <= legs; ++l) {
+    std::vector<std::int16_t> read;
+    SOLVMOD::LegsReadByCostingOf({l}, read);
+    auto gathered = [&read](std::int16_t k) { return std::find(read.begin(), read.end(), k) != read.end(); };
+    EXPECT_TRUE(gathered(l)) << "leg " << l;
+    const double all = costRaised(l, [](std::int16_t) { return true; });
+    EXPECT_EQ(costRaised(l, gathered), all) << "leg " << l;
+    neighboursCount = neighboursCount || costRaised(l, [l](std::int16_t k) { return k == l; }) != all;
+  }
+  EXPECT_TRUE(neighboursCount);
 }
 
 }  // namespace
