@@ -675,16 +675,16 @@ void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std:
     const CLegObject* leg = Leg(l);
     if (!leg) continue;
     add(l);
-    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-      const CPipe* pipe = PipeAt(leg->PipeIndex(i));
+    for (int i = 1; i <= leg->NumPipes(); ++i) {
+      const CPipe* pipe = PipeAt(leg->PipeIndex(static_cast<std::int16_t>(i)));
       if (!pipe) continue;
       for (const std::int16_t j : {pipe->UpstreamJctIndex, pipe->DownstreamJctIndex}) {
         const CJctCommon* jct = JctAt(j);
         if (!jct) continue;
-        for (std::int16_t n = 1; n <= jct->NumberOfPipes(); ++n) {
-          if (const CPipe* other = PipeAt(jct->PipeIndex(n))) add(other->PipeInWhichLeg);
+        for (int n = 1; n <= jct->NumberOfPipes(); ++n) {
+          if (const CPipe* other = PipeAt(jct->PipeIndex(static_cast<std::int16_t>(n)))) add(other->PipeInWhichLeg);
         }
-        for (std::int16_t n = 1; n <= jct->NumLegsAtJct(); ++n) add(jct->LegsAtJct(n));
+        for (int n = 1; n <= jct->NumLegsAtJct(); ++n) add(jct->LegsAtJct(static_cast<std::int16_t>(n)));
       }
     }
   }
