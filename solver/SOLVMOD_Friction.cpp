@@ -551,12 +551,25 @@ struct HeldPipe {
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
 };
 
+// What a reading found of a pipe's ends and whether the pipe is costed from the held values.
+struct HeldEnds {
+  std::int16_t first = 0, second = 0, upstream = 0;
+  bool costed = false;
+  bool operator==(const HeldEnds& o) const {
+    return first == o.first && second == o.second && upstream == o.upstream && costed == o.costed;
+  }
+};
+
 struct HeldPipes {
   bool held = false;
   bool slurryOutputs = false;  // the pipes' slurry outputs follow each costing, as in full
   std::uint32_t stamp = 0;     // counts the readings of the values
   std::vector<HeldCost> costs;  // by pipe list index
   std::vector<HeldPipe> pipes;  // by pipe list index
+  // The ends of the last reading, by pipe list index, kept when the values are given up, and
+  // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
+  std::vector<HeldEnds> lastEnds;
+  std::uint32_t endsStamp = 0;
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
@@ -650,11 +663,23 @@ void HoldPipeCostingValues(bool hold) {
   held.costs.resize(count);
   for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
   held.held = true;
+  bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
+  held.lastEnds.resize(count);
+  for (std::size_t p = 1; p < count; ++p) {
+    const HeldPipe& h = held.pipes[p];
+    const HeldEnds ends{h.first, h.second, h.upstream, held.costs[p].law != kNotHeld};
+    if (held.lastEnds[p] == ends) continue;
+    held.lastEnds[p] = ends;
+    sameEnds = false;
+  }
+  if (!sameEnds && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
+
+std::uint32_t HeldPipeEndsStamp() { return Held().held ? Held().endsStamp : 0; }
 
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream) {
   const HeldPipes& held = Held();
