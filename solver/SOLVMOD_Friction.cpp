@@ -551,14 +551,14 @@ struct HeldPipe {
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
 };
 
-// What a reading found of a pipe's ends and whether the pipe is costed from the held values.
-struct HeldEnds {
-  std::int16_t first = 0, second = 0, upstream = 0;
-  bool costed = false;
-  bool operator==(const HeldEnds& o) const {
-    return first == o.first && second == o.second && upstream == o.upstream && costed == o.costed;
-  }
-};
+// What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
+// one word.
+std::uint64_t HeldEndsOf(const HeldPipe& h, const HeldCost& cost) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.first)) |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.second)) << 16 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.upstream)) << 32 |
+         static_cast<std::uint64_t>(cost.law != kNotHeld ? 1 : 0) << 48;
+}
 
 struct HeldPipes {
   bool held = false;
@@ -568,7 +568,7 @@ struct HeldPipes {
   std::vector<HeldPipe> pipes;  // by pipe list index
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
-  std::vector<HeldEnds> lastEnds;
+  std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
   std::uint32_t endsStamp = 0;
 };
 
@@ -661,17 +661,15 @@ void HoldPipeCostingValues(bool hold) {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
   held.costs.resize(count);
-  for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
-  held.held = true;
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
-  held.lastEnds.resize(count);
+  held.lastEnds.resize(count, 0);
   for (std::size_t p = 1; p < count; ++p) {
-    const HeldPipe& h = held.pipes[p];
-    const HeldEnds ends{h.first, h.second, h.upstream, held.costs[p].law != kNotHeld};
-    if (held.lastEnds[p] == ends) continue;
+    ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
+    const std::uint64_t ends = HeldEndsOf(held.pipes[p], held.costs[p]);
+    sameEnds = sameEnds && held.lastEnds[p] == ends;
     held.lastEnds[p] = ends;
-    sameEnds = false;
   }
+  held.held = true;
   if (!sameEnds && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 

@@ -330,8 +330,13 @@ const LegPipeTable& LegPipes() {
 // 0, or a pump. Such a pipe's part of its leg is its own resistance alone. Worked out from the
 // held costing values' pipe ends, by table entry, and kept while what it reads stays the same:
 // the held ends (HeldPipeEndsStamp), the table's pipes, the junction types and the pipe-end loss
-// factors. A new build of the same legs, or a new reading of the same ends, keeps it.
+// factors. A new build of the same legs, or a new reading of the same ends, keeps it. While
+// neither the reading of the held values nor the leg structure changed since the entries were
+// last found current, they are taken as they are, without comparing.
 struct LossFreeEnds {
+  std::uint32_t heldStamp = 0;
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1;
   std::uint32_t endsStamp = 0;
   std::int16_t pipes = -1;
   bool worked = false;
@@ -354,15 +359,20 @@ struct LossFreeEnds {
     return kept.size() == now.size() &&
            (now.empty() || std::memcmp(kept.data(), now.data(), now.size() * sizeof(float)) == 0);
   }
-  bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) const {
-    if (!worked || endsStamp != HeldPipeEndsStamp() || pipes != GLOBAL::NumPipes || tablePipes != table.pipe ||
-        types != junctionTypes) {
-      return false;
-    }
+  bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
+    if (!worked || pipes != GLOBAL::NumPipes) return false;
+    if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
+    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes) return false;
     for (int i = 0; i < 4; ++i) {
       if (!SameFactors(losses[i], *LossFactors(i))) return false;
     }
+    Checked();
     return true;
+  }
+  void Checked() {
+    heldStamp = PipeCostingValuesStamp();
+    generation = LegStructureGeneration;
+    legs = NumLegs;
   }
 };
 
@@ -398,6 +408,7 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   ends.types = types;
   for (int i = 0; i < 4; ++i) ends.losses[i] = *LossFreeEnds::LossFactors(i);
   ends.worked = true;
+  ends.Checked();
   return ends;
 }
 
