@@ -661,16 +661,18 @@ void HoldPipeCostingValues(bool hold) {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
   held.costs.resize(count);
+  for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
+  held.held = true;
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
+  std::uint64_t* const last = held.lastEnds.data();
+  std::uint64_t differ = 0;
   for (std::size_t p = 1; p < count; ++p) {
-    ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
     const std::uint64_t ends = HeldEndsOf(held.pipes[p], held.costs[p]);
-    sameEnds = sameEnds && held.lastEnds[p] == ends;
-    held.lastEnds[p] = ends;
+    differ |= last[p] ^ ends;
+    last[p] = ends;
   }
-  held.held = true;
-  if (!sameEnds && ++held.endsStamp == 0) held.endsStamp = 1;
+  if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
