@@ -186,6 +186,9 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
 // The pipe's end junctions as GetPipeEndJcts gives them, and its upstream junction, from the held
 // values; false when they are not held.
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream);
+// Changes when a reading of the held values finds other ends (HeldPipeEnds) or another choice of
+// the pipes costed from the held values alone than the last reading did; 0 while none are held.
+std::uint32_t HeldPipeEndsStamp();
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);

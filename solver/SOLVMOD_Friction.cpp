@@ -551,12 +551,25 @@ struct HeldPipe {
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
 };
 
+// What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
+// one word.
+std::uint64_t HeldEndsOf(const HeldPipe& h, const HeldCost& cost) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.first)) |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.second)) << 16 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.upstream)) << 32 |
+         static_cast<std::uint64_t>(cost.law != kNotHeld ? 1 : 0) << 48;
+}
+
 struct HeldPipes {
   bool held = false;
   bool slurryOutputs = false;  // the pipes' slurry outputs follow each costing, as in full
   std::uint32_t stamp = 0;     // counts the readings of the values
   std::vector<HeldCost> costs;  // by pipe list index
   std::vector<HeldPipe> pipes;  // by pipe list index
+  // The ends of the last reading, by pipe list index, kept when the values are given up, and
+  // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
+  std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
+  std::uint32_t endsStamp = 0;
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
@@ -650,11 +663,23 @@ void HoldPipeCostingValues(bool hold) {
   held.costs.resize(count);
   for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
   held.held = true;
+  bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
+  held.lastEnds.resize(count, 0);
+  std::uint64_t* const last = held.lastEnds.data();
+  std::uint64_t differ = 0;
+  for (std::size_t p = 1; p < count; ++p) {
+    const std::uint64_t ends = HeldEndsOf(held.pipes[p], held.costs[p]);
+    differ |= last[p] ^ ends;
+    last[p] = ends;
+  }
+  if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
+
+std::uint32_t HeldPipeEndsStamp() { return Held().held ? Held().endsStamp : 0; }
 
 bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second, std::int16_t& upstream) {
   const HeldPipes& held = Held();

@@ -300,11 +300,15 @@ void ResolveKnownFlowLegs() {
     }
     return true;
   };
+  bool anyFixed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
-    if (leg.LegType != 0) countEnds(leg);
+    if (leg.LegType == 0) continue;
+    countEnds(leg);
+    anyFixed = true;
   }
-  for (bool changed = true; changed;) {
+  // Without a non-variable leg every leg would be passed over.
+  for (bool changed = anyFixed; changed;) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       CLegObject& leg = *Leg(l);

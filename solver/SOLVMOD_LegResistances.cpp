@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace SOLVMOD {
@@ -327,27 +328,57 @@ const LegPipeTable& LegPipes() {
 // Which entries of the leg pipe table have ends that give their pipe no loss whichever way the
 // flow goes: no junction, a branch, tank or assigned pressure whose loss factors at that end are
 // 0, or a pump. Such a pipe's part of its leg is its own resistance alone. Worked out from the
-// held costing values' pipe ends once per reading of them and leg build; by table entry.
+// held costing values' pipe ends, by table entry, and kept while what it reads stays the same:
+// the held ends (HeldPipeEndsStamp), the table's pipes, the junction types and the pipe-end loss
+// factors. A new build of the same legs, or a new reading of the same ends, keeps it. While
+// neither the reading of the held values nor the leg structure changed since the entries were
+// last found current, they are taken as they are, without comparing.
 struct LossFreeEnds {
   std::uint32_t heldStamp = 0;
   std::uint32_t generation = 0;
   std::int16_t legs = -1;
+  std::uint32_t endsStamp = 0;
   std::int16_t pipes = -1;
+  bool worked = false;
+  std::vector<std::int16_t> tablePipes;
+  std::vector<std::int16_t> types;
+  std::vector<float> losses[4];
   std::vector<char> entry;
   std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
   // Every entry is loss-free and costed from the held values alone: the costing then reads no
   // leg's flow but the one it is given for the leg.
   bool allHeld = false;
 
-  bool Current() const {
-    return heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs &&
-           pipes == GLOBAL::NumPipes;
+  static const std::vector<float>* LossFactors(int i) {
+    static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
+                                                       &KOutAtDownstreamEnd};
+    return lists[i];
+  }
+  // Bit for bit the same factors (a factor written with the same value keeps the entries).
+  static bool SameFactors(const std::vector<float>& kept, const std::vector<float>& now) {
+    return kept.size() == now.size() &&
+           (now.empty() || std::memcmp(kept.data(), now.data(), now.size() * sizeof(float)) == 0);
+  }
+  bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
+    if (!worked || pipes != GLOBAL::NumPipes) return false;
+    if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
+    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes) return false;
+    for (int i = 0; i < 4; ++i) {
+      if (!SameFactors(losses[i], *LossFactors(i))) return false;
+    }
+    Checked();
+    return true;
+  }
+  void Checked() {
+    heldStamp = PipeCostingValuesStamp();
+    generation = LegStructureGeneration;
+    legs = NumLegs;
   }
 };
 
 const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vector<std::int16_t>& types) {
   static LossFreeEnds ends;
-  if (ends.Current()) return ends;
+  if (ends.Current(table, types)) return ends;
   auto noLoss = [&](std::int16_t j, std::int16_t p, std::int16_t upstream) {
     if (j < 1) return true;
     if (static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kPump) return true;
@@ -371,10 +402,13 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
   }
   ends.allHeld = allHeld;
-  ends.heldStamp = PipeCostingValuesStamp();
-  ends.generation = LegStructureGeneration;
-  ends.legs = NumLegs;
+  ends.endsStamp = HeldPipeEndsStamp();
   ends.pipes = GLOBAL::NumPipes;
+  ends.tablePipes = table.pipe;
+  ends.types = types;
+  for (int i = 0; i < 4; ++i) ends.losses[i] = *LossFreeEnds::LossFactors(i);
+  ends.worked = true;
+  ends.Checked();
   return ends;
 }
 

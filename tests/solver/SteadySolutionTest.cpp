@@ -751,6 +751,46 @@ TEST_F(SteadySolutionTest, LegsCostedAtAFlowListGetWhatTheirOwnFlowsGive) {
   }
 }
 
+// Between two solutions of the same legs a pipe's friction law changes to one costed in full, and
+// back: each solution must follow the pipe's law of the moment, and the costing from a flow list
+// must be refused exactly while a pipe is costed in full, whatever was worked out for the last
+// solution's legs.
+TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 11, 0.3, 200.0, 130.0f, 3);
+  Line(3, 10, 12, 0.4, 250.0, 0.00015f, 0);
+  CPipe& fourth = Line(4, 12, 11, 0.4, 150.0, 0.00015f, 0);
+  Line(5, 11, 2, 0.5, 150.0, 0.00015f, 0);
+  struct Step {
+    const char* name;
+    float roughness;
+    std::int16_t model;
+    bool listCosted;
+  };
+  const Step steps[] = {{"Colebrook", 0.00015f, 0, true},
+                        {"a fixed friction factor, costed in full", 0.03f, 4, false},
+                        {"Colebrook again", 0.00015f, 0, true}};
+  double lastFlow = 0.0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    fourth.SetRoughness(step.roughness);
+    fourth.SetRoughnessType(step.model);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ExpectEachPipeOnItsLawAndBalanced();
+    EXPECT_NE(PipeFlow(4), lastFlow);
+    lastFlow = PipeFlow(4);
+    const std::size_t count = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+    std::vector<double> flows(count, 5.0);
+    SOLVMOD::HoldPipeCostingValues(true);
+    EXPECT_EQ(SOLVMOD::CalcLegResistancesAtFlows(flows, nullptr), step.listCosted);
+    SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
 // program's own tolerances. Under the automatic relaxation the passes after the first go on from
 // the Newton flows and resistances of the last pressure loop: every pipe must still end on its
