@@ -23,6 +23,36 @@ struct ColebrookRoot {
   double lnInner = 0.0;
 };
 
+// The roots of the Colebrook equation solved from the explicit start in one costing pass, by the
+// Reynolds number and relative roughness they were solved at. Such a root follows those two numbers
+// alone, and pipes of one size and roughness that start from one velocity (the first guesses of a
+// solution) share them: a repeat takes the root found before, bit for bit. Only roots Newton's
+// method settled on are kept. Filled in turn, the oldest given up first.
+struct ColebrookStarts {
+  static constexpr int kSize = 8;
+  struct Start {
+    double reT = 0.0;
+    double relRough = 0.0;
+    double factor = 0.0;
+    ColebrookRoot root;
+  };
+  Start starts[kSize];
+  int count = 0;
+  int next = 0;
+
+  const Start* Find(double reT, double relRough) const {
+    for (int i = 0; i < count; ++i) {
+      if (starts[i].reT == reT && starts[i].relRough == relRough) return &starts[i];
+    }
+    return nullptr;
+  }
+  void Keep(double reT, double relRough, double factor, const ColebrookRoot& root) {
+    starts[next] = {reT, relRough, factor, root};
+    next = (next + 1) % kSize;
+    if (count < kSize) ++count;
+  }
+};
+
 // What a costing pass reads and writes of a held pipe, packed together: the passes stream
 // through these for every pipe of the model, so they hold nothing else.
 struct HeldCost {
@@ -95,14 +125,22 @@ inline double LogNear(double inner, double known, double lnKnown) {
 // solver's costing and every other reader of the friction factor agree. Each step takes its
 // logarithm from the last point evaluated (the previous step's, or the last solution's) when that
 // is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
-// method does not settle, the fixed-point iteration answers.
-inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
+// method does not settle, the fixed-point iteration answers. With starts, a root from the explicit
+// start is looked up there first and kept there once found.
+inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root, ColebrookStarts* starts = nullptr) {
   constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
   constexpr double kTwoOverLn10 = 2.0 / kLn10;
   double x = root.x;
   double known = root.inner;
   double lnKnown = root.lnInner;
-  if (!(x > 0.0)) {
+  const bool cold = !(x > 0.0);
+  if (cold) {
+    if (starts) {
+      if (const ColebrookStarts::Start* found = starts->Find(reT, relRough)) {
+        root = found->root;
+        return found->factor;
+      }
+    }
     const double start = std::log(relRough + 5.74 / std::pow(reT, 0.9)) / kLn10;
     x = -2.0 * start;
     known = 0.0;
@@ -120,7 +158,9 @@ inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) 
     x -= dx;
     if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
       root = {x, inner, lnInner};
-      return 1.0 / (x * x);
+      const double f = 1.0 / (x * x);
+      if (cold && starts) starts->Keep(reT, relRough, f, root);
+      return f;
     }
     known = inner;
     lnKnown = lnInner;
@@ -148,9 +188,11 @@ struct HeldCosting {
 // the resistance's own. A costing at the Reynolds number (or velocity) of the last one gives its
 // results again. With
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
-// its law was taken at (*turbulentFactor is left alone otherwise).
+// its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
+// Colebrook solutions from the explicit start (ColebrookSolved).
 inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
-                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
+                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr,
+                                ColebrookStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
@@ -173,7 +215,7 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
       } else {
         // Transition and turbulent friction: the turbulent law at Re, or at the transition's end.
         const double reT = re >= limits.turbulent ? re : static_cast<double>(limits.turbulent);
-        double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook);
+        double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook, starts);
         if (withExponent) {
           // d ln f / d ln Re from the Colebrook equation differentiated at the factor found:
           // -2c / (x + c) with c = K s / (e + s), s = 9.35 x / Re, K = 2 / ln 10, taken over one

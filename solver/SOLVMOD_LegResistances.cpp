@@ -408,6 +408,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
+  ColebrookStarts starts;
   for (std::int16_t l = 1; l <= legCount; ++l) {
     CLegObject& leg = *Leg(l);
     const double flow = flowOf(leg, l);
@@ -424,7 +425,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
       if (costs && at < heldCount && costs[at].law != kNotHeld) {
         // The slope is read only when it was asked for.
-        const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope);
+        const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope, nullptr, nullptr, &starts);
         sum.r += costing.resistance;
         sum.slope += costing.exponent * costing.resistance;
         continue;
