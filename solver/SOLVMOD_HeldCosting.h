@@ -23,13 +23,14 @@ struct ColebrookRoot {
   double lnInner = 0.0;
 };
 
-// The roots of the Colebrook equation solved from the explicit start in one costing pass, by the
-// Reynolds number and relative roughness they were solved at. Such a root follows those two numbers
-// alone, and pipes of one size and roughness that start from one velocity (the first guesses of a
-// solution) share them: a repeat takes the root found before, bit for bit. Only roots Newton's
-// method settled on are kept. Filled in turn, the oldest given up first.
-struct ColebrookStarts {
+// What the first costings of pipes in one costing pass work out from a few numbers alone, kept for
+// the pipes after them: pipes of one size and roughness that start from one velocity (the first
+// guesses of a solution) share it, and a repeat gives the same bits. Each list is filled in turn,
+// the oldest entry given up first.
+struct CostingStarts {
   static constexpr int kSize = 8;
+  // The roots of the Colebrook equation solved from the explicit start, by the Reynolds number
+  // and relative roughness they were solved at; only roots Newton's method settled on are kept.
   struct Start {
     double reT = 0.0;
     double relRough = 0.0;
@@ -39,6 +40,11 @@ struct ColebrookStarts {
   Start starts[kSize];
   int count = 0;
   int next = 0;
+  // The Hazen-Williams velocity terms (HazenWilliamsVelocityTerm) by the velocity they were taken at.
+  float velocities[kSize] = {};
+  double velocityTerms[kSize] = {};
+  int velocityCount = 0;
+  int nextVelocity = 0;
 
   const Start* Find(double reT, double relRough) const {
     for (int i = 0; i < count; ++i) {
@@ -51,6 +57,7 @@ struct ColebrookStarts {
     next = (next + 1) % kSize;
     if (count < kSize) ++count;
   }
+  double VelocityTerm(float v);
 };
 
 // What a costing pass reads and writes of a held pipe, packed together: the passes stream
@@ -127,7 +134,8 @@ inline double LogNear(double inner, double known, double lnKnown) {
 // is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
 // method does not settle, the fixed-point iteration answers. With starts, a root from the explicit
 // start is looked up there first and kept there once found.
-inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root, ColebrookStarts* starts = nullptr) {
+inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root,
+                              CostingStarts* starts = nullptr) {
   constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
   constexpr double kTwoOverLn10 = 2.0 / kLn10;
   double x = root.x;
@@ -136,7 +144,7 @@ inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root, 
   const bool cold = !(x > 0.0);
   if (cold) {
     if (starts) {
-      if (const ColebrookStarts::Start* found = starts->Find(reT, relRough)) {
+      if (const CostingStarts::Start* found = starts->Find(reT, relRough)) {
         root = found->root;
         return found->factor;
       }
@@ -177,6 +185,18 @@ inline double HazenWilliamsVelocityTerm(double v) {
   return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
 }
 
+inline double CostingStarts::VelocityTerm(float v) {
+  for (int i = 0; i < velocityCount; ++i) {
+    if (velocities[i] == v) return velocityTerms[i];
+  }
+  const double term = HazenWilliamsVelocityTerm(v);
+  velocities[nextVelocity] = v;
+  velocityTerms[nextVelocity] = term;
+  nextVelocity = (nextVelocity + 1) % kSize;
+  if (velocityCount < kSize) ++velocityCount;
+  return term;
+}
+
 // A held pipe's resistance and its flow exponent d ln R / d ln |q|.
 struct HeldCosting {
   double resistance = 0.0;
@@ -189,10 +209,11 @@ struct HeldCosting {
 // results again. With
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
 // its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
-// Colebrook solutions from the explicit start (ColebrookSolved).
+// Colebrook solutions from the explicit start (ColebrookSolved) and the velocity terms of first
+// costings.
 inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
                                 float* turbulentFactor = nullptr, float* turbulentRe = nullptr,
-                                ColebrookStarts* starts = nullptr) {
+                                CostingStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
@@ -204,7 +225,10 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
   if (!noFlow) {
     if (h.law == kHeldHazenWilliams) {
       if (!h.unitFriction) {
-        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(key));
+        // A pipe's first costing may take the term a pipe before it took at the same velocity.
+        const double term =
+            starts && std::isnan(h.lastKey) ? starts->VelocityTerm(key) : HazenWilliamsVelocityTerm(key);
+        f = static_cast<float>(h.lawConstant * term);
         frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {

@@ -408,7 +408,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
-  ColebrookStarts starts;
+  CostingStarts starts;
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
     // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
     // leg is the sum of its pipes' own resistances. The legs take their pipes in no order of the

@@ -752,24 +752,31 @@ TEST_F(SteadySolutionTest, LegsCostedAtAFlowListGetWhatTheirOwnFlowsGive) {
 }
 
 // Pipes of one diameter and roughness at one flow start the Colebrook equation from one explicit
-// guess, and a costing pass solves it once for them all: every leg must still get exactly what
-// costing each of its pipes alone from that guess gives, where pipes share the Reynolds number
-// but not the roughness, share neither, and come back after others took their place. In a later
-// pass the pipes that had no flow start from that guess again, beside pipes of their size that go
-// on from their last root, which must not be handed to them.
+// guess, and a costing pass solves it once for them all (and takes the Hazen-Williams velocity's
+// power once per velocity): every leg must still get exactly what costing each of its pipes alone
+// gives, where pipes share the Reynolds number (or velocity) but not the roughness (or
+// coefficient), share neither, and come back after others took their place. In a later pass the
+// pipes that had no flow are costed for the first time, beside pipes of their size that go on from
+// their last root, which must not be handed to them.
 TEST_F(SteadySolutionTest, PipesStartingFromOneGuessShareTheirColebrookRootExactly) {
   Pressure(1, 60.0);
   Pressure(2, 14.7);
-  // Diameter by the class's half, roughness by its parity; every pipe of its own length.
-  const int classes[] = {0, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 0, 9, 1};
+  // Darcy-Weisbach below class 10: diameter by the class's half, roughness by its parity;
+  // Hazen-Williams from 10 on, two diameters and two coefficients. Every pipe of its own length.
+  const int classes[] = {0, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 0, 9, 1, 10, 11, 12, 10, 13, 11};
   const std::size_t count = std::size(classes);
   for (std::size_t i = 0; i < count; ++i) Jct(kBranch, static_cast<std::int16_t>(10 + i));
   for (std::size_t i = 0; i <= count; ++i) {
     const std::int16_t up = i == 0 ? 1 : static_cast<std::int16_t>(9 + i);
     const std::int16_t down = i == count ? 2 : static_cast<std::int16_t>(10 + i);
     const int c = classes[i < count ? i : 0];
-    Line(static_cast<std::int16_t>(i + 1), up, down, 0.3 + 0.05 * (c / 2), 100.0 + 7.0 * static_cast<double>(i),
-         c % 2 != 0 ? 0.0003f : 0.00015f, 0);
+    const double length = 100.0 + 7.0 * static_cast<double>(i);
+    const std::int16_t number = static_cast<std::int16_t>(i + 1);
+    if (c < 10) {
+      Line(number, up, down, 0.3 + 0.05 * (c / 2), length, c % 2 != 0 ? 0.0003f : 0.00015f, 0);
+    } else {
+      Line(number, up, down, c < 12 ? 0.5 : 0.4, length, c % 2 != 0 ? 140.0f : 120.0f, 3);
+    }
   }
   Initialize();
   const std::size_t legs = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
@@ -786,9 +793,9 @@ TEST_F(SteadySolutionTest, PipesStartingFromOneGuessShareTheirColebrookRootExact
       double r = 0.0, slope = 0.0;
       for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
         SOLVMOD::HoldPipeCostingValues(true);  // read afresh: no root of an earlier costing is left
+        const double pipeFlow = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * flow(l, q);
         double own = 0.0, exponent = 0.0;
-        EXPECT_TRUE(SOLVMOD::HeldPipeResistance(leg.PipeIndex(i), (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * flow(l, q),
-                                                own, &exponent));
+        EXPECT_TRUE(SOLVMOD::HeldPipeResistance(leg.PipeIndex(i), pipeFlow, own, &exponent));
         r += own;
         slope += exponent * own;
       }
