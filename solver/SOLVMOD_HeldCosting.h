@@ -134,8 +134,8 @@ inline double LogNear(double inner, double known, double lnKnown) {
 // is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
 // method does not settle, the fixed-point iteration answers. With starts, a root from the explicit
 // start is looked up there first and kept there once found.
-inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root,
-                              CostingStarts* starts = nullptr) {
+[[gnu::always_inline]] inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root,
+                                                     CostingStarts* starts = nullptr) {
   constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
   constexpr double kTwoOverLn10 = 2.0 / kLn10;
   double x = root.x;
@@ -211,9 +211,12 @@ struct HeldCosting {
 // its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
 // Colebrook solutions from the explicit start (ColebrookSolved) and the velocity terms of first
 // costings.
-inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
-                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr,
-                                CostingStarts* starts = nullptr) {
+// Inline, with ColebrookSolved, in every loop that costs pipes one after another.
+[[gnu::always_inline]] inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits,
+                                                       bool withExponent,
+                                                       float* turbulentFactor = nullptr,
+                                                       float* turbulentRe = nullptr,
+                                                       CostingStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
