@@ -411,10 +411,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   CostingStarts starts;
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
     // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
-    // leg is the sum of its pipes' own resistances. The legs take their pipes in no order of the
-    // pipe list, so the records a few entries ahead are asked for from memory while one is costed.
-    constexpr std::size_t kAhead = 8;
-    const std::size_t entries = table.pipe.size();
+    // leg is the sum of its pipes' own resistances.
     double* const exponents = flowExponents ? flowExponents->data() : nullptr;
     const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
     for (std::int16_t l = 1; l <= legCount; ++l) {
@@ -424,12 +421,6 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       double slope = 0.0;
       const std::size_t end = first[static_cast<std::size_t>(l) + 1];
       for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
-        if (e + kAhead < entries) {
-          const std::int16_t ahead = pipes[e + kAhead];
-          const char* record = reinterpret_cast<const char*>(costs + (ahead < 0 ? -ahead : ahead));
-          __builtin_prefetch(record);
-          __builtin_prefetch(record + sizeof(HeldCost) - 1);
-        }
         const std::int16_t signedPipe = pipes[e];
         HeldCost& held = costs[signedPipe < 0 ? -signedPipe : signedPipe];
         const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
