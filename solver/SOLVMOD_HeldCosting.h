@@ -23,6 +23,43 @@ struct ColebrookRoot {
   double lnInner = 0.0;
 };
 
+// What the first costings of pipes in one costing pass work out from a few numbers alone, kept for
+// the pipes after them: pipes of one size and roughness that start from one velocity (the first
+// guesses of a solution) share it, and a repeat gives the same bits. Each list is filled in turn,
+// the oldest entry given up first.
+struct CostingStarts {
+  static constexpr int kSize = 8;
+  // The roots of the Colebrook equation solved from the explicit start, by the Reynolds number
+  // and relative roughness they were solved at; only roots Newton's method settled on are kept.
+  struct Start {
+    double reT = 0.0;
+    double relRough = 0.0;
+    double factor = 0.0;
+    ColebrookRoot root;
+  };
+  Start starts[kSize];
+  int count = 0;
+  int next = 0;
+  // The Hazen-Williams velocity terms (HazenWilliamsVelocityTerm) by the velocity they were taken at.
+  float velocities[kSize] = {};
+  double velocityTerms[kSize] = {};
+  int velocityCount = 0;
+  int nextVelocity = 0;
+
+  const Start* Find(double reT, double relRough) const {
+    for (int i = 0; i < count; ++i) {
+      if (starts[i].reT == reT && starts[i].relRough == relRough) return &starts[i];
+    }
+    return nullptr;
+  }
+  void Keep(double reT, double relRough, double factor, const ColebrookRoot& root) {
+    starts[next] = {reT, relRough, factor, root};
+    next = (next + 1) % kSize;
+    if (count < kSize) ++count;
+  }
+  double VelocityTerm(float v);
+};
+
 // What a costing pass reads and writes of a held pipe, packed together: the passes stream
 // through these for every pipe of the model, so they hold nothing else.
 struct HeldCost {
@@ -95,14 +132,23 @@ inline double LogNear(double inner, double known, double lnKnown) {
 // solver's costing and every other reader of the friction factor agree. Each step takes its
 // logarithm from the last point evaluated (the previous step's, or the last solution's) when that
 // is close by. root receives x and the last point evaluated with its logarithm. Where Newton's
-// method does not settle, the fixed-point iteration answers.
-inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) {
+// method does not settle, the fixed-point iteration answers. With starts, a root from the explicit
+// start is looked up there first and kept there once found.
+[[gnu::always_inline]] inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root,
+                                                     CostingStarts* starts = nullptr) {
   constexpr double kLn10 = 2.302585;  // ln 10 as the fixed-point iteration takes it
   constexpr double kTwoOverLn10 = 2.0 / kLn10;
   double x = root.x;
   double known = root.inner;
   double lnKnown = root.lnInner;
-  if (!(x > 0.0)) {
+  const bool cold = !(x > 0.0);
+  if (cold) {
+    if (starts) {
+      if (const CostingStarts::Start* found = starts->Find(reT, relRough)) {
+        root = found->root;
+        return found->factor;
+      }
+    }
     const double start = std::log(relRough + 5.74 / std::pow(reT, 0.9)) / kLn10;
     x = -2.0 * start;
     known = 0.0;
@@ -120,7 +166,9 @@ inline double ColebrookSolved(double reT, double relRough, ColebrookRoot& root) 
     x -= dx;
     if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
       root = {x, inner, lnInner};
-      return 1.0 / (x * x);
+      const double f = 1.0 / (x * x);
+      if (cold && starts) starts->Keep(reT, relRough, f, root);
+      return f;
     }
     known = inner;
     lnKnown = lnInner;
@@ -137,6 +185,18 @@ inline double HazenWilliamsVelocityTerm(double v) {
   return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
 }
 
+inline double CostingStarts::VelocityTerm(float v) {
+  for (int i = 0; i < velocityCount; ++i) {
+    if (velocities[i] == v) return velocityTerms[i];
+  }
+  const double term = HazenWilliamsVelocityTerm(v);
+  velocities[nextVelocity] = v;
+  velocityTerms[nextVelocity] = term;
+  nextVelocity = (nextVelocity + 1) % kSize;
+  if (velocityCount < kSize) ++velocityCount;
+  return term;
+}
+
 // A held pipe's resistance and its flow exponent d ln R / d ln |q|.
 struct HeldCosting {
   double resistance = 0.0;
@@ -148,9 +208,15 @@ struct HeldCosting {
 // the resistance's own. A costing at the Reynolds number (or velocity) of the last one gives its
 // results again. With
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
-// its law was taken at (*turbulentFactor is left alone otherwise).
-inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits, bool withExponent,
-                                float* turbulentFactor = nullptr, float* turbulentRe = nullptr) {
+// its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
+// Colebrook solutions from the explicit start (ColebrookSolved) and the velocity terms of first
+// costings.
+// Inline, with ColebrookSolved, in every loop that costs pipes one after another.
+[[gnu::always_inline]] inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits,
+                                                       bool withExponent,
+                                                       float* turbulentFactor = nullptr,
+                                                       float* turbulentRe = nullptr,
+                                                       CostingStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
@@ -162,7 +228,10 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
   if (!noFlow) {
     if (h.law == kHeldHazenWilliams) {
       if (!h.unitFriction) {
-        f = static_cast<float>(h.lawConstant * HazenWilliamsVelocityTerm(key));
+        // A pipe's first costing may take the term a pipe before it took at the same velocity.
+        const double term =
+            starts && std::isnan(h.lastKey) ? starts->VelocityTerm(key) : HazenWilliamsVelocityTerm(key);
+        f = static_cast<float>(h.lawConstant * term);
         frictionExponent = kHazenWilliamsVelocityPower;
       }
     } else {
@@ -173,7 +242,7 @@ inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLi
       } else {
         // Transition and turbulent friction: the turbulent law at Re, or at the transition's end.
         const double reT = re >= limits.turbulent ? re : static_cast<double>(limits.turbulent);
-        double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook);
+        double turbulent = ColebrookSolved(reT, h.lawConstant, h.colebrook, starts);
         if (withExponent) {
           // d ln f / d ln Re from the Colebrook equation differentiated at the factor found:
           // -2c / (x + c) with c = K s / (e + s), s = 9.35 x / Re, K = 2 / ln 10, taken over one

@@ -442,6 +442,34 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
+  CostingStarts starts;
+  if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
+    // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
+    // leg is the sum of its pipes' own resistances.
+    double* const exponents = flowExponents ? flowExponents->data() : nullptr;
+    const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
+    for (std::int16_t l = 1; l <= legCount; ++l) {
+      CLegObject& leg = *legObjects[l];
+      const double flow = flowOf(leg, l);
+      double r = 0.0;
+      double slope = 0.0;
+      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
+        const std::int16_t signedPipe = pipes[e];
+        HeldCost& held = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+        const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+        // The slope is read only when it was asked for.
+        const HeldCosting costing = CostHeldPipe(held, q, limits, withSlope, nullptr, nullptr, &starts);
+        r += costing.resistance;
+        slope += costing.exponent * costing.resistance;
+      }
+      leg.RLeg = r;
+      leg.AddedTYPressureInLeg = 0.0;
+      if (exponents) exponents[l] = r > 0.0 ? slope / r : 0.0;
+      afterLeg(leg, l);
+    }
+    return;
+  }
   for (std::int16_t l = 1; l <= legCount; ++l) {
     CLegObject& leg = *Leg(l);
     const double flow = flowOf(leg, l);
@@ -458,7 +486,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
       if (costs && at < heldCount && costs[at].law != kNotHeld) {
         // The slope is read only when it was asked for.
-        const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope);
+        const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope, nullptr, nullptr, &starts);
         sum.r += costing.resistance;
         sum.slope += costing.exponent * costing.resistance;
         continue;

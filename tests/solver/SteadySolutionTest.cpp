@@ -791,6 +791,84 @@ TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
   }
 }
 
+// Pipes of one diameter and roughness at one flow start the Colebrook equation from one explicit
+// guess, and a costing pass solves it once for them all (and takes the Hazen-Williams velocity's
+// power once per velocity): every leg must still get exactly what costing each of its pipes alone
+// gives, where pipes share the Reynolds number (or velocity) but not the roughness (or
+// coefficient), share neither, and come back after others took their place. In a later pass the
+// pipes that had no flow are costed for the first time, beside pipes of their size that go on from
+// their last root, which must not be handed to them.
+TEST_F(SteadySolutionTest, PipesStartingFromOneGuessShareTheirColebrookRootExactly) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  // Darcy-Weisbach below class 10: diameter by the class's half, roughness by its parity;
+  // Hazen-Williams from 10 on, two diameters and two coefficients. Every pipe of its own length.
+  const int classes[] = {0, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 0, 9, 1, 10, 11, 12, 10, 13, 11};
+  const std::size_t count = std::size(classes);
+  for (std::size_t i = 0; i < count; ++i) Jct(kBranch, static_cast<std::int16_t>(10 + i));
+  for (std::size_t i = 0; i <= count; ++i) {
+    const std::int16_t up = i == 0 ? 1 : static_cast<std::int16_t>(9 + i);
+    const std::int16_t down = i == count ? 2 : static_cast<std::int16_t>(10 + i);
+    const int c = classes[i < count ? i : 0];
+    const double length = 100.0 + 7.0 * static_cast<double>(i);
+    const std::int16_t number = static_cast<std::int16_t>(i + 1);
+    if (c < 10) {
+      Line(number, up, down, 0.3 + 0.05 * (c / 2), length, c % 2 != 0 ? 0.0003f : 0.00015f, 0);
+    } else {
+      Line(number, up, down, c < 12 ? 0.5 : 0.4, length, c % 2 != 0 ? 140.0f : 120.0f, 3);
+    }
+  }
+  Initialize();
+  const std::size_t legs = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+  // Turbulent flows, with and against the legs' directions; the first pass leaves every third
+  // leg without flow.
+  auto flow = [](std::size_t l, double q) { return l % 2 != 0 ? q : -q; };
+  auto firstFlow = [&](std::size_t l) { return l % 3 == 0 ? 0.0 : flow(l, 20.0); };
+  // Each leg costed pipe by pipe, each pipe alone from the explicit start: its resistance and
+  // flow exponent.
+  auto alone = [&](double q) {
+    std::vector<std::pair<double, double>> costed(legs);
+    for (std::size_t l = 1; l < legs; ++l) {
+      const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(l));
+      double r = 0.0, slope = 0.0;
+      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+        SOLVMOD::HoldPipeCostingValues(true);  // read afresh: no root of an earlier costing is left
+        const double pipeFlow = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * flow(l, q);
+        double own = 0.0, exponent = 0.0;
+        EXPECT_TRUE(SOLVMOD::HeldPipeResistance(leg.PipeIndex(i), pipeFlow, own, &exponent));
+        r += own;
+        slope += exponent * own;
+      }
+      costed[l] = {r, r > 0.0 ? slope / r : 0.0};
+    }
+    return costed;
+  };
+  const auto first = alone(20.0);
+  const auto second = alone(23.0);
+  for (const bool withExponents : {false, true}) {
+    SCOPED_TRACE(withExponents);
+    SOLVMOD::HoldPipeCostingValues(true);
+    for (const int pass : {1, 2}) {
+      for (std::size_t l = 1; l < legs; ++l) {
+        SOLVMOD::Leg(static_cast<std::int16_t>(l))->FlowLeg = pass == 1 ? firstFlow(l) : flow(l, 23.0);
+      }
+      std::vector<double> exponents;
+      SOLVMOD::CalcLegResistances(false, withExponents ? &exponents : nullptr);
+      for (std::size_t l = 1; l < legs; ++l) {
+        // Only legs costed from the explicit start in this pass.
+        if ((pass == 1) == (firstFlow(l) == 0.0)) continue;
+        const auto& [r, exponent] = pass == 1 ? first[l] : second[l];
+        ASSERT_GT(r, 0.0) << "leg " << l;
+        EXPECT_EQ(SOLVMOD::Leg(static_cast<std::int16_t>(l))->RLeg, r) << "pass " << pass << ", leg " << l;
+        if (withExponents) {
+          EXPECT_EQ(exponents[l], exponent) << "pass " << pass << ", leg " << l;
+        }
+      }
+    }
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+}
+
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
 // program's own tolerances. Under the automatic relaxation the passes after the first go on from
 // the Newton flows and resistances of the last pressure loop: every pipe must still end on its
