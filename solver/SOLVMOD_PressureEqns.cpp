@@ -72,7 +72,10 @@ struct RowTopology {
   bool Current() const {
     return built && generation == LegStructureGeneration && first.size() == static_cast<std::size_t>(MatrixSize) + 2;
   }
-  void Build() {
+  // From the junctions' lists of legs, with each leg's ends as ends (first, last) has them for
+  // the legs standing now (index = leg).
+  template <class Ends>
+  void Build(const Ends& ends) {
     first.assign(static_cast<std::size_t>(MatrixSize) + 2, 0);
     legs.clear();
     for (std::int16_t row = 1; row <= MatrixSize; ++row) {
@@ -81,10 +84,10 @@ struct RowTopology {
       for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
         const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
         const std::int16_t l = static_cast<std::int16_t>(std::abs(signedLeg));
-        const CLegObject* leg = Leg(l);
-        if (!leg) continue;
+        if (!Leg(l)) continue;
         const bool starts = signedLeg < 0;
-        legs.push_back({l, starts, starts ? leg->LastJctIndex() : leg->FirstJctIndex()});
+        const auto& at = ends[static_cast<std::size_t>(l)];
+        legs.push_back({l, starts, starts ? at.last : at.first});
       }
     }
     first[static_cast<std::size_t>(MatrixSize) + 1] = legs.size();
@@ -221,7 +224,8 @@ struct JunctionSnapshot {
         state = LegState{};
       }
     }
-    if (!topology.Current()) topology.Build();
+    // The legs' ends are the standing ones, taken for the same legs.
+    if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
     if (linearFlow.size() != m) {
       linearFlow.assign(m, 0.0);
