@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace SOLVMOD {
 
@@ -46,6 +48,20 @@ struct RowEntry {
 };
 constexpr std::ptrdiff_t kNoCoupling = -2;
 
+// A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
+// places and the legs stand: the rows of its first and last junctions (0 for an end at no
+// equation's junction) and where its coupling lies among the matrix's values (kNoCoupling when it
+// couples no two rows). kByRows for a leg whose ends are not one at each of two rows of valid
+// junctions, whose step does not serve every end, or whose coupling the pattern lacks: it is
+// added as its rows have it.
+struct LegRows {
+  std::uint32_t leg;
+  std::uint32_t firstRow;
+  std::uint32_t lastRow;
+  std::int32_t place;
+};
+constexpr std::int32_t kByRows = -3;
+
 // The legs at every equation's junction, gathered once per leg build and equation numbering.
 struct RowTopology {
   std::uint32_t generation = 0;
@@ -56,7 +72,10 @@ struct RowTopology {
   bool Current() const {
     return built && generation == LegStructureGeneration && first.size() == static_cast<std::size_t>(MatrixSize) + 2;
   }
-  void Build() {
+  // From the junctions' lists of legs, with each leg's ends as ends (first, last) has them for
+  // the legs standing now (index = leg).
+  template <class Ends>
+  void Build(const Ends& ends) {
     first.assign(static_cast<std::size_t>(MatrixSize) + 2, 0);
     legs.clear();
     for (std::int16_t row = 1; row <= MatrixSize; ++row) {
@@ -65,10 +84,10 @@ struct RowTopology {
       for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
         const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
         const std::int16_t l = static_cast<std::int16_t>(std::abs(signedLeg));
-        const CLegObject* leg = Leg(l);
-        if (!leg) continue;
+        if (!Leg(l)) continue;
         const bool starts = signedLeg < 0;
-        legs.push_back({l, starts, starts ? leg->LastJctIndex() : leg->FirstJctIndex()});
+        const auto& at = ends[static_cast<std::size_t>(l)];
+        legs.push_back({l, starts, starts ? at.last : at.first});
       }
     }
     first[static_cast<std::size_t>(MatrixSize) + 1] = legs.size();
@@ -205,7 +224,8 @@ struct JunctionSnapshot {
         state = LegState{};
       }
     }
-    if (!topology.Current()) topology.Build();
+    // The legs' ends are the standing ones, taken for the same legs.
+    if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
     if (linearFlow.size() != m) {
       linearFlow.assign(m, 0.0);
@@ -221,6 +241,15 @@ struct JunctionSnapshot {
     return index >= 1 && static_cast<std::size_t>(index) < pressure.size();
   }
   double PressureOf(std::int16_t index) const { return Valid(index) ? pressure[static_cast<std::size_t>(index)] : 0.0; }
+
+  // The legs with ends at the equations' junctions, in leg order (see LegRows), with the matrix
+  // places (placeStamp, placeGeneration) and the counts of leg ends and junctions they were
+  // gathered for.
+  std::vector<LegRows> legRows;
+  std::size_t legRowsStamp = 0;
+  std::uint32_t legRowsGeneration = 0;
+  std::size_t legRowsEnds = 0;
+  std::size_t legRowsJunctions = 0;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -576,49 +605,121 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   return ok;
 }
 
+// The legs' rows and couplings (LegRows) from the legs' ends at the rows, when the matrix places
+// or the legs changed since they were gathered.
+void GatherLegRows(JunctionSnapshot& snap) {
+  const std::size_t m = snap.legs.size();
+  const std::size_t junctions = snap.pressure.size();
+  if (snap.legRowsStamp == snap.placeStamp && snap.legRowsGeneration == snap.placeGeneration &&
+      snap.legRowsEnds == snap.entries.size() && snap.legRowsJunctions == junctions &&
+      snap.legEntries.size() == m + 1) {
+    return;
+  }
+  snap.legRows.clear();
+  const auto valid = [&](std::int16_t j) { return j >= 1 && static_cast<std::size_t>(j) < junctions; };
+  for (std::size_t l = 1; l < m; ++l) {
+    const std::uint32_t begin = snap.legEntries[l];
+    const std::uint32_t end = snap.legEntries[l + 1];
+    if (begin == end) continue;
+    LegRows at{static_cast<std::uint32_t>(l), 0, 0, static_cast<std::int32_t>(kNoCoupling)};
+    const LegState& leg = snap.legs[l];
+    bool plain = snap.stepServesAll[l] && end - begin <= 2 && valid(leg.first) && valid(leg.last);
+    for (std::uint32_t k = begin; k < end && plain; ++k) {
+      const RowEntry& entry = snap.entries[k];
+      std::uint32_t& row = entry.starts ? at.firstRow : at.lastRow;
+      if (row != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
+        plain = false;
+      }
+      row = static_cast<std::uint32_t>(entry.row);
+      if (entry.place >= 0) {
+        if (at.place >= 0) plain = false;
+        at.place = static_cast<std::int32_t>(entry.place);
+      }
+    }
+    if (!plain || at.firstRow == at.lastRow) at.place = kByRows;
+    snap.legRows.push_back(at);
+  }
+  snap.legRowsStamp = snap.placeStamp;
+  snap.legRowsGeneration = snap.placeGeneration;
+  snap.legRowsEnds = snap.entries.size();
+  snap.legRowsJunctions = junctions;
+}
+
 // Every leg at its ends in the rows: the inflows into sums, the derivatives by the rows' own
 // pressures into diagonals and the couplings into values (by leg, in leg order); false when a
-// coupling is missing from the pattern. Flattened, so that the step's arithmetic stays in the loop.
+// coupling is missing from the pattern. A leg with no end at a row adds into row 0, which the
+// rows' sums and diagonals keep for it and which is cleared at the end. Flattened, so that the
+// step's arithmetic stays in the loop.
 [[gnu::flatten]] bool AddLegsToRows(const JunctionSnapshot& snap, double* sums, double* diagonals, double* values) {
   const std::size_t m = snap.legs.size();
   const LegState* legs = snap.legs.data();
   const double* linearFlow = snap.linearFlow.data();
   const RowEntry* entries = snap.entries.data();
   const std::uint32_t* legEntries = snap.legEntries.data();
-  const char* stepServesAll = snap.stepServesAll.data();
   const double* pressure = snap.pressure.data();
-  const std::size_t junctions = snap.pressure.size();
-  const auto pressureOf = [&](std::int16_t j) {
-    return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
-  };
   const bool linearized = snap.linearized && snap.linearFlow.size() == m;
   bool ok = true;
-  for (std::size_t l = 1; l < m; ++l) {
-    const std::uint32_t begin = legEntries[l];
-    const std::uint32_t end = legEntries[l + 1];
-    if (begin == end) continue;
-    const LegState& leg = legs[l];
-    if (!linearized || leg.type != 0 || !(leg.r > 0.0) || !stepServesAll[l]) {
-      if (!AddLegAsItsRowsHaveIt(snap, entries + begin, entries + end, sums, diagonals, values)) ok = false;
-      continue;
+  const LegRows* at = snap.legRows.data();
+  const LegRows* const last = at + snap.legRows.size();
+  while (at < last) {
+    // The legs up to the next one added as its rows have it, in a loop without calls.
+    for (; at < last; ++at) {
+      const std::size_t l = at->leg;
+      const LegState& leg = legs[l];
+      if (!linearized || at->place == kByRows || leg.type != 0 || !(leg.r > 0.0)) break;
+      // A linearized leg's flow and step conductance at the snapshot's pressures, worked out once
+      // for both its ends, from the driving pressure in the leg's direction as the row of its last
+      // junction has it (the row of its first junction has the same value with the opposite sign).
+      const double d = pressure[static_cast<std::size_t>(leg.first)] - pressure[static_cast<std::size_t>(leg.last)] +
+                       leg.added;
+      const double q = linearFlow[l];
+      const double c = StepConductance(snap, l, leg, q);
+      const double flow = q + c * (d - LegLoss(leg, q));
+      sums[at->firstRow] += -flow;
+      diagonals[at->firstRow] -= c;
+      sums[at->lastRow] += flow;
+      diagonals[at->lastRow] -= c;
+      if (at->place >= 0) values[at->place] += c;
     }
-    // A linearized leg's flow and step conductance at the snapshot's pressures, worked out once
-    // for both its ends, from the driving pressure in the leg's direction as the row of its last
-    // junction has it (the row of its first junction has the same value with the opposite sign).
-    const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
-    const double q = linearFlow[l];
-    const double c = StepConductance(snap, l, leg, q);
-    const double flow = q + c * (d - LegLoss(leg, q));
-    for (std::uint32_t k = begin; k < end; ++k) {
-      const RowEntry& entry = entries[k];
-      const std::size_t row = static_cast<std::size_t>(entry.row);
-      sums[row] += entry.starts ? -flow : flow;
-      diagonals[row] -= c;
-      if (entry.place >= 0) values[entry.place] += c;
-      else if (entry.place != kNoCoupling) ok = false;
+    if (at == last) break;
+    const std::size_t l = at->leg;
+    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], sums, diagonals, values)) {
+      ok = false;
     }
+    ++at;
   }
+  sums[0] = 0.0;
+  diagonals[0] = 0.0;
   return ok;
+}
+
+// The rows, their legs added (AddLegsToRows): each row's diagonal into values and, with
+// imbalances, its demand or discharge into sums, as FinishRow has them; the rows of sprays and
+// relief valves go through FinishRow, the others in a loop without calls.
+void FinishRows(const JunctionSnapshot& snap, double* sums, const double* diagonals, double* values, bool imbalances) {
+  const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
+  const std::int16_t* rowJunction = EqnJct.data();
+  const std::ptrdiff_t* diagonalPlace = snap.diagonalPlace.data();
+  const std::int16_t* type = snap.type.data();
+  const double* demand = snap.demand.data();
+  const std::size_t junctions = snap.pressure.size();
+  std::size_t row = 1;
+  while (row < n) {
+    for (; row < n; ++row) {
+      const std::int16_t j = rowJunction[row];
+      const std::size_t slot = j >= 1 && static_cast<std::size_t>(j) < junctions ? static_cast<std::size_t>(j) : 0;
+      if (type[slot] == kSpray || type[slot] == kReliefValve) break;
+      const double diag = diagonals[row];
+      values[diagonalPlace[row]] += diag == 0.0 ? 1.0 : diag;
+      if (imbalances) sums[row] += demand[slot];
+    }
+    if (row == n) break;
+    const std::int16_t j = rowJunction[row];
+    double diagonal = 0.0;
+    FinishRow(snap, j, snap.PressureOf(j), sums[row], diagonals[row], imbalances ? sums + row : nullptr, diagonal);
+    values[diagonalPlace[row]] += diagonal;
+    ++row;
+  }
 }
 
 // The matrix (and, when b is given, the flow imbalance); sameFlowPass keeps the leg states and
@@ -631,6 +732,7 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
   if (!FindMatrixPlaces(snap, lib)) return false;
+  GatherLegRows(snap);
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
   std::vector<double>& inflow = b ? *b : snap.rowInflow;
   inflow.assign(n, 0.0);
@@ -641,14 +743,7 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   // The places are the library's own (every diagonal has one): the values are added in place.
   double* values = lib.ValuesByPlace();
   const bool ok = AddLegsToRows(snap, sums, diagonals, values);
-  const std::int16_t* rowJunction = EqnJct.data();
-  const std::ptrdiff_t* diagonalPlace = snap.diagonalPlace.data();
-  for (std::size_t row = 1; row < n; ++row) {
-    const std::int16_t j = rowJunction[row];
-    double diagonal = 0.0;
-    FinishRow(snap, j, snap.PressureOf(j), sums[row], diagonals[row], b ? sums + row : nullptr, diagonal);
-    values[diagonalPlace[row]] += diagonal;
-  }
+  FinishRows(snap, sums, diagonals, values, b != nullptr);
   return ok;
 }
 

@@ -455,23 +455,30 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       Solve();
       ASSERT_EQ(SOLVMOD::RunStatus, 0);
     }
-    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-    std::vector<double> b;
-    ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
-    const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
-    std::vector<double> denseB;
-    GaussElimMod::DenseMatrix a;
-    SOLVMOD::BuildFlowImbalance(denseB);
-    SOLVMOD::BuildJacobianDiagonal(a);
-    SOLVMOD::AddJacobianCouplings(a);
-    const int n = SOLVMOD::MatrixSize;
-    ASSERT_EQ(b.size(), denseB.size());
-    for (int i = 1; i <= n; ++i) {
-      EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
-      for (int k = i; k <= n; ++k) {
-        const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
-        const double sparse = place >= 0 ? values[place] : 0.0;
-        EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
+    // As the run leaves the equations, and then with the legs' flow laws linearized about their
+    // flows as a pressure loop starts (each leg's flow and conductance worked out once for both
+    // its rows).
+    for (const bool linearized : {false, true}) {
+      SCOPED_TRACE(linearized ? "linearized" : "as left");
+      if (linearized) SOLVMOD::StartPressureLoop();
+      ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+      std::vector<double> b;
+      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+      std::vector<double> denseB;
+      GaussElimMod::DenseMatrix a;
+      SOLVMOD::BuildFlowImbalance(denseB);
+      SOLVMOD::BuildJacobianDiagonal(a);
+      SOLVMOD::AddJacobianCouplings(a);
+      const int n = SOLVMOD::MatrixSize;
+      ASSERT_EQ(b.size(), denseB.size());
+      for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
+        for (int k = i; k <= n; ++k) {
+          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+          const double sparse = place >= 0 ? values[place] : 0.0;
+          EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
+        }
       }
     }
   }
