@@ -358,8 +358,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
             fail(-20, GetRunStatusText());
             return;
           }
+          // A pass is held only within the iteration limit: a converged pressure loop never fails
+          // for it.
           constexpr std::int32_t kSettlingIterations = 3;
-          if (pressureConverged && settling < kSettlingIterations && !NewtonFlowsSettled() &&
+          if (pressureConverged && settling < kSettlingIterations && k < MaxIterations && !NewtonFlowsSettled() &&
               (settleFlowsInPass || (settleFlowsByEstimate && !NewtonFlowsSettleInOneStep()))) {
             ++settling;
             pressureConverged = false;
