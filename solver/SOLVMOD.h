@@ -506,6 +506,15 @@ void WriteBackJunctionPressures();
 // Whether the last pressure iteration moved every linearized leg flow by no more than the flow
 // tolerances allow (the flow test's own tolerance type); true when no leg flow is linearized.
 bool NewtonFlowsSettled();
+// Keeps the linearized leg flows before a pressure iteration's step, for NewtonFlowsSettleInOneStep.
+void NoteNewtonFlowsBeforeStep();
+// Whether the next step of the linearized leg flows is expected to be within the flow tolerances
+// (the flow test's own tolerance type): each step of the last two pressure iterations of the
+// pressure loop (or of loops carried over) measured as the flow test measures a change, the next
+// one estimated as Newton's method near its solution gives it, C times the square of the last with
+// C taken from the last two. True when fewer than two steps are known since the linearized flows
+// last started afresh.
+bool NewtonFlowsSettleInOneStep();
 
 // The flow the end pressures of a leg drive through it.
 double CalcLegFlowFromPressures(std::int16_t legIndex);

@@ -1141,8 +1141,80 @@ bool NewtonFlowsSettled() {
   return !snap.linearized || snap.flowsSettled;
 }
 
+namespace {
+
+// The linearized flows before the last two steps, in single precision as the flow test compares
+// them, and how many steps have been noted since the linearized flows last started afresh
+// (StartPressureLoop), at most two.
+struct NewtonFlowSteps {
+  std::vector<float> before;      // before the last step
+  std::vector<float> beforeThat;  // before the step ahead of it
+  int known = 0;
+};
+NewtonFlowSteps& FlowSteps() {
+  static NewtonFlowSteps steps;
+  return steps;
+}
+
+}  // namespace
+
+void NoteNewtonFlowsBeforeStep() {
+  const JunctionSnapshot& snap = Snapshot();
+  NewtonFlowSteps& steps = FlowSteps();
+  steps.beforeThat.swap(steps.before);
+  const std::size_t m = snap.linearFlow.size();
+  steps.before.resize(m);
+  const double* flow = snap.linearFlow.data();
+  float* before = steps.before.data();
+  for (std::size_t l = 0; l < m; ++l) before[l] = static_cast<float>(flow[l]);
+  steps.known = std::min(steps.known + 1, 2);
+}
+
+bool NewtonFlowsSettleInOneStep() {
+  const JunctionSnapshot& snap = Snapshot();
+  const NewtonFlowSteps& steps = FlowSteps();
+  const std::size_t m = snap.linearFlow.size();
+  if (!snap.linearized || steps.known < 2 || steps.before.size() != m || steps.beforeThat.size() != m ||
+      snap.legs.size() != m) {
+    return true;
+  }
+  // The largest changes of the last step and of the one before, in single precision as the flow
+  // test takes them, over the legs whose flows the steps move.
+  float absLast = 0.0f, relLast = 0.0f, absBefore = 0.0f, relBefore = 0.0f;
+  for (std::size_t l = 1; l < m; ++l) {
+    const LegState& leg = snap.legs[l];
+    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    const float q = static_cast<float>(snap.linearFlow[l]);
+    const float q1 = steps.before[l];
+    const float q2 = steps.beforeThat[l];
+    const float last = std::fabs(q - q1);
+    const float before = std::fabs(q1 - q2);
+    absLast = std::max(absLast, last);
+    absBefore = std::max(absBefore, before);
+    relLast = std::max(relLast, q1 != 0.0f ? std::fabs(last / q1) : last);
+    relBefore = std::max(relBefore, q2 != 0.0f ? std::fabs(before / q2) : before);
+  }
+  // Newton's method near its solution: each step about C times the square of the one before,
+  // with C taken from the last two steps.
+  const auto next = [](float last, float before) {
+    if (!(before > 0.0f)) return last;
+    const float ratio = last / before;
+    return last * ratio * ratio;
+  };
+  const bool absPassed = next(absLast, absBefore) <= FlowAbsTolerance;
+  const bool relPassed = next(relLast, relBefore) <= FlowRelTolerance;
+  switch (COMPDATA::SolutionControl.FlowTolType) {
+    case 0: return absPassed;
+    case 1: return relPassed;
+    case 2: return absPassed || relPassed;
+    case 3: return absPassed && relPassed;
+    default: return true;
+  }
+}
+
 void ReleasePressureEquationLists() {
   Snapshot() = JunctionSnapshot{};
+  FlowSteps() = NewtonFlowSteps{};
   Refresh() = RefreshLists{};
 }
 
@@ -1204,6 +1276,7 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   snap.recordsBehind = false;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
+  FlowSteps().known = 0;
   snap.linearFlow.assign(m, 0.0);
   snap.chord.clear();
   if (snap.legs.size() != m || !snap.ExponentsCurrent()) snap.ForgetCostings();

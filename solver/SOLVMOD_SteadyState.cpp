@@ -79,8 +79,9 @@ std::string LimitText(std::int32_t limit) {
 // relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
                        bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver,
-                       bool pumpsFollowFlows, bool setPressuresFollowFlows) {
+                       bool pumpsFollowFlows, bool setPressuresFollowFlows, bool estimateFlowSteps) {
   if (k == 1) StartPressureLoop(carryOver, j == 1);
+  if (estimateFlowSteps) NoteNewtonFlowsBeforeStep();
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
@@ -323,6 +324,12 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   // flow through a low resistance, and every pass that ends there is one more pass for one more
   // iteration.
   const bool settleFlowsInPass = !UserRelaxation && (hasPumps || setPressuresFollowFlows);
+  // Without those, a pass holds its pressure loop open only while the Newton flows' next step is
+  // still expected to fail the flow test: the flow test of a pass measures the flows against
+  // those of the pass before, so a pass that ends on flows still moving by more than that needs
+  // a pass for every further step. The last step of the settling is left to the next pass, which
+  // takes one pressure iteration in any case.
+  const bool settleFlowsByEstimate = !UserRelaxation && !settleFlowsInPass;
   try {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
@@ -346,14 +353,16 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
           if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
-                                 pumpsFollowFlows, setPressuresFollowFlows)) {
+                                 pumpsFollowFlows, setPressuresFollowFlows, settleFlowsByEstimate)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
             return;
           }
+          // A pass is held only within the iteration limit: a converged pressure loop never fails
+          // for it.
           constexpr std::int32_t kSettlingIterations = 3;
-          if (pressureConverged && settleFlowsInPass && settling < kSettlingIterations &&
-              !NewtonFlowsSettled()) {
+          if (pressureConverged && settling < kSettlingIterations && k < MaxIterations && !NewtonFlowsSettled() &&
+              (settleFlowsInPass || (settleFlowsByEstimate && !NewtonFlowsSettleInOneStep()))) {
             ++settling;
             pressureConverged = false;
           }

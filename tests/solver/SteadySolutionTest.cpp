@@ -968,6 +968,77 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
   }
 }
 
+// Mains tied at every node, fed from a tank 130 psi above the drain, with a draw at every seventh
+// node. When a pass's pressures settle before the Newton flows of its slow ties, the flow test of
+// the next pass still sees those flows move, and every further step took a pass of its own: the
+// pass holds its pressure loop open while the flows' next step is expected to fail the flow test.
+// Where one more step settles them the pass ends as before (the next pass takes that step, as it
+// takes one pressure iteration in any case), and no solution takes more iterations than before.
+// A pass is never held beyond the iteration limit: a limit at the iteration where the first pass's
+// pressures settle still gives a converged solution, not a failed pressure loop.
+TEST_F(SteadySolutionTest, APassHoldsItsPressuresWhileTheNewtonFlowsStillMove) {
+  struct Case {
+    const char* name;
+    int rows, cols;
+    float value;
+    std::int16_t model;
+    double draw;                       // lbm/s
+    std::int32_t passes, iterations;  // at most; the passes were one more before the pass held
+  };
+  const Case cases[] = {{"long mains, Hazen-Williams", 4, 142, 130.0f, 3, 6.0, 2, 7},
+                        // One more step settles the flows: holding the pass took one iteration more.
+                        {"square grid, Colebrook, light draws", 6, 6, 0.00015f, 0, 2.0, 2, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto build = [&] {
+      NetworkFixture::TearDown();
+      SetUp();
+      COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
+      COMPDATA::SolutionControl.PresRelTol = 1e-4f;
+      auto node = [&](int r, int col) { return static_cast<std::int16_t>(10 + r * c.cols + col); };
+      Pressure(1, 144.7);
+      Pressure(2, 14.7);
+      for (int r = 0; r < c.rows; ++r) {
+        for (int col = 0; col < c.cols; ++col) {
+          Jct(kBranch, node(r, col)).FlowJct = (r * c.cols + col) % 7 == 3 ? -c.draw : 0.0;
+        }
+      }
+      std::int16_t pipe = 1;
+      Line(pipe++, 1, node(0, 0), 1.0, 50.0, c.value, c.model);
+      Line(pipe++, node(c.rows - 1, c.cols - 1), 2, 0.5, 200.0, c.value, c.model);
+      for (int r = 0; r < c.rows; ++r) {
+        for (int col = 0; col < c.cols; ++col) {
+          const double d = 0.5 + 0.05 * ((r * 7 + col * 3) % 5);
+          if (col + 1 < c.cols) Line(pipe++, node(r, col), node(r, col + 1), d, 200.0 + 10.0 * r, c.value, c.model);
+          if (r + 1 < c.rows) Line(pipe++, node(r, col), node(r + 1, col), d, 250.0 + 5.0 * (col % 7), c.value, c.model);
+        }
+      }
+    };
+    build();
+    SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
+    COMPDATA::SolutionControl.KeepHistory = 1;
+    SOLVMOD::HistoryIndex = 0;
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_LE(SOLVMOD::TotalFlowIterations, c.passes);
+    EXPECT_LE(SOLVMOD::TotalPressureIterations, c.iterations);
+    ExpectEachPipeOnItsLawAndBalanced();
+    // The first pass's pressures settle at its iteration settled (the pass may go on): with that
+    // as the iteration limit, the pass ends there and the solution still converges.
+    std::int32_t settled = 0;
+    for (std::int32_t i = 1; i <= SOLVMOD::HistoryIndex && settled == 0; ++i) {
+      const SOLVMOD::IterationHistoryRecord& record = SOLVMOD::IterationHistory[static_cast<std::size_t>(i)];
+      if (record.Kind == 'F') break;
+      if (record.Kind == 'P' && record.MaxRelChange <= 1e-4f) settled = record.PressureIterInPass;
+    }
+    SOLVMOD::IterationHistory.clear();
+    ASSERT_GE(settled, 3);
+    build();
+    Solve(0, settled);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0) << "limit " << settled;
+  }
+}
+
 // A pump feeds the grid and the far corner drains through a pressure-reducing valve. Under the
 // automatic relaxation the pump's rise, the valve's set pressure and the flow of its dependent leg
 // follow the Newton flows within each pass: the solution settles in few passes, with the pump on
