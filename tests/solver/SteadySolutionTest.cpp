@@ -15,6 +15,7 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctValve.h"
 
 #include <algorithm>
@@ -420,8 +421,9 @@ TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCoupl
 
 // The sparse assembly takes each leg once at both its ends; the dense methods build the same
 // equations row by row. After a solution (and after a pipe is closed and the grid solved again,
-// which renumbers the legs) both give the same imbalances, diagonals and couplings to the last
-// bit: each row sums its legs in the same order whichever way it is built.
+// which renumbers the legs, and with a spray whose row ends with its discharge) both give the
+// same imbalances, diagonals and couplings to the last bit: each row sums its legs in the same
+// order whichever way it is built.
 TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   struct Case {
     const char* what;
@@ -429,11 +431,13 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
     bool reducingValve;
     bool fixedRelaxation;
     bool closeInnerPipe;
+    bool spray;  // a nozzle between two grid nodes, its row finished with its discharge
   };
   const Case cases[] = {
-      {"pump and reducing valve", 0.01f, true, false, false},
-      {"fixed relaxation", 0.0f, false, true, false},
-      {"a pipe closed after a solution", 0.0f, false, false, true},
+      {"pump and reducing valve", 0.01f, true, false, false, false},
+      {"fixed relaxation", 0.0f, false, true, false, false},
+      {"a pipe closed after a solution", 0.0f, false, false, true, false},
+      {"a spray joining two grid nodes", 0.0f, false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -445,9 +449,36 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       COMPDATA::SolutionControl.PresRelaxation = 0.5f;
     }
     BuildGrid(4, 5, c.pumpDrop, c.reducingValve);
-    if (c.reducingValve) SOLVMOD::SetJctSpecificData(false);
+    CJctCommon* sprayJct = nullptr;
+    if (c.spray) {
+      sprayJct = &Jct(kSpray, 7);
+      CJctSpray& spray = *sprayJct->TypedSlot<CJctSpray>(kSpray);
+      spray.LossType = 0;
+      spray.SprayType = 0;
+      spray.LossValue = 0.8f;
+      spray.FlowArea = 0.01f;
+      spray.FlowAreaUnits = "feet2";
+      spray.ExitPressureType = 1;
+      spray.ExitPressure = 20.0f;
+      spray.ExitPressureUnits = "psia";
+      spray.SetupInitialSolverData(1);  // its discharge area and exit pressure, as a run sets them up
+      Line(210, 16, 7, 0.5, 100.0);     // from grid node (1, 1)
+      Line(211, 7, 23, 0.5, 100.0);     // to grid node (2, 3)
+    }
+    // The nozzle's resistance takes the density of its pipes, so they are joined to it first.
+    if (c.spray) SOLVMOD::SetConnectionIndexes(0, 0);
+    if (c.reducingValve || c.spray) SOLVMOD::SetJctSpecificData(false);
     Solve();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    if (sprayJct) {
+      ASSERT_GT(sprayJct->JctEqnNumber, 0);
+      ASSERT_GT(sprayJct->TypedSlot<CJctSpray>(kSpray)->RSpray, 0.0f);
+      // What its pipes bring in and do not carry on is its discharge to the exit pressure.
+      const double r = sprayJct->TypedSlot<CJctSpray>(kSpray)->RSpray;
+      const double discharge = std::sqrt((sprayJct->OutputPressureStag - 20.0) / r);
+      ASSERT_GT(discharge, 0.0);
+      EXPECT_NEAR(PipeFlow(210) - PipeFlow(211), discharge, discharge * 1e-4);
+    }
     if (c.closeInnerPipe) {
       for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
         if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;
