@@ -506,6 +506,17 @@ void WriteBackJunctionPressures();
 // Whether the last pressure iteration moved every linearized leg flow by no more than the flow
 // tolerances allow (the flow test's own tolerance type); true when no leg flow is linearized.
 bool NewtonFlowsSettled();
+// Whether a test of tolerance type tolType (0 absolute, 1 relative, 2 either, 3 both) is met by
+// its absolute and relative parts; otherType answers for any other type.
+inline bool ToleranceTypeMet(std::int16_t tolType, bool absPassed, bool relPassed, bool otherType) {
+  switch (tolType) {
+    case 0: return absPassed;
+    case 1: return relPassed;
+    case 2: return absPassed || relPassed;
+    case 3: return absPassed && relPassed;
+    default: return otherType;
+  }
+}
 // Keeps the linearized leg flows before a pressure iteration's step, for NewtonFlowsSettleInOneStep.
 void NoteNewtonFlowsBeforeStep();
 // Whether the next step of the linearized leg flows is expected to be within the flow tolerances

@@ -283,13 +283,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   const float largestAbs = tests.largestAbs;
   const float largestRel = tests.largestRel;
   const std::int16_t absLeg = tests.absLeg, relLeg = tests.relLeg;
-  switch (COMPDATA::SolutionControl.FlowTolType) {
-    case 0: flowConverged = absPassed; break;
-    case 1: flowConverged = relPassed; break;
-    case 2: flowConverged = absPassed || relPassed; break;
-    case 3: flowConverged = absPassed && relPassed; break;
-    default: flowConverged = false; break;
-  }
+  flowConverged = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, false);
   if (ModelHasJunctionType(kControlValve) || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressures(true);

@@ -377,6 +377,9 @@ void EvaluateEntry(const JunctionSnapshot& snap, std::int16_t row, double p, std
   }
 }
 
+// The diagonal of a row whose legs gave diag: 1 for a row without any derivative.
+inline double RowDiagonal(double diag) { return diag == 0.0 ? 1.0 : diag; }
+
 // The end of the row of a spray or relief valve j (at pressure p, type its type) whose legs gave
 // sum and diag: its discharge to its exit pressure while it has an exit resistance in force.
 void FinishExitRow(std::int16_t j, std::int16_t type, double p, double sum, double diag, double* imbalance,
@@ -384,7 +387,7 @@ void FinishExitRow(std::int16_t j, std::int16_t type, double p, double sum, doub
   const double r = ExitResistance(j);
   const double d = ExitPressure(j) - p;
   if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
-  diagonal = diag == 0.0 ? 1.0 : diag;
+  diagonal = RowDiagonal(diag);
   if (!imbalance) return;
   if (type == kSpray) {
     if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
@@ -408,7 +411,7 @@ void FinishExitRow(std::int16_t j, std::int16_t type, double p, double sum, doub
     FinishExitRow(j, type, p, sum, diag, imbalance, diagonal);
     return;
   }
-  diagonal = diag == 0.0 ? 1.0 : diag;
+  diagonal = RowDiagonal(diag);
   if (imbalance) *imbalance = sum + snap.demand[slot];
 }
 
@@ -710,7 +713,7 @@ void FinishRows(const JunctionSnapshot& snap, double* sums, const double* diagon
       const std::size_t slot = j >= 1 && static_cast<std::size_t>(j) < junctions ? static_cast<std::size_t>(j) : 0;
       if (type[slot] == kSpray || type[slot] == kReliefValve) break;
       const double diag = diagonals[row];
-      values[diagonalPlace[row]] += diag == 0.0 ? 1.0 : diag;
+      values[diagonalPlace[row]] += RowDiagonal(diag);
       if (imbalances) sums[row] += demand[slot];
     }
     if (row == n) break;
@@ -975,20 +978,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     flowRelPassed = tests.relPassed;
   }
   snap.chord.clear();  // one step only
-  switch (COMPDATA::SolutionControl.FlowTolType) {
-    case 0: snap.flowsSettled = flowAbsPassed; break;
-    case 1: snap.flowsSettled = flowRelPassed; break;
-    case 2: snap.flowsSettled = flowAbsPassed || flowRelPassed; break;
-    case 3: snap.flowsSettled = flowAbsPassed && flowRelPassed; break;
-    default: snap.flowsSettled = true; break;
-  }
-  switch (COMPDATA::SolutionControl.PresTolType) {
-    case 0: pressureConverged = absPassed; break;
-    case 1: pressureConverged = relPassed; break;
-    case 2: pressureConverged = absPassed || relPassed; break;
-    case 3: pressureConverged = absPassed && relPassed; break;
-    default: pressureConverged = false; break;
-  }
+  snap.flowsSettled = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, flowAbsPassed, flowRelPassed, true);
+  pressureConverged = ToleranceTypeMet(COMPDATA::SolutionControl.PresTolType, absPassed, relPassed, false);
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
   // Where the loop may end here, the junctions take their pressures.
   if (pressureConverged || pressureIter >= MaxIterations || RunStatus != 0) snap.WriteBack();
@@ -1203,13 +1194,7 @@ bool NewtonFlowsSettleInOneStep() {
   };
   const bool absPassed = next(absLast, absBefore) <= FlowAbsTolerance;
   const bool relPassed = next(relLast, relBefore) <= FlowRelTolerance;
-  switch (COMPDATA::SolutionControl.FlowTolType) {
-    case 0: return absPassed;
-    case 1: return relPassed;
-    case 2: return absPassed || relPassed;
-    case 3: return absPassed && relPassed;
-    default: return true;
-  }
+  return ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, true);
 }
 
 void ReleasePressureEquationLists() {
