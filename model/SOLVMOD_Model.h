@@ -33,6 +33,10 @@ float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
 // The loss factor K equivalent to a valve Cv on the pipe's flow area (area kind 3); -1 for a Cv
 // of 0 or less.
 float ConvertCvToK(std::int16_t pipeIndex, float cv);
+// The discharge resistance (psi per (lbm/s)^2) of a valve of the given Cv passing a fluid of density
+// rho (lbm/ft3), -1 when either is 0 or rho is negative; and the Cv a discharge resistance stands for.
+double CvDischargeResistance(double cv, double rho);
+double CvOfDischargeResistance(double r, double rho);
 
 }  // namespace SOLVMOD
 

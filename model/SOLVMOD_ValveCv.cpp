@@ -27,4 +27,17 @@ float ConvertCvToK(std::int16_t pipeIndex, float cv) {
                             (62.375 * gpmPerCfs * gpmPerCfs * 0.0069444438888889 * double(cv) * double(cv)));
 }
 
+// Q (gal/min) = Cv sqrt(dP / SG), the specific gravity taken against water at 62.375 lbm/ft3. As a
+// mass flow through the valve, m = rho Q 0.00222801, so dP = m^2 / (62.375 rho Cv^2 0.00222801^2).
+double CvDischargeResistance(double cv, double rho) {
+  const double gpmPerCfs = 0.00222801;
+  const double denominator = 62.375 * rho * cv * cv * gpmPerCfs * gpmPerCfs;
+  return rho > 0.0 && denominator > 0.0 ? 1.0 / denominator : -1.0;
+}
+
+double CvOfDischargeResistance(double r, double rho) {
+  const double gpmPerCfs = 0.00222801;
+  return std::sqrt(1.0 / (62.375 * rho * r * gpmPerCfs * gpmPerCfs));
+}
+
 }  // namespace SOLVMOD

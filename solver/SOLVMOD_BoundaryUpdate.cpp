@@ -228,8 +228,7 @@ void UpdateReliefValve(std::int16_t j, CJctCommon& jct, CJctReliefValve& valve) 
   const double ratio2 = ratio != 0.0 ? ratio * ratio : 1.0;
   const double rho = GetJctMeanDensity(j);
   auto sprayResistance = [&](double cv) {
-    const double denominator = cv * cv * rho * rho * rho * kCfsPerGpm * kCfsPerGpm;
-    valve.RSpray = denominator > 0.0 ? static_cast<float>(kCvWaterDensity / denominator) : -1.0f;
+    valve.RSpray = static_cast<float>(CvDischargeResistance(cv, rho));
     valve.MDotSpray = 0.0f;
   };
   double k = 0.0;

@@ -138,7 +138,7 @@ void UpdateReliefResistance(CJctCommon& jct, CJctReliefValve& relief) {
       const double rho = GetJctMeanDensity(j);
       const double cvl = relaxed * relief.LossMultiplierValue();
       if (m != 0.0 && rho > 0.0 && cvl != 0.0) {
-        r = kCvWaterDensity / (cvl * cvl * rho * rho * rho * kCfsPerGpm * kCfsPerGpm) * CurveFactors(jct);
+        r = CvDischargeResistance(cvl, rho) * CurveFactors(jct);
       }
     }
   } else if (m != 0.0 && scale > 0.0) {

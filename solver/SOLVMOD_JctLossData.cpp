@@ -131,9 +131,7 @@ void SetReliefValveLossData(std::int16_t j, const CJctCommon& jct, CJctReliefVal
   const double multiplier = valve.LossMultiplierValue();
   const std::int16_t inlet = InletPipe(jct);
   auto sprayResistance = [&](double cv) {
-    const double rho = GetJctMeanDensity(j);
-    const double denominator = cv * cv * rho * rho * rho * kCfsPerGpm * kCfsPerGpm;
-    valve.RSpray = denominator > 0.0 ? static_cast<float>(kCvWaterDensity / denominator) : -1.0f;
+    valve.RSpray = static_cast<float>(CvDischargeResistance(cv, GetJctMeanDensity(j)));
     valve.MDotSpray = 0.0f;
   };
   switch (valve.LossType) {

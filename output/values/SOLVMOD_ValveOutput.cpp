@@ -111,7 +111,7 @@ double ValveCv(const ValveItem& v) {
     if (relief->LossType == 0) return static_cast<double>(relief->LossValue(0)) * relief->LossMultiplierValue();
     if (relief->RSpray < 0.0f) return NotApplicable();
     const double rho = GetJctMeanDensity(v.Jct);
-    return std::sqrt(kCvWaterDensity / (relief->RSpray * rho * rho * rho * kCfsPerGpm * kCfsPerGpm));
+    return CvOfDischargeResistance(relief->RSpray, rho);
   }
   if (type == kThreeWayValveJct) {
     const auto* valve = v.Common->TypedSlot<CJctThreeWayValve>(kThreeWayValveJct);

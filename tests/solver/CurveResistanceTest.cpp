@@ -83,7 +83,7 @@ TEST_F(CurveResistanceTest, InlineReliefValveTableCvApproachesItsTableValueByTen
   for (const double cv : {11.0, 11.9}) {
     SOLVMOD::UpdateCurveResistances();
     EXPECT_NEAR(table.LastSolverValue, cv, 1e-4);
-    const double r = 62.375 / (cv * cv * std::pow(kRho, 3.0) * 0.00222801 * 0.00222801);
+    const double r = 1.0 / (62.375 * kRho * cv * cv * 0.00222801 * 0.00222801);
     EXPECT_NEAR(relief.RSpray, r, r * 1e-5);
     EXPECT_FLOAT_EQ(relief.MDotSpray, 4.0f);
   }

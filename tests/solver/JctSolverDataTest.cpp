@@ -121,9 +121,9 @@ class JctLossDataTest : public SteadyNetworkFixture {
   // psi per foot of water of 62.4 lbm/ft3 at the gravity of the run.
   static double PsiPerFoot(double g) { return kRho * g / kGc / 144.0; }
   // Pressure drop of water through a valve of a Cv: Q[gpm] = Cv sqrt(dP[psi] / SG), SG = rho / 62.375.
-  static double CvResistance(double cv) {
-    const double gpmPerLbmPerSec = 1.0 / (kRho * 0.00222801);
-    return (kRho / 62.375) * gpmPerLbmPerSec * gpmPerLbmPerSec / (cv * cv);
+  static double CvResistance(double cv, double rho = kRho) {
+    const double gpmPerLbmPerSec = 1.0 / (rho * 0.00222801);
+    return (rho / 62.375) * gpmPerLbmPerSec * gpmPerLbmPerSec / (cv * cv);
   }
   static CJctValve& ValveOf(CJctCommon& jct) { return *jct.TypedSlot<CJctValve>(kValve); }
 };
@@ -145,6 +145,44 @@ TEST_F(JctLossDataTest, ValveCvTakesItsShareOfTheDrop) {
   const double r = 2.0 * HandResistance(0.25, 100.0) + CvResistance(40.0);
   const double flow = std::sqrt(100.0 / r);
   EXPECT_NEAR(PipeFlow(1), flow, 1e-4 * flow);
+}
+
+// An open inline-exit relief valve discharges what its Cv passes at the fluid's own density, as
+// a valve of that Cv within a line would: Q (gal/min) = Cv sqrt(dP / SG). For water the two
+// readings agree; for a lighter fluid a resistance taken as if the fluid were water is wrong.
+TEST_F(JctLossDataTest, InlineExitReliefValveDischargesItsCvFlowAtTheFluidsDensity) {
+  for (const double rho : {62.375, 50.0}) {
+    SCOPED_TRACE(rho);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 60.0);
+    CJctCommon& jct = Jct(kReliefValve, 2);  // inline, between two lines
+    CJctReliefValve& relief = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+    relief.ValveType = 3;
+    relief.LossType = 0;
+    relief.SetLossValueUser(20.0f);
+    relief.CrackPressureType = 1;
+    relief.CrackPressure = 1.0f;
+    relief.CrackPressureUnits = "psid";
+    relief.BackPressure = 20.0f;
+    relief.BackPressureUnits = "psia";
+    Pressure(3, 30.0);
+    Line(1, 1, 2, 0.5, 100.0).Setrho(static_cast<float>(rho));
+    Line(2, 2, 3, 0.5, 100.0).Setrho(static_cast<float>(rho));
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetJctSpecificData(true);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_EQ(jct.GetJctState(), 0);
+    const double r = CvResistance(20.0, rho);
+    EXPECT_NEAR(relief.RSpray, r, 1e-5 * r);
+    const double drop = jct.OutputPressureStag - 20.0;
+    ASSERT_GT(drop, 0.0);
+    // What the line brings in and does not carry on is the valve's discharge.
+    const double flow = std::sqrt(drop / r);
+    EXPECT_NEAR(PipeFlow(1) - PipeFlow(2), flow, 1e-4 * flow);
+    EXPECT_NEAR(SOLVMOD::CvOfDischargeResistance(relief.RSpray, rho), 20.0, 1e-4);
+  }
 }
 
 // A pipe size change: the reduced pass refreshes the Cv valve's loss for the new inlet area
