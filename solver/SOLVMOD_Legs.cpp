@@ -15,6 +15,7 @@
 #include "solver/PUMPMod.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace SOLVMOD {
@@ -25,6 +26,31 @@ std::uint32_t LegStructureGeneration = 0;
 std::uint32_t LegBuildGeneration = 0;
 
 namespace {
+
+// The last generation handed out: each value is used once, so a build that keeps its
+// predecessor's generations never meets lists gathered for another state under the same number.
+std::uint32_t lastGeneration = 0;
+
+// What the lists kept per leg build read of the legs and of the model around them: each leg's
+// junctions and pipes in order, its type and ends; each junction's type, pipes, legs and leg
+// counts, and the elevations where a pipe joins a branch; each pipe's end junctions and leg.
+struct LegMakeUp {
+  std::uint32_t generation = 0;  // the build it was taken of
+  std::vector<std::int16_t> words;
+  std::vector<float> elevations;
+
+  void Take();
+  bool Same(const LegMakeUp& other) const {
+    return words == other.words && elevations.size() == other.elevations.size() &&
+           (elevations.empty() ||
+            std::memcmp(elevations.data(), other.elevations.data(), elevations.size() * sizeof(float)) == 0);
+  }
+};
+
+LegMakeUp& LastMakeUp() {
+  static LegMakeUp last;
+  return last;
+}
 
 // Leg objects of earlier builds, kept for the next one: a run builds its legs anew (often twice),
 // and a leg keeps its lists' storage.
@@ -43,6 +69,59 @@ std::unique_ptr<CLegObject> NewLeg() {
 }
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
+
+void LegMakeUp::Take() {
+  words.clear();
+  elevations.clear();
+  words.push_back(GLOBAL::NumPipes);
+  words.push_back(GLOBAL::NumJcts);
+  words.push_back(NumLegs);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    words.push_back(leg.LegType);
+    words.push_back(static_cast<std::int16_t>((leg.IsAPumpInLeg ? 1 : 0) | (leg.StartingJctMissing ? 2 : 0) |
+                                              (leg.BackFlowAllowedInLeg ? 4 : 0)));
+    words.push_back(leg.NumPipes());
+    words.push_back(leg.NumJcts());
+    words.push_back(leg.FirstJctIndex());
+    words.push_back(leg.LastJctIndex());
+    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) words.push_back(leg.JctIndex(i));
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) words.push_back(leg.PipeIndexSigned(i));
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) {
+      words.push_back(-1);
+      continue;
+    }
+    words.push_back(jct->JctType);
+    words.push_back(jct->Number());
+    words.push_back(jct->NumberOfPipes());
+    const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
+    for (std::int16_t k = 1; k <= slots; ++k) words.push_back(jct->PipeIndexSigned(k));
+    words.push_back(jct->NumLegsAtJct());
+    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) words.push_back(jct->LegsAtJctSigned(i));
+    words.push_back(jct->NumClosedLegsAtJct);
+    words.push_back(jct->JctInWhichLeg);
+    if (jct->JctType != kBranch) continue;
+    elevations.push_back(jct->JctElevation(1));
+    elevations.push_back(jct->JctElevation(2));
+    for (std::int16_t k = 1; k <= slots; ++k) {
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) elevations.push_back(jct->PipeElevationFeet(pipe->Number()));
+    }
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAt(p);
+    if (!pipe) {
+      words.push_back(-1);
+      continue;
+    }
+    words.push_back(pipe->Number());
+    words.push_back(pipe->UpstreamJctIndex);
+    words.push_back(pipe->DownstreamJctIndex);
+    words.push_back(pipe->PipeInWhichLeg);
+  }
+}
 
 bool PipeOpen(std::int16_t pipeIndex) {
   const CPipe* pipe = PipeAt(pipeIndex);
@@ -107,14 +186,17 @@ void ClearLegObjects() {
   Legs.clear();
   Legs.resize(1);
   NumLegs = 0;
-  ++LegStructureGeneration;
-  ++LegBuildGeneration;
+  LegStructureGeneration = NewLegGeneration();
+  LegBuildGeneration = NewLegGeneration();
 }
+
+std::uint32_t NewLegGeneration() { return ++lastGeneration; }
 
 void ReleaseSpareLegs() {
   std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
   spare.clear();
   spare.shrink_to_fit();
+  LastMakeUp() = LegMakeUp{};
 }
 
 std::string GetLegTypeName(std::int16_t legIndex) {
@@ -343,6 +425,11 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
 }
 
 void SetupSolverLegObjects(bool includeClosed) {
+  // A build that gives the legs of the last one again keeps its generations, and with them every
+  // list gathered for those legs, unless anything else cleared the legs since.
+  const std::uint32_t lastBuild = LegBuildGeneration;
+  const std::uint32_t lastStructure = LegStructureGeneration;
+  const bool lastTaken = LastMakeUp().generation == lastBuild && lastBuild != 0;
   ResetJctSolverStates();
   ClearLegObjects();
   if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) return;
@@ -469,8 +556,18 @@ void SetupSolverLegObjects(bool includeClosed) {
     }
   }
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
-  ++LegStructureGeneration;
-  ++LegBuildGeneration;
+  LegMakeUp now;
+  now.Take();
+  LegMakeUp& last = LastMakeUp();
+  if (lastTaken && now.Same(last)) {
+    LegStructureGeneration = lastStructure;
+    LegBuildGeneration = lastBuild;
+  } else {
+    LegStructureGeneration = NewLegGeneration();
+    LegBuildGeneration = NewLegGeneration();
+  }
+  std::swap(now, last);
+  last.generation = LegBuildGeneration;
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);
