@@ -474,9 +474,10 @@ bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
 bool PlainBranch(const CJctCommon& jct) { return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow; }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
-// of a plain branch (kOwnRule for any other junction, whose rule is taken again) and the number it
-// was given; by leg, whether it was variable. While these stand, a numbering gives the same
-// equations and is not made again.
+// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, whether
+// it was variable; and the number each junction was given. While these stand, a numbering gives
+// the same equations: the junctions are given their numbers again (a run's set-up clears them)
+// and nothing else is made again.
 constexpr std::int16_t kOwnRule = std::numeric_limits<std::int16_t>::min();
 struct NumberingInputs {
   std::uint32_t build = 0;
@@ -486,7 +487,8 @@ struct NumberingInputs {
   std::vector<std::int16_t> number;
   std::vector<char> variable;
 
-  bool Stand() const {
+  // True when the numbering stands, its numbers given to the junctions again.
+  bool GiveAgain() {
     if (build != LegBuildGeneration || build == 0 || jcts != GLOBAL::NumJcts || legs != NumLegs ||
         EqnJct.size() != static_cast<std::size_t>(MatrixSize) + 1) {
       return false;
@@ -495,15 +497,17 @@ struct NumberingInputs {
       const CLegObject* leg = Leg(l);
       if ((leg && leg->LegType == 0) != (variable[static_cast<std::size_t>(l)] != 0)) return false;
     }
+    // A junction given its number before one further on is found changed is numbered again with
+    // all the others.
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      const CJctCommon& jct = JctRef(j);
+      CJctCommon& jct = JctRef(j);
       const std::size_t at = static_cast<std::size_t>(j);
-      if (jct.JctEqnNumber != number[at]) return false;
       if (PlainBranch(jct)) {
         if (jct.ModelStatus != status[at]) return false;
       } else if (status[at] != kOwnRule || TakesEquation(j, jct) != (number[at] != 0)) {
         return false;
       }
+      jct.JctEqnNumber = number[at];
     }
     return true;
   }
@@ -538,7 +542,7 @@ NumberingInputs& LastNumbering() {
 void AssignJunctionEquations() {
   ++EquationNumberings;
   NumberingInputs& last = LastNumbering();
-  if (last.Stand()) return;
+  if (last.GiveAgain()) return;
   std::int16_t n = 0;
   // What is gathered from the numbering is kept when the junctions take the same numbers again.
   const std::vector<std::int16_t> before = std::move(EqnJct);

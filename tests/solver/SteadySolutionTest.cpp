@@ -877,6 +877,11 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
       {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false},
       {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false},
       {"nothing after a change", [] {}, true},
+      {"the outputs cleared as a run's set-up does",
+       [] {
+         for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).ClearOutput();
+       },
+       true},
       {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false},
       {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false},
       {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false},
