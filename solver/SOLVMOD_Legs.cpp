@@ -37,13 +37,36 @@ std::uint32_t lastGeneration = 0;
 struct LegMakeUp {
   std::uint32_t generation = 0;  // the build it was taken of
   std::vector<std::int16_t> words;
-  std::vector<float> elevations;
+  std::vector<std::uint32_t> elevations;  // the floats' bits
 
-  void Take();
-  bool Same(const LegMakeUp& other) const {
-    return words == other.words && elevations.size() == other.elevations.size() &&
-           (elevations.empty() ||
-            std::memcmp(elevations.data(), other.elevations.data(), elevations.size() * sizeof(float)) == 0);
+  // Takes the make-up of the legs standing now over the kept one, in place; true when it is the
+  // same.
+  bool Retake();
+
+ private:
+  std::size_t word_ = 0, elevation_ = 0;
+  bool same_ = true;
+  void Put(std::int16_t w) {
+    if (word_ < words.size()) {
+      same_ = same_ && words[word_] == w;
+      words[word_] = w;
+    } else {
+      same_ = false;
+      words.push_back(w);
+    }
+    ++word_;
+  }
+  void PutElevation(float z) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &z, sizeof bits);
+    if (elevation_ < elevations.size()) {
+      same_ = same_ && elevations[elevation_] == bits;
+      elevations[elevation_] = bits;
+    } else {
+      same_ = false;
+      elevations.push_back(bits);
+    }
+    ++elevation_;
   }
 };
 
@@ -70,57 +93,61 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-void LegMakeUp::Take() {
-  words.clear();
-  elevations.clear();
-  words.push_back(GLOBAL::NumPipes);
-  words.push_back(GLOBAL::NumJcts);
-  words.push_back(NumLegs);
+bool LegMakeUp::Retake() {
+  word_ = elevation_ = 0;
+  same_ = true;
+  Put(GLOBAL::NumPipes);
+  Put(GLOBAL::NumJcts);
+  Put(NumLegs);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    words.push_back(leg.LegType);
-    words.push_back(static_cast<std::int16_t>((leg.IsAPumpInLeg ? 1 : 0) | (leg.StartingJctMissing ? 2 : 0) |
-                                              (leg.BackFlowAllowedInLeg ? 4 : 0)));
-    words.push_back(leg.NumPipes());
-    words.push_back(leg.NumJcts());
-    words.push_back(leg.FirstJctIndex());
-    words.push_back(leg.LastJctIndex());
-    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) words.push_back(leg.JctIndex(i));
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) words.push_back(leg.PipeIndexSigned(i));
+    Put(leg.LegType);
+    Put(static_cast<std::int16_t>((leg.IsAPumpInLeg ? 1 : 0) | (leg.StartingJctMissing ? 2 : 0) |
+                                  (leg.BackFlowAllowedInLeg ? 4 : 0)));
+    Put(leg.NumPipes());
+    Put(leg.NumJcts());
+    Put(leg.FirstJctIndex());
+    Put(leg.LastJctIndex());
+    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) Put(leg.JctIndex(i));
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) Put(leg.PipeIndexSigned(i));
   }
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) {
-      words.push_back(-1);
+      Put(-1);
       continue;
     }
-    words.push_back(jct->JctType);
-    words.push_back(jct->Number());
-    words.push_back(jct->NumberOfPipes());
+    Put(jct->JctType);
+    Put(jct->Number());
+    Put(jct->NumberOfPipes());
     const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
-    for (std::int16_t k = 1; k <= slots; ++k) words.push_back(jct->PipeIndexSigned(k));
-    words.push_back(jct->NumLegsAtJct());
-    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) words.push_back(jct->LegsAtJctSigned(i));
-    words.push_back(jct->NumClosedLegsAtJct);
-    words.push_back(jct->JctInWhichLeg);
+    for (std::int16_t k = 1; k <= slots; ++k) Put(jct->PipeIndexSigned(k));
+    Put(jct->NumLegsAtJct());
+    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) Put(jct->LegsAtJctSigned(i));
+    Put(jct->NumClosedLegsAtJct);
+    Put(jct->JctInWhichLeg);
     if (jct->JctType != kBranch) continue;
-    elevations.push_back(jct->JctElevation(1));
-    elevations.push_back(jct->JctElevation(2));
+    PutElevation(jct->JctElevation(1));
+    PutElevation(jct->JctElevation(2));
     for (std::int16_t k = 1; k <= slots; ++k) {
-      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) elevations.push_back(jct->PipeElevationFeet(pipe->Number()));
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(jct->PipeElevationFeet(pipe->Number()));
     }
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = PipeAt(p);
     if (!pipe) {
-      words.push_back(-1);
+      Put(-1);
       continue;
     }
-    words.push_back(pipe->Number());
-    words.push_back(pipe->UpstreamJctIndex);
-    words.push_back(pipe->DownstreamJctIndex);
-    words.push_back(pipe->PipeInWhichLeg);
+    Put(pipe->Number());
+    Put(pipe->UpstreamJctIndex);
+    Put(pipe->DownstreamJctIndex);
+    Put(pipe->PipeInWhichLeg);
   }
+  same_ = same_ && word_ == words.size() && elevation_ == elevations.size();
+  words.resize(word_);
+  elevations.resize(elevation_);
+  return same_;
 }
 
 bool PipeOpen(std::int16_t pipeIndex) {
@@ -556,17 +583,14 @@ void SetupSolverLegObjects(bool includeClosed) {
     }
   }
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
-  LegMakeUp now;
-  now.Take();
   LegMakeUp& last = LastMakeUp();
-  if (lastTaken && now.Same(last)) {
+  if (last.Retake() && lastTaken) {
     LegStructureGeneration = lastStructure;
     LegBuildGeneration = lastBuild;
   } else {
     LegStructureGeneration = NewLegGeneration();
     LegBuildGeneration = NewLegGeneration();
   }
-  std::swap(now, last);
   last.generation = LegBuildGeneration;
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);

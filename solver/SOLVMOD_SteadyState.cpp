@@ -58,7 +58,9 @@ bool EveryOpenPartHasAReferencePressure() {
   static ReferenceSearchInputs last;
   static ReferenceSearchInputs now;
   now.Take();
-  if (build != 0 && build == LegBuildGeneration && now.closed == last.closed && now.sets == last.sets) return answer;
+  if (build != 0 && build == LegBuildGeneration && now.closed == last.closed && now.sets == last.sets) {
+    return answer;
+  }
   answer = SearchOpenParts(now.sets);
   build = LegBuildGeneration;
   std::swap(now, last);

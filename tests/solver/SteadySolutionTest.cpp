@@ -906,7 +906,9 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
     const Outcome fresh = solve();
     EXPECT_EQ(kept.legs, fresh.legs);
     ASSERT_EQ(kept.values.size(), fresh.values.size());
-    for (std::size_t i = 0; i < kept.values.size(); ++i) EXPECT_EQ(kept.values[i], fresh.values[i]) << "value " << i;
+    for (std::size_t i = 0; i < kept.values.size(); ++i) {
+      EXPECT_EQ(kept.values[i], fresh.values[i]) << "value " << i;
+    }
     last = fresh;
   }
 }
