@@ -92,7 +92,7 @@ inline CLegObject* Leg(std::int16_t legIndex) {
 }
 // Ends the legs of the last build; their objects are kept for the next build to reuse.
 void ClearLegObjects();
-// Gives back the leg objects kept for reuse.
+// Gives back the leg objects kept for reuse, and forgets what the last build gave.
 void ReleaseSpareLegs();
 // "LT: " and the short name of the leg's type.
 std::string GetLegTypeName(std::int16_t legIndex);
@@ -115,6 +115,8 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index);
 // Counts the builds of the legs alone (LegStructureGeneration also counts the numberings of the
 // junction equations): what follows from the legs' pipes and ends only is kept while it stands.
 extern std::uint32_t LegBuildGeneration;
+// A generation for LegStructureGeneration or LegBuildGeneration that no state has had before.
+std::uint32_t NewLegGeneration();
 
 }  // namespace SOLVMOD
 

@@ -371,7 +371,7 @@ void ResolveKnownFlowLegs() {
   }
   SetInitialLegFlowsAndPumpRises();
   SetPipeFlowsFromLegs(0);
-  UpdateVolumeBalanceFlows();
+  if (ModelHasJunctionType(kVolumeBalance)) UpdateVolumeBalanceFlows();
   AssignJunctionEquations();
 }
 

@@ -15,6 +15,7 @@
 #include "solver/PUMPMod.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace SOLVMOD {
@@ -25,6 +26,54 @@ std::uint32_t LegStructureGeneration = 0;
 std::uint32_t LegBuildGeneration = 0;
 
 namespace {
+
+// The last generation handed out: each value is used once, so a build that keeps its
+// predecessor's generations never meets lists gathered for another state under the same number.
+std::uint32_t lastGeneration = 0;
+
+// What the lists kept per leg build read of the legs and of the model around them: each leg's
+// junctions and pipes in order, its type and ends; each junction's type, pipes, legs and leg
+// counts, and the elevations where a pipe joins a branch; each pipe's end junctions and leg.
+struct LegMakeUp {
+  std::uint32_t generation = 0;  // the build it was taken of
+  std::vector<std::int16_t> words;
+  std::vector<std::uint32_t> elevations;  // the floats' bits
+
+  // Takes the make-up of the legs standing now over the kept one, in place; true when it is the
+  // same.
+  bool Retake();
+
+ private:
+  std::size_t word_ = 0, elevation_ = 0;
+  bool same_ = true;
+  void Put(std::int16_t w) {
+    if (word_ < words.size()) {
+      same_ = same_ && words[word_] == w;
+      words[word_] = w;
+    } else {
+      same_ = false;
+      words.push_back(w);
+    }
+    ++word_;
+  }
+  void PutElevation(float z) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &z, sizeof bits);
+    if (elevation_ < elevations.size()) {
+      same_ = same_ && elevations[elevation_] == bits;
+      elevations[elevation_] = bits;
+    } else {
+      same_ = false;
+      elevations.push_back(bits);
+    }
+    ++elevation_;
+  }
+};
+
+LegMakeUp& LastMakeUp() {
+  static LegMakeUp last;
+  return last;
+}
 
 // Leg objects of earlier builds, kept for the next one: a run builds its legs anew (often twice),
 // and a leg keeps its lists' storage.
@@ -43,6 +92,63 @@ std::unique_ptr<CLegObject> NewLeg() {
 }
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
+
+bool LegMakeUp::Retake() {
+  word_ = elevation_ = 0;
+  same_ = true;
+  Put(GLOBAL::NumPipes);
+  Put(GLOBAL::NumJcts);
+  Put(NumLegs);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    Put(leg.LegType);
+    Put(static_cast<std::int16_t>((leg.IsAPumpInLeg ? 1 : 0) | (leg.StartingJctMissing ? 2 : 0) |
+                                  (leg.BackFlowAllowedInLeg ? 4 : 0)));
+    Put(leg.NumPipes());
+    Put(leg.NumJcts());
+    Put(leg.FirstJctIndex());
+    Put(leg.LastJctIndex());
+    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) Put(leg.JctIndex(i));
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) Put(leg.PipeIndexSigned(i));
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) {
+      Put(-1);
+      continue;
+    }
+    Put(jct->JctType);
+    Put(jct->Number());
+    Put(jct->NumberOfPipes());
+    const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
+    for (std::int16_t k = 1; k <= slots; ++k) Put(jct->PipeIndexSigned(k));
+    Put(jct->NumLegsAtJct());
+    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) Put(jct->LegsAtJctSigned(i));
+    Put(jct->NumClosedLegsAtJct);
+    Put(jct->JctInWhichLeg);
+    if (jct->JctType != kBranch) continue;
+    PutElevation(jct->JctElevation(1));
+    PutElevation(jct->JctElevation(2));
+    for (std::int16_t k = 1; k <= slots; ++k) {
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(jct->PipeElevationFeet(pipe->Number()));
+    }
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAt(p);
+    if (!pipe) {
+      Put(-1);
+      continue;
+    }
+    Put(pipe->Number());
+    Put(pipe->UpstreamJctIndex);
+    Put(pipe->DownstreamJctIndex);
+    Put(pipe->PipeInWhichLeg);
+  }
+  same_ = same_ && word_ == words.size() && elevation_ == elevations.size();
+  words.resize(word_);
+  elevations.resize(elevation_);
+  return same_;
+}
 
 bool PipeOpen(std::int16_t pipeIndex) {
   const CPipe* pipe = PipeAt(pipeIndex);
@@ -107,14 +213,17 @@ void ClearLegObjects() {
   Legs.clear();
   Legs.resize(1);
   NumLegs = 0;
-  ++LegStructureGeneration;
-  ++LegBuildGeneration;
+  LegStructureGeneration = NewLegGeneration();
+  LegBuildGeneration = NewLegGeneration();
 }
+
+std::uint32_t NewLegGeneration() { return ++lastGeneration; }
 
 void ReleaseSpareLegs() {
   std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
   spare.clear();
   spare.shrink_to_fit();
+  LastMakeUp() = LegMakeUp{};
 }
 
 std::string GetLegTypeName(std::int16_t legIndex) {
@@ -343,6 +452,11 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
 }
 
 void SetupSolverLegObjects(bool includeClosed) {
+  // A build that gives the legs of the last one again keeps its generations, and with them every
+  // list gathered for those legs, unless anything else cleared the legs since.
+  const std::uint32_t lastBuild = LegBuildGeneration;
+  const std::uint32_t lastStructure = LegStructureGeneration;
+  const bool lastTaken = LastMakeUp().generation == lastBuild && lastBuild != 0;
   ResetJctSolverStates();
   ClearLegObjects();
   if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) return;
@@ -469,8 +583,15 @@ void SetupSolverLegObjects(bool includeClosed) {
     }
   }
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
-  ++LegStructureGeneration;
-  ++LegBuildGeneration;
+  LegMakeUp& last = LastMakeUp();
+  if (last.Retake() && lastTaken) {
+    LegStructureGeneration = lastStructure;
+    LegBuildGeneration = lastBuild;
+  } else {
+    LegStructureGeneration = NewLegGeneration();
+    LegBuildGeneration = NewLegGeneration();
+  }
+  last.generation = LegBuildGeneration;
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);

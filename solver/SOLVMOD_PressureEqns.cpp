@@ -455,9 +455,94 @@ void ForEachCouplingPosition(const JunctionSnapshot& snap, Visit visit) {
 namespace {
 // Counts the numberings of the junction equations, whether they changed or not.
 std::uint32_t EquationNumberings = 0;
+
+// Whether junction j takes an equation: it joins at least two open legs, one of them variable,
+// its pressure and flow are not set, and it takes part in the solution as it is.
+bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
+  if (jct.NumLegsAtJct() - jct.NumClosedLegsAtJct < 2) return false;
+  if (IsPressureSetJct(j) || IsFlowSetJct(j)) return false;
+  if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4 || jct.ModelStatus == 5) return false;
+  for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+    const CLegObject* leg = Leg(jct.LegsAtJct(i));
+    if (leg && leg->LegType == 0) return true;
+  }
+  return false;
+}
+
+// A branch without a fixed-flow system curve never has its pressure or flow set: whether it takes
+// an equation follows from its legs, their types and its model status alone.
+bool PlainBranch(const CJctCommon& jct) { return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow; }
+
+// What the last numbering read, for the leg build it was made for: by junction, the model status
+// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, whether
+// it was variable; and the number each junction was given. While these stand, a numbering gives
+// the same equations: the junctions are given their numbers again (a run's set-up clears them)
+// and nothing else is made again.
+constexpr std::int16_t kOwnRule = std::numeric_limits<std::int16_t>::min();
+struct NumberingInputs {
+  std::uint32_t build = 0;
+  std::int16_t jcts = -1;
+  std::int16_t legs = -1;
+  std::vector<std::int16_t> status;
+  std::vector<std::int16_t> number;
+  std::vector<char> variable;
+
+  // True when the numbering stands, its numbers given to the junctions again.
+  bool GiveAgain() {
+    if (build != LegBuildGeneration || build == 0 || jcts != GLOBAL::NumJcts || legs != NumLegs ||
+        EqnJct.size() != static_cast<std::size_t>(MatrixSize) + 1) {
+      return false;
+    }
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const CLegObject* leg = Leg(l);
+      if ((leg && leg->LegType == 0) != (variable[static_cast<std::size_t>(l)] != 0)) return false;
+    }
+    // A junction given its number before one further on is found changed is numbered again with
+    // all the others.
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      CJctCommon& jct = JctRef(j);
+      const std::size_t at = static_cast<std::size_t>(j);
+      if (PlainBranch(jct)) {
+        if (jct.ModelStatus != status[at]) return false;
+      } else if (status[at] != kOwnRule || TakesEquation(j, jct) != (number[at] != 0)) {
+        return false;
+      }
+      jct.JctEqnNumber = number[at];
+    }
+    return true;
+  }
+  void Note() {
+    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    status.assign(n, 0);
+    number.assign(n, 0);
+    for (std::size_t j = 1; j < n; ++j) {
+      const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
+      status[j] = PlainBranch(jct) ? jct.ModelStatus : kOwnRule;
+      number[j] = jct.JctEqnNumber;
+    }
+    variable.assign(m, 0);
+    for (std::size_t l = 1; l < m; ++l) {
+      const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
+      variable[l] = leg && leg->LegType == 0 ? 1 : 0;
+    }
+    build = LegBuildGeneration;
+    jcts = GLOBAL::NumJcts;
+    legs = NumLegs;
+  }
+};
+
+NumberingInputs& LastNumbering() {
+  static NumberingInputs inputs;
+  return inputs;
+}
+
 }  // namespace
 
 void AssignJunctionEquations() {
+  ++EquationNumberings;
+  NumberingInputs& last = LastNumbering();
+  if (last.GiveAgain()) return;
   std::int16_t n = 0;
   // What is gathered from the numbering is kept when the junctions take the same numbers again.
   const std::vector<std::int16_t> before = std::move(EqnJct);
@@ -465,22 +550,14 @@ void AssignJunctionEquations() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     jct.JctEqnNumber = 0;
-    if (jct.NumLegsAtJct() - jct.NumClosedLegsAtJct < 2) continue;
-    if (IsPressureSetJct(j) || IsFlowSetJct(j)) continue;
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4 || jct.ModelStatus == 5) continue;
-    bool hasVarLeg = false;
-    for (std::int16_t i = 1; i <= jct.NumLegsAtJct() && !hasVarLeg; ++i) {
-      const CLegObject* leg = Leg(jct.LegsAtJct(i));
-      hasVarLeg = leg && leg->LegType == 0;
-    }
-    if (!hasVarLeg) continue;
+    if (!TakesEquation(j, jct)) continue;
     ++n;
     jct.JctEqnNumber = n;
     EqnJct.push_back(j);
   }
   MatrixSize = n;
-  ++EquationNumberings;
-  if (EqnJct != before) ++LegStructureGeneration;
+  if (EqnJct != before) LegStructureGeneration = NewLegGeneration();
+  last.Note();
 }
 
 void BuildFlowImbalance(std::vector<double>& b) {

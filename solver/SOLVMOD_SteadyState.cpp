@@ -24,9 +24,50 @@ namespace SOLVMOD {
 
 namespace {
 
+// What the search for the open parts reads besides the legs of one build: by leg, whether it is
+// closed; by junction, whether it sets its pressure. A branch without a fixed-flow system curve
+// never does, and is not asked.
+struct ReferenceSearchInputs {
+  std::vector<char> closed;
+  std::vector<char> sets;
+
+  void Take() {
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    closed.assign(m, 0);
+    for (std::size_t l = 1; l < m; ++l) closed[l] = Leg(static_cast<std::int16_t>(l))->LegType == 4 ? 1 : 0;
+    sets.assign(n, 0);
+    for (std::size_t j = 1; j < n; ++j) {
+      const CJctCommon& jct = *GLOBAL::JctList[j];
+      if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) continue;
+      const std::int16_t index = static_cast<std::int16_t>(j);
+      sets[j] = IsPressureSetJct(index) || IsFixedPressureJct(index) ? 1 : 0;
+    }
+  }
+};
+
 // True when every part of the network joined by open legs holds a junction that sets its
-// pressure.
+// pressure (sets: by junction, as ReferenceSearchInputs has it).
+bool SearchOpenParts(const std::vector<char>& sets);
+
+// The last search's answer stands while the legs' build and what it read of them and of the
+// junctions stand.
 bool EveryOpenPartHasAReferencePressure() {
+  static std::uint32_t build = 0;
+  static bool answer = false;
+  static ReferenceSearchInputs last;
+  static ReferenceSearchInputs now;
+  now.Take();
+  if (build != 0 && build == LegBuildGeneration && now.closed == last.closed && now.sets == last.sets) {
+    return answer;
+  }
+  answer = SearchOpenParts(now.sets);
+  build = LegBuildGeneration;
+  std::swap(now, last);
+  return answer;
+}
+
+bool SearchOpenParts(const std::vector<char>& sets) {
   std::vector<std::int16_t> part(static_cast<std::size_t>(NumLegs) + 1, 0);
   // Per junction: 0 not looked at yet, 1 sets its pressure, 2 its legs were taken into a part.
   std::vector<std::int8_t> seen(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1, 0);
@@ -44,7 +85,7 @@ bool EveryOpenPartHasAReferencePressure() {
       for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
         if (j < 1 || j > GLOBAL::NumJcts) continue;
         std::int8_t& state = seen[static_cast<std::size_t>(j)];
-        if (state == 0 && (IsPressureSetJct(j) || IsFixedPressureJct(j))) state = 1;
+        if (state == 0 && sets[static_cast<std::size_t>(j)] != 0) state = 1;
         if (state == 1) {
           referenced = true;
           continue;  // a set pressure separates the parts it joins

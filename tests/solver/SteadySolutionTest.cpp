@@ -829,6 +829,90 @@ TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
   }
 }
 
+// A model solved again through the set-up of a run, after a change between the solutions or none:
+// the legs are built anew each time, and what was gathered for the last legs may be kept only
+// while it still describes the model. Each solution must equal, to the last bit, one made with
+// nothing kept from before; a model solved again unchanged keeps its legs' generation and its
+// answer.
+TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (const std::int16_t n : {10, 11, 12, 13, 14}) Jct(kBranch, n);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 11, 0.3, 200.0, 130.0f, 3);
+  Line(3, 10, 12, 0.4, 250.0, 0.00015f, 0);
+  Line(4, 12, 13, 0.4, 150.0, 0.00015f, 0);
+  Line(5, 13, 11, 0.35, 120.0, 120.0f, 3);
+  Line(6, 11, 2, 0.5, 150.0, 0.00015f, 0);
+  Line(7, 12, 14, 0.25, 180.0, 0.00015f, 0);
+  Line(8, 14, 11, 0.25, 160.0, 0.00015f, 0);
+  struct Outcome {
+    std::vector<double> values;
+    std::vector<std::string> legs;
+  };
+  auto solve = [&] {
+    Solve();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    Outcome outcome{{}, LegTexts()};
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) outcome.values.push_back(JctAt(j).OutputPressureStag);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      outcome.values.push_back(PipeAt(p).OutputFlowPipe);
+      outcome.values.push_back(PipeAt(p).OutputPressureStag(1));
+      outcome.values.push_back(PipeAt(p).OutputPressureStag(2));
+    }
+    return outcome;
+  };
+  auto moveDownstreamEnd = [&](std::int16_t pipe, std::int16_t from, std::int16_t to) {
+    JctByNumber(from)->RemovePipe(pipe);
+    JctByNumber(to)->AddPipe(pipe, false, true);
+    PipeAt(pipe).DownstreamJctLabel = to;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool legsKept;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, true},
+      {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false},
+      {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false},
+      {"nothing after a change", [] {}, true},
+      {"the outputs cleared as a run's set-up does",
+       [] {
+         for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).ClearOutput();
+       },
+       true},
+      {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false},
+      {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false},
+      {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false},
+      {"a junction of another type", [&] { JctByNumber(13)->InitializeJctType(kElbow); }, false},
+  };
+  Outcome last = solve();
+  ExpectEachPipeOnItsLawAndBalanced();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const std::uint32_t generation = SOLVMOD::LegBuildGeneration;
+    change.apply();
+    const Outcome kept = solve();
+    EXPECT_EQ(SOLVMOD::LegBuildGeneration == generation, change.legsKept);
+    if (change.legsKept) {
+      EXPECT_EQ(kept.values, last.values);
+    } else {
+      EXPECT_NE(kept.values, last.values);
+    }
+    // The same model with nothing kept from the solutions before.
+    SOLVMOD::ClearLegObjects();
+    SOLVMOD::ReleasePressureEquationLists();
+    const Outcome fresh = solve();
+    EXPECT_EQ(kept.legs, fresh.legs);
+    ASSERT_EQ(kept.values.size(), fresh.values.size());
+    for (std::size_t i = 0; i < kept.values.size(); ++i) {
+      EXPECT_EQ(kept.values[i], fresh.values[i]) << "value " << i;
+    }
+    last = fresh;
+  }
+}
+
 // Pipes of one diameter and roughness at one flow start the Colebrook equation from one explicit
 // guess, and a costing pass solves it once for them all (and takes the Hazen-Williams velocity's
 // power once per velocity): every leg must still get exactly what costing each of its pipes alone
