@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+// Each row reads values that the rows just before it stored one at a time, often still on their way
+// to the cache: loading two of them as one pair then waits for both stores to complete, which costs
+// far more than two single loads. The compiler is kept from pairing such scalar operations.
+#if defined(__GNUC__) && !defined(__clang__)
+#define NO_PAIRED_LOADS __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize")))
+#else
+#define NO_PAIRED_LOADS
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -90,10 +99,11 @@ void BandOrdering(int n, const int* outer, const int* inner, std::vector<int>& p
 namespace {
 
 // The factorisation and the solution with a band of Width columns left of the diagonal, Width
-// known to the compiler for the narrow bands, so that the short loops unroll; 'values' and
-// 'inverse' point at row 0, after the rows of zeros.
+// known to the compiler for bands up to BandLdlt::kUnrolledWidth wide, so that the short loops
+// unroll (0: the width is runtimeWidth); 'values' and 'inverse' point at row 0, after the rows of
+// zeros.
 template <int Width>
-bool FactoriseBand(double* values, double* inverse, int n, int runtimeWidth) {
+NO_PAIRED_LOADS bool FactoriseBand(double* values, double* inverse, int n, int runtimeWidth) {
   const int width = Width > 0 ? Width : runtimeWidth;
   const std::size_t stride = Idx(width) + 1;
   double scaled[Width > 0 ? Width : 1];
@@ -124,7 +134,7 @@ bool FactoriseBand(double* values, double* inverse, int n, int runtimeWidth) {
 }
 
 template <int Width>
-void SolveBand(const double* values, const double* inverse, int n, int runtimeWidth, double* x) {
+NO_PAIRED_LOADS void SolveBand(const double* values, const double* inverse, int n, int runtimeWidth, double* x) {
   const int width = Width > 0 ? Width : runtimeWidth;
   const std::size_t stride = Idx(width) + 1;
   for (int i = 0; i < n; ++i) {
@@ -172,6 +182,7 @@ void BandLdlt::ClearUnwritten() {
 }
 
 bool BandLdlt::Factorise() {
+  static_assert(kUnrolledWidth == 8, "a case for each unrolled width, here and in SolveInPlace");
   double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
   double* inverse = inversePivots_.data() + width_;
   switch (width_) {
@@ -210,3 +221,4 @@ void BandLdlt::SolveInPlace(double* x) {
 }
 
 }  // namespace matrixlib
+#undef NO_PAIRED_LOADS

@@ -19,13 +19,20 @@ void BandOrdering(int n, const int* outer, const int* inner, std::vector<int>& p
 
 class BandLdlt {
  public:
+  // Bands up to this wide are factorised by loops unrolled for their width; wider ones by general
+  // loops.
+  static constexpr int kUnrolledWidth = 8;
+
   // n rows of the ordered matrix, each reaching at most 'width' columns left of its diagonal.
   void Analyse(int n, int width);
   int Size() const { return n_; }
   int Width() const { return width_; }
-  std::size_t StoredEntries() const { return static_cast<std::size_t>(n_) * static_cast<std::size_t>(width_ + 1); }
-  // The work of a factorisation: the square of the width for every row.
-  double Operations() const { return static_cast<double>(n_) * width_ * width_; }
+  // The storage and the work of a factorisation (the square of the width for every row) of n rows
+  // of the given width, known before the analysis.
+  static std::size_t StoredEntries(int n, int width) {
+    return static_cast<std::size_t>(n) * static_cast<std::size_t>(width + 1);
+  }
+  static double Operations(int n, int width) { return static_cast<double>(n) * width * width; }
 
   // Where the value of entry (row, col) of the ordered matrix, row - width <= col <= row, lies in
   // Values().

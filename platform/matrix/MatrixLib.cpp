@@ -168,9 +168,12 @@ SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::
 }
 
 // The band factor is taken where its work and its storage are no more than the supernodal
-// factor's: on long, narrow networks, whose band is a few entries wide.
-bool BandIsCheaper(const BandLdlt& band, const SupernodalLdlt& supernodal) {
-  return band.Operations() <= supernodal.Operations() && band.StoredEntries() <= supernodal.StoredEntries();
+// factor's and its rows are short enough for its unrolled loops: on long, narrow networks, whose
+// band is a few entries wide. Each of its operations then costs a fraction of one of the
+// supernodal factor's, which gathers and scatters by index.
+bool BandIsCheaper(int n, int width, const SupernodalLdlt& supernodal) {
+  return width <= BandLdlt::kUnrolledWidth && BandLdlt::Operations(n, width) <= supernodal.Operations() &&
+         BandLdlt::StoredEntries(n, width) <= supernodal.StoredEntries();
 }
 
 }  // namespace
@@ -243,7 +246,6 @@ void MatrixLib::Impl::Order() {
       width = std::max(width, std::abs(position[static_cast<std::size_t>(col)] - position[static_cast<std::size_t>(lowerInner[k])]));
     }
   }
-  band.Analyse(n, width);
 
   {
     // The ordering works in the matrix's own storage with a fifth more room and two entries an
@@ -260,10 +262,11 @@ void MatrixLib::Impl::Order() {
   ordered.makeCompressed();
   factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
 
-  useBand = BandIsCheaper(band, factor);
+  useBand = BandIsCheaper(n, width, factor);
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
   if (useBand) {
     factor = SupernodalLdlt();
+    band.Analyse(n, width);
     for (int u = 0; u < n; ++u) order.indices()[u] = position[static_cast<std::size_t>(u)];
     orderInverse = order.inverse();
     for (int col = 0; col < n; ++col) {
