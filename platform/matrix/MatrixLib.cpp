@@ -1,5 +1,6 @@
 #include "platform/matrix/MatrixLib.h"
 
+#include "platform/matrix/BandLdlt.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
 // The index checks of the linear algebra templates cost more than the factorisation itself in
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace matrixlib {
@@ -165,6 +167,15 @@ SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::
   return m;
 }
 
+// The band factor is taken where its work and its storage are no more than the supernodal
+// factor's and its rows are short enough for its unrolled loops: on long, narrow networks, whose
+// band is a few entries wide. Each of its operations then costs a fraction of one of the
+// supernodal factor's, which gathers and scatters by index.
+bool BandIsCheaper(int n, int width, const SupernodalLdlt& supernodal) {
+  return width <= BandLdlt::kUnrolledWidth && BandLdlt::Operations(n, width) <= supernodal.Operations() &&
+         BandLdlt::StoredEntries(n, width) <= supernodal.StoredEntries();
+}
+
 }  // namespace
 
 // Counts the patterns built by every library object, so that no two patterns share a stamp.
@@ -183,14 +194,17 @@ struct MatrixLib::Impl {
   // The factorisation of P A P^T, the matrix in its fill-reducing order P (a negative definite
   // matrix factorises as well as a positive one: only its pivots are negative): the
   // pattern is ordered and analysed once, and every factorisation starts from the place of each
-  // entry of 'lower' in the factor's storage.
+  // entry of 'lower' in the factor's storage. Where the band factor is used, P is the band
+  // ordering and the supernodal factor holds nothing.
   SupernodalLdlt factor;
+  BandLdlt band;
+  bool useBand = false;
   std::vector<std::size_t> orderedPlace;
   Permutation order, orderInverse;
   Eigen::VectorXd orderedRhs;
 
-  // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern) and analyses the
-  // factor's structure.
+  // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern, and a band
+  // ordering), chooses the factor and analyses its structure.
   void Order();
   // Puts the values of 'lower' at their places in the factor's storage; false when a value is
   // not finite.
@@ -201,17 +215,17 @@ struct MatrixLib::Impl {
 
 void MatrixLib::Impl::Order() {
   const int n = static_cast<int>(lower.cols());
+  // The whole symmetric pattern, each column's rows in increasing order, as the orderings read it:
+  // column j holds the rows i < j coupled to it, j, then the rows below.
+  const int* lowerOuter = lower.outerIndexPtr();
+  const int* lowerInner = lower.innerIndexPtr();
+  std::vector<int> outer(static_cast<std::size_t>(n) + 1, 0), inner(2 * static_cast<std::size_t>(lower.nonZeros()) - static_cast<std::size_t>(n));
+  for (int col = 0; col < n; ++col) {
+    outer[static_cast<std::size_t>(col) + 1] += lowerOuter[col + 1] - lowerOuter[col];
+    for (int k = lowerOuter[col] + 1; k < lowerOuter[col + 1]; ++k) ++outer[static_cast<std::size_t>(lowerInner[k]) + 1];
+  }
+  for (std::size_t j = 1; j < outer.size(); ++j) outer[j] += outer[j - 1];
   {
-    // The whole symmetric pattern, each column's rows in increasing order, as the minimum degree
-    // ordering reads it: column j holds the rows i < j coupled to it, j, then the rows below.
-    const int* lowerOuter = lower.outerIndexPtr();
-    const int* lowerInner = lower.innerIndexPtr();
-    std::vector<int> outer(static_cast<std::size_t>(n) + 1, 0), inner(2 * static_cast<std::size_t>(lower.nonZeros()) - static_cast<std::size_t>(n));
-    for (int col = 0; col < n; ++col) {
-      outer[static_cast<std::size_t>(col) + 1] += lowerOuter[col + 1] - lowerOuter[col];
-      for (int k = lowerOuter[col] + 1; k < lowerOuter[col + 1]; ++k) ++outer[static_cast<std::size_t>(lowerInner[k]) + 1];
-    }
-    for (std::size_t j = 1; j < outer.size(); ++j) outer[j] += outer[j - 1];
     std::vector<int> next(outer.begin(), outer.end() - 1);
     for (int col = 0; col < n; ++col) {
       // The columns before have put their rows above this one's diagonal.
@@ -221,6 +235,19 @@ void MatrixLib::Impl::Order() {
         if (row != col) inner[static_cast<std::size_t>(next[static_cast<std::size_t>(row)]++)] = col;
       }
     }
+  }
+
+  // A band ordering and the width of its band.
+  std::vector<int> position;
+  BandOrdering(n, outer.data(), inner.data(), position);
+  int width = 0;
+  for (int col = 0; col < n; ++col) {
+    for (int k = lowerOuter[col] + 1; k < lowerOuter[col + 1]; ++k) {
+      width = std::max(width, std::abs(position[static_cast<std::size_t>(col)] - position[static_cast<std::size_t>(lowerInner[k])]));
+    }
+  }
+
+  {
     // The ordering works in the matrix's own storage with a fifth more room and two entries an
     // unknown.
     SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
@@ -234,8 +261,26 @@ void MatrixLib::Impl::Order() {
   ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
   ordered.makeCompressed();
   factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
-  // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
+
+  useBand = BandIsCheaper(n, width, factor);
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
+  if (useBand) {
+    factor = SupernodalLdlt();
+    band.Analyse(n, width);
+    for (int u = 0; u < n; ++u) order.indices()[u] = position[static_cast<std::size_t>(u)];
+    orderInverse = order.inverse();
+    for (int col = 0; col < n; ++col) {
+      const int pc = position[static_cast<std::size_t>(col)];
+      for (int k = lowerOuter[col]; k < lowerOuter[col + 1]; ++k) {
+        const int pr = position[static_cast<std::size_t>(lowerInner[k])];
+        orderedPlace[static_cast<std::size_t>(k)] = band.Place(std::max(pr, pc), std::min(pr, pc));
+      }
+    }
+    band.NoteWrittenPlaces(orderedPlace);
+    return;
+  }
+  band = BandLdlt();
+  // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
   for (int col = 0; col < n; ++col) {
     for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
       const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
@@ -245,8 +290,14 @@ void MatrixLib::Impl::Order() {
 }
 
 bool MatrixLib::Impl::PutIntoOrdered() {
-  factor.ClearValues();
-  double* to = factor.Values();
+  double* to = nullptr;
+  if (useBand) {
+    band.ClearUnwritten();
+    to = band.Values();
+  } else {
+    factor.ClearValues();
+    to = factor.Values();
+  }
   const double* from = lower.valuePtr();
   const std::size_t count = orderedPlace.size();
   bool finite = true;
@@ -343,6 +394,8 @@ std::size_t MatrixLib::StoredEntries() const {
   return impl_->analysed ? static_cast<std::size_t>(impl_->lower.nonZeros()) : 0;
 }
 
+bool MatrixLib::UsesBandFactor() const { return impl_->analysed && impl_->useBand; }
+
 void MatrixLib::ClearValues() {
   if (!impl_->analysed) return;
   double* values = impl_->lower.valuePtr();
@@ -397,12 +450,16 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
   if (!m.PutIntoOrdered()) return false;
   const int n = m.size;
-  if (!m.factor.Factorise()) return false;
+  if (!(m.useBand ? m.band.Factorise() : m.factor.Factorise())) return false;
   // Row i of the system is row order(i) of the ordered one.
   m.orderedRhs.resize(n);
   const int* to = m.order.indices().data();
   for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
-  m.factor.SolveInPlace(m.orderedRhs.data());
+  if (m.useBand) {
+    m.band.SolveInPlace(m.orderedRhs.data());
+  } else {
+    m.factor.SolveInPlace(m.orderedRhs.data());
+  }
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
   for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = m.orderedRhs[to[i]];
   return true;

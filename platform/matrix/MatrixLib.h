@@ -4,7 +4,9 @@
 // The pressure matrix is symmetric, has a negative diagonal and only a few entries per row, so it
 // is kept sparse: the caller describes which unknowns are coupled once each time the legs are
 // built (AnalysePattern orders and analyses that pattern), then in every pressure iteration clears
-// the values, adds the diagonal and coupling terms and calls Solve, which only refactorises.
+// the values, adds the diagonal and coupling terms and calls Solve, which only refactorises. The
+// analysis factorises in a fill-reducing order by column blocks, or, where that costs more, in a
+// band ordering as a band a few entries wide (long, narrow networks).
 // GaussElimDLL takes a dense system for callers that hold one.
 //
 // Every failure (a pattern or argument out of range, a value that is not finite, a factorisation
@@ -52,6 +54,8 @@ class MatrixLib {
   int Size() const;
   // Number of stored entries of the lower triangle, diagonal included.
   std::size_t StoredEntries() const;
+  // True when the analysis chose the band factor (a long, narrow pattern) over the supernodal one.
+  bool UsesBandFactor() const;
 
   // Sets every value of the pattern to 0.
   void ClearValues();

@@ -172,6 +172,18 @@ std::size_t SupernodalLdlt::Place(int row, int col) const {
   return valueStart_[s] + At(col - first_[s]) * static_cast<std::size_t>(end - begin) + at;
 }
 
+double SupernodalLdlt::Operations() const {
+  double operations = 0.0;
+  for (std::size_t s = 0; s + 1 < first_.size(); ++s) {
+    const int rows = rowStart_[s + 1] - rowStart_[s];
+    for (int c = 0; c < first_[s + 1] - first_[s]; ++c) {
+      const double below = static_cast<double>(rows - c - 1);
+      operations += below * below;
+    }
+  }
+  return operations;
+}
+
 void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
 
 MATRIX_KERNEL bool SupernodalLdlt::Factorise() {

@@ -21,6 +21,10 @@ class SupernodalLdlt {
   // its diagonal entry.
   void Analyse(int n, const int* outer, const int* inner);
   int Size() const { return n_; }
+  std::size_t StoredEntries() const { return values_.size(); }
+  // The work of a factorisation: the sum over columns of the square of the entries stored below
+  // the diagonal (explicit zeros of the blocks included).
+  double Operations() const;
 
   // Where the value of entry (row, col) of the ordered matrix, row >= col, lies in Values(); the
   // entry must belong to the analysed structure.

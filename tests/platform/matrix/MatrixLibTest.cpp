@@ -245,7 +245,7 @@ TEST(MatrixLib, HubPatternThatTheOrderingTurnsAroundSolvesWithItsOwnValues) {
 TEST(MatrixLib, GridsSolveWithTheirOwnValuesWhateverTheShapeOfTheirFactor) {
   // Networks large enough that the factor gathers columns into blocks: a square grid (wide blocks
   // at the top of its elimination tree, several target columns at a time), a long narrow grid
-  // (narrow blocks padded with explicit zeros) and a grid with diagonal links as well. Each entry
+  // (factorised as a band) and a grid with diagonal links as well. Each entry
   // has a value of its own and the right side is A x for x(i) = 1 + i % 7, so an entry put in
   // the wrong place or an update applied to the wrong column gives a wrong solution; a second set
   // of values is solved on the same pattern.

@@ -1,0 +1,66 @@
+#pragma once
+// The LDL^T factorisation of a sparse symmetric matrix kept as a band, without pivoting, for long,
+// narrow networks whose unknowns a band ordering puts only a few places from their neighbours.
+//
+// Every row of the factor is stored from `width` columns left of its diagonal to the diagonal,
+// contiguous (an envelope of constant width, its few entries outside the matrix's own envelope
+// kept exactly zero). The fill of the factorisation stays within the band, so Factorise forms each
+// row by short dot products with the rows just before it, with no bookkeeping of columns or
+// blocks; it fails on a zero pivot, as the supernodal factor does.
+#include <cstddef>
+#include <vector>
+
+namespace matrixlib {
+
+// A band ordering of the symmetric pattern of n unknowns (column j of outer/inner lists the rows
+// coupled to j, its own diagonal allowed): Cuthill-McKee from a far end of each connected part.
+// position[i] receives the place of unknown i in the ordering.
+void BandOrdering(int n, const int* outer, const int* inner, std::vector<int>& position);
+
+class BandLdlt {
+ public:
+  // Bands up to this wide are factorised by loops unrolled for their width; wider ones by general
+  // loops.
+  static constexpr int kUnrolledWidth = 8;
+
+  // n rows of the ordered matrix, each reaching at most 'width' columns left of its diagonal.
+  void Analyse(int n, int width);
+  int Size() const { return n_; }
+  int Width() const { return width_; }
+  // The storage and the work of a factorisation (the square of the width for every row) of n rows
+  // of the given width, known before the analysis.
+  static std::size_t StoredEntries(int n, int width) {
+    return static_cast<std::size_t>(n) * static_cast<std::size_t>(width + 1);
+  }
+  static double Operations(int n, int width) { return static_cast<double>(n) * width * width; }
+
+  // Where the value of entry (row, col) of the ordered matrix, row - width <= col <= row, lies in
+  // Values().
+  std::size_t Place(int row, int col) const {
+    return static_cast<std::size_t>(row + width_) * static_cast<std::size_t>(width_ + 1) +
+           static_cast<std::size_t>(col - row + width_);
+  }
+  // Names the places that the caller writes before every factorisation; ClearUnwritten sets the
+  // band's other entries to 0.
+  void NoteWrittenPlaces(const std::vector<std::size_t>& places);
+  void ClearUnwritten();
+  double* Values() { return values_.data(); }
+
+  // False when a pivot is zero; the factor is then unusable until the next Factorise.
+  bool Factorise();
+  // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
+  // right-hand side and receives the solution.
+  void SolveInPlace(double* x);
+
+ private:
+  int n_ = 0;
+  int width_ = 0;
+  // 'width' rows of zeros (with inverse pivots of 0) come before row 0, so that every row reads
+  // the same number of rows before it.
+  std::vector<double> values_;
+  std::vector<double> inversePivots_;
+  std::vector<std::size_t> unwritten_;
+  std::vector<double> work_;  // the right-hand side after 'width' zeros
+};
+
+}  // namespace matrixlib

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/matrix/BandLdlt.h"
+#include "platform/matrix/MatrixLib.h"
+#include "platform/matrix/SupernodalLdlt.h"
+
+namespace {
+
+using matrixlib::BandLdlt;
+using matrixlib::MatrixLib;
+using matrixlib::SupernodalLdlt;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// A symmetric pattern of n unknowns (0-based couplings i != j) with the values of one system:
+// coupling k has a value of its own, the diagonal is negative and outweighs its row's couplings.
+struct System {
+  const char* what = "";
+  int n = 0;
+  std::vector<std::pair<int, int>> couplings;
+  std::vector<double> coupling, diagonal;
+
+  void SetValues(double scale) {
+    coupling.assign(couplings.size(), 0.0);
+    diagonal.assign(At(n), 0.0);
+    for (std::size_t k = 0; k < couplings.size(); ++k) {
+      coupling[k] = scale * (0.5 + 0.01 * static_cast<double>(k % 37));
+      diagonal[At(couplings[k].first)] -= std::fabs(coupling[k]);
+      diagonal[At(couplings[k].second)] -= std::fabs(coupling[k]);
+    }
+    for (int i = 0; i < n; ++i) diagonal[At(i)] -= 0.01 * (1 + i % 3);
+  }
+  // The right side A x for x(i) = 1 + i % 7, 0-based.
+  std::vector<double> RightSide() const {
+    std::vector<double> b(At(n), 0.0);
+    for (int i = 0; i < n; ++i) b[At(i)] = diagonal[At(i)] * (1 + i % 7);
+    for (std::size_t k = 0; k < couplings.size(); ++k) {
+      const auto [i, j] = couplings[k];
+      b[At(i)] += coupling[k] * (1 + j % 7);
+      b[At(j)] += coupling[k] * (1 + i % 7);
+    }
+    return b;
+  }
+  // The solution of the dense matrix by the library's dense entry.
+  std::vector<double> DenseSolution() const {
+    const std::size_t stride = At(n) + 1;
+    std::vector<double> a(stride * stride, 0.0);
+    for (int i = 0; i < n; ++i) a[At(i + 1) * stride + At(i + 1)] = diagonal[At(i)];
+    for (std::size_t k = 0; k < couplings.size(); ++k) {
+      const auto [i, j] = couplings[k];
+      a[At(i + 1) * stride + At(j + 1)] = a[At(j + 1) * stride + At(i + 1)] = coupling[k];
+    }
+    std::vector<double> b = RightSide();
+    b.insert(b.begin(), 0.0);
+    MatrixLib dense;
+    EXPECT_TRUE(dense.GaussElimDLL(a.data(), stride, b, n));
+    b.erase(b.begin());
+    return b;
+  }
+};
+
+// Numbered along the rows, so that a long grid's neighbours in a column lie far apart, the numbers
+// turned round by 'turn' (unknown 0 need not be a corner).
+System Grid(const char* what, int rows, int cols, int turn = 0) {
+  System s{what, rows * cols, {}, {}, {}};
+  auto id = [&](int r, int c) { return (r * cols + c + turn) % (rows * cols); };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (c + 1 < cols) s.couplings.emplace_back(id(r, c), id(r, c + 1));
+      if (r + 1 < rows) s.couplings.emplace_back(id(r, c), id(r + 1, c));
+    }
+  }
+  return s;
+}
+
+System Chain(int n) {
+  System s{"chain", n, {}, {}, {}};
+  for (int i = 0; i + 1 < n; ++i) s.couplings.emplace_back(i + 1, i);
+  return s;
+}
+
+// Unknown 0 is joined to every other, which are a chain as well.
+System DenseRow(int n) {
+  System s{"a dense row", n, {}, {}, {}};
+  for (int i = 1; i < n; ++i) s.couplings.emplace_back(0, i);
+  for (int i = 1; i + 1 < n; ++i) s.couplings.emplace_back(i, i + 1);
+  return s;
+}
+
+System Diagonal(int n) { return System{"no couplings", n, {}, {}, {}}; }
+
+// The whole symmetric pattern by columns, the diagonal included, as the orderings read it.
+void WholePattern(const System& s, std::vector<int>& outer, std::vector<int>& inner) {
+  std::vector<std::vector<int>> columns(At(s.n));
+  for (int i = 0; i < s.n; ++i) columns[At(i)].push_back(i);
+  for (const auto& [i, j] : s.couplings) {
+    columns[At(i)].push_back(j);
+    columns[At(j)].push_back(i);
+  }
+  outer.assign(1, 0);
+  inner.clear();
+  for (auto& column : columns) {
+    std::sort(column.begin(), column.end());
+    inner.insert(inner.end(), column.begin(), column.end());
+    outer.push_back(static_cast<int>(inner.size()));
+  }
+}
+
+// Puts the system's values into the supernodal factor, in the system's own order.
+void PutSupernodal(SupernodalLdlt& factor, const System& s) {
+  factor.ClearValues();
+  for (int i = 0; i < s.n; ++i) factor.Values()[factor.Place(i, i)] = s.diagonal[At(i)];
+  for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+    const auto [i, j] = s.couplings[k];
+    factor.Values()[factor.Place(std::max(i, j), std::min(i, j))] = s.coupling[k];
+  }
+}
+
+// Puts the system's values into the band factor, in the band ordering.
+void PutBand(BandLdlt& band, const std::vector<int>& position, const System& s) {
+  band.ClearUnwritten();
+  for (int i = 0; i < s.n; ++i) band.Values()[band.Place(position[At(i)], position[At(i)])] = s.diagonal[At(i)];
+  for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+    const int pi = position[At(s.couplings[k].first)], pj = position[At(s.couplings[k].second)];
+    band.Values()[band.Place(std::max(pi, pj), std::min(pi, pj))] = s.coupling[k];
+  }
+}
+
+// Solves with the supernodal factor; false when it fails.
+bool SolveSupernodal(SupernodalLdlt& factor, const System& s, std::vector<double>& x) {
+  PutSupernodal(factor, s);
+  if (!factor.Factorise()) return false;
+  x = s.RightSide();
+  factor.SolveInPlace(x.data());
+  return std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Solves with the band factor; false when it fails.
+bool SolveBand(BandLdlt& band, const std::vector<int>& position, const System& s, std::vector<double>& x) {
+  PutBand(band, position, s);
+  if (!band.Factorise()) return false;
+  const std::vector<double> b = s.RightSide();
+  std::vector<double> ordered(At(s.n));
+  for (int i = 0; i < s.n; ++i) ordered[At(position[At(i)])] = b[At(i)];
+  band.SolveInPlace(ordered.data());
+  x.assign(At(s.n), 0.0);
+  for (int i = 0; i < s.n; ++i) x[At(i)] = ordered[At(position[At(i)])];
+  return std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Both factors analysed for one pattern: the supernodal one in the system's own order, the band
+// one in the band ordering, each told which entries the system writes.
+struct BothFactors {
+  SupernodalLdlt supernodal;
+  BandLdlt band;
+  std::vector<int> position;
+
+  explicit BothFactors(const System& s) {
+    std::vector<int> outer, inner;
+    WholePattern(s, outer, inner);
+    // The upper triangle by columns (rows i <= j of column j) for the supernodal analysis.
+    std::vector<int> upperOuter(1, 0), upperInner;
+    for (int j = 0; j < s.n; ++j) {
+      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+      upperOuter.push_back(static_cast<int>(upperInner.size()));
+    }
+    supernodal.Analyse(s.n, upperOuter.data(), upperInner.data());
+    matrixlib::BandOrdering(s.n, outer.data(), inner.data(), position);
+    int width = 0;
+    for (const auto& [i, j] : s.couplings) width = std::max(width, std::abs(position[At(i)] - position[At(j)]));
+    band.Analyse(s.n, width);
+    std::vector<std::size_t> written;
+    for (int i = 0; i < s.n; ++i) written.push_back(band.Place(position[At(i)], position[At(i)]));
+    for (const auto& [i, j] : s.couplings) {
+      written.push_back(band.Place(std::max(position[At(i)], position[At(j)]), std::min(position[At(i)], position[At(j)])));
+    }
+    band.NoteWrittenPlaces(written);
+  }
+};
+
+std::vector<System> Patterns() {
+  return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7)};
+}
+
+}  // namespace
+
+TEST(MatrixFactors, BandAndSupernodalFactorsSolveEachPatternAsTheDenseMatrixDoes) {
+  // Every pattern is factorised both ways, twice on the same analysis with other values, so that
+  // the fill the first factorisation left in the band must be cleared before the second.
+  for (System s : Patterns()) {
+    SCOPED_TRACE(s.what);
+    BothFactors factors(s);
+    for (const double scale : {1.0, -2.5}) {
+      s.SetValues(scale);
+      const std::vector<double> dense = s.DenseSolution();
+      std::vector<double> bySupernodal, byBand;
+      ASSERT_TRUE(SolveSupernodal(factors.supernodal, s, bySupernodal));
+      ASSERT_TRUE(SolveBand(factors.band, factors.position, s, byBand));
+      for (int i = 0; i < s.n; ++i) {
+        const double tolerance = 1e-11 * std::max(1.0, std::fabs(dense[At(i)]));
+        EXPECT_NEAR(bySupernodal[At(i)], dense[At(i)], tolerance) << "unknown " << i << ", scale " << scale;
+        EXPECT_NEAR(byBand[At(i)], dense[At(i)], tolerance) << "unknown " << i << ", scale " << scale;
+      }
+    }
+  }
+}
+
+TEST(MatrixFactors, ABandOrderingKeepsALongGridNarrow) {
+  // 4 x 60 numbered along its rows is 60 wide in its own order; the band ordering takes it to at
+  // most 5, though unknown 0 lies in the middle of the grid (row 1, column 30): the ordering must
+  // start from an end.
+  const System s = Grid("long grid", 4, 60, 150);
+  const BothFactors factors(s);
+  EXPECT_LE(factors.band.Width(), 5);
+  std::vector<int> sorted = factors.position;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < s.n; ++i) ASSERT_EQ(sorted[At(i)], i);
+}
+
+TEST(MatrixFactors, ASingularMatrixFailsAlikeInBothFactors) {
+  // On a long grid: an unknown whose row is all zero (a zero pivot at once), and two unknowns of
+  // a chain whose second pivot cancels to exactly zero.
+  struct Case {
+    const char* what;
+    System system;
+    void (*spoil)(System&);
+  };
+  const Case cases[] = {
+      {"a row of zeros", Grid("", 4, 30),
+       [](System& s) {
+         const int dead = 57;
+         for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+           if (s.couplings[k].first == dead || s.couplings[k].second == dead) s.coupling[k] = 0.0;
+         }
+         s.diagonal[At(dead)] = 0.0;
+       }},
+      {"a pivot cancelling to zero", Chain(2),
+       [](System& s) {
+         s.coupling[0] = 1.0;
+         s.diagonal = {-1.0, -1.0};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    System s = c.system;
+    s.SetValues(1.0);
+    c.spoil(s);
+    BothFactors factors(s);
+    PutSupernodal(factors.supernodal, s);
+    EXPECT_FALSE(factors.supernodal.Factorise());
+    PutBand(factors.band, factors.position, s);
+    EXPECT_FALSE(factors.band.Factorise());
+    // The next values on the same analysis solve again.
+    s.SetValues(1.0);
+    std::vector<double> x;
+    ASSERT_TRUE(SolveSupernodal(factors.supernodal, s, x));
+    ASSERT_TRUE(SolveBand(factors.band, factors.position, s, x));
+    for (int i = 0; i < s.n; ++i) EXPECT_NEAR(x[At(i)], 1 + i % 7, 1e-10);
+  }
+}
+
+TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPattern) {
+  // One library through a run of patterns: each is analysed anew and takes the factor whose work
+  // and storage are lower (the band for long, narrow ones), then solves its own values. The long
+  // grid comes back after the square one; a repeat of it keeps its analysis and its choice.
+  struct Case {
+    System system;
+    bool band;
+  };
+  std::vector<Case> cases = {{Grid("long grid", 4, 300), true}, {Grid("square grid", 30, 30), false},
+                             {Grid("long grid again", 4, 300), true}, {Grid("the same long grid", 4, 300), true},
+                             {DenseRow(40), false}, {Chain(40), true}};
+  MatrixLib lib;
+  std::size_t lastStamp = 0;
+  for (Case& c : cases) {
+    System& s = c.system;
+    SCOPED_TRACE(s.what);
+    lib.BeginPattern(s.n);
+    for (const auto& [i, j] : s.couplings) ASSERT_TRUE(lib.AddCoupling(i + 1, j + 1));
+    ASSERT_TRUE(lib.AnalysePattern());
+    EXPECT_EQ(lib.UsesBandFactor(), c.band);
+    const bool repeat = lib.PatternStamp() == lastStamp;
+    EXPECT_EQ(repeat, std::string(s.what) == "the same long grid");
+    lastStamp = lib.PatternStamp();
+    for (const double scale : {1.0, 3.5}) {
+      s.SetValues(scale);
+      lib.ClearValues();
+      for (int i = 0; i < s.n; ++i) ASSERT_TRUE(lib.AddToDiagonal(i + 1, s.diagonal[At(i)]));
+      for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+        ASSERT_TRUE(lib.AddToCoupling(s.couplings[k].first + 1, s.couplings[k].second + 1, s.coupling[k]));
+      }
+      std::vector<double> b = s.RightSide();
+      b.insert(b.begin(), 0.0);
+      ASSERT_TRUE(lib.Solve(b));
+      for (int i = 0; i < s.n; ++i) ASSERT_NEAR(b[At(i) + 1], 1 + i % 7, 1e-9) << "unknown " << i;
+    }
+  }
+  // Failures of the band factor leave the right side alone, and the next values on the same
+  // analysis solve: a row of zeros (a zero pivot), and an unknown, the band's first, whose
+  // solution overflows.
+  System grid = Grid("", 4, 30);
+  lib.BeginPattern(grid.n);
+  for (const auto& [i, j] : grid.couplings) ASSERT_TRUE(lib.AddCoupling(i + 1, j + 1));
+  ASSERT_TRUE(lib.AnalysePattern());
+  ASSERT_TRUE(lib.UsesBandFactor());
+  for (const int failing : {58, 1}) {
+    lib.ClearValues();
+    std::vector<double> b(At(grid.n) + 1, 1.0);
+    for (int i = 1; i <= grid.n; ++i) {
+      if (i != 58 || failing != 58) {
+        ASSERT_TRUE(lib.AddToDiagonal(i, i == failing ? -1e-300 : -1.0));
+      }
+    }
+    b[At(failing)] = 1e300;
+    const std::vector<double> before = b;
+    EXPECT_FALSE(lib.Solve(b)) << failing;
+    EXPECT_EQ(b, before);
+    grid.SetValues(1.0);
+    lib.ClearValues();
+    for (int i = 0; i < grid.n; ++i) ASSERT_TRUE(lib.AddToDiagonal(i + 1, grid.diagonal[At(i)]));
+    for (std::size_t k = 0; k < grid.couplings.size(); ++k) {
+      ASSERT_TRUE(lib.AddToCoupling(grid.couplings[k].first + 1, grid.couplings[k].second + 1, grid.coupling[k]));
+    }
+    b = grid.RightSide();
+    b.insert(b.begin(), 0.0);
+    ASSERT_TRUE(lib.Solve(b));
+    for (int i = 0; i < grid.n; ++i) ASSERT_NEAR(b[At(i) + 1], 1 + i % 7, 1e-9) << "unknown " << i;
+  }
+}
