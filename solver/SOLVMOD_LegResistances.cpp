@@ -1024,9 +1024,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         oneLeg.push_back(static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]));
       }
     }
+    // The only pipe of an open leg with flow takes its resistance from its end pressures in the
+    // walk below, which reads nothing of its costing here: a costing from the held values, which
+    // leaves nothing else behind without slurry outputs, is skipped.
+    auto walkSetsResistance = [&](std::int16_t index) {
+      if (slurryOutputs || stopBeforeEndJct) return false;
+      const std::int16_t l = Magnitude(table.legOf[static_cast<std::size_t>(index)]);
+      const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      return leg.LegType != 4 && leg.NumPipes() == 1 && leg.FlowLeg != 0.0 && PipeCostedFromHeldValues(index);
+    };
     for (const std::int16_t index : allLegs ? table.costed : oneLeg) {
       CPipe* pipe = PipeAt(index);
       if (pipe->OutputFlowPipe != 0.0) {
+        if (walkSetsResistance(index)) continue;
         pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
         // A slurry model's Newtonian pipes report their friction head per length as the
         // carrier's gradient; settling-slurry pipes have it from their own calculation.
