@@ -903,6 +903,16 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   return walk;
 }
 
+// True when both loss factors of pipe p's end at a branch are 0 (EndWithoutLoss for an end the
+// walk's list already knows to be a branch's): the upstream end's where the branch is the pipe's
+// upstream junction.
+[[gnu::always_inline]] inline bool BranchEndWithoutLoss(std::int16_t p, bool upstreamEnd) {
+  const std::size_t at = static_cast<std::size_t>(p);
+  const std::vector<float>& in = upstreamEnd ? KInAtUpstreamEnd : KInAtDownstreamEnd;
+  const std::vector<float>& out = upstreamEnd ? KOutAtUpstreamEnd : KOutAtDownstreamEnd;
+  return (at >= in.size() || in[at] == 0.0f) && (at >= out.size() || out[at] == 0.0f);
+}
+
 // The type of junction j from the walk's type list (0 outside it).
 std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
@@ -1014,9 +1024,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         oneLeg.push_back(static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]));
       }
     }
+    // The only pipe of an open leg with flow takes its resistance from its end pressures in the
+    // walk below, which reads nothing of its costing here: a costing from the held values, which
+    // leaves nothing else behind without slurry outputs, is skipped.
+    auto walkSetsResistance = [&](std::int16_t index) {
+      if (slurryOutputs || stopBeforeEndJct) return false;
+      const std::int16_t l = Magnitude(table.legOf[static_cast<std::size_t>(index)]);
+      const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      return leg.LegType != 4 && leg.NumPipes() == 1 && leg.FlowLeg != 0.0 && PipeCostedFromHeldValues(index);
+    };
     for (const std::int16_t index : allLegs ? table.costed : oneLeg) {
       CPipe* pipe = PipeAt(index);
       if (pipe->OutputFlowPipe != 0.0) {
+        if (walkSetsResistance(index)) continue;
         pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
         // A slurry model's Newtonian pipes report their friction head per length as the
         // carrier's gradient; settling-slurry pipes have it from their own calculation.
@@ -1098,12 +1118,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       }
 
       // The drop across the junction the walk stands on, and its elevation term.
-      const double pC = JctPressure(cj);
+      const double pC = cJct ? cJct->OutputPressureStag : 0.0;
       const double eCj = cJct && !cBranch ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
-        drop = (EndWithoutLoss(cj, p, up, types) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+        drop = (BranchEndWithoutLoss(p, up == cj) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
         dropElevation = h * (zpC - cEnd->slotZ);
       } else if (!cJct) {
         dropElevation = 0.0;
@@ -1138,14 +1158,14 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
         dropElevation = eC == 1 ? eCj : 0.0;
       }
-      const double inlet = JctPressure(cj) - drop - dropElevation;
+      const double inlet = (cJct ? cJct->OutputPressureStag : 0.0) - drop - dropElevation;
       pipe->SetOutputPressureStag(eC, inlet);
 
       // The loss at the junction the pipe leads to and its elevation term.
       double gain = 0.0;
       double gainElevation = 0.0;
       if (oBranch) {
-        gain = (EndWithoutLoss(oj, p, up, types) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+        gain = (BranchEndWithoutLoss(p, up == oj) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
         gainElevation = h * (oEnd->slotZ - zpO);
       } else if (oJct) {
         if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {
@@ -1173,7 +1193,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         // flow is reached from the walk's start.
         const bool intoValve = oJct && oJct->JctType == kControlValve && legFlow < 0.0;
         pipe->SetOutputPressureStag(eO, intoValve ? pStart - legR * legFlow * legFlow - legAdded
-                                                  : JctPressure(oj) + gain + gainElevation);
+                                                  : (oJct ? oJct->OutputPressureStag : 0.0) + gain + gainElevation);
         if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
           pipe->OutputRPipe = std::fabs((pipe->OutputPressureStag(eC) - pipe->OutputPressureStag(eO) + h * (zpC - zpO)) /
                                         (fp * fp));
