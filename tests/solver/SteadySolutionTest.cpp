@@ -15,6 +15,7 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctValve.h"
 
@@ -421,9 +422,9 @@ TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCoupl
 
 // The sparse assembly takes each leg once at both its ends; the dense methods build the same
 // equations row by row. After a solution (and after a pipe is closed and the grid solved again,
-// which renumbers the legs, and with a spray whose row ends with its discharge) both give the
-// same imbalances, diagonals and couplings to the last bit: each row sums its legs in the same
-// order whichever way it is built.
+// which renumbers the legs, and with a spray or an open inline-exit relief valve whose row ends
+// with its discharge) both give the same imbalances, diagonals and couplings to the last bit: each
+// row sums its legs in the same order whichever way it is built.
 TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   struct Case {
     const char* what;
@@ -431,13 +432,16 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
     bool reducingValve;
     bool fixedRelaxation;
     bool closeInnerPipe;
-    bool spray;  // a nozzle between two grid nodes, its row finished with its discharge
+    // 0, or the type of a junction between two grid nodes whose row is finished with its
+    // discharge to an exit pressure of 20 psia: a nozzle or an inline-exit relief valve.
+    std::int16_t exitJct;
   };
   const Case cases[] = {
-      {"pump and reducing valve", 0.01f, true, false, false, false},
-      {"fixed relaxation", 0.0f, false, true, false, false},
-      {"a pipe closed after a solution", 0.0f, false, false, true, false},
-      {"a spray joining two grid nodes", 0.0f, false, false, false, true},
+      {"pump and reducing valve", 0.01f, true, false, false, 0},
+      {"fixed relaxation", 0.0f, false, true, false, 0},
+      {"a pipe closed after a solution", 0.0f, false, false, true, 0},
+      {"a spray joining two grid nodes", 0.0f, false, false, false, kSpray},
+      {"an open relief valve joining two grid nodes", 0.0f, false, false, false, kReliefValve},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -449,10 +453,10 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       COMPDATA::SolutionControl.PresRelaxation = 0.5f;
     }
     BuildGrid(4, 5, c.pumpDrop, c.reducingValve);
-    CJctCommon* sprayJct = nullptr;
-    if (c.spray) {
-      sprayJct = &Jct(kSpray, 7);
-      CJctSpray& spray = *sprayJct->TypedSlot<CJctSpray>(kSpray);
+    CJctCommon* exitJct = nullptr;
+    if (c.exitJct == kSpray) {
+      exitJct = &Jct(kSpray, 7);
+      CJctSpray& spray = *exitJct->TypedSlot<CJctSpray>(kSpray);
       spray.LossType = 0;
       spray.SprayType = 0;
       spray.LossValue = 0.8f;
@@ -462,20 +466,39 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       spray.ExitPressure = 20.0f;
       spray.ExitPressureUnits = "psia";
       spray.SetupInitialSolverData(1);  // its discharge area and exit pressure, as a run sets them up
-      Line(210, 16, 7, 0.5, 100.0);     // from grid node (1, 1)
-      Line(211, 7, 23, 0.5, 100.0);     // to grid node (2, 3)
+    } else if (c.exitJct == kReliefValve) {
+      // Open (as a valve is made) and cracking at 1 psid, far below what the grid gives it, so it
+      // stays open through the run; a Cv of 20 for its discharge and its own loss.
+      exitJct = &Jct(kReliefValve, 7);
+      CJctReliefValve& relief = *exitJct->TypedSlot<CJctReliefValve>(kReliefValve);
+      relief.ValveType = 3;
+      relief.LossType = 0;
+      relief.SetLossValueUser(20.0f);
+      relief.CrackPressureType = 1;
+      relief.CrackPressure = 1.0f;
+      relief.CrackPressureUnits = "psid";
+      relief.BackPressure = 20.0f;
+      relief.BackPressureUnits = "psia";
     }
-    // The nozzle's resistance takes the density of its pipes, so they are joined to it first.
-    if (c.spray) SOLVMOD::SetConnectionIndexes(0, 0);
-    if (c.reducingValve || c.spray) SOLVMOD::SetJctSpecificData(false);
+    if (exitJct) {
+      Line(210, 16, 7, 0.5, 100.0);  // from grid node (1, 1)
+      Line(211, 7, 23, 0.5, 100.0);  // to grid node (2, 3)
+      // Its discharge resistance takes the density of its pipes, so they are joined to it first.
+      SOLVMOD::SetConnectionIndexes(0, 0);
+    }
+    if (c.reducingValve || exitJct) SOLVMOD::SetJctSpecificData(false);
     Solve();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    if (sprayJct) {
-      ASSERT_GT(sprayJct->JctEqnNumber, 0);
-      ASSERT_GT(sprayJct->TypedSlot<CJctSpray>(kSpray)->RSpray, 0.0f);
+    if (exitJct) {
+      ASSERT_GT(exitJct->JctEqnNumber, 0);
+      const float r = c.exitJct == kSpray ? exitJct->TypedSlot<CJctSpray>(kSpray)->RSpray
+                                          : exitJct->TypedSlot<CJctReliefValve>(kReliefValve)->RSpray;
+      ASSERT_GT(r, 0.0f);
+      if (c.exitJct == kReliefValve) {
+        ASSERT_EQ(exitJct->GetJctState(), 0);
+      }
       // What its pipes bring in and do not carry on is its discharge to the exit pressure.
-      const double r = sprayJct->TypedSlot<CJctSpray>(kSpray)->RSpray;
-      const double discharge = std::sqrt((sprayJct->OutputPressureStag - 20.0) / r);
+      const double discharge = std::sqrt((exitJct->OutputPressureStag - 20.0) / r);
       ASSERT_GT(discharge, 0.0);
       EXPECT_NEAR(PipeFlow(210) - PipeFlow(211), discharge, discharge * 1e-4);
     }
