@@ -987,15 +987,19 @@ template <bool kOwnLaw>
   std::size_t l = 1;
   if (snap.stepsTaken) {
     for (const LegStep* step = snap.steps.data(), *end = step + snap.stepCount; step < end; ++step) {
-      for (; l < step->leg; ++l) stepLeg(l);
-      l = step->leg + 1;
-      if (kOwnLaw && known.flag[step->leg]) {
-        stepLeg(step->leg);
+      const std::size_t leg = step->leg;
+      if (leg != l) {
+        // The legs the assembly added as their rows have them, or left out.
+        for (; l < leg; ++l) stepLeg(l);
+      }
+      l = leg + 1;
+      if (kOwnLaw && known.flag[leg]) {
+        stepLeg(leg);
         continue;
       }
       const double d = pressure[static_cast<std::size_t>(step->first)] -
                        pressure[static_cast<std::size_t>(step->last)] + step->added;
-      double& q = linearFlow[step->leg];
+      double& q = linearFlow[leg];
       const float before = static_cast<float>(q);
       q += step->conductance * (d - step->loss);
       test(before, q);
