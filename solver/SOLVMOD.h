@@ -528,6 +528,8 @@ void NoteNewtonFlowsBeforeStep();
 // C taken from the last two. True when fewer than two steps are known since the linearized flows
 // last started afresh.
 bool NewtonFlowsSettleInOneStep();
+// The linearized leg flows of the pressure loop under way (index = leg).
+const std::vector<double>& LinearizedLegFlows();
 
 // The flow the end pressures of a leg drive through it.
 double CalcLegFlowFromPressures(std::int16_t legIndex);

@@ -114,6 +114,24 @@ struct LegState {
   double endSlope = 0.0;
 };
 
+// A linearized leg's step as the assembly works it out at the linearized flow q: the step
+// conductance c and the law's loss h(q), so that the step after the pressure update is
+// q + c (D - h(q)) at the new driving pressure D = p(first) - p(last) + added.
+struct LegStep {
+  double conductance;
+  double loss;
+  double added;
+  std::uint32_t leg;
+  std::int16_t first;
+  std::int16_t last;
+};
+
+// A row's sums of its legs' inflows and of their derivatives by the row's own pressure.
+struct RowSums {
+  double inflow = 0.0;
+  double diagonal = 0.0;
+};
+
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
 // the rows work on flat arrays and never go back to the junction and leg objects.
 struct JunctionSnapshot {
@@ -152,10 +170,9 @@ struct JunctionSnapshot {
   // By leg: whether its step serves every one of its ends, each row and far junction being the
   // leg's ends as the leg states have them.
   std::vector<char> stepServesAll;
-  // The rows' sums of their legs' inflows (when no imbalance is asked for) and derivatives while
-  // the matrix is assembled; index = row.
-  std::vector<double> rowInflow;
-  std::vector<double> rowDiagonal;
+  // The rows' sums of their legs' inflows and derivatives while the matrix is assembled; index =
+  // row.
+  std::vector<RowSums> rowSums;
   std::size_t placeStamp = 0;
   std::uint32_t placeGeneration = 0;
   // The couplings (row, column pairs in the rows' order) of the pattern last given to the matrix,
@@ -174,7 +191,10 @@ struct JunctionSnapshot {
     }
   }
 
-  void ForgetCostings() { exponent.clear(); }
+  void ForgetCostings() {
+    exponent.clear();
+    stepsTaken = false;
+  }
   // Sizes the exponents to the legs before the legs' costings are noted.
   void SizeExponents() {
     if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
@@ -197,6 +217,7 @@ struct JunctionSnapshot {
 
   void Take() {
     WriteBack();
+    stepsTaken = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
@@ -250,6 +271,14 @@ struct JunctionSnapshot {
   std::uint32_t legRowsGeneration = 0;
   std::size_t legRowsEnds = 0;
   std::size_t legRowsJunctions = 0;
+
+  // The steps of the linearized legs the last assembly added in its loop without calls, in leg
+  // order ([0, stepCount) of steps), each between two valid junctions. They stand (stepsTaken)
+  // until the next pressure update has stepped the legs: nothing reads the legs' states, flows or
+  // costings again in between.
+  std::vector<LegStep> steps;
+  std::size_t stepCount = 0;
+  bool stepsTaken = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -264,15 +293,17 @@ double LinearConductance(const LegState& leg, double q, double exponent) {
   return 1.0 / std::max(law - leg.endSlope, 0.5 * law);
 }
 
-// The conductance of the leg l's next step: the tangent's, or for a leg marked for it (and still
-// without pump slope or end slope) the chord's, q / h(q) = 1 / (r |q|).
+// The conductance of a leg's next step at flow q: the tangent's, or for a leg marked for the chord
+// (and still without pump slope or end slope) the chord's, q / h(q) = 1 / (r |q|).
 // Taken in the loops over every leg of each pressure iteration.
+[[gnu::always_inline]] inline double StepConductanceOf(const LegState& leg, double q, bool chord, double exponent) {
+  if (chord && leg.slope == 0.0 && leg.endSlope == 0.0) return 1.0 / (leg.r * std::max(std::fabs(q), 1.0e-6));
+  return LinearConductance(leg, q, exponent);
+}
+// The same for the leg l, with its chord mark and exponent from the snapshot.
 [[gnu::always_inline]] inline double StepConductance(const JunctionSnapshot& snap, std::size_t l, const LegState& leg,
                                                      double q) {
-  if (l < snap.chord.size() && snap.chord[l] && leg.slope == 0.0 && leg.endSlope == 0.0) {
-    return 1.0 / (leg.r * std::max(std::fabs(q), 1.0e-6));
-  }
-  return LinearConductance(leg, q, snap.ExponentOf(l));
+  return StepConductanceOf(leg, q, l < snap.chord.size() && snap.chord[l], snap.ExponentOf(l));
 }
 
 JunctionSnapshot& Snapshot() {
@@ -671,12 +702,12 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
 // them, each added as EvaluateRow adds it (where the step serves an end, the row's own reading of
 // the leg gives the same values); false when a coupling is missing from the pattern.
 [[gnu::noinline]] bool AddLegAsItsRowsHaveIt(const JunctionSnapshot& snap, const RowEntry* entry, const RowEntry* end,
-                                             double* sums, double* diagonals, double* values) {
+                                             RowSums* rows, double* values) {
   bool ok = true;
   for (; entry < end; ++entry) {
     const std::size_t row = static_cast<std::size_t>(entry->row);
     const std::int16_t j = EqnJct[row];
-    EvaluateEntry(snap, entry->row, snap.PressureOf(j), entry->entry, sums[row], diagonals[row],
+    EvaluateEntry(snap, entry->row, snap.PressureOf(j), entry->entry, rows[row].inflow, rows[row].diagonal,
                   [&](std::size_t, std::int16_t, double value) {
                     if (entry->place >= 0) values[entry->place] += value;
                     else ok = false;
@@ -725,58 +756,91 @@ void GatherLegRows(JunctionSnapshot& snap) {
   snap.legRowsJunctions = junctions;
 }
 
-// Every leg at its ends in the rows: the inflows into sums, the derivatives by the rows' own
-// pressures into diagonals and the couplings into values (by leg, in leg order); false when a
-// coupling is missing from the pattern. A leg with no end at a row adds into row 0, which the
-// rows' sums and diagonals keep for it and which is cleared at the end. Flattened, so that the
-// step's arithmetic stays in the loop.
-[[gnu::flatten]] bool AddLegsToRows(const JunctionSnapshot& snap, double* sums, double* diagonals, double* values) {
-  const std::size_t m = snap.legs.size();
+// The linearized legs from at up to the first that is not one, or whose rows have it (kByRows), or
+// last, in a loop without calls: each leg's flow and step conductance at the snapshot's pressures,
+// worked out once for both its ends, from the driving pressure in the leg's direction as the row
+// of its last junction has it (the row of its first junction has the same value with the opposite
+// sign), into rows and values, and its step into step. kChords: some leg is marked for the chord
+// (chord, chords); kExponents: every leg has its exponent. Returns where it stopped.
+template <bool kChords, bool kExponents>
+[[gnu::always_inline]] inline const LegRows* AddLinearizedLegs(const JunctionSnapshot& snap, const LegRows* at,
+                                                               const LegRows* const last, RowSums* rows,
+                                                               double* values, LegStep*& step) {
   const LegState* legs = snap.legs.data();
   const double* linearFlow = snap.linearFlow.data();
+  const double* pressure = snap.pressure.data();
+  const char* chord = snap.chord.data();
+  const std::size_t chords = snap.chord.size();
+  const double* exponent = snap.exponent.data();
+  const std::size_t exponents = snap.exponent.size();
+  LegStep* next = step;
+  for (; at < last; ++at) {
+    const std::size_t l = at->leg;
+    const LegState& leg = legs[l];
+    if (at->place == kByRows || leg.type != 0 || !(leg.r > 0.0)) break;
+    const double d = pressure[static_cast<std::size_t>(leg.first)] - pressure[static_cast<std::size_t>(leg.last)] +
+                     leg.added;
+    const double q = linearFlow[l];
+    const double e = kExponents ? exponent[l] : (l < exponents ? exponent[l] : 0.0);
+    const double c = StepConductanceOf(leg, q, kChords && l < chords && chord[l], e);
+    const double loss = LegLoss(leg, q);
+    const double flow = q + c * (d - loss);
+    *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), leg.first, leg.last};
+    RowSums& first = rows[at->firstRow];
+    first.inflow += -flow;
+    first.diagonal -= c;
+    RowSums& end = rows[at->lastRow];
+    end.inflow += flow;
+    end.diagonal -= c;
+    if (at->place >= 0) values[at->place] += c;
+  }
+  step = next;
+  return at;
+}
+
+// Every leg at its ends in the rows: the inflows and the derivatives by the rows' own pressures
+// into rows and the couplings into values (by leg, in leg order); false when a coupling is missing
+// from the pattern. A leg with no end at a row adds into row 0, which rows keep for it. The
+// linearized legs of the loop without calls leave their steps in the snapshot's steps (stepCount
+// of them). Flattened, so that the step's arithmetic stays in the loop.
+[[gnu::flatten]] bool AddLegsToRows(JunctionSnapshot& snap, RowSums* rows, double* values) {
+  const std::size_t m = snap.legs.size();
   const RowEntry* entries = snap.entries.data();
   const std::uint32_t* legEntries = snap.legEntries.data();
-  const double* pressure = snap.pressure.data();
   const bool linearized = snap.linearized && snap.linearFlow.size() == m;
+  const bool chords = !snap.chord.empty();
+  const bool exponents = snap.exponent.size() >= m;
+  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
+  LegStep* step = snap.steps.data();
   bool ok = true;
   const LegRows* at = snap.legRows.data();
   const LegRows* const last = at + snap.legRows.size();
   while (at < last) {
-    // The legs up to the next one added as its rows have it, in a loop without calls.
-    for (; at < last; ++at) {
-      const std::size_t l = at->leg;
-      const LegState& leg = legs[l];
-      if (!linearized || at->place == kByRows || leg.type != 0 || !(leg.r > 0.0)) break;
-      // A linearized leg's flow and step conductance at the snapshot's pressures, worked out once
-      // for both its ends, from the driving pressure in the leg's direction as the row of its last
-      // junction has it (the row of its first junction has the same value with the opposite sign).
-      const double d = pressure[static_cast<std::size_t>(leg.first)] - pressure[static_cast<std::size_t>(leg.last)] +
-                       leg.added;
-      const double q = linearFlow[l];
-      const double c = StepConductance(snap, l, leg, q);
-      const double flow = q + c * (d - LegLoss(leg, q));
-      sums[at->firstRow] += -flow;
-      diagonals[at->firstRow] -= c;
-      sums[at->lastRow] += flow;
-      diagonals[at->lastRow] -= c;
-      if (at->place >= 0) values[at->place] += c;
+    // The legs up to the next one added as its rows have it.
+    if (linearized) {
+      if (chords) {
+        at = exponents ? AddLinearizedLegs<true, true>(snap, at, last, rows, values, step)
+                       : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
+      } else {
+        at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
+                       : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
+      }
     }
     if (at == last) break;
     const std::size_t l = at->leg;
-    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], sums, diagonals, values)) {
+    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], rows, values)) {
       ok = false;
     }
     ++at;
   }
-  sums[0] = 0.0;
-  diagonals[0] = 0.0;
+  snap.stepCount = static_cast<std::size_t>(step - snap.steps.data());
   return ok;
 }
 
-// The rows, their legs added (AddLegsToRows): each row's diagonal into values and, with
-// imbalances, its demand or discharge into sums, as FinishRow has them; the rows of sprays and
-// relief valves go through FinishRow, the others in a loop without calls.
-void FinishRows(const JunctionSnapshot& snap, double* sums, const double* diagonals, double* values, bool imbalances) {
+// The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
+// when given, its inflow with its demand or discharge, as FinishRow has them; the rows of sprays
+// and relief valves go through FinishRow, the others in a loop without calls.
+void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* values, double* imbalance) {
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
   const std::int16_t* rowJunction = EqnJct.data();
   const std::ptrdiff_t* diagonalPlace = snap.diagonalPlace.data();
@@ -789,14 +853,14 @@ void FinishRows(const JunctionSnapshot& snap, double* sums, const double* diagon
       const std::int16_t j = rowJunction[row];
       const std::size_t slot = j >= 1 && static_cast<std::size_t>(j) < junctions ? static_cast<std::size_t>(j) : 0;
       if (type[slot] == kSpray || type[slot] == kReliefValve) break;
-      const double diag = diagonals[row];
-      values[diagonalPlace[row]] += RowDiagonal(diag);
-      if (imbalances) sums[row] += demand[slot];
+      values[diagonalPlace[row]] += RowDiagonal(rows[row].diagonal);
+      if (imbalance) imbalance[row] = rows[row].inflow + demand[slot];
     }
     if (row == n) break;
     const std::int16_t j = rowJunction[row];
     double diagonal = 0.0;
-    FinishRow(snap, j, snap.PressureOf(j), sums[row], diagonals[row], imbalances ? sums + row : nullptr, diagonal);
+    FinishRow(snap, j, snap.PressureOf(j), rows[row].inflow, rows[row].diagonal, imbalance ? imbalance + row : nullptr,
+              diagonal);
     values[diagonalPlace[row]] += diagonal;
     ++row;
   }
@@ -811,19 +875,23 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
+  snap.stepsTaken = false;
   if (!FindMatrixPlaces(snap, lib)) return false;
   GatherLegRows(snap);
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
-  std::vector<double>& inflow = b ? *b : snap.rowInflow;
-  inflow.assign(n, 0.0);
-  snap.rowDiagonal.assign(n, 0.0);
-  double* sums = inflow.data();
-  double* diagonals = snap.rowDiagonal.data();
+  snap.rowSums.assign(n, RowSums{});
   lib.ClearValues();
   // The places are the library's own (every diagonal has one): the values are added in place.
   double* values = lib.ValuesByPlace();
-  const bool ok = AddLegsToRows(snap, sums, diagonals, values);
-  FinishRows(snap, sums, diagonals, values, b != nullptr);
+  const bool ok = AddLegsToRows(snap, snap.rowSums.data(), values);
+  snap.stepsTaken = snap.linearized;
+  double* imbalance = nullptr;
+  if (b) {
+    b->resize(n);
+    imbalance = b->data();
+    imbalance[0] = 0.0;
+  }
+  FinishRows(snap, snap.rowSums.data(), values, imbalance);
   return ok;
 }
 
@@ -955,7 +1023,9 @@ struct FlowTests {
 
 // The linearized legs move their flows to the law's tangent at the new pressures (with
 // kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
-// flow test measures a pass's change. Flattened, so that the step's arithmetic stays in the loop.
+// flow test measures a pass's change. The legs whose steps the assembly left (stepsTaken) take
+// their conductances and losses from there. Flattened, so that the step's arithmetic stays in the
+// loop.
 template <bool kOwnLaw>
 [[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
   bool flowAbsPassed = true;
@@ -970,23 +1040,50 @@ template <bool kOwnLaw>
   const auto pressureOf = [&](std::int16_t j) {
     return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
   };
-  for (std::size_t l = 1; l < m; ++l) {
+  // Each test is decided by its first failing leg.
+  const auto test = [&](float before, double q) {
+    if (!flowAbsPassed && !flowRelPassed) return;
+    const float change = std::fabs(static_cast<float>(q) - before);
+    if (change > absTolerance) flowAbsPassed = false;
+    if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
+      flowRelPassed = false;
+    }
+  };
+  // The leg l with everything read from the snapshot.
+  const auto stepLeg = [&](std::size_t l) {
     const LegState& leg = legs[l];
-    if (leg.type != 0 || !(leg.r > 0.0)) continue;
+    if (leg.type != 0 || !(leg.r > 0.0)) return;
     const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
     double& q = linearFlow[l];
     const float before = static_cast<float>(q);
     if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
       q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
     }
-    // Each test is decided by its first failing leg.
-    if (!flowAbsPassed && !flowRelPassed) continue;
-    const float change = std::fabs(static_cast<float>(q) - before);
-    if (change > absTolerance) flowAbsPassed = false;
-    if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
-      flowRelPassed = false;
+    test(before, q);
+  };
+  std::size_t l = 1;
+  if (snap.stepsTaken) {
+    for (const LegStep* step = snap.steps.data(), *end = step + snap.stepCount; step < end; ++step) {
+      const std::size_t leg = step->leg;
+      if (leg != l) {
+        // The legs the assembly added as their rows have them, or left out.
+        for (; l < leg; ++l) stepLeg(l);
+      }
+      l = leg + 1;
+      if (kOwnLaw && known.flag[leg]) {
+        stepLeg(leg);
+        continue;
+      }
+      const double d = pressure[static_cast<std::size_t>(step->first)] -
+                       pressure[static_cast<std::size_t>(step->last)] + step->added;
+      double& q = linearFlow[leg];
+      const float before = static_cast<float>(q);
+      q += step->conductance * (d - step->loss);
+      test(before, q);
     }
   }
+  for (; l < m; ++l) stepLeg(l);
+  snap.stepsTaken = false;
   return {flowAbsPassed, flowRelPassed};
 }
 
@@ -1055,6 +1152,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     flowRelPassed = tests.relPassed;
   }
   snap.chord.clear();  // one step only
+  snap.stepsTaken = false;
   snap.flowsSettled = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, flowAbsPassed, flowRelPassed, true);
   pressureConverged = ToleranceTypeMet(COMPDATA::SolutionControl.PresTolType, absPassed, relPassed, false);
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
@@ -1063,6 +1161,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
 }
 
 void WriteBackJunctionPressures() { Snapshot().WriteBack(); }
+
+const std::vector<double>& LinearizedLegFlows() { return Snapshot().linearFlow; }
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();

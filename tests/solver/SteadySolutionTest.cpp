@@ -424,7 +424,8 @@ TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCoupl
 // equations row by row. After a solution (and after a pipe is closed and the grid solved again,
 // which renumbers the legs, and with a spray or an open inline-exit relief valve whose row ends
 // with its discharge) both give the same imbalances, diagonals and couplings to the last bit: each
-// row sums its legs in the same order whichever way it is built.
+// row sums its legs in the same order whichever way it is built. The pressure update that follows
+// a linearized assembly steps the legs' flows as one that works the steps out afresh does.
 TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   struct Case {
     const char* what;
@@ -534,6 +535,35 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
           EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
         }
       }
+      if (!linearized || c.fixedRelaxation) continue;
+      // The pressure update steps the linearized legs with the conductances and losses of the
+      // assembly just before it. Stepped from a fresh reading of the rows instead (after an
+      // assembly at other pressures and flows, whose steps then no longer stand), every leg
+      // reaches the same flow to the last bit.
+      std::vector<double> start;
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
+      std::vector<double> correction;
+      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, correction));
+      ASSERT_TRUE(SOLVMOD::MatrixLib.Solve(correction));
+      const std::vector<double> before = SOLVMOD::LinearizedLegFlows();
+      std::vector<double> stepped[2];
+      for (const bool afterAssembly : {true, false}) {
+        if (!afterAssembly) {
+          std::vector<double> elsewhere;
+          ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, elsewhere));
+          for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
+          SOLVMOD::StartPressureLoop();
+          ASSERT_EQ(SOLVMOD::LinearizedLegFlows(), before);
+          std::vector<double> fresh;
+          SOLVMOD::BuildFlowImbalance(fresh);
+        }
+        std::vector<double> x = correction;
+        bool converged = false;
+        SOLVMOD::UpdateJunctionPressures(x, converged, 1, 1, false);
+        stepped[afterAssembly ? 0 : 1] = SOLVMOD::LinearizedLegFlows();
+      }
+      EXPECT_NE(stepped[0], before);
+      EXPECT_EQ(stepped[0], stepped[1]);
     }
   }
 }
