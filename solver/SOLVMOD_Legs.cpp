@@ -46,27 +46,23 @@ struct LegMakeUp {
  private:
   std::size_t word_ = 0, elevation_ = 0;
   bool same_ = true;
-  void Put(std::int16_t w) {
-    if (word_ < words.size()) {
-      same_ = same_ && words[word_] == w;
-      words[word_] = w;
+  // Writes v at the cursor's place of the kept list, noting whether it differs.
+  template <class T>
+  void PutAt(std::vector<T>& list, std::size_t& at, T v) {
+    if (at < list.size()) {
+      same_ = same_ && list[at] == v;
+      list[at] = v;
     } else {
       same_ = false;
-      words.push_back(w);
+      list.push_back(v);
     }
-    ++word_;
+    ++at;
   }
+  void Put(std::int16_t w) { PutAt(words, word_, w); }
   void PutElevation(float z) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &z, sizeof bits);
-    if (elevation_ < elevations.size()) {
-      same_ = same_ && elevations[elevation_] == bits;
-      elevations[elevation_] = bits;
-    } else {
-      same_ = false;
-      elevations.push_back(bits);
-    }
-    ++elevation_;
+    PutAt(elevations, elevation_, bits);
   }
 };
 

@@ -156,16 +156,8 @@ TEST_F(JctLossDataTest, InlineExitReliefValveDischargesItsCvFlowAtTheFluidsDensi
     NetworkFixture::TearDown();
     SetUp();
     Pressure(1, 60.0);
-    CJctCommon& jct = Jct(kReliefValve, 2);  // inline, between two lines
-    CJctReliefValve& relief = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
-    relief.ValveType = 3;
-    relief.LossType = 0;
-    relief.SetLossValueUser(20.0f);
-    relief.CrackPressureType = 1;
-    relief.CrackPressure = 1.0f;
-    relief.CrackPressureUnits = "psid";
-    relief.BackPressure = 20.0f;
-    relief.BackPressureUnits = "psia";
+    CJctReliefValve& relief = InlineExitReliefValve(2);  // between two lines
+    CJctCommon& jct = *JctByNumber(2);
     Pressure(3, 30.0);
     Line(1, 1, 2, 0.5, 100.0).Setrho(static_cast<float>(rho));
     Line(2, 2, 3, 0.5, 100.0).Setrho(static_cast<float>(rho));

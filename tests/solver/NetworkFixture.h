@@ -12,6 +12,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
@@ -57,6 +58,21 @@ class NetworkFixture : public ProjectFixture {
     GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
     return *GLOBAL::JctList.back();
+  }
+
+  // An inline-exit relief valve as a valve is made (open), cracking at 1 psid and discharging
+  // through a Cv of 20 to 20 psia: it stays open wherever its line gives it more than 21 psia.
+  CJctReliefValve& InlineExitReliefValve(std::int16_t number) {
+    CJctReliefValve& relief = *Jct(kReliefValve, number).TypedSlot<CJctReliefValve>(kReliefValve);
+    relief.ValveType = 3;
+    relief.LossType = 0;
+    relief.SetLossValueUser(20.0f);
+    relief.CrackPressureType = 1;
+    relief.CrackPressure = 1.0f;
+    relief.CrackPressureUnits = "psid";
+    relief.BackPressure = 20.0f;
+    relief.BackPressureUnits = "psia";
+    return relief;
   }
 
   static CJctCommon* JctByNumber(std::int16_t number) {

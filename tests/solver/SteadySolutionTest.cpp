@@ -468,18 +468,9 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       spray.ExitPressureUnits = "psia";
       spray.SetupInitialSolverData(1);  // its discharge area and exit pressure, as a run sets them up
     } else if (c.exitJct == kReliefValve) {
-      // Open (as a valve is made) and cracking at 1 psid, far below what the grid gives it, so it
-      // stays open through the run; a Cv of 20 for its discharge and its own loss.
-      exitJct = &Jct(kReliefValve, 7);
-      CJctReliefValve& relief = *exitJct->TypedSlot<CJctReliefValve>(kReliefValve);
-      relief.ValveType = 3;
-      relief.LossType = 0;
-      relief.SetLossValueUser(20.0f);
-      relief.CrackPressureType = 1;
-      relief.CrackPressure = 1.0f;
-      relief.CrackPressureUnits = "psid";
-      relief.BackPressure = 20.0f;
-      relief.BackPressureUnits = "psia";
+      // Cracking far below what the grid gives it, so it stays open through the run.
+      InlineExitReliefValve(7);
+      exitJct = JctByNumber(7);
     }
     if (exitJct) {
       Line(210, 16, 7, 0.5, 100.0);  // from grid node (1, 1)
