@@ -1030,6 +1030,9 @@ namespace SOLVMOD {
 // solver condition back to the user's and forces the full rebuild; noRebuild skips every rebuild
 // but the resistances of sprays that switched.
 void UpdateJunctionBoundaryData(std::int16_t jctIndex, bool resetConditions, bool noRebuild);
+// A spray whose openings have no discharge area passes nothing: as a run is set up, one without a
+// solver condition is closed, as a change of its area to zero between solutions closes it.
+void CloseSpraysWithoutOpening();
 
 }  // namespace SOLVMOD
 

@@ -159,12 +159,17 @@ void UpdateControlValve(std::int16_t j, CJctCommon& jct, CJctControlValve& valve
   }
 }
 
+// The discharge area (CdA, ft2) of all the spray's openings, for the discharge coefficient and
+// sprinkler K forms, the only ones with a resistance of their own.
+double SprayOpeningArea(const CJctSpray& spray) {
+  const double cda = spray.LossType == 0 ? spray.CdASolver
+                                         : spray.KFireSolver * spray.KFireFactor * std::sqrt(0.006731509123029702);
+  return cda * spray.SpargerHolesSolver;
+}
+
 void UpdateSpray(std::int16_t j, CJctCommon& jct, CJctSpray& spray, BoundaryMarks& marks) {
-  // Only the discharge coefficient and sprinkler K forms have a resistance of their own.
   if (spray.LossType != 0 && spray.LossType != 1) return;
-  double cda = spray.LossType == 0 ? spray.CdASolver
-                                   : spray.KFireSolver * spray.KFireFactor * std::sqrt(0.006731509123029702);
-  cda *= spray.SpargerHolesSolver;
+  const double cda = SprayOpeningArea(spray);
   const double rho = GetJctMeanDensity(j);
   const double r = cda > 0.0 && rho > 0.0
                        ? 1.0 / (2.0 * cda * cda * rho * kGravityConstant / (kFeetPerInch * kFeetPerInch))
@@ -367,6 +372,17 @@ void UpdateDirtyJct(std::int16_t j, CJctCommon& jct, BoundaryMarks& marks) {
 }
 
 }  // namespace
+
+void CloseSpraysWithoutOpening() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != kSpray || jct.SpecialConditionSolver != 0) continue;
+    const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray);
+    if (spray && (spray->LossType == 0 || spray->LossType == 1) && !(SprayOpeningArea(*spray) > 0.0)) {
+      jct.SpecialConditionSolver = 1;
+    }
+  }
+}
 
 void UpdateJunctionBoundaryData(std::int16_t jctIndex, bool resetConditions, bool noRebuild) {
   BoundaryMarks marks;

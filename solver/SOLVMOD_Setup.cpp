@@ -239,6 +239,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     SetupSolverInput(show);
     if (RunStatus != 0) return;
     ResetPressureControlledPumps();
+    CloseSpraysWithoutOpening();
     SetModelStatus(splitAtClosures, show, rebuildLegs);
     if (RunStatus != 0) return;
     if (multiFluid && !SetupFluidGroups(show)) {

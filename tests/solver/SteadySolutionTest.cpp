@@ -1399,6 +1399,49 @@ TEST_F(SteadySolutionTest, ExitValveDischargesAgainstItsBackPressure) {
   }
 }
 
+// A sprinkler whose K is 0 (its checks accept it) has no discharge area. A run closes it, as a
+// change of its area to zero between solutions does, and it discharges nothing: before, one at
+// the end of a line discharged freely and one within a line ended the run with a failed matrix.
+TEST_F(SteadySolutionTest, ARunClosesASprinklerWithoutDischargeArea) {
+  for (const bool withinLine : {false, true}) {
+    SCOPED_TRACE(withinLine ? "within a line" : "at the end of a line");
+    NetworkFixture::TearDown();
+    SetUp();
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+    auto given = [&](std::int16_t number, float psia) {
+      CJctPressureKnown& known = *Pressure(number, psia).TypedSlot<CJctPressureKnown>(kAssignedPressure);
+      known.Pressure = psia;
+      known.PressureUnits = "psia";
+    };
+    given(1, 40.0f);
+    CJctCommon& jct = Jct(kSpray, 2);
+    CJctSpray& spray = *jct.TypedSlot<CJctSpray>(kSpray);
+    spray.LossType = 1;
+    spray.LossValue = 0.0f;
+    spray.ExitPressureType = 1;
+    spray.ExitPressure = 20.0f;
+    spray.ExitPressureUnits = "psia";
+    Line(1, 1, 2, 0.5, 100.0);
+    if (withinLine) {
+      given(3, 30.0f);
+      Line(2, 2, 3, 0.5, 100.0);
+    }
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    EXPECT_EQ(jct.SpecialConditionSolver, 1);
+    // Nothing leaves through it: a line carries on through it, a line ending at it stands still.
+    if (withinLine) {
+      EXPECT_GT(PipeFlow(1), 0.0);
+      EXPECT_NEAR(PipeFlow(2), PipeFlow(1), 1e-9 * PipeFlow(1));
+    } else {
+      EXPECT_EQ(PipeFlow(1), 0.0);
+    }
+  }
+}
+
 TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
   Pressure(1, 20.0);
   Pressure(2, 14.7);
