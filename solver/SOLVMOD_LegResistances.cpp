@@ -594,6 +594,73 @@ void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<dou
   }
 }
 
+namespace {
+
+// An end's elevation, and the pipe's depth below a tank's surface.
+struct HydrostaticLevel {
+  double elevation = 0.0, depth = 0.0;
+};
+
+// The level of pipe p's end at junction j: a tank's liquid level, else the junction's elevation
+// (on its outlet side where a valve or pump sets the flow or pressure).
+HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, double rho) {
+  HydrostaticLevel at;
+  const CJctCommon* jct = JctAt(j);
+  if (!jct) return at;
+  const std::int16_t type = jct->JctType;
+  if (const CJctReservoir* reservoir = type == kReservoir ? OpenReservoir(j) : nullptr) {
+    at.elevation = reservoir->LiquidElevationFt(1);
+    const double d = reservoir->PipeDepthFt(0, p);
+    at.depth = d < 0.0 ? -d : rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
+  } else if (upstream && ((type == kControlValve && IsActiveControlValveType0(j)) ||
+                          (type == kPump && IsFlowSetPump(j)))) {
+    at.elevation = jct->JctElevation(2);
+  } else {
+    at.elevation = jct->JctElevation(1);
+  }
+  return at;
+}
+
+// The ends of each entry of the leg pipe table as the hydrostatic pressures read them, upstream
+// along the leg first, and whether both are junctions whose level is their own elevation
+// whatever their state (no tank, control valve or pump). The pipes' ends and directions and the
+// junction types belong to the leg build, so the list is kept per build.
+struct HydrostaticEnds {
+  struct Ends {
+    std::int16_t up = 0, down = 0;
+    bool plain = false;
+  };
+  std::uint32_t generation = 0;
+  std::int16_t legs = -1, pipes = -1, jcts = -1;
+  std::vector<Ends> ends;  // by table entry
+
+  bool Current() const {
+    return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes &&
+           jcts == GLOBAL::NumJcts;
+  }
+  void Build(const LegPipeTable& table) {
+    auto plain = [](std::int16_t j) {
+      const CJctCommon* jct = JctAt(j);
+      return jct && jct->JctType != kReservoir && jct->JctType != kControlValve && jct->JctType != kPump;
+    };
+    ends.resize(table.pipe.size());
+    for (std::size_t e = 0; e < table.pipe.size(); ++e) {
+      const std::int16_t signedPipe = table.pipe[e];
+      const CPipe& pipe = PipeRef(signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe);
+      std::int16_t up = pipe.UpstreamJctIndex;
+      std::int16_t down = pipe.DownstreamJctIndex;
+      if (signedPipe < 0 || up <= 0) std::swap(up, down);
+      ends[e] = {up, down, plain(up) && plain(down)};
+    }
+    generation = LegBuildGeneration;
+    legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+    jcts = GLOBAL::NumJcts;
+  }
+};
+
+}  // namespace
+
 void CalcLegHydrostaticPressures() {
   // With constant properties every pipe has the system's viscosity model: it is looked at once.
   const SysPropsData& sys = COMPDATA::SysProps;
@@ -601,6 +668,9 @@ void CalcLegHydrostaticPressures() {
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
   // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
   const LegPipeTable& table = LegPipes();
+  static HydrostaticEnds kept;
+  if (!kept.Current()) kept.Build(table);
+  const HydrostaticEnds::Ends* const ends = kept.ends.data();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     double sum = 0.0;
@@ -609,35 +679,16 @@ void CalcLegHydrostaticPressures() {
       const std::int16_t signedPipe = table.pipe[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const CPipe* pipe = &PipeRef(p);
-      std::int16_t up = pipe->UpstreamJctIndex;
-      std::int16_t down = pipe->DownstreamJctIndex;
-      if (signedPipe < 0 || up <= 0) std::swap(up, down);
       const double rho = pipe->rho();
-      // An end's elevation, and the pipe's depth below a tank's surface: a tank's liquid level,
-      // else the junction's elevation (on its outlet side where a valve or pump sets the flow or
-      // pressure). Each end's junction is looked up once.
-      struct Level {
-        double elevation = 0.0, depth = 0.0;
-      };
-      auto level = [&](std::int16_t j, bool upstream) {
-        Level at;
-        const CJctCommon* jct = JctAt(j);
-        if (!jct) return at;
-        const std::int16_t type = jct->JctType;
-        if (const CJctReservoir* reservoir = type == kReservoir ? OpenReservoir(j) : nullptr) {
-          at.elevation = reservoir->LiquidElevationFt(1);
-          const double d = reservoir->PipeDepthFt(0, p);
-          at.depth = d < 0.0 ? -d : rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
-        } else if (upstream && ((type == kControlValve && IsActiveControlValveType0(j)) ||
-                                (type == kPump && IsFlowSetPump(j)))) {
-          at.elevation = jct->JctElevation(2);
-        } else {
-          at.elevation = jct->JctElevation(1);
-        }
-        return at;
-      };
-      const Level a = level(up, true);
-      const Level b = level(down, false);
+      const HydrostaticEnds::Ends& at = ends[e];
+      HydrostaticLevel a, b;
+      if (at.plain) {
+        a.elevation = JctRef(at.up).JctElevation(1);
+        b.elevation = JctRef(at.down).JctElevation(1);
+      } else {
+        a = LevelAtPipeEnd(at.up, true, p, rho);
+        b = LevelAtPipeEnd(at.down, false, p, rho);
+      }
       const double f = a.elevation + a.depth - b.elevation - b.depth;
       sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
     }

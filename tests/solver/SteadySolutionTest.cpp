@@ -877,7 +877,8 @@ TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
 // the legs are built anew each time, and what was gathered for the last legs may be kept only
 // while it still describes the model. Each solution must equal, to the last bit, one made with
 // nothing kept from before; a model solved again unchanged keeps its legs' generation and its
-// answer.
+// answer. A pressure boundary raised keeps the legs but not the answer: its elevation is read
+// afresh by every solution.
 TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
   Pressure(1, 60.0);
   Pressure(2, 14.7);
@@ -915,21 +916,23 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
     const char* name;
     std::function<void()> apply;
     bool legsKept;
+    bool answerKept;
   };
   const Change changes[] = {
-      {"nothing", [] {}, true},
-      {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false},
-      {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false},
-      {"nothing after a change", [] {}, true},
+      {"nothing", [] {}, true, true},
+      {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false, false},
+      {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false, false},
+      {"nothing after a change", [] {}, true, true},
+      {"a pressure boundary raised", [&] { JctByNumber(1)->SetElevationFeet(30.0); }, true, false},
       {"the outputs cleared as a run's set-up does",
        [] {
          for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).ClearOutput();
        },
-       true},
-      {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false},
-      {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false},
-      {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false},
-      {"a junction of another type", [&] { JctByNumber(13)->InitializeJctType(kElbow); }, false},
+       true, true},
+      {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false, false},
+      {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false, false},
+      {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false, false},
+      {"a junction of another type", [&] { JctByNumber(13)->InitializeJctType(kElbow); }, false, false},
   };
   Outcome last = solve();
   ExpectEachPipeOnItsLawAndBalanced();
@@ -939,7 +942,7 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
     change.apply();
     const Outcome kept = solve();
     EXPECT_EQ(SOLVMOD::LegBuildGeneration == generation, change.legsKept);
-    if (change.legsKept) {
+    if (change.answerKept) {
       EXPECT_EQ(kept.values, last.values);
     } else {
       EXPECT_NE(kept.values, last.values);
