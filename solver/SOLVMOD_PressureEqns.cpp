@@ -5,6 +5,7 @@
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
@@ -1421,8 +1422,8 @@ namespace {
 
 // True when a pipe of the leg carries a settling slurry, whose flow must start above the
 // deposition velocity.
+constexpr std::int16_t kSettlingSlurryModel = 5;
 bool CarriesSettlingSlurry(const CLegObject& leg) {
-  constexpr std::int16_t kSettlingSlurryModel = 5;
   for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
     if (GetPipeViscosityModel(leg.PipeIndex(i)) == kSettlingSlurryModel) return true;
   }
@@ -1444,12 +1445,18 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   if (snap.legs.size() != m || !snap.ExponentsCurrent()) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
   snap.exponentNumbering = EquationNumberings;
+  // With constant properties every pipe has the system's viscosity model: a model other than the
+  // settling slurry's leaves no leg to look at.
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool slurryPossible =
+      sys.PropertyVariation != 0 ||
+      (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel);
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
     if (!leg) continue;
     snap.linearFlow[l] = leg->FlowLeg;
     if (firstPass && leg->LegType == 0 && leg->PumpSlopeLeg == 0.0 && LegFlowIsTheDefaultGuess(*leg) &&
-        !CarriesSettlingSlurry(*leg)) {
+        !(slurryPossible && CarriesSettlingSlurry(*leg))) {
       if (snap.chord.size() != m) snap.chord.assign(m, 0);
       snap.chord[l] = 1;
     }
