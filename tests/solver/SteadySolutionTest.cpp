@@ -930,6 +930,7 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
        },
        true, true},
       {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false, false},
+      {"nothing after a pipe was closed", [] {}, true, true},
       {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false, false},
       {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false, false},
       {"a junction of another type", [&] { JctByNumber(13)->InitializeJctType(kElbow); }, false, false},
