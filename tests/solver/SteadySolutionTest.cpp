@@ -10,6 +10,7 @@
 #include "common/GaussElimMod_Dense.h"
 #include "common/WORKMOD_Common.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctJetPump.h"
@@ -1129,6 +1130,53 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
     EXPECT_LE(SOLVMOD::TotalPressureIterations, law.iterations);
     ExpectEachPipeOnItsLawAndBalanced();
   }
+}
+
+// On a solution's first flow pass a leg at the default guess takes its first step along the chord
+// of its law, 1 / (r |q|), about twice the tangent's conductance, unless it carries a settling
+// slurry, whose flow must stay above its deposition velocity: with constant properties every pipe
+// has the system's viscosity model. Later passes take the tangent.
+TEST_F(SteadySolutionTest, ALegAtTheGuessStepsAlongItsChordFirstUnlessItCarriesASettlingSlurry) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Pressure(3, 30.0);
+  Jct(kBranch, 10);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 2, 0.4, 200.0, 0.00015f, 0);
+  Line(3, 10, 3, 0.3, 250.0, 0.00015f, 0);
+  Initialize();
+  SOLVMOD::ResolveKnownFlowLegs();
+  ASSERT_EQ(SOLVMOD::MatrixSize, 1);
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+    ASSERT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(*SOLVMOD::Leg(l))) << "leg " << l;
+  }
+  SOLVMOD::CalcLegResistances(false);
+  auto diagonal = [](bool firstPass) {
+    SOLVMOD::StartPressureLoop(false, firstPass);
+    GaussElimMod::DenseMatrix a;
+    SOLVMOD::BuildJacobianDiagonal(a);
+    return a.At(1, 1);
+  };
+  struct Case {
+    const char* name;
+    std::int16_t model;
+    bool chord;
+  };
+  for (const Case& c : {Case{"Newtonian", 0, true}, Case{"settling slurry", 5, false}}) {
+    SCOPED_TRACE(c.name);
+    auto model = std::make_unique<CViscosityModel>();
+    model->SetViscosityModel(c.model);
+    COMPDATA::SysProps.ViscosityModel = std::move(model);
+    const double tangent = diagonal(false);
+    const double first = diagonal(true);
+    ASSERT_NE(tangent, 0.0);
+    if (c.chord) {
+      EXPECT_NEAR(first, 2.0 * tangent, 0.05 * std::fabs(tangent));
+    } else {
+      EXPECT_EQ(first, tangent);
+    }
+  }
+  COMPDATA::SysProps.ViscosityModel.reset();
 }
 
 // Mains tied at every node, fed from a tank 130 psi above the drain, with a draw at every seventh
