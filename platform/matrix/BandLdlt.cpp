@@ -1,6 +1,8 @@
 #include "platform/matrix/BandLdlt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 // Each row reads values that the rows just before it stored one at a time, often still on their way
 // to the cache: loading two of them as one pair then waits for both stores to complete, which costs
@@ -100,37 +102,41 @@ namespace {
 
 // The factorisation and the solution with a band of Width columns left of the diagonal, Width
 // known to the compiler for bands up to BandLdlt::kUnrolledWidth wide, so that the short loops
-// unroll (0: the width is runtimeWidth); 'values' and 'inverse' point at row 0, after the rows of
-// zeros.
+// unroll (0: the width is runtimeWidth); 'factor' and 'inverse' point at row 0, after the rows of
+// zeros, and entry m of row i is source[from[i * (width + 1) + m]]. When 'checked', a pivot that
+// is not finite stops the factorisation. 0 when done, 1 at a zero pivot, 2 at one not finite.
 template <int Width>
-NO_PAIRED_LOADS bool FactoriseBand(double* values, double* inverse, int n, int runtimeWidth) {
+NO_PAIRED_LOADS int FactoriseBand(const double* source, const std::uint32_t* from, double* factor, double* inverse,
+                                  int n, int runtimeWidth, bool checked) {
   const int width = Width > 0 ? Width : runtimeWidth;
   const std::size_t stride = Idx(width) + 1;
   double scaled[Width > 0 ? Width : 1];
   std::vector<double> wide(Width > 0 ? 0 : Idx(width));
   double* g = Width > 0 ? scaled : wide.data();
   for (int i = 0; i < n; ++i) {
-    double* row = values + Idx(i) * stride;
+    double* row = factor + Idx(i) * stride;
+    const std::uint32_t* rowFrom = from + Idx(i) * stride;
     // The entries left of the diagonal first become L(i, j) d(j): the matrix's entry less the
     // products with the entries of row j = i - width + m left of it.
     for (int m = 0; m < width; ++m) {
       const double* rowJ = row - Idx(width - m) * stride + (width - m);
-      double sum = row[m];
+      double sum = source[rowFrom[m]];
       for (int c = 0; c < m; ++c) sum -= g[c] * rowJ[c];
       g[m] = sum;
     }
-    double pivot = row[width];
+    double pivot = source[rowFrom[width]];
     const double* inverseJ = inverse + i - width;
     for (int m = 0; m < width; ++m) {
       const double l = g[m] * inverseJ[m];
       pivot -= g[m] * l;
       row[m] = l;
     }
-    if (pivot == 0.0) return false;
+    if (pivot == 0.0) return 1;
+    if (checked && !std::isfinite(pivot)) return 2;
     row[width] = pivot;
     inverse[i] = 1.0 / pivot;
   }
-  return true;
+  return 0;
 }
 
 template <int Width>
@@ -161,51 +167,70 @@ void BandLdlt::Analyse(int n, int width) {
   values_.assign(Idx(n + width) * (Idx(width) + 1), 0.0);
   inversePivots_.assign(Idx(n + width), 0.0);
   work_.assign(Idx(n + width), 0.0);
-  unwritten_.clear();
+  from_.assign(Idx(n) * (Idx(width) + 1), 0);
+  valueCount_ = 0;
 }
 
-void BandLdlt::NoteWrittenPlaces(const std::vector<std::size_t>& places) {
-  const std::size_t begin = Idx(width_) * (Idx(width_) + 1);
-  std::vector<char> written(values_.size(), 0);
-  for (const std::size_t p : places) {
-    if (p < written.size()) written[p] = 1;
+void BandLdlt::ReadFrom(const std::vector<std::size_t>& places) {
+  const std::size_t stride = Idx(width_) + 1;
+  const std::size_t begin = Idx(width_) * stride;
+  valueCount_ = places.size();
+  from_.assign(Idx(n_) * stride, static_cast<std::uint32_t>(valueCount_));
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (places[k] >= begin && places[k] - begin < from_.size()) from_[places[k] - begin] = static_cast<std::uint32_t>(k);
   }
-  unwritten_.clear();
-  for (std::size_t p = begin; p < written.size(); ++p) {
-    if (!written[p]) unwritten_.push_back(p);
+}
+
+bool BandLdlt::Factorise(const double* values) {
+  switch (Factorise(values, true)) {
+    case Outcome::kDone: return true;
+    case Outcome::kZeroPivot: return false;
+    case Outcome::kPivotNotFinite: break;
   }
+  // A pivot that is not finite comes from a value that is not finite, or from finite values whose
+  // products overflow; the latter are factorised to the end, as every finite matrix is.
+  for (std::size_t k = 0; k < valueCount_; ++k) {
+    if (!std::isfinite(values[k])) return false;
+  }
+  return Factorise(values, false) == Outcome::kDone;
 }
 
-void BandLdlt::ClearUnwritten() {
-  double* values = values_.data();
-  for (const std::size_t p : unwritten_) values[p] = 0.0;
-}
-
-bool BandLdlt::Factorise() {
-  static_assert(kUnrolledWidth == 8, "a case for each unrolled width, here and in SolveInPlace");
-  double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
+BandLdlt::Outcome BandLdlt::Factorise(const double* values, bool checked) {
+  static_assert(kUnrolledWidth == 8, "a case for each unrolled width, here and in SolveRightSide");
+  double* factor = values_.data() + Idx(width_) * (Idx(width_) + 1);
   double* inverse = inversePivots_.data() + width_;
+  const std::uint32_t* from = from_.data();
   switch (width_) {
-    case 1: return FactoriseBand<1>(values, inverse, n_, width_);
-    case 2: return FactoriseBand<2>(values, inverse, n_, width_);
-    case 3: return FactoriseBand<3>(values, inverse, n_, width_);
-    case 4: return FactoriseBand<4>(values, inverse, n_, width_);
-    case 5: return FactoriseBand<5>(values, inverse, n_, width_);
-    case 6: return FactoriseBand<6>(values, inverse, n_, width_);
-    case 7: return FactoriseBand<7>(values, inverse, n_, width_);
-    case 8: return FactoriseBand<8>(values, inverse, n_, width_);
-    default: return FactoriseBand<0>(values, inverse, n_, width_);
+    case 1: return Outcome(FactoriseBand<1>(values, from, factor, inverse, n_, width_, checked));
+    case 2: return Outcome(FactoriseBand<2>(values, from, factor, inverse, n_, width_, checked));
+    case 3: return Outcome(FactoriseBand<3>(values, from, factor, inverse, n_, width_, checked));
+    case 4: return Outcome(FactoriseBand<4>(values, from, factor, inverse, n_, width_, checked));
+    case 5: return Outcome(FactoriseBand<5>(values, from, factor, inverse, n_, width_, checked));
+    case 6: return Outcome(FactoriseBand<6>(values, from, factor, inverse, n_, width_, checked));
+    case 7: return Outcome(FactoriseBand<7>(values, from, factor, inverse, n_, width_, checked));
+    case 8: return Outcome(FactoriseBand<8>(values, from, factor, inverse, n_, width_, checked));
+    default: return Outcome(FactoriseBand<0>(values, from, factor, inverse, n_, width_, checked));
   }
 }
 
 void BandLdlt::SolveInPlace(double* x) {
-  const double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
-  const double* inverse = inversePivots_.data() + width_;
+  double* y = RightSide();
+  std::copy(x, x + n_, y);
+  SolveRightSide();
+  std::copy(y, y + n_, x);
+}
+
+double* BandLdlt::RightSide() {
   // The zeros before row 0 stand for the unknowns before it; the last solution may have left
   // products of zero there.
   std::fill(work_.begin(), work_.begin() + width_, 0.0);
+  return work_.data() + width_;
+}
+
+void BandLdlt::SolveRightSide() {
+  const double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
+  const double* inverse = inversePivots_.data() + width_;
   double* y = work_.data() + width_;
-  std::copy(x, x + n_, y);
   switch (width_) {
     case 1: SolveBand<1>(values, inverse, n_, width_, y); break;
     case 2: SolveBand<2>(values, inverse, n_, width_, y); break;
@@ -217,7 +242,6 @@ void BandLdlt::SolveInPlace(double* x) {
     case 8: SolveBand<8>(values, inverse, n_, width_, y); break;
     default: SolveBand<0>(values, inverse, n_, width_, y); break;
   }
-  std::copy(y, y + n_, x);
 }
 
 }  // namespace matrixlib

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,14 +124,13 @@ void PutSupernodal(SupernodalLdlt& factor, const System& s) {
   }
 }
 
-// Puts the system's values into the band factor, in the band ordering.
-void PutBand(BandLdlt& band, const std::vector<int>& position, const System& s) {
-  band.ClearUnwritten();
-  for (int i = 0; i < s.n; ++i) band.Values()[band.Place(position[At(i)], position[At(i)])] = s.diagonal[At(i)];
-  for (std::size_t k = 0; k < s.couplings.size(); ++k) {
-    const int pi = position[At(s.couplings[k].first)], pj = position[At(s.couplings[k].second)];
-    band.Values()[band.Place(std::max(pi, pj), std::min(pi, pj))] = s.coupling[k];
-  }
+// The system's values as the band factor reads them (BothFactors names their places): the
+// diagonal, the couplings, and the 0 after them.
+std::vector<double> BandValues(const System& s) {
+  std::vector<double> values = s.diagonal;
+  values.insert(values.end(), s.coupling.begin(), s.coupling.end());
+  values.push_back(0.0);
+  return values;
 }
 
 // Solves with the supernodal factor; false when it fails.
@@ -144,8 +144,7 @@ bool SolveSupernodal(SupernodalLdlt& factor, const System& s, std::vector<double
 
 // Solves with the band factor; false when it fails.
 bool SolveBand(BandLdlt& band, const std::vector<int>& position, const System& s, std::vector<double>& x) {
-  PutBand(band, position, s);
-  if (!band.Factorise()) return false;
+  if (!band.Factorise(BandValues(s).data())) return false;
   const std::vector<double> b = s.RightSide();
   std::vector<double> ordered(At(s.n));
   for (int i = 0; i < s.n; ++i) ordered[At(position[At(i)])] = b[At(i)];
@@ -156,7 +155,7 @@ bool SolveBand(BandLdlt& band, const std::vector<int>& position, const System& s
 }
 
 // Both factors analysed for one pattern: the supernodal one in the system's own order, the band
-// one in the band ordering, each told which entries the system writes.
+// one in the band ordering and told where the system's values (BandValues) lie in it.
 struct BothFactors {
   SupernodalLdlt supernodal;
   BandLdlt band;
@@ -181,7 +180,7 @@ struct BothFactors {
     for (const auto& [i, j] : s.couplings) {
       written.push_back(band.Place(std::max(position[At(i)], position[At(j)]), std::min(position[At(i)], position[At(j)])));
     }
-    band.NoteWrittenPlaces(written);
+    band.ReadFrom(written);
   }
 };
 
@@ -193,7 +192,7 @@ std::vector<System> Patterns() {
 
 TEST(MatrixFactors, BandAndSupernodalFactorsSolveEachPatternAsTheDenseMatrixDoes) {
   // Every pattern is factorised both ways, twice on the same analysis with other values, so that
-  // the fill the first factorisation left in the band must be cleared before the second.
+  // nothing the first factorisation left in the band may reach the second.
   for (System s : Patterns()) {
     SCOPED_TRACE(s.what);
     BothFactors factors(s);
@@ -255,8 +254,7 @@ TEST(MatrixFactors, ASingularMatrixFailsAlikeInBothFactors) {
     BothFactors factors(s);
     PutSupernodal(factors.supernodal, s);
     EXPECT_FALSE(factors.supernodal.Factorise());
-    PutBand(factors.band, factors.position, s);
-    EXPECT_FALSE(factors.band.Factorise());
+    EXPECT_FALSE(factors.band.Factorise(BandValues(s).data()));
     // The next values on the same analysis solve again.
     s.SetValues(1.0);
     std::vector<double> x;
@@ -264,6 +262,69 @@ TEST(MatrixFactors, ASingularMatrixFailsAlikeInBothFactors) {
     ASSERT_TRUE(SolveBand(factors.band, factors.position, s, x));
     for (int i = 0; i < s.n; ++i) EXPECT_NEAR(x[At(i)], 1 + i % 7, 1e-10);
   }
+}
+
+TEST(MatrixFactors, TheBandFactorRefusesAValueNotFiniteWhereverItLies) {
+  // The band factor reads the values where they were assembled and checks them only when a pivot
+  // is not finite: a value that is not finite, in the band's first, middle or last row, on the
+  // diagonal or in a coupling, fails the factorisation. Finite values whose products overflow a
+  // pivot are factorised to the end, as the supernodal factor does.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const System grid = Grid("", 4, 30);
+  const BothFactors factors(grid);
+  auto unknownAt = [&](int position) {
+    return static_cast<int>(std::find(factors.position.begin(), factors.position.end(), position) -
+                            factors.position.begin());
+  };
+  auto couplingOf = [&](int unknown) {
+    for (std::size_t k = 0; k < grid.couplings.size(); ++k) {
+      if (grid.couplings[k].first == unknown || grid.couplings[k].second == unknown) return k;
+    }
+    return grid.couplings.size();
+  };
+  struct Case {
+    const char* what;
+    int position;  // in the band
+    bool onDiagonal;
+    double value;
+  };
+  const Case cases[] = {
+      {"first row, diagonal", 0, true, nan},
+      {"first row, coupling", 0, false, -inf},
+      {"middle row, diagonal", 60, true, inf},
+      {"middle row, coupling", 60, false, nan},
+      {"last row, diagonal", 119, true, -inf},
+      {"last row, coupling", 119, false, inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    System s = grid;
+    s.SetValues(1.0);
+    const int unknown = unknownAt(c.position);
+    if (c.onDiagonal) {
+      s.diagonal[At(unknown)] = c.value;
+    } else {
+      const std::size_t k = couplingOf(unknown);
+      ASSERT_LT(k, s.couplings.size());
+      s.coupling[k] = c.value;
+    }
+    BothFactors spoilt(s);
+    EXPECT_FALSE(spoilt.band.Factorise(BandValues(s).data()));
+    // The next values on the same analysis solve.
+    s.SetValues(1.0);
+    std::vector<double> x;
+    ASSERT_TRUE(SolveBand(spoilt.band, spoilt.position, s, x));
+    for (int i = 0; i < s.n; ++i) EXPECT_NEAR(x[At(i)], 1 + i % 7, 1e-10);
+  }
+  // [-1e308 1e308; 1e308 1e308]: the second pivot overflows to infinity.
+  System chain = Chain(2);
+  chain.coupling = {1e308};
+  chain.diagonal = {-1e308, 1e308};
+  BothFactors overflowing(chain);
+  PutSupernodal(overflowing.supernodal, chain);
+  ASSERT_TRUE(overflowing.supernodal.Factorise());
+  EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
 }
 
 TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPattern) {
