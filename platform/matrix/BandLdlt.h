@@ -29,6 +29,8 @@ class BandLdlt {
   void Analyse(int n, int width);
   int Size() const { return n_; }
   int Width() const { return width_; }
+  // True when the analysis chose to factorise from both ends at once (long bands).
+  bool FromBothEnds() const { return split_ > 0; }
   // The storage and the work of a factorisation (the square of the width for every row) of n rows
   // of the given width, known before the analysis.
   static std::size_t StoredEntries(int n, int width) {
@@ -52,15 +54,22 @@ class BandLdlt {
   // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
   // right-hand side and receives the solution.
   void SolveInPlace(double* x);
-  // The same without copies: the caller puts the right-hand side (n values, in the factor's order)
-  // at RightSide(), and SolveRightSide leaves the solution there.
+  // The same without copies: the caller puts the right-hand side of row i (in the factor's order)
+  // at RightSide()[Slot(i)], and SolveRightSide leaves the solution there.
   double* RightSide();
+  std::size_t Slot(int i) const {
+    const int top = split_ > 0 ? split_ + width_ : n_;
+    return static_cast<std::size_t>(i < top ? i : top + width_ + (n_ - 1 - i));
+  }
   void SolveRightSide();
+  bool SolutionIsFinite() const;
 
  private:
   // The factorisation, stopping at a pivot that is not finite when 'checked'.
   enum class Outcome { kDone = 0, kZeroPivot = 1, kPivotNotFinite = 2 };
   Outcome Factorise(const double* values, bool checked);
+  // The middle rows of a band factorised from both ends, once both halves are.
+  Outcome Join(const double* values, bool checked);
 
   int n_ = 0;
   int width_ = 0;
@@ -71,7 +80,16 @@ class BandLdlt {
   // For each place of rows 0..n-1, which of the caller's values it reads (one past the last: 0).
   std::vector<std::uint32_t> from_;
   std::size_t valueCount_ = 0;
-  std::vector<double> work_;  // the right-hand side after 'width' zeros
+  // The right-hand side after 'width' zeros; where the band is factorised from both ends, the rows
+  // of the bottom half, turned round, follow after 'width' zeros more.
+  std::vector<double> work_;
+  // Factorised from both ends (when split_ > 0): rows 0..split_-1 from the top in values_, rows
+  // split_+width..n-1 from the bottom, turned round (row n-1 first), in the reversed band, with
+  // its own inverse pivots and places; the 'width' rows between them last, in values_.
+  int split_ = 0;
+  std::vector<double> reversed_;
+  std::vector<double> reversedInverse_;
+  std::vector<std::uint32_t> reversedFrom_;
 };
 
 }  // namespace matrixlib

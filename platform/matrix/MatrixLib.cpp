@@ -204,6 +204,7 @@ struct MatrixLib::Impl {
   BandLdlt band;
   bool useBand = false;
   std::vector<std::size_t> orderedPlace;
+  std::vector<std::size_t> bandSlot;  // where the band factor takes the right side of each unknown
   Permutation order, orderInverse;
   Eigen::VectorXd orderedRhs;
 
@@ -281,9 +282,12 @@ void MatrixLib::Impl::Order() {
       }
     }
     band.ReadFrom(orderedPlace);
+    bandSlot.resize(static_cast<std::size_t>(n));
+    for (int u = 0; u < n; ++u) bandSlot[static_cast<std::size_t>(u)] = band.Slot(position[static_cast<std::size_t>(u)]);
     return;
   }
   band = BandLdlt();
+  bandSlot.clear();
   // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
   for (int col = 0; col < n; ++col) {
     for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
@@ -445,21 +449,29 @@ std::size_t MatrixLib::PatternStamp() const { return impl_->stamp; }
 
 bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
-  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
   const int n = m.size;
-  // Row i of the system is row order(i) of the ordered one.
-  const int* to = m.order.indices().data();
-  if (m.useBand) {
+  if (m.analysed && m.useBand) {
     // The band factor reads the values in place and checks them as it goes; the right side goes
-    // straight to where it is solved.
+    // straight to where it is solved, checked on its way.
+    if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
     if (!m.band.Factorise(m.values.data())) return false;
     double* y = m.band.RightSide();
-    for (int i = 0; i < n; ++i) y[to[i]] = b[static_cast<std::size_t>(i) + 1];
+    const std::size_t* slot = m.bandSlot.data();
+    const double* from = b.data() + 1;
+    bool finite = true;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+      finite = finite & std::isfinite(from[i]);
+      y[slot[i]] = from[i];
+    }
+    if (!finite) return false;
     m.band.SolveRightSide();
-    if (!AllFinite(y, static_cast<std::size_t>(n))) return false;
-    for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = y[to[i]];
+    if (!m.band.SolutionIsFinite()) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) b[i + 1] = y[slot[i]];
     return true;
   }
+  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
+  // Row i of the system is row order(i) of the ordered one.
+  const int* to = m.order.indices().data();
   if (!m.PutIntoOrdered()) return false;
   if (!m.factor.Factorise()) return false;
   m.orderedRhs.resize(n);

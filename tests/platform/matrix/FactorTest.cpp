@@ -95,6 +95,15 @@ System DenseRow(int n) {
   return s;
 }
 
+// Unknown i joined to the next 'width' ones.
+System Band(int n, int width) {
+  System s{"band", n, {}, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    for (int d = 1; d <= width && i + d < n; ++d) s.couplings.emplace_back(i, i + d);
+  }
+  return s;
+}
+
 System Diagonal(int n) { return System{"no couplings", n, {}, {}, {}}; }
 
 // The whole symmetric pattern by columns, the diagonal included, as the orderings read it.
@@ -325,6 +334,49 @@ TEST(MatrixFactors, TheBandFactorRefusesAValueNotFiniteWhereverItLies) {
   PutSupernodal(overflowing.supernodal, chain);
   ASSERT_TRUE(overflowing.supernodal.Factorise());
   EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
+}
+
+TEST(MatrixFactors, ALongBandFactorisedFromBothEndsSolvesAsTheDenseMatrixAndFailsWhereItsPivotIsZero) {
+  // Long bands are factorised from both ends at once, the rows between the halves last. Each
+  // width (the unrolled ones and a wider one) and lengths about where that starts must solve as
+  // the dense matrix does; a row of zeros fails the factorisation wherever it lies: in the top
+  // half, among the middle rows, in the bottom half, at either end.
+  struct Case {
+    int n, width;
+    bool bothEnds;
+  };
+  const Case cases[] = {{63, 1, false}, {64, 1, true}, {65, 2, true}, {64, 3, true}, {101, 4, true},
+                        {64, 5, true},  {77, 6, true},  {90, 7, true}, {64, 8, true}, {64, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << c.n << ", width " << c.width);
+    System s = Band(c.n, c.width);
+    const BothFactors factors(s);
+    ASSERT_EQ(factors.band.Width(), c.width);
+    EXPECT_EQ(factors.band.FromBothEnds(), c.bothEnds);
+    for (const double scale : {1.0, -0.7}) {
+      s.SetValues(scale);
+      const std::vector<double> dense = s.DenseSolution();
+      BandLdlt band = factors.band;
+      std::vector<double> x;
+      ASSERT_TRUE(SolveBand(band, factors.position, s, x));
+      for (int i = 0; i < s.n; ++i) {
+        EXPECT_NEAR(x[At(i)], dense[At(i)], 1e-11 * std::max(1.0, std::fabs(dense[At(i)]))) << "unknown " << i;
+      }
+    }
+    const int split = (c.n - c.width) / 2;
+    for (const int dead : {0, split / 2, split - 1, split, split + c.width - 1, split + c.width, c.n - 2, c.n - 1}) {
+      SCOPED_TRACE(testing::Message() << "row of zeros at " << dead);
+      s.SetValues(1.0);
+      const int unknown = static_cast<int>(std::find(factors.position.begin(), factors.position.end(), dead) -
+                                           factors.position.begin());
+      for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+        if (s.couplings[k].first == unknown || s.couplings[k].second == unknown) s.coupling[k] = 0.0;
+      }
+      s.diagonal[At(unknown)] = 0.0;
+      BandLdlt band = factors.band;
+      EXPECT_FALSE(band.Factorise(BandValues(s).data()));
+    }
+  }
 }
 
 TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPattern) {
