@@ -251,8 +251,10 @@ void BandLdlt::Analyse(int n, int width) {
   constexpr int kTwoEndedFrom = 64;
   split_ = width >= 1 && n >= kTwoEndedFrom && n >= 4 * width ? (n - width) / 2 : 0;
   const std::size_t stride = Idx(width) + 1;
-  values_.assign(Idx(n + width) * stride, 0.0);
-  inversePivots_.assign(Idx(n + width), 0.0);
+  // Where factorised from both ends, the top half's storage ends with the middle rows.
+  const int topRows = split_ > 0 ? split_ + width : n;
+  values_.assign(Idx(topRows + width) * stride, 0.0);
+  inversePivots_.assign(Idx(topRows + width), 0.0);
   from_.assign(Idx(n) * stride, 0);
   const int reversedRows = split_ > 0 ? n - split_ : 0;
   work_.assign(Idx(n + width) + (split_ > 0 ? Idx(reversedRows + width) - Idx(n - split_ - width) : 0), 0.0);
