@@ -107,10 +107,10 @@ namespace {
 
 // Row i of the factorisation: its entry m is source[rowFrom[m]]; 'inverse' points at the row's
 // inverse pivot, those of the rows before it just before. 'g' has room for 'width' values.
-// 0 when done, 1 at a zero pivot, 2 (only when 'checked') at a pivot that is not finite.
-template <int Width>
+// 0 when done, 1 at a zero pivot, 2 (only when Checked) at a pivot that is not finite.
+template <int Width, bool Checked>
 [[gnu::always_inline]] inline int FactoriseRow(const double* source, const std::uint32_t* rowFrom, double* row,
-                                               double* inverse, int runtimeWidth, bool checked, double* g) {
+                                               double* inverse, int runtimeWidth, double* g) {
   const int width = Width > 0 ? Width : runtimeWidth;
   const std::size_t stride = Idx(width) + 1;
   // The entries left of the diagonal first become L(i, j) d(j): the matrix's entry less the
@@ -129,7 +129,7 @@ template <int Width>
     row[m] = l;
   }
   if (pivot == 0.0) return 1;
-  if (checked && !std::isfinite(pivot)) return 2;
+  if (Checked && !std::isfinite(pivot)) return 2;
   row[width] = pivot;
   *inverse = 1.0 / pivot;
   return 0;
@@ -148,7 +148,12 @@ struct Rows {
 // dependent operations then overlap): 0, or the first failure as FactoriseRow gives it.
 template <int Width>
 struct FactoriseRows {
-  NO_PAIRED_LOADS static int Run(const double* source, Rows a, Rows b, bool checked, int runtimeWidth) {
+  static int Run(const double* source, Rows a, Rows b, bool checked, int runtimeWidth) {
+    return checked ? Both<true>(source, a, b, runtimeWidth) : Both<false>(source, a, b, runtimeWidth);
+  }
+
+  template <bool Checked>
+  NO_PAIRED_LOADS static int Both(const double* source, Rows a, Rows b, int runtimeWidth) {
     const int width = Width > 0 ? Width : runtimeWidth;
     const std::size_t stride = Idx(width) + 1;
     double ga[Width > 0 ? Width : 1], gb[Width > 0 ? Width : 1];
@@ -157,20 +162,20 @@ struct FactoriseRows {
     double* h = Width > 0 ? gb : wide.data() + width;
     const int both = std::min(a.n, b.n);
     for (int i = 0; i < both; ++i) {
-      const int sa = FactoriseRow<Width>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride, a.inverse + i,
-                                         width, checked, g);
-      const int sb = FactoriseRow<Width>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride, b.inverse + i,
-                                         width, checked, h);
+      const int sa = FactoriseRow<Width, Checked>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride,
+                                                  a.inverse + i, width, g);
+      const int sb = FactoriseRow<Width, Checked>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride,
+                                                  b.inverse + i, width, h);
       if ((sa | sb) != 0) return sa != 0 ? sa : sb;
     }
     for (int i = both; i < a.n; ++i) {
-      const int s = FactoriseRow<Width>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride, a.inverse + i,
-                                        width, checked, g);
+      const int s = FactoriseRow<Width, Checked>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride,
+                                                 a.inverse + i, width, g);
       if (s != 0) return s;
     }
     for (int i = both; i < b.n; ++i) {
-      const int s = FactoriseRow<Width>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride, b.inverse + i,
-                                        width, checked, h);
+      const int s = FactoriseRow<Width, Checked>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride,
+                                                 b.inverse + i, width, h);
       if (s != 0) return s;
     }
     return 0;
