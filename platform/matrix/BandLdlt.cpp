@@ -1,6 +1,8 @@
 #include "platform/matrix/BandLdlt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 // Each row reads values that the rows just before it stored one at a time, often still on their way
 // to the cache: loading two of them as one pair then waits for both stores to complete, which costs
@@ -98,58 +100,149 @@ void BandOrdering(int n, const int* outer, const int* inner, std::vector<int>& p
 
 namespace {
 
-// The factorisation and the solution with a band of Width columns left of the diagonal, Width
-// known to the compiler for bands up to BandLdlt::kUnrolledWidth wide, so that the short loops
-// unroll (0: the width is runtimeWidth); 'values' and 'inverse' point at row 0, after the rows of
-// zeros.
-template <int Width>
-NO_PAIRED_LOADS bool FactoriseBand(double* values, double* inverse, int n, int runtimeWidth) {
+// The rows of the factorisation and of the solution with a band of Width columns left of the
+// diagonal, Width known to the compiler for bands up to BandLdlt::kUnrolledWidth wide, so that the
+// short loops unroll (0: the width is the runtime 'width'). 'row' is the row's storage, its
+// 'width' entries left of the diagonal and the diagonal; the rows before it lie 'stride' apart.
+
+// Row i of the factorisation: its entry m is source[rowFrom[m]]; 'inverse' points at the row's
+// inverse pivot, those of the rows before it just before. 'g' has room for 'width' values.
+// 0 when done, 1 at a zero pivot, 2 (only when Checked) at a pivot that is not finite.
+template <int Width, bool Checked>
+[[gnu::always_inline]] inline int FactoriseRow(const double* source, const std::uint32_t* rowFrom, double* row,
+                                               double* inverse, int runtimeWidth, double* g) {
   const int width = Width > 0 ? Width : runtimeWidth;
   const std::size_t stride = Idx(width) + 1;
-  double scaled[Width > 0 ? Width : 1];
-  std::vector<double> wide(Width > 0 ? 0 : Idx(width));
-  double* g = Width > 0 ? scaled : wide.data();
-  for (int i = 0; i < n; ++i) {
-    double* row = values + Idx(i) * stride;
-    // The entries left of the diagonal first become L(i, j) d(j): the matrix's entry less the
-    // products with the entries of row j = i - width + m left of it.
-    for (int m = 0; m < width; ++m) {
-      const double* rowJ = row - Idx(width - m) * stride + (width - m);
-      double sum = row[m];
-      for (int c = 0; c < m; ++c) sum -= g[c] * rowJ[c];
-      g[m] = sum;
-    }
-    double pivot = row[width];
-    const double* inverseJ = inverse + i - width;
-    for (int m = 0; m < width; ++m) {
-      const double l = g[m] * inverseJ[m];
-      pivot -= g[m] * l;
-      row[m] = l;
-    }
-    if (pivot == 0.0) return false;
-    row[width] = pivot;
-    inverse[i] = 1.0 / pivot;
+  // The entries left of the diagonal first become L(i, j) d(j): the matrix's entry less the
+  // products with the entries of row j = i - width + m left of it.
+  for (int m = 0; m < width; ++m) {
+    const double* rowJ = row - Idx(width - m) * stride + (width - m);
+    double sum = source[rowFrom[m]];
+    for (int c = 0; c < m; ++c) sum -= g[c] * rowJ[c];
+    g[m] = sum;
   }
-  return true;
+  double pivot = source[rowFrom[width]];
+  const double* inverseJ = inverse - width;
+  for (int m = 0; m < width; ++m) {
+    const double l = g[m] * inverseJ[m];
+    pivot -= g[m] * l;
+    row[m] = l;
+  }
+  if (pivot == 0.0) return 1;
+  if (Checked && !std::isfinite(pivot)) return 2;
+  row[width] = pivot;
+  *inverse = 1.0 / pivot;
+  return 0;
+}
+
+// One band's rows 0..n-1 in its own storage: 'factor' and 'inverse' point at row 0, after the
+// rows of zeros, and entry m of row i is source[from[i * (width + 1) + m]].
+struct Rows {
+  const std::uint32_t* from;
+  double* factor;
+  double* inverse;
+  int n;
+};
+
+// Factorises rows [begin, end) of one band, or of two bands side by side (their chains of
+// dependent operations then overlap): 0, or the first failure as FactoriseRow gives it.
+template <int Width>
+struct FactoriseRows {
+  static int Run(const double* source, Rows a, Rows b, bool checked, int runtimeWidth) {
+    return checked ? Both<true>(source, a, b, runtimeWidth) : Both<false>(source, a, b, runtimeWidth);
+  }
+
+  template <bool Checked>
+  NO_PAIRED_LOADS static int Both(const double* source, Rows a, Rows b, int runtimeWidth) {
+    const int width = Width > 0 ? Width : runtimeWidth;
+    const std::size_t stride = Idx(width) + 1;
+    double ga[Width > 0 ? Width : 1], gb[Width > 0 ? Width : 1];
+    std::vector<double> wide(Width > 0 ? 0 : 2 * Idx(width));
+    double* g = Width > 0 ? ga : wide.data();
+    double* h = Width > 0 ? gb : wide.data() + width;
+    const int both = std::min(a.n, b.n);
+    for (int i = 0; i < both; ++i) {
+      const int sa = FactoriseRow<Width, Checked>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride,
+                                                  a.inverse + i, width, g);
+      const int sb = FactoriseRow<Width, Checked>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride,
+                                                  b.inverse + i, width, h);
+      if ((sa | sb) != 0) return sa != 0 ? sa : sb;
+    }
+    for (int i = both; i < a.n; ++i) {
+      const int s = FactoriseRow<Width, Checked>(source, a.from + Idx(i) * stride, a.factor + Idx(i) * stride,
+                                                 a.inverse + i, width, g);
+      if (s != 0) return s;
+    }
+    for (int i = both; i < b.n; ++i) {
+      const int s = FactoriseRow<Width, Checked>(source, b.from + Idx(i) * stride, b.factor + Idx(i) * stride,
+                                                 b.inverse + i, width, h);
+      if (s != 0) return s;
+    }
+    return 0;
+  }
+};
+
+// The forward substitution of row i (x points at its value), then the back substitution's step
+// of the same row, which takes its final value from the rows before it.
+template <int Width>
+[[gnu::always_inline]] inline void ForwardRow(const double* row, double* x, int runtimeWidth) {
+  const int width = Width > 0 ? Width : runtimeWidth;
+  const double* before = x - width;
+  double sum = *x;
+  for (int c = 0; c < width; ++c) sum -= row[c] * before[c];
+  *x = sum;
 }
 
 template <int Width>
-NO_PAIRED_LOADS void SolveBand(const double* values, const double* inverse, int n, int runtimeWidth, double* x) {
+[[gnu::always_inline]] inline void BackRow(const double* row, double* x, int runtimeWidth) {
   const int width = Width > 0 ? Width : runtimeWidth;
-  const std::size_t stride = Idx(width) + 1;
-  for (int i = 0; i < n; ++i) {
-    const double* row = values + Idx(i) * stride;
-    const double* before = x + i - width;
-    double sum = x[i];
-    for (int c = 0; c < width; ++c) sum -= row[c] * before[c];
-    x[i] = sum;
+  double* before = x - width;
+  const double xi = *x;
+  for (int c = 0; c < width; ++c) before[c] -= row[c] * xi;
+}
+
+// Forward substitution through rows [begin, end) of one band (values and x at its row 0), or of
+// two bands side by side; 'backward' takes the back substitution's steps from end - 1 down to
+// begin instead.
+template <int Width>
+struct Substitute {
+  NO_PAIRED_LOADS static void Run(bool backward, const double* valuesA, double* xA, int beginA, int endA,
+                                  const double* valuesB, double* xB, int beginB, int endB, int runtimeWidth) {
+    const int width = Width > 0 ? Width : runtimeWidth;
+    const std::size_t stride = Idx(width) + 1;
+    const int both = std::min(endA - beginA, endB - beginB);
+    if (!backward) {
+      for (int k = 0; k < both; ++k) {
+        ForwardRow<Width>(valuesA + Idx(beginA + k) * stride, xA + beginA + k, width);
+        ForwardRow<Width>(valuesB + Idx(beginB + k) * stride, xB + beginB + k, width);
+      }
+      for (int i = beginA + both; i < endA; ++i) ForwardRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
+      for (int i = beginB + both; i < endB; ++i) ForwardRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
+      return;
+    }
+    for (int k = 1; k <= both; ++k) {
+      BackRow<Width>(valuesA + Idx(endA - k) * stride, xA + endA - k, width);
+      BackRow<Width>(valuesB + Idx(endB - k) * stride, xB + endB - k, width);
+    }
+    for (int i = endA - both - 1; i >= beginA; --i) BackRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
+    for (int i = endB - both - 1; i >= beginB; --i) BackRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
   }
-  for (int i = 0; i < n; ++i) x[i] *= inverse[i];
-  for (int i = n - 1; i >= 0; --i) {
-    const double* row = values + Idx(i) * stride;
-    double* before = x + i - width;
-    const double xi = x[i];
-    for (int c = 0; c < width; ++c) before[c] -= row[c] * xi;
+};
+
+// Op<Width>::Run for the band's width, unrolled up to BandLdlt::kUnrolledWidth.
+template <template <int> class Op, typename... Args>
+auto ForWidth(int width, Args... args) {
+  static_assert(BandLdlt::kUnrolledWidth == 8, "a case for each unrolled width");
+  switch (width) {
+    case 1: return Op<1>::Run(args..., width);
+    case 2: return Op<2>::Run(args..., width);
+    case 3: return Op<3>::Run(args..., width);
+    case 4: return Op<4>::Run(args..., width);
+    case 5: return Op<5>::Run(args..., width);
+    case 6: return Op<6>::Run(args..., width);
+    case 7: return Op<7>::Run(args..., width);
+    case 8: return Op<8>::Run(args..., width);
+    default: return Op<0>::Run(args..., width);
   }
 }
 
@@ -158,66 +251,215 @@ NO_PAIRED_LOADS void SolveBand(const double* values, const double* inverse, int 
 void BandLdlt::Analyse(int n, int width) {
   n_ = n;
   width_ = width;
-  values_.assign(Idx(n + width) * (Idx(width) + 1), 0.0);
-  inversePivots_.assign(Idx(n + width), 0.0);
-  work_.assign(Idx(n + width), 0.0);
-  unwritten_.clear();
+  // From this size on, the band is factorised from both ends at once: the rows of the first half
+  // from the top, those of the second from the bottom, and the 'width' rows between them last.
+  constexpr int kTwoEndedFrom = 64;
+  split_ = width >= 1 && n >= kTwoEndedFrom && n >= 4 * width ? (n - width) / 2 : 0;
+  const std::size_t stride = Idx(width) + 1;
+  // Where factorised from both ends, the top half's storage ends with the middle rows.
+  const int topRows = split_ > 0 ? split_ + width : n;
+  values_.assign(Idx(topRows + width) * stride, 0.0);
+  inversePivots_.assign(Idx(topRows + width), 0.0);
+  from_.assign(Idx(n) * stride, 0);
+  const int reversedRows = split_ > 0 ? n - split_ : 0;
+  work_.assign(Idx(n + width) + (split_ > 0 ? Idx(reversedRows + width) - Idx(n - split_ - width) : 0), 0.0);
+  reversed_.assign(split_ > 0 ? Idx(reversedRows + width) * stride : 0, 0.0);
+  reversedInverse_.assign(split_ > 0 ? Idx(reversedRows + width) : 0, 0.0);
+  reversedFrom_.assign(Idx(reversedRows) * stride, 0);
+  valueCount_ = 0;
 }
 
-void BandLdlt::NoteWrittenPlaces(const std::vector<std::size_t>& places) {
+void BandLdlt::ReadFrom(const std::vector<std::size_t>& places) {
+  const std::size_t stride = Idx(width_) + 1;
+  const std::size_t begin = Idx(width_) * stride;
+  valueCount_ = places.size();
+  const auto zero = static_cast<std::uint32_t>(valueCount_);
+  from_.assign(Idx(n_) * stride, zero);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (places[k] >= begin && places[k] - begin < from_.size()) from_[places[k] - begin] = static_cast<std::uint32_t>(k);
+  }
+  if (split_ == 0) return;
+  // Row r of the reversed band is row i = n - 1 - r turned round: its entry m left of the diagonal
+  // is the entry (i, i + width - m), which row i + width - m holds at its place m.
+  const int rows = n_ - split_;
+  for (int r = 0; r < rows; ++r) {
+    const int i = n_ - 1 - r;
+    std::uint32_t* to = reversedFrom_.data() + Idx(r) * stride;
+    for (int m = 0; m < width_; ++m) {
+      const int holder = i + width_ - m;
+      to[m] = holder < n_ ? from_[Idx(holder) * stride + Idx(m)] : zero;
+    }
+    to[width_] = from_[Idx(i) * stride + Idx(width_)];
+  }
+}
+
+bool BandLdlt::Factorise(const double* values) {
+  switch (Factorise(values, true)) {
+    case Outcome::kDone: return true;
+    case Outcome::kZeroPivot: return false;
+    case Outcome::kPivotNotFinite: break;
+  }
+  // A pivot that is not finite comes from a value that is not finite, or from finite values whose
+  // products overflow; the latter are factorised to the end, as every finite matrix is.
+  for (std::size_t k = 0; k < valueCount_; ++k) {
+    if (!std::isfinite(values[k])) return false;
+  }
+  return Factorise(values, false) == Outcome::kDone;
+}
+
+BandLdlt::Outcome BandLdlt::Factorise(const double* values, bool checked) {
   const std::size_t begin = Idx(width_) * (Idx(width_) + 1);
-  std::vector<char> written(values_.size(), 0);
-  for (const std::size_t p : places) {
-    if (p < written.size()) written[p] = 1;
-  }
-  unwritten_.clear();
-  for (std::size_t p = begin; p < written.size(); ++p) {
-    if (!written[p]) unwritten_.push_back(p);
-  }
+  const Rows top{from_.data(), values_.data() + begin, inversePivots_.data() + width_, split_ > 0 ? split_ : n_};
+  const Rows none{nullptr, nullptr, nullptr, 0};
+  if (split_ == 0) return Outcome(ForWidth<FactoriseRows>(width_, values, top, none, checked));
+  // The first half from the top and the rows below the middle ones from the bottom, side by side.
+  const Rows bottom{reversedFrom_.data(), reversed_.data() + begin, reversedInverse_.data() + width_,
+                    n_ - split_ - width_};
+  const int status = ForWidth<FactoriseRows>(width_, values, top, bottom, checked);
+  if (status != 0) return Outcome(status);
+  return Join(values, checked);
 }
 
-void BandLdlt::ClearUnwritten() {
-  double* values = values_.data();
-  for (const std::size_t p : unwritten_) values[p] = 0.0;
-}
-
-bool BandLdlt::Factorise() {
-  static_assert(kUnrolledWidth == 8, "a case for each unrolled width, here and in SolveInPlace");
-  double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
-  double* inverse = inversePivots_.data() + width_;
-  switch (width_) {
-    case 1: return FactoriseBand<1>(values, inverse, n_, width_);
-    case 2: return FactoriseBand<2>(values, inverse, n_, width_);
-    case 3: return FactoriseBand<3>(values, inverse, n_, width_);
-    case 4: return FactoriseBand<4>(values, inverse, n_, width_);
-    case 5: return FactoriseBand<5>(values, inverse, n_, width_);
-    case 6: return FactoriseBand<6>(values, inverse, n_, width_);
-    case 7: return FactoriseBand<7>(values, inverse, n_, width_);
-    case 8: return FactoriseBand<8>(values, inverse, n_, width_);
-    default: return FactoriseBand<0>(values, inverse, n_, width_);
+BandLdlt::Outcome BandLdlt::Join(const double* source, bool checked) {
+  // The middle rows s = k..k+width-1 are eliminated last. Each is coupled to the top half's last
+  // rows (columns t < k), to the bottom half's first rows (columns b >= k + width) and to the other
+  // middle rows; what is left of their block once both halves are eliminated is factorised as a
+  // small dense matrix. Each half's part is worked out as that half's own factorisation would
+  // (its entries of L times the pivot, g, from the rows before, then L), into that half's storage.
+  const int w = width_, k = split_, n = n_;
+  const std::size_t stride = Idx(w) + 1;
+  auto top = [&](int r, int c) -> double& { return values_[Idx(r + w) * stride + Idx(c - r + w)]; };
+  auto topInverse = [&](int r) -> double& { return inversePivots_[Idx(r + w)]; };
+  // The entry (i, j), j >= i, of the bottom half's factor: row n-1-i, column n-1-j of the reversed.
+  auto bottom = [&](int i, int j) -> double& {
+    return reversed_[Idx(n - 1 - i + w) * stride + Idx(i - j + w)];
+  };
+  auto bottomInverse = [&](int i) -> double& { return reversedInverse_[Idx(n - 1 - i + w)]; };
+  auto entry = [&](int i, int j) { return source[from_[Idx(i) * stride + Idx(j - i + w)]]; };  // j <= i
+  constexpr int kMost = kUnrolledWidth;
+  std::vector<double> wide;
+  double local[3 * kMost * kMost];
+  double* block = local;
+  if (w > kMost) {
+    wide.assign(3 * Idx(w) * Idx(w), 0.0);
+    block = wide.data();
   }
+  // gTop(a, t - (k - w)) and gBottom(a, b - k - w) of middle row a, then the block itself.
+  double* gTop = block;
+  double* gBottom = block + Idx(w) * Idx(w);
+  double* rest = block + 2 * Idx(w) * Idx(w);
+  for (int a = 0; a < w; ++a) {
+    const int s = k + a;
+    double* gt = gTop + Idx(a) * Idx(w);
+    for (int t = s - w; t < k; ++t) {
+      double sum = entry(s, t);
+      for (int u = s - w; u < t; ++u) sum -= gt[u - (k - w)] * top(t, u);
+      gt[t - (k - w)] = sum;
+    }
+    for (int t = s - w; t < k; ++t) top(s, t) = gt[t - (k - w)] * topInverse(t);
+    double* gb = gBottom + Idx(a) * Idx(w);
+    for (int b = s + w; b >= k + w; --b) {
+      double sum = entry(b, s);
+      for (int u = s + w; u > b; --u) sum -= gb[u - k - w] * bottom(b, u);
+      gb[b - k - w] = sum;
+    }
+    for (int b = s + w; b >= k + w; --b) bottom(s, b) = gb[b - k - w] * bottomInverse(b);
+    // The reversed band's places of this row among the middle rows stay 0.
+    for (int j = s + 1; j < k + w; ++j) bottom(s, j) = 0.0;
+  }
+  for (int a = 0; a < w; ++a) {
+    for (int c = 0; c <= a; ++c) {
+      double sum = entry(k + a, k + c);
+      for (int t = k + a - w; t < k; ++t) sum -= gTop[Idx(a) * Idx(w) + Idx(t - (k - w))] * top(k + c, t);
+      for (int b = k + c + w; b >= k + w; --b) sum -= gBottom[Idx(a) * Idx(w) + Idx(b - k - w)] * bottom(k + c, b);
+      rest[Idx(a) * Idx(w) + Idx(c)] = sum;
+    }
+  }
+  // The block's own LDL^T, its L and pivots into the top half's storage of the middle rows.
+  for (int a = 0; a < w; ++a) {
+    const int s = k + a;
+    double* g = rest + Idx(a) * Idx(w);
+    for (int c = 0; c < a; ++c) {
+      for (int u = 0; u < c; ++u) g[c] -= g[u] * top(k + c, k + u);
+    }
+    double pivot = g[a];
+    for (int c = 0; c < a; ++c) {
+      const double l = g[c] * topInverse(k + c);
+      pivot -= g[c] * l;
+      top(s, k + c) = l;
+    }
+    if (pivot == 0.0) return Outcome::kZeroPivot;
+    if (checked && !std::isfinite(pivot)) return Outcome::kPivotNotFinite;
+    top(s, s) = pivot;
+    topInverse(s) = 1.0 / pivot;
+  }
+  return Outcome::kDone;
 }
 
 void BandLdlt::SolveInPlace(double* x) {
-  const double* values = values_.data() + Idx(width_) * (Idx(width_) + 1);
-  const double* inverse = inversePivots_.data() + width_;
-  // The zeros before row 0 stand for the unknowns before it; the last solution may have left
-  // products of zero there.
+  double* y = RightSide();
+  for (int i = 0; i < n_; ++i) y[Slot(i)] = x[i];
+  SolveRightSide();
+  for (int i = 0; i < n_; ++i) x[i] = y[Slot(i)];
+}
+
+double* BandLdlt::RightSide() {
+  // The zeros before row 0 of each half stand for the unknowns before it; the last solution may
+  // have left products of zero there.
   std::fill(work_.begin(), work_.begin() + width_, 0.0);
-  double* y = work_.data() + width_;
-  std::copy(x, x + n_, y);
-  switch (width_) {
-    case 1: SolveBand<1>(values, inverse, n_, width_, y); break;
-    case 2: SolveBand<2>(values, inverse, n_, width_, y); break;
-    case 3: SolveBand<3>(values, inverse, n_, width_, y); break;
-    case 4: SolveBand<4>(values, inverse, n_, width_, y); break;
-    case 5: SolveBand<5>(values, inverse, n_, width_, y); break;
-    case 6: SolveBand<6>(values, inverse, n_, width_, y); break;
-    case 7: SolveBand<7>(values, inverse, n_, width_, y); break;
-    case 8: SolveBand<8>(values, inverse, n_, width_, y); break;
-    default: SolveBand<0>(values, inverse, n_, width_, y); break;
+  if (split_ > 0) {
+    double* reversedPad = work_.data() + width_ + split_ + width_;
+    std::fill(reversedPad, reversedPad + width_, 0.0);
   }
-  std::copy(y, y + n_, x);
+  return work_.data() + width_;
+}
+
+bool BandLdlt::SolutionIsFinite() const {
+  const double* y = work_.data() + width_;
+  const int top = split_ > 0 ? split_ + width_ : n_;
+  for (int i = 0; i < top; ++i) {
+    if (!std::isfinite(y[i])) return false;
+  }
+  const double* z = y + top + width_;
+  for (int r = 0; r < n_ - top; ++r) {
+    if (!std::isfinite(z[r])) return false;
+  }
+  return true;
+}
+
+void BandLdlt::SolveRightSide() {
+  const int w = width_;
+  const std::size_t begin = Idx(w) * (Idx(w) + 1);
+  const double* top = values_.data() + begin;
+  const double* inverse = inversePivots_.data() + w;
+  double* y = work_.data() + w;
+  if (split_ == 0) {
+    ForWidth<Substitute>(w, false, top, y, 0, n_, top, y, 0, 0);
+    for (int i = 0; i < n_; ++i) y[i] *= inverse[i];
+    ForWidth<Substitute>(w, true, top, y, 0, n_, top, y, 0, 0);
+    return;
+  }
+  // The top half and the middle rows at y, the rows below them turned round at z (Slot).
+  const int k = split_, n = n_, middle = k + w, rows = n - k;
+  const std::size_t stride = Idx(w) + 1;
+  const double* bottom = reversed_.data() + begin;
+  const double* bottomInverse = reversedInverse_.data() + w;
+  double* z = y + middle + w;
+  ForWidth<Substitute>(w, false, top, y, 0, k, bottom, z, 0, n - middle);
+  // The middle rows take the bottom half's part, then their own and the top half's.
+  for (int r = n - middle; r < rows; ++r) {
+    z[r] = 0.0;
+    ForwardRow<0>(bottom + Idx(r) * stride, z + r, w);
+    y[n - 1 - r] += z[r];
+  }
+  ForWidth<Substitute>(w, false, top, y, k, middle, top, y, 0, 0);
+  for (int i = 0; i < middle; ++i) y[i] *= inverse[i];
+  for (int r = 0; r < n - middle; ++r) z[r] *= bottomInverse[r];
+  // Back: the middle rows first, which then pass their values on to both halves.
+  ForWidth<Substitute>(w, true, top, y, k, middle, top, y, 0, 0);
+  for (int r = n - middle; r < rows; ++r) z[r] = y[n - 1 - r];
+  for (int r = rows - 1; r >= n - middle; --r) BackRow<0>(bottom + Idx(r) * stride, z + r, w);
+  ForWidth<Substitute>(w, true, top, y, 0, k, bottom, z, 0, n - middle);
 }
 
 }  // namespace matrixlib

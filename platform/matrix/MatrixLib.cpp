@@ -190,24 +190,29 @@ struct MatrixLib::Impl {
 
   int size = 0;
   bool analysed = false;
-  SparseMatrix lower;  // values as the caller assembles them
+  SparseMatrix lower;  // the pattern, its entries numbered as the caller's places
+  // The values as the caller assembles them, by place, and one 0 after them (the band factor reads
+  // it for its entries outside the pattern).
+  std::vector<double> values;
   // The factorisation of P A P^T, the matrix in its fill-reducing order P (a negative definite
   // matrix factorises as well as a positive one: only its pivots are negative): the
   // pattern is ordered and analysed once, and every factorisation starts from the place of each
   // entry of 'lower' in the factor's storage. Where the band factor is used, P is the band
-  // ordering and the supernodal factor holds nothing.
+  // ordering and the supernodal factor holds nothing; the band factor reads the values where the
+  // caller assembled them.
   SupernodalLdlt factor;
   BandLdlt band;
   bool useBand = false;
   std::vector<std::size_t> orderedPlace;
+  std::vector<std::size_t> bandSlot;  // where the band factor takes the right side of each unknown
   Permutation order, orderInverse;
   Eigen::VectorXd orderedRhs;
 
   // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern, and a band
   // ordering), chooses the factor and analyses its structure.
   void Order();
-  // Puts the values of 'lower' at their places in the factor's storage; false when a value is
-  // not finite.
+  // Puts the values at their places in the supernodal factor's storage; false when a value is not
+  // finite.
   bool PutIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
@@ -276,10 +281,13 @@ void MatrixLib::Impl::Order() {
         orderedPlace[static_cast<std::size_t>(k)] = band.Place(std::max(pr, pc), std::min(pr, pc));
       }
     }
-    band.NoteWrittenPlaces(orderedPlace);
+    band.ReadFrom(orderedPlace);
+    bandSlot.resize(static_cast<std::size_t>(n));
+    for (int u = 0; u < n; ++u) bandSlot[static_cast<std::size_t>(u)] = band.Slot(position[static_cast<std::size_t>(u)]);
     return;
   }
   band = BandLdlt();
+  bandSlot.clear();
   // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
   for (int col = 0; col < n; ++col) {
     for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
@@ -290,15 +298,9 @@ void MatrixLib::Impl::Order() {
 }
 
 bool MatrixLib::Impl::PutIntoOrdered() {
-  double* to = nullptr;
-  if (useBand) {
-    band.ClearUnwritten();
-    to = band.Values();
-  } else {
-    factor.ClearValues();
-    to = factor.Values();
-  }
-  const double* from = lower.valuePtr();
+  factor.ClearValues();
+  double* to = factor.Values();
+  const double* from = values.data();
   const std::size_t count = orderedPlace.size();
   bool finite = true;
   for (std::size_t k = 0; k < count; ++k) {
@@ -358,7 +360,7 @@ bool MatrixLib::AnalysePattern() {
     // The structure is the one already analysed (the legs were rebuilt alike): its ordering and
     // symbolic factorisation hold, only the values start again from 0.
     m.pendingCouplings.clear();
-    std::fill(m.lower.valuePtr(), m.lower.valuePtr() + m.lower.nonZeros(), 0.0);
+    std::fill(m.values.begin(), m.values.end(), 0.0);
     m.size = n;
     m.analysed = true;
     m.stamp = m.builtStamp;
@@ -380,6 +382,7 @@ bool MatrixLib::AnalysePattern() {
   m.pendingCouplings.shrink_to_fit();
 
   m.lower = std::move(lower);
+  m.values.assign(static_cast<std::size_t>(m.lower.nonZeros()) + 1, 0.0);
   m.Order();
   m.size = n;
   m.analysed = true;
@@ -398,19 +401,18 @@ bool MatrixLib::UsesBandFactor() const { return impl_->analysed && impl_->useBan
 
 void MatrixLib::ClearValues() {
   if (!impl_->analysed) return;
-  double* values = impl_->lower.valuePtr();
-  std::fill(values, values + impl_->lower.nonZeros(), 0.0);
+  std::fill(impl_->values.begin(), impl_->values.end() - 1, 0.0);
 }
 
 bool MatrixLib::AddToDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] += value;
+  impl_->values[static_cast<std::size_t>(FindDiagonal(impl_->lower, i - 1))] += value;
   return true;
 }
 
 bool MatrixLib::SetDiagonal(int i, double value) {
   if (!impl_->InRange(i)) return false;
-  impl_->lower.valuePtr()[FindDiagonal(impl_->lower, i - 1)] = value;
+  impl_->values[static_cast<std::size_t>(FindDiagonal(impl_->lower, i - 1))] = value;
   return true;
 }
 
@@ -420,14 +422,14 @@ bool MatrixLib::AddToCoupling(int i, int j, double value) {
   if (i == j || !impl_->InRange(i) || !impl_->InRange(j)) return false;
   const std::ptrdiff_t k = FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
   if (k < 0) return false;
-  impl_->lower.valuePtr()[k] += value;
+  impl_->values[static_cast<std::size_t>(k)] += value;
   return true;
 }
 
 double MatrixLib::Entry(int i, int j) const {
   if (!impl_->InRange(i) || !impl_->InRange(j)) return 0.0;
   const std::ptrdiff_t k = FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
-  return k < 0 ? 0.0 : impl_->lower.valuePtr()[k];
+  return k < 0 ? 0.0 : impl_->values[static_cast<std::size_t>(k)];
 }
 
 std::ptrdiff_t MatrixLib::Place(int i, int j) const {
@@ -437,29 +439,44 @@ std::ptrdiff_t MatrixLib::Place(int i, int j) const {
 
 bool MatrixLib::AddAtPlace(std::ptrdiff_t place, double value) {
   if (!impl_->analysed || place < 0 || place >= impl_->lower.nonZeros()) return false;
-  impl_->lower.valuePtr()[place] += value;
+  impl_->values[static_cast<std::size_t>(place)] += value;
   return true;
 }
 
-double* MatrixLib::ValuesByPlace() { return impl_->analysed ? impl_->lower.valuePtr() : nullptr; }
+double* MatrixLib::ValuesByPlace() { return impl_->analysed ? impl_->values.data() : nullptr; }
 
 std::size_t MatrixLib::PatternStamp() const { return impl_->stamp; }
 
 bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
-  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
-  if (!m.PutIntoOrdered()) return false;
   const int n = m.size;
-  if (!(m.useBand ? m.band.Factorise() : m.factor.Factorise())) return false;
-  // Row i of the system is row order(i) of the ordered one.
-  m.orderedRhs.resize(n);
-  const int* to = m.order.indices().data();
-  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
-  if (m.useBand) {
-    m.band.SolveInPlace(m.orderedRhs.data());
-  } else {
-    m.factor.SolveInPlace(m.orderedRhs.data());
+  if (m.analysed && m.useBand) {
+    // The band factor reads the values in place and checks them as it goes; the right side goes
+    // straight to where it is solved, checked on its way.
+    if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
+    if (!m.band.Factorise(m.values.data())) return false;
+    double* y = m.band.RightSide();
+    const std::size_t* slot = m.bandSlot.data();
+    const double* from = b.data() + 1;
+    bool finite = true;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+      finite = finite & std::isfinite(from[i]);
+      y[slot[i]] = from[i];
+    }
+    if (!finite) return false;
+    m.band.SolveRightSide();
+    if (!m.band.SolutionIsFinite()) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) b[i + 1] = y[slot[i]];
+    return true;
   }
+  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
+  // Row i of the system is row order(i) of the ordered one.
+  const int* to = m.order.indices().data();
+  if (!m.PutIntoOrdered()) return false;
+  if (!m.factor.Factorise()) return false;
+  m.orderedRhs.resize(n);
+  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
+  m.factor.SolveInPlace(m.orderedRhs.data());
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
   for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = m.orderedRhs[to[i]];
   return true;

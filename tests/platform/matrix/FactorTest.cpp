@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,15 @@ System DenseRow(int n) {
   return s;
 }
 
+// Unknown i joined to the next 'width' ones.
+System Band(int n, int width) {
+  System s{"band", n, {}, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    for (int d = 1; d <= width && i + d < n; ++d) s.couplings.emplace_back(i, i + d);
+  }
+  return s;
+}
+
 System Diagonal(int n) { return System{"no couplings", n, {}, {}, {}}; }
 
 // The whole symmetric pattern by columns, the diagonal included, as the orderings read it.
@@ -123,14 +133,13 @@ void PutSupernodal(SupernodalLdlt& factor, const System& s) {
   }
 }
 
-// Puts the system's values into the band factor, in the band ordering.
-void PutBand(BandLdlt& band, const std::vector<int>& position, const System& s) {
-  band.ClearUnwritten();
-  for (int i = 0; i < s.n; ++i) band.Values()[band.Place(position[At(i)], position[At(i)])] = s.diagonal[At(i)];
-  for (std::size_t k = 0; k < s.couplings.size(); ++k) {
-    const int pi = position[At(s.couplings[k].first)], pj = position[At(s.couplings[k].second)];
-    band.Values()[band.Place(std::max(pi, pj), std::min(pi, pj))] = s.coupling[k];
-  }
+// The system's values as the band factor reads them (BothFactors names their places): the
+// diagonal, the couplings, and the 0 after them.
+std::vector<double> BandValues(const System& s) {
+  std::vector<double> values = s.diagonal;
+  values.insert(values.end(), s.coupling.begin(), s.coupling.end());
+  values.push_back(0.0);
+  return values;
 }
 
 // Solves with the supernodal factor; false when it fails.
@@ -144,8 +153,7 @@ bool SolveSupernodal(SupernodalLdlt& factor, const System& s, std::vector<double
 
 // Solves with the band factor; false when it fails.
 bool SolveBand(BandLdlt& band, const std::vector<int>& position, const System& s, std::vector<double>& x) {
-  PutBand(band, position, s);
-  if (!band.Factorise()) return false;
+  if (!band.Factorise(BandValues(s).data())) return false;
   const std::vector<double> b = s.RightSide();
   std::vector<double> ordered(At(s.n));
   for (int i = 0; i < s.n; ++i) ordered[At(position[At(i)])] = b[At(i)];
@@ -156,7 +164,7 @@ bool SolveBand(BandLdlt& band, const std::vector<int>& position, const System& s
 }
 
 // Both factors analysed for one pattern: the supernodal one in the system's own order, the band
-// one in the band ordering, each told which entries the system writes.
+// one in the band ordering and told where the system's values (BandValues) lie in it.
 struct BothFactors {
   SupernodalLdlt supernodal;
   BandLdlt band;
@@ -181,7 +189,7 @@ struct BothFactors {
     for (const auto& [i, j] : s.couplings) {
       written.push_back(band.Place(std::max(position[At(i)], position[At(j)]), std::min(position[At(i)], position[At(j)])));
     }
-    band.NoteWrittenPlaces(written);
+    band.ReadFrom(written);
   }
 };
 
@@ -193,7 +201,7 @@ std::vector<System> Patterns() {
 
 TEST(MatrixFactors, BandAndSupernodalFactorsSolveEachPatternAsTheDenseMatrixDoes) {
   // Every pattern is factorised both ways, twice on the same analysis with other values, so that
-  // the fill the first factorisation left in the band must be cleared before the second.
+  // nothing the first factorisation left in the band may reach the second.
   for (System s : Patterns()) {
     SCOPED_TRACE(s.what);
     BothFactors factors(s);
@@ -255,14 +263,119 @@ TEST(MatrixFactors, ASingularMatrixFailsAlikeInBothFactors) {
     BothFactors factors(s);
     PutSupernodal(factors.supernodal, s);
     EXPECT_FALSE(factors.supernodal.Factorise());
-    PutBand(factors.band, factors.position, s);
-    EXPECT_FALSE(factors.band.Factorise());
+    EXPECT_FALSE(factors.band.Factorise(BandValues(s).data()));
     // The next values on the same analysis solve again.
     s.SetValues(1.0);
     std::vector<double> x;
     ASSERT_TRUE(SolveSupernodal(factors.supernodal, s, x));
     ASSERT_TRUE(SolveBand(factors.band, factors.position, s, x));
     for (int i = 0; i < s.n; ++i) EXPECT_NEAR(x[At(i)], 1 + i % 7, 1e-10);
+  }
+}
+
+TEST(MatrixFactors, TheBandFactorRefusesAValueNotFiniteWhereverItLies) {
+  // The band factor reads the values where they were assembled and checks them only when a pivot
+  // is not finite: a value that is not finite, in the band's first, middle or last row, on the
+  // diagonal or in a coupling, fails the factorisation. Finite values whose products overflow a
+  // pivot are factorised to the end, as the supernodal factor does.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const System grid = Grid("", 4, 30);
+  const BothFactors factors(grid);
+  auto unknownAt = [&](int position) {
+    return static_cast<int>(std::find(factors.position.begin(), factors.position.end(), position) -
+                            factors.position.begin());
+  };
+  auto couplingOf = [&](int unknown) {
+    for (std::size_t k = 0; k < grid.couplings.size(); ++k) {
+      if (grid.couplings[k].first == unknown || grid.couplings[k].second == unknown) return k;
+    }
+    return grid.couplings.size();
+  };
+  struct Case {
+    const char* what;
+    int position;  // in the band
+    bool onDiagonal;
+    double value;
+  };
+  const Case cases[] = {
+      {"first row, diagonal", 0, true, nan},
+      {"first row, coupling", 0, false, -inf},
+      {"middle row, diagonal", 60, true, inf},
+      {"middle row, coupling", 60, false, nan},
+      {"last row, diagonal", 119, true, -inf},
+      {"last row, coupling", 119, false, inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    System s = grid;
+    s.SetValues(1.0);
+    const int unknown = unknownAt(c.position);
+    if (c.onDiagonal) {
+      s.diagonal[At(unknown)] = c.value;
+    } else {
+      const std::size_t k = couplingOf(unknown);
+      ASSERT_LT(k, s.couplings.size());
+      s.coupling[k] = c.value;
+    }
+    BothFactors spoilt(s);
+    EXPECT_FALSE(spoilt.band.Factorise(BandValues(s).data()));
+    // The next values on the same analysis solve.
+    s.SetValues(1.0);
+    std::vector<double> x;
+    ASSERT_TRUE(SolveBand(spoilt.band, spoilt.position, s, x));
+    for (int i = 0; i < s.n; ++i) EXPECT_NEAR(x[At(i)], 1 + i % 7, 1e-10);
+  }
+  // [-1e308 1e308; 1e308 1e308]: the second pivot overflows to infinity.
+  System chain = Chain(2);
+  chain.coupling = {1e308};
+  chain.diagonal = {-1e308, 1e308};
+  BothFactors overflowing(chain);
+  PutSupernodal(overflowing.supernodal, chain);
+  ASSERT_TRUE(overflowing.supernodal.Factorise());
+  EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
+}
+
+TEST(MatrixFactors, ALongBandFactorisedFromBothEndsSolvesAsTheDenseMatrixAndFailsWhereItsPivotIsZero) {
+  // Long bands are factorised from both ends at once, the rows between the halves last. Each
+  // width (the unrolled ones and a wider one) and lengths about where that starts must solve as
+  // the dense matrix does; a row of zeros fails the factorisation wherever it lies: in the top
+  // half, among the middle rows, in the bottom half, at either end.
+  struct Case {
+    int n, width;
+    bool bothEnds;
+  };
+  const Case cases[] = {{63, 1, false}, {64, 1, true}, {65, 2, true}, {64, 3, true}, {101, 4, true},
+                        {64, 5, true},  {77, 6, true},  {90, 7, true}, {64, 8, true}, {64, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << c.n << ", width " << c.width);
+    System s = Band(c.n, c.width);
+    const BothFactors factors(s);
+    ASSERT_EQ(factors.band.Width(), c.width);
+    EXPECT_EQ(factors.band.FromBothEnds(), c.bothEnds);
+    for (const double scale : {1.0, -0.7}) {
+      s.SetValues(scale);
+      const std::vector<double> dense = s.DenseSolution();
+      BandLdlt band = factors.band;
+      std::vector<double> x;
+      ASSERT_TRUE(SolveBand(band, factors.position, s, x));
+      for (int i = 0; i < s.n; ++i) {
+        EXPECT_NEAR(x[At(i)], dense[At(i)], 1e-11 * std::max(1.0, std::fabs(dense[At(i)]))) << "unknown " << i;
+      }
+    }
+    const int split = (c.n - c.width) / 2;
+    for (const int dead : {0, split / 2, split - 1, split, split + c.width - 1, split + c.width, c.n - 2, c.n - 1}) {
+      SCOPED_TRACE(testing::Message() << "row of zeros at " << dead);
+      s.SetValues(1.0);
+      const int unknown = static_cast<int>(std::find(factors.position.begin(), factors.position.end(), dead) -
+                                           factors.position.begin());
+      for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+        if (s.couplings[k].first == unknown || s.couplings[k].second == unknown) s.coupling[k] = 0.0;
+      }
+      s.diagonal[At(unknown)] = 0.0;
+      BandLdlt band = factors.band;
+      EXPECT_FALSE(band.Factorise(BandValues(s).data()));
+    }
   }
 }
 
