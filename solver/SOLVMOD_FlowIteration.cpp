@@ -149,24 +149,28 @@ void GatherJunctionPressures(std::vector<double>& pressure) {
 }
 
 // Every leg's end junctions, read from the legs once per leg build: the flow check reads them in
-// every pass and fetches the junction records of the legs a few places on meanwhile.
+// every pass and fetches the junction records of the legs a few places on meanwhile. An end
+// outside the junction list is kept as 0, whose slot in the gathered pressures holds 0.
 struct LegEndList {
   std::uint32_t generation = 0;
   std::int16_t legs = -1;
+  std::int16_t jcts = -1;
   std::vector<std::int16_t> first, last;  // by leg index
 
   const LegEndList& Current() {
-    if (generation == LegBuildGeneration && legs == NumLegs) return *this;
+    if (generation == LegBuildGeneration && legs == NumLegs && jcts == GLOBAL::NumJcts) return *this;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     first.assign(m, 0);
     last.assign(m, 0);
+    auto inList = [](std::int16_t j) { return j >= 1 && j <= GLOBAL::NumJcts ? j : std::int16_t{0}; };
     for (std::size_t l = 1; l < m; ++l) {
       const CLegObject& leg = *Leg(static_cast<std::int16_t>(l));
-      first[l] = leg.FirstJctIndex();
-      last[l] = leg.LastJctIndex();
+      first[l] = inList(leg.FirstJctIndex());
+      last[l] = inList(leg.LastJctIndex());
     }
     generation = LegBuildGeneration;
     legs = NumLegs;
+    jcts = GLOBAL::NumJcts;
     return *this;
   }
 };
@@ -228,9 +232,9 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   lists.legs[0] = nullptr;
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
+  // The ends are in the list or 0 (see LegEndList).
   const double* pressure = lists.pressure.data();
-  const std::int16_t junctions = GLOBAL::NumJcts;
-  auto pressureOf = [pressure, junctions](std::int16_t j) { return j >= 1 && j <= junctions ? pressure[j] : 0.0; };
+  auto pressureOf = [pressure](std::int16_t j) { return pressure[j]; };
   // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
   // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
   // that a lowered pass never looks converged for moving the flows less. Each leg first takes the
@@ -240,16 +244,14 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   ChangeTests tests;
   // Its sums stay in registers through the loop when it is a plain local.
   FlowRelaxationOfPass relaxationOfPass(m, lists.spareSteps);
-  // Each leg is looked up once, a few legs ahead of its turn.
-  for (std::int16_t l = 1; l <= NumLegs && l <= kFetchAhead; ++l) lists.legs[static_cast<std::size_t>(l)] = Leg(l);
+  // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)); each is asked for a few legs ahead of
+  // its turn.
+  CLegObject** const legs = lists.legs.data();
+  for (std::size_t at = 1; at < m; ++at) legs[at] = Legs[at].get();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const std::size_t at = static_cast<std::size_t>(l);
-    if (l + kFetchAhead <= NumLegs) {
-      const std::size_t ahead = static_cast<std::size_t>(l + kFetchAhead);
-      lists.legs[ahead] = Leg(static_cast<std::int16_t>(ahead));
-      __builtin_prefetch(lists.legs[ahead]);
-    }
-    CLegObject& leg = *lists.legs[at];
+    if (at + kFetchAhead < m) __builtin_prefetch(legs[at + kFetchAhead]);
+    CLegObject& leg = *legs[at];
     const double previous = leg.FlowLeg;
     old[at] = previous;
     leg.LegDoneStatus = 0;

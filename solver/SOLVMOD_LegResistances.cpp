@@ -896,9 +896,11 @@ struct WalkPipe {
   std::int16_t up = 0, down = 0;
   WalkEnd upEnd, downEnd;
 };
-// A leg's end junctions, which stand while the leg does.
+// A leg's end junctions, which stand while the leg does, and whether every pipe of the leg lies
+// between two branches (WalkBetweenBranches walks it).
 struct WalkLegEnds {
   std::int16_t first = 0, last = 0;
+  bool betweenBranches = false;
 };
 struct WalkLists {
   std::uint32_t generation = 0;
@@ -931,6 +933,21 @@ WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const s
   return end;
 }
 
+// True when each pipe of the leg, from its first junction to its last, joins two different
+// branches and has its ends in the list.
+bool LegLiesBetweenBranches(const CLegObject& leg, const std::vector<WalkPipe>& pipes, WalkLegEnds ends) {
+  if (leg.NumPipes() < 1) return false;
+  std::int16_t cj = ends.first;
+  for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+    const std::int16_t p = leg.PipeIndex(i);
+    if (!PipeAt(p) || static_cast<std::size_t>(p) >= pipes.size()) return false;
+    const WalkPipe& w = pipes[static_cast<std::size_t>(p)];
+    if (!w.upEnd.branch || !w.downEnd.branch || w.up == w.down || (w.up != cj && w.down != cj)) return false;
+    cj = w.up == cj ? w.down : w.up;
+  }
+  return cj == ends.last;
+}
+
 WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
   WalkLists& walk = Walk();
   if (walk.Current()) return walk;
@@ -945,7 +962,12 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   }
   walk.leg.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, WalkLegEnds{});
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (const CLegObject* leg = Leg(l)) walk.leg[static_cast<std::size_t>(l)] = {leg->FirstJctIndex(), leg->LastJctIndex()};
+    const CLegObject* leg = Leg(l);
+    if (!leg) continue;
+    WalkLegEnds& ends = walk.leg[static_cast<std::size_t>(l)];
+    ends.first = leg->FirstJctIndex();
+    ends.last = leg->LastJctIndex();
+    ends.betweenBranches = LegLiesBetweenBranches(*leg, walk.pipe, ends);
   }
   walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
@@ -962,6 +984,54 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   const std::vector<float>& in = upstreamEnd ? KInAtUpstreamEnd : KInAtDownstreamEnd;
   const std::vector<float>& out = upstreamEnd ? KOutAtUpstreamEnd : KOutAtDownstreamEnd;
   return (at >= in.size() || in[at] == 0.0f) && (at >= out.size() || out[at] == 0.0f);
+}
+
+// The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
+// in the direction of its flow: each step takes the branches' loss and elevation terms as the full
+// walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction.
+void WalkBetweenBranches(const CLegObject& leg, const WalkPipe* walkPipes, std::int16_t cj, bool setPipeResistances,
+                         bool stopBeforeEndJct, bool oneLeg, float& endDrop) {
+  const double legFlow = leg.FlowLeg;
+  const bool forward = legFlow >= 0.0;
+  const std::int16_t n = leg.NumPipes();
+  for (std::int16_t step = 1; step <= n; ++step) {
+    const std::int16_t p = leg.PipeIndex(forward ? step : static_cast<std::int16_t>(n - step + 1));
+    CPipe& pipe = PipeRef(p);
+    const WalkPipe& w = walkPipes[static_cast<std::size_t>(p)];
+    const bool fromUp = w.up == cj;
+    const std::int16_t oj = fromUp ? w.down : w.up;
+    const std::int16_t eC = fromUp ? 1 : 2;
+    const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
+    const WalkEnd& cEnd = fromUp ? w.upEnd : w.downEnd;
+    const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
+    const double zpC = cEnd.z;
+    const double zpO = oEnd.z;
+    const double h = HeadToPressureFactor(p, Gravity, true);
+    const double fp = pipe.OutputFlowPipe;
+    const bool lastPipe = step == n;
+    float k = 0.0f;
+    const double drop = (BranchEndWithoutLoss(p, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double dropElevation = h * (zpC - cEnd.slotZ);
+    const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
+    pipe.SetOutputPressureStag(eC, inlet);
+    const double gain = (BranchEndWithoutLoss(p, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double gainElevation = h * (oEnd.slotZ - zpO);
+    CJctCommon& other = JctRef(oj);
+    if (!lastPipe || stopBeforeEndJct) {
+      const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe.OutputRPipe * fp * fp : 0.0);
+      pipe.SetOutputPressureStag(eO, outlet);
+      if (!lastPipe) other.OutputPressureStag = outlet - gain - gainElevation;
+      if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
+    } else {
+      // The last pipe closes on the end branch's pressure.
+      pipe.SetOutputPressureStag(eO, other.OutputPressureStag + gain + gainElevation);
+      if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
+        pipe.OutputRPipe = std::fabs((pipe.OutputPressureStag(eC) - pipe.OutputPressureStag(eO) + h * (zpC - zpO)) /
+                                     (fp * fp));
+      }
+    }
+    cj = oj;
+  }
 }
 
 // The type of junction j from the walk's type list (0 outside it).
@@ -1111,6 +1181,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
+    if (ends.betweenBranches) {
+      WalkBetweenBranches(leg, walkPipes.data(), forward ? ends.first : ends.last, setPipeResistances, stopBeforeEndJct,
+                          legIndex != 0, endDrop);
+      continue;
+    }
     std::int16_t cj = forward ? ends.first : ends.last;
     const std::int16_t walkStart = cj;
     const double pFirst = JctPressure(ends.first);

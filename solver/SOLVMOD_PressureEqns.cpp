@@ -1196,32 +1196,10 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
   snap.SizeExponents();
-  // Without them nothing after the costing changes what the snapshot takes of the legs: each leg's
-  // state is then taken as the leg is costed, while its object is at hand.
-  struct StateTaking {
-    JunctionSnapshot* snap;
-    const std::vector<double>* exponents;
-  };
-  StateTaking taking{&snap, &lawExponent};
-  const LegCostedHook takeState = [](void* context, CLegObject& leg, std::int16_t index) {
-    const StateTaking& t = *static_cast<const StateTaking*>(context);
-    const std::size_t l = static_cast<std::size_t>(index);
-    LegState& state = t.snap->legs[l];
-    state.r = leg.RLeg;
-    state.added = leg.dPAddLeg();
-    state.slope = leg.PumpSlopeLeg;
-    state.slopeFlow = leg.PumpSlopeFlow;
-    if (leg.LegType == 0) t.snap->NoteExponent(l, leg.RLeg, (*t.exponents)[l]);
-  };
-  const bool takeWhileCosting = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 == m;
-  bool statesTaken = false;
-  if (withPumps || withSetPressures ||
-      !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent, takeWhileCosting ? takeState : nullptr, &taking)) {
+  if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
     writeFlows();
     if (withSetPressures) SetDependentLegFlows();
     CalcLegResistances(false, &lawExponent);
-  } else {
-    statesTaken = takeWhileCosting;
   }
   // The other variable legs are costed again at flows a tenth of a percent above, with the flows
   // of the variable legs their costing reads raised alike (a loss may follow its neighbours'
@@ -1237,7 +1215,6 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (std::isnan(lawExponent[l]) && snap.legs[l].type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
   }
   if (!costedTwice.empty()) {
-    statesTaken = false;  // their exponents are found below
     writeFlows();
     std::vector<std::int16_t>& raised = Refresh().raised;
     LegsReadByCostingOf(costedTwice, raised);
@@ -1289,7 +1266,21 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  if (statesTaken) return;
+  if (!flowsWritten && !withSetPressures) {
+    // Every leg keeps its flow: only what the costing gives is taken.
+    LegState* const states = snap.legs.data();
+    const double* const exponents = lawExponent.data();
+    for (std::size_t l = 1; l < m; ++l) {
+      const CLegObject& leg = *Legs[l];
+      LegState& state = states[l];
+      state.r = leg.RLeg;
+      state.added = leg.dPAddLeg();
+      state.slope = leg.PumpSlopeLeg;
+      state.slopeFlow = leg.PumpSlopeFlow;
+      if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, exponents[l]);
+    }
+    return;
+  }
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];

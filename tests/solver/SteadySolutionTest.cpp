@@ -11,6 +11,7 @@
 #include "common/WORKMOD_Common.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctJetPump.h"
@@ -1629,6 +1630,91 @@ TEST_F(SteadySolutionTest, BranchLossesAndElevationsReachThePipeEndsAfterTheBran
       const double rise = PipeAt(1).OutputPressureStag(1) - PipeAt(1).OutputPressureStag(2);
       EXPECT_NEAR(rise, HandResistance(0.02, 1.0, 400.0) * q1 * q1 + kRho * elevation / 144.0, 1e-4);
     }
+  }
+}
+
+// Two lines of three pipes each between branches 2 and 5, through raised branches of two pipes,
+// with losses at branch ends and two pipe ends raised above their branch: one line drawn along its
+// flow, the other against it. At every pipe end the pressure differs from its junction's by that
+// end's loss and height; along every pipe the ends differ by its friction and the rise; each
+// pipe's resistance, worked back from its ends, is its friction alone.
+TEST_F(SteadySolutionTest, PipeEndsAlongLinesOfBranchesCarryTheirLossesEitherWay) {
+  // Junctions 1 to 8 in list order: 1 and 6 the boundaries, the others branches at these heights.
+  const double elevation[] = {0.0, 0.0, 0.0, 15.0, 5.0, 0.0, 0.0, 10.0, 25.0};
+  for (std::int16_t j = 1; j <= 8; ++j) {
+    if (j == 1 || j == 6) {
+      Pressure(j, j == 1 ? 60.0 : 14.7);
+    } else {
+      Jct(kBranch, j).SetElevationFeet(elevation[j]);
+    }
+  }
+  struct Drawn {
+    std::int16_t up, down;
+    double id, length;
+  };
+  // Pipes 3 to 5 run from 5 back to 2, pipes 7 to 9 from 2 on to 5.
+  const Drawn pipes[] = {{1, 2, 1.0, 400.0}, {2, 5, 1.0, 800.0}, {3, 2, 0.5, 120.0}, {4, 3, 0.5, 150.0},
+                         {5, 4, 0.5, 180.0}, {5, 6, 1.0, 300.0}, {2, 7, 0.5, 110.0}, {7, 8, 0.5, 160.0},
+                         {8, 5, 0.5, 140.0}};
+  for (std::int16_t p = 1; p <= 9; ++p) {
+    const Drawn& d = pipes[p - 1];
+    Line(p, d.up, d.down, d.id, d.length);
+  }
+  SOLVMOD::SizeJctSolverArrays();
+  // Pipe 3 reaches branch 3 above it, pipe 9 leaves branch 8 below it (pipe 3 is branch 3's first
+  // pipe, pipe 9 branch 8's second).
+  const struct {
+    std::int16_t jct, entry;
+    float rise;
+  } raised[] = {{3, 1, 4.0f}, {8, 2, -3.0f}};
+  for (const auto& r : raised) {
+    CJctBranch& branch = *JctAt(r.jct).TypedSlot<CJctBranch>(kBranch);
+    branch.SetElevationDeltaUnits("feet");
+    branch.SetElevationDelta(r.entry, r.rise);
+  }
+  ASSERT_FLOAT_EQ(JctAt(3).PipeElevationFeet(3), 19.0f);
+  ASSERT_FLOAT_EQ(JctAt(8).PipeElevationFeet(9), 22.0f);
+  // Each line's loss factors on the ends its flow enters and leaves by: pipe 4 has one only where
+  // the flow leaves it, pipe 8 only where the flow enters it.
+  SOLVMOD::KInAtDownstreamEnd[3] = 0.2f;
+  SOLVMOD::KOutAtUpstreamEnd[3] = 0.6f;
+  SOLVMOD::KOutAtUpstreamEnd[4] = 0.7f;
+  SOLVMOD::KInAtDownstreamEnd[5] = 0.3f;
+  SOLVMOD::KOutAtUpstreamEnd[5] = 0.5f;
+  for (std::int16_t p = 7; p <= 9; ++p) {
+    SOLVMOD::KInAtUpstreamEnd[static_cast<std::size_t>(p)] = 0.05f * p;
+    if (p != 8) SOLVMOD::KOutAtDownstreamEnd[static_cast<std::size_t>(p)] = 0.08f * p;
+  }
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_LT(PipeFlow(3), 0.0);
+  ASSERT_GT(PipeFlow(7), 0.0);
+  for (std::int16_t p = 1; p <= 9; ++p) {
+    SCOPED_TRACE(testing::Message() << "pipe " << p);
+    const Drawn& d = pipes[p - 1];
+    const CPipe& pipe = PipeAt(p);
+    const double q = PipeFlow(p);
+    const double area = std::numbers::pi * d.id * d.id / 4.0;
+    const double perK = 1.0 / (2.0 * kGc * kRho * area * area) / 144.0;
+    const std::size_t at = static_cast<std::size_t>(p);
+    // The end the flow enters by and the one it leaves by, with their junctions and factors.
+    const bool along = q > 0.0;
+    const std::int16_t in = along ? 1 : 2;
+    const std::int16_t out = along ? 2 : 1;
+    const std::int16_t inJct = along ? d.up : d.down;
+    const std::int16_t outJct = along ? d.down : d.up;
+    const double kIn = along ? SOLVMOD::KInAtUpstreamEnd[at] : SOLVMOD::KInAtDownstreamEnd[at];
+    const double kOut = along ? SOLVMOD::KOutAtDownstreamEnd[at] : SOLVMOD::KOutAtUpstreamEnd[at];
+    const double zIn = JctAt(inJct).PipeElevationFeet(p);
+    const double zOut = JctAt(outJct).PipeElevationFeet(p);
+    const double r = HandResistance(0.02, d.id, d.length);
+    EXPECT_NEAR(JctAt(inJct).OutputPressureStag - pipe.OutputPressureStag(in),
+                kIn * perK * q * q + kRho * (zIn - elevation[inJct]) / 144.0, 1e-6);
+    EXPECT_NEAR(pipe.OutputPressureStag(out) - JctAt(outJct).OutputPressureStag,
+                kOut * perK * q * q + kRho * (elevation[outJct] - zOut) / 144.0, 1e-6);
+    EXPECT_NEAR(pipe.OutputPressureStag(in) - pipe.OutputPressureStag(out), r * q * q + kRho * (zOut - zIn) / 144.0,
+                1e-4);
+    EXPECT_NEAR(pipe.OutputRPipe, r, r * 1e-5);
   }
 }
 
