@@ -111,7 +111,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
 // t = (inner - known) / (inner + known), by the series to t^9 while |t| <= 0.02 (its remainder,
 // below 2 |t|^11 / 11, about 4e-20, is far under the rounding of the logarithm itself); else the
 // logarithm is taken afresh.
-inline double LogNear(double inner, double known, double lnKnown) {
+[[gnu::always_inline]] inline double LogNear(double inner, double known, double lnKnown) {
   if (known > 0.0) {
     const double t = (inner - known) / (inner + known);
     if (std::fabs(t) <= 0.02) {

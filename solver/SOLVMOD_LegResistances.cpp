@@ -481,12 +481,29 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     }
     return;
   }
+  // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
+  const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
+  const bool listHoldsLegs = Legs.size() > static_cast<std::size_t>(legCount);
   for (std::int16_t l = 1; l <= legCount; ++l) {
-    CLegObject& leg = *Leg(l);
+    CLegObject& leg = listHoldsLegs ? *legObjects[l] : *Leg(l);
     const double flow = flowOf(leg, l);
     LegCostingSum sum;
+    const std::size_t begin = first[static_cast<std::size_t>(l)];
     const std::size_t end = first[static_cast<std::size_t>(l) + 1];
-    for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
+    if (end == begin + 1 && lossFree[begin] && costs) {
+      // A leg of one loss-free pipe with a held record: costed as in the loop below, without it.
+      const std::int16_t signedPipe = pipes[begin];
+      const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+      if (at < heldCount && costs[at].law != kNotHeld) {
+        const HeldCosting costing = CostHeldPipe(costs[at], flow, limits, withSlope, nullptr, nullptr, &starts);
+        sum.r += costing.resistance;
+        sum.slope += costing.exponent * costing.resistance;
+        sum.Store(leg, l, flowExponents);
+        afterLeg(leg, l);
+        continue;
+      }
+    }
+    for (std::size_t e = begin; e < end; ++e) {
       const std::int16_t signedPipe = pipes[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const std::size_t at = static_cast<std::size_t>(p);
