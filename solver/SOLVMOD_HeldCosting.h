@@ -237,12 +237,12 @@ struct HeldCosting {
                                                        float* turbulentRe = nullptr,
                                                        CostingStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
-  // Without flow the factor is 1, and there is nothing to repeat: the costings with flow below
-  // keep no state through a call that has none.
+  // Without flow the factor is 1 and the costing leaves nothing to repeat; the costings with flow
+  // below then carry no test of it.
   if (noFlow) return FinishHeldCosting(h, 1.0f, 0.0, std::numeric_limits<float>::quiet_NaN(), withExponent);
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
-  if (key == h.lastKey && !noFlow && (h.exponentKnown || !withExponent)) {
+  if (key == h.lastKey && (h.exponentKnown || !withExponent)) {
     return {h.lastResistance, h.lastExponent};
   }
   float f = 1.0f;
@@ -291,8 +291,7 @@ struct HeldCosting {
       }
     }
   }
-  return FinishHeldCosting(h, f, frictionExponent, noFlow ? std::numeric_limits<float>::quiet_NaN() : key,
-                           withExponent);
+  return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
 }
 
 }  // namespace SOLVMOD
