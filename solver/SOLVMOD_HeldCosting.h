@@ -111,7 +111,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
 // t = (inner - known) / (inner + known), by the series to t^9 while |t| <= 0.02 (its remainder,
 // below 2 |t|^11 / 11, about 4e-20, is far under the rounding of the logarithm itself); else the
 // logarithm is taken afresh.
-inline double LogNear(double inner, double known, double lnKnown) {
+[[gnu::always_inline]] inline double LogNear(double inner, double known, double lnKnown) {
   if (known > 0.0) {
     const double t = (inner - known) / (inner + known);
     if (std::fabs(t) <= 0.02) {
@@ -203,6 +203,25 @@ struct HeldCosting {
   double exponent = 0.0;
 };
 
+// A held pipe's resistance and flow exponent from its friction factor f and the factor's flow
+// exponent, kept in h for a costing at the same key (NaN: none to repeat).
+[[gnu::always_inline]] inline HeldCosting FinishHeldCosting(HeldCost& h, float f, double frictionExponent, float key,
+                                                            bool withExponent) {
+  const double k = h.addedK;
+  const double friction = static_cast<double>(f) * h.lengthOverId;
+  const double resistance = (friction + k) * h.resistancePerK;
+  // The added losses' factor does not follow the flow: only the friction's share of the
+  // resistance varies.
+  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
+                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
+                                                : 0.0;
+  h.lastKey = key;
+  h.lastResistance = resistance;
+  h.lastExponent = exponent;
+  h.exponentKnown = withExponent;
+  return {resistance, exponent};
+}
+
 // The resistance of a held pipe at a mass flow, and with withExponent its flow exponent (else the
 // exponent is not to be read), from its held values: the same steps as the friction factor's and
 // the resistance's own. A costing at the Reynolds number (or velocity) of the last one gives its
@@ -218,9 +237,12 @@ struct HeldCosting {
                                                        float* turbulentRe = nullptr,
                                                        CostingStarts* starts = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
+  // Without flow the factor is 1 and the costing leaves nothing to repeat; the costings with flow
+  // below then carry no test of it.
+  if (noFlow) return FinishHeldCosting(h, 1.0f, 0.0, std::numeric_limits<float>::quiet_NaN(), withExponent);
   // The Reynolds number, or the velocity, as the friction laws take it.
   const float key = static_cast<float>(std::fabs(massFlow) * h.perFlow);
-  if (key == h.lastKey && !noFlow && (h.exponentKnown || !withExponent)) {
+  if (key == h.lastKey && (h.exponentKnown || !withExponent)) {
     return {h.lastResistance, h.lastExponent};
   }
   float f = 1.0f;
@@ -269,19 +291,7 @@ struct HeldCosting {
       }
     }
   }
-  const double k = h.addedK;
-  const double friction = static_cast<double>(f) * h.lengthOverId;
-  const double resistance = (friction + k) * h.resistancePerK;
-  // The added losses' factor does not follow the flow: only the friction's share of the
-  // resistance varies.
-  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
-                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
-                                                : 0.0;
-  h.lastKey = noFlow ? std::numeric_limits<float>::quiet_NaN() : key;
-  h.lastResistance = resistance;
-  h.lastExponent = exponent;
-  h.exponentKnown = withExponent;
-  return {resistance, exponent};
+  return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
 }
 
 }  // namespace SOLVMOD

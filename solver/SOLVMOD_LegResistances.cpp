@@ -453,15 +453,26 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       const double flow = flowOf(leg, l);
       double r = 0.0;
       double slope = 0.0;
+      const std::size_t begin = first[static_cast<std::size_t>(l)];
       const std::size_t end = first[static_cast<std::size_t>(l) + 1];
-      for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
-        const std::int16_t signedPipe = pipes[e];
-        HeldCost& held = costs[signedPipe < 0 ? -signedPipe : signedPipe];
-        const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
-        // The slope is read only when it was asked for.
-        const HeldCosting costing = CostHeldPipe(held, q, limits, withSlope, nullptr, nullptr, &starts);
+      if (end == begin + 1) {
+        // Most legs hold one pipe: it is costed without the loop over a leg's pipes, summed from
+        // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
+        const std::int16_t signedPipe = pipes[begin];
+        const HeldCosting costing = CostHeldPipe(costs[signedPipe < 0 ? -signedPipe : signedPipe], flow, limits,
+                                                 withSlope, nullptr, nullptr, &starts);
         r += costing.resistance;
         slope += costing.exponent * costing.resistance;
+      } else {
+        for (std::size_t e = begin; e < end; ++e) {
+          const std::int16_t signedPipe = pipes[e];
+          HeldCost& held = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+          const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+          // The slope is read only when it was asked for.
+          const HeldCosting costing = CostHeldPipe(held, q, limits, withSlope, nullptr, nullptr, &starts);
+          r += costing.resistance;
+          slope += costing.exponent * costing.resistance;
+        }
       }
       leg.RLeg = r;
       leg.AddedTYPressureInLeg = 0.0;
@@ -470,12 +481,29 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     }
     return;
   }
+  // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
+  const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
+  const bool listHoldsLegs = Legs.size() > static_cast<std::size_t>(legCount);
   for (std::int16_t l = 1; l <= legCount; ++l) {
-    CLegObject& leg = *Leg(l);
+    CLegObject& leg = listHoldsLegs ? *legObjects[l] : *Leg(l);
     const double flow = flowOf(leg, l);
     LegCostingSum sum;
+    const std::size_t begin = first[static_cast<std::size_t>(l)];
     const std::size_t end = first[static_cast<std::size_t>(l) + 1];
-    for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
+    if (end == begin + 1 && lossFree[begin] && costs) {
+      // A leg of one loss-free pipe with a held record: costed as in the loop below, without it.
+      const std::int16_t signedPipe = pipes[begin];
+      const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+      if (at < heldCount && costs[at].law != kNotHeld) {
+        const HeldCosting costing = CostHeldPipe(costs[at], flow, limits, withSlope, nullptr, nullptr, &starts);
+        sum.r += costing.resistance;
+        sum.slope += costing.exponent * costing.resistance;
+        sum.Store(leg, l, flowExponents);
+        afterLeg(leg, l);
+        continue;
+      }
+    }
+    for (std::size_t e = begin; e < end; ++e) {
       const std::int16_t signedPipe = pipes[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const std::size_t at = static_cast<std::size_t>(p);
