@@ -422,11 +422,8 @@ void CostLegsAtTheirFlows(const std::vector<std::int16_t>& legs, std::vector<dou
 // CalcLegResistances(false, flowExponents) with each variable leg (type 0) costed at flows[l]
 // instead of its own flow and every other leg at its own, while the pipes' costing values are
 // held and every pipe of a leg is costed from them alone (ends without loss); false, with nothing
-// costed, otherwise (a junction's loss may follow the flows in the neighbouring legs). With
-// legCosted given, legCosted(context, leg, l) follows each leg's costing, in the legs' order.
-using LegCostedHook = void (*)(void* context, CLegObject& leg, std::int16_t l);
-bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<double>* flowExponents,
-                               LegCostedHook legCosted = nullptr, void* context = nullptr);
+// costed, otherwise (a junction's loss may follow the flows in the neighbouring legs).
+bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<double>* flowExponents);
 // LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
 void CalcLegHydrostaticPressures();
 // Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe

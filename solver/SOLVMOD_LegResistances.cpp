@@ -414,12 +414,10 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
 
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
 // is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
-// values alone; the other pipes are costed first, in list order, as in full. afterLeg(leg, l)
-// follows each leg's costing.
-template <class FlowOf, class AfterLeg>
+// values alone; the other pipes are costed first, in list order, as in full.
+template <class FlowOf>
 void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
-                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf,
-                            AfterLeg afterLeg) {
+                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
   const bool reliefValves = ModelHasReliefValves();
   const bool withSlope = flowExponents != nullptr;
   PipePartLists& lists = PipeParts();
@@ -477,7 +475,6 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       leg.RLeg = r;
       leg.AddedTYPressureInLeg = 0.0;
       if (exponents) exponents[l] = r > 0.0 ? slope / r : 0.0;
-      afterLeg(leg, l);
     }
     return;
   }
@@ -499,7 +496,6 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
         sum.r += costing.resistance;
         sum.slope += costing.exponent * costing.resistance;
         sum.Store(leg, l, flowExponents);
-        afterLeg(leg, l);
         continue;
       }
     }
@@ -529,7 +525,6 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       sum.Add(PipeResistancePart(p, *PipeAt(p), q, false, reliefValves, types, withSlope));
     }
     sum.Store(leg, l, flowExponents);
-    afterLeg(leg, l);
   }
 }
 
@@ -540,8 +535,7 @@ void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flow
     const LegPipeTable& table = LegPipes();
     const std::vector<std::int16_t>& types = JunctionTypes();
     CostLegsFromHeldValues(table, types, HeldLossFreeEnds(table, types), flowExponents,
-                           [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; },
-                           [](CLegObject&, std::int16_t) {});
+                           [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; });
     return;
   }
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
@@ -581,8 +575,7 @@ void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flow
   }
 }
 
-bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<double>* flowExponents,
-                               LegCostedHook legCosted, void* context) {
+bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<double>* flowExponents) {
   if (!PipeCostingValuesHeld() || flows.size() < static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1) {
     return false;
   }
@@ -594,12 +587,7 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
   };
-  if (legCosted) {
-    CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf,
-                           [legCosted, context](CLegObject& leg, std::int16_t l) { legCosted(context, leg, l); });
-  } else {
-    CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf, [](CLegObject&, std::int16_t) {});
-  }
+  CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf);
   return true;
 }
 
