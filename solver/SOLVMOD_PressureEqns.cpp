@@ -1054,7 +1054,8 @@ bool SolveOwnLaw(const LegState& leg, double e, double d, double q0, double& q) 
   return false;
 }
 
-// Whether every linearized leg's step kept within the absolute and the relative flow tolerance.
+// Whether every linearized leg's step kept within the absolute and the relative flow tolerance;
+// false for a test the flow test's tolerance type does not read (it is not measured).
 struct FlowTests {
   bool absPassed = true;
   bool relPassed = true;
@@ -1067,8 +1068,10 @@ struct FlowTests {
 // loop.
 template <bool kOwnLaw>
 [[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
-  bool flowAbsPassed = true;
-  bool flowRelPassed = true;
+  // Only the tests the tolerance type reads (ToleranceTypeMet) are measured.
+  const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
+  bool flowAbsPassed = tolType == 0 || tolType == 2 || tolType == 3;
+  bool flowRelPassed = tolType == 1 || tolType == 2 || tolType == 3;
   const float absTolerance = FlowAbsTolerance;
   const float relTolerance = FlowRelTolerance;
   const std::size_t m = snap.legs.size();
