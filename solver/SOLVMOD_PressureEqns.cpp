@@ -51,15 +51,17 @@ constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
 // places and the legs stand: the rows of its first and last junctions (0 for an end at no
-// equation's junction) and where its coupling lies among the matrix's values (kNoCoupling when it
-// couples no two rows). kByRows for a leg whose ends are not one at each of two rows of valid
-// junctions, whose step does not serve every end, or whose coupling the pattern lacks: it is
-// added as its rows have it.
+// equation's junction), where its coupling lies among the matrix's values (kNoCoupling when it
+// couples no two rows) and its first and last junctions. kByRows for a leg whose ends are not one
+// at each of two rows of valid junctions, whose step does not serve every end, or whose coupling
+// the pattern lacks: it is added as its rows have it.
 struct LegRows {
   std::uint32_t leg;
-  std::uint32_t firstRow;
-  std::uint32_t lastRow;
   std::int32_t place;
+  std::uint16_t firstRow;
+  std::uint16_t lastRow;
+  std::int16_t first;
+  std::int16_t last;
 };
 constexpr std::int32_t kByRows = -3;
 
@@ -131,6 +133,15 @@ struct LegStep {
 struct RowSums {
   double inflow = 0.0;
   double diagonal = 0.0;
+};
+
+// A row whose junction neither sprays nor relieves, as the assembly finishes it: where its
+// diagonal lies among the matrix's values, the row, and its junction's slot among the snapshot's
+// junctions.
+struct PlainRow {
+  std::ptrdiff_t place;
+  std::uint32_t row;
+  std::uint32_t slot;
 };
 
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
@@ -207,11 +218,9 @@ struct JunctionSnapshot {
   }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
-  // The junctions' types and equation numbers and the legs' ends stand while the legs and the
-  // equation numbering do: Take reads them again only after either changed, and the pressures,
-  // demands and leg states in every call.
+  // The junctions' types and the legs' ends stand while the legs do: Take reads them again only
+  // after they changed, and the pressures, demands, equation numbers and leg states in every call.
   std::uint32_t standingGeneration = 0;
-  std::uint32_t standingNumbering = 0;
   bool standingTaken = false;
   bool StandingCurrent(std::size_t n, std::size_t m) const;
   void TakeStanding(std::size_t n, std::size_t m);
@@ -222,6 +231,9 @@ struct JunctionSnapshot {
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
+    // A junction numbered otherwise than at the last taking renews what was gathered from the
+    // numbers (see standingTakes).
+    bool renumbered = false;
     for (std::size_t j = 1; j < n; ++j) {
       if (j + kFetchAhead < n) {
         __builtin_prefetch(&JctRef(static_cast<std::int16_t>(j + kFetchAhead)).OutputPressureStag);
@@ -229,7 +241,10 @@ struct JunctionSnapshot {
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
       demand[j] = jct.FlowJct;
+      renumbered = renumbered || equation[j] != jct.JctEqnNumber;
+      equation[j] = jct.JctEqnNumber;
     }
+    if (renumbered) ++standingTakes;
     // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
     const std::size_t present = std::min(m, Legs.size());
     for (std::size_t l = 1; l < m; ++l) {
@@ -280,6 +295,16 @@ struct JunctionSnapshot {
   std::vector<LegStep> steps;
   std::size_t stepCount = 0;
   bool stepsTaken = false;
+
+  // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
+  // numbers, for the lists gathered from them.
+  std::uint32_t standingTakes = 0;
+  // The rows the assembly finishes in its loop without calls (PlainRow), in row order, and the
+  // rows of sprays and relief valves, gathered with legRows (and for the same standing lists,
+  // legRowsStanding).
+  std::vector<PlainRow> plainRows;
+  std::vector<std::int16_t> exitRows;
+  std::uint32_t legRowsStanding = 0;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -724,7 +749,7 @@ void GatherLegRows(JunctionSnapshot& snap) {
   const std::size_t junctions = snap.pressure.size();
   if (snap.legRowsStamp == snap.placeStamp && snap.legRowsGeneration == snap.placeGeneration &&
       snap.legRowsEnds == snap.entries.size() && snap.legRowsJunctions == junctions &&
-      snap.legEntries.size() == m + 1) {
+      snap.legEntries.size() == m + 1 && snap.legRowsStanding == snap.standingTakes) {
     return;
   }
   snap.legRows.clear();
@@ -733,16 +758,16 @@ void GatherLegRows(JunctionSnapshot& snap) {
     const std::uint32_t begin = snap.legEntries[l];
     const std::uint32_t end = snap.legEntries[l + 1];
     if (begin == end) continue;
-    LegRows at{static_cast<std::uint32_t>(l), 0, 0, static_cast<std::int32_t>(kNoCoupling)};
     const LegState& leg = snap.legs[l];
+    LegRows at{static_cast<std::uint32_t>(l), static_cast<std::int32_t>(kNoCoupling), 0, 0, leg.first, leg.last};
     bool plain = snap.stepServesAll[l] && end - begin <= 2 && valid(leg.first) && valid(leg.last);
     for (std::uint32_t k = begin; k < end && plain; ++k) {
       const RowEntry& entry = snap.entries[k];
-      std::uint32_t& row = entry.starts ? at.firstRow : at.lastRow;
+      std::uint16_t& row = entry.starts ? at.firstRow : at.lastRow;
       if (row != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
         plain = false;
       }
-      row = static_cast<std::uint32_t>(entry.row);
+      row = static_cast<std::uint16_t>(entry.row);
       if (entry.place >= 0) {
         if (at.place >= 0) plain = false;
         at.place = static_cast<std::int32_t>(entry.place);
@@ -751,10 +776,26 @@ void GatherLegRows(JunctionSnapshot& snap) {
     if (!plain || at.firstRow == at.lastRow) at.place = kByRows;
     snap.legRows.push_back(at);
   }
+  // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
+  // 0 holds no junction).
+  snap.plainRows.clear();
+  snap.exitRows.clear();
+  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+    const std::size_t slot = valid(j) ? static_cast<std::size_t>(j) : 0;
+    const std::int16_t type = snap.type[slot];
+    if (type == kSpray || type == kReliefValve) {
+      snap.exitRows.push_back(row);
+    } else {
+      snap.plainRows.push_back({snap.diagonalPlace[static_cast<std::size_t>(row)], static_cast<std::uint32_t>(row),
+                                static_cast<std::uint32_t>(slot)});
+    }
+  }
   snap.legRowsStamp = snap.placeStamp;
   snap.legRowsGeneration = snap.placeGeneration;
   snap.legRowsEnds = snap.entries.size();
   snap.legRowsJunctions = junctions;
+  snap.legRowsStanding = snap.standingTakes;
 }
 
 // The linearized legs from at up to the first that is not one, or whose rows have it (kByRows), or
@@ -779,14 +820,14 @@ template <bool kChords, bool kExponents>
     const std::size_t l = at->leg;
     const LegState& leg = legs[l];
     if (at->place == kByRows || leg.type != 0 || !(leg.r > 0.0)) break;
-    const double d = pressure[static_cast<std::size_t>(leg.first)] - pressure[static_cast<std::size_t>(leg.last)] +
+    const double d = pressure[static_cast<std::size_t>(at->first)] - pressure[static_cast<std::size_t>(at->last)] +
                      leg.added;
     const double q = linearFlow[l];
     const double e = kExponents ? exponent[l] : (l < exponents ? exponent[l] : 0.0);
     const double c = StepConductanceOf(leg, q, kChords && l < chords && chord[l], e);
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
-    *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), leg.first, leg.last};
+    *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
     RowSums& first = rows[at->firstRow];
     first.inflow += -flow;
     first.diagonal -= c;
@@ -839,31 +880,29 @@ template <bool kChords, bool kExponents>
 }
 
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
-// when given, its inflow with its demand or discharge, as FinishRow has them; the rows of sprays
-// and relief valves go through FinishRow, the others in a loop without calls.
+// when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
+// loop without calls, then the rows of sprays and relief valves through FinishRow.
 void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* values, double* imbalance) {
-  const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
-  const std::int16_t* rowJunction = EqnJct.data();
-  const std::ptrdiff_t* diagonalPlace = snap.diagonalPlace.data();
-  const std::int16_t* type = snap.type.data();
   const double* demand = snap.demand.data();
-  const std::size_t junctions = snap.pressure.size();
-  std::size_t row = 1;
-  while (row < n) {
-    for (; row < n; ++row) {
-      const std::int16_t j = rowJunction[row];
-      const std::size_t slot = j >= 1 && static_cast<std::size_t>(j) < junctions ? static_cast<std::size_t>(j) : 0;
-      if (type[slot] == kSpray || type[slot] == kReliefValve) break;
-      values[diagonalPlace[row]] += RowDiagonal(rows[row].diagonal);
-      if (imbalance) imbalance[row] = rows[row].inflow + demand[slot];
+  const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
+  if (imbalance) {
+    for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
+      const RowSums& sums = rows[at->row];
+      values[at->place] += RowDiagonal(sums.diagonal);
+      imbalance[at->row] = sums.inflow + demand[at->slot];
     }
-    if (row == n) break;
-    const std::int16_t j = rowJunction[row];
+  } else {
+    for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
+      values[at->place] += RowDiagonal(rows[at->row].diagonal);
+    }
+  }
+  for (const std::int16_t row : snap.exitRows) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    const std::int16_t j = EqnJct[r];
     double diagonal = 0.0;
-    FinishRow(snap, j, snap.PressureOf(j), rows[row].inflow, rows[row].diagonal, imbalance ? imbalance + row : nullptr,
+    FinishRow(snap, j, snap.PressureOf(j), rows[r].inflow, rows[r].diagonal, imbalance ? imbalance + r : nullptr,
               diagonal);
-    values[diagonalPlace[row]] += diagonal;
-    ++row;
+    values[snap.diagonalPlace[r]] += diagonal;
   }
 }
 
@@ -1016,7 +1055,8 @@ bool SolveOwnLaw(const LegState& leg, double e, double d, double q0, double& q) 
   return false;
 }
 
-// Whether every linearized leg's step kept within the absolute and the relative flow tolerance.
+// Whether every linearized leg's step kept within the absolute and the relative flow tolerance;
+// false for a test the flow test's tolerance type does not read (it is not measured).
 struct FlowTests {
   bool absPassed = true;
   bool relPassed = true;
@@ -1029,8 +1069,10 @@ struct FlowTests {
 // loop.
 template <bool kOwnLaw>
 [[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
-  bool flowAbsPassed = true;
-  bool flowRelPassed = true;
+  // Only the tests the tolerance type reads (ToleranceTypeMet) are measured.
+  const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
+  bool flowAbsPassed = tolType == 0 || tolType == 2 || tolType == 3;
+  bool flowRelPassed = tolType == 1 || tolType == 2 || tolType == 3;
   const float absTolerance = FlowAbsTolerance;
   const float relTolerance = FlowRelTolerance;
   const std::size_t m = snap.legs.size();
@@ -1108,7 +1150,34 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   double* pressure = snap.pressure.data();
   const std::size_t junctions = snap.pressure.size();
   bool held = false;
-  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+  std::int16_t row = 1;
+  if (hold && absTolerance >= 0.0f && relTolerance >= 0.0f) {
+    const double relaxation = w;
+    // The rows up to the first of a junction the snapshot lacks. A change above a tolerance of 0
+    // or more is above 0, so it raises the largest change: the tests follow from the largest.
+    for (; row <= MatrixSize; ++row) {
+      const std::int16_t j = rowJunction[static_cast<std::size_t>(row)];
+      if (!(j >= 1 && static_cast<std::size_t>(j) < junctions)) break;
+      const double correction = relaxation * corrections[static_cast<std::size_t>(row)];
+      double& p = pressure[static_cast<std::size_t>(j)];
+      p -= correction;
+      const float change = std::fabs(static_cast<float>(correction));
+      const float newP = static_cast<float>(p);
+      const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
+      if (change > largestAbs) {
+        largestAbs = change;
+        absJct = j;
+      }
+      if (relative > largestRel) {
+        largestRel = relative;
+        relJct = j;
+      }
+    }
+    held = row > 1;
+    absPassed = !(largestAbs > absTolerance);
+    relPassed = !(largestRel > relTolerance);
+  }
+  for (; row <= MatrixSize; ++row) {
     const std::int16_t j = rowJunction[static_cast<std::size_t>(row)];
     const double correction = static_cast<double>(w) * corrections[static_cast<std::size_t>(row)];
     const bool valid = j >= 1 && static_cast<std::size_t>(j) < junctions;
@@ -1373,8 +1442,7 @@ void ReleasePressureEquationLists() {
 }
 
 bool JunctionSnapshot::StandingCurrent(std::size_t n, std::size_t m) const {
-  return standingTaken && standingGeneration == LegStructureGeneration && standingNumbering == EquationNumberings &&
-         pressure.size() == n && legs.size() == m;
+  return standingTaken && standingGeneration == LegStructureGeneration && pressure.size() == n && legs.size() == m;
 }
 
 void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
@@ -1395,8 +1463,8 @@ void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
     }
   }
   standingGeneration = LegStructureGeneration;
-  standingNumbering = EquationNumberings;
   standingTaken = true;
+  ++standingTakes;
 }
 
 bool JunctionSnapshot::ExponentsCurrent() const {

@@ -561,6 +561,92 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   }
 }
 
+// One pressure iteration's two tests, each with its tolerances placed about the largest change of
+// the iteration so that its absolute and relative parts pass or fail as the case says: the
+// pressure test (the junctions' corrections) and the flow test of the linearized legs' steps
+// answer as their tolerance type reads the parts, whether the largest correction is at the first
+// or the last row, and every equation's junction moves by its correction.
+TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
+  struct Case {
+    std::int16_t tolType;  // 0 absolute, 1 relative, 2 either, 3 both
+    bool absPasses;
+    bool relPasses;
+    bool met;
+  };
+  const Case cases[] = {
+      {0, true, false, true},  {0, false, true, false}, {1, true, false, false}, {1, false, true, true},
+      {2, true, false, true},  {2, false, true, true},  {2, false, false, false}, {3, true, false, false},
+      {3, false, true, false}, {3, true, true, true},
+  };
+  BuildGrid(4, 5);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_FALSE(SOLVMOD::UserRelaxation);
+  const int n = SOLVMOD::MatrixSize;
+  ASSERT_GT(n, 2);
+  std::vector<double> start;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
+  // A pressure loop from the solution, its equations assembled; the update then corrects every row
+  // by a little and one row by far more.
+  const auto iterate = [&](int largeRow, float pressureAbs, float pressureRel, float flowAbs, float flowRel,
+                           bool& pressureMet) {
+    SOLVMOD::WriteBackJunctionPressures();
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
+    SOLVMOD::StartPressureLoop();
+    std::vector<double> b;
+    EXPECT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+    std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
+    x[static_cast<std::size_t>(largeRow)] = 0.05;
+    SOLVMOD::PressureAbsTolerance = pressureAbs;
+    SOLVMOD::PressureRelTolerance = pressureRel;
+    SOLVMOD::FlowAbsTolerance = flowAbs;
+    SOLVMOD::FlowRelTolerance = flowRel;
+    SOLVMOD::UpdateJunctionPressures(x, pressureMet, 1, 1, false);
+    SOLVMOD::WriteBackJunctionPressures();
+    for (int row = 1; row <= n; ++row) {
+      const std::int16_t j = SOLVMOD::EqnJct[static_cast<std::size_t>(row)];
+      EXPECT_EQ(JctAt(j).OutputPressureStag, start[j - 1u] - x[static_cast<std::size_t>(row)]) << "row " << row;
+    }
+    return x;
+  };
+  for (const int largeRow : {1, n}) {
+    SCOPED_TRACE(largeRow == 1 ? "largest at the first row" : "largest at the last row");
+    // The largest changes of the iteration, in single precision as the tests take them.
+    bool ignored = false;
+    SOLVMOD::StartPressureLoop();
+    const std::vector<double> before = SOLVMOD::LinearizedLegFlows();
+    const std::vector<double> x = iterate(largeRow, 1e30f, 1e30f, 1e30f, 1e30f, ignored);
+    const std::vector<double> after = SOLVMOD::LinearizedLegFlows();
+    const std::int16_t largeJct = SOLVMOD::EqnJct[static_cast<std::size_t>(largeRow)];
+    const float pressureAbs = static_cast<float>(x[static_cast<std::size_t>(largeRow)]);
+    const float pressureRel = pressureAbs / static_cast<float>(start[largeJct - 1u] - pressureAbs);
+    float flowAbs = 0.0f, flowRel = 0.0f;
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t l = 1; l < before.size(); ++l) {
+      const float q0 = static_cast<float>(before[l]);
+      const float change = std::fabs(static_cast<float>(after[l]) - q0);
+      flowAbs = std::max(flowAbs, change);
+      flowRel = std::max(flowRel, q0 != 0.0f ? change / std::fabs(q0) : change);
+    }
+    ASSERT_GT(flowAbs, 0.0f);
+    ASSERT_GT(flowRel, 0.0f);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "type " << c.tolType << (c.absPasses ? ", absolute passes" : "")
+                                      << (c.relPasses ? ", relative passes" : ""));
+      COMPDATA::SolutionControl.PresTolType = c.tolType;
+      COMPDATA::SolutionControl.FlowTolType = c.tolType;
+      const auto tolerance = [](float largest, bool passes) { return passes ? 2.0f * largest : 0.5f * largest; };
+      bool pressureMet = !c.met;
+      iterate(largeRow, tolerance(pressureAbs, c.absPasses), tolerance(pressureRel, c.relPasses),
+              tolerance(flowAbs, c.absPasses), tolerance(flowRel, c.relPasses), pressureMet);
+      EXPECT_EQ(pressureMet, c.met);
+      EXPECT_EQ(SOLVMOD::NewtonFlowsSettled(), c.met);
+      EXPECT_EQ(SOLVMOD::LinearizedLegFlows(), after);
+    }
+  }
+}
+
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   // The pressure loop at its limit leaves the junctions the pressures of its last iteration,
   // whichever matrix method solved it: the matrix library's loop holds them in a list of its own
