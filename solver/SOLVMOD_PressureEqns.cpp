@@ -1150,6 +1150,17 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   double* pressure = snap.pressure.data();
   const std::size_t junctions = snap.pressure.size();
   bool held = false;
+  // The largest change and relative change of the iteration, and the junctions they came from.
+  auto NoteLargest = [&](float change, float relative, std::int16_t j) {
+    if (change > largestAbs) {
+      largestAbs = change;
+      absJct = j;
+    }
+    if (relative > largestRel) {
+      largestRel = relative;
+      relJct = j;
+    }
+  };
   std::int16_t row = 1;
   if (hold && absTolerance >= 0.0f && relTolerance >= 0.0f) {
     const double relaxation = w;
@@ -1164,14 +1175,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       const float change = std::fabs(static_cast<float>(correction));
       const float newP = static_cast<float>(p);
       const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
-      if (change > largestAbs) {
-        largestAbs = change;
-        absJct = j;
-      }
-      if (relative > largestRel) {
-        largestRel = relative;
-        relJct = j;
-      }
+      NoteLargest(change, relative, j);
     }
     held = row > 1;
     absPassed = !(largestAbs > absTolerance);
@@ -1198,14 +1202,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     if (change > absTolerance) absPassed = false;
     const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
     if (relative > relTolerance) relPassed = false;
-    if (change > largestAbs) {
-      largestAbs = change;
-      absJct = j;
-    }
-    if (relative > largestRel) {
-      largestRel = relative;
-      relJct = j;
-    }
+    NoteLargest(change, relative, j);
   }
   if (held) snap.recordsBehind = true;
   // The linearized legs step their flows at the new pressures.
