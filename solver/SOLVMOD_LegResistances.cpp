@@ -992,21 +992,43 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   return walk;
 }
 
-// True when both loss factors of pipe p's end at a branch are 0 (EndWithoutLoss for an end the
-// walk's list already knows to be a branch's): the upstream end's where the branch is the pipe's
-// upstream junction.
-[[gnu::always_inline]] inline bool BranchEndWithoutLoss(std::int16_t p, bool upstreamEnd) {
-  const std::size_t at = static_cast<std::size_t>(p);
-  const std::vector<float>& in = upstreamEnd ? KInAtUpstreamEnd : KInAtDownstreamEnd;
-  const std::vector<float>& out = upstreamEnd ? KOutAtUpstreamEnd : KOutAtDownstreamEnd;
-  return (at >= in.size() || in[at] == 0.0f) && (at >= out.size() || out[at] == 0.0f);
+// HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
+[[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe) {
+  const double rho = pipe.rho();
+  const double gravity = Gravity;
+  return static_cast<float>(rho * gravity * kHeadFactor);
 }
+
+// The pipe-end loss factors the walk reads at branches, taken once a walk (nothing in the walk
+// writes them). WithoutLoss is true when both loss factors of pipe p's end at a branch are 0
+// (EndWithoutLoss for an end the walk's list already knows to be a branch's): the upstream end's
+// where the branch is the pipe's upstream junction.
+struct BranchEndLosses {
+  struct List {
+    const float* at;
+    std::size_t size;
+  };
+  List list[4];  // in and out at the upstream end, in and out at the downstream end
+
+  BranchEndLosses()
+      : list{{KInAtUpstreamEnd.data(), KInAtUpstreamEnd.size()},
+             {KOutAtUpstreamEnd.data(), KOutAtUpstreamEnd.size()},
+             {KInAtDownstreamEnd.data(), KInAtDownstreamEnd.size()},
+             {KOutAtDownstreamEnd.data(), KOutAtDownstreamEnd.size()}} {}
+
+  [[gnu::always_inline]] bool WithoutLoss(std::int16_t p, bool upstreamEnd) const {
+    const std::size_t at = static_cast<std::size_t>(p);
+    const List& in = list[upstreamEnd ? 0 : 2];
+    const List& out = list[upstreamEnd ? 1 : 3];
+    return (at >= in.size || in.at[at] == 0.0f) && (at >= out.size || out.at[at] == 0.0f);
+  }
+};
 
 // The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
 // in the direction of its flow: each step takes the branches' loss and elevation terms as the full
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction.
-void WalkBetweenBranches(const CLegObject& leg, const WalkPipe* walkPipes, std::int16_t cj, bool setPipeResistances,
-                         bool stopBeforeEndJct, bool oneLeg, float& endDrop) {
+void WalkBetweenBranches(const CLegObject& leg, const WalkPipe* walkPipes, const BranchEndLosses& losses, std::int16_t cj,
+                         bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg, float& endDrop) {
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
   const std::int16_t n = leg.NumPipes();
@@ -1022,15 +1044,15 @@ void WalkBetweenBranches(const CLegObject& leg, const WalkPipe* walkPipes, std::
     const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
     const double zpC = cEnd.z;
     const double zpO = oEnd.z;
-    const double h = HeadToPressureFactor(p, Gravity, true);
+    const double h = WalkHeadFactor(pipe);
     const double fp = pipe.OutputFlowPipe;
     const bool lastPipe = step == n;
     float k = 0.0f;
-    const double drop = (BranchEndWithoutLoss(p, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double drop = (losses.WithoutLoss(p, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
     const double dropElevation = h * (zpC - cEnd.slotZ);
     const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
     pipe.SetOutputPressureStag(eC, inlet);
-    const double gain = (BranchEndWithoutLoss(p, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double gain = (losses.WithoutLoss(p, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
     const double gainElevation = h * (oEnd.slotZ - zpO);
     CJctCommon& other = JctRef(oj);
     if (!lastPipe || stopBeforeEndJct) {
@@ -1163,17 +1185,24 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
     // The only pipe of an open leg with flow takes its resistance from its end pressures in the
     // walk below, which reads nothing of its costing here: a costing from the held values, which
-    // leaves nothing else behind without slurry outputs, is skipped.
+    // leaves nothing else behind without slurry outputs, is skipped. Such a pipe is passed over
+    // before its record is read, as it is whatever its flow.
+    const bool walkMaySet = !slurryOutputs && !stopBeforeEndJct;
+    std::size_t heldCount = 0;
+    TransitionLimits limits;
+    const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
+    const std::int16_t* const legOf = table.legOf.data();
     auto walkSetsResistance = [&](std::int16_t index) {
-      if (slurryOutputs || stopBeforeEndJct) return false;
-      const std::int16_t l = Magnitude(table.legOf[static_cast<std::size_t>(index)]);
+      const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
       const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-      return leg.LegType != 4 && leg.NumPipes() == 1 && leg.FlowLeg != 0.0 && PipeCostedFromHeldValues(index);
+      if (leg.LegType == 4 || leg.NumPipes() != 1 || leg.FlowLeg == 0.0) return false;
+      return held ? static_cast<std::size_t>(index) < heldCount && held[static_cast<std::size_t>(index)].law != kNotHeld
+                  : PipeCostedFromHeldValues(index);
     };
     for (const std::int16_t index : allLegs ? table.costed : oneLeg) {
-      CPipe* pipe = PipeAt(index);
+      if (walkMaySet && walkSetsResistance(index)) continue;
+      CPipe* pipe = &PipeRef(index);
       if (pipe->OutputFlowPipe != 0.0) {
-        if (walkSetsResistance(index)) continue;
         pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
         // A slurry model's Newtonian pipes report their friction head per length as the
         // carrier's gradient; settling-slurry pipes have it from their own calculation.
@@ -1192,14 +1221,15 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // elevations and the junctions' types from the lists kept per leg build.
   const std::vector<WalkPipe>& walkPipes = walk.pipe;
   const WalkLegEnds* const legEnds = walk.leg.data();
+  const BranchEndLosses losses;
   for (std::int16_t l = first; l <= last; ++l) {
-    const CLegObject& leg = *Leg(l);
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
     if (ends.betweenBranches) {
-      WalkBetweenBranches(leg, walkPipes.data(), forward ? ends.first : ends.last, setPipeResistances, stopBeforeEndJct,
-                          legIndex != 0, endDrop);
+      WalkBetweenBranches(leg, walkPipes.data(), losses, forward ? ends.first : ends.last, setPipeResistances,
+                          stopBeforeEndJct, legIndex != 0, endDrop);
       continue;
     }
     std::int16_t cj = forward ? ends.first : ends.last;
@@ -1235,7 +1265,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const CJctCommon* oJct = JctAt(oj);
       const double zpC = cBranch ? cEnd->z : cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
       const double zpO = oBranch ? oEnd->z : oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
-      const double h = HeadToPressureFactor(p, Gravity, true);
+      const double h = WalkHeadFactor(*pipe);
       const double fp = pipe->OutputFlowPipe;
       const bool lastPipe = step == n;
       float k = 0.0f;
@@ -1265,7 +1295,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
-        drop = (BranchEndWithoutLoss(p, up == cj) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+        drop = (losses.WithoutLoss(p, up == cj) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
         dropElevation = h * (zpC - cEnd->slotZ);
       } else if (!cJct) {
         dropElevation = 0.0;
@@ -1307,7 +1337,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       double gain = 0.0;
       double gainElevation = 0.0;
       if (oBranch) {
-        gain = (BranchEndWithoutLoss(p, up == oj) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+        gain = (losses.WithoutLoss(p, up == oj) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
         gainElevation = h * (oEnd->slotZ - zpO);
       } else if (oJct) {
         if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {

@@ -6,6 +6,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
@@ -185,9 +186,14 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
 // valves, three-way valves, heat exchangers, general components).
 bool LegCostingFollowsFlowsOnly() {
   constexpr std::int16_t kSettlingSlurryModel = 5;
-  if (COMPDATA::SysProps.PropertyVariation != 0) return false;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (sys.PropertyVariation != 0) return false;
+  // With constant properties every pipe has the system's viscosity model: only the settling
+  // slurry's leaves the pipes to look at.
+  if (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
+    }
   }
   for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
     switch (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType) {
