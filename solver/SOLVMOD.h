@@ -52,6 +52,11 @@ inline constexpr double kCvWaterDensity = 62.375;
 
 // Sets the run's gravity and atmospheric pressure from the system properties.
 void SetupSystemConstants();
+// psi per foot of head of a fluid of density rho (lbm/ft3) at the given gravity, rounded to float as
+// every reader of it takes it.
+inline float HeadToPressureFactorOf(double rho, double gravity) {
+  return static_cast<float>(rho * gravity * kHeadFactor);
+}
 // psi per foot of head of the pipe's fluid; gravity 0 without gravityGiven uses standard gravity.
 float HeadToPressureFactor(std::int16_t pipeIndex, double gravity, bool gravityGiven);
 // Feet of head per psi (gravity 0 means standard gravity).

@@ -994,9 +994,7 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
 
 // HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
 [[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe) {
-  const double rho = pipe.rho();
-  const double gravity = Gravity;
-  return static_cast<float>(rho * gravity * kHeadFactor);
+  return HeadToPressureFactorOf(pipe.rho(), Gravity);
 }
 
 // The pipe-end loss factors the walk reads at branches, taken once a walk (nothing in the walk

@@ -34,7 +34,7 @@ float HeadToPressureFactor(std::int16_t pipeIndex, double gravity, bool gravityG
   const CPipe* pipe = PipeAt(pipeIndex);
   const double rho = pipe ? pipe->rho() : 0.0;
   if (gravity == 0.0 && !gravityGiven) return static_cast<float>(rho * kSqFeetPerSqInch);
-  return static_cast<float>(rho * gravity * kHeadFactor);
+  return HeadToPressureFactorOf(rho, gravity);
 }
 
 float PressureToHeadFactor(std::int16_t pipeIndex, double gravity) {
