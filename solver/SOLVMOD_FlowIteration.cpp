@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace SOLVMOD {
@@ -44,7 +45,6 @@ StepMemory& LastStep() {
 struct PassFlows {
   std::vector<double> old;
   std::vector<double> newFlows;
-  std::vector<CLegObject*> legs;  // by leg index, fetched once per pass
   std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
 };
@@ -227,9 +227,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // Every entry from 1 on is written below.
   old.resize(m);
   newFlows.resize(m);
-  lists.legs.resize(m);
   old[0] = newFlows[0] = 0.0;
-  lists.legs[0] = nullptr;
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
   // The ends are in the list or 0 (see LegEndList).
@@ -245,23 +243,25 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // Its sums stay in registers through the loop when it is a plain local.
   FlowRelaxationOfPass relaxationOfPass(m, lists.spareSteps);
   // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)); each is asked for a few legs ahead of
-  // its turn.
-  CLegObject** const legs = lists.legs.data();
-  for (std::size_t at = 1; at < m; ++at) legs[at] = Legs[at].get();
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const std::size_t at = static_cast<std::size_t>(l);
-    if (at + kFetchAhead < m) __builtin_prefetch(legs[at + kFetchAhead]);
+  // its turn. The lists are held in locals: the leg law's call would have them read again.
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::int16_t* const firstEnds = ends.first.data();
+  const std::int16_t* const lastEnds = ends.last.data();
+  double* const oldFlows = old.data();
+  double* const newFlowList = newFlows.data();
+  for (std::size_t at = 1; at < m; ++at) {
+    if (at + kFetchAhead < m) __builtin_prefetch(legs[at + kFetchAhead].get());
     CLegObject& leg = *legs[at];
     const double previous = leg.FlowLeg;
-    old[at] = previous;
+    oldFlows[at] = previous;
     leg.LegDoneStatus = 0;
-    const double newFlow = LegFlowFromPressures(leg, ends.first[at], ends.last[at], pressureOf);
-    newFlows[at] = newFlow;
+    const double newFlow = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+    newFlowList[at] = newFlow;
     if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
     const double relaxed = Relaxed(previous, newFlow, ceiling);
     leg.FlowLeg = relaxed;
     const float before = static_cast<float>(previous);
-    tests.Take(l, std::fabs(static_cast<float>(relaxed) - before), before);
+    tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
   }
   const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
   if (w < ceiling) {
@@ -273,7 +273,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       const double newFlow = newFlows[at];
       const double previous = old[at];
       const double relaxed = Relaxed(previous, newFlow, w);
-      lists.legs[at]->FlowLeg = relaxed;
+      Legs[at]->FlowLeg = relaxed;
       const float before = static_cast<float>(previous);
       const float change = newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)
                                           : static_cast<float>(std::fabs(ceiling * (newFlow - previous)));

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -769,16 +770,22 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
     // The legs' flows are read in leg order and the pipes written in list order, the order their
-    // records lie in memory.
+    // records lie in memory. Each leg's flow is listed at its index and its negative at minus its
+    // index, so that a pipe takes its flow by its signed leg index alone.
     const LegPipeTable& table = LegPipes();
-    static std::vector<double> legFlows;
-    legFlows.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
-    for (std::size_t l = 1; l < legFlows.size(); ++l) legFlows[l] = Legs[l]->FlowLeg;
-    // The table holds only pipes that exist.
-    for (const std::int16_t p : table.costed) {
-      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-      PipeRef(p).OutputFlowPipe = (l < 0 ? -1.0 : 1.0) * legFlows[static_cast<std::size_t>(l < 0 ? -l : l)];
+    static std::vector<double> signedFlows;
+    const std::size_t count = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0);
+    signedFlows.resize(2 * count + 1);
+    double* const flowOf = signedFlows.data() + count;
+    flowOf[0] = 0.0;
+    for (std::size_t l = 1; l <= count; ++l) {
+      const double flow = Legs[l]->FlowLeg;
+      flowOf[l] = flow;
+      flowOf[-static_cast<std::ptrdiff_t>(l)] = -flow;
     }
+    // The table holds only pipes that exist, each in a leg of 1..NumLegs.
+    const std::int16_t* const legOf = table.legOf.data();
+    for (const std::int16_t p : table.costed) PipeRef(p).OutputFlowPipe = flowOf[legOf[static_cast<std::size_t>(p)]];
     return;
   }
   for (std::int16_t l = first; l <= last; ++l) {

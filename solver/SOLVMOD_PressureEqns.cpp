@@ -1231,6 +1231,19 @@ void WriteBackJunctionPressures() { Snapshot().WriteBack(); }
 
 const std::vector<double>& LinearizedLegFlows() { return Snapshot().linearFlow; }
 
+namespace {
+
+// The end slopes given in the last refresh are taken back (every other leg's is 0).
+void ForgetEndSlopes(JunctionSnapshot& snap) {
+  std::vector<std::size_t>& endSlopeLegs = Refresh().endSlopeLegs;
+  for (const std::size_t l : endSlopeLegs) {
+    if (l < snap.legs.size()) snap.legs[l].endSlope = 0.0;
+  }
+  endSlopeLegs.clear();
+}
+
+}  // namespace
+
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
@@ -1276,9 +1289,36 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   std::vector<double>& nearbyR = Refresh().nearbyR;
   std::vector<double>& ownR = Refresh().ownR;
   costedTwice.clear();
-  // The legs' types are the snapshot's: nothing in a pressure loop changes them.
-  for (std::size_t l = 1; l < m; ++l) {
-    if (std::isnan(lawExponent[l]) && snap.legs[l].type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
+  if (!flowsWritten && !withPumps && !withSetPressures) {
+    // Every leg keeps its flow: only what the costing gives is taken, and the legs to cost twice
+    // are found on the way. A leg whose exponent is unknown notes none; should any be costed
+    // twice, every leg takes its values again below.
+    const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    LegState* const states = snap.legs.data();
+    const double* const exponents = lawExponent.data();
+    for (std::size_t l = 1; l < m; ++l) {
+      const CLegObject& leg = *legs[l];
+      LegState& state = states[l];
+      state.r = leg.RLeg;
+      state.added = leg.dPAddLeg();
+      state.slope = leg.PumpSlopeLeg;
+      state.slopeFlow = leg.PumpSlopeFlow;
+      const double e = exponents[l];
+      if (std::isnan(e)) {
+        if (state.type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
+      } else if (leg.LegType == 0) {
+        snap.NoteExponent(l, leg.RLeg, e);
+      }
+    }
+    if (costedTwice.empty()) {
+      ForgetEndSlopes(snap);
+      return;
+    }
+  } else {
+    // The legs' types are the snapshot's: nothing in a pressure loop changes them.
+    for (std::size_t l = 1; l < m; ++l) {
+      if (std::isnan(lawExponent[l]) && snap.legs[l].type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
+    }
   }
   if (!costedTwice.empty()) {
     writeFlows();
@@ -1315,10 +1355,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // flow, k q^2 with slope 2 k q: its Newton steps take that in, else the leg's flow would settle
   // only by a fixed share per iteration.
   std::vector<std::size_t>& endSlopeLegs = Refresh().endSlopeLegs;
-  for (const std::size_t l : endSlopeLegs) {
-    if (l < m) snap.legs[l].endSlope = 0.0;
-  }
-  endSlopeLegs.clear();
+  ForgetEndSlopes(snap);
   for (const std::int16_t j : setJunctions) {
     const std::int16_t pipe = SetPressureFollowsPipe(j);
     const CPipe* followed = PipeAt(pipe);
@@ -1332,21 +1369,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  if (!flowsWritten && !withSetPressures) {
-    // Every leg keeps its flow: only what the costing gives is taken.
-    LegState* const states = snap.legs.data();
-    const double* const exponents = lawExponent.data();
-    for (std::size_t l = 1; l < m; ++l) {
-      const CLegObject& leg = *Legs[l];
-      LegState& state = states[l];
-      state.r = leg.RLeg;
-      state.added = leg.dPAddLeg();
-      state.slope = leg.PumpSlopeLeg;
-      state.slopeFlow = leg.PumpSlopeFlow;
-      if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, exponents[l]);
-    }
-    return;
-  }
+  // Here the legs' flows were written for the costing: each takes back its own.
   for (std::size_t l = 1; l < m; ++l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];

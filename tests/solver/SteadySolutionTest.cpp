@@ -804,6 +804,44 @@ TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) 
   SOLVMOD::HoldPipeCostingValues(false);
 }
 
+// Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
+// every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
+// be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
+// in rough and smooth turbulent, laminar and Hazen-Williams flow, each refresh starting with no
+// exponent noted.
+TEST_F(SteadySolutionTest, TheRefreshFromTheListOfFlowsGivesTheSlopesOfTheFullRefresh) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Pressure(3, 20.0);
+  Jct(kBranch, 10);
+  Jct(kBranch, 11);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 11, 0.25, 200.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
+  Line(3, 10, 11, 0.5, 250.0, 130.0f, 3);        // Hazen-Williams
+  Line(4, 11, 2, 0.5, 150.0, 0.000005f, 0);      // smooth: the friction factor follows the flow
+  Line(5, 10, 3, 0.4, 200.0, 0.00015f, 0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_EQ(SOLVMOD::MatrixSize, 2);
+  SOLVMOD::HoldPipeCostingValues(true);
+  const auto slopes = [](bool full) {
+    SOLVMOD::ForgetLegLawSlopes();
+    SOLVMOD::StartPressureLoop();
+    SOLVMOD::RefreshLinearizedLegResistances(full);
+    GaussElimMod::DenseMatrix a;
+    SOLVMOD::BuildJacobianDiagonal(a);
+    return std::vector<double>{a.At(1, 1), a.At(2, 2)};
+  };
+  const std::vector<double> listed = slopes(false);
+  const std::vector<double> full = slopes(true);
+  for (std::size_t row = 0; row < full.size(); ++row) {
+    SCOPED_TRACE(row + 1);
+    ASSERT_NE(full[row], 0.0);
+    EXPECT_NEAR(listed[row], full[row], std::fabs(full[row]) * 1e-12);
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+}
+
 // While the pipes' costing values are held, legs whose pipes' ends have no loss are costed from
 // the held values alone: every leg must still get what costing it from the records gives, after
 // each change a new solution may bring (a loss factor at a pipe end set or cleared, a pipe's
