@@ -305,6 +305,15 @@ struct JunctionSnapshot {
   std::vector<PlainRow> plainRows;
   std::vector<std::int16_t> exitRows;
   std::uint32_t legRowsStanding = 0;
+
+  // What the couplings of the pattern last given to the matrix (patternCouplings) were gathered
+  // from: the row topology's leg structure and size, every junction's equation number and which
+  // legs were variable. While these stand, the couplings are the same without gathering them.
+  bool patternInputsNoted = false;
+  std::uint32_t patternGeneration = 0;
+  std::int16_t patternSize = 0;
+  std::vector<std::int16_t> patternEquation;
+  std::vector<char> patternVariable;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -648,10 +657,42 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
   }
 }
 
+namespace {
+
+// True when the couplings were gathered (ForEachCouplingPosition) from the snapshot's row topology,
+// equation numbers and variable legs as they stand now, so that gathering them again gives the
+// same list.
+bool PatternInputsStand(const JunctionSnapshot& snap) {
+  if (!snap.patternInputsNoted || !snap.topology.Current() || snap.topology.generation != snap.patternGeneration ||
+      snap.patternSize != MatrixSize || snap.equation != snap.patternEquation ||
+      snap.legs.size() != snap.patternVariable.size()) {
+    return false;
+  }
+  const LegState* legs = snap.legs.data();
+  const char* variable = snap.patternVariable.data();
+  bool same = true;
+  for (std::size_t l = 0; l < snap.legs.size(); ++l) same = same & ((legs[l].type == 0) == (variable[l] != 0));
+  return same;
+}
+
+void NotePatternInputs(JunctionSnapshot& snap) {
+  snap.patternGeneration = snap.topology.generation;
+  snap.patternSize = MatrixSize;
+  snap.patternEquation = snap.equation;
+  snap.patternVariable.resize(snap.legs.size());
+  for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternVariable[l] = snap.legs[l].type == 0 ? 1 : 0;
+  snap.patternInputsNoted = true;
+}
+
+}  // namespace
+
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
   JunctionSnapshot& snap = Snapshot();
   snap.Take();
+  const bool matrixHoldsLast = lib.HasPattern() && lib.Size() == MatrixSize && lib.PatternStamp() == snap.patternStamp;
+  // Nothing the couplings are gathered from changed: the matrix holds them already.
+  if (matrixHoldsLast && PatternInputsStand(snap)) return true;
   std::vector<int>& couplings = snap.gatheredCouplings;
   couplings.clear();
   ForEachCouplingPosition(snap, [&](int i, int c) {
@@ -659,17 +700,19 @@ bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
     couplings.push_back(c);
   });
   // The same couplings in the same order as the pattern the matrix holds: its analysis stands.
-  if (lib.HasPattern() && lib.Size() == MatrixSize && lib.PatternStamp() == snap.patternStamp &&
-      couplings == snap.patternCouplings) {
+  if (matrixHoldsLast && couplings == snap.patternCouplings) {
+    NotePatternInputs(snap);
     return true;
   }
   snap.patternStamp = 0;
+  snap.patternInputsNoted = false;
   lib.BeginPattern(MatrixSize);
   bool ok = true;
   for (std::size_t k = 0; k < couplings.size(); k += 2) ok = lib.AddCoupling(couplings[k], couplings[k + 1]) && ok;
   if (!ok || !lib.AnalysePattern()) return false;
   snap.patternStamp = lib.PatternStamp();
   std::swap(snap.patternCouplings, couplings);
+  NotePatternInputs(snap);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Each row reads values that the rows just before it stored one at a time, often still on their way
 // to the cache: loading two of them as one pair then waits for both stores to complete, which costs
@@ -414,17 +415,26 @@ double* BandLdlt::RightSide() {
   return work_.data() + width_;
 }
 
+namespace {
+
+// Whether count values are all finite, without a branch per value: adding one unit of the lowest
+// exponent place to a magnitude's bits carries into the sign bit exactly for infinities and NaNs.
+bool AllFinite(const double* v, int count) {
+  std::uint64_t any = 0;
+  for (int i = 0; i < count; ++i) {
+    std::uint64_t bits;
+    std::memcpy(&bits, v + i, sizeof bits);
+    any |= (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
+  }
+  return (any >> 63) == 0;
+}
+
+}  // namespace
+
 bool BandLdlt::SolutionIsFinite() const {
   const double* y = work_.data() + width_;
   const int top = split_ > 0 ? split_ + width_ : n_;
-  for (int i = 0; i < top; ++i) {
-    if (!std::isfinite(y[i])) return false;
-  }
-  const double* z = y + top + width_;
-  for (int r = 0; r < n_ - top; ++r) {
-    if (!std::isfinite(z[r])) return false;
-  }
-  return true;
+  return AllFinite(y, top) && AllFinite(y + top + width_, n_ - top);
 }
 
 void BandLdlt::SolveRightSide() {

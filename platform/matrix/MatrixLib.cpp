@@ -452,21 +452,20 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   const int n = m.size;
   if (m.analysed && m.useBand) {
     // The band factor reads the values in place and checks them as it goes; the right side goes
-    // straight to where it is solved, checked on its way.
+    // straight to where it is solved. It needs no check of its own: the substitutions only add,
+    // subtract and multiply, none of which makes a value that is not finite finite again (times 0
+    // it is NaN), so a right side that is not finite leaves its own row's solution not finite,
+    // which the solution's check refuses.
     if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
     if (!m.band.Factorise(m.values.data())) return false;
     double* y = m.band.RightSide();
     const std::size_t* slot = m.bandSlot.data();
     const double* from = b.data() + 1;
-    bool finite = true;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-      finite = finite & std::isfinite(from[i]);
-      y[slot[i]] = from[i];
-    }
-    if (!finite) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) y[slot[i]] = from[i];
     m.band.SolveRightSide();
     if (!m.band.SolutionIsFinite()) return false;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) b[i + 1] = y[slot[i]];
+    double* to = b.data() + 1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) to[i] = y[slot[i]];
     return true;
   }
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;

@@ -561,6 +561,63 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   }
 }
 
+// The matrix's pattern is kept from one analysis to the next while nothing it is gathered from
+// changes, and follows a leg that stops or starts coupling two equations' junctions while the legs
+// and the numbering stand (its flow becomes known, and then variable again): the coupling leaves
+// the pattern and comes back, and the assembled rows still equal the dense ones.
+TEST_F(GridNetworkTest, TheMatrixPatternFollowsALegThatStopsOrStartsCouplingTwoRows) {
+  BuildGrid(4, 5);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  std::int16_t coupling = 0, row = 0, column = 0;
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs && coupling == 0; ++l) {
+    const CLegObject& leg = *SOLVMOD::Leg(l);
+    const std::int16_t first = JctAt(leg.FirstJctIndex()).JctEqnNumber;
+    const std::int16_t last = JctAt(leg.LastJctIndex()).JctEqnNumber;
+    if (leg.LegType == 0 && first > 0 && last > 0 && first != last) {
+      coupling = l;
+      row = std::min(first, last);
+      column = std::max(first, last);
+    }
+  }
+  ASSERT_GT(coupling, 0);
+  ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+  const int n = SOLVMOD::MatrixSize;
+  struct Case {
+    const char* what;
+    std::int16_t legType;
+    bool coupled;
+    bool patternKept;
+  };
+  const Case cases[] = {
+      {"nothing changed", 0, true, true},
+      {"the leg's flow known", 1, false, false},
+      {"nothing changed again", 1, false, true},
+      {"the leg variable again", 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t stamp = SOLVMOD::MatrixLib.PatternStamp();
+    SOLVMOD::Leg(coupling)->LegType = c.legType;
+    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    ASSERT_EQ(SOLVMOD::MatrixLib.Size(), n);
+    EXPECT_EQ(SOLVMOD::MatrixLib.Place(row, column) >= 0, c.coupled);
+    EXPECT_EQ(SOLVMOD::MatrixLib.PatternStamp() == stamp, c.patternKept);
+    std::vector<double> b;
+    ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+    const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+    GaussElimMod::DenseMatrix a;
+    SOLVMOD::BuildJacobianDiagonal(a);
+    SOLVMOD::AddJacobianCouplings(a);
+    for (int i = 1; i <= n; ++i) {
+      for (int k = i; k <= n; ++k) {
+        const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+        EXPECT_EQ(place >= 0 ? values[place] : 0.0, a.At(i, k)) << "row " << i << " column " << k;
+      }
+    }
+  }
+}
+
 // One pressure iteration's two tests, each with its tolerances placed about the largest change of
 // the iteration so that its absolute and relative parts pass or fail as the case says: the
 // pressure test (the junctions' corrections) and the flow test of the linearized legs' steps

@@ -341,6 +341,59 @@ TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
   }
 }
 
+TEST(MatrixLib, ALongBandRefusesARightSideNotFiniteWhereverItLies) {
+  // A grid 3 unknowns across and 70 long, numbered along its length: the band factor, factorised
+  // from both ends. A right side that is not finite in any row (either half, the middle rows, the
+  // ends) fails the solution and leaves the right side alone; the next right side solves.
+  constexpr int kRows = 3, kCols = 70, n = kRows * kCols;
+  auto id = [](int r, int c) { return r * kCols + c + 1; };
+  MatrixLib lib;
+  lib.BeginPattern(n);
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      if (c + 1 < kCols) {
+        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r, c + 1)));
+      }
+      if (r + 1 < kRows) {
+        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r + 1, c)));
+      }
+    }
+  }
+  ASSERT_TRUE(lib.AnalysePattern());
+  ASSERT_TRUE(lib.UsesBandFactor());
+  lib.ClearValues();
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      ASSERT_TRUE(lib.AddToDiagonal(id(r, c), -4.5));
+      if (c + 1 < kCols) {
+        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r, c + 1), 1.0));
+      }
+      if (r + 1 < kRows) {
+        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r + 1, c), 1.0));
+      }
+    }
+  }
+  const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
+  for (const double bad : {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (int i = 1; i <= n; ++i) {
+      std::vector<double> b = ones;
+      b[static_cast<std::size_t>(i)] = bad;
+      ASSERT_FALSE(lib.Solve(b)) << "row " << i << ", " << bad;
+      b[static_cast<std::size_t>(i)] = 1.0;
+      ASSERT_EQ(b, ones) << "row " << i << ", " << bad;
+    }
+  }
+  // The rows' sums, -4.5 and the couplings, times x = 1 everywhere.
+  std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      b[static_cast<std::size_t>(id(r, c))] = -4.5 + (c > 0) + (c + 1 < kCols) + (r > 0) + (r + 1 < kRows);
+    }
+  }
+  ASSERT_TRUE(lib.Solve(b));
+  for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
+}
+
 TEST(MatrixLib, RefusesPatternsAndIndicesOutOfRange) {
   MatrixLib lib;
   std::vector<double> b{0.0, 1.0};
