@@ -110,11 +110,12 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
 // ln(inner) from a known logarithm at a point near it, ln(known) + 2 atanh(t) with
 // t = (inner - known) / (inner + known), by the series to t^9 while |t| <= 0.02 (its remainder,
 // below 2 |t|^11 / 11, about 4e-20, is far under the rounding of the logarithm itself); else the
-// logarithm is taken afresh.
+// logarithm is taken afresh. The series is marked as the likely way: the Newton steps around it
+// then keep their values in registers, and only the call of the logarithm saves and restores them.
 [[gnu::always_inline]] inline double LogNear(double inner, double known, double lnKnown) {
   if (known > 0.0) {
     const double t = (inner - known) / (inner + known);
-    if (std::fabs(t) <= 0.02) {
+    if (std::fabs(t) <= 0.02) [[likely]] {
       const double z = t * t;
       return lnKnown + 2.0 * t * (1.0 + z * (1.0 / 3.0 + z * (1.0 / 5.0 + z * (1.0 / 7.0 + z * (1.0 / 9.0)))));
     }
@@ -155,6 +156,8 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
   }
   const double a = 9.35 / reT;
   const double ka = kTwoOverLn10 * a;
+  // The test's left side is 0.5 ka a dx^2: its factor before dx^2 is the same at every step.
+  const double settleScale = 0.5 * ka * a;
   for (int step = 0; step < 20; ++step) {
     const double inner = relRough + a * x;
     if (!(inner > 0.0) || !(x > 0.0)) break;
@@ -164,7 +167,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
     const double spread = inner + ka;
     const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
     x -= dx;
-    if (0.5 * ka * a * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
+    if (settleScale * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
       root = {x, inner, lnInner};
       const double f = 1.0 / (x * x);
       if (cold && starts) starts->Keep(reT, relRough, f, root);

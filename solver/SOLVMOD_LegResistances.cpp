@@ -415,12 +415,13 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
 
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
 // is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
-// values alone; the other pipes are costed first, in list order, as in full.
-template <class FlowOf>
+// values alone; the other pipes are costed first, in list order, as in full. withSlope tells
+// whether flowExponents is given, so that each costing loop is made once with the slopes and once
+// without them.
+template <bool withSlope, class FlowOf>
 void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
                             const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
   const bool reliefValves = ModelHasReliefValves();
-  const bool withSlope = flowExponents != nullptr;
   PipePartLists& lists = PipeParts();
   std::vector<PipeLegPart>& parts = lists.parts;
   if (!ends.others.empty()) {
@@ -445,7 +446,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
     // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
     // leg is the sum of its pipes' own resistances.
-    double* const exponents = flowExponents ? flowExponents->data() : nullptr;
+    double* const exponents = withSlope ? flowExponents->data() : nullptr;
     const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
     for (std::int16_t l = 1; l <= legCount; ++l) {
       CLegObject& leg = *legObjects[l];
@@ -475,7 +476,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       }
       leg.RLeg = r;
       leg.AddedTYPressureInLeg = 0.0;
-      if (exponents) exponents[l] = r > 0.0 ? slope / r : 0.0;
+      if (withSlope) exponents[l] = r > 0.0 ? slope / r : 0.0;
     }
     return;
   }
@@ -535,8 +536,13 @@ void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flow
   if (!useStoredPipeResistances && PipeCostingValuesHeld()) {
     const LegPipeTable& table = LegPipes();
     const std::vector<std::int16_t>& types = JunctionTypes();
-    CostLegsFromHeldValues(table, types, HeldLossFreeEnds(table, types), flowExponents,
-                           [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; });
+    const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
+    auto flowOf = [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; };
+    if (flowExponents) {
+      CostLegsFromHeldValues<true>(table, types, ends, flowExponents, flowOf);
+    } else {
+      CostLegsFromHeldValues<false>(table, types, ends, flowExponents, flowOf);
+    }
     return;
   }
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
@@ -588,7 +594,11 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
   };
-  CostLegsFromHeldValues(table, types, ends, flowExponents, flowOf);
+  if (flowExponents) {
+    CostLegsFromHeldValues<true>(table, types, ends, flowExponents, flowOf);
+  } else {
+    CostLegsFromHeldValues<false>(table, types, ends, flowExponents, flowOf);
+  }
   return true;
 }
 
