@@ -20,6 +20,10 @@
 #include <cstdlib>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SOLVMOD {
 
 std::int16_t MatrixSize = 0;
@@ -135,6 +139,23 @@ struct RowSums {
   double diagonal = 0.0;
 };
 
+// A leg's flow and conductance c at its two rows: the first junction's row loses the flow, the
+// last one's gains it, and both diagonals lose c. The pair of sums is taken as one: x - y is
+// x + (-y), so the last row's sums take the flow and -c in one addition.
+[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
+#if defined(__SSE2__)
+  static_assert(sizeof(RowSums) == 2 * sizeof(double) && offsetof(RowSums, diagonal) == sizeof(double));
+  const __m128d step = _mm_set_pd(c, flow);
+  _mm_storeu_pd(&first.inflow, _mm_sub_pd(_mm_loadu_pd(&first.inflow), step));
+  _mm_storeu_pd(&last.inflow, _mm_add_pd(_mm_loadu_pd(&last.inflow), _mm_xor_pd(step, _mm_set_pd(-0.0, 0.0))));
+#else
+  first.inflow -= flow;
+  first.diagonal -= c;
+  last.inflow += flow;
+  last.diagonal -= c;
+#endif
+}
+
 // A row whose junction neither sprays nor relieves, as the assembly finishes it: where its
 // diagonal lies among the matrix's values, the row, and its junction's slot among the snapshot's
 // junctions.
@@ -197,8 +218,14 @@ struct JunctionSnapshot {
   void WriteBack() {
     if (!recordsBehind) return;
     recordsBehind = false;
-    for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
-      const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+    const std::size_t rows = LeadingValidRows();
+    for (std::size_t row = 1; row <= rows; ++row) {
+      const std::int16_t j = EqnJct[row];
+      JctRef(j).OutputPressureStag = pressure[static_cast<std::uint16_t>(j)];
+    }
+    for (std::size_t row = rows + 1; row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size();
+         ++row) {
+      const std::int16_t j = EqnJct[row];
       if (Valid(j)) JctRef(j).OutputPressureStag = pressure[static_cast<std::size_t>(j)];
     }
   }
@@ -268,10 +295,40 @@ struct JunctionSnapshot {
       linearFlow.assign(m, 0.0);
       for (std::size_t l = 1; l < m; ++l) linearFlow[l] = legs[l].flow;
     }
+    statesTaken = true;
   }
-  // True when the snapshot still describes the model's lists (sizes and leg structure).
+  // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
+  // types and the rows' legs. The pressures, demands and the rest of the leg states are left as
+  // they were, and the snapshot does not fit (Fits) until the next Take.
+  void TakeForPattern() {
+    WriteBack();
+    stepsTaken = false;
+    statesTaken = false;
+    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    if (!StandingCurrent(n, m)) TakeStanding(n, m);
+    bool renumbered = false;
+    for (std::size_t j = 1; j < n; ++j) {
+      const std::int16_t number = JctRef(static_cast<std::int16_t>(j)).JctEqnNumber;
+      renumbered = renumbered || equation[j] != number;
+      equation[j] = number;
+    }
+    if (renumbered) ++standingTakes;
+    const std::size_t present = std::min(m, Legs.size());
+    for (std::size_t l = 1; l < m; ++l) {
+      if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+        legs[l].type = leg->LegType;
+      } else {
+        legs[l] = LegState{};
+      }
+    }
+    if (!topology.Current()) topology.Build(legs);
+    linearized = !UserRelaxation;
+  }
+  // True when the snapshot still describes the model's lists (sizes and leg structure) and holds
+  // the junctions' and legs' states (Take).
   bool Fits() const {
-    return pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
+    return statesTaken && pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
            legs.size() == static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 && topology.Current();
   }
   bool Valid(std::int16_t index) const {
@@ -305,6 +362,18 @@ struct JunctionSnapshot {
   std::vector<PlainRow> plainRows;
   std::vector<std::int16_t> exitRows;
   std::uint32_t legRowsStanding = 0;
+  // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
+  bool rowSumsClear = false;
+  // How many rows from the first have junctions the snapshot holds (Valid), for the leg structure
+  // (LegStructureGeneration, which changes with the equations' junctions), MatrixSize and count of
+  // junctions it was counted for.
+  std::size_t leadingValidRows = 0;
+  std::uint32_t leadingValidGeneration = 0;
+  std::int16_t leadingValidSize = -1;
+  std::size_t leadingValidJunctions = 0;
+  std::size_t LeadingValidRows();
+  // False after TakeForPattern until the next Take.
+  bool statesTaken = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -828,12 +897,7 @@ template <bool kChords, bool kExponents>
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
-    RowSums& first = rows[at->firstRow];
-    first.inflow += -flow;
-    first.diagonal -= c;
-    RowSums& end = rows[at->lastRow];
-    end.inflow += flow;
-    end.diagonal -= c;
+    AddToRows(rows[at->firstRow], rows[at->lastRow], flow, c);
     if (at->place >= 0) values[at->place] += c;
   }
   step = next;
@@ -881,19 +945,23 @@ template <bool kChords, bool kExponents>
 
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
-// loop without calls, then the rows of sprays and relief valves through FinishRow.
-void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* values, double* imbalance) {
+// loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
+// are cleared once read, and row 0's, for the next assembly.
+void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      const RowSums& sums = rows[at->row];
+      RowSums& sums = rows[at->row];
       values[at->place] += RowDiagonal(sums.diagonal);
       imbalance[at->row] = sums.inflow + demand[at->slot];
+      sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      values[at->place] += RowDiagonal(rows[at->row].diagonal);
+      RowSums& sums = rows[at->row];
+      values[at->place] += RowDiagonal(sums.diagonal);
+      sums = RowSums{};
     }
   }
   for (const std::int16_t row : snap.exitRows) {
@@ -903,7 +971,10 @@ void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* value
     FinishRow(snap, j, snap.PressureOf(j), rows[r].inflow, rows[r].diagonal, imbalance ? imbalance + r : nullptr,
               diagonal);
     values[snap.diagonalPlace[r]] += diagonal;
+    rows[r] = RowSums{};
   }
+  rows[0] = RowSums{};
+  snap.rowSumsClear = true;
 }
 
 // The matrix (and, when b is given, the flow imbalance); sameFlowPass keeps the leg states and
@@ -919,7 +990,10 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   if (!FindMatrixPlaces(snap, lib)) return false;
   GatherLegRows(snap);
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
-  snap.rowSums.assign(n, RowSums{});
+  // Every row is plain or a spray's or relief valve's (GatherLegRows): the last finishing left
+  // them all cleared.
+  if (!snap.rowSumsClear || snap.rowSums.size() != n) snap.rowSums.assign(n, RowSums{});
+  snap.rowSumsClear = false;
   lib.ClearValues();
   // The places are the library's own (every diagonal has one): the values are added in place.
   double* values = lib.ValuesByPlace();
@@ -1166,17 +1240,18 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     const double relaxation = w;
     // The rows up to the first of a junction the snapshot lacks. A change above a tolerance of 0
     // or more is above 0, so it raises the largest change: the tests follow from the largest.
-    for (; row <= MatrixSize; ++row) {
-      const std::int16_t j = rowJunction[static_cast<std::size_t>(row)];
-      if (!(j >= 1 && static_cast<std::size_t>(j) < junctions)) break;
-      const double correction = relaxation * corrections[static_cast<std::size_t>(row)];
-      double& p = pressure[static_cast<std::size_t>(j)];
+    const std::size_t rows = snap.LeadingValidRows();
+    for (std::size_t r = 1; r <= rows; ++r) {
+      const std::int16_t j = rowJunction[r];
+      const double correction = relaxation * corrections[r];
+      double& p = pressure[static_cast<std::uint16_t>(j)];
       p -= correction;
       const float change = std::fabs(static_cast<float>(correction));
       const float newP = static_cast<float>(p);
       const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
       NoteLargest(change, relative, j);
     }
+    row = static_cast<std::int16_t>(rows + 1);
     held = row > 1;
     absPassed = !(largestAbs > absTolerance);
     relPassed = !(largestRel > relTolerance);
@@ -1462,6 +1537,22 @@ void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
   standingGeneration = LegStructureGeneration;
   standingTaken = true;
   ++standingTakes;
+}
+
+std::size_t JunctionSnapshot::LeadingValidRows() {
+  if (leadingValidGeneration != LegStructureGeneration || leadingValidSize != MatrixSize ||
+      leadingValidJunctions != pressure.size()) {
+    std::size_t row = 1;
+    while (row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size() &&
+           Valid(EqnJct[row])) {
+      ++row;
+    }
+    leadingValidRows = row - 1;
+    leadingValidGeneration = LegStructureGeneration;
+    leadingValidSize = MatrixSize;
+    leadingValidJunctions = pressure.size();
+  }
+  return leadingValidRows;
 }
 
 bool JunctionSnapshot::ExponentsCurrent() const {
