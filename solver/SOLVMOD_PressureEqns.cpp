@@ -720,7 +720,7 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
   JunctionSnapshot& snap = Snapshot();
-  snap.Take();
+  snap.TakeForPattern();
   std::vector<int>& couplings = snap.gatheredCouplings;
   couplings.clear();
   ForEachCouplingPosition(snap, [&](int i, int c) {
