@@ -561,6 +561,29 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   }
 }
 
+// The matrix couples two rows only through a variable leg: a closed pipe between two grid nodes
+// couples none, also when the pattern is analysed straight after the legs were built, and the run
+// carries nothing through it.
+TEST_F(GridNetworkTest, AClosedPipeCouplesNoRows) {
+  BuildGrid(4, 5);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;  // grid nodes (1, 1) to (1, 2)
+  }
+  COMPDATA::SolutionControl.MatrixMethod = 0;
+  Initialize();
+  const int first = JctByNumber(16)->JctEqnNumber;
+  const int last = JctByNumber(17)->JctEqnNumber;
+  ASSERT_GT(first, 0);
+  ASSERT_GT(last, 0);
+  ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+  EXPECT_LT(SOLVMOD::MatrixLib.Place(std::min(first, last), std::max(first, last)), 0);
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(PipeFlow(14), 0.0);
+}
+
 // One pressure iteration's two tests, each with its tolerances placed about the largest change of
 // the iteration so that its absolute and relative parts pass or fail as the case says: the
 // pressure test (the junctions' corrections) and the flow test of the linearized legs' steps
