@@ -142,12 +142,17 @@ struct RowSums {
 // A leg's flow and conductance c at its two rows: the first junction's row loses the flow, the
 // last one's gains it, and both diagonals lose c. The pair of sums is taken as one: x - y is
 // x + (-y), so the last row's sums take the flow and -c in one addition.
-[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
 #if defined(__SSE2__)
+// The same with the flow and conductance as one pair, (flow, c).
+[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, __m128d step) {
   static_assert(sizeof(RowSums) == 2 * sizeof(double) && offsetof(RowSums, diagonal) == sizeof(double));
-  const __m128d step = _mm_set_pd(c, flow);
   _mm_storeu_pd(&first.inflow, _mm_sub_pd(_mm_loadu_pd(&first.inflow), step));
   _mm_storeu_pd(&last.inflow, _mm_add_pd(_mm_loadu_pd(&last.inflow), _mm_xor_pd(step, _mm_set_pd(-0.0, 0.0))));
+}
+#endif
+[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
+#if defined(__SSE2__)
+  AddToRows(first, last, _mm_set_pd(c, flow));
 #else
   first.inflow -= flow;
   first.diagonal -= c;
@@ -904,6 +909,74 @@ template <bool kChords, bool kExponents>
   return at;
 }
 
+#if defined(__SSE2__)
+// The linearized legs from at as AddLinearizedLegs<false, true> takes them, two legs side by side:
+// each lane works out its leg's step conductance, loss and flow with the same operations in the
+// same order as the loop of one leg, and the two legs then go into the rows, the values and the
+// steps one after the other. Stops before a pair that is not two such legs; returns where.
+[[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
+                                                                   const LegRows* const last, RowSums* rows,
+                                                                   double* values, LegStep*& step) {
+  const LegState* legs = snap.legs.data();
+  const double* linearFlow = snap.linearFlow.data();
+  const double* pressure = snap.pressure.data();
+  const double* exponent = snap.exponent.data();
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  const __m128d least = _mm_set1_pd(1.0e-6);
+  const __m128d two = _mm_set1_pd(2.0);
+  const __m128d half = _mm_set1_pd(0.5);
+  const __m128d one = _mm_set1_pd(1.0);
+  LegStep* next = step;
+  for (; last - at >= 2; at += 2) {
+    const LegRows& a = at[0];
+    const LegRows& b = at[1];
+    const LegState& legA = legs[a.leg];
+    const LegState& legB = legs[b.leg];
+    if (a.place == kByRows || legA.type != 0 || !(legA.r > 0.0) || b.place == kByRows || legB.type != 0 ||
+        !(legB.r > 0.0)) {
+      break;
+    }
+    const __m128d r = _mm_set_pd(legB.r, legA.r);
+    const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
+    const __m128d added = _mm_set_pd(legB.added, legA.added);
+    const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
+    const __m128d e = _mm_set_pd(exponent[b.leg], exponent[a.leg]);
+    const __m128d d = _mm_add_pd(_mm_sub_pd(_mm_set_pd(pressure[b.first], pressure[a.first]),
+                                            _mm_set_pd(pressure[b.last], pressure[a.last])),
+                                 added);
+    // LinearConductance: std::max(x, y) is maxpd(y, x), which gives x where they do not compare.
+    const __m128d absQ = _mm_and_pd(q, magnitude);
+    const __m128d law = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ)), slope);
+    const __m128d c = _mm_div_pd(
+        one, _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
+    // LegLoss.
+    const __m128d loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
+                                    _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    const __m128d flow = _mm_add_pd(q, _mm_mul_pd(c, _mm_sub_pd(d, loss)));
+    const __m128d stepsA = _mm_unpacklo_pd(c, loss);
+    const __m128d stepsB = _mm_unpackhi_pd(c, loss);
+    _mm_storeu_pd(&next->conductance, stepsA);
+    _mm_storel_pd(&next->added, added);
+    next->leg = a.leg;
+    next->first = a.first;
+    next->last = a.last;
+    ++next;
+    AddToRows(rows[a.firstRow], rows[a.lastRow], _mm_unpacklo_pd(flow, c));
+    if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
+    _mm_storeu_pd(&next->conductance, stepsB);
+    _mm_storeh_pd(&next->added, added);
+    next->leg = b.leg;
+    next->first = b.first;
+    next->last = b.last;
+    ++next;
+    AddToRows(rows[b.firstRow], rows[b.lastRow], _mm_unpackhi_pd(flow, c));
+    if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+  }
+  step = next;
+  return at;
+}
+#endif
+
 // Every leg at its ends in the rows: the inflows and the derivatives by the rows' own pressures
 // into rows and the couplings into values (by leg, in leg order); false when a coupling is missing
 // from the pattern. A leg with no end at a row adds into row 0, which rows keep for it. The
@@ -928,6 +1001,9 @@ template <bool kChords, bool kExponents>
         at = exponents ? AddLinearizedLegs<true, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
       } else {
+#if defined(__SSE2__)
+        if (exponents) at = AddLinearizedLegPairs(snap, at, last, rows, values, step);
+#endif
         at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
       }
