@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1256,24 +1257,37 @@ template <bool kOwnLaw>
   };
   std::size_t l = 1;
   if (snap.stepsTaken) {
-    for (const LegStep* step = snap.steps.data(), *end = step + snap.stepCount; step < end; ++step) {
-      const std::size_t leg = step->leg;
-      if (leg != l) {
-        // The legs the assembly added as their rows have them, or left out.
-        for (; l < leg; ++l) stepLeg(l);
+    const LegStep* const end = snap.steps.data() + snap.stepCount;
+    // The steps from step on, measured while a test is still open (kMeasured) or not at all once
+    // both have failed; returns where it stopped.
+    const auto stepFrom = [&](auto measured, const LegStep* step) {
+      constexpr bool kMeasured = decltype(measured)::value;
+      for (; step < end; ++step) {
+        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
+        const std::size_t leg = step->leg;
+        if (leg != l) {
+          // The legs the assembly added as their rows have them, or left out.
+          for (; l < leg; ++l) stepLeg(l);
+        }
+        l = leg + 1;
+        if (kOwnLaw && known.flag[leg]) {
+          stepLeg(leg);
+          continue;
+        }
+        const double d = pressure[static_cast<std::size_t>(step->first)] -
+                         pressure[static_cast<std::size_t>(step->last)] + step->added;
+        double& q = linearFlow[leg];
+        if (kMeasured) {
+          const float before = static_cast<float>(q);
+          q += step->conductance * (d - step->loss);
+          test(before, q);
+        } else {
+          q += step->conductance * (d - step->loss);
+        }
       }
-      l = leg + 1;
-      if (kOwnLaw && known.flag[leg]) {
-        stepLeg(leg);
-        continue;
-      }
-      const double d = pressure[static_cast<std::size_t>(step->first)] -
-                       pressure[static_cast<std::size_t>(step->last)] + step->added;
-      double& q = linearFlow[leg];
-      const float before = static_cast<float>(q);
-      q += step->conductance * (d - step->loss);
-      test(before, q);
-    }
+      return step;
+    };
+    stepFrom(std::false_type{}, stepFrom(std::true_type{}, snap.steps.data()));
   }
   for (; l < m; ++l) stepLeg(l);
   snap.stepsTaken = false;
