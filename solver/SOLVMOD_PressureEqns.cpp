@@ -914,7 +914,9 @@ template <bool kChords, bool kExponents>
 // The linearized legs from at as AddLinearizedLegs<false, true> takes them, two legs side by side:
 // each lane works out its leg's step conductance, loss and flow with the same operations in the
 // same order as the loop of one leg, and the two legs then go into the rows, the values and the
-// steps one after the other. Stops before a pair that is not two such legs; returns where.
+// steps one after the other. Stops before a pair that is not two such legs; returns where. The
+// lanes' arithmetic is LinearConductance's and LegLoss's written out: a change to either is a
+// change here too (the sparse assembly is checked against the rows read leg by leg).
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -927,6 +929,7 @@ template <bool kChords, bool kExponents>
   const __m128d two = _mm_set1_pd(2.0);
   const __m128d half = _mm_set1_pd(0.5);
   const __m128d one = _mm_set1_pd(1.0);
+  static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
   LegStep* next = step;
   for (; last - at >= 2; at += 2) {
     const LegRows& a = at[0];
