@@ -19,6 +19,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace SOLVMOD {
 
@@ -135,6 +140,28 @@ struct RowSums {
   double diagonal = 0.0;
 };
 
+// A leg's flow and conductance c at its two rows: the first junction's row loses the flow, the
+// last one's gains it, and both diagonals lose c. The pair of sums is taken as one: x - y is
+// x + (-y), so the last row's sums take the flow and -c in one addition.
+#if defined(__SSE2__)
+// The same with the flow and conductance as one pair, (flow, c).
+[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, __m128d step) {
+  static_assert(sizeof(RowSums) == 2 * sizeof(double) && offsetof(RowSums, diagonal) == sizeof(double));
+  _mm_storeu_pd(&first.inflow, _mm_sub_pd(_mm_loadu_pd(&first.inflow), step));
+  _mm_storeu_pd(&last.inflow, _mm_add_pd(_mm_loadu_pd(&last.inflow), _mm_xor_pd(step, _mm_set_pd(-0.0, 0.0))));
+}
+#endif
+[[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
+#if defined(__SSE2__)
+  AddToRows(first, last, _mm_set_pd(c, flow));
+#else
+  first.inflow -= flow;
+  first.diagonal -= c;
+  last.inflow += flow;
+  last.diagonal -= c;
+#endif
+}
+
 // A row whose junction neither sprays nor relieves, as the assembly finishes it: where its
 // diagonal lies among the matrix's values, the row, and its junction's slot among the snapshot's
 // junctions.
@@ -197,8 +224,14 @@ struct JunctionSnapshot {
   void WriteBack() {
     if (!recordsBehind) return;
     recordsBehind = false;
-    for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
-      const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+    const std::size_t rows = LeadingValidRows();
+    for (std::size_t row = 1; row <= rows; ++row) {
+      const std::int16_t j = EqnJct[row];
+      JctRef(j).OutputPressureStag = pressure[static_cast<std::uint16_t>(j)];
+    }
+    for (std::size_t row = rows + 1; row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size();
+         ++row) {
+      const std::int16_t j = EqnJct[row];
       if (Valid(j)) JctRef(j).OutputPressureStag = pressure[static_cast<std::size_t>(j)];
     }
   }
@@ -268,10 +301,40 @@ struct JunctionSnapshot {
       linearFlow.assign(m, 0.0);
       for (std::size_t l = 1; l < m; ++l) linearFlow[l] = legs[l].flow;
     }
+    statesTaken = true;
   }
-  // True when the snapshot still describes the model's lists (sizes and leg structure).
+  // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
+  // types and the rows' legs. The pressures, demands and the rest of the leg states are left as
+  // they were, and the snapshot does not fit (Fits) until the next Take.
+  void TakeForPattern() {
+    WriteBack();
+    stepsTaken = false;
+    statesTaken = false;
+    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    if (!StandingCurrent(n, m)) TakeStanding(n, m);
+    bool renumbered = false;
+    for (std::size_t j = 1; j < n; ++j) {
+      const std::int16_t number = JctRef(static_cast<std::int16_t>(j)).JctEqnNumber;
+      renumbered = renumbered || equation[j] != number;
+      equation[j] = number;
+    }
+    if (renumbered) ++standingTakes;
+    const std::size_t present = std::min(m, Legs.size());
+    for (std::size_t l = 1; l < m; ++l) {
+      if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+        legs[l].type = leg->LegType;
+      } else {
+        legs[l] = LegState{};
+      }
+    }
+    if (!topology.Current()) topology.Build(legs);
+    linearized = !UserRelaxation;
+  }
+  // True when the snapshot still describes the model's lists (sizes and leg structure) and holds
+  // the junctions' and legs' states (Take).
   bool Fits() const {
-    return pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
+    return statesTaken && pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
            legs.size() == static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 && topology.Current();
   }
   bool Valid(std::int16_t index) const {
@@ -314,6 +377,18 @@ struct JunctionSnapshot {
   std::int16_t patternSize = 0;
   std::vector<std::int16_t> patternEquation;
   std::vector<char> patternVariable;
+  // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
+  bool rowSumsClear = false;
+  // How many rows from the first have junctions the snapshot holds (Valid), for the leg structure
+  // (LegStructureGeneration, which changes with the equations' junctions), MatrixSize and count of
+  // junctions it was counted for.
+  std::size_t leadingValidRows = 0;
+  std::uint32_t leadingValidGeneration = 0;
+  std::int16_t leadingValidSize = -1;
+  std::size_t leadingValidJunctions = 0;
+  std::size_t LeadingValidRows();
+  // False after TakeForPattern until the next Take.
+  bool statesTaken = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -689,7 +764,7 @@ void NotePatternInputs(JunctionSnapshot& snap) {
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
   JunctionSnapshot& snap = Snapshot();
-  snap.Take();
+  snap.TakeForPattern();
   const bool matrixHoldsLast = lib.HasPattern() && lib.Size() == MatrixSize && lib.PatternStamp() == snap.patternStamp;
   // Nothing the couplings are gathered from changed: the matrix holds them already.
   if (matrixHoldsLast && PatternInputsStand(snap)) return true;
@@ -871,17 +946,83 @@ template <bool kChords, bool kExponents>
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
-    RowSums& first = rows[at->firstRow];
-    first.inflow += -flow;
-    first.diagonal -= c;
-    RowSums& end = rows[at->lastRow];
-    end.inflow += flow;
-    end.diagonal -= c;
+    AddToRows(rows[at->firstRow], rows[at->lastRow], flow, c);
     if (at->place >= 0) values[at->place] += c;
   }
   step = next;
   return at;
 }
+
+#if defined(__SSE2__)
+// The linearized legs from at as AddLinearizedLegs<false, true> takes them, two legs side by side:
+// each lane works out its leg's step conductance, loss and flow with the same operations in the
+// same order as the loop of one leg, and the two legs then go into the rows, the values and the
+// steps one after the other. Stops before a pair that is not two such legs; returns where. The
+// lanes' arithmetic is LinearConductance's and LegLoss's written out: a change to either is a
+// change here too (the sparse assembly is checked against the rows read leg by leg).
+[[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
+                                                                   const LegRows* const last, RowSums* rows,
+                                                                   double* values, LegStep*& step) {
+  const LegState* legs = snap.legs.data();
+  const double* linearFlow = snap.linearFlow.data();
+  const double* pressure = snap.pressure.data();
+  const double* exponent = snap.exponent.data();
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  const __m128d least = _mm_set1_pd(1.0e-6);
+  const __m128d two = _mm_set1_pd(2.0);
+  const __m128d half = _mm_set1_pd(0.5);
+  const __m128d one = _mm_set1_pd(1.0);
+  static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
+  LegStep* next = step;
+  for (; last - at >= 2; at += 2) {
+    const LegRows& a = at[0];
+    const LegRows& b = at[1];
+    const LegState& legA = legs[a.leg];
+    const LegState& legB = legs[b.leg];
+    if (a.place == kByRows || legA.type != 0 || !(legA.r > 0.0) || b.place == kByRows || legB.type != 0 ||
+        !(legB.r > 0.0)) {
+      break;
+    }
+    const __m128d r = _mm_set_pd(legB.r, legA.r);
+    const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
+    const __m128d added = _mm_set_pd(legB.added, legA.added);
+    const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
+    const __m128d e = _mm_set_pd(exponent[b.leg], exponent[a.leg]);
+    const __m128d d = _mm_add_pd(_mm_sub_pd(_mm_set_pd(pressure[b.first], pressure[a.first]),
+                                            _mm_set_pd(pressure[b.last], pressure[a.last])),
+                                 added);
+    // LinearConductance: std::max(x, y) is maxpd(y, x), which gives x where they do not compare.
+    const __m128d absQ = _mm_and_pd(q, magnitude);
+    const __m128d law = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ)), slope);
+    const __m128d c = _mm_div_pd(
+        one, _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
+    // LegLoss.
+    const __m128d loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
+                                    _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    const __m128d flow = _mm_add_pd(q, _mm_mul_pd(c, _mm_sub_pd(d, loss)));
+    const __m128d stepsA = _mm_unpacklo_pd(c, loss);
+    const __m128d stepsB = _mm_unpackhi_pd(c, loss);
+    _mm_storeu_pd(&next->conductance, stepsA);
+    _mm_storel_pd(&next->added, added);
+    next->leg = a.leg;
+    next->first = a.first;
+    next->last = a.last;
+    ++next;
+    AddToRows(rows[a.firstRow], rows[a.lastRow], _mm_unpacklo_pd(flow, c));
+    if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
+    _mm_storeu_pd(&next->conductance, stepsB);
+    _mm_storeh_pd(&next->added, added);
+    next->leg = b.leg;
+    next->first = b.first;
+    next->last = b.last;
+    ++next;
+    AddToRows(rows[b.firstRow], rows[b.lastRow], _mm_unpackhi_pd(flow, c));
+    if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+  }
+  step = next;
+  return at;
+}
+#endif
 
 // Every leg at its ends in the rows: the inflows and the derivatives by the rows' own pressures
 // into rows and the couplings into values (by leg, in leg order); false when a coupling is missing
@@ -907,6 +1048,9 @@ template <bool kChords, bool kExponents>
         at = exponents ? AddLinearizedLegs<true, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
       } else {
+#if defined(__SSE2__)
+        if (exponents) at = AddLinearizedLegPairs(snap, at, last, rows, values, step);
+#endif
         at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
       }
@@ -924,19 +1068,23 @@ template <bool kChords, bool kExponents>
 
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
-// loop without calls, then the rows of sprays and relief valves through FinishRow.
-void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* values, double* imbalance) {
+// loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
+// are cleared once read, and row 0's, for the next assembly.
+void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      const RowSums& sums = rows[at->row];
+      RowSums& sums = rows[at->row];
       values[at->place] += RowDiagonal(sums.diagonal);
       imbalance[at->row] = sums.inflow + demand[at->slot];
+      sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      values[at->place] += RowDiagonal(rows[at->row].diagonal);
+      RowSums& sums = rows[at->row];
+      values[at->place] += RowDiagonal(sums.diagonal);
+      sums = RowSums{};
     }
   }
   for (const std::int16_t row : snap.exitRows) {
@@ -946,7 +1094,10 @@ void FinishRows(const JunctionSnapshot& snap, const RowSums* rows, double* value
     FinishRow(snap, j, snap.PressureOf(j), rows[r].inflow, rows[r].diagonal, imbalance ? imbalance + r : nullptr,
               diagonal);
     values[snap.diagonalPlace[r]] += diagonal;
+    rows[r] = RowSums{};
   }
+  rows[0] = RowSums{};
+  snap.rowSumsClear = true;
 }
 
 // The matrix (and, when b is given, the flow imbalance); sameFlowPass keeps the leg states and
@@ -962,7 +1113,10 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   if (!FindMatrixPlaces(snap, lib)) return false;
   GatherLegRows(snap);
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
-  snap.rowSums.assign(n, RowSums{});
+  // Every row is plain or a spray's or relief valve's (GatherLegRows): the last finishing left
+  // them all cleared.
+  if (!snap.rowSumsClear || snap.rowSums.size() != n) snap.rowSums.assign(n, RowSums{});
+  snap.rowSumsClear = false;
   lib.ClearValues();
   // The places are the library's own (every diagonal has one): the values are added in place.
   double* values = lib.ValuesByPlace();
@@ -1149,24 +1303,37 @@ template <bool kOwnLaw>
   };
   std::size_t l = 1;
   if (snap.stepsTaken) {
-    for (const LegStep* step = snap.steps.data(), *end = step + snap.stepCount; step < end; ++step) {
-      const std::size_t leg = step->leg;
-      if (leg != l) {
-        // The legs the assembly added as their rows have them, or left out.
-        for (; l < leg; ++l) stepLeg(l);
+    const LegStep* const end = snap.steps.data() + snap.stepCount;
+    // The steps from step on, measured while a test is still open (kMeasured) or not at all once
+    // both have failed; returns where it stopped.
+    const auto stepFrom = [&](auto measured, const LegStep* step) {
+      constexpr bool kMeasured = decltype(measured)::value;
+      for (; step < end; ++step) {
+        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
+        const std::size_t leg = step->leg;
+        if (leg != l) {
+          // The legs the assembly added as their rows have them, or left out.
+          for (; l < leg; ++l) stepLeg(l);
+        }
+        l = leg + 1;
+        if (kOwnLaw && known.flag[leg]) {
+          stepLeg(leg);
+          continue;
+        }
+        const double d = pressure[static_cast<std::size_t>(step->first)] -
+                         pressure[static_cast<std::size_t>(step->last)] + step->added;
+        double& q = linearFlow[leg];
+        if (kMeasured) {
+          const float before = static_cast<float>(q);
+          q += step->conductance * (d - step->loss);
+          test(before, q);
+        } else {
+          q += step->conductance * (d - step->loss);
+        }
       }
-      l = leg + 1;
-      if (kOwnLaw && known.flag[leg]) {
-        stepLeg(leg);
-        continue;
-      }
-      const double d = pressure[static_cast<std::size_t>(step->first)] -
-                       pressure[static_cast<std::size_t>(step->last)] + step->added;
-      double& q = linearFlow[leg];
-      const float before = static_cast<float>(q);
-      q += step->conductance * (d - step->loss);
-      test(before, q);
-    }
+      return step;
+    };
+    stepFrom(std::false_type{}, stepFrom(std::true_type{}, snap.steps.data()));
   }
   for (; l < m; ++l) stepLeg(l);
   snap.stepsTaken = false;
@@ -1209,17 +1376,18 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     const double relaxation = w;
     // The rows up to the first of a junction the snapshot lacks. A change above a tolerance of 0
     // or more is above 0, so it raises the largest change: the tests follow from the largest.
-    for (; row <= MatrixSize; ++row) {
-      const std::int16_t j = rowJunction[static_cast<std::size_t>(row)];
-      if (!(j >= 1 && static_cast<std::size_t>(j) < junctions)) break;
-      const double correction = relaxation * corrections[static_cast<std::size_t>(row)];
-      double& p = pressure[static_cast<std::size_t>(j)];
+    const std::size_t rows = snap.LeadingValidRows();
+    for (std::size_t r = 1; r <= rows; ++r) {
+      const std::int16_t j = rowJunction[r];
+      const double correction = relaxation * corrections[r];
+      double& p = pressure[static_cast<std::uint16_t>(j)];
       p -= correction;
       const float change = std::fabs(static_cast<float>(correction));
       const float newP = static_cast<float>(p);
       const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
       NoteLargest(change, relative, j);
     }
+    row = static_cast<std::int16_t>(rows + 1);
     held = row > 1;
     absPassed = !(largestAbs > absTolerance);
     relPassed = !(largestRel > relTolerance);
@@ -1528,6 +1696,22 @@ void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
   standingGeneration = LegStructureGeneration;
   standingTaken = true;
   ++standingTakes;
+}
+
+std::size_t JunctionSnapshot::LeadingValidRows() {
+  if (leadingValidGeneration != LegStructureGeneration || leadingValidSize != MatrixSize ||
+      leadingValidJunctions != pressure.size()) {
+    std::size_t row = 1;
+    while (row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size() &&
+           Valid(EqnJct[row])) {
+      ++row;
+    }
+    leadingValidRows = row - 1;
+    leadingValidGeneration = LegStructureGeneration;
+    leadingValidSize = MatrixSize;
+    leadingValidJunctions = pressure.size();
+  }
+  return leadingValidRows;
 }
 
 bool JunctionSnapshot::ExponentsCurrent() const {

@@ -438,6 +438,9 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
     // 0, or the type of a junction between two grid nodes whose row is finished with its
     // discharge to an exit pressure of 20 psia: a nozzle or an inline-exit relief valve.
     std::int16_t exitJct;
+    // The grid's pipes by turns on the Colebrook and the Hazen-Williams law, so that each leg's
+    // resistance follows its flow by an exponent of its own.
+    bool lawsVary = false;
   };
   const Case cases[] = {
       {"pump and reducing valve", 0.01f, true, false, false, 0},
@@ -445,6 +448,7 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       {"a pipe closed after a solution", 0.0f, false, false, true, 0},
       {"a spray joining two grid nodes", 0.0f, false, false, false, kSpray},
       {"an open relief valve joining two grid nodes", 0.0f, false, false, false, kReliefValve},
+      {"Colebrook and Hazen-Williams pipes", 0.0f, false, false, false, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -456,6 +460,12 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       COMPDATA::SolutionControl.PresRelaxation = 0.5f;
     }
     BuildGrid(4, 5, c.pumpDrop, c.reducingValve);
+    for (std::int16_t p = 1; c.lawsVary && p <= GLOBAL::NumPipes; ++p) {
+      CPipe& pipe = PipeAt(p);
+      const bool colebrook = pipe.Number() % 2 == 0;
+      pipe.SetRoughnessType(colebrook ? 0 : 3);
+      pipe.SetRoughness(colebrook ? 0.00015f : 130.0f);
+    }
     CJctCommon* exitJct = nullptr;
     if (c.exitJct == kSpray) {
       exitJct = &Jct(kSpray, 7);
@@ -503,12 +513,15 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       Solve();
       ASSERT_EQ(SOLVMOD::RunStatus, 0);
     }
-    // As the run leaves the equations, and then with the legs' flow laws linearized about their
+    // As the run leaves the equations, then with the legs' flow laws linearized about their
     // flows as a pressure loop starts (each leg's flow and conductance worked out once for both
-    // its rows).
-    for (const bool linearized : {false, true}) {
-      SCOPED_TRACE(linearized ? "linearized" : "as left");
+    // its rows), and then with the legs costed at those flows as after a pressure iteration (each
+    // with its resistance's exponent, as the assembly's loop of two legs at once takes them).
+    for (const int state : {0, 1, 2}) {
+      const bool linearized = state > 0;
+      SCOPED_TRACE(state == 0 ? "as left" : state == 1 ? "linearized" : "linearized and costed");
       if (linearized) SOLVMOD::StartPressureLoop();
+      if (state == 2) SOLVMOD::RefreshLinearizedLegResistances();
       ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
       std::vector<double> b;
       ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
@@ -616,6 +629,29 @@ TEST_F(GridNetworkTest, TheMatrixPatternFollowsALegThatStopsOrStartsCouplingTwoR
       }
     }
   }
+}
+
+// The matrix couples two rows only through a variable leg: a closed pipe between two grid nodes
+// couples none, also when the pattern is analysed straight after the legs were built, and the run
+// carries nothing through it.
+TEST_F(GridNetworkTest, AClosedPipeCouplesNoRows) {
+  BuildGrid(4, 5);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;  // grid nodes (1, 1) to (1, 2)
+  }
+  COMPDATA::SolutionControl.MatrixMethod = 0;
+  Initialize();
+  const int first = JctByNumber(16)->JctEqnNumber;
+  const int last = JctByNumber(17)->JctEqnNumber;
+  ASSERT_GT(first, 0);
+  ASSERT_GT(last, 0);
+  ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+  EXPECT_LT(SOLVMOD::MatrixLib.Place(std::min(first, last), std::max(first, last)), 0);
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(PipeFlow(14), 0.0);
 }
 
 // One pressure iteration's two tests, each with its tolerances placed about the largest change of
