@@ -139,11 +139,26 @@ std::vector<HazenWilliamsConstant>& HazenWilliamsConstants() {
   return kept;
 }
 
+// The powers of the last coefficient and diameter HazenWilliamsFlowFree worked out: the pipes of a
+// model mostly share a few of each, so a run of them takes each power once.
+struct HazenWilliamsPowers {
+  double c = std::numeric_limits<double>::quiet_NaN(), cPower = 0.0;
+  double d = std::numeric_limits<double>::quiet_NaN(), dPower = 0.0;
+};
+
 double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
   std::vector<HazenWilliamsConstant>& kept = HazenWilliamsConstants();
   auto compute = [&] {
-    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
-           std::pow(d, -0.16666666666666652);
+    static HazenWilliamsPowers last;
+    if (!(c == last.c)) {
+      last.c = c;
+      last.cPower = std::pow(c, -1.8518518518518516);
+    }
+    if (!(d == last.d)) {
+      last.d = d;
+      last.dPower = std::pow(d, -0.16666666666666652);
+    }
+    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * last.cPower * last.dPower;
   };
   if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return compute();
   const std::size_t slot = static_cast<std::size_t>(pipeIndex);
@@ -661,17 +676,19 @@ void HoldPipeCostingValues(bool hold) {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
   held.costs.resize(count);
-  for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
-  held.held = true;
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
   std::uint64_t* const last = held.lastEnds.data();
   std::uint64_t differ = 0;
+  HeldPipe* const pipes = held.pipes.data();
+  HeldCost* const costs = held.costs.data();
   for (std::size_t p = 1; p < count; ++p) {
-    const std::uint64_t ends = HeldEndsOf(held.pipes[p], held.costs[p]);
+    ReadHeldPipe(static_cast<std::int16_t>(p), pipes[p], costs[p]);
+    const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
   }
+  held.held = true;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
