@@ -18,6 +18,7 @@
 #include "solver/PUMPMod.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -139,26 +140,36 @@ std::vector<HazenWilliamsConstant>& HazenWilliamsConstants() {
   return kept;
 }
 
-// The powers of the last coefficient and diameter HazenWilliamsFlowFree worked out: the pipes of a
-// model mostly share a few of each, so a run of them takes each power once.
-struct HazenWilliamsPowers {
-  double c = std::numeric_limits<double>::quiet_NaN(), cPower = 0.0;
-  double d = std::numeric_limits<double>::quiet_NaN(), dPower = 0.0;
+// The powers HazenWilliamsFlowFree took of the last few coefficients, or diameters, by their
+// argument: the pipes of a model mostly share a few of each, and each power is then taken once.
+// The oldest entry is given up first.
+struct RecentPowers {
+  static constexpr int kSize = 8;
+  double args[kSize];
+  double powers[kSize] = {};
+  int next = 0;
+
+  RecentPowers() { std::fill(std::begin(args), std::end(args), std::numeric_limits<double>::quiet_NaN()); }
+  double Of(double x, double exponent) {
+    for (int i = 0; i < kSize; ++i) {
+      if (args[i] == x) return powers[i];
+    }
+    const int at = next;
+    next = (next + 1) % kSize;
+    args[at] = x;
+    powers[at] = std::pow(x, exponent);
+    return powers[at];
+  }
 };
 
 double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
   std::vector<HazenWilliamsConstant>& kept = HazenWilliamsConstants();
   auto compute = [&] {
-    static HazenWilliamsPowers last;
-    if (!(c == last.c)) {
-      last.c = c;
-      last.cPower = std::pow(c, -1.8518518518518516);
-    }
-    if (!(d == last.d)) {
-      last.d = d;
-      last.dPower = std::pow(d, -0.16666666666666652);
-    }
-    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * last.cPower * last.dPower;
+    static RecentPowers coefficients;
+    static RecentPowers diameters;
+    const double cPower = coefficients.Of(c, -1.8518518518518516);
+    const double dPower = diameters.Of(d, -0.16666666666666652);
+    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * cPower * dPower;
   };
   if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return compute();
   const std::size_t slot = static_cast<std::size_t>(pipeIndex);
