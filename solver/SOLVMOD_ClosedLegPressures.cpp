@@ -282,10 +282,17 @@ void CalcPressuresAlongLeg(std::int16_t legIndex, std::int16_t startJct, std::in
 
 void CalcClosedLegPressures() {
   std::vector<std::int16_t> mark(static_cast<std::size_t>(NumLegs) + 1, -1);
-  std::vector<std::int16_t> walked(static_cast<std::size_t>(NumLegs) + 1, 0);
+  bool anyClosed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (Leg(l)->LegType == 4 || Leg(l)->LegType == 5) mark[static_cast<std::size_t>(l)] = 0;
+    const std::int16_t type = Leg(l)->LegType;
+    if (type == 4 || type == 5) {
+      mark[static_cast<std::size_t>(l)] = 0;
+      anyClosed = true;
+    }
   }
+  // Only closed legs are walked.
+  if (!anyClosed) return;
+  std::vector<std::int16_t> walked(static_cast<std::size_t>(NumLegs) + 1, 0);
   auto otherLegFinished = [&](const CJctCommon& jct, std::int16_t legIndex) {
     for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
       const std::int16_t other = jct.LegsAtJct(i);

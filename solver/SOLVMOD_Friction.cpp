@@ -18,6 +18,7 @@
 #include "solver/PUMPMod.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -139,11 +140,36 @@ std::vector<HazenWilliamsConstant>& HazenWilliamsConstants() {
   return kept;
 }
 
+// The powers HazenWilliamsFlowFree took of the last few coefficients, or diameters, by their
+// argument: the pipes of a model mostly share a few of each, and each power is then taken once.
+// The oldest entry is given up first.
+struct RecentPowers {
+  static constexpr int kSize = 8;
+  double args[kSize];
+  double powers[kSize] = {};
+  int next = 0;
+
+  RecentPowers() { std::fill(std::begin(args), std::end(args), std::numeric_limits<double>::quiet_NaN()); }
+  double Of(double x, double exponent) {
+    for (int i = 0; i < kSize; ++i) {
+      if (args[i] == x) return powers[i];
+    }
+    const int at = next;
+    next = (next + 1) % kSize;
+    args[at] = x;
+    powers[at] = std::pow(x, exponent);
+    return powers[at];
+  }
+};
+
 double HazenWilliamsFlowFree(std::int16_t pipeIndex, const CPipe& pipe, double designFactor, double c, double d) {
   std::vector<HazenWilliamsConstant>& kept = HazenWilliamsConstants();
   auto compute = [&] {
-    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
-           std::pow(d, -0.16666666666666652);
+    static RecentPowers coefficients;
+    static RecentPowers diameters;
+    const double cPower = coefficients.Of(c, -1.8518518518518516);
+    const double dPower = diameters.Of(d, -0.16666666666666652);
+    return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * cPower * dPower;
   };
   if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return compute();
   const std::size_t slot = static_cast<std::size_t>(pipeIndex);
@@ -661,17 +687,19 @@ void HoldPipeCostingValues(bool hold) {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   held.pipes.resize(count);
   held.costs.resize(count);
-  for (std::size_t p = 1; p < count; ++p) ReadHeldPipe(static_cast<std::int16_t>(p), held.pipes[p], held.costs[p]);
-  held.held = true;
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
   std::uint64_t* const last = held.lastEnds.data();
   std::uint64_t differ = 0;
+  HeldPipe* const pipes = held.pipes.data();
+  HeldCost* const costs = held.costs.data();
   for (std::size_t p = 1; p < count; ++p) {
-    const std::uint64_t ends = HeldEndsOf(held.pipes[p], held.costs[p]);
+    ReadHeldPipe(static_cast<std::int16_t>(p), pipes[p], costs[p]);
+    const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
   }
+  held.held = true;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 

@@ -44,8 +44,11 @@ double GradeElevation(const CJctCommon& jct) {
   return jct.JctElevation(1);
 }
 
+// The factor of the junction's first pipe (HeadToPressureFactor at the run's gravity), read in place.
 double HeadToPressure(const CJctCommon& jct, double head) {
-  return HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) * (head - GradeElevation(jct)) + AtmPressure;
+  const CPipe* pipe = PipeAt(jct.PipeIndex(1));
+  const float factor = HeadToPressureFactorOf(pipe ? pipe->rho() : 0.0, Gravity);
+  return factor * (head - GradeElevation(jct)) + AtmPressure;
 }
 
 double PressureToHead(const CJctCommon& jct, double pressure) {
@@ -58,8 +61,8 @@ double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value
   return Units::ConvertPressure(value, units, "psia");
 }
 
-// Five feet per second in the leg's first pipe.
-double DefaultLegFlow(const CLegObject& leg) {
+// Five feet per second in the leg's first pipe. Inline: it is read for every leg twice a solution.
+[[gnu::always_inline]] inline double DefaultLegFlow(const CLegObject& leg) {
   const CPipe* pipe = PipeAt(leg.PipeIndex(1));
   return pipe ? kDefaultGuessVelocity * pipe->rho() * pipe->Area(3) : 0.0;
 }
@@ -461,7 +464,10 @@ void InitializeModel(bool display) {
   UnitGiven pressureUnitGiven;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
-    if (jct.NumLegsAtJct() < 1 || IsPressureSetJct(j) || IsIsolatedPressureEndJct(j)) continue;
+    // A branch never sets its pressure.
+    if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) || IsIsolatedPressureEndJct(j)) {
+      continue;
+    }
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
     if (pressureUnitGiven(jct.InitialPressureUnits)) {
       if (jct.InitialPressureType != 0) {

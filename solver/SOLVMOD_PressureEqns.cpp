@@ -634,9 +634,11 @@ struct NumberingInputs {
         EqnJct.size() != static_cast<std::size_t>(MatrixSize) + 1) {
       return false;
     }
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      const CLegObject* leg = Leg(l);
-      if ((leg && leg->LegType == 0) != (variable[static_cast<std::size_t>(l)] != 0)) return false;
+    if (static_cast<std::size_t>(NumLegs) >= Legs.size()) return false;
+    const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    for (std::size_t l = 1; l < variable.size(); ++l) {
+      const CLegObject* leg = legs[l].get();
+      if ((leg && leg->LegType == 0) != (variable[l] != 0)) return false;
     }
     // A junction given its number before one further on is found changed is numbered again with
     // all the others.

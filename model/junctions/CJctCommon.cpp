@@ -219,10 +219,6 @@ void CJctCommon::SetElevationFeet(double newValue) {
   VRKDesignVariableElevation = true;
 }
 
-float CJctCommon::JctElevation(std::int16_t location) const {
-  return SecondElevationUsed && location == 2 ? elevationOutFeet_ : elevationFeet_;
-}
-
 void CJctCommon::SetReservoirElevation() {
   if (JctType != 2 || !specificJunctionType_) return;
   if (specificJunctionType_->KnownParametersInitially() == 1) return;

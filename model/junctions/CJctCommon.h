@@ -65,7 +65,9 @@ class CJctCommon {
   const std::string& ElevationUnits() const { return elevationUnits_; }
   void SetElevationUnits(const std::string& text);
   void SetElevationFeet(double newValue);       // goal seek / optimizer: both feet values
-  float JctElevation(std::int16_t location) const;
+  float JctElevation(std::int16_t location) const {
+    return SecondElevationUsed && location == 2 ? elevationOutFeet_ : elevationFeet_;
+  }
   void SetReservoirElevation();
   float XActual = 0.0f;
   float YActual = 0.0f;
@@ -180,8 +182,14 @@ class CJctCommon {
                               const std::vector<std::int16_t>& oldPipeNumber);
 
   void AddLegToJct(std::int16_t legIndex, bool clearAllLegs);
-  std::int16_t LegsAtJct(std::int16_t i) const;
-  std::int16_t LegsAtJctSigned(std::int16_t i) const;
+  // Inline: the solver reads the legs at every junction in each solution.
+  std::int16_t LegsAtJct(std::int16_t i) const {
+    const std::int16_t leg = LegsAtJctSigned(i);
+    return static_cast<std::int16_t>(leg < 0 ? -leg : leg);
+  }
+  std::int16_t LegsAtJctSigned(std::int16_t i) const {
+    return i >= 1 && i <= numLegsAtJct_ ? legs_[static_cast<std::size_t>(i)] : 0;
+  }
   std::int16_t NumLegsAtJct() const { return numLegsAtJct_; }
   std::int16_t NumOpenLegsAtJct() const { return static_cast<std::int16_t>(numLegsAtJct_ - NumClosedLegsAtJct); }
   std::int16_t NumClosedLegsAtJct = 0;

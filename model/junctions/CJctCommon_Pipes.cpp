@@ -509,8 +509,3 @@ void CJctCommon::AddLegToJct(std::int16_t legIndex, bool clearAllLegs) {
   ++numLegsAtJct_;
 }
 
-std::int16_t CJctCommon::LegsAtJct(std::int16_t i) const { return Magnitude(LegsAtJctSigned(i)); }
-
-std::int16_t CJctCommon::LegsAtJctSigned(std::int16_t i) const {
-  return i >= 1 && i <= numLegsAtJct_ ? legs_[static_cast<std::size_t>(i)] : 0;
-}

@@ -854,3 +854,27 @@ class CPipe {
   PipeLists& EditLists();
   void DropEmptyLists();
 };
+
+// Inline: the solver reads the flow area of every pipe several times in each solution.
+inline double CPipe::Area(std::int32_t kind) const {
+  const double scale = (100.0 - ScalingFactor) / 100.0;
+  double a = 0.0;
+  switch (kind) {
+    case 0: a = area_; break;
+    case 1: a = solverArea_; break;
+    case 2:
+      if (internalLayerFlag_) {
+        bool error = false;
+        a = EffectiveAreaSqFt(0, error);
+      } else {
+        a = ScalingFactor > 0.0f ? area_ * scale * scale : area_;
+      }
+      break;
+    case 3:
+      if (internalLayerFlag_) a = solverNetArea_;
+      else a = ScalingFactor > 0.0f ? solverArea_ * scale * scale : solverArea_;
+      break;
+    default: return 0.0;
+  }
+  return a * numParallelPipes_;
+}

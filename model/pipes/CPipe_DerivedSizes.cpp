@@ -67,26 +67,6 @@ double CPipe::IDFeet(std::int32_t kind) const {
   }
 }
 
-double CPipe::Area(std::int32_t kind) const {
-  bool error = false;
-  const double scale = (100.0 - ScalingFactor) / 100.0;
-  double a = 0.0;
-  switch (kind) {
-    case 0: a = area_; break;
-    case 1: a = solverArea_; break;
-    case 2:
-      if (internalLayerFlag_) a = EffectiveAreaSqFt(0, error);
-      else a = ScalingFactor > 0.0f ? area_ * scale * scale : area_;
-      break;
-    case 3:
-      if (internalLayerFlag_) a = solverNetArea_;
-      else a = ScalingFactor > 0.0f ? solverArea_ * scale * scale : solverArea_;
-      break;
-    default: return 0.0;
-  }
-  return a * numParallelPipes_;
-}
-
 double CPipe::WettedPerimeter(std::int32_t kind) const {
   const double d = IDFeet(kind);
   return d != 0.0 ? 4.0 * Area(kind) / d : 0.0;

@@ -128,6 +128,31 @@ TEST_F(PipeFrictionTest, FixedAndSpecialModels) {
   EXPECT_EQ(SOLVMOD::GetPipeFrictionFactor(1, 1e-14, 0, -1.0f), 1.0f);  // no flow
 }
 
+// The factor's coefficient and diameter powers are taken once for a run of pipes that share them:
+// each change of either, alone or together, and each return to an earlier value gives the
+// factor of the law, f = 2 g D S / V^2 with S = (V / (0.55 C D^0.63))^(1/0.54).
+TEST_F(PipeFrictionTest, HazenWilliamsFactorFollowsEachChangeOfCoefficientAndDiameter) {
+  struct Case {
+    float c;
+    float idFeet;
+  };
+  const Case cases[] = {{100.0f, 1.0f}, {130.0f, 1.0f}, {130.0f, 0.5f}, {100.0f, 0.5f},
+                        {100.0f, 1.0f}, {80.0f, 2.0f},  {130.0f, 0.5f}};
+  CPipe& pipe = OnePipe(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "C " << c.c << ", D " << c.idFeet);
+    pipe.SetID(c.idFeet);
+    pipe.SetRoughness(c.c);
+    pipe.SetRoughnessType(3);
+    const double d = pipe.IDFeet(3);
+    ASSERT_NEAR(d, c.idFeet, 1e-6);
+    const double v = 5.0;
+    const double s = std::pow(v / (0.55 * c.c * std::pow(d, 0.63)), 1.0 / 0.54);
+    const double expected = 2.0 * 32.174 * d * s / (v * v);
+    EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, v * 62.4 * pipe.Area(3), 0, -1.0f), expected, expected * 1e-3);
+  }
+}
+
 TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
   CPipe& pipe = OnePipe(2);
   SOLVMOD::ClearLegObjects();
