@@ -530,19 +530,25 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   }
 }
 
+// CostLegsFromHeldValues made with the flow slopes when flowExponents is given, else without them.
+template <class FlowOf>
+void CostLegsFromHeldValuesAsked(const LegPipeTable& table, const std::vector<std::int16_t>& types,
+                                 const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
+  if (flowExponents) {
+    CostLegsFromHeldValues<true>(table, types, ends, flowExponents, flowOf);
+  } else {
+    CostLegsFromHeldValues<false>(table, types, ends, flowExponents, flowOf);
+  }
+}
+
 }  // namespace
 
 void CalcLegResistances(bool useStoredPipeResistances, std::vector<double>* flowExponents) {
   if (!useStoredPipeResistances && PipeCostingValuesHeld()) {
     const LegPipeTable& table = LegPipes();
     const std::vector<std::int16_t>& types = JunctionTypes();
-    const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
-    auto flowOf = [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; };
-    if (flowExponents) {
-      CostLegsFromHeldValues<true>(table, types, ends, flowExponents, flowOf);
-    } else {
-      CostLegsFromHeldValues<false>(table, types, ends, flowExponents, flowOf);
-    }
+    CostLegsFromHeldValuesAsked(table, types, HeldLossFreeEnds(table, types), flowExponents,
+                                [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; });
     return;
   }
   // The pipes are visited in list order, the order their objects lie in memory, and their parts
@@ -594,11 +600,7 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
   };
-  if (flowExponents) {
-    CostLegsFromHeldValues<true>(table, types, ends, flowExponents, flowOf);
-  } else {
-    CostLegsFromHeldValues<false>(table, types, ends, flowExponents, flowOf);
-  }
+  CostLegsFromHeldValuesAsked(table, types, ends, flowExponents, flowOf);
   return true;
 }
 

@@ -415,26 +415,22 @@ double* BandLdlt::RightSide() {
   return work_.data() + width_;
 }
 
-namespace {
-
-// Whether count values are all finite, without a branch per value: adding one unit of the lowest
-// exponent place to a magnitude's bits carries into the sign bit exactly for infinities and NaNs.
-bool AllFinite(const double* v, int count) {
+// Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
+// exactly for infinities and NaNs.
+bool AllFinite(const double* values, std::size_t count) {
   std::uint64_t any = 0;
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     std::uint64_t bits;
-    std::memcpy(&bits, v + i, sizeof bits);
+    std::memcpy(&bits, values + i, sizeof bits);
     any |= (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
   }
   return (any >> 63) == 0;
 }
 
-}  // namespace
-
 bool BandLdlt::SolutionIsFinite() const {
   const double* y = work_.data() + width_;
   const int top = split_ > 0 ? split_ + width_ : n_;
-  return AllFinite(y, top) && AllFinite(y + top + width_, n_ - top);
+  return AllFinite(y, static_cast<std::size_t>(top)) && AllFinite(y + top + width_, static_cast<std::size_t>(n_ - top));
 }
 
 void BandLdlt::SolveRightSide() {

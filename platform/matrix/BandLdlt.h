@@ -19,6 +19,9 @@ namespace matrixlib {
 // position[i] receives the place of unknown i in the ordering.
 void BandOrdering(int n, const int* outer, const int* inner, std::vector<int>& position);
 
+// Whether count values are all finite (no infinity, no NaN), read without a branch per value.
+bool AllFinite(const double* values, std::size_t count);
+
 class BandLdlt {
  public:
   // Bands up to this wide are factorised by loops unrolled for their width; wider ones by general

@@ -28,13 +28,6 @@ using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using Cholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
 using Permutation = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
 
-bool AllFinite(const double* values, std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!std::isfinite(values[k])) return false;
-  }
-  return true;
-}
-
 bool RightSideUsable(const std::vector<double>& b, int n) {
   if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
   return AllFinite(b.data() + 1, static_cast<std::size_t>(n));
