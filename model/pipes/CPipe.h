@@ -27,8 +27,47 @@ class ListControl;
 class ListBox;
 }  // namespace ui
 
-class CPipe {
+class alignas(64) CPipe {
   struct HeatValues;  // below
+
+  // ---- the values a solution reads or writes for every pipe ----
+  // The solver's passes over all pipes (the first guesses, the held costing values, the
+  // hydrostatic and walked pressures, the pipe flows) use these and little else. They are held
+  // together at the start of the record, which starts on a cache line, so that in a large model
+  // such a pass loads one line of each pipe (the costing two) rather than a line for each value.
+  // The first line holds what every pass reads, the second what the costing adds. Each value
+  // keeps its meaning and its accessors with its own group below.
+  // solver values, derived sizes, geometry
+  std::array<double, 2> pStag_{};
+  float rho_ = 0.0f;
+  float solverArea_ = 0.0f;
+  std::int32_t numParallelPipes_ = 1;
+  bool internalLayerFlag_ = false;
+
+ public:
+  // solver data and results
+  double OutputFlowPipe = 0.0;
+  double OutputRPipe = 0.0;
+  // initial flow, diameter scaling and design factors
+  SharedText InitialFlowUnits = "None";
+  float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
+  // place in the model: the end junctions' places in the junction list
+  std::int16_t UpstreamJctIndex = 0, DownstreamJctIndex = 0;
+  float DesignFactor = 1.0f;
+  float DesignFactorLosses = 1.0f;
+  float DesignFactorHeatTransfer = 1.0f;
+  float mu = 0.0f;  // solver data
+
+ private:
+  // friction, derived sizes, length profile, geometry, fittings
+  float eps_ = 0.0f;
+  float solverRoughness_ = 0.0f;
+  float solverIDFeet_ = 0.0f;
+  float lengthTotalFeet_ = 0.0f;
+  std::int16_t solverRoughnessType_ = 0;
+  std::int16_t geometry_ = 0;
+  // Totalling the fittings keeps their K values, also for a pipe read as const.
+  mutable CPipeAddLoss addLoss_;
 
  public:
   CPipe();
@@ -46,7 +85,7 @@ class CPipe {
   void SetName(const std::string& name);
   std::int16_t PipeIndex = 0;
   std::int16_t UpstreamJctLabel = 0, DownstreamJctLabel = 0;
-  std::int16_t UpstreamJctIndex = 0, DownstreamJctIndex = 0;
+  // (UpstreamJctIndex, DownstreamJctIndex: with the solver's values at the top.)
   bool Defined = false;
   bool Locked = false;
   bool Selected = false;
@@ -177,13 +216,10 @@ class CPipe {
   float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
 
   // ---- design factors, diameter scaling and initial flow ----
-  float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
-  float DesignFactor = 1.0f;
-  float DesignFactorLosses = 1.0f;
-  float DesignFactorHeatTransfer = 1.0f;
+  // (ScalingFactor, DesignFactor, DesignFactorLosses, DesignFactorHeatTransfer and
+  // InitialFlowUnits: with the solver's values at the top.)
   std::int16_t InitialFlowType = 0;  // 0 volumetric, 1 mass
   double InitialFlow = 0.0;
-  SharedText InitialFlowUnits = "None";
 
   // ---- per-pipe fluid data ----
   // (Numbers first and the texts after them, so that the record packs without gaps.)
@@ -484,9 +520,8 @@ class CPipe {
   bool InternalLayerTooThick() const;
 
   // ---- solver data and results (base units: psia, lbm/s, lbm/ft3, deg. R) ----
-  double OutputFlowPipe = 0.0;
+  // (OutputFlowPipe, OutputRPipe and mu: with the solver's values at the top.)
   double OutputFlowPipeSteady = 0.0;
-  double OutputRPipe = 0.0;
   double OutputFlowAccPipe = 0.0, OutputSolidMassFlowAcc = 0.0, OutputSolidVolFlowAcc = 0.0;
   double KLJ_UpJctFlowPositive = 0.0, KLJ_DownJctFlowPositive = 0.0;
   double KLJ_UpJctFlowNegative = 0.0, KLJ_DownJctFlowNegative = 0.0;
@@ -506,7 +541,6 @@ class CPipe {
   }
   float rho() const { return rho_; }
   void Setrho(float value);
-  float mu = 0.0f;
   float cp = 0.0f;
   float kt = 0.0f;
   float vp(std::int16_t location) const { return location == 1 ? vp_[0] : vp_[1]; }
@@ -667,10 +701,8 @@ class CPipe {
   SharedText solverRoughnessUnits_ = "None";
   SharedText solverRoughnessDB_ = "None";
 
-  // fittings
+  // fittings (the losses, addLoss_, at the top)
   std::string pipeLossString_;
-  // Totalling the fittings keeps their K values, also for a pipe read as const.
-  mutable CPipeAddLoss addLoss_;
 
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
@@ -784,8 +816,8 @@ class CPipe {
   double idFeet_ = 0.0;
   double ductWidthFeet_ = 0.0, ductHeightFeet_ = 0.0;
 
-  // solver values
-  std::array<double, 2> pStag_{}, temp_{};
+  // solver values (the stagnation pressures, pStag_, at the top)
+  std::array<double, 2> temp_{};
   // The results kept aside by an optimization run; made by the first.
   std::unique_ptr<std::array<double, 5>> recent_;
   // The read error of the last record line, the pending error text and the run's error list
@@ -803,37 +835,30 @@ class CPipe {
   // geometry, friction, length profile and vertices
   float id_ = 0.0f;
   float dim1_ = 0.0f, dim2_ = 0.0f;
-  std::int32_t numParallelPipes_ = 1;
+  // (numParallelPipes_, solverRoughness_, eps_ and lengthTotalFeet_ at the top)
   float roughness_ = 0.0f;
-  float solverRoughness_ = 0.0f;
-  float eps_ = 0.0f;
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
-  float lengthTotalFeet_ = 0.0f;
-  // derived sizes
+  // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
-  float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;
   float solverDuctWidth_ = 0.0f, solverDuctHeight_ = 0.0f;
   float solverNetDuctWidth_ = 0.0f, solverNetDuctHeight_ = 0.0f;
   float coilDRatio_ = 0.0f;
   float inputLbsMass_ = 0.0f, solverLbsMass_ = 0.0f;
-  // solver values
-  float rho_ = 0.0f;
+  // solver values (rho_ at the top)
   std::array<float, 2> vp_{};
   float hToP_ = 0.0f;
   // identity, geometry, friction, profile, status, heat-transfer layers, links
+  // (geometry_ and solverRoughnessType_ at the top)
   std::int16_t number_ = 0;
-  std::int16_t geometry_ = 0;
   std::int16_t roughnessType_ = 0;
-  std::int16_t solverRoughnessType_ = 0;
   std::int16_t numLengthSegments_ = 0;
   std::int16_t numVerticies_ = 0;
   std::int16_t specialCondition_ = 0;
   std::array<std::int8_t, 7> layerOrder_{};  // positions 0 to 6
   std::int16_t linkData_ = 0;
   bool loadFlag_ = false;
-  bool internalLayerFlag_ = false;
   // definition check list of the last IsPipeDefined: each item's place among the check's texts
   // times two, plus one when the item is defined
   std::array<std::uint8_t, 20> checkItems_{};
