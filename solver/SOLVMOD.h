@@ -196,6 +196,9 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
 // Changes when a reading of the held values finds other ends (HeldPipeEnds) or another choice of
 // the pipes costed from the held values alone than the last reading did; 0 while none are held.
 std::uint32_t HeldPipeEndsStamp();
+// A leg's default first flow in the pipe (kDefaultGuessVelocity in it, see LegFlowIsTheDefaultGuess)
+// from the density and area the held values were read with; false when they are not held.
+bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow);
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);
@@ -558,6 +561,11 @@ float GetSlurryDepositionVelocity(std::int16_t pipeIndex);
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
 bool HasZeroFrictionLegs();
+// Asks for the lines of the leg's pipes that its first flow guess reads (the user's guesses, the
+// first pipe's density and area), for the pass over the legs that sets the guesses: a few legs
+// ahead of reading them (kRecordsAhead), and the pipe list's slots of the leg as far again ahead.
+// Changes nothing but the cache.
+void FetchLegFlowGuessInputs(std::int16_t legIndex);
 
 // The loss resistance (psi per (lbm/s)^2) of a junction for the flow in one of its pipes
 // (positive from the pipe's upstream end), with its loss factor K in k.

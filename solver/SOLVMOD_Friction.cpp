@@ -2,6 +2,7 @@
 // the apparent viscosity of non-Newtonian fluids, and the pipe's design added-loss factor.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 #include "solver/SOLVMOD_HeldCosting.h"
 
 #include "common/CommonNumbers.h"
@@ -575,6 +576,9 @@ struct HeldPipe {
   // The slurry outputs of the last turbulent costing, written to the pipe when the values are
   // given up, unless a costing without flow cleared them since.
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
+  // A leg's default first flow in the pipe, as the initialization works it out of the density
+  // and area read here (kDefaultGuessVelocity * rho * Area(3)).
+  double defaultFlow = 0.0;
 };
 
 // What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
@@ -617,6 +621,16 @@ void WriteHeldSlurryOutputs(HeldPipes& held) {
 HeldPipes heldPipes;
 HeldPipes& Held() { return heldPipes; }
 
+// Asks for the lines of the pipe that ReadHeldPipe reads (null asks for nothing).
+void FetchHeldPipeValues(const CPipe* pipe) {
+  if (!pipe) return;
+  FetchLine(&pipe->UpstreamJctIndex);
+  FetchLine(&pipe->mu);
+  FetchLine(&pipe->AddLossObj());
+  FetchLine(pipe->PlaceOfEps());
+  FetchPipeDensityAndArea(*pipe);
+}
+
 // Fills fresh entries h and cost.
 void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   CPipe* pipe = PipeAt(p);
@@ -626,6 +640,7 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   GetPipeEndJcts(p, h.first, h.second);
   const double rho = pipe->rho();
   const double area = pipe->Area(3);
+  h.defaultFlow = kDefaultGuessVelocity * rho * area;
   const double id = pipe->IDFeet(3);
   if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return;
   const std::int16_t friction = pipe->RoughnessTypeSelect(1);
@@ -694,6 +709,7 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
   for (std::size_t p = 1; p < count; ++p) {
+    if (p + kRecordsAhead < count) FetchHeldPipeValues(PipeAt(static_cast<std::int16_t>(p + kRecordsAhead)));
     ReadHeldPipe(static_cast<std::int16_t>(p), pipes[p], costs[p]);
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
@@ -704,6 +720,15 @@ void HoldPipeCostingValues(bool hold) {
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
+
+bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow) {
+  const HeldPipes& held = Held();
+  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
+  const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
+  if (!h.pipe || h.pipe != PipeAt(pipeIndex)) return false;
+  flow = h.defaultFlow;
+  return true;
+}
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
 

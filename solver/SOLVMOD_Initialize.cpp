@@ -2,6 +2,7 @@
 // junctions, leg flows from the user's guesses, and legs whose flow follows from their neighbours.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -379,8 +380,13 @@ void ResolveKnownFlowLegs() {
 }
 
 bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
+  if (leg.FlowLeg == 0.0) return false;
   const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
-  return leg.FlowLeg != 0.0 && leg.FlowLeg == slurryFactor * DefaultLegFlow(leg);
+  // While a solution holds its pipes' values (constant properties), the density and area held are
+  // the pipe's own: read from the compact held list instead of the pipe's record.
+  double flow = 0.0;
+  if (!HeldDefaultGuessFlow(leg.PipeIndex(1), flow)) flow = DefaultLegFlow(leg);
+  return leg.FlowLeg == slurryFactor * flow;
 }
 
 void InitializeModel(bool display) {
@@ -495,6 +501,10 @@ void InitializeModel(bool display) {
   const bool depositionGuesses = AnyDepositionVelocity();
   UnitGiven flowUnitGiven;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (l + kRecordsAhead <= NumLegs) {
+      FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+      FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
+    }
     CLegObject& leg = *Leg(l);
     switch (leg.LegType) {
       case 2: break;

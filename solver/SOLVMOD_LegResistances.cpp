@@ -2,6 +2,7 @@
 // along every leg.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 #include "solver/SOLVMOD_HeldCosting.h"
 
 #include "common/CommonNumbers.h"
@@ -325,6 +326,28 @@ const LegPipeTable& LegPipes() {
   if (!table.Current()) table.Build();
   return table;
 }
+
+}  // namespace
+
+void FetchLegFlowGuessInputs(std::int16_t legIndex) {
+  const LegPipeTable& table = LegPipes();
+  if (legIndex < 1 || legIndex > NumLegs) return;
+  // The pipe list's slots of the leg as far again ahead.
+  if (const std::ptrdiff_t further = legIndex + kSlotsAhead - kRecordsAhead; further <= NumLegs) {
+    const std::size_t end = table.first[static_cast<std::size_t>(further) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(further)]; e < end; ++e) FetchPipeSlot(table.pipe[e]);
+  }
+  const std::size_t first = table.first[static_cast<std::size_t>(legIndex)];
+  const std::size_t end = table.first[static_cast<std::size_t>(legIndex) + 1];
+  for (std::size_t e = first; e < end; ++e) {
+    const CPipe* pipe = FetchedPipe(table.pipe[e]);
+    if (!pipe) continue;
+    FetchLine(&pipe->InitialFlowUnits);
+    if (e == first) FetchPipeDensityAndArea(*pipe);
+  }
+}
+
+namespace {
 
 // Which entries of the leg pipe table have ends that give their pipe no loss whichever way the
 // flow goes: no junction, a branch, tank or assigned pressure whose loss factors at that end are
@@ -700,11 +723,24 @@ void CalcLegHydrostaticPressures() {
   static HydrostaticEnds kept;
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
+  const std::size_t entries = table.pipe.size();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     double sum = 0.0;
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      // The density and the end elevations of the entry a few ahead, their list slots further.
+      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries) {
+        FetchPipeSlot(table.pipe[ahead]);
+        FetchJctSlot(ends[ahead].up);
+        FetchJctSlot(ends[ahead].down);
+      }
+      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries) {
+        if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
+        FetchJctElevation(ends[ahead].up);
+        FetchJctElevation(ends[ahead].down);
+      }
       const std::int16_t signedPipe = table.pipe[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const CPipe* pipe = &PipeRef(p);
@@ -1239,7 +1275,38 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   const std::vector<WalkPipe>& walkPipes = walk.pipe;
   const WalkLegEnds* const legEnds = walk.leg.data();
   const BranchEndLosses losses;
+  const LegPipeTable& table = LegPipes();
+  // What the walk reads and writes of the pipes of the leg a few ahead and of their ends.
+  auto fetchSlots = [&table, walkPipes = walkPipes.data(), known = walkPipes.size()](std::int16_t ahead) {
+    const std::size_t end = table.first[static_cast<std::size_t>(ahead) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(ahead)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      FetchPipeSlot(p);
+      if (static_cast<std::size_t>(p) < known) FetchLine(walkPipes + p);
+    }
+  };
+  auto fetchLeg = [&table, walkPipes = walkPipes.data(), known = walkPipes.size()](std::int16_t ahead) {
+    const std::size_t end = table.first[static_cast<std::size_t>(ahead) + 1];
+    for (std::size_t e = table.first[static_cast<std::size_t>(ahead)]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      const CPipe* pipe = FetchedPipe(p);
+      if (!pipe) continue;
+      FetchLine(&pipe->OutputFlowPipe);
+      FetchLine(&pipe->OutputRPipe);
+      FetchLine(pipe->PlaceOfRho());
+      FetchLineToWrite(pipe->PlaceOfEndPressures());
+      if (static_cast<std::size_t>(p) < known) {
+        FetchJctPressure(walkPipes[p].up);
+        FetchJctPressure(walkPipes[p].down);
+      }
+    }
+  };
   for (std::int16_t l = first; l <= last; ++l) {
+    if (l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
+    if (l + kRecordsAhead <= last) {
+      FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+      fetchLeg(static_cast<std::int16_t>(l + kRecordsAhead));
+    }
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
     const bool forward = leg.FlowLeg >= 0.0;

@@ -68,6 +68,8 @@ class CJctCommon {
   float JctElevation(std::int16_t location) const {
     return SecondElevationUsed && location == 2 ? elevationOutFeet_ : elevationFeet_;
   }
+  // Where the elevations in feet lie, for passes over many junctions that fetch them ahead.
+  const void* PlaceOfElevations() const { return &elevationFeet_; }
   void SetReservoirElevation();
   float XActual = 0.0f;
   float YActual = 0.0f;

@@ -547,6 +547,15 @@ class alignas(64) CPipe {
   void Setvp(std::int16_t location, float value) { (location == 1 ? vp_[0] : vp_[1]) = value; }
   float eps() const { return eps_; }
   float HToP() const { return hToP_; }
+  // Where values a solution reads of every pipe lie (the density, the flow area and its scale and
+  // layer flag, the roughness, the end pressures), for passes over many pipes that fetch the next
+  // pipes' values ahead of reading them.
+  const void* PlaceOfRho() const { return &rho_; }
+  const void* PlaceOfArea() const { return &solverArea_; }
+  const void* PlaceOfParallelCount() const { return &numParallelPipes_; }
+  const void* PlaceOfLayerFlag() const { return &internalLayerFlag_; }
+  const void* PlaceOfEps() const { return &eps_; }
+  const void* PlaceOfEndPressures() const { return pStag_.data(); }
   void SetupInitialSolverData();
   double OutputPressureStatic(std::int16_t location) const;
   double OutputPipePressureAverage(std::int16_t sectionNumber) const;

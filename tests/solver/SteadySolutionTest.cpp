@@ -1397,6 +1397,49 @@ TEST_F(SteadySolutionTest, ALegAtTheGuessStepsAlongItsChordFirstUnlessItCarriesA
   COMPDATA::SysProps.ViscosityModel.reset();
 }
 
+// Whether a leg starts at the default guess is judged from its first pipe's density and area,
+// read from the pipes' held costing values while a solution holds them: a density or a diameter
+// changed between two solutions is followed by the next holding, as it is without one.
+TEST_F(SteadySolutionTest, TheDefaultGuessFollowsTheFirstPipesDensityAndAreaAcrossHoldings) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Jct(kBranch, 10);
+  CPipe& first = Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+  Line(2, 10, 2, 0.4, 200.0, 0.00015f, 0);
+  Initialize();
+  SOLVMOD::ResolveKnownFlowLegs();
+  CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(first.PipeInWhichLeg)));
+  ASSERT_EQ(leg.PipeIndex(1), 1);
+  auto defaultFlow = [&first] { return SOLVMOD::kDefaultGuessVelocity * first.rho() * first.Area(3); };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"density", [&first] { first.Setrho(first.rho() * 1.25f); }},
+      {"diameter", [&first] { first.IDFeetSet(first.IDFeet(1) * 0.8, 1); }},
+  };
+  for (const bool held : {true, false}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + (held ? ", held" : ", not held"));
+      leg.FlowLeg = defaultFlow();
+      SOLVMOD::HoldPipeCostingValues(held);
+      double heldFlow = 0.0;
+      ASSERT_EQ(SOLVMOD::HeldDefaultGuessFlow(1, heldFlow), held);
+      EXPECT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      // The next solution holds the values again.
+      change.apply();
+      ASSERT_NE(defaultFlow(), leg.FlowLeg);
+      SOLVMOD::HoldPipeCostingValues(false);
+      SOLVMOD::HoldPipeCostingValues(held);
+      EXPECT_FALSE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      leg.FlowLeg = defaultFlow();
+      EXPECT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      SOLVMOD::HoldPipeCostingValues(false);
+    }
+  }
+}
+
 // Mains tied at every node, fed from a tank 130 psi above the drain, with a draw at every seventh
 // node. When a pass's pressures settle before the Newton flows of its slow ties, the flow test of
 // the next pass still sees those flows move, and every further step took a pass of its own: the
