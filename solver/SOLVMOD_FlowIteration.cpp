@@ -3,6 +3,7 @@
 
 #include "common/CommonNumbers.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -141,9 +142,8 @@ void GatherJunctionPressures(std::vector<double>& pressure) {
   const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
   pressure.resize(n);
   pressure[0] = 0.0;
-  constexpr std::size_t kAhead = 8;
   for (std::size_t j = 1; j < n; ++j) {
-    if (j + kAhead < n) __builtin_prefetch(&GLOBAL::JctList[j + kAhead]->OutputPressureStag);
+    if (j + kRecordsAhead < n) FetchLine(&GLOBAL::JctList[j + kRecordsAhead]->OutputPressureStag);
     pressure[j] = GLOBAL::JctList[j]->OutputPressureStag;
   }
 }
@@ -178,9 +178,6 @@ LegEndList& LegEnds() {
   static LegEndList list;
   return list;
 }
-
-// How many legs ahead the flow check asks for the next leg records.
-constexpr std::int16_t kFetchAhead = 8;
 
 // Whether one leg's change passes the absolute and the relative flow test, and the largest
 // changes with their legs (a later leg takes an equal value).
@@ -250,7 +247,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   double* const oldFlows = old.data();
   double* const newFlowList = newFlows.data();
   for (std::size_t at = 1; at < m; ++at) {
-    if (at + kFetchAhead < m) __builtin_prefetch(legs[at + kFetchAhead].get());
+    if (at + kRecordsAhead < m) FetchLine(legs[at + kRecordsAhead].get());
     CLegObject& leg = *legs[at];
     const double previous = leg.FlowLeg;
     oldFlows[at] = previous;

@@ -2,6 +2,7 @@
 // the flow of every variable leg written through its end pressures, solved by Newton's method.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -103,9 +104,6 @@ struct RowTopology {
     built = true;
   }
 };
-
-// How many junctions ahead the loops over the junction records ask for the next record.
-constexpr int kFetchAhead = 8;
 
 // What a leg's flow equation needs, copied from the leg.
 struct LegState {
@@ -268,9 +266,7 @@ struct JunctionSnapshot {
     // numbers (see standingTakes).
     bool renumbered = false;
     for (std::size_t j = 1; j < n; ++j) {
-      if (j + kFetchAhead < n) {
-        __builtin_prefetch(&JctRef(static_cast<std::int16_t>(j + kFetchAhead)).OutputPressureStag);
-      }
+      if (j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
       demand[j] = jct.FlowJct;
