@@ -16,6 +16,9 @@ std::vector<std::string> SectionValues(1);
 
 namespace {
 
+// The size of the blocks a file is read in.
+constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+
 std::string Key(const std::string& text) {
   return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
 }
@@ -92,7 +95,12 @@ void KeywordFile::SplitLines(const std::string& content) {
 
 bool KeywordFile::Open(const std::string& path) {
   Close();
-  std::ifstream in(path, std::ios::binary);
+  // A large model file is read in large blocks, not the stream's default small ones. The buffer
+  // is given before the file is opened, as the stream takes it only then.
+  std::vector<char> buffer(kReadBlock);
+  std::ifstream in;
+  in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  in.open(path, std::ios::binary);
   if (!in) return false;
   if (!Load(in)) return false;
   path_ = path;
@@ -101,17 +109,28 @@ bool KeywordFile::Open(const std::string& path) {
 
 bool KeywordFile::Load(std::istream& in) {
   Close();
-  std::string content;
+  // Line by line: each line is made once, at its own size, and the file's text is never held
+  // whole beside its lines. A large text in one piece needs as large a free block, which the
+  // heap of a model just closed seldom has, so it would take fresh pages from the system.
+  std::size_t offset = 0;
   try {
-    // In blocks: a large model file is read at the speed of the disk, not a character at a time.
-    std::vector<char> block(std::size_t{1} << 16);
-    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
-      content.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    std::string line;
+    while (std::getline(in, line)) {
+      offsets_.push_back(offset);
+      offset += line.size();
+      if (!in.eof()) ++offset;  // the line end read with the line
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines_.push_back(std::move(line));
+    }
   } catch (const std::exception&) {
+    Close();
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }
-  if (in.bad()) return false;
-  SplitLines(content);
+  if (in.bad()) {
+    Close();
+    return false;
+  }
+  offsets_.push_back(offset);
   open_ = true;
   return true;
 }

@@ -1,9 +1,13 @@
 // Keyword-file sections and delimited fields.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "files/READMOD.h"
 
@@ -187,4 +191,33 @@ TEST(READMOD, IntegerFieldsRefuseWhatIsNoSixteenBitWholeNumber) {
     EXPECT_EQ(status, c.status) << c.field;
     EXPECT_EQ(value, c.value) << c.field;
   }
+}
+
+// A file read from disk gives the lines and line offsets of its text, whatever its line ends,
+// its last line and lines longer than the blocks it is read in; a folder is no file.
+TEST(READMOD, AFileOnDiskReadsAsItsText) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("rurevuv-readmod-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::string large;
+  for (int i = 0; i < 3; ++i) large += std::string(70000 + i, static_cast<char>('a' + i)) + "\r\n";
+  for (int i = 0; i < 20000; ++i) large += "line " + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
+  const std::string texts[] = {"",          "\n",         "\r\n",           "a",          "a\n", "a\r\nb",
+                               "a\n\nb\r\n", "\r\r\n", "a\rb\n\n\n", large,      large + "tail"};
+  for (const std::string& text : texts) {
+    const fs::path path = folder / "model.qrl";
+    std::ofstream(path, std::ios::binary) << text;
+    READMOD::KeywordFile expected, file;
+    expected.LoadText(text);
+    ASSERT_TRUE(file.Open(path.string())) << text.size();
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Lines(), expected.Lines()) << text.size();
+    for (std::size_t i = 0; i <= expected.Lines().size() + 1; ++i)
+      EXPECT_EQ(file.LineOffset(i), expected.LineOffset(i)) << text.size() << " line " << i;
+  }
+  READMOD::KeywordFile folderFile;
+  EXPECT_FALSE(folderFile.Open(folder.string()));
+  EXPECT_FALSE(folderFile.IsOpen());
+  EXPECT_TRUE(folderFile.Lines().empty());
+  fs::remove_all(folder);
 }
