@@ -202,6 +202,68 @@ template <int Width>
   for (int c = 0; c < width; ++c) before[c] -= row[c] * xi;
 }
 
+// The substitutions of one band with its width known, the values of the 'Width' rows a row reads
+// held in registers as the rows go by: each row then takes the value the row before it has just
+// made without waiting for it to be stored and loaded again. Every value is formed by the same
+// operations in the same order as ForwardRow and BackRow form it.
+template <int Width>
+struct ForwardWindow {
+  const double* row;
+  double* x;
+  std::size_t stride;
+  double before[Width];
+
+  // Rows [begin, end) (values and xs at the band's row 0).
+  ForwardWindow(const double* values, double* xs, int begin, int end, std::size_t rowStride)
+      : row(values + Idx(begin) * rowStride), x(xs + begin), stride(rowStride), before() {
+    if (end > begin) {
+      for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
+    }
+  }
+  [[gnu::always_inline]] void Row() {
+    double sum = *x;
+    for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
+    *x = sum;
+    for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
+    before[Width - 1] = sum;
+    ++x;
+    row += stride;
+  }
+};
+
+template <int Width>
+struct BackWindow {
+  const double* row;
+  double* x;
+  std::size_t stride;
+  double value;  // the final value of the present row
+  double before[Width];
+
+  // Rows from end - 1 down to begin.
+  BackWindow(const double* values, double* xs, int begin, int end, std::size_t rowStride)
+      : row(values + Idx(end - 1) * rowStride), x(xs + end - 1), stride(rowStride), value(0.0), before() {
+    if (end > begin) {
+      value = *x;
+      for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
+    }
+  }
+  // The present row's step; 'last' when no row follows it, which leaves the values before it
+  // where they are stored.
+  [[gnu::always_inline]] void Row(bool last) {
+    for (int c = 0; c < Width; ++c) before[c] -= row[c] * value;
+    *x = value;
+    if (last) {
+      for (int c = 0; c < Width; ++c) x[c - Width] = before[c];
+      return;
+    }
+    value = before[Width - 1];
+    for (int c = Width - 1; c > 0; --c) before[c] = before[c - 1];
+    --x;
+    row -= stride;
+    before[0] = x[-Width];
+  }
+};
+
 // Forward substitution through rows [begin, end) of one band (values and x at its row 0), or of
 // two bands side by side; 'backward' takes the back substitution's steps from end - 1 down to
 // begin instead.
@@ -209,24 +271,45 @@ template <int Width>
 struct Substitute {
   NO_PAIRED_LOADS static void Run(bool backward, const double* valuesA, double* xA, int beginA, int endA,
                                   const double* valuesB, double* xB, int beginB, int endB, int runtimeWidth) {
-    const int width = Width > 0 ? Width : runtimeWidth;
-    const std::size_t stride = Idx(width) + 1;
-    const int both = std::min(endA - beginA, endB - beginB);
-    if (!backward) {
-      for (int k = 0; k < both; ++k) {
-        ForwardRow<Width>(valuesA + Idx(beginA + k) * stride, xA + beginA + k, width);
-        ForwardRow<Width>(valuesB + Idx(beginB + k) * stride, xB + beginB + k, width);
+    if constexpr (Width > 0) {
+      const std::size_t stride = Idx(Width) + 1;
+      const int rowsA = endA - beginA, rowsB = endB - beginB;
+      const int most = std::max(rowsA, rowsB);
+      if (!backward) {
+        ForwardWindow<Width> a(valuesA, xA, beginA, endA, stride);
+        ForwardWindow<Width> b(valuesB, xB, beginB, endB, stride);
+        for (int k = 0; k < most; ++k) {
+          if (k < rowsA) a.Row();
+          if (k < rowsB) b.Row();
+        }
+        return;
       }
-      for (int i = beginA + both; i < endA; ++i) ForwardRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-      for (int i = beginB + both; i < endB; ++i) ForwardRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
-      return;
+      BackWindow<Width> a(valuesA, xA, beginA, endA, stride);
+      BackWindow<Width> b(valuesB, xB, beginB, endB, stride);
+      for (int k = 0; k < most; ++k) {
+        if (k < rowsA) a.Row(k + 1 == rowsA);
+        if (k < rowsB) b.Row(k + 1 == rowsB);
+      }
+    } else {
+      const int width = runtimeWidth;
+      const std::size_t stride = Idx(width) + 1;
+      const int both = std::min(endA - beginA, endB - beginB);
+      if (!backward) {
+        for (int k = 0; k < both; ++k) {
+          ForwardRow<Width>(valuesA + Idx(beginA + k) * stride, xA + beginA + k, width);
+          ForwardRow<Width>(valuesB + Idx(beginB + k) * stride, xB + beginB + k, width);
+        }
+        for (int i = beginA + both; i < endA; ++i) ForwardRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
+        for (int i = beginB + both; i < endB; ++i) ForwardRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
+        return;
+      }
+      for (int k = 1; k <= both; ++k) {
+        BackRow<Width>(valuesA + Idx(endA - k) * stride, xA + endA - k, width);
+        BackRow<Width>(valuesB + Idx(endB - k) * stride, xB + endB - k, width);
+      }
+      for (int i = endA - both - 1; i >= beginA; --i) BackRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
+      for (int i = endB - both - 1; i >= beginB; --i) BackRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
     }
-    for (int k = 1; k <= both; ++k) {
-      BackRow<Width>(valuesA + Idx(endA - k) * stride, xA + endA - k, width);
-      BackRow<Width>(valuesB + Idx(endB - k) * stride, xB + endB - k, width);
-    }
-    for (int i = endA - both - 1; i >= beginA; --i) BackRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-    for (int i = endB - both - 1; i >= beginB; --i) BackRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
   }
 };
 
