@@ -202,6 +202,27 @@ template <int Width>
   for (int c = 0; c < width; ++c) before[c] -= row[c] * xi;
 }
 
+// Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
+// exactly for infinities and NaNs: the sign bit of these sums, or'ed together, tells whether any
+// value is not finite.
+[[gnu::always_inline]] inline std::uint64_t NotFiniteBit(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
+}
+
+// The rows [begin, end) of one band a substitution goes through (values and x at the band's row
+// 0). The forward substitution leaves the rows before 'scaledEnd' divided by their pivots (times
+// the inverse pivots in 'inverse', also from row 0), as the back substitution takes them.
+struct Span {
+  const double* values;
+  double* x;
+  int begin;
+  int end;
+  const double* inverse;
+  int scaledEnd;
+};
+
 // The substitutions of one band with its width known, the values of the 'Width' rows a row reads
 // held in registers as the rows go by: each row then takes the value the row before it has just
 // made without waiting for it to be stored and loaded again. Every value is formed by the same
@@ -210,24 +231,35 @@ template <int Width>
 struct ForwardWindow {
   const double* row;
   double* x;
+  const double* inverse;
   std::size_t stride;
+  int left;        // rows left
+  int leftScaled;  // rows left of those stored divided by their pivots
   double before[Width];
 
-  // Rows [begin, end) (values and xs at the band's row 0).
-  ForwardWindow(const double* values, double* xs, int begin, int end, std::size_t rowStride)
-      : row(values + Idx(begin) * rowStride), x(xs + begin), stride(rowStride), before() {
-    if (end > begin) {
+  ForwardWindow(const Span& span, std::size_t rowStride)
+      : row(span.values + Idx(span.begin) * rowStride),
+        x(span.x + span.begin),
+        inverse(span.inverse + span.begin),
+        stride(rowStride),
+        left(span.end - span.begin),
+        leftScaled(span.scaledEnd - span.begin),
+        before() {
+    if (left > 0) {
       for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
     }
   }
   [[gnu::always_inline]] void Row() {
     double sum = *x;
     for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
-    *x = sum;
+    *x = leftScaled > 0 ? sum * *inverse : sum;
     for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
     before[Width - 1] = sum;
     ++x;
+    ++inverse;
     row += stride;
+    --left;
+    --leftScaled;
   }
 };
 
@@ -236,79 +268,82 @@ struct BackWindow {
   const double* row;
   double* x;
   std::size_t stride;
+  int left;
   double value;  // the final value of the present row
   double before[Width];
 
   // Rows from end - 1 down to begin.
-  BackWindow(const double* values, double* xs, int begin, int end, std::size_t rowStride)
-      : row(values + Idx(end - 1) * rowStride), x(xs + end - 1), stride(rowStride), value(0.0), before() {
-    if (end > begin) {
+  BackWindow(const Span& span, std::size_t rowStride)
+      : row(span.values + Idx(span.end - 1) * rowStride),
+        x(span.x + span.end - 1),
+        stride(rowStride),
+        left(span.end - span.begin),
+        value(0.0),
+        before() {
+    if (left > 0) {
       value = *x;
       for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
     }
   }
-  // The present row's step; 'last' when no row follows it, which leaves the values before it
+  // The present row's step, which leaves its value final; the last leaves the values before it
   // where they are stored.
-  [[gnu::always_inline]] void Row(bool last) {
+  [[gnu::always_inline]] std::uint64_t Row() {
     for (int c = 0; c < Width; ++c) before[c] -= row[c] * value;
     *x = value;
-    if (last) {
+    const std::uint64_t notFinite = NotFiniteBit(value);
+    if (--left == 0) {
       for (int c = 0; c < Width; ++c) x[c - Width] = before[c];
-      return;
+      return notFinite;
     }
     value = before[Width - 1];
     for (int c = Width - 1; c > 0; --c) before[c] = before[c - 1];
     --x;
     row -= stride;
     before[0] = x[-Width];
+    return notFinite;
   }
 };
 
-// Forward substitution through rows [begin, end) of one band (values and x at its row 0), or of
-// two bands side by side; 'backward' takes the back substitution's steps from end - 1 down to
-// begin instead.
+// The substitutions through one band, or through two side by side: forward from begin, or back
+// from end - 1 down to begin. The back substitution's or'ed NotFiniteBit of the rows' final
+// values.
 template <int Width>
 struct Substitute {
-  NO_PAIRED_LOADS static void Run(bool backward, const double* valuesA, double* xA, int beginA, int endA,
-                                  const double* valuesB, double* xB, int beginB, int endB, int runtimeWidth) {
+  NO_PAIRED_LOADS static std::uint64_t Run(bool backward, Span a, Span b, int runtimeWidth) {
+    const int width = Width > 0 ? Width : runtimeWidth;
+    const std::size_t stride = Idx(width) + 1;
+    const int most = std::max(a.end - a.begin, b.end - b.begin);
     if constexpr (Width > 0) {
-      const std::size_t stride = Idx(Width) + 1;
-      const int rowsA = endA - beginA, rowsB = endB - beginB;
-      const int most = std::max(rowsA, rowsB);
       if (!backward) {
-        ForwardWindow<Width> a(valuesA, xA, beginA, endA, stride);
-        ForwardWindow<Width> b(valuesB, xB, beginB, endB, stride);
+        ForwardWindow<Width> wa(a, stride), wb(b, stride);
         for (int k = 0; k < most; ++k) {
-          if (k < rowsA) a.Row();
-          if (k < rowsB) b.Row();
+          if (wa.left > 0) wa.Row();
+          if (wb.left > 0) wb.Row();
         }
-        return;
+        return 0;
       }
-      BackWindow<Width> a(valuesA, xA, beginA, endA, stride);
-      BackWindow<Width> b(valuesB, xB, beginB, endB, stride);
+      BackWindow<Width> wa(a, stride), wb(b, stride);
+      std::uint64_t any = 0;
       for (int k = 0; k < most; ++k) {
-        if (k < rowsA) a.Row(k + 1 == rowsA);
-        if (k < rowsB) b.Row(k + 1 == rowsB);
+        if (wa.left > 0) any |= wa.Row();
+        if (wb.left > 0) any |= wb.Row();
       }
+      return any;
     } else {
-      const int width = runtimeWidth;
-      const std::size_t stride = Idx(width) + 1;
-      const int both = std::min(endA - beginA, endB - beginB);
-      if (!backward) {
-        for (int k = 0; k < both; ++k) {
-          ForwardRow<Width>(valuesA + Idx(beginA + k) * stride, xA + beginA + k, width);
-          ForwardRow<Width>(valuesB + Idx(beginB + k) * stride, xB + beginB + k, width);
+      std::uint64_t any = 0;
+      for (Span* s : {&a, &b}) {
+        if (!backward) {
+          // Each row reads the rows before it as they were before the division.
+          for (int i = s->begin; i < s->end; ++i) ForwardRow<0>(s->values + Idx(i) * stride, s->x + i, width);
+          for (int i = s->begin; i < s->scaledEnd; ++i) s->x[i] *= s->inverse[i];
+        } else {
+          for (int i = s->end - 1; i >= s->begin; --i) {
+            any |= NotFiniteBit(s->x[i]);
+            BackRow<0>(s->values + Idx(i) * stride, s->x + i, width);
+          }
         }
-        for (int i = beginA + both; i < endA; ++i) ForwardRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-        for (int i = beginB + both; i < endB; ++i) ForwardRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
-        return;
       }
-      for (int k = 1; k <= both; ++k) {
-        BackRow<Width>(valuesA + Idx(endA - k) * stride, xA + endA - k, width);
-        BackRow<Width>(valuesB + Idx(endB - k) * stride, xB + endB - k, width);
-      }
-      for (int i = endA - both - 1; i >= beginA; --i) BackRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-      for (int i = endB - both - 1; i >= beginB; --i) BackRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
+      return any;
     }
   }
 };
@@ -498,22 +533,10 @@ double* BandLdlt::RightSide() {
   return work_.data() + width_;
 }
 
-// Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
-// exactly for infinities and NaNs.
 bool AllFinite(const double* values, std::size_t count) {
   std::uint64_t any = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint64_t bits;
-    std::memcpy(&bits, values + i, sizeof bits);
-    any |= (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
-  }
+  for (std::size_t i = 0; i < count; ++i) any |= NotFiniteBit(values[i]);
   return (any >> 63) == 0;
-}
-
-bool BandLdlt::SolutionIsFinite() const {
-  const double* y = work_.data() + width_;
-  const int top = split_ > 0 ? split_ + width_ : n_;
-  return AllFinite(y, static_cast<std::size_t>(top)) && AllFinite(y + top + width_, static_cast<std::size_t>(n_ - top));
 }
 
 void BandLdlt::SolveRightSide() {
@@ -523,32 +546,36 @@ void BandLdlt::SolveRightSide() {
   const double* inverse = inversePivots_.data() + w;
   double* y = work_.data() + w;
   if (split_ == 0) {
-    ForWidth<Substitute>(w, false, top, y, 0, n_, top, y, 0, 0);
-    for (int i = 0; i < n_; ++i) y[i] *= inverse[i];
-    ForWidth<Substitute>(w, true, top, y, 0, n_, top, y, 0, 0);
+    ForWidth<Substitute>(w, false, Span{top, y, 0, n_, inverse, n_}, Span{top, y, 0, 0, inverse, 0});
+    solutionIsFinite_ =
+        (ForWidth<Substitute>(w, true, Span{top, y, 0, n_, inverse, 0}, Span{top, y, 0, 0, inverse, 0}) >> 63) == 0;
     return;
   }
-  // The top half and the middle rows at y, the rows below them turned round at z (Slot).
+  // The top half and the middle rows at y, the rows below them turned round at z (Slot). The last
+  // 'width' rows of each half stay as they are until the middle rows have taken them.
   const int k = split_, n = n_, middle = k + w, rows = n - k;
   const std::size_t stride = Idx(w) + 1;
   const double* bottom = reversed_.data() + begin;
   const double* bottomInverse = reversedInverse_.data() + w;
   double* z = y + middle + w;
-  ForWidth<Substitute>(w, false, top, y, 0, k, bottom, z, 0, n - middle);
+  ForWidth<Substitute>(w, false, Span{top, y, 0, k, inverse, k - w},
+                       Span{bottom, z, 0, n - middle, bottomInverse, n - middle - w});
   // The middle rows take the bottom half's part, then their own and the top half's.
   for (int r = n - middle; r < rows; ++r) {
     z[r] = 0.0;
     ForwardRow<0>(bottom + Idx(r) * stride, z + r, w);
     y[n - 1 - r] += z[r];
   }
-  ForWidth<Substitute>(w, false, top, y, k, middle, top, y, 0, 0);
-  for (int i = 0; i < middle; ++i) y[i] *= inverse[i];
-  for (int r = 0; r < n - middle; ++r) z[r] *= bottomInverse[r];
+  ForWidth<Substitute>(w, false, Span{top, y, k, middle, inverse, 0}, Span{top, y, 0, 0, inverse, 0});
+  for (int i = k - w; i < middle; ++i) y[i] *= inverse[i];
+  for (int r = n - middle - w; r < n - middle; ++r) z[r] *= bottomInverse[r];
   // Back: the middle rows first, which then pass their values on to both halves.
-  ForWidth<Substitute>(w, true, top, y, k, middle, top, y, 0, 0);
+  std::uint64_t any =
+      ForWidth<Substitute>(w, true, Span{top, y, k, middle, inverse, 0}, Span{top, y, 0, 0, inverse, 0});
   for (int r = n - middle; r < rows; ++r) z[r] = y[n - 1 - r];
   for (int r = rows - 1; r >= n - middle; --r) BackRow<0>(bottom + Idx(r) * stride, z + r, w);
-  ForWidth<Substitute>(w, true, top, y, 0, k, bottom, z, 0, n - middle);
+  any |= ForWidth<Substitute>(w, true, Span{top, y, 0, k, inverse, 0}, Span{bottom, z, 0, n - middle, bottomInverse, 0});
+  solutionIsFinite_ = (any >> 63) == 0;
 }
 
 }  // namespace matrixlib

@@ -65,7 +65,8 @@ class BandLdlt {
     return static_cast<std::size_t>(i < top ? i : top + width_ + (n_ - 1 - i));
   }
   void SolveRightSide();
-  bool SolutionIsFinite() const;
+  // Whether every value of the last solution is finite.
+  bool SolutionIsFinite() const { return solutionIsFinite_; }
 
  private:
   // The factorisation, stopping at a pivot that is not finite when 'checked'.
@@ -86,6 +87,7 @@ class BandLdlt {
   // The right-hand side after 'width' zeros; where the band is factorised from both ends, the rows
   // of the bottom half, turned round, follow after 'width' zeros more.
   std::vector<double> work_;
+  bool solutionIsFinite_ = false;
   // Factorised from both ends (when split_ > 0): rows 0..split_-1 from the top in values_, rows
   // split_+width..n-1 from the bottom, turned round (row n-1 first), in the reversed band, with
   // its own inverse pivots and places; the 'width' rows between them last, in values_.
