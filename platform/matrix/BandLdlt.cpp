@@ -212,8 +212,9 @@ template <int Width>
 }
 
 // The rows [begin, end) of one band a substitution goes through (values and x at the band's row
-// 0). The forward substitution leaves the rows before 'scaledEnd' divided by their pivots (times
-// the inverse pivots in 'inverse', also from row 0), as the back substitution takes them.
+// 0). The forward substitution takes row i's right side from x[i], or where given from
+// rhs[rhsAt[i]], and leaves the rows before 'scaledEnd' divided by their pivots (times the
+// inverse pivots in 'inverse', also from row 0), as the back substitution takes them.
 struct Span {
   const double* values;
   double* x;
@@ -221,6 +222,8 @@ struct Span {
   int end;
   const double* inverse;
   int scaledEnd;
+  const double* rhs = nullptr;
+  const std::uint32_t* rhsAt = nullptr;
 };
 
 // The substitutions of one band with its width known, the values of the 'Width' rows a row reads
@@ -232,34 +235,43 @@ struct ForwardWindow {
   const double* row;
   double* x;
   const double* inverse;
+  const std::uint32_t* rhsAt;
   std::size_t stride;
-  int left;        // rows left
-  int leftScaled;  // rows left of those stored divided by their pivots
   double before[Width];
 
   ForwardWindow(const Span& span, std::size_t rowStride)
       : row(span.values + Idx(span.begin) * rowStride),
         x(span.x + span.begin),
         inverse(span.inverse + span.begin),
+        rhsAt(span.rhsAt != nullptr ? span.rhsAt + span.begin : nullptr),
         stride(rowStride),
-        left(span.end - span.begin),
-        leftScaled(span.scaledEnd - span.begin),
         before() {
-    if (left > 0) {
+    if (span.end > span.begin) {
       for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
     }
   }
-  [[gnu::always_inline]] void Row() {
-    double sum = *x;
+  // The next row, its right side at x or, Gathered, at rhs[*rhsAt]; Scaled stores it divided by
+  // its pivot.
+  template <bool Gathered, bool Scaled>
+  [[gnu::always_inline]] void Row(const double* rhs) {
+    double sum;
+    if constexpr (Gathered) {
+      sum = rhs[*rhsAt];
+      ++rhsAt;
+    } else {
+      sum = *x;
+    }
     for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
-    *x = leftScaled > 0 ? sum * *inverse : sum;
+    if constexpr (Scaled) {
+      *x = sum * *inverse;
+    } else {
+      *x = sum;
+    }
     for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
     before[Width - 1] = sum;
     ++x;
     ++inverse;
     row += stride;
-    --left;
-    --leftScaled;
   }
 };
 
@@ -268,71 +280,68 @@ struct BackWindow {
   const double* row;
   double* x;
   std::size_t stride;
-  int left;
   double value;  // the final value of the present row
   double before[Width];
+  std::uint64_t notFinite = 0;  // NotFiniteBit of the final values, or'ed
 
   // Rows from end - 1 down to begin.
   BackWindow(const Span& span, std::size_t rowStride)
       : row(span.values + Idx(span.end - 1) * rowStride),
         x(span.x + span.end - 1),
         stride(rowStride),
-        left(span.end - span.begin),
         value(0.0),
         before() {
-    if (left > 0) {
+    if (span.end > span.begin) {
       value = *x;
       for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
     }
   }
-  // The present row's step, which leaves its value final; the last leaves the values before it
-  // where they are stored.
-  [[gnu::always_inline]] std::uint64_t Row() {
-    for (int c = 0; c < Width; ++c) before[c] -= row[c] * value;
-    *x = value;
-    const std::uint64_t notFinite = NotFiniteBit(value);
-    if (--left == 0) {
-      for (int c = 0; c < Width; ++c) x[c - Width] = before[c];
-      return notFinite;
-    }
+  // The present row's step, which leaves its value final; a row follows.
+  [[gnu::always_inline]] void Row() {
+    Update();
     value = before[Width - 1];
     for (int c = Width - 1; c > 0; --c) before[c] = before[c - 1];
     --x;
     row -= stride;
     before[0] = x[-Width];
-    return notFinite;
+  }
+  // The last row's step, which leaves the values before it where they are stored.
+  [[gnu::always_inline]] void Last() {
+    Update();
+    for (int c = 0; c < Width; ++c) x[c - Width] = before[c];
+  }
+  [[gnu::always_inline]] void Update() {
+    for (int c = 0; c < Width; ++c) before[c] -= row[c] * value;
+    *x = value;
+    notFinite |= NotFiniteBit(value);
   }
 };
 
 // The substitutions through one band, or through two side by side: forward from begin, or back
 // from end - 1 down to begin. The back substitution's or'ed NotFiniteBit of the rows' final
-// values.
+// values. The spans of one call both take their right sides from x or both gather them.
 template <int Width>
 struct Substitute {
   NO_PAIRED_LOADS static std::uint64_t Run(bool backward, Span a, Span b, int runtimeWidth) {
-    const int width = Width > 0 ? Width : runtimeWidth;
-    const std::size_t stride = Idx(width) + 1;
-    const int most = std::max(a.end - a.begin, b.end - b.begin);
     if constexpr (Width > 0) {
       if (!backward) {
-        ForwardWindow<Width> wa(a, stride), wb(b, stride);
-        for (int k = 0; k < most; ++k) {
-          if (wa.left > 0) wa.Row();
-          if (wb.left > 0) wb.Row();
+        if (a.rhs != nullptr) {
+          Forward<true>(a, b);
+        } else {
+          Forward<false>(a, b);
         }
         return 0;
       }
-      BackWindow<Width> wa(a, stride), wb(b, stride);
-      std::uint64_t any = 0;
-      for (int k = 0; k < most; ++k) {
-        if (wa.left > 0) any |= wa.Row();
-        if (wb.left > 0) any |= wb.Row();
-      }
-      return any;
+      return Back(a, b);
     } else {
+      const int width = runtimeWidth;
+      const std::size_t stride = Idx(width) + 1;
       std::uint64_t any = 0;
       for (Span* s : {&a, &b}) {
         if (!backward) {
+          if (s->rhs != nullptr) {
+            for (int i = s->begin; i < s->end; ++i) s->x[i] = s->rhs[s->rhsAt[i]];
+          }
           // Each row reads the rows before it as they were before the division.
           for (int i = s->begin; i < s->end; ++i) ForwardRow<0>(s->values + Idx(i) * stride, s->x + i, width);
           for (int i = s->begin; i < s->scaledEnd; ++i) s->x[i] *= s->inverse[i];
@@ -345,6 +354,61 @@ struct Substitute {
       }
       return any;
     }
+  }
+
+  // Both spans' rows side by side as long as both have rows, then the longer one's alone, each
+  // stretch with or without the division as each span asks.
+  template <bool Gathered>
+  static void Forward(const Span& a, const Span& b) {
+    const std::size_t stride = Idx(Width) + 1;
+    ForwardWindow<Width> wa(a, stride), wb(b, stride);
+    const int rowsA = a.end - a.begin, rowsB = b.end - b.begin;
+    const int both = std::min(rowsA, rowsB);
+    const int scaledA = std::clamp(a.scaledEnd - a.begin, 0, rowsA);
+    const int scaledB = std::clamp(b.scaledEnd - b.begin, 0, rowsB);
+    int k = 0;
+    for (const int until = std::min({scaledA, scaledB, both}); k < until; ++k) {
+      wa.template Row<Gathered, true>(a.rhs);
+      wb.template Row<Gathered, true>(b.rhs);
+    }
+    for (const int until = std::min(scaledA, both); k < until; ++k) {
+      wa.template Row<Gathered, true>(a.rhs);
+      wb.template Row<Gathered, false>(b.rhs);
+    }
+    for (const int until = std::min(scaledB, both); k < until; ++k) {
+      wa.template Row<Gathered, false>(a.rhs);
+      wb.template Row<Gathered, true>(b.rhs);
+    }
+    for (; k < both; ++k) {
+      wa.template Row<Gathered, false>(a.rhs);
+      wb.template Row<Gathered, false>(b.rhs);
+    }
+    Alone<Gathered>(wa, a.rhs, both, scaledA, rowsA);
+    Alone<Gathered>(wb, b.rhs, both, scaledB, rowsB);
+  }
+
+  template <bool Gathered>
+  static void Alone(ForwardWindow<Width>& w, const double* rhs, int k, int scaled, int rows) {
+    for (; k < scaled; ++k) w.template Row<Gathered, true>(rhs);
+    for (; k < rows; ++k) w.template Row<Gathered, false>(rhs);
+  }
+
+  static std::uint64_t Back(const Span& a, const Span& b) {
+    const std::size_t stride = Idx(Width) + 1;
+    BackWindow<Width> wa(a, stride), wb(b, stride);
+    const int rowsA = a.end - a.begin, rowsB = b.end - b.begin;
+    const int both = std::min(rowsA, rowsB);
+    for (int k = 1; k < both; ++k) {
+      wa.Row();
+      wb.Row();
+    }
+    // The rest of each span, its last row last.
+    for (auto [w, rows] : {std::pair<BackWindow<Width>*, int>{&wa, rowsA}, {&wb, rowsB}}) {
+      if (rows == 0) continue;
+      for (int k = std::max(both, 1); k < rows; ++k) w->Row();
+      w->Last();
+    }
+    return wa.notFinite | wb.notFinite;
   }
 };
 
@@ -539,14 +603,25 @@ bool AllFinite(const double* values, std::size_t count) {
   return (any >> 63) == 0;
 }
 
-void BandLdlt::SolveRightSide() {
+void BandLdlt::SolveRightSide() { SolveRightSide(nullptr, nullptr); }
+
+void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {
+  if (rhs != nullptr) {
+    // The zeros before row 0 of each half stand for the unknowns before it; the last solution
+    // may have left products of zero there.
+    std::fill(work_.begin(), work_.begin() + width_, 0.0);
+    if (split_ > 0) {
+      double* reversedPad = work_.data() + width_ + split_ + width_;
+      std::fill(reversedPad, reversedPad + width_, 0.0);
+    }
+  }
   const int w = width_;
   const std::size_t begin = Idx(w) * (Idx(w) + 1);
   const double* top = values_.data() + begin;
   const double* inverse = inversePivots_.data() + w;
   double* y = work_.data() + w;
   if (split_ == 0) {
-    ForWidth<Substitute>(w, false, Span{top, y, 0, n_, inverse, n_}, Span{top, y, 0, 0, inverse, 0});
+    ForWidth<Substitute>(w, false, Span{top, y, 0, n_, inverse, n_, rhs, rhsAt}, Span{top, y, 0, 0, inverse, 0});
     solutionIsFinite_ =
         (ForWidth<Substitute>(w, true, Span{top, y, 0, n_, inverse, 0}, Span{top, y, 0, 0, inverse, 0}) >> 63) == 0;
     return;
@@ -558,8 +633,12 @@ void BandLdlt::SolveRightSide() {
   const double* bottom = reversed_.data() + begin;
   const double* bottomInverse = reversedInverse_.data() + w;
   double* z = y + middle + w;
-  ForWidth<Substitute>(w, false, Span{top, y, 0, k, inverse, k - w},
-                       Span{bottom, z, 0, n - middle, bottomInverse, n - middle - w});
+  ForWidth<Substitute>(w, false, Span{top, y, 0, k, inverse, k - w, rhs, rhsAt},
+                       Span{bottom, z, 0, n - middle, bottomInverse, n - middle - w, rhs,
+                            rhsAt != nullptr ? rhsAt + middle + w : nullptr});
+  if (rhs != nullptr) {
+    for (int i = k; i < middle; ++i) y[i] = rhs[rhsAt[i]];
+  }
   // The middle rows take the bottom half's part, then their own and the top half's.
   for (int r = n - middle; r < rows; ++r) {
     z[r] = 0.0;

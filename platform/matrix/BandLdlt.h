@@ -65,6 +65,10 @@ class BandLdlt {
     return static_cast<std::size_t>(i < top ? i : top + width_ + (n_ - 1 - i));
   }
   void SolveRightSide();
+  // The same with the right side of row i at rhs[rhsAt[Slot(i)]] (RightSide() is not read); the
+  // solution is left at Solution()[Slot(i)].
+  void SolveRightSide(const double* rhs, const std::uint32_t* rhsAt);
+  const double* Solution() const { return work_.data() + width_; }
   // Whether every value of the last solution is finite.
   bool SolutionIsFinite() const { return solutionIsFinite_; }
 
