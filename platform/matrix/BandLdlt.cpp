@@ -580,21 +580,11 @@ BandLdlt::Outcome BandLdlt::Join(const double* source, bool checked) {
 }
 
 void BandLdlt::SolveInPlace(double* x) {
-  double* y = RightSide();
-  for (int i = 0; i < n_; ++i) y[Slot(i)] = x[i];
-  SolveRightSide();
-  for (int i = 0; i < n_; ++i) x[i] = y[Slot(i)];
-}
-
-double* BandLdlt::RightSide() {
-  // The zeros before row 0 of each half stand for the unknowns before it; the last solution may
-  // have left products of zero there.
-  std::fill(work_.begin(), work_.begin() + width_, 0.0);
-  if (split_ > 0) {
-    double* reversedPad = work_.data() + width_ + split_ + width_;
-    std::fill(reversedPad, reversedPad + width_, 0.0);
-  }
-  return work_.data() + width_;
+  std::vector<std::uint32_t> at(Idx(n_ + width_), 0);
+  for (int i = 0; i < n_; ++i) at[Slot(i)] = static_cast<std::uint32_t>(i);
+  SolveRightSide(x, at.data());
+  const double* solution = Solution();
+  for (int i = 0; i < n_; ++i) x[i] = solution[Slot(i)];
 }
 
 bool AllFinite(const double* values, std::size_t count) {
@@ -603,17 +593,13 @@ bool AllFinite(const double* values, std::size_t count) {
   return (any >> 63) == 0;
 }
 
-void BandLdlt::SolveRightSide() { SolveRightSide(nullptr, nullptr); }
-
 void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {
-  if (rhs != nullptr) {
-    // The zeros before row 0 of each half stand for the unknowns before it; the last solution
-    // may have left products of zero there.
-    std::fill(work_.begin(), work_.begin() + width_, 0.0);
-    if (split_ > 0) {
-      double* reversedPad = work_.data() + width_ + split_ + width_;
-      std::fill(reversedPad, reversedPad + width_, 0.0);
-    }
+  // The zeros before row 0 of each half stand for the unknowns before it; the last solution may
+  // have left products of zero there.
+  std::fill(work_.begin(), work_.begin() + width_, 0.0);
+  if (split_ > 0) {
+    double* reversedPad = work_.data() + width_ + split_ + width_;
+    std::fill(reversedPad, reversedPad + width_, 0.0);
   }
   const int w = width_;
   const std::size_t begin = Idx(w) * (Idx(w) + 1);
@@ -636,9 +622,7 @@ void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {
   ForWidth<Substitute>(w, false, Span{top, y, 0, k, inverse, k - w, rhs, rhsAt},
                        Span{bottom, z, 0, n - middle, bottomInverse, n - middle - w, rhs,
                             rhsAt != nullptr ? rhsAt + middle + w : nullptr});
-  if (rhs != nullptr) {
-    for (int i = k; i < middle; ++i) y[i] = rhs[rhsAt[i]];
-  }
+  for (int i = k; i < middle; ++i) y[i] = rhs[rhsAt[i]];
   // The middle rows take the bottom half's part, then their own and the top half's.
   for (int r = n - middle; r < rows; ++r) {
     z[r] = 0.0;

@@ -450,8 +450,8 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
   const int n = m.size;
   if (m.analysed && m.useBand) {
-    // The band factor reads the values in place and checks them as it goes; the right side goes
-    // straight to where it is solved. It needs no check of its own: the substitutions only add,
+    // The band factor reads the values in place and checks them as it goes; its substitution reads
+    // the right side where it is. It needs no check of its own: the substitutions only add,
     // subtract and multiply, none of which makes a value that is not finite finite again (times 0
     // it is NaN), so a right side that is not finite leaves its own row's solution not finite,
     // which the solution's check refuses.
