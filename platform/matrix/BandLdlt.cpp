@@ -250,8 +250,8 @@ struct ForwardWindow {
       for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
     }
   }
-  // The next row, its right side at x or, Gathered, at rhs[*rhsAt]; Scaled stores it divided by
-  // its pivot.
+  // The next row, its right side at x or, Gathered, at rhs[*rhsAt]; Scaled stores it times the
+  // row's inverse pivot.
   template <bool Gathered, bool Scaled>
   [[gnu::always_inline]] void Row(const double* rhs) {
     double sum;
