@@ -202,31 +202,213 @@ template <int Width>
   for (int c = 0; c < width; ++c) before[c] -= row[c] * xi;
 }
 
-// Forward substitution through rows [begin, end) of one band (values and x at its row 0), or of
-// two bands side by side; 'backward' takes the back substitution's steps from end - 1 down to
-// begin instead.
+// Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
+// exactly for infinities and NaNs: the sign bit of these sums, or'ed together, tells whether any
+// value is not finite.
+[[gnu::always_inline]] inline std::uint64_t NotFiniteBit(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
+}
+
+// The rows [begin, end) of one band a substitution goes through (values and x at the band's row
+// 0). The forward substitution takes row i's right side from x[i], or where given from
+// rhs[rhsAt[i]], and leaves the rows before 'scaledEnd' divided by their pivots (times the
+// inverse pivots in 'inverse', also from row 0), as the back substitution takes them.
+struct Span {
+  const double* values;
+  double* x;
+  int begin;
+  int end;
+  const double* inverse;
+  int scaledEnd;
+  const double* rhs = nullptr;
+  const std::uint32_t* rhsAt = nullptr;
+};
+
+// The substitutions of one band with its width known, the values of the 'Width' rows a row reads
+// held in registers as the rows go by: each row then takes the value the row before it has just
+// made without waiting for it to be stored and loaded again. Every value is formed by the same
+// operations in the same order as ForwardRow and BackRow form it.
+template <int Width>
+struct ForwardWindow {
+  const double* row;
+  double* x;
+  const double* inverse;
+  const std::uint32_t* rhsAt;
+  std::size_t stride;
+  double before[Width];
+
+  ForwardWindow(const Span& span, std::size_t rowStride)
+      : row(span.values + Idx(span.begin) * rowStride),
+        x(span.x + span.begin),
+        inverse(span.inverse + span.begin),
+        rhsAt(span.rhsAt != nullptr ? span.rhsAt + span.begin : nullptr),
+        stride(rowStride),
+        before() {
+    if (span.end > span.begin) {
+      for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
+    }
+  }
+  // The next row, its right side at x or, Gathered, at rhs[*rhsAt]; Scaled stores it times the
+  // row's inverse pivot.
+  template <bool Gathered, bool Scaled>
+  [[gnu::always_inline]] void Row(const double* rhs) {
+    double sum;
+    if constexpr (Gathered) {
+      sum = rhs[*rhsAt];
+      ++rhsAt;
+    } else {
+      sum = *x;
+    }
+    for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
+    if constexpr (Scaled) {
+      *x = sum * *inverse;
+    } else {
+      *x = sum;
+    }
+    for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
+    before[Width - 1] = sum;
+    ++x;
+    ++inverse;
+    row += stride;
+  }
+};
+
+template <int Width>
+struct BackWindow {
+  const double* row;
+  double* x;
+  std::size_t stride;
+  double value;  // the final value of the present row
+  double before[Width];
+  std::uint64_t notFinite = 0;  // NotFiniteBit of the final values, or'ed
+
+  // Rows from end - 1 down to begin.
+  BackWindow(const Span& span, std::size_t rowStride)
+      : row(span.values + Idx(span.end - 1) * rowStride),
+        x(span.x + span.end - 1),
+        stride(rowStride),
+        value(0.0),
+        before() {
+    if (span.end > span.begin) {
+      value = *x;
+      for (int c = 0; c < Width; ++c) before[c] = x[c - Width];
+    }
+  }
+  // The present row's step, which leaves its value final; a row follows.
+  [[gnu::always_inline]] void Row() {
+    Update();
+    value = before[Width - 1];
+    for (int c = Width - 1; c > 0; --c) before[c] = before[c - 1];
+    --x;
+    row -= stride;
+    before[0] = x[-Width];
+  }
+  // The last row's step, which leaves the values before it where they are stored.
+  [[gnu::always_inline]] void Last() {
+    Update();
+    for (int c = 0; c < Width; ++c) x[c - Width] = before[c];
+  }
+  [[gnu::always_inline]] void Update() {
+    for (int c = 0; c < Width; ++c) before[c] -= row[c] * value;
+    *x = value;
+    notFinite |= NotFiniteBit(value);
+  }
+};
+
+// The substitutions through one band, or through two side by side: forward from begin, or back
+// from end - 1 down to begin. The back substitution's or'ed NotFiniteBit of the rows' final
+// values. The spans of one call both take their right sides from x or both gather them.
 template <int Width>
 struct Substitute {
-  NO_PAIRED_LOADS static void Run(bool backward, const double* valuesA, double* xA, int beginA, int endA,
-                                  const double* valuesB, double* xB, int beginB, int endB, int runtimeWidth) {
-    const int width = Width > 0 ? Width : runtimeWidth;
-    const std::size_t stride = Idx(width) + 1;
-    const int both = std::min(endA - beginA, endB - beginB);
-    if (!backward) {
-      for (int k = 0; k < both; ++k) {
-        ForwardRow<Width>(valuesA + Idx(beginA + k) * stride, xA + beginA + k, width);
-        ForwardRow<Width>(valuesB + Idx(beginB + k) * stride, xB + beginB + k, width);
+  NO_PAIRED_LOADS static std::uint64_t Run(bool backward, Span a, Span b, int runtimeWidth) {
+    if constexpr (Width > 0) {
+      if (!backward) {
+        if (a.rhs != nullptr) {
+          Forward<true>(a, b);
+        } else {
+          Forward<false>(a, b);
+        }
+        return 0;
       }
-      for (int i = beginA + both; i < endA; ++i) ForwardRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-      for (int i = beginB + both; i < endB; ++i) ForwardRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
-      return;
+      return Back(a, b);
+    } else {
+      const int width = runtimeWidth;
+      const std::size_t stride = Idx(width) + 1;
+      std::uint64_t any = 0;
+      for (Span* s : {&a, &b}) {
+        if (!backward) {
+          if (s->rhs != nullptr) {
+            for (int i = s->begin; i < s->end; ++i) s->x[i] = s->rhs[s->rhsAt[i]];
+          }
+          // Each row reads the rows before it as they were before the division.
+          for (int i = s->begin; i < s->end; ++i) ForwardRow<0>(s->values + Idx(i) * stride, s->x + i, width);
+          for (int i = s->begin; i < s->scaledEnd; ++i) s->x[i] *= s->inverse[i];
+        } else {
+          for (int i = s->end - 1; i >= s->begin; --i) {
+            any |= NotFiniteBit(s->x[i]);
+            BackRow<0>(s->values + Idx(i) * stride, s->x + i, width);
+          }
+        }
+      }
+      return any;
     }
-    for (int k = 1; k <= both; ++k) {
-      BackRow<Width>(valuesA + Idx(endA - k) * stride, xA + endA - k, width);
-      BackRow<Width>(valuesB + Idx(endB - k) * stride, xB + endB - k, width);
+  }
+
+  // Both spans' rows side by side as long as both have rows, then the longer one's alone, each
+  // stretch with or without the division as each span asks.
+  template <bool Gathered>
+  static void Forward(const Span& a, const Span& b) {
+    const std::size_t stride = Idx(Width) + 1;
+    ForwardWindow<Width> wa(a, stride), wb(b, stride);
+    const int rowsA = a.end - a.begin, rowsB = b.end - b.begin;
+    const int both = std::min(rowsA, rowsB);
+    const int scaledA = std::clamp(a.scaledEnd - a.begin, 0, rowsA);
+    const int scaledB = std::clamp(b.scaledEnd - b.begin, 0, rowsB);
+    int k = 0;
+    for (const int until = std::min({scaledA, scaledB, both}); k < until; ++k) {
+      wa.template Row<Gathered, true>(a.rhs);
+      wb.template Row<Gathered, true>(b.rhs);
     }
-    for (int i = endA - both - 1; i >= beginA; --i) BackRow<Width>(valuesA + Idx(i) * stride, xA + i, width);
-    for (int i = endB - both - 1; i >= beginB; --i) BackRow<Width>(valuesB + Idx(i) * stride, xB + i, width);
+    for (const int until = std::min(scaledA, both); k < until; ++k) {
+      wa.template Row<Gathered, true>(a.rhs);
+      wb.template Row<Gathered, false>(b.rhs);
+    }
+    for (const int until = std::min(scaledB, both); k < until; ++k) {
+      wa.template Row<Gathered, false>(a.rhs);
+      wb.template Row<Gathered, true>(b.rhs);
+    }
+    for (; k < both; ++k) {
+      wa.template Row<Gathered, false>(a.rhs);
+      wb.template Row<Gathered, false>(b.rhs);
+    }
+    Alone<Gathered>(wa, a.rhs, both, scaledA, rowsA);
+    Alone<Gathered>(wb, b.rhs, both, scaledB, rowsB);
+  }
+
+  template <bool Gathered>
+  static void Alone(ForwardWindow<Width>& w, const double* rhs, int k, int scaled, int rows) {
+    for (; k < scaled; ++k) w.template Row<Gathered, true>(rhs);
+    for (; k < rows; ++k) w.template Row<Gathered, false>(rhs);
+  }
+
+  static std::uint64_t Back(const Span& a, const Span& b) {
+    const std::size_t stride = Idx(Width) + 1;
+    BackWindow<Width> wa(a, stride), wb(b, stride);
+    const int rowsA = a.end - a.begin, rowsB = b.end - b.begin;
+    const int both = std::min(rowsA, rowsB);
+    for (int k = 1; k < both; ++k) {
+      wa.Row();
+      wb.Row();
+    }
+    // The rest of each span, its last row last.
+    for (auto [w, rows] : {std::pair<BackWindow<Width>*, int>{&wa, rowsA}, {&wb, rowsB}}) {
+      if (rows == 0) continue;
+      for (int k = std::max(both, 1); k < rows; ++k) w->Row();
+      w->Last();
+    }
+    return wa.notFinite | wb.notFinite;
   }
 };
 
@@ -398,13 +580,20 @@ BandLdlt::Outcome BandLdlt::Join(const double* source, bool checked) {
 }
 
 void BandLdlt::SolveInPlace(double* x) {
-  double* y = RightSide();
-  for (int i = 0; i < n_; ++i) y[Slot(i)] = x[i];
-  SolveRightSide();
-  for (int i = 0; i < n_; ++i) x[i] = y[Slot(i)];
+  std::vector<std::uint32_t> at(Idx(n_ + width_), 0);
+  for (int i = 0; i < n_; ++i) at[Slot(i)] = static_cast<std::uint32_t>(i);
+  SolveRightSide(x, at.data());
+  const double* solution = Solution();
+  for (int i = 0; i < n_; ++i) x[i] = solution[Slot(i)];
 }
 
-double* BandLdlt::RightSide() {
+bool AllFinite(const double* values, std::size_t count) {
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i < count; ++i) any |= NotFiniteBit(values[i]);
+  return (any >> 63) == 0;
+}
+
+void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {
   // The zeros before row 0 of each half stand for the unknowns before it; the last solution may
   // have left products of zero there.
   std::fill(work_.begin(), work_.begin() + width_, 0.0);
@@ -412,60 +601,44 @@ double* BandLdlt::RightSide() {
     double* reversedPad = work_.data() + width_ + split_ + width_;
     std::fill(reversedPad, reversedPad + width_, 0.0);
   }
-  return work_.data() + width_;
-}
-
-// Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
-// exactly for infinities and NaNs.
-bool AllFinite(const double* values, std::size_t count) {
-  std::uint64_t any = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint64_t bits;
-    std::memcpy(&bits, values + i, sizeof bits);
-    any |= (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
-  }
-  return (any >> 63) == 0;
-}
-
-bool BandLdlt::SolutionIsFinite() const {
-  const double* y = work_.data() + width_;
-  const int top = split_ > 0 ? split_ + width_ : n_;
-  return AllFinite(y, static_cast<std::size_t>(top)) && AllFinite(y + top + width_, static_cast<std::size_t>(n_ - top));
-}
-
-void BandLdlt::SolveRightSide() {
   const int w = width_;
   const std::size_t begin = Idx(w) * (Idx(w) + 1);
   const double* top = values_.data() + begin;
   const double* inverse = inversePivots_.data() + w;
   double* y = work_.data() + w;
   if (split_ == 0) {
-    ForWidth<Substitute>(w, false, top, y, 0, n_, top, y, 0, 0);
-    for (int i = 0; i < n_; ++i) y[i] *= inverse[i];
-    ForWidth<Substitute>(w, true, top, y, 0, n_, top, y, 0, 0);
+    ForWidth<Substitute>(w, false, Span{top, y, 0, n_, inverse, n_, rhs, rhsAt}, Span{top, y, 0, 0, inverse, 0});
+    solutionIsFinite_ =
+        (ForWidth<Substitute>(w, true, Span{top, y, 0, n_, inverse, 0}, Span{top, y, 0, 0, inverse, 0}) >> 63) == 0;
     return;
   }
-  // The top half and the middle rows at y, the rows below them turned round at z (Slot).
+  // The top half and the middle rows at y, the rows below them turned round at z (Slot). The last
+  // 'width' rows of each half stay as they are until the middle rows have taken them.
   const int k = split_, n = n_, middle = k + w, rows = n - k;
   const std::size_t stride = Idx(w) + 1;
   const double* bottom = reversed_.data() + begin;
   const double* bottomInverse = reversedInverse_.data() + w;
   double* z = y + middle + w;
-  ForWidth<Substitute>(w, false, top, y, 0, k, bottom, z, 0, n - middle);
+  ForWidth<Substitute>(w, false, Span{top, y, 0, k, inverse, k - w, rhs, rhsAt},
+                       Span{bottom, z, 0, n - middle, bottomInverse, n - middle - w, rhs,
+                            rhsAt != nullptr ? rhsAt + middle + w : nullptr});
+  for (int i = k; i < middle; ++i) y[i] = rhs[rhsAt[i]];
   // The middle rows take the bottom half's part, then their own and the top half's.
   for (int r = n - middle; r < rows; ++r) {
     z[r] = 0.0;
     ForwardRow<0>(bottom + Idx(r) * stride, z + r, w);
     y[n - 1 - r] += z[r];
   }
-  ForWidth<Substitute>(w, false, top, y, k, middle, top, y, 0, 0);
-  for (int i = 0; i < middle; ++i) y[i] *= inverse[i];
-  for (int r = 0; r < n - middle; ++r) z[r] *= bottomInverse[r];
+  ForWidth<Substitute>(w, false, Span{top, y, k, middle, inverse, 0}, Span{top, y, 0, 0, inverse, 0});
+  for (int i = k - w; i < middle; ++i) y[i] *= inverse[i];
+  for (int r = n - middle - w; r < n - middle; ++r) z[r] *= bottomInverse[r];
   // Back: the middle rows first, which then pass their values on to both halves.
-  ForWidth<Substitute>(w, true, top, y, k, middle, top, y, 0, 0);
+  std::uint64_t any =
+      ForWidth<Substitute>(w, true, Span{top, y, k, middle, inverse, 0}, Span{top, y, 0, 0, inverse, 0});
   for (int r = n - middle; r < rows; ++r) z[r] = y[n - 1 - r];
   for (int r = rows - 1; r >= n - middle; --r) BackRow<0>(bottom + Idx(r) * stride, z + r, w);
-  ForWidth<Substitute>(w, true, top, y, 0, k, bottom, z, 0, n - middle);
+  any |= ForWidth<Substitute>(w, true, Span{top, y, 0, k, inverse, 0}, Span{bottom, z, 0, n - middle, bottomInverse, 0});
+  solutionIsFinite_ = (any >> 63) == 0;
 }
 
 }  // namespace matrixlib

@@ -57,15 +57,16 @@ class BandLdlt {
   // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
   // right-hand side and receives the solution.
   void SolveInPlace(double* x);
-  // The same without copies: the caller puts the right-hand side of row i (in the factor's order)
-  // at RightSide()[Slot(i)], and SolveRightSide leaves the solution there.
-  double* RightSide();
+  // The same without copies: the right side of row i (in the factor's order) is rhs[rhsAt[Slot(i)]]
+  // (rhsAt has Size() + Width() places), and the solution is left at Solution()[Slot(i)].
+  void SolveRightSide(const double* rhs, const std::uint32_t* rhsAt);
   std::size_t Slot(int i) const {
     const int top = split_ > 0 ? split_ + width_ : n_;
     return static_cast<std::size_t>(i < top ? i : top + width_ + (n_ - 1 - i));
   }
-  void SolveRightSide();
-  bool SolutionIsFinite() const;
+  const double* Solution() const { return work_.data() + width_; }
+  // Whether every value of the last solution is finite.
+  bool SolutionIsFinite() const { return solutionIsFinite_; }
 
  private:
   // The factorisation, stopping at a pivot that is not finite when 'checked'.
@@ -83,9 +84,10 @@ class BandLdlt {
   // For each place of rows 0..n-1, which of the caller's values it reads (one past the last: 0).
   std::vector<std::uint32_t> from_;
   std::size_t valueCount_ = 0;
-  // The right-hand side after 'width' zeros; where the band is factorised from both ends, the rows
-  // of the bottom half, turned round, follow after 'width' zeros more.
+  // The solution after 'width' zeros; where the band is factorised from both ends, the rows of the
+  // bottom half, turned round, follow after 'width' zeros more.
   std::vector<double> work_;
+  bool solutionIsFinite_ = false;
   // Factorised from both ends (when split_ > 0): rows 0..split_-1 from the top in values_, rows
   // split_+width..n-1 from the bottom, turned round (row n-1 first), in the reversed band, with
   // its own inverse pivots and places; the 'width' rows between them last, in values_.

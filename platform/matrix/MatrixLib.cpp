@@ -197,7 +197,8 @@ struct MatrixLib::Impl {
   BandLdlt band;
   bool useBand = false;
   std::vector<std::size_t> orderedPlace;
-  std::vector<std::size_t> bandSlot;  // where the band factor takes the right side of each unknown
+  std::vector<std::size_t> bandSlot;  // where the band factor leaves the solution of each unknown
+  std::vector<std::uint32_t> bandUnknown;  // the unknown of each slot (0 for the slots of none)
   Permutation order, orderInverse;
   Eigen::VectorXd orderedRhs;
 
@@ -276,11 +277,16 @@ void MatrixLib::Impl::Order() {
     }
     band.ReadFrom(orderedPlace);
     bandSlot.resize(static_cast<std::size_t>(n));
-    for (int u = 0; u < n; ++u) bandSlot[static_cast<std::size_t>(u)] = band.Slot(position[static_cast<std::size_t>(u)]);
+    bandUnknown.assign(static_cast<std::size_t>(n + width), 0);
+    for (int u = 0; u < n; ++u) {
+      bandSlot[static_cast<std::size_t>(u)] = band.Slot(position[static_cast<std::size_t>(u)]);
+      bandUnknown[bandSlot[static_cast<std::size_t>(u)]] = static_cast<std::uint32_t>(u);
+    }
     return;
   }
   band = BandLdlt();
   bandSlot.clear();
+  bandUnknown.clear();
   // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
   for (int col = 0; col < n; ++col) {
     for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
@@ -444,19 +450,17 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   Impl& m = *impl_;
   const int n = m.size;
   if (m.analysed && m.useBand) {
-    // The band factor reads the values in place and checks them as it goes; the right side goes
-    // straight to where it is solved. It needs no check of its own: the substitutions only add,
+    // The band factor reads the values in place and checks them as it goes; its substitution reads
+    // the right side where it is. It needs no check of its own: the substitutions only add,
     // subtract and multiply, none of which makes a value that is not finite finite again (times 0
     // it is NaN), so a right side that is not finite leaves its own row's solution not finite,
     // which the solution's check refuses.
     if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
     if (!m.band.Factorise(m.values.data())) return false;
-    double* y = m.band.RightSide();
-    const std::size_t* slot = m.bandSlot.data();
-    const double* from = b.data() + 1;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) y[slot[i]] = from[i];
-    m.band.SolveRightSide();
+    m.band.SolveRightSide(b.data() + 1, m.bandUnknown.data());
     if (!m.band.SolutionIsFinite()) return false;
+    const double* y = m.band.Solution();
+    const std::size_t* slot = m.bandSlot.data();
     double* to = b.data() + 1;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) to[i] = y[slot[i]];
     return true;

@@ -394,6 +394,27 @@ TEST(MatrixLib, ALongBandRefusesARightSideNotFiniteWhereverItLies) {
   for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
 }
 
+TEST(MatrixLib, ALongBandRefusesASolutionThatOverflowsInAnyRow) {
+  // A chain long enough to be factorised from both ends, its couplings 0: the solution of one
+  // unknown, 1e300 over -1e-300, overflows while every value given is finite. Wherever that
+  // unknown lies (either end of the band, either half, the middle rows), the solution fails and
+  // leaves the right side alone.
+  constexpr int n = 100;
+  MatrixLib lib;
+  AnalyseChain(lib, n);
+  ASSERT_TRUE(lib.UsesBandFactor());
+  const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
+  for (int i = 1; i <= n; ++i) {
+    AssembleChain(lib, n, -1.0, 0.0);
+    ASSERT_TRUE(lib.SetDiagonal(i, -1e-300));
+    std::vector<double> b = ones;
+    b[static_cast<std::size_t>(i)] = 1e300;
+    const std::vector<double> before = b;
+    EXPECT_FALSE(lib.Solve(b)) << "unknown " << i;
+    EXPECT_EQ(b, before) << "unknown " << i;
+  }
+}
+
 TEST(MatrixLib, RefusesPatternsAndIndicesOutOfRange) {
   MatrixLib lib;
   std::vector<double> b{0.0, 1.0};
