@@ -1471,8 +1471,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   auto writeFlows = [&] {
     if (flowsWritten) return;
     kept.resize(m);
-    // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)).
-    for (std::size_t l = 1; l < m; ++l) {
+    // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)). Last leg first, so that the
+    // costing, which goes from the first, finds the legs it starts with in the cache.
+    for (std::size_t l = m; l-- > 1;) {
       CLegObject& leg = *Legs[l];
       kept[l] = leg.FlowLeg;
       if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[l];
@@ -1505,7 +1506,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     LegState* const states = snap.legs.data();
     const double* const exponents = lawExponent.data();
-    for (std::size_t l = 1; l < m; ++l) {
+    // Last leg first: the costing has just gone from the first leg to the last, so the legs it
+    // left last are still in the cache, and the assembly that follows starts from the first.
+    for (std::size_t l = m; l-- > 1;) {
       const CLegObject& leg = *legs[l];
       LegState& state = states[l];
       state.r = leg.RLeg;
@@ -1523,6 +1526,8 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
       ForgetEndSlopes(snap);
       return;
     }
+    // In leg order, as the costing takes them.
+    std::reverse(costedTwice.begin(), costedTwice.end());
   } else {
     // The legs' types are the snapshot's: nothing in a pressure loop changes them.
     for (std::size_t l = 1; l < m; ++l) {
@@ -1578,8 +1583,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  // Here the legs' flows were written for the costing: each takes back its own.
-  for (std::size_t l = 1; l < m; ++l) {
+  // Here the legs' flows were written for the costing: each takes back its own (last leg first,
+  // as above).
+  for (std::size_t l = m; l-- > 1;) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
