@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 namespace SOLVMOD {
@@ -843,6 +844,30 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
       if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
     }
   }
+}
+
+const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
+  struct Found {
+    std::uint32_t mask = 0;
+    std::vector<std::int16_t> jcts;
+  };
+  static std::uint32_t generation = 0;
+  static std::int16_t junctions = -1;
+  static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
+  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
+    found.clear();
+    junctions = GLOBAL::NumJcts;
+    generation = LegBuildGeneration;
+  }
+  for (const Found& f : found) {
+    if (f.mask == typeMask) return f.jcts;
+  }
+  Found& f = found.emplace_back();
+  f.mask = typeMask;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if ((JunctionTypeBit(JctAt(j)->JctType) & typeMask) != 0) f.jcts.push_back(j);
+  }
+  return f.jcts;
 }
 
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
