@@ -255,8 +255,11 @@ std::int16_t SetPressureFollowsPipe(std::int16_t j) {
   return jct.PipeIndex(1);
 }
 
+// Asked within a solution only: its control valves and assigned pressures are found once per leg
+// build.
 bool AnyStaticSetPressureFollowsFlows() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  constexpr std::uint32_t kTypes = JunctionTypeBit(kCurveControlValve) | JunctionTypeBit(kCurveAssignedPressure);
+  for (const std::int16_t j : JunctionsOfTypes(kTypes)) {
     if (SetPressureFollowsFlow(*GLOBAL::JctList[static_cast<std::size_t>(j)])) return true;
   }
   return false;
