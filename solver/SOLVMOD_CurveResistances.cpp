@@ -278,7 +278,10 @@ void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed) {
     }
     return static_cast<double>(GetDynamicPressure(flow, pipeIndex));
   };
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  // Asked within a solution only, after each pressure iteration: its control valves and assigned
+  // pressures are found once per leg build (no other junction's set pressure follows a flow).
+  constexpr std::uint32_t kTypes = JunctionTypeBit(kCurveControlValve) | JunctionTypeBit(kCurveAssignedPressure);
+  for (const std::int16_t j : JunctionsOfTypes(kTypes)) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     const std::int16_t followed = SetPressureFollowsPipe(j);
     if (followed == 0) continue;
