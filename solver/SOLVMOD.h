@@ -451,6 +451,13 @@ void ClearLegPumpPressures(std::int16_t legIndex);
 // every leg at a junction where one of their pipes ends, whose loss may follow the flows through
 // it (a tee, a curve); each once, in no set order.
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read);
+// The bit of a junction type in a mask of types (JunctionsOfTypes).
+constexpr std::uint32_t JunctionTypeBit(std::int16_t type) {
+  return type >= 0 && type < 32 ? std::uint32_t{1} << type : 0u;
+}
+// The junctions whose type is in the mask (JunctionTypeBit), in list order; found once per leg
+// build, as ModelHasJunctionType is: for the passes of a solution only.
+const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask);
 
 // Numbers the unknown junction pressures.
 void AssignJunctionEquations();
@@ -821,6 +828,9 @@ bool AnyStaticSetPressureFollowsFlows();
 std::int16_t SetPressureFollowsPipe(std::int16_t j);
 // An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
 bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
+// ApplyStaticSetPressures within a solution: only the junctions of the types that have a static
+// set pressure are looked at, found once per leg build (JunctionsOfTypes).
+void ApplyStaticSetPressuresOfSolution(bool output);
 
 }  // namespace SOLVMOD
 

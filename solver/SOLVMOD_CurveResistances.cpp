@@ -177,39 +177,52 @@ void UpdateCurveResistances() {
   }
 }
 
-void ApplyStaticSetPressures(bool output) {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    switch (jct.JctType) {
-      case kCurveControlValve: {
-        auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
-        if (!valve || valve->ValveType > 1 || valve->Stagnation != 1) break;
-        const std::int16_t controlled = jct.PipeIndex(valve->ValveType == 0 ? 2 : 1);
-        valve->PrSet = static_cast<float>(valve->PressureControlSolver + CurveDynamic(controlled));
-        if (output) jct.OutputPressureStag = valve->PrSet;
-        break;
-      }
-      case kCurveAssignedPressure: {
-        const auto* known = jct.TypedSlot<CJctPressureKnown>(kCurveAssignedPressure);
-        if (output && known && known->Stagnation == 1) {
-          jct.OutputPressureStag = known->PressureSolver + CurveDynamic(jct.PipeIndex(1));
-        }
-        break;
-      }
-      case kCurvePump: {
-        const auto* pump = jct.TypedSlot<CJctPump>(kCurvePump);
-        if (!pump || !IsControlledPump(j, false) || pump->ControlPressureStagnation != 1) break;
-        const std::int16_t type = pump->ControlType();
-        if (type == 1 || type == 2) break;
-        const std::int16_t controlled = jct.PipeIndex(type == 3 || type == 4 ? 2 : 1);
-        if (PUMPMod::GetPumpControlState(j) > 4 && output) {
-          jct.OutputPressureStag = pump->PumpControlPressure(CurveDynamic(controlled));
-        }
-        break;
-      }
-      default: break;
+namespace {
+
+// The static set pressure of junction j, when it has one (ApplyStaticSetPressures).
+void ApplyStaticSetPressureAt(std::int16_t j, bool output) {
+  CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+  switch (jct.JctType) {
+    case kCurveControlValve: {
+      auto* valve = jct.TypedSlot<CJctControlValve>(kCurveControlValve);
+      if (!valve || valve->ValveType > 1 || valve->Stagnation != 1) break;
+      const std::int16_t controlled = jct.PipeIndex(valve->ValveType == 0 ? 2 : 1);
+      valve->PrSet = static_cast<float>(valve->PressureControlSolver + CurveDynamic(controlled));
+      if (output) jct.OutputPressureStag = valve->PrSet;
+      break;
     }
+    case kCurveAssignedPressure: {
+      const auto* known = jct.TypedSlot<CJctPressureKnown>(kCurveAssignedPressure);
+      if (output && known && known->Stagnation == 1) {
+        jct.OutputPressureStag = known->PressureSolver + CurveDynamic(jct.PipeIndex(1));
+      }
+      break;
+    }
+    case kCurvePump: {
+      const auto* pump = jct.TypedSlot<CJctPump>(kCurvePump);
+      if (!pump || !IsControlledPump(j, false) || pump->ControlPressureStagnation != 1) break;
+      const std::int16_t type = pump->ControlType();
+      if (type == 1 || type == 2) break;
+      const std::int16_t controlled = jct.PipeIndex(type == 3 || type == 4 ? 2 : 1);
+      if (PUMPMod::GetPumpControlState(j) > 4 && output) {
+        jct.OutputPressureStag = pump->PumpControlPressure(CurveDynamic(controlled));
+      }
+      break;
+    }
+    default: break;
   }
+}
+
+}  // namespace
+
+void ApplyStaticSetPressures(bool output) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) ApplyStaticSetPressureAt(j, output);
+}
+
+void ApplyStaticSetPressuresOfSolution(bool output) {
+  constexpr std::uint32_t kTypes =
+      JunctionTypeBit(kCurveControlValve) | JunctionTypeBit(kCurveAssignedPressure) | JunctionTypeBit(kCurvePump);
+  for (const std::int16_t j : JunctionsOfTypes(kTypes)) ApplyStaticSetPressureAt(j, output);
 }
 
 namespace {
@@ -242,8 +255,11 @@ std::int16_t SetPressureFollowsPipe(std::int16_t j) {
   return jct.PipeIndex(1);
 }
 
+// Asked within a solution only: its control valves and assigned pressures are found once per leg
+// build.
 bool AnyStaticSetPressureFollowsFlows() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  constexpr std::uint32_t kTypes = JunctionTypeBit(kCurveControlValve) | JunctionTypeBit(kCurveAssignedPressure);
+  for (const std::int16_t j : JunctionsOfTypes(kTypes)) {
     if (SetPressureFollowsFlow(*GLOBAL::JctList[static_cast<std::size_t>(j)])) return true;
   }
   return false;
@@ -262,7 +278,10 @@ void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed) {
     }
     return static_cast<double>(GetDynamicPressure(flow, pipeIndex));
   };
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  // Asked within a solution only, after each pressure iteration: its control valves and assigned
+  // pressures are found once per leg build (no other junction's set pressure follows a flow).
+  constexpr std::uint32_t kTypes = JunctionTypeBit(kCurveControlValve) | JunctionTypeBit(kCurveAssignedPressure);
+  for (const std::int16_t j : JunctionsOfTypes(kTypes)) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     const std::int16_t followed = SetPressureFollowsPipe(j);
     if (followed == 0) continue;

@@ -285,7 +285,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   flowConverged = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, false);
   if (ModelHasJunctionType(kControlValve) || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   SetPipeFlowsFromLegs(0);
-  ApplyStaticSetPressures(true);
+  ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
   if (display) {
     auto firstPipeNumber = [](std::int16_t legIndex) -> std::int16_t {

@@ -266,8 +266,9 @@ bool IsBoundaryJct(std::int16_t jctIndex) {
          IsExitJunction(jctIndex);
 }
 
+// Asked within a solution only: its pumps are found once per leg build.
 bool AnyPumpFixedFlowOrControlling() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  for (const std::int16_t j : JunctionsOfTypes(JunctionTypeBit(kPump))) {
     const CJctCommon& jct = JctRef(j);
     if (jct.JctType != kPump) continue;
     const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
@@ -530,7 +531,7 @@ void InitializeModel(bool display) {
       ModelHasJunctionType(kReliefValve)) {
     SetPipeFlowsFromLegs(0);
   }
-  if (staticSetPressures) ApplyStaticSetPressures(true);
+  if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the

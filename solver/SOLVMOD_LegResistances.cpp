@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 namespace SOLVMOD {
@@ -676,11 +677,16 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 // The ends of each entry of the leg pipe table as the hydrostatic pressures read them, upstream
 // along the leg first, and whether both are junctions whose level is their own elevation
 // whatever their state (no tank, control valve or pump). The pipes' ends and directions and the
-// junction types belong to the leg build, so the list is kept per build.
+// junction types belong to the leg build, so the list is kept per build. Where both ends are
+// branches, the fall of their levels from the first to the second is kept too: only the model's
+// input moves a branch's elevation, and a run's set-up gathers the list afresh
+// (GatherLegWalkLists), as the walk's.
 struct HydrostaticEnds {
   struct Ends {
     std::int16_t up = 0, down = 0;
     bool plain = false;
+    bool branches = false;
+    double fall = 0.0;  // between branches: the first level less the second
   };
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
@@ -702,7 +708,16 @@ struct HydrostaticEnds {
       std::int16_t up = pipe.UpstreamJctIndex;
       std::int16_t down = pipe.DownstreamJctIndex;
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
-      ends[e] = {up, down, plain(up) && plain(down)};
+      ends[e] = {up, down, plain(up) && plain(down), false, 0.0};
+      const CJctCommon* a = JctAt(up);
+      const CJctCommon* b = JctAt(down);
+      if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
+        HydrostaticLevel first, second;
+        first.elevation = a->JctElevation(1);
+        second.elevation = b->JctElevation(1);
+        ends[e].branches = true;
+        ends[e].fall = first.elevation + first.depth - second.elevation - second.depth;
+      }
     }
     generation = LegBuildGeneration;
     legs = NumLegs;
@@ -710,6 +725,11 @@ struct HydrostaticEnds {
     jcts = GLOBAL::NumJcts;
   }
 };
+
+HydrostaticEnds& KeptHydrostaticEnds() {
+  static HydrostaticEnds kept;
+  return kept;
+}
 
 }  // namespace
 
@@ -720,7 +740,7 @@ void CalcLegHydrostaticPressures() {
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
   // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
   const LegPipeTable& table = LegPipes();
-  static HydrostaticEnds kept;
+  HydrostaticEnds& kept = KeptHydrostaticEnds();
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
   const std::size_t entries = table.pipe.size();
@@ -733,28 +753,35 @@ void CalcLegHydrostaticPressures() {
       // The density and the end elevations of the entry a few ahead, their list slots further.
       if (const std::size_t ahead = e + kSlotsAhead; ahead < entries) {
         FetchPipeSlot(table.pipe[ahead]);
-        FetchJctSlot(ends[ahead].up);
-        FetchJctSlot(ends[ahead].down);
+        if (!ends[ahead].branches) {
+          FetchJctSlot(ends[ahead].up);
+          FetchJctSlot(ends[ahead].down);
+        }
       }
       if (const std::size_t ahead = e + kRecordsAhead; ahead < entries) {
         if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
-        FetchJctElevation(ends[ahead].up);
-        FetchJctElevation(ends[ahead].down);
+        if (!ends[ahead].branches) {
+          FetchJctElevation(ends[ahead].up);
+          FetchJctElevation(ends[ahead].down);
+        }
       }
       const std::int16_t signedPipe = table.pipe[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const CPipe* pipe = &PipeRef(p);
       const double rho = pipe->rho();
       const HydrostaticEnds::Ends& at = ends[e];
-      HydrostaticLevel a, b;
-      if (at.plain) {
-        a.elevation = JctRef(at.up).JctElevation(1);
-        b.elevation = JctRef(at.down).JctElevation(1);
-      } else {
-        a = LevelAtPipeEnd(at.up, true, p, rho);
-        b = LevelAtPipeEnd(at.down, false, p, rho);
+      double f = at.fall;
+      if (!at.branches) {
+        HydrostaticLevel a, b;
+        if (at.plain) {
+          a.elevation = JctRef(at.up).JctElevation(1);
+          b.elevation = JctRef(at.down).JctElevation(1);
+        } else {
+          a = LevelAtPipeEnd(at.up, true, p, rho);
+          b = LevelAtPipeEnd(at.down, false, p, rho);
+        }
+        f = a.elevation + a.depth - b.elevation - b.depth;
       }
-      const double f = a.elevation + a.depth - b.elevation - b.depth;
       sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
     }
     leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
@@ -843,6 +870,30 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
       if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
     }
   }
+}
+
+const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
+  struct Found {
+    std::uint32_t mask = 0;
+    std::vector<std::int16_t> jcts;
+  };
+  static std::uint32_t generation = 0;
+  static std::int16_t junctions = -1;
+  static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
+  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
+    found.clear();
+    junctions = GLOBAL::NumJcts;
+    generation = LegBuildGeneration;
+  }
+  for (const Found& f : found) {
+    if (f.mask == typeMask) return f.jcts;
+  }
+  Found& f = found.emplace_back();
+  f.mask = typeMask;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if ((JunctionTypeBit(JctAt(j)->JctType) & typeMask) != 0) f.jcts.push_back(j);
+  }
+  return f.jcts;
 }
 
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
@@ -1140,6 +1191,7 @@ void ReleaseLegResistanceLists() {
 void GatherLegWalkLists() {
   Walk().pipes = -1;  // gathered afresh whatever stands
   WalkPipes(LegPipes().costed, JunctionTypes());
+  KeptHydrostaticEnds().Build(LegPipes());
 }
 
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,

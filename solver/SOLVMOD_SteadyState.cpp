@@ -195,19 +195,10 @@ bool LegCostingFollowsFlowsOnly() {
       if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
     }
   }
-  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
-    switch (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType) {
-      case kTeeWye:
-      case kHeatExchanger:
-      case kSpray:
-      case kGeneralComponent:
-      case kReliefValve:
-      case kThreeWayValve:
-        return false;
-      default: break;
-    }
-  }
-  return true;
+  constexpr std::uint32_t kFollowOtherValues = JunctionTypeBit(kTeeWye) | JunctionTypeBit(kHeatExchanger) |
+                                               JunctionTypeBit(kSpray) | JunctionTypeBit(kGeneralComponent) |
+                                               JunctionTypeBit(kReliefValve) | JunctionTypeBit(kThreeWayValve);
+  return JunctionsOfTypes(kFollowOtherValues).empty();
 }
 
 bool ModelHasControlValve() { return ModelHasJunctionType(kControlValve); }
@@ -339,11 +330,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   bool patternReady = false;
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
 
-  bool hasPumps = false;
-  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
-    const std::int16_t type = GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType;
-    hasPumps = hasPumps || type == 17 || type == 18;
-  }
+  const bool hasPumps = ModelHasJunctionType(kPump) || ModelHasJunctionType(kJetPump);
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
   // Control valves set their legs' flows from their neighbours': under automatic relaxation that
   // is done, and those legs costed, after every pressure iteration (RefreshLinearizedLegResistances).
@@ -430,8 +417,9 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       }
       if (control.FlowBalance) {
         CheckFlowConvergence(flowConverged, j, display, display);
-        UpdateVolumeBalanceFlows();
-        UpdateCurveResistances();
+        if (ModelHasJunctionType(kVolumeBalance)) UpdateVolumeBalanceFlows();
+        // Only sprays and relief valves have a resistance from a curve.
+        if (ModelHasJunctionType(kSpray) || ModelHasJunctionType(kReliefValve)) UpdateCurveResistances();
         if (RunStatus != 0) {
           stopped();
           return;

@@ -1846,6 +1846,34 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
   EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 19.7 - entrance, 0.01);
 }
 
+// 1 -> branch 2 -> branch 3 -> 4, one leg of three pipes of three densities, so that each pipe's
+// own fall counts: the leg's static head follows the branches as they are raised and lowered
+// between initializations of the same model.
+TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolutions) {
+  Pressure(1, 60.0).SetElevationFeet(50.0);
+  CJctCommon& second = Jct(kBranch, 2);
+  CJctCommon& third = Jct(kBranch, 3);
+  Pressure(4, 14.7);
+  const double rho[] = {62.4, 50.0, 75.0};
+  for (std::int16_t p = 1; p <= 3; ++p) {
+    Line(p, p, static_cast<std::int16_t>(p + 1), 1.0, 100.0).Setrho(static_cast<float>(rho[p - 1]));
+  }
+  struct Heights {
+    double second, third;
+  };
+  for (const Heights h : {Heights{10.0, 20.0}, Heights{40.0, 20.0}, Heights{40.0, -5.0}, Heights{10.0, 20.0}}) {
+    SCOPED_TRACE(testing::Message() << "branches at " << h.second << " and " << h.third << " ft");
+    second.SetElevationFeet(h.second);
+    third.SetElevationFeet(h.third);
+    Initialize();
+    ASSERT_EQ(SOLVMOD::NumLegs, 1);
+    const CLegObject& leg = *SOLVMOD::Leg(1);
+    const double fromFirst = rho[0] * (50.0 - h.second) + rho[1] * (h.second - h.third) + rho[2] * h.third;
+    const double head = (leg.FirstJctIndex() == 1 ? fromFirst : -fromFirst) / 144.0;
+    EXPECT_NEAR(leg.LegDP_Hydro, head, 1e-4);
+  }
+}
+
 }  // namespace
 
 namespace {
