@@ -877,12 +877,14 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
     std::uint32_t mask = 0;
     std::vector<std::int16_t> jcts;
   };
+  // Found from the leg build's type list, and given up with it.
   static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
+  static std::size_t junctions = 0;
   static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
-  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  if (junctions != types.size() || generation != LegBuildGeneration) {
     found.clear();
-    junctions = GLOBAL::NumJcts;
+    junctions = types.size();
     generation = LegBuildGeneration;
   }
   for (const Found& f : found) {
@@ -890,8 +892,8 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
   }
   Found& f = found.emplace_back();
   f.mask = typeMask;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    if ((JunctionTypeBit(JctAt(j)->JctType) & typeMask) != 0) f.jcts.push_back(j);
+  for (std::size_t j = 1; j < types.size(); ++j) {
+    if ((JunctionTypeBit(types[j]) & typeMask) != 0) f.jcts.push_back(static_cast<std::int16_t>(j));
   }
   return f.jcts;
 }
