@@ -317,6 +317,127 @@ struct BackWindow {
   }
 };
 
+// The values of two bands' rows in a substitution worked on side by side, band a's in the first
+// place of each pair and band b's in the second, one instruction serving both: each place gets the
+// same operations in the same order as its band's rows alone would give it, so the same values. A
+// pair is put together from two single loads, each from its own band's store.
+typedef double Pair __attribute__((vector_size(16)));
+typedef std::uint64_t PairBits __attribute__((vector_size(16)));
+
+// Two forward windows' rows side by side, their values paired: each window's state is taken in at
+// the start and left as its own rows would have left it. Rows<Gathered, ScaledA, ScaledB> is
+// ForwardWindow::Row of both windows, count times.
+template <int Width>
+struct PairedForward {
+  ForwardWindow<Width>& a;
+  ForwardWindow<Width>& b;
+  Pair before[Width];
+
+  PairedForward(ForwardWindow<Width>& wa, ForwardWindow<Width>& wb) : a(wa), b(wb) {
+    for (int c = 0; c < Width; ++c) before[c] = Pair{a.before[c], b.before[c]};
+  }
+  ~PairedForward() {
+    for (int c = 0; c < Width; ++c) {
+      a.before[c] = before[c][0];
+      b.before[c] = before[c][1];
+    }
+  }
+  PairedForward(const PairedForward&) = delete;
+  PairedForward& operator=(const PairedForward&) = delete;
+
+  template <bool Gathered, bool ScaledA, bool ScaledB>
+  [[gnu::always_inline]] void Rows(int count, const double* rhsA, const double* rhsB) {
+    const double* rowA = a.row;
+    const double* rowB = b.row;
+    double* xA = a.x;
+    double* xB = b.x;
+    const double* inverseA = a.inverse;
+    const double* inverseB = b.inverse;
+    const std::uint32_t* atA = a.rhsAt;
+    const std::uint32_t* atB = b.rhsAt;
+    const std::size_t strideA = a.stride, strideB = b.stride;
+    for (int k = 0; k < count; ++k) {
+      Pair sum;
+      if constexpr (Gathered) {
+        sum = Pair{rhsA[*atA], rhsB[*atB]};
+        ++atA;
+        ++atB;
+      } else {
+        sum = Pair{*xA, *xB};
+      }
+      for (int c = 0; c < Width; ++c) sum -= Pair{rowA[c], rowB[c]} * before[c];
+      if constexpr (ScaledA && ScaledB) {
+        const Pair scaled = sum * Pair{*inverseA, *inverseB};
+        *xA = scaled[0];
+        *xB = scaled[1];
+      } else {
+        *xA = ScaledA ? sum[0] * *inverseA : sum[0];
+        *xB = ScaledB ? sum[1] * *inverseB : sum[1];
+      }
+      for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
+      before[Width - 1] = sum;
+      ++xA;
+      ++xB;
+      ++inverseA;
+      ++inverseB;
+      rowA += strideA;
+      rowB += strideB;
+    }
+    a.row = rowA;
+    b.row = rowB;
+    a.x = xA;
+    b.x = xB;
+    a.inverse = inverseA;
+    b.inverse = inverseB;
+    a.rhsAt = atA;
+    b.rhsAt = atB;
+  }
+};
+
+// BackWindow::Row of two windows side by side, count times, their values paired.
+template <int Width>
+struct PairedBack {
+  static void Rows(BackWindow<Width>& a, BackWindow<Width>& b, int count) {
+    const double* rowA = a.row;
+    const double* rowB = b.row;
+    double* xA = a.x;
+    double* xB = b.x;
+    const std::size_t strideA = a.stride, strideB = b.stride;
+    Pair value = {a.value, b.value};
+    Pair before[Width];
+    for (int c = 0; c < Width; ++c) before[c] = Pair{a.before[c], b.before[c]};
+    // NotFiniteBit of each place.
+    PairBits notFinite = {0, 0};
+    const PairBits magnitude = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};
+    const PairBits lowest = {0x0010000000000000ULL, 0x0010000000000000ULL};
+    for (int k = 0; k < count; ++k) {
+      for (int c = 0; c < Width; ++c) before[c] -= Pair{rowA[c], rowB[c]} * value;
+      *xA = value[0];
+      *xB = value[1];
+      notFinite |= (reinterpret_cast<PairBits>(value) & magnitude) + lowest;
+      value = before[Width - 1];
+      for (int c = Width - 1; c > 0; --c) before[c] = before[c - 1];
+      --xA;
+      --xB;
+      rowA -= strideA;
+      rowB -= strideB;
+      before[0] = Pair{xA[-Width], xB[-Width]};
+    }
+    a.row = rowA;
+    b.row = rowB;
+    a.x = xA;
+    b.x = xB;
+    a.value = value[0];
+    b.value = value[1];
+    for (int c = 0; c < Width; ++c) {
+      a.before[c] = before[c][0];
+      b.before[c] = before[c][1];
+    }
+    a.notFinite |= notFinite[0];
+    b.notFinite |= notFinite[1];
+  }
+};
+
 // The substitutions through one band, or through two side by side: forward from begin, or back
 // from end - 1 down to begin. The back substitution's or'ed NotFiniteBit of the rows' final
 // values. The spans of one call both take their right sides from x or both gather them.
@@ -367,21 +488,19 @@ struct Substitute {
     const int scaledA = std::clamp(a.scaledEnd - a.begin, 0, rowsA);
     const int scaledB = std::clamp(b.scaledEnd - b.begin, 0, rowsB);
     int k = 0;
-    for (const int until = std::min({scaledA, scaledB, both}); k < until; ++k) {
-      wa.template Row<Gathered, true>(a.rhs);
-      wb.template Row<Gathered, true>(b.rhs);
-    }
-    for (const int until = std::min(scaledA, both); k < until; ++k) {
-      wa.template Row<Gathered, true>(a.rhs);
-      wb.template Row<Gathered, false>(b.rhs);
-    }
-    for (const int until = std::min(scaledB, both); k < until; ++k) {
-      wa.template Row<Gathered, false>(a.rhs);
-      wb.template Row<Gathered, true>(b.rhs);
-    }
-    for (; k < both; ++k) {
-      wa.template Row<Gathered, false>(a.rhs);
-      wb.template Row<Gathered, false>(b.rhs);
+    {
+      PairedForward<Width> pair(wa, wb);
+      int until = std::min({scaledA, scaledB, both});
+      pair.template Rows<Gathered, true, true>(until - k, a.rhs, b.rhs);
+      k = until;
+      until = std::max(k, std::min(scaledA, both));
+      pair.template Rows<Gathered, true, false>(until - k, a.rhs, b.rhs);
+      k = until;
+      until = std::max(k, std::min(scaledB, both));
+      pair.template Rows<Gathered, false, true>(until - k, a.rhs, b.rhs);
+      k = until;
+      pair.template Rows<Gathered, false, false>(both - k, a.rhs, b.rhs);
+      k = both;
     }
     Alone<Gathered>(wa, a.rhs, both, scaledA, rowsA);
     Alone<Gathered>(wb, b.rhs, both, scaledB, rowsB);
@@ -398,10 +517,7 @@ struct Substitute {
     BackWindow<Width> wa(a, stride), wb(b, stride);
     const int rowsA = a.end - a.begin, rowsB = b.end - b.begin;
     const int both = std::min(rowsA, rowsB);
-    for (int k = 1; k < both; ++k) {
-      wa.Row();
-      wb.Row();
-    }
+    if (both > 1) PairedBack<Width>::Rows(wa, wb, both - 1);
     // The rest of each span, its last row last.
     for (auto [w, rows] : {std::pair<BackWindow<Width>*, int>{&wa, rowsA}, {&wb, rowsB}}) {
       if (rows == 0) continue;
