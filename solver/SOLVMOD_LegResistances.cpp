@@ -687,6 +687,8 @@ struct HydrostaticEnds {
     bool plain = false;
     bool branches = false;
     double fall = 0.0;  // between branches: the first level less the second
+
+    bool Level() const { return branches && fall == 0.0; }
   };
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
@@ -751,25 +753,28 @@ void CalcLegHydrostaticPressures() {
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
       // The density and the end elevations of the entry a few ahead, their list slots further.
-      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries) {
+      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries && !ends[ahead].Level()) {
         FetchPipeSlot(table.pipe[ahead]);
         if (!ends[ahead].branches) {
           FetchJctSlot(ends[ahead].up);
           FetchJctSlot(ends[ahead].down);
         }
       }
-      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries) {
+      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries && !ends[ahead].Level()) {
         if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
         if (!ends[ahead].branches) {
           FetchJctElevation(ends[ahead].up);
           FetchJctElevation(ends[ahead].down);
         }
       }
+      const HydrostaticEnds::Ends& at = ends[e];
+      // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
+      // record is not read.
+      if (at.Level()) continue;
       const std::int16_t signedPipe = table.pipe[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const CPipe* pipe = &PipeRef(p);
       const double rho = pipe->rho();
-      const HydrostaticEnds::Ends& at = ends[e];
       double f = at.fall;
       if (!at.branches) {
         HydrostaticLevel a, b;

@@ -1848,7 +1848,7 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
 
 // 1 -> branch 2 -> branch 3 -> 4, one leg of three pipes of three densities, so that each pipe's
 // own fall counts: the leg's static head follows the branches as they are raised and lowered
-// between initializations of the same model.
+// between initializations of the same model, through a level middle pipe and out of it again.
 TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolutions) {
   Pressure(1, 60.0).SetElevationFeet(50.0);
   CJctCommon& second = Jct(kBranch, 2);
@@ -1861,7 +1861,8 @@ TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolution
   struct Heights {
     double second, third;
   };
-  for (const Heights h : {Heights{10.0, 20.0}, Heights{40.0, 20.0}, Heights{40.0, -5.0}, Heights{10.0, 20.0}}) {
+  for (const Heights h : {Heights{10.0, 20.0}, Heights{40.0, 20.0}, Heights{25.0, 25.0}, Heights{40.0, -5.0},
+                          Heights{10.0, 20.0}}) {
     SCOPED_TRACE(testing::Message() << "branches at " << h.second << " and " << h.third << " ft");
     second.SetElevationFeet(h.second);
     third.SetElevationFeet(h.third);
