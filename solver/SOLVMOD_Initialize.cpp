@@ -400,9 +400,15 @@ void InitializeModel(bool display) {
   AssignJunctionEquations();
   CalcLegHydrostaticPressures();
 
+  // The boundaries' pressures and the average of their grade lines, from the junctions of the
+  // kinds that can be one, in list order.
+  constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
+                                           JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
+                                           JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                           JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
   double gradeSum = 0.0;
   int gradeCount = 0;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  for (const std::int16_t j : JunctionsOfTypes(kBoundaryKinds)) {
     CJctCommon& jct = JctRef(j);
     bool boundary = false;
     if (jct.JctType == kReservoir && IsPressureSetJct(j) && !jct.SystemCurveIsFixedFlow) {
@@ -459,10 +465,15 @@ void InitializeModel(bool display) {
       gradeSum += PressureToHead(jct, jct.OutputPressureStag);
       ++gradeCount;
     }
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 
+  // A junction out of the solution carries no flow. The junctions' first guesses below take it
+  // in the same pass.
+  auto clearFlowOutOfSolution = [](CJctCommon& jct) {
+    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  };
   if (MatrixSize >= GLOBAL::NumJcts) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) clearFlowOutOfSolution(JctRef(j));
     RunStatus = -5;
     return;
   }
@@ -471,6 +482,7 @@ void InitializeModel(bool display) {
   UnitGiven pressureUnitGiven;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
+    clearFlowOutOfSolution(jct);
     // A branch never sets its pressure.
     if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) || IsIsolatedPressureEndJct(j)) {
       continue;
