@@ -535,14 +535,16 @@ void InitializeModel(bool display) {
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
   // flow the pipe kept from the last solution: every solution then starts alike. Only assigned
   // pressures, control valves and pumps have one. Pump rises and curve resistances below read
-  // the pipes' flows too; without such junctions the pipes take the legs' flows when the
-  // known-flow legs have been resolved, which follows every initialization.
+  // the flows of the pipes of jet pumps, sprays and relief valves too, and a controlling pump the
+  // flows along its legs: the pipes of the legs at those junctions take their legs' flows here.
+  // Every pipe takes its leg's flow when the known-flow legs have been resolved, which follows
+  // every initialization.
   const bool staticSetPressures =
       ModelHasJunctionType(kAssignedPressure) || ModelHasJunctionType(kControlValve) || ModelHasJunctionType(kPump);
-  if (staticSetPressures || ModelHasJunctionType(kJetPump) || ModelHasJunctionType(kSpray) ||
-      ModelHasJunctionType(kReliefValve)) {
-    SetPipeFlowsFromLegs(0);
-  }
+  constexpr std::uint32_t kReadingPipeFlows = JunctionTypeBit(kAssignedPressure) | JunctionTypeBit(kControlValve) |
+                                              JunctionTypeBit(kPump) | JunctionTypeBit(kJetPump) |
+                                              JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve);
+  SetPipeFlowsOfLegsAtJunctions(JunctionsOfTypes(kReadingPipeFlows));
   if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();
