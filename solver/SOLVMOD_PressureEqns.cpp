@@ -650,8 +650,9 @@ struct NumberingInputs {
     }
     return true;
   }
-  // Made ready for NoteJunction of every junction, then Note.
+  // Made ready for NoteJunction of every junction, then Note; nothing is given again until Note.
   void Start() {
+    build = 0;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     status.assign(n, 0);
     number.assign(n, 0);
