@@ -458,6 +458,9 @@ constexpr std::uint32_t JunctionTypeBit(std::int16_t type) {
 // The junctions whose type is in the mask (JunctionTypeBit), in list order; found once per leg
 // build, as ModelHasJunctionType is: for the passes of a solution only.
 const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask);
+// OutputFlowPipe, as SetPipeFlowsFromLegs(0) gives it, of the pipes of every leg that holds a pipe
+// of one of the junctions listed.
+void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts);
 
 // Numbers the unknown junction pressures.
 void AssignJunctionEquations();

@@ -700,8 +700,10 @@ void HoldPipeCostingValues(bool hold) {
   if (model && model->ViscosityModel() != kNewtonian) return;
   held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-  held.pipes.resize(count);
-  held.costs.resize(count);
+  // Filled from one fresh entry each: made one by one, each entry's default values cost more than
+  // the copy.
+  held.pipes.assign(count, HeldPipe{});
+  held.costs.assign(count, HeldCost{});
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
   std::uint64_t* const last = held.lastEnds.data();

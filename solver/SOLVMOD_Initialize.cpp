@@ -400,9 +400,15 @@ void InitializeModel(bool display) {
   AssignJunctionEquations();
   CalcLegHydrostaticPressures();
 
+  // The boundaries' pressures and the average of their grade lines, from the junctions of the
+  // kinds that can be one, in list order.
+  constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
+                                           JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
+                                           JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                           JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
   double gradeSum = 0.0;
   int gradeCount = 0;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  for (const std::int16_t j : JunctionsOfTypes(kBoundaryKinds)) {
     CJctCommon& jct = JctRef(j);
     bool boundary = false;
     if (jct.JctType == kReservoir && IsPressureSetJct(j) && !jct.SystemCurveIsFixedFlow) {
@@ -459,10 +465,15 @@ void InitializeModel(bool display) {
       gradeSum += PressureToHead(jct, jct.OutputPressureStag);
       ++gradeCount;
     }
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 
+  // A junction out of the solution carries no flow. The junctions' first guesses below take it
+  // in the same pass.
+  auto clearFlowOutOfSolution = [](CJctCommon& jct) {
+    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  };
   if (MatrixSize >= GLOBAL::NumJcts) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) clearFlowOutOfSolution(JctRef(j));
     RunStatus = -5;
     return;
   }
@@ -471,6 +482,7 @@ void InitializeModel(bool display) {
   UnitGiven pressureUnitGiven;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
+    clearFlowOutOfSolution(jct);
     // A branch never sets its pressure.
     if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) || IsIsolatedPressureEndJct(j)) {
       continue;
@@ -523,14 +535,16 @@ void InitializeModel(bool display) {
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
   // flow the pipe kept from the last solution: every solution then starts alike. Only assigned
   // pressures, control valves and pumps have one. Pump rises and curve resistances below read
-  // the pipes' flows too; without such junctions the pipes take the legs' flows when the
-  // known-flow legs have been resolved, which follows every initialization.
+  // the flows of the pipes of jet pumps, sprays and relief valves too, and a controlling pump the
+  // flows along its legs: the pipes of the legs at those junctions take their legs' flows here.
+  // Every pipe takes its leg's flow when the known-flow legs have been resolved, which follows
+  // every initialization.
   const bool staticSetPressures =
       ModelHasJunctionType(kAssignedPressure) || ModelHasJunctionType(kControlValve) || ModelHasJunctionType(kPump);
-  if (staticSetPressures || ModelHasJunctionType(kJetPump) || ModelHasJunctionType(kSpray) ||
-      ModelHasJunctionType(kReliefValve)) {
-    SetPipeFlowsFromLegs(0);
-  }
+  constexpr std::uint32_t kReadingPipeFlows = JunctionTypeBit(kAssignedPressure) | JunctionTypeBit(kControlValve) |
+                                              JunctionTypeBit(kPump) | JunctionTypeBit(kJetPump) |
+                                              JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve);
+  SetPipeFlowsOfLegsAtJunctions(JunctionsOfTypes(kReadingPipeFlows));
   if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
   ClearLegPumpPressures(-1);
   AddInitialPumpRises();

@@ -687,6 +687,8 @@ struct HydrostaticEnds {
     bool plain = false;
     bool branches = false;
     double fall = 0.0;  // between branches: the first level less the second
+
+    bool Level() const { return branches && fall == 0.0; }
   };
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
@@ -751,25 +753,28 @@ void CalcLegHydrostaticPressures() {
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
       // The density and the end elevations of the entry a few ahead, their list slots further.
-      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries) {
+      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries && !ends[ahead].Level()) {
         FetchPipeSlot(table.pipe[ahead]);
         if (!ends[ahead].branches) {
           FetchJctSlot(ends[ahead].up);
           FetchJctSlot(ends[ahead].down);
         }
       }
-      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries) {
+      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries && !ends[ahead].Level()) {
         if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
         if (!ends[ahead].branches) {
           FetchJctElevation(ends[ahead].up);
           FetchJctElevation(ends[ahead].down);
         }
       }
+      const HydrostaticEnds::Ends& at = ends[e];
+      // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
+      // record is not read.
+      if (at.Level()) continue;
       const std::int16_t signedPipe = table.pipe[e];
       const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
       const CPipe* pipe = &PipeRef(p);
       const double rho = pipe->rho();
-      const HydrostaticEnds::Ends& at = ends[e];
       double f = at.fall;
       if (!at.branches) {
         HydrostaticLevel a, b;
@@ -868,6 +873,28 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     if (!leg) continue;
     for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
       if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+    }
+  }
+}
+
+void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
+  const LegPipeTable& table = LegPipes();
+  // A pipe takes its flow from its leg in the table, as every pipe does in the pass over all legs.
+  auto setFromItsLeg = [&table](std::int16_t p) {
+    const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+    const double flow = Legs[static_cast<std::size_t>(Magnitude(l))]->FlowLeg;
+    PipeRef(p).OutputFlowPipe = l < 0 ? -flow : flow;
+  };
+  for (const std::int16_t j : jcts) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+      const std::int16_t p = jct->PipeIndex(i);
+      if (p < 1 || static_cast<std::size_t>(p) >= table.legOf.size() || table.legOf[static_cast<std::size_t>(p)] == 0) {
+        continue;  // in no leg: the pass over all legs leaves it too
+      }
+      const std::size_t l = static_cast<std::size_t>(Magnitude(table.legOf[static_cast<std::size_t>(p)]));
+      for (std::size_t e = table.first[l]; e < table.first[l + 1]; ++e) setFromItsLeg(Magnitude(table.pipe[e]));
     }
   }
 }

@@ -650,16 +650,20 @@ struct NumberingInputs {
     }
     return true;
   }
-  void Note() {
+  // Made ready for NoteJunction of every junction, then Note; nothing is given again until Note.
+  void Start() {
+    build = 0;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     status.assign(n, 0);
     number.assign(n, 0);
-    for (std::size_t j = 1; j < n; ++j) {
-      const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
-      status[j] = PlainBranch(jct) ? jct.ModelStatus : kOwnRule;
-      number[j] = jct.JctEqnNumber;
-    }
+  }
+  // Taken in the numbering's own pass over the junctions, once j has its number.
+  void NoteJunction(std::int16_t j, const CJctCommon& jct) {
+    status[static_cast<std::size_t>(j)] = PlainBranch(jct) ? jct.ModelStatus : kOwnRule;
+    number[static_cast<std::size_t>(j)] = jct.JctEqnNumber;
+  }
+  void Note() {
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     variable.assign(m, 0);
     for (std::size_t l = 1; l < m; ++l) {
       const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
@@ -686,13 +690,16 @@ void AssignJunctionEquations() {
   // What is gathered from the numbering is kept when the junctions take the same numbers again.
   const std::vector<std::int16_t> before = std::move(EqnJct);
   EqnJct.assign(1, 0);
+  last.Start();
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     jct.JctEqnNumber = 0;
-    if (!TakesEquation(j, jct)) continue;
-    ++n;
-    jct.JctEqnNumber = n;
-    EqnJct.push_back(j);
+    if (TakesEquation(j, jct)) {
+      ++n;
+      jct.JctEqnNumber = n;
+      EqnJct.push_back(j);
+    }
+    last.NoteJunction(j, jct);
   }
   MatrixSize = n;
   if (EqnJct != before) LegStructureGeneration = NewLegGeneration();

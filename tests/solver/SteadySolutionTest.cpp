@@ -1630,6 +1630,37 @@ TEST_F(SteadySolutionTest, ASecondSolutionStartsAsTheFirstWithAStaticSetPressure
   EXPECT_EQ(second.flows, first.flows);
 }
 
+// The same where the valve's outlet pipe is a leg of its own, from the valve to a branch of three
+// pipes: no other junction whose set pressure or rise reads a pipe's flow stands on that leg, and
+// the valve alone has its pipe take the guessed flow.
+TEST_F(SteadySolutionTest, AStaticSetPressureStartsFromItsOutletsGuessWhereTheOutletLegEndsAtABranch) {
+  Pressure(1, 80.0);
+  Pressure(2, 14.7);
+  Jct(kBranch, 10);
+  Jct(kBranch, 11);
+  Jct(kBranch, 12);
+  ReducingValve(5).Stagnation = 1;  // static
+  Line(1, 1, 10, 0.5, 200.0);
+  Line(2, 10, 5, 0.5, 100.0);
+  Line(3, 5, 12, 0.5, 100.0);
+  Line(4, 12, 11, 0.3, 300.0);
+  Line(5, 12, 11, 0.4, 250.0);
+  Line(6, 11, 2, 0.25, 500.0);
+  // The set pressure plus the dynamic pressure of the outlet pipe's guess (5 ft/s: about 0.17 psi),
+  // before any solution and after one left its flow in the pipe.
+  const double start = 30.0 + kRho * 25.0 / (2.0 * kGc * 144.0);
+  for (const bool solvedBefore : {false, true}) {
+    SCOPED_TRACE(solvedBefore ? "after a solution" : "first");
+    Initialize();
+    EXPECT_NEAR(JctByNumber(5)->OutputPressureStag, start, 0.01);
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_GT(PipeFlow(3), 0.0);
+  }
+}
+
 // A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
 // share of what is left, where the automatic relaxation lands on the solution at once.
 TEST_F(SteadySolutionTest, FixedRelaxationHoldsWhereTheAutomaticOneTakesTheWholeStep) {
@@ -1848,7 +1879,7 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
 
 // 1 -> branch 2 -> branch 3 -> 4, one leg of three pipes of three densities, so that each pipe's
 // own fall counts: the leg's static head follows the branches as they are raised and lowered
-// between initializations of the same model.
+// between initializations of the same model, through a level middle pipe and out of it again.
 TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolutions) {
   Pressure(1, 60.0).SetElevationFeet(50.0);
   CJctCommon& second = Jct(kBranch, 2);
@@ -1861,7 +1892,8 @@ TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolution
   struct Heights {
     double second, third;
   };
-  for (const Heights h : {Heights{10.0, 20.0}, Heights{40.0, 20.0}, Heights{40.0, -5.0}, Heights{10.0, 20.0}}) {
+  for (const Heights h : {Heights{10.0, 20.0}, Heights{40.0, 20.0}, Heights{25.0, 25.0}, Heights{40.0, -5.0},
+                          Heights{10.0, 20.0}}) {
     SCOPED_TRACE(testing::Message() << "branches at " << h.second << " and " << h.third << " ft");
     second.SetElevationFeet(h.second);
     third.SetElevationFeet(h.third);
