@@ -1340,6 +1340,85 @@ template <bool kOwnLaw>
 
 }  // namespace
 
+namespace {
+
+#if defined(__SSE2__)
+// The largest change and relative change of a pressure update and the first rows they came from
+// (0 when no change was above 0).
+struct RowChanges {
+  float largestAbs = 0.0f;
+  float largestRel = 0.0f;
+  std::size_t absRow = 0;
+  std::size_t relRow = 0;
+};
+
+// Lowers the pressure of rows 1..rows (a multiple of four; row r's junction rowJunction[r], each
+// row's junction its own) by relaxation * corrections[r], four rows at a time with the operations
+// of one row: the change and relative change of each row in single precision, the relative one
+// the change itself where the new pressure is 0. Each lane keeps its largest values with the first
+// of its rows above all before; of the lanes, the largest value from its first row wins.
+RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* corrections, double relaxation,
+                                 double* pressure, std::size_t rows) {
+  const __m128d w = _mm_set1_pd(relaxation);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 zero = _mm_setzero_ps();
+  __m128 largestAbs = zero;
+  __m128 largestRel = zero;
+  __m128i absRow = _mm_setzero_si128();
+  __m128i relRow = _mm_setzero_si128();
+  __m128i row = _mm_set_epi32(4, 3, 2, 1);
+  const __m128i four = _mm_set1_epi32(4);
+  for (std::size_t r = 1; r <= rows; r += 4) {
+    double* p0 = pressure + static_cast<std::uint16_t>(rowJunction[r]);
+    double* p1 = pressure + static_cast<std::uint16_t>(rowJunction[r + 1]);
+    double* p2 = pressure + static_cast<std::uint16_t>(rowJunction[r + 2]);
+    double* p3 = pressure + static_cast<std::uint16_t>(rowJunction[r + 3]);
+    const __m128d c01 = _mm_mul_pd(w, _mm_loadu_pd(corrections + r));
+    const __m128d c23 = _mm_mul_pd(w, _mm_loadu_pd(corrections + r + 2));
+    const __m128d q01 = _mm_sub_pd(_mm_loadh_pd(_mm_load_sd(p0), p1), c01);
+    const __m128d q23 = _mm_sub_pd(_mm_loadh_pd(_mm_load_sd(p2), p3), c23);
+    _mm_storel_pd(p0, q01);
+    _mm_storeh_pd(p1, q01);
+    _mm_storel_pd(p2, q23);
+    _mm_storeh_pd(p3, q23);
+    const __m128 change = _mm_and_ps(_mm_movelh_ps(_mm_cvtpd_ps(c01), _mm_cvtpd_ps(c23)), magnitude);
+    const __m128 newP = _mm_movelh_ps(_mm_cvtpd_ps(q01), _mm_cvtpd_ps(q23));
+    const __m128 nonzero = _mm_cmpneq_ps(newP, zero);
+    const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, newP), magnitude)),
+                                      _mm_andnot_ps(nonzero, change));
+    const __m128 absAbove = _mm_cmpgt_ps(change, largestAbs);
+    largestAbs = _mm_or_ps(_mm_and_ps(absAbove, change), _mm_andnot_ps(absAbove, largestAbs));
+    absRow = _mm_or_si128(_mm_and_si128(_mm_castps_si128(absAbove), row),
+                          _mm_andnot_si128(_mm_castps_si128(absAbove), absRow));
+    const __m128 relAbove = _mm_cmpgt_ps(relative, largestRel);
+    largestRel = _mm_or_ps(_mm_and_ps(relAbove, relative), _mm_andnot_ps(relAbove, largestRel));
+    relRow = _mm_or_si128(_mm_and_si128(_mm_castps_si128(relAbove), row),
+                          _mm_andnot_si128(_mm_castps_si128(relAbove), relRow));
+    row = _mm_add_epi32(row, four);
+  }
+  alignas(16) float value[4];
+  alignas(16) std::int32_t at[4];
+  RowChanges result;
+  const auto pick = [&](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
+    _mm_store_ps(value, lanes);
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), laneRows);
+    for (int lane = 0; lane < 4; ++lane) {
+      if (at[lane] == 0) continue;
+      const std::size_t laneRow = static_cast<std::size_t>(at[lane]);
+      if (value[lane] > largest || (value[lane] == largest && laneRow < first)) {
+        largest = value[lane];
+        first = laneRow;
+      }
+    }
+  };
+  pick(largestAbs, absRow, result.largestAbs, result.absRow);
+  pick(largestRel, relRow, result.largestRel, result.relRow);
+  return result;
+}
+#endif
+
+}  // namespace
+
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display) {
   bool absPassed = true;
@@ -1375,7 +1454,24 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     // The rows up to the first of a junction the snapshot lacks. A change above a tolerance of 0
     // or more is above 0, so it raises the largest change: the tests follow from the largest.
     const std::size_t rows = snap.LeadingValidRows();
-    for (std::size_t r = 1; r <= rows; ++r) {
+    std::size_t r = 1;
+#if defined(__SSE2__)
+    // Four rows at a time, each lane noting its own largest changes and their first rows; the
+    // largest of the lanes, from the first row among equals, is what the rows one by one note.
+    if (rows >= 4) {
+      const RowChanges lanes = UpdateRowsFourAtATime(rowJunction, corrections, relaxation, pressure, rows & ~std::size_t{3});
+      if (lanes.absRow != 0) {
+        largestAbs = lanes.largestAbs;
+        absJct = rowJunction[lanes.absRow];
+      }
+      if (lanes.relRow != 0) {
+        largestRel = lanes.largestRel;
+        relJct = rowJunction[lanes.relRow];
+      }
+      r = (rows & ~std::size_t{3}) + 1;
+    }
+#endif
+    for (; r <= rows; ++r) {
       const std::int16_t j = rowJunction[r];
       const double correction = relaxation * corrections[r];
       double& p = pressure[static_cast<std::uint16_t>(j)];
