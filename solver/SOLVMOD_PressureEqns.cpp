@@ -1741,7 +1741,48 @@ bool NewtonFlowsSettleInOneStep() {
   // The largest changes of the last step and of the one before, in single precision as the flow
   // test takes them, over the legs whose flows the steps move.
   float absLast = 0.0f, relLast = 0.0f, absBefore = 0.0f, relBefore = 0.0f;
-  for (std::size_t l = 1; l < m; ++l) {
+  std::size_t l = 1;
+#if defined(__SSE2__)
+  // Four legs at a time, with the operations of one leg; a leg the steps do not move gives 0,
+  // which raises no largest. Every change is 0 or more (or not a number, which raises none), so
+  // the lanes' largest are the largest of all.
+  if (m > 4) {
+    const std::size_t end = 1 + (m - 1) / 4 * 4;
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 zero = _mm_setzero_ps();
+    __m128 largest[4] = {zero, zero, zero, zero};  // absLast, relLast, absBefore, relBefore
+    const LegState* legs = snap.legs.data();
+    const double* flow = snap.linearFlow.data();
+    const float* before1 = steps.before.data();
+    const float* before2 = steps.beforeThat.data();
+    const auto moved = [&](std::size_t at) { return legs[at].type == 0 && legs[at].r > 0.0 ? -1 : 0; };
+    // The change d relative to the flow q it is taken from, as the flow test takes it.
+    const auto relativeTo = [&](__m128 d, __m128 q) {
+      const __m128 nonzero = _mm_cmpneq_ps(q, zero);
+      return _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(d, q), magnitude)), _mm_andnot_ps(nonzero, d));
+    };
+    for (; l < end; l += 4) {
+      const __m128 counted =
+          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
+      const __m128 q = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
+      const __m128 q1 = _mm_loadu_ps(before1 + l);
+      const __m128 q2 = _mm_loadu_ps(before2 + l);
+      const __m128 last = _mm_and_ps(_mm_sub_ps(q, q1), magnitude);
+      const __m128 before = _mm_and_ps(_mm_sub_ps(q1, q2), magnitude);
+      const __m128 changes[4] = {last, relativeTo(last, q1), before, relativeTo(before, q2)};
+      for (int k = 0; k < 4; ++k) largest[k] = _mm_max_ps(_mm_and_ps(counted, changes[k]), largest[k]);
+    }
+    alignas(16) float lanes[4][4];
+    for (int k = 0; k < 4; ++k) _mm_store_ps(lanes[k], largest[k]);
+    for (int lane = 0; lane < 4; ++lane) {
+      absLast = std::max(absLast, lanes[0][lane]);
+      relLast = std::max(relLast, lanes[1][lane]);
+      absBefore = std::max(absBefore, lanes[2][lane]);
+      relBefore = std::max(relBefore, lanes[3][lane]);
+    }
+  }
+#endif
+  for (; l < m; ++l) {
     const LegState& leg = snap.legs[l];
     if (leg.type != 0 || !(leg.r > 0.0)) continue;
     const float q = static_cast<float>(snap.linearFlow[l]);
