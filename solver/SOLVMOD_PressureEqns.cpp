@@ -1357,8 +1357,8 @@ struct RowChanges {
 // of one row: the change and relative change of each row in single precision, the relative one
 // the change itself where the new pressure is 0. Each lane keeps its largest values with the first
 // of its rows above all before; of the lanes, the largest value from its first row wins.
-RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* corrections, double relaxation,
-                                 double* pressure, std::size_t rows) {
+RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* corrections,
+                                 double relaxation, double* pressure, std::size_t rows) {
   const __m128d w = _mm_set1_pd(relaxation);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   const __m128 zero = _mm_setzero_ps();
@@ -1459,7 +1459,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     // Four rows at a time, each lane noting its own largest changes and their first rows; the
     // largest of the lanes, from the first row among equals, is what the rows one by one note.
     if (rows >= 4) {
-      const RowChanges lanes = UpdateRowsFourAtATime(rowJunction, corrections, relaxation, pressure, rows & ~std::size_t{3});
+      const RowChanges lanes =
+          UpdateRowsFourAtATime(rowJunction, corrections, relaxation, pressure, rows & ~std::size_t{3});
       if (lanes.absRow != 0) {
         largestAbs = lanes.largestAbs;
         absJct = rowJunction[lanes.absRow];
@@ -1759,12 +1760,14 @@ bool NewtonFlowsSettleInOneStep() {
     // The change d relative to the flow q it is taken from, as the flow test takes it.
     const auto relativeTo = [&](__m128 d, __m128 q) {
       const __m128 nonzero = _mm_cmpneq_ps(q, zero);
-      return _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(d, q), magnitude)), _mm_andnot_ps(nonzero, d));
+      return _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(d, q), magnitude)),
+                       _mm_andnot_ps(nonzero, d));
     };
     for (; l < end; l += 4) {
       const __m128 counted =
           _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
-      const __m128 q = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
+      const __m128 q =
+          _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
       const __m128 q1 = _mm_loadu_ps(before1 + l);
       const __m128 q2 = _mm_loadu_ps(before2 + l);
       const __m128 last = _mm_and_ps(_mm_sub_ps(q, q1), magnitude);

@@ -753,19 +753,21 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
   std::vector<double> start;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
   const auto startAt = [&](int row) { return start[SOLVMOD::EqnJct[static_cast<std::size_t>(row)] - 1u]; };
-  const auto numberAt = [](int row) { return JctAt(SOLVMOD::EqnJct[static_cast<std::size_t>(row)]).Number(); };
+  const auto numberAt = [](int row) {
+    return JctAt(SOLVMOD::EqnJct[static_cast<std::size_t>(row)]).Number();
+  };
   struct Case {
     int first;
     int second;  // 0: the first row alone
   };
-  const Case cases[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {1, 5}, {2, 6}, {1, n}, {n - 1, n}, {n - 2, n - 1}, {1, 0},
-                        {4, 0}, {n, 0}};
+  const Case cases[] = {{1, 2}, {2, 3},     {3, 4},         {4, 5}, {1, 5}, {2, 6},
+                        {1, n}, {n - 1, n}, {n - 2, n - 1}, {1, 0}, {4, 0}, {n, 0}};
   SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
   COMPDATA::SolutionControl.KeepHistory = 1;
   for (const bool relative : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << (relative ? "relative" : "absolute") << ", rows " << c.first << " and "
-                                      << c.second);
+      SCOPED_TRACE(testing::Message()
+                   << (relative ? "relative" : "absolute") << ", rows " << c.first << " and " << c.second);
       SOLVMOD::WriteBackJunctionPressures();
       for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
       SOLVMOD::StartPressureLoop();
