@@ -1347,6 +1347,85 @@ template <bool kOwnLaw>
 
 }  // namespace
 
+namespace {
+
+#if defined(__SSE2__)
+// The largest change and relative change of a pressure update and the first rows they came from
+// (0 when no change was above 0).
+struct RowChanges {
+  float largestAbs = 0.0f;
+  float largestRel = 0.0f;
+  std::size_t absRow = 0;
+  std::size_t relRow = 0;
+};
+
+// Lowers the pressure of rows 1..rows (a multiple of four; row r's junction rowJunction[r], each
+// row's junction its own) by relaxation * corrections[r], four rows at a time with the operations
+// of one row: the change and relative change of each row in single precision, the relative one
+// the change itself where the new pressure is 0. Each lane keeps its largest values with the first
+// of its rows above all before; of the lanes, the largest value from its first row wins.
+RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* corrections,
+                                 double relaxation, double* pressure, std::size_t rows) {
+  const __m128d w = _mm_set1_pd(relaxation);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 zero = _mm_setzero_ps();
+  __m128 largestAbs = zero;
+  __m128 largestRel = zero;
+  __m128i absRow = _mm_setzero_si128();
+  __m128i relRow = _mm_setzero_si128();
+  __m128i row = _mm_set_epi32(4, 3, 2, 1);
+  const __m128i four = _mm_set1_epi32(4);
+  for (std::size_t r = 1; r <= rows; r += 4) {
+    double* p0 = pressure + static_cast<std::uint16_t>(rowJunction[r]);
+    double* p1 = pressure + static_cast<std::uint16_t>(rowJunction[r + 1]);
+    double* p2 = pressure + static_cast<std::uint16_t>(rowJunction[r + 2]);
+    double* p3 = pressure + static_cast<std::uint16_t>(rowJunction[r + 3]);
+    const __m128d c01 = _mm_mul_pd(w, _mm_loadu_pd(corrections + r));
+    const __m128d c23 = _mm_mul_pd(w, _mm_loadu_pd(corrections + r + 2));
+    const __m128d q01 = _mm_sub_pd(_mm_loadh_pd(_mm_load_sd(p0), p1), c01);
+    const __m128d q23 = _mm_sub_pd(_mm_loadh_pd(_mm_load_sd(p2), p3), c23);
+    _mm_storel_pd(p0, q01);
+    _mm_storeh_pd(p1, q01);
+    _mm_storel_pd(p2, q23);
+    _mm_storeh_pd(p3, q23);
+    const __m128 change = _mm_and_ps(_mm_movelh_ps(_mm_cvtpd_ps(c01), _mm_cvtpd_ps(c23)), magnitude);
+    const __m128 newP = _mm_movelh_ps(_mm_cvtpd_ps(q01), _mm_cvtpd_ps(q23));
+    const __m128 nonzero = _mm_cmpneq_ps(newP, zero);
+    const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, newP), magnitude)),
+                                      _mm_andnot_ps(nonzero, change));
+    const __m128 absAbove = _mm_cmpgt_ps(change, largestAbs);
+    largestAbs = _mm_or_ps(_mm_and_ps(absAbove, change), _mm_andnot_ps(absAbove, largestAbs));
+    absRow = _mm_or_si128(_mm_and_si128(_mm_castps_si128(absAbove), row),
+                          _mm_andnot_si128(_mm_castps_si128(absAbove), absRow));
+    const __m128 relAbove = _mm_cmpgt_ps(relative, largestRel);
+    largestRel = _mm_or_ps(_mm_and_ps(relAbove, relative), _mm_andnot_ps(relAbove, largestRel));
+    relRow = _mm_or_si128(_mm_and_si128(_mm_castps_si128(relAbove), row),
+                          _mm_andnot_si128(_mm_castps_si128(relAbove), relRow));
+    row = _mm_add_epi32(row, four);
+  }
+  alignas(16) float value[4];
+  alignas(16) std::int32_t at[4];
+  RowChanges result;
+  const auto pick = [&](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
+    _mm_store_ps(value, lanes);
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), laneRows);
+    for (int lane = 0; lane < 4; ++lane) {
+      if (at[lane] == 0) continue;
+      const std::size_t laneRow = static_cast<std::size_t>(at[lane]);
+      if (value[lane] > largest || (value[lane] == largest && laneRow < first)) {
+        largest = value[lane];
+        first = laneRow;
+      }
+    }
+  };
+  pick(largestAbs, absRow, result.largestAbs, result.absRow);
+  pick(largestRel, relRow, result.largestRel, result.relRow);
+  return result;
+}
+#endif
+
+}  // namespace
+
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display) {
   bool absPassed = true;
@@ -1382,7 +1461,25 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     // The rows up to the first of a junction the snapshot lacks. A change above a tolerance of 0
     // or more is above 0, so it raises the largest change: the tests follow from the largest.
     const std::size_t rows = snap.LeadingValidRows();
-    for (std::size_t r = 1; r <= rows; ++r) {
+    std::size_t r = 1;
+#if defined(__SSE2__)
+    // Four rows at a time, each lane noting its own largest changes and their first rows; the
+    // largest of the lanes, from the first row among equals, is what the rows one by one note.
+    if (rows >= 4) {
+      const RowChanges lanes =
+          UpdateRowsFourAtATime(rowJunction, corrections, relaxation, pressure, rows & ~std::size_t{3});
+      if (lanes.absRow != 0) {
+        largestAbs = lanes.largestAbs;
+        absJct = rowJunction[lanes.absRow];
+      }
+      if (lanes.relRow != 0) {
+        largestRel = lanes.largestRel;
+        relJct = rowJunction[lanes.relRow];
+      }
+      r = (rows & ~std::size_t{3}) + 1;
+    }
+#endif
+    for (; r <= rows; ++r) {
       const std::int16_t j = rowJunction[r];
       const double correction = relaxation * corrections[r];
       double& p = pressure[static_cast<std::uint16_t>(j)];
@@ -1652,7 +1749,50 @@ bool NewtonFlowsSettleInOneStep() {
   // The largest changes of the last step and of the one before, in single precision as the flow
   // test takes them, over the legs whose flows the steps move.
   float absLast = 0.0f, relLast = 0.0f, absBefore = 0.0f, relBefore = 0.0f;
-  for (std::size_t l = 1; l < m; ++l) {
+  std::size_t l = 1;
+#if defined(__SSE2__)
+  // Four legs at a time, with the operations of one leg; a leg the steps do not move gives 0,
+  // which raises no largest. Every change is 0 or more (or not a number, which raises none), so
+  // the lanes' largest are the largest of all.
+  if (m > 4) {
+    const std::size_t end = 1 + (m - 1) / 4 * 4;
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 zero = _mm_setzero_ps();
+    __m128 largest[4] = {zero, zero, zero, zero};  // absLast, relLast, absBefore, relBefore
+    const LegState* legs = snap.legs.data();
+    const double* flow = snap.linearFlow.data();
+    const float* before1 = steps.before.data();
+    const float* before2 = steps.beforeThat.data();
+    const auto moved = [&](std::size_t at) { return legs[at].type == 0 && legs[at].r > 0.0 ? -1 : 0; };
+    // The change d relative to the flow q it is taken from, as the flow test takes it.
+    const auto relativeTo = [&](__m128 d, __m128 q) {
+      const __m128 nonzero = _mm_cmpneq_ps(q, zero);
+      return _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(d, q), magnitude)),
+                       _mm_andnot_ps(nonzero, d));
+    };
+    for (; l < end; l += 4) {
+      const __m128 counted =
+          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
+      const __m128 q =
+          _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
+      const __m128 q1 = _mm_loadu_ps(before1 + l);
+      const __m128 q2 = _mm_loadu_ps(before2 + l);
+      const __m128 last = _mm_and_ps(_mm_sub_ps(q, q1), magnitude);
+      const __m128 before = _mm_and_ps(_mm_sub_ps(q1, q2), magnitude);
+      const __m128 changes[4] = {last, relativeTo(last, q1), before, relativeTo(before, q2)};
+      for (int k = 0; k < 4; ++k) largest[k] = _mm_max_ps(_mm_and_ps(counted, changes[k]), largest[k]);
+    }
+    alignas(16) float lanes[4][4];
+    for (int k = 0; k < 4; ++k) _mm_store_ps(lanes[k], largest[k]);
+    for (int lane = 0; lane < 4; ++lane) {
+      absLast = std::max(absLast, lanes[0][lane]);
+      relLast = std::max(relLast, lanes[1][lane]);
+      absBefore = std::max(absBefore, lanes[2][lane]);
+      relBefore = std::max(relBefore, lanes[3][lane]);
+    }
+  }
+#endif
+  for (; l < m; ++l) {
     const LegState& leg = snap.legs[l];
     if (leg.type != 0 || !(leg.r > 0.0)) continue;
     const float q = static_cast<float>(snap.linearFlow[l]);

@@ -740,6 +740,68 @@ TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
   }
 }
 
+// A pressure iteration notes, of the rows whose correction is the largest (absolute, or
+// relative to the new pressure), the junction of the first: two rows of one largest change in
+// every placing, next to each other, a few rows apart and at the ends, and one largest row alone.
+TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
+  BuildGrid(4, 5);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const int n = SOLVMOD::MatrixSize;
+  ASSERT_GT(n, 9);
+  ASSERT_NE(n % 4, 0);
+  std::vector<double> start;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
+  const auto startAt = [&](int row) { return start[SOLVMOD::EqnJct[static_cast<std::size_t>(row)] - 1u]; };
+  const auto numberAt = [](int row) {
+    return JctAt(SOLVMOD::EqnJct[static_cast<std::size_t>(row)]).Number();
+  };
+  struct Case {
+    int first;
+    int second;  // 0: the first row alone
+  };
+  const Case cases[] = {{1, 2}, {2, 3},     {3, 4},         {4, 5}, {1, 5}, {2, 6},
+                        {1, n}, {n - 1, n}, {n - 2, n - 1}, {1, 0}, {4, 0}, {n, 0}};
+  SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
+  COMPDATA::SolutionControl.KeepHistory = 1;
+  for (const bool relative : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << (relative ? "relative" : "absolute") << ", rows " << c.first << " and " << c.second);
+      SOLVMOD::WriteBackJunctionPressures();
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
+      SOLVMOD::StartPressureLoop();
+      std::vector<double> b;
+      ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+      // Every other row moves by a little; a relative largest halves its row's pressure.
+      std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
+      for (const int row : {c.first, c.second}) {
+        if (row != 0) x[static_cast<std::size_t>(row)] = relative ? 0.5 * startAt(row) : 0.05;
+      }
+      SOLVMOD::HistoryIndex = 0;
+      bool met = false;
+      SOLVMOD::UpdateJunctionPressures(x, met, 1, 1, true);
+      ASSERT_EQ(SOLVMOD::HistoryIndex, 1);
+      const SOLVMOD::IterationHistoryRecord& record = SOLVMOD::IterationHistory[1];
+      if (relative) {
+        EXPECT_EQ(record.MaxRelChange, 1.0f);
+        EXPECT_EQ(record.MaxRelJct, numberAt(c.first));
+      } else {
+        EXPECT_EQ(record.MaxAbsChange, 0.05f * SOLVMOD::PressureDisplayFactor);
+        EXPECT_EQ(record.MaxAbsJct, numberAt(c.first));
+      }
+      SOLVMOD::WriteBackJunctionPressures();
+      for (int row = 1; row <= n; ++row) {
+        EXPECT_EQ(JctAt(SOLVMOD::EqnJct[static_cast<std::size_t>(row)]).OutputPressureStag,
+                  startAt(row) - x[static_cast<std::size_t>(row)])
+            << "row " << row;
+      }
+    }
+  }
+  SOLVMOD::IterationHistory.clear();
+}
+
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   // The pressure loop at its limit leaves the junctions the pressures of its last iteration,
   // whichever matrix method solved it: the matrix library's loop holds them in a list of its own
