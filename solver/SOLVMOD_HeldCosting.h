@@ -297,4 +297,60 @@ struct HeldCosting {
   return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
 }
 
+// The legs 1..legCount of a model whose every pipe is costed from its held values alone and has
+// ends without loss: each leg's resistance is then the sum of its pipes' own. Leg l's pipes, with
+// their direction's sign, are pipes[first[l]] .. pipes[first[l + 1] - 1].
+struct HeldLegs {
+  const std::size_t* first = nullptr;
+  const std::int16_t* pipes = nullptr;
+  HeldCost* costs = nullptr;
+  TransitionLimits limits;
+  std::int16_t legCount = 0;
+};
+// Gives the model's legs as HeldLegs where every leg can be costed so (and the legs' list holds
+// them all); false otherwise.
+bool LegsCostedFromHeldValues(HeldLegs& legs);
+
+// Costs every leg of held at the flow flowOf(leg, l), legObjects[l] being leg l, and hands each
+// leg's sums to done(leg, l, r, slope): its resistance r and, withSlope, its resistance-flow slope
+// (the sum of its pipes' q dR/dq; slope / r is the leg's flow exponent), each summed from 0 in the
+// leg's pipe order. Inline, so that what each leg's sums go to is written as they are made.
+template <bool withSlope, class LegObjects, class FlowOf, class Done>
+[[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                Done done) {
+  CostingStarts starts;
+  const std::size_t* const first = held.first;
+  const std::int16_t* const pipes = held.pipes;
+  HeldCost* const costs = held.costs;
+  const TransitionLimits limits = held.limits;
+  for (std::int16_t l = 1; l <= held.legCount; ++l) {
+    auto& leg = *legObjects[l];
+    const double flow = flowOf(leg, l);
+    double r = 0.0;
+    double slope = 0.0;
+    const std::size_t begin = first[static_cast<std::size_t>(l)];
+    const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+    if (end == begin + 1) {
+      // Most legs hold one pipe: it is costed without the loop over a leg's pipes, summed from
+      // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
+      const std::int16_t signedPipe = pipes[begin];
+      const HeldCosting costing = CostHeldPipe(costs[signedPipe < 0 ? -signedPipe : signedPipe], flow, limits,
+                                               withSlope, nullptr, nullptr, &starts);
+      r += costing.resistance;
+      slope += costing.exponent * costing.resistance;
+    } else {
+      for (std::size_t e = begin; e < end; ++e) {
+        const std::int16_t signedPipe = pipes[e];
+        HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+        const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+        // The slope is read only when it was asked for.
+        const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
+        r += costing.resistance;
+        slope += costing.exponent * costing.resistance;
+      }
+    }
+    done(leg, l, r, slope);
+  }
+}
+
 }  // namespace SOLVMOD

@@ -466,44 +466,20 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
-  CostingStarts starts;
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
     // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
     // leg is the sum of its pipes' own resistances.
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
-    const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
-    for (std::int16_t l = 1; l <= legCount; ++l) {
-      CLegObject& leg = *legObjects[l];
-      const double flow = flowOf(leg, l);
-      double r = 0.0;
-      double slope = 0.0;
-      const std::size_t begin = first[static_cast<std::size_t>(l)];
-      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
-      if (end == begin + 1) {
-        // Most legs hold one pipe: it is costed without the loop over a leg's pipes, summed from
-        // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
-        const std::int16_t signedPipe = pipes[begin];
-        const HeldCosting costing = CostHeldPipe(costs[signedPipe < 0 ? -signedPipe : signedPipe], flow, limits,
-                                                 withSlope, nullptr, nullptr, &starts);
-        r += costing.resistance;
-        slope += costing.exponent * costing.resistance;
-      } else {
-        for (std::size_t e = begin; e < end; ++e) {
-          const std::int16_t signedPipe = pipes[e];
-          HeldCost& held = costs[signedPipe < 0 ? -signedPipe : signedPipe];
-          const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
-          // The slope is read only when it was asked for.
-          const HeldCosting costing = CostHeldPipe(held, q, limits, withSlope, nullptr, nullptr, &starts);
-          r += costing.resistance;
-          slope += costing.exponent * costing.resistance;
-        }
-      }
-      leg.RLeg = r;
-      leg.AddedTYPressureInLeg = 0.0;
-      if (withSlope) exponents[l] = r > 0.0 ? slope / r : 0.0;
-    }
+    const HeldLegs held{first, pipes, costs, limits, legCount};
+    CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
+                            [exponents](CLegObject& leg, std::int16_t l, double r, double slope) {
+                              leg.RLeg = r;
+                              leg.AddedTYPressureInLeg = 0.0;
+                              if (withSlope) exponents[l] = r > 0.0 ? slope / r : 0.0;
+                            });
     return;
   }
+  CostingStarts starts;
   // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
   const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
   const bool listHoldsLegs = Legs.size() > static_cast<std::size_t>(legCount);
@@ -625,6 +601,18 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
   };
   CostLegsFromHeldValuesAsked(table, types, ends, flowExponents, flowOf);
+  return true;
+}
+
+bool LegsCostedFromHeldValues(HeldLegs& legs) {
+  if (!PipeCostingValuesHeld()) return false;
+  const LegPipeTable& table = LegPipes();
+  if (!HeldLossFreeEnds(table, JunctionTypes()).allHeld) return false;
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+  if (!costs || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
+  legs = {table.first.data(), table.pipe.data(), costs, limits, NumLegs};
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_RecordFetch.h"
+#include "solver/SOLVMOD_HeldCosting.h"
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -1555,6 +1556,43 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
   endSlopeLegs.clear();
 }
 
+// Where every leg is costed from the pipes' held values, costs each at its linearized flow and
+// writes what the costing gives straight into its state, with its flow exponent noted: the legs'
+// objects get their resistances as from CalcLegResistancesAtFlows, and every leg keeps its flow.
+// False when the legs are not costed so, or when a variable leg's exponent came out unknown (to
+// be found by costing it twice): the costing, which gives the same again, is then left to the
+// full refresh.
+bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
+  HeldLegs held;
+  if (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size()) {
+    return false;
+  }
+  const double* const flow = snap.linearFlow.data();
+  LegState* const states = snap.legs.data();
+  bool unknown = false;
+  CostHeldLegs<true>(
+      held, Legs.data(),
+      [flow](const CLegObject& leg, std::int16_t l) {
+        return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
+      },
+      [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double slope) {
+        leg.RLeg = r;
+        leg.AddedTYPressureInLeg = 0.0;
+        LegState& state = states[l];
+        state.r = r;
+        state.added = leg.dPAddLeg();
+        state.slope = leg.PumpSlopeLeg;
+        state.slopeFlow = leg.PumpSlopeFlow;
+        const double e = r > 0.0 ? slope / r : 0.0;
+        if (std::isnan(e)) {
+          if (state.type == 0) unknown = true;
+        } else if (leg.LegType == 0) {
+          snap.NoteExponent(static_cast<std::size_t>(l), r, e);
+        }
+      });
+  return !unknown;
+}
+
 }  // namespace
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
@@ -1589,6 +1627,10 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
   snap.SizeExponents();
+  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
+    ForgetEndSlopes(snap);
+    return;
+  }
   if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
     writeFlows();
     if (withSetPressures) SetDependentLegFlows();

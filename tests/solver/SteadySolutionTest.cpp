@@ -997,6 +997,71 @@ TEST_F(SteadySolutionTest, TheRefreshFromTheListOfFlowsGivesTheSlopesOfTheFullRe
   SOLVMOD::HoldPipeCostingValues(false);
 }
 
+// Within a pressure loop the refresh costs the legs at their linearized flows and leaves what the
+// costing gives straight in the leg states the pass's next assemblies read. Those must be what the
+// legs themselves then hold (the resistance, and the pressure the leg adds: a tank's height, a
+// pump's rise that the refresh does not follow): assembled from them, the equations must be, to
+// the last bit, those assembled from the legs read afresh.
+TEST_F(SteadySolutionTest, AnAssemblyAfterTheRefreshReadsWhatTheLegsHold) {
+  for (const bool pump : {false, true}) {
+    SCOPED_TRACE(pump ? "a pump in a leg" : "a raised tank");
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, pump ? 14.7 : 60.0);
+    Pressure(2, 14.7);
+    Pressure(3, 20.0).SetElevationFeet(pump ? 0.0 : 30.0);
+    Jct(kBranch, 10);
+    Jct(kBranch, 11);
+    if (pump) {
+      CJctPump& rise = *Jct(kPump, 4).TypedSlot<CJctPump>(kPump);
+      test_support::SetQuadraticPumpCurve(rise, 100.0f, 0.01f);
+      rise.SpeedSolver = 1.0f;
+      rise.SetupSolverCurves();
+      Line(6, 1, 4, 0.5, 50.0, 0.00015f, 0);
+      Line(1, 4, 10, 0.5, 250.0, 0.00015f, 0);
+    } else {
+      Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
+    }
+    Line(2, 10, 11, 0.25, 200.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
+    Line(3, 10, 11, 0.5, 250.0, 130.0f, 3);        // Hazen-Williams
+    Line(4, 11, 2, 0.5, 150.0, 0.000005f, 0);
+    Line(5, 10, 3, 0.4, 200.0, 0.00015f, 0);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    SOLVMOD::HoldPipeCostingValues(true);
+    // The loop starts away from the solution, so that its step moves every flow and the refresh
+    // gives every leg a new resistance.
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg *= 1.0 + 0.1 * l;
+    SOLVMOD::CalcLegResistances(false);
+    SOLVMOD::StartPressureLoop();
+    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    std::vector<double> b;
+    ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+    ASSERT_TRUE(SOLVMOD::MatrixLib.Solve(b));
+    bool converged = false;
+    SOLVMOD::UpdateJunctionPressures(b, converged, 1, 1, false);
+    SOLVMOD::RefreshLinearizedLegResistances();
+    const int n = SOLVMOD::MatrixSize;
+    const auto assembled = [n](bool samePass) {
+      std::vector<double> equations;
+      EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, equations, samePass));
+      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+      for (int i = 1; i <= n; ++i) {
+        for (int k = i; k <= n; ++k) {
+          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+          equations.push_back(place >= 0 ? values[place] : 0.0);
+        }
+      }
+      return equations;
+    };
+    const std::vector<double> refreshed = assembled(true);
+    const std::vector<double> afresh = assembled(false);
+    ASSERT_EQ(refreshed.size(), afresh.size());
+    for (std::size_t i = 0; i < afresh.size(); ++i) EXPECT_EQ(refreshed[i], afresh[i]) << "entry " << i;
+    SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
 // While the pipes' costing values are held, legs whose pipes' ends have no loss are costed from
 // the held values alone: every leg must still get what costing it from the records gives, after
 // each change a new solution may bring (a loss factor at a pipe end set or cleared, a pipe's
