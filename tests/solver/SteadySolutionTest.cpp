@@ -315,6 +315,26 @@ class GridNetworkTest : public SteadySolutionTest {
            HandResistance(0.02, 1.0, 100.0) * m * m;
   }
 
+  // Every junction back at its pressure in start (by junction index), and a pressure loop
+  // started there with its equations assembled.
+  static void AssembleFrom(const std::vector<double>& start) {
+    SOLVMOD::WriteBackJunctionPressures();
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
+    SOLVMOD::StartPressureLoop();
+    std::vector<double> b;
+    EXPECT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+  }
+
+  // Every unknown's junction, written back, moved from start by exactly its correction in x.
+  static void ExpectMovedBy(const std::vector<double>& start, const std::vector<double>& x) {
+    SOLVMOD::WriteBackJunctionPressures();
+    for (int row = 1; row <= SOLVMOD::MatrixSize; ++row) {
+      const std::int16_t j = SOLVMOD::EqnJct[static_cast<std::size_t>(row)];
+      EXPECT_EQ(JctAt(j).OutputPressureStag, start[j - 1u] - x[static_cast<std::size_t>(row)]) << "row " << row;
+    }
+  }
+
   // The net flow into every branch, within tolerance of 0.
   void ExpectBranchesBalanced(double tolerance) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -683,12 +703,7 @@ TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
   // by a little and one row by far more.
   const auto iterate = [&](int largeRow, float pressureAbs, float pressureRel, float flowAbs, float flowRel,
                            bool& pressureMet) {
-    SOLVMOD::WriteBackJunctionPressures();
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
-    SOLVMOD::StartPressureLoop();
-    std::vector<double> b;
-    EXPECT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-    EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+    AssembleFrom(start);
     std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
     x[static_cast<std::size_t>(largeRow)] = 0.05;
     SOLVMOD::PressureAbsTolerance = pressureAbs;
@@ -696,11 +711,7 @@ TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
     SOLVMOD::FlowAbsTolerance = flowAbs;
     SOLVMOD::FlowRelTolerance = flowRel;
     SOLVMOD::UpdateJunctionPressures(x, pressureMet, 1, 1, false);
-    SOLVMOD::WriteBackJunctionPressures();
-    for (int row = 1; row <= n; ++row) {
-      const std::int16_t j = SOLVMOD::EqnJct[static_cast<std::size_t>(row)];
-      EXPECT_EQ(JctAt(j).OutputPressureStag, start[j - 1u] - x[static_cast<std::size_t>(row)]) << "row " << row;
-    }
+    ExpectMovedBy(start, x);
     return x;
   };
   for (const int largeRow : {1, n}) {
@@ -768,12 +779,7 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message()
                    << (relative ? "relative" : "absolute") << ", rows " << c.first << " and " << c.second);
-      SOLVMOD::WriteBackJunctionPressures();
-      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
-      SOLVMOD::StartPressureLoop();
-      std::vector<double> b;
-      ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+      AssembleFrom(start);
       // Every other row moves by a little; a relative largest halves its row's pressure.
       std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
       for (const int row : {c.first, c.second}) {
@@ -791,12 +797,7 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
         EXPECT_EQ(record.MaxAbsChange, 0.05f * SOLVMOD::PressureDisplayFactor);
         EXPECT_EQ(record.MaxAbsJct, numberAt(c.first));
       }
-      SOLVMOD::WriteBackJunctionPressures();
-      for (int row = 1; row <= n; ++row) {
-        EXPECT_EQ(JctAt(SOLVMOD::EqnJct[static_cast<std::size_t>(row)]).OutputPressureStag,
-                  startAt(row) - x[static_cast<std::size_t>(row)])
-            << "row " << row;
-      }
+      ExpectMovedBy(start, x);
     }
   }
   SOLVMOD::IterationHistory.clear();
