@@ -866,23 +866,15 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
 }
 
 void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
-  const LegPipeTable& table = LegPipes();
-  // A pipe takes its flow from its leg in the table, as every pipe does in the pass over all legs.
-  auto setFromItsLeg = [&table](std::int16_t p) {
-    const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-    const double flow = Legs[static_cast<std::size_t>(Magnitude(l))]->FlowLeg;
-    PipeRef(p).OutputFlowPipe = l < 0 ? -flow : flow;
-  };
+  const std::vector<std::int16_t>& legOf = LegPipes().legOf;
   for (const std::int16_t j : jcts) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) continue;
     for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
       const std::int16_t p = jct->PipeIndex(i);
-      if (p < 1 || static_cast<std::size_t>(p) >= table.legOf.size() || table.legOf[static_cast<std::size_t>(p)] == 0) {
-        continue;  // in no leg: the pass over all legs leaves it too
-      }
-      const std::size_t l = static_cast<std::size_t>(Magnitude(table.legOf[static_cast<std::size_t>(p)]));
-      for (std::size_t e = table.first[l]; e < table.first[l + 1]; ++e) setFromItsLeg(Magnitude(table.pipe[e]));
+      // A pipe in no leg: the pass over all legs leaves it too.
+      if (p < 1 || static_cast<std::size_t>(p) >= legOf.size() || legOf[static_cast<std::size_t>(p)] == 0) continue;
+      SetPipeFlowsFromLegs(Magnitude(legOf[static_cast<std::size_t>(p)]));
     }
   }
 }
