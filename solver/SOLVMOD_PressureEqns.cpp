@@ -16,10 +16,12 @@
 #include "solver/GaussElimMod.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -57,18 +59,19 @@ struct RowEntry {
 constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
-// places and the legs stand: the rows of its first and last junctions (0 for an end at no
-// equation's junction), where its coupling lies among the matrix's values (kNoCoupling when it
-// couples no two rows) and its first and last junctions. kByRows for a leg whose ends are not one
-// at each of two rows of valid junctions, whose step does not serve every end, or whose coupling
-// the pattern lacks: it is added as its rows have it.
+// places and the legs stand: its first and last junctions, where its coupling lies among the
+// matrix's values (kNoCoupling when it couples no two rows) and the rows of its first and last
+// junctions (0 for an end at no equation's junction). kByRows for a leg whose ends are not one at
+// each of two rows of valid junctions, whose step does not serve every end, or whose coupling the
+// pattern lacks: it is added as its rows have it. The leg and its junctions lie side by side as in
+// LegStep, so that a step takes them in one move.
 struct LegRows {
   std::uint32_t leg;
+  std::int16_t first;
+  std::int16_t last;
   std::int32_t place;
   std::uint16_t firstRow;
   std::uint16_t lastRow;
-  std::int16_t first;
-  std::int16_t last;
 };
 constexpr std::int32_t kByRows = -3;
 
@@ -132,6 +135,17 @@ struct LegStep {
   std::int16_t first;
   std::int16_t last;
 };
+
+// The leg and its first and last junctions of a step, copied from its LegRows as one block of
+// eight bytes (both hold them side by side).
+[[gnu::always_inline]] inline void TakeLegAndEnds(LegStep& step, const LegRows& at) {
+  static_assert(offsetof(LegRows, first) == offsetof(LegRows, leg) + 4 &&
+                offsetof(LegRows, last) == offsetof(LegRows, leg) + 6);
+  static_assert(offsetof(LegStep, first) == offsetof(LegStep, leg) + 4 &&
+                offsetof(LegStep, last) == offsetof(LegStep, leg) + 6);
+  std::memcpy(reinterpret_cast<char*>(&step) + offsetof(LegStep, leg),
+              reinterpret_cast<const char*>(&at) + offsetof(LegRows, leg), 8);
+}
 
 // A row's sums of its legs' inflows and of their derivatives by the row's own pressure.
 struct RowSums {
@@ -277,6 +291,7 @@ struct JunctionSnapshot {
     if (renumbered) ++standingTakes;
     // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
     const std::size_t present = std::min(m, Legs.size());
+    std::uint64_t slopeBits = 0;
     for (std::size_t l = 1; l < m; ++l) {
       LegState& state = legs[l];
       if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
@@ -287,10 +302,12 @@ struct JunctionSnapshot {
         state.slope = leg->PumpSlopeLeg;
         state.slopeFlow = leg->PumpSlopeFlow;
         state.endSlope = 0.0;
+        slopeBits |= std::bit_cast<std::uint64_t>(state.slope) | std::bit_cast<std::uint64_t>(state.slopeFlow);
       } else {
         state = LegState{};
       }
     }
+    slopesZero = slopeBits == 0;
     // The legs' ends are the standing ones, taken for the same legs.
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
@@ -386,6 +403,8 @@ struct JunctionSnapshot {
   std::size_t LeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
+  // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
+  bool slopesZero = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -434,6 +453,13 @@ struct RefreshLists {
 RefreshLists& Refresh() {
   static RefreshLists lists;
   return lists;
+}
+
+// True when no leg's law has a pump slope or an end slope: every leg's slope and the flow it is
+// taken about were +0 when the legs were taken, the model has no pump to give one since, and no
+// end slope is in force (every one given is listed in endSlopeLegs until it is taken back).
+bool SlopeFree(const JunctionSnapshot& snap) {
+  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !ModelHasJunctionType(kPump);
 }
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
@@ -883,7 +909,7 @@ void GatherLegRows(JunctionSnapshot& snap) {
     const std::uint32_t end = snap.legEntries[l + 1];
     if (begin == end) continue;
     const LegState& leg = snap.legs[l];
-    LegRows at{static_cast<std::uint32_t>(l), static_cast<std::int32_t>(kNoCoupling), 0, 0, leg.first, leg.last};
+    LegRows at{static_cast<std::uint32_t>(l), leg.first, leg.last, static_cast<std::int32_t>(kNoCoupling), 0, 0};
     bool plain = snap.stepServesAll[l] && end - begin <= 2 && valid(leg.first) && valid(leg.last);
     for (std::uint32_t k = begin; k < end && plain; ++k) {
       const RowEntry& entry = snap.entries[k];
@@ -966,6 +992,13 @@ template <bool kChords, bool kExponents>
 // steps one after the other. Stops before a pair that is not two such legs; returns where. The
 // lanes' arithmetic is LinearConductance's and LegLoss's written out: a change to either is a
 // change here too (the sparse assembly is checked against the rows read leg by leg).
+// kSlopeFree: no leg has a pump slope or an end slope (SlopeFree), and the lanes leave out the
+// terms those would add. Each of them adds or subtracts +0, or multiplies +0 into a term added to
+// one of the same sign, which changes no value: the law plus +0 is the law, the larger of half
+// the law and the law is the law, and r q|q| plus +0 times q is r q|q| (both are zeros of q's
+// sign where one is a zero). Only where q is infinite does the loss differ (NaN against an
+// infinity), and there the conductance is 0, so the flow and the step are NaN either way.
+template <bool kSlopeFree>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -990,7 +1023,6 @@ template <bool kChords, bool kExponents>
       break;
     }
     const __m128d r = _mm_set_pd(legB.r, legA.r);
-    const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
     const __m128d added = _mm_set_pd(legB.added, legA.added);
     const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
     const __m128d e = _mm_set_pd(exponent[b.leg], exponent[a.leg]);
@@ -999,28 +1031,33 @@ template <bool kChords, bool kExponents>
                                  added);
     // LinearConductance: std::max(x, y) is maxpd(y, x), which gives x where they do not compare.
     const __m128d absQ = _mm_and_pd(q, magnitude);
-    const __m128d law = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ)), slope);
-    const __m128d c = _mm_div_pd(
-        one, _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
-    // LegLoss.
-    const __m128d loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
-                                    _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    const __m128d friction = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ));
+    __m128d c;
+    __m128d loss;
+    if constexpr (kSlopeFree) {
+      c = _mm_div_pd(one, friction);
+      loss = _mm_mul_pd(_mm_mul_pd(r, q), absQ);
+    } else {
+      const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
+      const __m128d law = _mm_add_pd(friction, slope);
+      c = _mm_div_pd(one,
+                     _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
+      // LegLoss.
+      loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
+                        _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    }
     const __m128d flow = _mm_add_pd(q, _mm_mul_pd(c, _mm_sub_pd(d, loss)));
     const __m128d stepsA = _mm_unpacklo_pd(c, loss);
     const __m128d stepsB = _mm_unpackhi_pd(c, loss);
     _mm_storeu_pd(&next->conductance, stepsA);
     _mm_storel_pd(&next->added, added);
-    next->leg = a.leg;
-    next->first = a.first;
-    next->last = a.last;
+    TakeLegAndEnds(*next, a);
     ++next;
     AddToRows(rows[a.firstRow], rows[a.lastRow], _mm_unpacklo_pd(flow, c));
     if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
-    next->leg = b.leg;
-    next->first = b.first;
-    next->last = b.last;
+    TakeLegAndEnds(*next, b);
     ++next;
     AddToRows(rows[b.firstRow], rows[b.lastRow], _mm_unpackhi_pd(flow, c));
     if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
@@ -1042,6 +1079,7 @@ template <bool kChords, bool kExponents>
   const bool linearized = snap.linearized && snap.linearFlow.size() == m;
   const bool chords = !snap.chord.empty();
   const bool exponents = snap.exponent.size() >= m;
+  const bool slopeFree = linearized && SlopeFree(snap);
   if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
   LegStep* step = snap.steps.data();
   bool ok = true;
@@ -1055,7 +1093,10 @@ template <bool kChords, bool kExponents>
                        : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
       } else {
 #if defined(__SSE2__)
-        if (exponents) at = AddLinearizedLegPairs(snap, at, last, rows, values, step);
+        if (exponents) {
+          at = slopeFree ? AddLinearizedLegPairs<true>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<false>(snap, at, last, rows, values, step);
+        }
 #endif
         at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
