@@ -1116,21 +1116,23 @@ template <bool kSlopeFree>
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
 // loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
-// are cleared once read, and row 0's, for the next assembly.
+// are cleared once read, and row 0's, for the next assembly. A diagonal's place takes no value but
+// its row's (the legs add into the couplings' places only), and the values were cleared before: it
+// is set to the row's diagonal, which is what adding it to 0 gives.
 void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
       RowSums& sums = rows[at->row];
-      values[at->place] += RowDiagonal(sums.diagonal);
+      values[at->place] = RowDiagonal(sums.diagonal);
       imbalance[at->row] = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
       RowSums& sums = rows[at->row];
-      values[at->place] += RowDiagonal(sums.diagonal);
+      values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }
   }
@@ -1140,7 +1142,7 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
     double diagonal = 0.0;
     FinishRow(snap, j, snap.PressureOf(j), rows[r].inflow, rows[r].diagonal, imbalance ? imbalance + r : nullptr,
               diagonal);
-    values[snap.diagonalPlace[r]] += diagonal;
+    values[snap.diagonalPlace[r]] = diagonal;
     rows[r] = RowSums{};
   }
   rows[0] = RowSums{};
