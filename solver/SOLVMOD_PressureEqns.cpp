@@ -60,19 +60,22 @@ constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
 // places and the legs stand: its first and last junctions, where its coupling lies among the
-// matrix's values (kNoCoupling when it couples no two rows) and the rows of its first and last
-// junctions (0 for an end at no equation's junction). kByRows for a leg whose ends are not one at
-// each of two rows of valid junctions, whose step does not serve every end, or whose coupling the
-// pattern lacks: it is added as its rows have it. The leg and its junctions lie side by side as in
-// LegStep, so that a step takes them in one move.
+// matrix's values (kNoCoupling when it couples no two rows) and where the sums of the rows of its
+// first and last junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
+// kByRows for a leg whose ends are not one at each of two rows of valid junctions, whose step does
+// not serve every end, or whose coupling the pattern lacks: it is added as its rows have it. The
+// leg and its junctions lie side by side as in LegStep, so that a step takes them in one move.
 struct LegRows {
   std::uint32_t leg;
   std::int16_t first;
   std::int16_t last;
   std::int32_t place;
-  std::uint16_t firstRow;
-  std::uint16_t lastRow;
+  std::uint16_t firstSums;
+  std::uint16_t lastSums;
 };
+// Twice a row (at most twice the largest MatrixSize) fits a LegRows' sums.
+static_assert(2 * static_cast<long>(std::numeric_limits<std::int16_t>::max()) <=
+              std::numeric_limits<std::uint16_t>::max());
 constexpr std::int32_t kByRows = -3;
 
 // The legs at every equation's junction, gathered once per leg build and equation numbering.
@@ -164,6 +167,12 @@ struct RowSums {
   _mm_storeu_pd(&last.inflow, _mm_add_pd(_mm_loadu_pd(&last.inflow), _mm_xor_pd(step, _mm_set_pd(-0.0, 0.0))));
 }
 #endif
+// The sums of the row whose sums lie at `at` among the rows' sums taken as doubles (twice the
+// row): an index the loads take as it is, without scaling it to the row.
+[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint16_t at) {
+  static_assert(sizeof(RowSums) == 2 * sizeof(double));
+  return *reinterpret_cast<RowSums*>(reinterpret_cast<double*>(rows) + at);
+}
 [[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
 #if defined(__SSE2__)
   AddToRows(first, last, _mm_set_pd(c, flow));
@@ -913,17 +922,17 @@ void GatherLegRows(JunctionSnapshot& snap) {
     bool plain = snap.stepServesAll[l] && end - begin <= 2 && valid(leg.first) && valid(leg.last);
     for (std::uint32_t k = begin; k < end && plain; ++k) {
       const RowEntry& entry = snap.entries[k];
-      std::uint16_t& row = entry.starts ? at.firstRow : at.lastRow;
-      if (row != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
+      std::uint16_t& sums = entry.starts ? at.firstSums : at.lastSums;
+      if (sums != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
         plain = false;
       }
-      row = static_cast<std::uint16_t>(entry.row);
+      sums = static_cast<std::uint16_t>(2 * entry.row);
       if (entry.place >= 0) {
         if (at.place >= 0) plain = false;
         at.place = static_cast<std::int32_t>(entry.place);
       }
     }
-    if (!plain || at.firstRow == at.lastRow) at.place = kByRows;
+    if (!plain || at.firstSums == at.lastSums) at.place = kByRows;
     snap.legRows.push_back(at);
   }
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
@@ -978,7 +987,7 @@ template <bool kChords, bool kExponents>
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
-    AddToRows(rows[at->firstRow], rows[at->lastRow], flow, c);
+    AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
     if (at->place >= 0) values[at->place] += c;
   }
   step = next;
@@ -1053,13 +1062,13 @@ template <bool kSlopeFree>
     _mm_storel_pd(&next->added, added);
     TakeLegAndEnds(*next, a);
     ++next;
-    AddToRows(rows[a.firstRow], rows[a.lastRow], _mm_unpacklo_pd(flow, c));
+    AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
     if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
     TakeLegAndEnds(*next, b);
     ++next;
-    AddToRows(rows[b.firstRow], rows[b.lastRow], _mm_unpackhi_pd(flow, c));
+    AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
     if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
   }
   step = next;
