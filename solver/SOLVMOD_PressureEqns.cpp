@@ -1847,7 +1847,9 @@ bool NewtonFlowsSettleInOneStep() {
 #if defined(__SSE2__)
   // Four legs at a time, with the operations of one leg; a leg the steps do not move gives 0,
   // which raises no largest. Every change is 0 or more (or not a number, which raises none), so
-  // the lanes' largest are the largest of all.
+  // the lanes' largest are the largest of all. Four legs none of whose changes is above its lane's
+  // largest raise none whichever of them the steps move: the legs' states are read only for four
+  // that may raise one.
   if (m > 4) {
     const std::size_t end = 1 + (m - 1) / 4 * 4;
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
@@ -1865,8 +1867,6 @@ bool NewtonFlowsSettleInOneStep() {
                        _mm_andnot_ps(nonzero, d));
     };
     for (; l < end; l += 4) {
-      const __m128 counted =
-          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
       const __m128 q =
           _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
       const __m128 q1 = _mm_loadu_ps(before1 + l);
@@ -1874,6 +1874,11 @@ bool NewtonFlowsSettleInOneStep() {
       const __m128 last = _mm_and_ps(_mm_sub_ps(q, q1), magnitude);
       const __m128 before = _mm_and_ps(_mm_sub_ps(q1, q2), magnitude);
       const __m128 changes[4] = {last, relativeTo(last, q1), before, relativeTo(before, q2)};
+      __m128 above = _mm_cmpgt_ps(changes[0], largest[0]);
+      for (int k = 1; k < 4; ++k) above = _mm_or_ps(above, _mm_cmpgt_ps(changes[k], largest[k]));
+      if (_mm_movemask_ps(above) == 0) continue;
+      const __m128 counted =
+          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
       for (int k = 0; k < 4; ++k) largest[k] = _mm_max_ps(_mm_and_ps(counted, changes[k]), largest[k]);
     }
     alignas(16) float lanes[4][4];
