@@ -16,10 +16,12 @@
 #include "solver/GaussElimMod.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -57,19 +59,23 @@ struct RowEntry {
 constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
-// places and the legs stand: the rows of its first and last junctions (0 for an end at no
-// equation's junction), where its coupling lies among the matrix's values (kNoCoupling when it
-// couples no two rows) and its first and last junctions. kByRows for a leg whose ends are not one
-// at each of two rows of valid junctions, whose step does not serve every end, or whose coupling
-// the pattern lacks: it is added as its rows have it.
+// places and the legs stand: its first and last junctions, where its coupling lies among the
+// matrix's values (kNoCoupling when it couples no two rows) and where the sums of the rows of its
+// first and last junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
+// kByRows for a leg whose ends are not one at each of two rows of valid junctions, whose step does
+// not serve every end, or whose coupling the pattern lacks: it is added as its rows have it. The
+// leg and its junctions lie side by side as in LegStep, so that a step takes them in one move.
 struct LegRows {
   std::uint32_t leg;
-  std::int32_t place;
-  std::uint16_t firstRow;
-  std::uint16_t lastRow;
   std::int16_t first;
   std::int16_t last;
+  std::int32_t place;
+  std::uint16_t firstSums;
+  std::uint16_t lastSums;
 };
+// Twice a row (at most twice the largest MatrixSize) fits a LegRows' sums.
+static_assert(2 * static_cast<long>(std::numeric_limits<std::int16_t>::max()) <=
+              std::numeric_limits<std::uint16_t>::max());
 constexpr std::int32_t kByRows = -3;
 
 // The legs at every equation's junction, gathered once per leg build and equation numbering.
@@ -133,6 +139,17 @@ struct LegStep {
   std::int16_t last;
 };
 
+// The leg and its first and last junctions of a step, copied from its LegRows as one block of
+// eight bytes (both hold them side by side).
+[[gnu::always_inline]] inline void TakeLegAndEnds(LegStep& step, const LegRows& at) {
+  static_assert(offsetof(LegRows, first) == offsetof(LegRows, leg) + 4 &&
+                offsetof(LegRows, last) == offsetof(LegRows, leg) + 6);
+  static_assert(offsetof(LegStep, first) == offsetof(LegStep, leg) + 4 &&
+                offsetof(LegStep, last) == offsetof(LegStep, leg) + 6);
+  std::memcpy(reinterpret_cast<char*>(&step) + offsetof(LegStep, leg),
+              reinterpret_cast<const char*>(&at) + offsetof(LegRows, leg), 8);
+}
+
 // A row's sums of its legs' inflows and of their derivatives by the row's own pressure.
 struct RowSums {
   double inflow = 0.0;
@@ -150,6 +167,12 @@ struct RowSums {
   _mm_storeu_pd(&last.inflow, _mm_add_pd(_mm_loadu_pd(&last.inflow), _mm_xor_pd(step, _mm_set_pd(-0.0, 0.0))));
 }
 #endif
+// The sums of the row whose sums lie at `at` among the rows' sums taken as doubles (twice the
+// row): an index the loads take as it is, without scaling it to the row.
+[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint16_t at) {
+  static_assert(sizeof(RowSums) == 2 * sizeof(double));
+  return *reinterpret_cast<RowSums*>(reinterpret_cast<double*>(rows) + at);
+}
 [[gnu::always_inline]] inline void AddToRows(RowSums& first, RowSums& last, double flow, double c) {
 #if defined(__SSE2__)
   AddToRows(first, last, _mm_set_pd(c, flow));
@@ -277,6 +300,7 @@ struct JunctionSnapshot {
     if (renumbered) ++standingTakes;
     // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
     const std::size_t present = std::min(m, Legs.size());
+    std::uint64_t slopeBits = 0;
     for (std::size_t l = 1; l < m; ++l) {
       LegState& state = legs[l];
       if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
@@ -287,10 +311,12 @@ struct JunctionSnapshot {
         state.slope = leg->PumpSlopeLeg;
         state.slopeFlow = leg->PumpSlopeFlow;
         state.endSlope = 0.0;
+        slopeBits |= std::bit_cast<std::uint64_t>(state.slope) | std::bit_cast<std::uint64_t>(state.slopeFlow);
       } else {
         state = LegState{};
       }
     }
+    slopesZero = slopeBits == 0;
     // The legs' ends are the standing ones, taken for the same legs.
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
@@ -386,6 +412,8 @@ struct JunctionSnapshot {
   std::size_t LeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
+  // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
+  bool slopesZero = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -434,6 +462,13 @@ struct RefreshLists {
 RefreshLists& Refresh() {
   static RefreshLists lists;
   return lists;
+}
+
+// True when no leg's law has a pump slope or an end slope: every leg's slope and the flow it is
+// taken about were +0 when the legs were taken, the model has no pump to give one since, and no
+// end slope is in force (every one given is listed in endSlopeLegs until it is taken back).
+bool SlopeFree(const JunctionSnapshot& snap) {
+  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !ModelHasJunctionType(kPump);
 }
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
@@ -883,21 +918,21 @@ void GatherLegRows(JunctionSnapshot& snap) {
     const std::uint32_t end = snap.legEntries[l + 1];
     if (begin == end) continue;
     const LegState& leg = snap.legs[l];
-    LegRows at{static_cast<std::uint32_t>(l), static_cast<std::int32_t>(kNoCoupling), 0, 0, leg.first, leg.last};
+    LegRows at{static_cast<std::uint32_t>(l), leg.first, leg.last, static_cast<std::int32_t>(kNoCoupling), 0, 0};
     bool plain = snap.stepServesAll[l] && end - begin <= 2 && valid(leg.first) && valid(leg.last);
     for (std::uint32_t k = begin; k < end && plain; ++k) {
       const RowEntry& entry = snap.entries[k];
-      std::uint16_t& row = entry.starts ? at.firstRow : at.lastRow;
-      if (row != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
+      std::uint16_t& sums = entry.starts ? at.firstSums : at.lastSums;
+      if (sums != 0 || entry.row < 1 || entry.place == -1 || entry.place > std::numeric_limits<std::int32_t>::max()) {
         plain = false;
       }
-      row = static_cast<std::uint16_t>(entry.row);
+      sums = static_cast<std::uint16_t>(2 * entry.row);
       if (entry.place >= 0) {
         if (at.place >= 0) plain = false;
         at.place = static_cast<std::int32_t>(entry.place);
       }
     }
-    if (!plain || at.firstRow == at.lastRow) at.place = kByRows;
+    if (!plain || at.firstSums == at.lastSums) at.place = kByRows;
     snap.legRows.push_back(at);
   }
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
@@ -952,7 +987,7 @@ template <bool kChords, bool kExponents>
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
-    AddToRows(rows[at->firstRow], rows[at->lastRow], flow, c);
+    AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
     if (at->place >= 0) values[at->place] += c;
   }
   step = next;
@@ -966,6 +1001,13 @@ template <bool kChords, bool kExponents>
 // steps one after the other. Stops before a pair that is not two such legs; returns where. The
 // lanes' arithmetic is LinearConductance's and LegLoss's written out: a change to either is a
 // change here too (the sparse assembly is checked against the rows read leg by leg).
+// kSlopeFree: no leg has a pump slope or an end slope (SlopeFree), and the lanes leave out the
+// terms those would add. Each of them adds or subtracts +0, or multiplies +0 into a term added to
+// one of the same sign, which changes no value: the law plus +0 is the law, the larger of half
+// the law and the law is the law, and r q|q| plus +0 times q is r q|q| (both are zeros of q's
+// sign where one is a zero). Only where q is infinite does the loss differ (NaN against an
+// infinity), and there the conductance is 0, so the flow and the step are NaN either way.
+template <bool kSlopeFree>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -990,7 +1032,6 @@ template <bool kChords, bool kExponents>
       break;
     }
     const __m128d r = _mm_set_pd(legB.r, legA.r);
-    const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
     const __m128d added = _mm_set_pd(legB.added, legA.added);
     const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
     const __m128d e = _mm_set_pd(exponent[b.leg], exponent[a.leg]);
@@ -999,30 +1040,35 @@ template <bool kChords, bool kExponents>
                                  added);
     // LinearConductance: std::max(x, y) is maxpd(y, x), which gives x where they do not compare.
     const __m128d absQ = _mm_and_pd(q, magnitude);
-    const __m128d law = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ)), slope);
-    const __m128d c = _mm_div_pd(
-        one, _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
-    // LegLoss.
-    const __m128d loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
-                                    _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    const __m128d friction = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ));
+    __m128d c;
+    __m128d loss;
+    if constexpr (kSlopeFree) {
+      c = _mm_div_pd(one, friction);
+      loss = _mm_mul_pd(_mm_mul_pd(r, q), absQ);
+    } else {
+      const __m128d slope = _mm_set_pd(legB.slope, legA.slope);
+      const __m128d law = _mm_add_pd(friction, slope);
+      c = _mm_div_pd(one,
+                     _mm_max_pd(_mm_mul_pd(half, law), _mm_sub_pd(law, _mm_set_pd(legB.endSlope, legA.endSlope))));
+      // LegLoss.
+      loss = _mm_add_pd(_mm_mul_pd(_mm_mul_pd(r, q), absQ),
+                        _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
+    }
     const __m128d flow = _mm_add_pd(q, _mm_mul_pd(c, _mm_sub_pd(d, loss)));
     const __m128d stepsA = _mm_unpacklo_pd(c, loss);
     const __m128d stepsB = _mm_unpackhi_pd(c, loss);
     _mm_storeu_pd(&next->conductance, stepsA);
     _mm_storel_pd(&next->added, added);
-    next->leg = a.leg;
-    next->first = a.first;
-    next->last = a.last;
+    TakeLegAndEnds(*next, a);
     ++next;
-    AddToRows(rows[a.firstRow], rows[a.lastRow], _mm_unpacklo_pd(flow, c));
+    AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
     if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
-    next->leg = b.leg;
-    next->first = b.first;
-    next->last = b.last;
+    TakeLegAndEnds(*next, b);
     ++next;
-    AddToRows(rows[b.firstRow], rows[b.lastRow], _mm_unpackhi_pd(flow, c));
+    AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
     if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
   }
   step = next;
@@ -1042,6 +1088,7 @@ template <bool kChords, bool kExponents>
   const bool linearized = snap.linearized && snap.linearFlow.size() == m;
   const bool chords = !snap.chord.empty();
   const bool exponents = snap.exponent.size() >= m;
+  const bool slopeFree = linearized && SlopeFree(snap);
   if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
   LegStep* step = snap.steps.data();
   bool ok = true;
@@ -1055,7 +1102,10 @@ template <bool kChords, bool kExponents>
                        : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
       } else {
 #if defined(__SSE2__)
-        if (exponents) at = AddLinearizedLegPairs(snap, at, last, rows, values, step);
+        if (exponents) {
+          at = slopeFree ? AddLinearizedLegPairs<true>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<false>(snap, at, last, rows, values, step);
+        }
 #endif
         at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
@@ -1075,21 +1125,23 @@ template <bool kChords, bool kExponents>
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
 // loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
-// are cleared once read, and row 0's, for the next assembly.
+// are cleared once read, and row 0's, for the next assembly. A diagonal's place takes no value but
+// its row's (the legs add into the couplings' places only), and the values were cleared before: it
+// is set to the row's diagonal, which is what adding it to 0 gives.
 void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
       RowSums& sums = rows[at->row];
-      values[at->place] += RowDiagonal(sums.diagonal);
+      values[at->place] = RowDiagonal(sums.diagonal);
       imbalance[at->row] = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
       RowSums& sums = rows[at->row];
-      values[at->place] += RowDiagonal(sums.diagonal);
+      values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }
   }
@@ -1099,7 +1151,7 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
     double diagonal = 0.0;
     FinishRow(snap, j, snap.PressureOf(j), rows[r].inflow, rows[r].diagonal, imbalance ? imbalance + r : nullptr,
               diagonal);
-    values[snap.diagonalPlace[r]] += diagonal;
+    values[snap.diagonalPlace[r]] = diagonal;
     rows[r] = RowSums{};
   }
   rows[0] = RowSums{};
@@ -1795,7 +1847,9 @@ bool NewtonFlowsSettleInOneStep() {
 #if defined(__SSE2__)
   // Four legs at a time, with the operations of one leg; a leg the steps do not move gives 0,
   // which raises no largest. Every change is 0 or more (or not a number, which raises none), so
-  // the lanes' largest are the largest of all.
+  // the lanes' largest are the largest of all. Four legs none of whose changes is above its lane's
+  // largest raise none whichever of them the steps move: the legs' states are read only for four
+  // that may raise one.
   if (m > 4) {
     const std::size_t end = 1 + (m - 1) / 4 * 4;
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
@@ -1813,8 +1867,6 @@ bool NewtonFlowsSettleInOneStep() {
                        _mm_andnot_ps(nonzero, d));
     };
     for (; l < end; l += 4) {
-      const __m128 counted =
-          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
       const __m128 q =
           _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(flow + l)), _mm_cvtpd_ps(_mm_loadu_pd(flow + l + 2)));
       const __m128 q1 = _mm_loadu_ps(before1 + l);
@@ -1822,6 +1874,11 @@ bool NewtonFlowsSettleInOneStep() {
       const __m128 last = _mm_and_ps(_mm_sub_ps(q, q1), magnitude);
       const __m128 before = _mm_and_ps(_mm_sub_ps(q1, q2), magnitude);
       const __m128 changes[4] = {last, relativeTo(last, q1), before, relativeTo(before, q2)};
+      __m128 above = _mm_cmpgt_ps(changes[0], largest[0]);
+      for (int k = 1; k < 4; ++k) above = _mm_or_ps(above, _mm_cmpgt_ps(changes[k], largest[k]));
+      if (_mm_movemask_ps(above) == 0) continue;
+      const __m128 counted =
+          _mm_castsi128_ps(_mm_set_epi32(moved(l + 3), moved(l + 2), moved(l + 1), moved(l)));
       for (int k = 0; k < 4; ++k) largest[k] = _mm_max_ps(_mm_and_ps(counted, changes[k]), largest[k]);
     }
     alignas(16) float lanes[4][4];
