@@ -278,11 +278,21 @@ bool AnyPumpFixedFlowOrControlling() {
 }
 
 void SetInitialLegFlowsAndPumpRises() {
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
+  // The pump pressures of every leg are cleared (as ClearLegPumpPressures does) in the same pass:
+  // the first flows do not read them.
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  for (std::size_t l = 1; l < m; ++l) {
+    if (l + kRecordsAhead < m) {
+      FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
+      FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
+    }
+    CLegObject& leg = *legs[l];
     if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
-  ClearLegPumpPressures(-1);
   AddInitialPumpRises();
 }
 
