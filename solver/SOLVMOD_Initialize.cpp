@@ -540,6 +540,11 @@ void InitializeModel(bool display) {
         break;
       }
     }
+    // The leg's pump pressures are cleared here (as ClearLegPumpPressures does) for the first pump
+    // rises below: nothing up to those reads them.
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
   if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
@@ -556,7 +561,6 @@ void InitializeModel(bool display) {
                                               JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve);
   SetPipeFlowsOfLegsAtJunctions(JunctionsOfTypes(kReadingPipeFlows));
   if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
-  ClearLegPumpPressures(-1);
   AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
   // legs, and the properties and junction data at those temperatures.
