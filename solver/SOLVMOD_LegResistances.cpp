@@ -846,25 +846,14 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     signedFlows.resize(2 * count + 1);
     double* const flowOf = signedFlows.data() + count;
     flowOf[0] = 0.0;
-    // Each leg's and each pipe's line is asked for a few records ahead: the records lie apart, and
-    // a pass that only moves one value would otherwise wait on every one of them.
-    const std::unique_ptr<CLegObject>* const legs = Legs.data();
     for (std::size_t l = 1; l <= count; ++l) {
-      if (l + kRecordsAhead <= count) FetchLine(&legs[l + kRecordsAhead]->FlowLeg);
-      const double flow = legs[l]->FlowLeg;
+      const double flow = Legs[l]->FlowLeg;
       flowOf[l] = flow;
       flowOf[-static_cast<std::ptrdiff_t>(l)] = -flow;
     }
     // The table holds only pipes that exist, each in a leg of 1..NumLegs.
     const std::int16_t* const legOf = table.legOf.data();
-    const std::int16_t* const costed = table.costed.data();
-    const std::size_t pipes = table.costed.size();
-    for (std::size_t e = 0; e < pipes; ++e) {
-      if (e + kSlotsAhead < pipes) FetchPipeSlot(costed[e + kSlotsAhead]);
-      if (e + kRecordsAhead < pipes) FetchLineToWrite(&FetchedPipe(costed[e + kRecordsAhead])->OutputFlowPipe);
-      const std::int16_t p = costed[e];
-      PipeRef(p).OutputFlowPipe = flowOf[legOf[static_cast<std::size_t>(p)]];
-    }
+    for (const std::int16_t p : table.costed) PipeRef(p).OutputFlowPipe = flowOf[legOf[static_cast<std::size_t>(p)]];
     return;
   }
   for (std::int16_t l = first; l <= last; ++l) {
