@@ -12,6 +12,8 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -136,6 +138,17 @@ double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int1
   return leg.FlowFromDrivingPressure(d);
 }
 
+// True when the leg's flow follows the plain square-root law of LegFlowFromPressures, its driving
+// pressure d: a variable leg with a resistance and without a falling pump rise.
+template <class Pressure>
+[[gnu::always_inline]] inline bool PlainLawLeg(const CLegObject& leg, std::int16_t first, std::int16_t last,
+                                               Pressure&& pressureOf, double& d) {
+  if (leg.LegType != 0 || leg.RLeg == 0.0) return false;
+  if (leg.PumpSlopeLeg > 0.0 && !(leg.RLeg < 0.0)) return false;
+  d = pressureOf(first) - pressureOf(last) + leg.dPAddLeg();
+  return true;
+}
+
 // Every junction's pressure in a list by junction index (slot 0, for a missing end, holds 0): the
 // flow check reads two for every leg, and the junction records lie far apart.
 void GatherJunctionPressures(std::vector<double>& pressure) {
@@ -246,19 +259,62 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   const std::int16_t* const lastEnds = ends.last.data();
   double* const oldFlows = old.data();
   double* const newFlowList = newFlows.data();
-  for (std::size_t at = 1; at < m; ++at) {
-    if (at + kRecordsAhead < m) FetchLine(legs[at + kRecordsAhead].get());
-    CLegObject& leg = *legs[at];
-    const double previous = leg.FlowLeg;
-    oldFlows[at] = previous;
-    leg.LegDoneStatus = 0;
-    const double newFlow = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
-    newFlowList[at] = newFlow;
-    if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
-    const double relaxed = Relaxed(previous, newFlow, ceiling);
-    leg.FlowLeg = relaxed;
-    const float before = static_cast<float>(previous);
-    tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+  // The legs are taken in blocks: the records of a block are read first, the square-root law of
+  // its plain legs (PlainLawLeg) then worked out two legs at a time, and each leg's flow finally
+  // relaxed and tested in leg order. The law's division and root are the costly steps of a leg.
+  constexpr std::size_t kBlock = 16;
+  for (std::size_t start = 1; start < m; start += kBlock) {
+    const std::size_t end = std::min(m, start + kBlock);
+    alignas(16) double drive[kBlock + 1];
+    alignas(16) double resistance[kBlock + 1];
+    std::size_t lawLeg[kBlock];
+    std::size_t laws = 0;
+    for (std::size_t at = start; at < end; ++at) {
+      // The leg's values run from its type to its pump slope, over two lines where the record
+      // straddles one; its flow and status are written.
+      if (at + kRecordsAhead < m) {
+        const CLegObject* ahead = legs[at + kRecordsAhead].get();
+        FetchLineToWrite(&ahead->LegType);
+        FetchLine(&ahead->PumpSlopeLeg);
+      }
+      CLegObject& leg = *legs[at];
+      const double previous = leg.FlowLeg;
+      oldFlows[at] = previous;
+      leg.LegDoneStatus = 0;
+      double d = 0.0;
+      if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
+        drive[laws] = d;
+        resistance[laws] = leg.RLeg;
+        lawLeg[laws++] = at;
+      } else {
+        newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+      }
+    }
+    if (laws % 2 != 0) {
+      // A spare lane, worked out and not used.
+      drive[laws] = 0.0;
+      resistance[laws] = 1.0;
+    }
+    for (std::size_t k = 0; k < laws; k += 2) {
+      const __m128d d = _mm_load_pd(drive + k);
+      const __m128d sign = _mm_set1_pd(-0.0);
+      const __m128d q = _mm_sqrt_pd(_mm_div_pd(_mm_andnot_pd(sign, d), _mm_load_pd(resistance + k)));
+      // Negated where the driving pressure is below 0, as LegFlowFromPressures does.
+      alignas(16) double flows[2];
+      _mm_store_pd(flows, _mm_xor_pd(q, _mm_and_pd(_mm_cmplt_pd(d, _mm_setzero_pd()), sign)));
+      newFlowList[lawLeg[k]] = flows[0];
+      if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
+    }
+    for (std::size_t at = start; at < end; ++at) {
+      CLegObject& leg = *legs[at];
+      const double previous = oldFlows[at];
+      const double newFlow = newFlowList[at];
+      if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
+      const double relaxed = Relaxed(previous, newFlow, ceiling);
+      leg.FlowLeg = relaxed;
+      const float before = static_cast<float>(previous);
+      tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+    }
   }
   const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
   if (w < ceiling) {

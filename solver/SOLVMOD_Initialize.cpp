@@ -278,11 +278,21 @@ bool AnyPumpFixedFlowOrControlling() {
 }
 
 void SetInitialLegFlowsAndPumpRises() {
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
+  // The pump pressures of every leg are cleared (as ClearLegPumpPressures does) in the same pass:
+  // the first flows do not read them.
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  for (std::size_t l = 1; l < m; ++l) {
+    if (l + kRecordsAhead < m) {
+      FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
+      FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
+    }
+    CLegObject& leg = *legs[l];
     if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
-  ClearLegPumpPressures(-1);
   AddInitialPumpRises();
 }
 
@@ -530,6 +540,11 @@ void InitializeModel(bool display) {
         break;
       }
     }
+    // The leg's pump pressures are cleared here (as ClearLegPumpPressures does) for the first pump
+    // rises below: nothing up to those reads them.
+    leg.PumpDPArray = 0.0;
+    leg.JetPumpDPArray = 0.0;
+    leg.PumpSlopeLeg = 0.0;
   }
   if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the
@@ -546,7 +561,6 @@ void InitializeModel(bool display) {
                                               JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve);
   SetPipeFlowsOfLegsAtJunctions(JunctionsOfTypes(kReadingPipeFlows));
   if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
-  ClearLegPumpPressures(-1);
   AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
   // legs, and the properties and junction data at those temperatures.

@@ -1027,11 +1027,12 @@ struct WalkPipe {
   std::int16_t up = 0, down = 0;
   WalkEnd upEnd, downEnd;
 };
-// A leg's end junctions, which stand while the leg does, and whether every pipe of the leg lies
-// between two branches (WalkBetweenBranches walks it).
+// A leg's end junctions, which stand while the leg does, whether every pipe of the leg lies
+// between two branches (WalkBetweenBranches walks it), and whether it has one pipe only.
 struct WalkLegEnds {
   std::int16_t first = 0, last = 0;
   bool betweenBranches = false;
+  bool onePipe = false;
 };
 struct WalkLists {
   std::uint32_t generation = 0;
@@ -1099,6 +1100,7 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
     ends.first = leg->FirstJctIndex();
     ends.last = leg->LastJctIndex();
     ends.betweenBranches = LegLiesBetweenBranches(*leg, walk.pipe, ends);
+    ends.onePipe = leg->NumPipes() == 1;
   }
   walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
@@ -1139,14 +1141,16 @@ struct BranchEndLosses {
 
 // The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
 // in the direction of its flow: each step takes the branches' loss and elevation terms as the full
-// walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction.
-void WalkBetweenBranches(const CLegObject& leg, const WalkPipe* walkPipes, const BranchEndLosses& losses, std::int16_t cj,
-                         bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg, float& endDrop) {
+// walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
+// leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
+// which hold every pipe of such a leg: of the leg's record only its flow is read.
+void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, std::int16_t n, const WalkPipe* walkPipes,
+                         const BranchEndLosses& losses, std::int16_t cj, bool setPipeResistances, bool stopBeforeEndJct,
+                         bool oneLeg, float& endDrop) {
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
-  const std::int16_t n = leg.NumPipes();
   for (std::int16_t step = 1; step <= n; ++step) {
-    const std::int16_t p = leg.PipeIndex(forward ? step : static_cast<std::int16_t>(n - step + 1));
+    const std::int16_t p = Magnitude(legPipes[forward ? step - 1 : n - step]);
     CPipe& pipe = PipeRef(p);
     const WalkPipe& w = walkPipes[static_cast<std::size_t>(p)];
     const bool fromUp = w.up == cj;
@@ -1223,6 +1227,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
@@ -1306,14 +1311,22 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     TransitionLimits limits;
     const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
     const std::int16_t* const legOf = table.legOf.data();
+    const WalkLegEnds* const legsWalked = walk.leg.data();
     auto walkSetsResistance = [&](std::int16_t index) {
       const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
+      if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
       const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-      if (leg.LegType == 4 || leg.NumPipes() != 1 || leg.FlowLeg == 0.0) return false;
+      if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
       return held ? static_cast<std::size_t>(index) < heldCount && held[static_cast<std::size_t>(index)].law != kNotHeld
                   : PipeCostedFromHeldValues(index);
     };
-    for (const std::int16_t index : allLegs ? table.costed : oneLeg) {
+    const std::vector<std::int16_t>& costed = allLegs ? table.costed : oneLeg;
+    for (std::size_t e = 0; e < costed.size(); ++e) {
+      const std::int16_t index = costed[e];
+      // The leg of the pipe a few ahead, whose type and flow the test reads.
+      if (walkMaySet && e + kRecordsAhead < costed.size()) {
+        FetchLine(Legs[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      }
       if (walkMaySet && walkSetsResistance(index)) continue;
       CPipe* pipe = &PipeRef(index);
       if (pipe->OutputFlowPipe != 0.0) {
@@ -1365,18 +1378,28 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   for (std::int16_t l = first; l <= last; ++l) {
     if (l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
     if (l + kRecordsAhead <= last) {
-      FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+      // A leg between branches is read for its type and flow alone, at the start of its record.
+      const CLegObject* ahead = Legs[static_cast<std::size_t>(l + kRecordsAhead)].get();
+      if (legEnds[static_cast<std::size_t>(l + kRecordsAhead)].betweenBranches) {
+        FetchLine(ahead);
+      } else {
+        FetchRecord(ahead);
+      }
       fetchLeg(static_cast<std::int16_t>(l + kRecordsAhead));
     }
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
+    if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
+    // Such a leg has a pipe at least, each one in the table.
     if (ends.betweenBranches) {
-      WalkBetweenBranches(leg, walkPipes.data(), losses, forward ? ends.first : ends.last, setPipeResistances,
-                          stopBeforeEndJct, legIndex != 0, endDrop);
+      const std::size_t from = table.first[static_cast<std::size_t>(l)];
+      const auto n = static_cast<std::int16_t>(table.first[static_cast<std::size_t>(l) + 1] - from);
+      WalkBetweenBranches(leg, table.pipe.data() + from, n, walkPipes.data(), losses, forward ? ends.first : ends.last,
+                          setPipeResistances, stopBeforeEndJct, legIndex != 0, endDrop);
       continue;
     }
+    if (leg.NumPipes() < 1) continue;
     std::int16_t cj = forward ? ends.first : ends.last;
     const std::int16_t walkStart = cj;
     const double pFirst = JctPressure(ends.first);

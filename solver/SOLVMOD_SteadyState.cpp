@@ -13,6 +13,7 @@
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_RecordFetch.h"
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
@@ -36,9 +37,19 @@ struct ReferenceSearchInputs {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     closed.assign(m, 0);
-    for (std::size_t l = 1; l < m; ++l) closed[l] = Leg(static_cast<std::int16_t>(l))->LegType == 4 ? 1 : 0;
+    // The records lie apart: each is asked for a few places ahead of its reading.
+    const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    for (std::size_t l = 1; l < m; ++l) {
+      if (l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
+      closed[l] = legs[l]->LegType == 4 ? 1 : 0;
+    }
     sets.assign(n, 0);
     for (std::size_t j = 1; j < n; ++j) {
+      if (j + kRecordsAhead < n) {
+        const CJctCommon& ahead = *GLOBAL::JctList[j + kRecordsAhead];
+        FetchLine(&ahead.JctType);
+        FetchLine(&ahead.SystemCurveIsFixedFlow);
+      }
       const CJctCommon& jct = *GLOBAL::JctList[j];
       if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) continue;
       const std::int16_t index = static_cast<std::int16_t>(j);
