@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SOLVMOD {
 
 // Changes whenever the held costing values are read afresh or given up: what is worked out from
@@ -312,9 +316,19 @@ struct HeldLegs {
 bool LegsCostedFromHeldValues(HeldLegs& legs);
 
 // Costs every leg of held at the flow flowOf(leg, l), legObjects[l] being leg l, and hands each
-// leg's sums to done(leg, l, r, slope): its resistance r and, withSlope, its resistance-flow slope
-// (the sum of its pipes' q dR/dq; slope / r is the leg's flow exponent), each summed from 0 in the
-// leg's pipe order. Inline, so that what each leg's sums go to is written as they are made.
+// leg's results to done(leg, l, r, e): its resistance r, summed from 0 in the leg's pipe order,
+// and, withSlope, its flow exponent e = slope / r (0 where r is not above 0), the slope being the
+// sum of its pipes' q dR/dq summed alike (without slopes e is not to be read). Inline, so that
+// what each leg's results go to is written as they are made.
+//
+// The legs are taken in blocks, each in three steps: the legs' flows are read and every pipe is
+// costed but for the Hazen-Williams pipes of one-pipe legs whose velocity term must be taken
+// afresh, which are listed; the listed terms are then taken one after another, and their pipes
+// finished; last the legs' exponents are worked out and each leg's results handed on. Each leg's
+// costing is one long chain of dependent steps (the power, the factor, the resistance, the
+// exponent's division) that would otherwise hold up the legs after it; taken step by step over a
+// block, the steps of many legs overlap. A block's records stay in the cache from one step to
+// the next. Every value is worked out with the same operations as a leg costed alone.
 template <bool withSlope, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
@@ -323,33 +337,90 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
   const std::int16_t* const pipes = held.pipes;
   HeldCost* const costs = held.costs;
   const TransitionLimits limits = held.limits;
-  for (std::int16_t l = 1; l <= held.legCount; ++l) {
-    auto& leg = *legObjects[l];
-    const double flow = flowOf(leg, l);
-    double r = 0.0;
-    double slope = 0.0;
-    const std::size_t begin = first[static_cast<std::size_t>(l)];
-    const std::size_t end = first[static_cast<std::size_t>(l) + 1];
-    if (end == begin + 1) {
-      // Most legs hold one pipe: it is costed without the loop over a leg's pipes, summed from
-      // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
-      const std::int16_t signedPipe = pipes[begin];
-      const HeldCosting costing = CostHeldPipe(costs[signedPipe < 0 ? -signedPipe : signedPipe], flow, limits,
-                                               withSlope, nullptr, nullptr, &starts);
-      r += costing.resistance;
-      slope += costing.exponent * costing.resistance;
-    } else {
-      for (std::size_t e = begin; e < end; ++e) {
-        const std::int16_t signedPipe = pipes[e];
+  constexpr int kBlock = 128;
+  // By leg of the block: its resistance and slope (its exponent once worked out).
+  double r[kBlock];
+  double slope[kBlock];
+  // The listed pipes, their legs' places in the block, their keys and their velocity terms.
+  HeldCost* listed[kBlock];
+  int listedLeg[kBlock];
+  float keys[kBlock];
+  double terms[kBlock];
+  const int legCount = held.legCount;
+  for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
+    const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
+    int listedCount = 0;
+    for (int i = 0; i < n; ++i) {
+      const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
+      const double flow = flowOf(*legObjects[l], l);
+      double legR = 0.0;
+      double legSlope = 0.0;
+      const std::size_t begin = first[static_cast<std::size_t>(l)];
+      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      if (end == begin + 1) {
+        // Most legs hold one pipe: it is costed without the loop over a leg's pipes, summed from
+        // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
+        const std::int16_t signedPipe = pipes[begin];
         HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
-        const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
-        // The slope is read only when it was asked for.
-        const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
-        r += costing.resistance;
-        slope += costing.exponent * costing.resistance;
+        // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
+        // order): at its last velocity it gives its last results again, else its term waits
+        // for the list.
+        if (h.law == kHeldHazenWilliams && !h.unitFriction && !std::isnan(h.lastKey) &&
+            !(std::fabs(flow) < 1e-13)) {
+          const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
+          if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
+            r[i] = 0.0 + h.lastResistance;
+            slope[i] = 0.0 + h.lastExponent * h.lastResistance;
+          } else {
+            listed[listedCount] = &h;
+            listedLeg[listedCount] = i;
+            keys[listedCount] = key;
+            ++listedCount;
+          }
+          continue;
+        }
+        const HeldCosting costing = CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
+        legR += costing.resistance;
+        legSlope += costing.exponent * costing.resistance;
+      } else {
+        for (std::size_t e = begin; e < end; ++e) {
+          const std::int16_t signedPipe = pipes[e];
+          HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+          const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+          // The slope is read only when it was asked for.
+          const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
+          legR += costing.resistance;
+          legSlope += costing.exponent * costing.resistance;
+        }
       }
+      r[i] = legR;
+      slope[i] = legSlope;
     }
-    done(leg, l, r, slope);
+    for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
+    for (int k = 0; k < listedCount; ++k) {
+      HeldCost& h = *listed[k];
+      const float f = static_cast<float>(h.lawConstant * terms[k]);
+      const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
+      const int i = listedLeg[k];
+      r[i] = 0.0 + costing.resistance;
+      slope[i] = 0.0 + costing.exponent * costing.resistance;
+    }
+    if (withSlope) {
+      int i = 0;
+#if defined(__SSE2__)
+      // Two legs at a time: a leg whose resistance is not above 0 (or NaN) takes +0.
+      for (; i + 2 <= n; i += 2) {
+        const __m128d legR = _mm_loadu_pd(r + i);
+        const __m128d ratio = _mm_div_pd(_mm_loadu_pd(slope + i), legR);
+        _mm_storeu_pd(slope + i, _mm_and_pd(_mm_cmpgt_pd(legR, _mm_setzero_pd()), ratio));
+      }
+#endif
+      for (; i < n; ++i) slope[i] = r[i] > 0.0 ? slope[i] / r[i] : 0.0;
+    }
+    for (int i = 0; i < n; ++i) {
+      const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
+      done(*legObjects[l], l, r[i], slope[i]);
+    }
   }
 }
 

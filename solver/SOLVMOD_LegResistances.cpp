@@ -472,10 +472,10 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
     const HeldLegs held{first, pipes, costs, limits, legCount};
     CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
-                            [exponents](CLegObject& leg, std::int16_t l, double r, double slope) {
+                            [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
                               leg.RLeg = r;
                               leg.AddedTYPressureInLeg = 0.0;
-                              if (withSlope) exponents[l] = r > 0.0 ? slope / r : 0.0;
+                              if (withSlope) exponents[l] = e;
                             });
     return;
   }

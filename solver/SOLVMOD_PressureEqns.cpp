@@ -1627,7 +1627,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
       [flow](const CLegObject& leg, std::int16_t l) {
         return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
       },
-      [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double slope) {
+      [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double e) {
         leg.RLeg = r;
         leg.AddedTYPressureInLeg = 0.0;
         LegState& state = states[l];
@@ -1635,7 +1635,6 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
         state.added = leg.dPAddLeg();
         state.slope = leg.PumpSlopeLeg;
         state.slopeFlow = leg.PumpSlopeFlow;
-        const double e = r > 0.0 ? slope / r : 0.0;
         if (std::isnan(e)) {
           if (state.type == 0) unknown = true;
         } else if (leg.LegType == 0) {

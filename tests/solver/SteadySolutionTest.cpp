@@ -1180,6 +1180,64 @@ TEST_F(SteadySolutionTest, LegsCostedAtAFlowListGetWhatTheirOwnFlowsGive) {
   }
 }
 
+// A costing from a flow list repeats a pipe's last results at the velocity of its last costing
+// and takes the velocity terms of the other Hazen-Williams pipes of one-pipe legs apart from the
+// rest, over blocks of legs. In a model of more legs than a block, one-pipe legs mixed with legs
+// of a Hazen-Williams and a laminar pipe, a costing again at flows of which some repeat the last
+// costing's, some are new and one is none must give every leg, to the last bit, what a costing
+// with nothing held from before gives.
+TEST_F(SteadySolutionTest, ACostingAgainAtPartlyRepeatedFlowsGivesWhatAFreshOneGives) {
+  constexpr std::int16_t kSegments = 80;
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (std::int16_t s = 0; s <= kSegments; ++s) Jct(kBranch, static_cast<std::int16_t>(10 + s));
+  Line(1, 1, 10, 1.0, 100.0, 130.0f, 3);
+  Line(2, static_cast<std::int16_t>(10 + kSegments), 2, 1.0, 100.0, 130.0f, 3);
+  // Two pipes between each pair of neighbouring branches; every eighth second one through a
+  // junction of its own, which makes it a leg of two pipes.
+  std::int16_t number = 3;
+  for (std::int16_t s = 0; s < kSegments; ++s) {
+    const std::int16_t from = static_cast<std::int16_t>(10 + s);
+    const std::int16_t to = static_cast<std::int16_t>(11 + s);
+    const double id = 0.3 + 0.02 * (s % 7);
+    Line(number++, from, to, id, 200.0 + s, 130.0f, 3);
+    if (s % 8 == 0) {
+      const std::int16_t middle = static_cast<std::int16_t>(200 + s);
+      Jct(kBranch, middle);
+      Line(number++, from, middle, id, 150.0, 120.0f, 3);
+      Line(number++, middle, to, 0.25, 100.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
+    } else {
+      Line(number++, from, to, id + 0.05, 250.0, 110.0f, 3);
+    }
+  }
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  const std::size_t count = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+  ASSERT_GT(count, 150u);
+  std::vector<double> first(count, 0.0), again(count, 0.0);
+  for (std::size_t l = 1; l < count; ++l) {
+    first[l] = (l % 2 != 0 ? 1.0 : -1.0) * (1.0 + 0.05 * static_cast<double>(l));
+    again[l] = l % 3 == 0 ? first[l] : l == 5 ? 0.0 : 1.07 * first[l];
+  }
+  SOLVMOD::HoldPipeCostingValues(true);
+  std::vector<double> exponents;
+  ASSERT_TRUE(SOLVMOD::CalcLegResistancesAtFlows(first, &exponents));
+  ASSERT_TRUE(SOLVMOD::CalcLegResistancesAtFlows(again, &exponents));
+  std::vector<double> r(count, 0.0);
+  for (std::size_t l = 1; l < count; ++l) r[l] = SOLVMOD::Leg(static_cast<std::int16_t>(l))->RLeg;
+  SOLVMOD::HoldPipeCostingValues(true);  // read afresh: no last costing to repeat
+  std::vector<double> fresh;
+  ASSERT_TRUE(SOLVMOD::CalcLegResistancesAtFlows(again, &fresh));
+  ASSERT_EQ(fresh.size(), count);
+  for (std::size_t l = 1; l < count; ++l) {
+    const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(l));
+    EXPECT_GT(r[l], 0.0) << "leg " << l;
+    EXPECT_EQ(r[l], leg.RLeg) << "leg " << l;
+    EXPECT_EQ(exponents[l], fresh[l]) << "leg " << l;
+  }
+  SOLVMOD::HoldPipeCostingValues(false);
+}
+
 // Between two solutions of the same legs a pipe's friction law changes to one costed in full, and
 // back: each solution must follow the pipe's law of the moment, and the costing from a flow list
 // must be refused exactly while a pipe is costed in full, whatever was worked out for the last
