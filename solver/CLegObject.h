@@ -49,6 +49,12 @@ class CLegObject {
   void CheckBackFlowAllowed() { BackFlowAllowedInLeg = true; }
 
   // ---- reading ---------------------------------------------------------------------------------
+  // No pump rise and no pump slope: the state before the pumps' rises are added.
+  void ClearPumpPressures() {
+    PumpDPArray = 0.0;
+    JetPumpDPArray = 0.0;
+    PumpSlopeLeg = 0.0;
+  }
   double dPAddLeg() const { return PumpDPArray + JetPumpDPArray + LegDP_Hydro + AddedTYPressureInLeg; }
   // The flow a driving pressure d (end pressures and dPAddLeg, psi) sends through the leg, and the
   // flow's derivative by d; 0 for a leg without resistance.

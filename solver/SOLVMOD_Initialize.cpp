@@ -278,8 +278,7 @@ bool AnyPumpFixedFlowOrControlling() {
 }
 
 void SetInitialLegFlowsAndPumpRises() {
-  // The pump pressures of every leg are cleared (as ClearLegPumpPressures does) in the same pass:
-  // the first flows do not read them.
+  // The pump pressures of every leg are cleared in the same pass: the first flows do not read them.
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   for (std::size_t l = 1; l < m; ++l) {
@@ -289,9 +288,7 @@ void SetInitialLegFlowsAndPumpRises() {
     }
     CLegObject& leg = *legs[l];
     if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
-    leg.PumpDPArray = 0.0;
-    leg.JetPumpDPArray = 0.0;
-    leg.PumpSlopeLeg = 0.0;
+    leg.ClearPumpPressures();
   }
   AddInitialPumpRises();
 }
@@ -540,11 +537,9 @@ void InitializeModel(bool display) {
         break;
       }
     }
-    // The leg's pump pressures are cleared here (as ClearLegPumpPressures does) for the first pump
-    // rises below: nothing up to those reads them.
-    leg.PumpDPArray = 0.0;
-    leg.JetPumpDPArray = 0.0;
-    leg.PumpSlopeLeg = 0.0;
+    // The leg's pump pressures are cleared here for the first pump rises below: nothing up to
+    // those reads them.
+    leg.ClearPumpPressures();
   }
   if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the

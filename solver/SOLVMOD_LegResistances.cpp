@@ -947,9 +947,7 @@ void ClearLegPumpPressures(std::int16_t legIndex) {
   const std::int16_t last = legIndex == -1 ? NumLegs : std::min(legIndex, NumLegs);
   for (std::int16_t l = first; l <= last; ++l) {
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    leg.PumpDPArray = 0.0;
-    leg.JetPumpDPArray = 0.0;
-    leg.PumpSlopeLeg = 0.0;
+    leg.ClearPumpPressures();
   }
 }
 

@@ -146,9 +146,7 @@ void AddPumpRisesToLegs() {
   for (const std::int16_t j : list.pumps) ApplyPumpCorrections(false, j, -1.0, false, 0.0f, false);
   for (const std::int16_t l : list.risingLegs) {
     CLegObject& leg = *Leg(l);
-    leg.PumpDPArray = 0.0;
-    leg.JetPumpDPArray = 0.0;
-    leg.PumpSlopeLeg = 0.0;
+    leg.ClearPumpPressures();
   }
   for (const std::int16_t j : list.pumps) {
     const CJctCommon& jct = JctRef(j);
