@@ -404,9 +404,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
             return;
           }
           // A pass is held only within the iteration limit: a converged pressure loop never fails
-          // for it.
-          constexpr std::int32_t kSettlingIterations = 3;
-          if (pressureConverged && settling < kSettlingIterations && k < MaxIterations && !NewtonFlowsSettled() &&
+          // for it. A hold on the estimate stands for a pass the next step is expected to need,
+          // which would cost that step and the pass's own work besides: such holds go on one
+          // iteration longer than those on the flows' movement alone.
+          const std::int32_t settlingLimit = settleFlowsByEstimate ? 4 : 3;
+          if (pressureConverged && settling < settlingLimit && k < MaxIterations && !NewtonFlowsSettled() &&
               (settleFlowsInPass || (settleFlowsByEstimate && !NewtonFlowsSettleInOneStep()))) {
             ++settling;
             pressureConverged = false;
