@@ -30,7 +30,8 @@ void CAddLoss::ParseData(const std::string& dataString, std::int32_t& position) 
   std::int16_t working = 0;
   std::string text;
   std::int32_t id = 0;
-  ReadIntegerField(dataString, position, kDelimList, working, status);
+  std::int16_t recordVersion = 0;  // read and passed over
+  ReadIntegerField(dataString, position, kDelimList, recordVersion, status);
   ReadLongField(dataString, position, kDelimList, id, status);
   ID = id;
   ReadIntegerField(dataString, position, kDelimList, working, status);

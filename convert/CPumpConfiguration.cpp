@@ -1,5 +1,7 @@
 #include "convert/CPumpConfiguration.h"
 
+#include <algorithm>
+
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
@@ -9,18 +11,24 @@ namespace cvt {
 namespace CN = CommonNumbers;
 namespace CS = CommonStrings;
 
+namespace {
+// The constants a count stands for in the record: no more than the slots hold.
+int Stored(std::int16_t count) { return count < 0 ? count : std::min<int>(count, CPumpConfiguration::kSlots); }
+}  // namespace
+
 std::string CPumpConfiguration::BuildData() const {
   const std::string& sep = ListSeparator;
   std::string t = sep + CS::EncodeCommas(ConfigName) + sep + CN::RecordNumber(RPM) + sep + CN::RecordNumber(ImpellerDia) + sep +
                   CS::Trim(ImpellerDiaUnits) + sep + CN::RecordNumber(MaxGraphX) + sep + std::to_string(CurveFitType) + sep +
-                  std::to_string(NumCurveFitConsts);
-  // Counts above the five slots write the stored five only.
+                  std::to_string(Stored(NumCurveFitConsts));
+  // A count above the five slots writes the five stored constants and says so, so that the
+  // fields after them stay in their places.
   for (int i = 0; i < NumCurveFitConsts && i < kSlots; ++i) t += sep + CN::RecordNumber(head_[i]);
   t += sep + CS::EncodeCommas(RawDataFileName) + sep + std::to_string(NPSHCurveFitType) + sep +
-       std::to_string(NumNPSHCurveFitConsts);
+       std::to_string(Stored(NumNPSHCurveFitConsts));
   for (int i = 0; i < NumNPSHCurveFitConsts && i < kSlots; ++i) t += sep + CN::RecordNumber(npsh_[i]);
   t += sep + CN::RecordNumber(NPSHAffinityExponent) + sep + CN::RecordNumber(NPSHMinAllowable) + sep + std::to_string(EffCurveFitType) +
-       sep + std::to_string(NumEffCurveFitConsts);
+       sep + std::to_string(Stored(NumEffCurveFitConsts));
   for (int i = 0; i < NumEffCurveFitConsts && i < kSlots; ++i) t += sep + CN::RecordNumber(eff_[i]);
   t += sep + std::to_string(RunoutFlowType) + sep + CN::RecordNumber(RunoutFlow) + sep + CS::Trim(RunoutFlowUnits);
   return t;

@@ -366,8 +366,10 @@ std::string BuildRavotJunctionData(std::int16_t n, std::int16_t omitFlag) {
   auto empties = [&](int count) {
     for (int k = 0; k < count; ++k) t += sep;
   };
+  // A count above the five stored constants is written as five, so that the fields after the
+  // constants stay in their places.
   auto constants = [&](std::int16_t count, const std::array<float, 5>& list) {
-    i(count);
+    i(count > 5 ? 5 : count);
     for (int k = 0; k < count && k < 5; ++k) s(list[static_cast<std::size_t>(k)]);
   };
   auto curve = [&](const LossCurve& c) {

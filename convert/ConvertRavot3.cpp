@@ -160,8 +160,10 @@ std::string BuildRavot3JunctionData(std::int16_t n, std::int16_t omitFlag) {
   auto e = [&](const std::string& v) { add(CS::EncodeCommas(v)); };
   // A field without a data set gets the text of an empty one, so later fields stay in place.
   auto set = [&](const DataSetField& f) { add(f ? f->BuildDataSetData(true) : CRawDataSet().BuildDataSetData(true)); };
+  // A count above the five stored constants is written as five, so that the fields after the
+  // constants stay in their places.
   auto constants = [&](std::int16_t count, const std::array<float, 5>& list) {
-    i(count);
+    i(count > 5 ? 5 : count);
     for (int k = 0; k < count && k < 5; ++k) s(list[static_cast<std::size_t>(k)]);
   };
   auto curve = [&](const LossCurve& c) {
@@ -169,8 +171,10 @@ std::string BuildRavot3JunctionData(std::int16_t n, std::int16_t omitFlag) {
     i(c.CurveFitType), constants(c.NumCurveFitConsts, c.CurveFitConstant);
   };
   auto names = [&](const ConstraintList& c) {
-    i(c.NumConstraints);
-    for (int k = 1; k <= c.NumConstraints && static_cast<std::size_t>(k) < c.ConstraintName.size(); ++k)
+    // Names are held from index 1; a count above them is written as the number held.
+    const int held = c.ConstraintName.empty() ? 0 : static_cast<int>(c.ConstraintName.size()) - 1;
+    i(c.NumConstraints > held ? held : c.NumConstraints);
+    for (int k = 1; k <= c.NumConstraints && k <= held; ++k)
       e(c.ConstraintName[static_cast<std::size_t>(k)]);
   };
   auto baseArea = [&](const FittingAreas& a) { i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits); };

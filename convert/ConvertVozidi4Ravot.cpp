@@ -530,7 +530,8 @@ void Conversion::Run() {
       ConvertVozidi5::ParseVozidi5JunctionData(1, record);
     else
       ParseVozidi4JunctionData(1, record);
-    AdaptJunctionDataForRavot(1, type);
+    // A 5.0 spray discharge keeps its own curve; its exit flag is written as 1.
+    AdaptJunctionDataForRavot(1, type, later_ ? std::int16_t{1} : std::int16_t{-1});
     Line(ConvertRavot2::BuildRavotJunctionData(1, 0));
   }
 

@@ -368,13 +368,18 @@ std::string BuildVozidi5JunctionData(std::int16_t n, std::int16_t omitFlag) {
   auto set = [&](const DataSetField& field) { add(field ? field->BuildDataSetData(true) : CRawDataSet().BuildDataSetData(true)); };
   auto curve = [&](const LossCurve& c) {
     i(c.LossType), i(c.PressureType), x(c.PressureUnits), i(c.FlowType), x(c.FlowUnits), s(c.MaxGraphX);
-    i(c.CurveFitType), i(c.NumCurveFitConsts);
-    for (int k = 0; k < c.NumCurveFitConsts && k < static_cast<int>(c.CurveFitConstant.size()); ++k)
+    // A count above the constants held is written as the number held, so that the fields after
+    // the constants stay in their places.
+    const int held = static_cast<int>(c.CurveFitConstant.size());
+    i(c.CurveFitType), i(c.NumCurveFitConsts > held ? held : c.NumCurveFitConsts);
+    for (int k = 0; k < c.NumCurveFitConsts && k < held; ++k)
       s(c.CurveFitConstant[static_cast<std::size_t>(k)]);
   };
   auto constraints = [&](const ConstraintList& c, bool encoded) {
-    i(c.NumConstraints);
-    for (int k = 1; k <= c.NumConstraints && static_cast<std::size_t>(k) < c.ConstraintName.size(); ++k)
+    // Names are held from index 1; a count above them is written as the number held.
+    const int held = c.ConstraintName.empty() ? 0 : static_cast<int>(c.ConstraintName.size()) - 1;
+    i(c.NumConstraints > held ? held : c.NumConstraints);
+    for (int k = 1; k <= c.NumConstraints && k <= held; ++k)
       encoded ? e(c.ConstraintName[static_cast<std::size_t>(k)]) : x(c.ConstraintName[static_cast<std::size_t>(k)]);
   };
   auto baseArea = [&](const FittingAreas& a) { i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits); };

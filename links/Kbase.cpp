@@ -63,6 +63,14 @@ std::string JoinBars(const std::vector<const char*>& items, bool trailingBar) {
   return text;
 }
 
+// The pipe at a junction's first connection, or 0 when it has none.
+std::int16_t FirstPipeOf(std::int16_t jctIndex) {
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  const std::int16_t p = jct.NumberOfPipes() > 0 ? jct.PipeIndex(1) : std::int16_t{0};
+  if (p < 1 || p > GLOBAL::NumPipes || !GLOBAL::PipeList[static_cast<std::size_t>(p)]) return 0;
+  return p;
+}
+
 }  // namespace
 
 bool InitKbaseProject() {
@@ -259,6 +267,15 @@ float GetPumpDesignFlowForKbase(std::int16_t jctIndex) {
       if (CommonStrings::IsTextSpecified(props.FluidDensityUnits)) {
         density = props.FluidDensity * Units::GetUnitConversionFactor(8, props.FluidDensityUnits, "lbm/ft3");
       }
+      if (!props.AlwaysUseConstantDensity && props.PropertyVariation >= 2) {
+        // With heat transfer the density varies along the network: take the solved density of
+        // the pipe at the pump's first connection, and none before a run.
+        density = -1.0f;
+        const std::int16_t p = FirstPipeOf(jctIndex);
+        if (p > 0 && COMPDATA::OutputControl.ResultsLoaded) {
+          density = GLOBAL::PipeList[static_cast<std::size_t>(p)]->rho();
+        }
+      }
       if (density > 0.0f && massFlow > 0.0f) {
         return massFlow / density * Units::GetUnitConversionFactor(4, "ft3/sec", preferred);
       }
@@ -267,9 +284,8 @@ float GetPumpDesignFlowForKbase(std::int16_t jctIndex) {
     case 0: {
       // A pump curve: the solved flow through the pipe at its first connection, at full speed.
       if (!COMPDATA::OutputControl.ResultsLoaded) return -1.0f;
-      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-      const std::int16_t p = jct.NumberOfPipes() > 0 ? jct.PipeIndex(1) : std::int16_t{0};
-      if (p < 1 || p > GLOBAL::NumPipes || !GLOBAL::PipeList[static_cast<std::size_t>(p)]) return -1.0f;
+      const std::int16_t p = FirstPipeOf(jctIndex);
+      if (p < 1) return -1.0f;
       const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
       const float speedRatio = pump->SolverSpeedRatio();
       if (!(pipe.rho() > 0.0f) || !(speedRatio > 0.0f)) return -1.0f;

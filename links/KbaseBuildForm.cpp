@@ -364,7 +364,7 @@ void KbaseBuildForm::OnFillDown() {
                         (currentPage_ == 3 && c >= kFirstDataColumn[tab] && (tab == 0 || tab == 1));
   if (copyText) {
     for (int below = r + 1; below < g.rows(); ++below) g.setTextMatrix(below, c, g.textMatrix(r, c));
-  } else {
+  } else if (currentPage_ == 2 || currentPage_ == 3) {
     COMMON::Beep();
   }
   if (c == 1) {

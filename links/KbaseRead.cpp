@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
+#include "common/windows/InfoForm.h"
 #include "links/Kbase.h"
 #include "links/KbaseTables.h"
 #include "model/COMPDATA.h"
@@ -54,6 +55,20 @@ std::string MonetaryUnit() {
 }
 
 std::string Num(float value) { return CommonNumbers::FileNumberText(value); }
+
+// The remarks of a scan, an evaluation or a read, listed in the information window.
+void ShowErrorsAndWarnings(ui::Backend& backend, std::vector<std::string> lines) {
+  if (lines.empty()) return;
+  InfoForm report(backend);
+  report.load();
+  report.setCaption("Errors and Warnings");
+  report.LBL_Header.setCaption("The following errors and warnings occurred reading data from Kbase.");
+  report.helpContextId = 3003;
+  const auto shown = static_cast<std::int16_t>(std::min<std::size_t>(lines.size(), 32767));
+  lines.insert(lines.begin(), std::string());  // the list is 1-based
+  report.ShowDataWithArray(lines, shown, true, true);
+  report.unload();
+}
 
 // One cost item line of the file; table points replace the value when there are any.
 struct CostLine {
@@ -139,7 +154,7 @@ ReadTables FillReadTables() {
   return t;
 }
 
-bool PrepareKbaseResults(bool evaluate) {
+bool PrepareKbaseResults(bool evaluate, ui::Backend& backend) {
   auto fail = [] {
     CloseKbaseProject();
     COMMON::ShowMessageBox("Error generating Aspen Kbase project.", 0);
@@ -165,15 +180,11 @@ bool PrepareKbaseResults(bool evaluate) {
                              COMMON::kMsgExclamation);
       return fail();
     }
-    if (evaluation.Errors > 0 || evaluation.Warnings > 0) {
+    if (evaluation.Errors > 0 || evaluation.Warnings > 0 || evaluation.Items > 0) {
       remarks.push_back(project.ProjectName() + " project cost evaluation has errors or warnings.");
     }
   }
-  if (!remarks.empty()) {
-    std::string text = "The following errors and warnings occurred reading data from Kbase.";
-    for (const std::string& r : remarks) text += "\n" + r;
-    COMMON::ShowMessageBox(text, COMMON::kMsgInformation);
-  }
+  ShowErrorsAndWarnings(backend, remarks);
   return true;
 }
 
@@ -196,12 +207,17 @@ bool ReadKbaseDataIntoTables(ReadTables& tables, CancelForm& progress) {
     const std::string prefix = pass.type ? typeName + " Junction " : pass.prefix;
     std::int16_t previous = -1;
     long count = 0;
+    // The total counts every linked object of the kind, whether or not it has rows.
     long total = 0;
-    for (const ReadRow& row : *pass.rows) {
-      if ((pass.type == 0 || row.JctType == pass.type) && row.Index != previous) ++total;
-      previous = row.Index;
+    if (pass.rows == &tables.Pipes) {
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+        if (pipe && pipe->KbaseComponentType >= 0) ++total;
+      }
+    } else {
+      const std::int16_t type = pass.type ? pass.type : pass.rows == &tables.Pumps ? std::int16_t{17} : std::int16_t{15};
+      total = static_cast<long>(LinkedJcts(type).size());
     }
-    previous = -1;
     for (ReadRow& row : *pass.rows) {
       if (pass.type != 0 && row.JctType != pass.type) continue;
       progress.backend().doEvents();
@@ -240,9 +256,7 @@ bool ReadKbaseDataIntoTables(ReadTables& tables, CancelForm& progress) {
   if (errors.empty()) {
     COMMON::ShowMessageBox("Data successfully added to Kbase!", COMMON::kMsgInformation);
   } else {
-    std::string text = "The following errors and warnings occurred reading data from Kbase.";
-    for (std::size_t i = 0; i < errors.size() && i < 32767; ++i) text += "\n" + errors[i];
-    COMMON::ShowMessageBox(text, COMMON::kMsgInformation);
+    ShowErrorsAndWarnings(progress.backend(), errors);
   }
   progress.hide();
   return true;

@@ -9,6 +9,9 @@
 #include <vector>
 
 class CancelForm;
+namespace ui {
+class Backend;
+}
 
 namespace Kbase {
 
@@ -34,7 +37,7 @@ ReadTables FillReadTables();
 // Opens the project and, when evaluate, scans and evaluates it first; false (after saying why)
 // when the project cannot be opened or evaluated. Remarks of the scan and the evaluation are
 // shown in one list.
-bool PrepareKbaseResults(bool evaluate);
+bool PrepareKbaseResults(bool evaluate, ui::Backend& backend);
 
 // Reads every row's costs while the progress window is shown; missing areas and components are
 // listed at the end. False (costs of the table being read cleared) when cancelled. Closes the

@@ -121,7 +121,7 @@ void KbaseReadForm::SetStep(std::int16_t step) {
     bool prepared = false;
     if (answer != kAnswerCancel) {
       ui::HourglassGuard wait(backend().services());
-      prepared = Kbase::PrepareKbaseResults(answer == kAnswerYes);
+      prepared = Kbase::PrepareKbaseResults(answer == kAnswerYes, backend());
     }
     if (prepared) {
       CancelForm progress(backend());

@@ -24,6 +24,7 @@
 #include "model/optimization/OptimizationLists.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "model/WORKMOD_Model.h"
 
 namespace Kbase {
 
@@ -144,14 +145,16 @@ void ValidateKbase(CancelForm& progress) {
     progress.hide();
     return true;
   };
+  // The linked pipes and pumps, in number order (the lists are 1-based).
   std::vector<std::int16_t> pipes, pumps;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (GLOBAL::PipeList[static_cast<std::size_t>(p)] && GLOBAL::PipeList[static_cast<std::size_t>(p)]->KbaseComponentType >= 0) pipes.push_back(p);
-  }
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
-    if (jct && jct->JctType == 17 && jct->KbaseComponentType >= 0) pumps.push_back(j);
-  }
+  const std::int16_t numPipes = WORKMOD::GetSortedPipeList(4, pipes, true, 0);
+  const std::int16_t numPumps = WORKMOD::GetSortedJctList(4, pumps, true, 0, {}, 17);
+  pipes = numPipes > 0 && static_cast<std::size_t>(numPipes) < pipes.size()
+              ? std::vector<std::int16_t>(pipes.begin() + 1, pipes.begin() + 1 + numPipes)
+              : std::vector<std::int16_t>();
+  pumps = numPumps > 0 && static_cast<std::size_t>(numPumps) < pumps.size()
+              ? std::vector<std::int16_t>(pumps.begin() + 1, pumps.begin() + 1 + numPumps)
+              : std::vector<std::int16_t>();
   std::string modelLine, kbaseLine;
   for (std::size_t i = 0; i < pipes.size(); ++i) {
     if (cancelled()) return;

@@ -1391,6 +1391,48 @@ TEST_F(ConverterRun, Later50ModelsBecomeSiblingInputFiles) {
   EXPECT_EQ(ReadText(work_ / "model5v.rvt"), ravot2);
 }
 
+// A 5.0 spray discharge becomes a valve of the sibling 2.0 layout that keeps the curve the 5.0
+// line holds (its first constant is not the discharge's own loss value) and exits as 1.
+TEST_F(ConverterRun, Later50SprayDischargeKeepsItsCurveInTheSiblingValve) {
+  const fs::path model = Copy("model2.tsd");
+  Choose("Vozidi 2.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  std::string text = ReadText(work_ / "model2.qrl");
+  text.replace(text.find("\r\n \r\n[Reference]"), std::string::npos, "\r\n\r\n[RAW DATA SETS]\r\nNumber= 0\r\n");
+  // The dead end at pipe 3 becomes a spray discharge whose curve differs from its loss value.
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 5u) << text;
+  namespace v4 = cvt::ConvertVozidi4;
+  namespace v5 = cvt::ConvertVozidi5;
+  v5::CreateDefaultVozidi5Junction(1, 16, 4, 0, 0);
+  v4::ConvJunctions[1].NumberOfPipes = 1;
+  v4::ConvJunctions[1].PipeNumber[1] = 3;
+  v4::SprayRecords[1].LossValue = 2.5f;
+  v4::SprayRecords[1].Curve.LossType = 1;
+  v4::SprayRecords[1].Curve.NumCurveFitConsts = 2;
+  v4::SprayRecords[1].Curve.CurveFitConstant = {7.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+  const std::string spray = v5::BuildVozidi5JunctionData(1, 0);
+  text.replace(text.find(junctions[4]), junctions[4].size(), spray);
+  std::ofstream(work_ / "spray.qrl", std::ios::binary) << text;
+
+  Choose("Rurevuv 5.0", "Input File", "Ravot 2.0 format");
+  List(work_ / "spray.qrl");
+  u.click(w().cmdSaveFile);
+  const std::string ravot2 = ReadText(work_ / "spray.rvt");
+  const auto converted = SectionLines(ravot2, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(converted.size(), 5u) << ravot2;
+  const std::string& line = converted[4];
+  ASSERT_EQ(line.substr(0, line.find(',')), "8") << line;  // a valve of the sibling layout
+  cvt::ConvertRavot2::CreateDefaultRavotJunction(1, 8, 0, 0, 0, 0);
+  std::int32_t position = 0;
+  cvt::ConvertRavot2::ReadRavot2JunctionData(1, line, 0, position);
+  EXPECT_EQ(v4::ConvJunctions[1].Number, 4);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].Curve.CurveFitConstant[0], 7.0f);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].Curve.CurveFitConstant[1], 0.5f);
+  EXPECT_EQ(v4::ValveRecords[1].ExitType, 1);
+}
+
 // Damaged 2.0 and 5.0 models are reported and leave every file as it was.
 TEST_F(ConverterRun, DamagedVozidi2And50ModelsAreReportedAndLeftAsTheyWere) {
   struct Case {

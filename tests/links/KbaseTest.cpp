@@ -61,6 +61,23 @@ TEST(KbaseTables, ModelsFieldsAndLookups) {
   EXPECT_EQ(Kbase::GetKbaseFieldCount(17, 24), 18);
   EXPECT_EQ(Kbase::GetKbaseFieldCount(4, 19), 17);
   EXPECT_EQ(Kbase::GetKbaseFieldCount(7, 0), 0);
+  // Every model's field list runs to the last field the estimator knows for it.
+  const struct {
+    std::int16_t kind;
+    std::vector<std::int16_t> counts;
+  } kCounts[] = {
+      {0, {74, 10, 28, 24, 17, 27, 26}},
+      {17, {25, 19, 25, 24, 13, 15, 25, 20, 19, 13, 18, 18, 18, 18, 12, 12, 11, 13, 13, 13, 13, 13, 13, 13, 18, 17, 13}},
+      {15, {43, 46, 46, 46, 49, 27, 9,  11, 13, 13, 10, 9,  9,  10, 10,
+            9,  10, 12, 13, 12, 16, 10, 46, 46, 46, 13, 13, 13, 13, 13}},
+      {16, {31, 31, 35, 14, 43, 43, 47, 28, 22, 28, 22, 32, 13, 13, 35, 25, 25, 32, 27, 17, 12, 12, 12}},
+  };
+  for (const auto& k : kCounts) {
+    for (std::size_t m = 0; m < k.counts.size(); ++m) {
+      EXPECT_EQ(Kbase::GetKbaseFieldCount(k.kind, static_cast<std::int16_t>(m)), k.counts[m]) << k.kind << " " << m;
+    }
+    EXPECT_EQ(Kbase::GetKbaseFieldCount(k.kind, static_cast<std::int16_t>(k.counts.size())), 0);
+  }
   EXPECT_EQ(Kbase::GetKbasePipeDescriptionList().substr(0, 62),
             "Above grade or buried piping|Buried concrete pipe, manholes, t");
   EXPECT_EQ(Kbase::GetKbaseLaborAdjustKeys(0), "");
@@ -327,16 +344,33 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   state_->Costs["J4 - R1 - 5 hp"] = {{0, 4000.0, 600.0}};
   state_->Costs["J4 - R2 - 7.5 hp"] = {{0, 5000.0, 700.0}};
   Shown().clear();
-  ASSERT_TRUE(Kbase::PrepareKbaseResults(true));
+  // The remarks of the scan and the evaluation, then the items the read missed, each listed in
+  // the information window.
+  std::vector<std::vector<std::string>> listed;
+  auto list = [&](InfoForm& f, ui::test::User& user) {
+    EXPECT_EQ(f.caption(), "Errors and Warnings");
+    EXPECT_EQ(f.LBL_Header.caption(), "The following errors and warnings occurred reading data from Kbase.");
+    listed.emplace_back();
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) listed.back().push_back(f.LST_Info.list(i));
+    user.close(f);
+  };
+  h.onModal<InfoForm>(list);
+  ASSERT_TRUE(Kbase::PrepareKbaseResults(true, h));
   EXPECT_NE(std::find(state_->Calls.begin(), state_->Calls.end(), "Evaluate Result.ccp"), state_->Calls.end());
   CancelForm progress(h);
+  h.onModal<InfoForm>(list);
   ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
+  h.verifyAllConsumed();
   EXPECT_EQ(tables.Pipes[0].Material, "1200");
   EXPECT_EQ(tables.Pipes[0].Installation, "300");
   EXPECT_EQ(tables.Tanks[0].Material, "0");  // a component without costs
-  ASSERT_EQ(Shown().size(), 2u);
-  EXPECT_NE(Shown()[1].find("Assigned Pressure Junction 9 (Header) - missing Kbase Area J9"), std::string::npos)
-      << Shown()[1];
+  EXPECT_TRUE(Shown().empty());
+  ASSERT_EQ(listed.size(), 2u);
+  ASSERT_EQ(listed[0].size(), 2u);
+  EXPECT_NE(listed[0][0].find("project scan has errors or warnings. See Result.scn for details."), std::string::npos);
+  ASSERT_EQ(listed[1].size(), 1u);
+  EXPECT_NE(listed[1][0].find("Assigned Pressure Junction 9 (Header) - missing Kbase Area J9"), std::string::npos)
+      << listed[1][0];
 
   // The scenario's file, in the model's folder, connected and priced from.
   const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "kbase";
