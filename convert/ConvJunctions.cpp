@@ -373,8 +373,11 @@ std::string CommonJunctionFields(const JunctionRecord& j, const std::string& sep
   i(j.JctType);
   i(j.Number);
   x(j.Name);
-  i(j.NumberOfPipes);
-  for (int k = 1; k <= j.NumberOfPipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
+  // A count above the pipe numbers held is written as the number held, so that the fields after
+  // the pipe numbers stay in their places.
+  const int heldPipes = j.PipeNumber.empty() ? 0 : static_cast<int>(j.PipeNumber.size()) - 1;
+  i(j.NumberOfPipes > heldPipes ? heldPipes : j.NumberOfPipes);
+  for (int k = 1; k <= j.NumberOfPipes && k <= heldPipes; ++k)
     i(j.PipeNumber[static_cast<std::size_t>(k)]);
   s(j.XPosition), s(j.YPosition), s(j.ImageSize);
   i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);
@@ -409,9 +412,11 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
     i(c.CurveFitType), i(c.NumCurveFitConsts);
     for (float k : c.CurveFitConstant) s(k);
   };
+  // Names are held from index 1; a count above them is written as the number held.
   auto names = [&](const ConstraintList& c) {
-    i(c.NumConstraints);
-    for (int k = 1; k <= c.NumConstraints && static_cast<std::size_t>(k) < c.ConstraintName.size(); ++k)
+    const int held = c.ConstraintName.empty() ? 0 : static_cast<int>(c.ConstraintName.size()) - 1;
+    i(c.NumConstraints > held ? held : c.NumConstraints);
+    for (int k = 1; k <= c.NumConstraints && k <= held; ++k)
       x(c.ConstraintName[static_cast<std::size_t>(k)]);
   };
   auto areas = [&](const FittingAreas& a) {

@@ -178,10 +178,13 @@ std::string BuildRavot3JunctionData(std::int16_t n, std::int16_t omitFlag) {
       e(c.ConstraintName[static_cast<std::size_t>(k)]);
   };
   auto baseArea = [&](const FittingAreas& a) { i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits); };
-  const int pipes = j.NumberOfPipes < 0 ? 0 : j.NumberOfPipes;
+  // A count above the pipe numbers held is written as the number held, so that the fields after
+  // the pipe numbers (and the per-pipe values) stay in their places.
+  const int heldPipes = j.PipeNumber.empty() ? 0 : static_cast<int>(j.PipeNumber.size()) - 1;
+  const int pipes = j.NumberOfPipes < 0 ? 0 : (j.NumberOfPipes > heldPipes ? heldPipes : j.NumberOfPipes);
   if (full) {
-    i(j.JctType), i(j.Number), i(j.JctDataAppNum), i(j.JctDataVersion), x(j.Name), i(j.NumberOfPipes);
-    for (int k = 1; k <= pipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
+    i(j.JctType), i(j.Number), i(j.JctDataAppNum), i(j.JctDataVersion), x(j.Name), i(j.NumberOfPipes > heldPipes ? heldPipes : j.NumberOfPipes);
+    for (int k = 1; k <= pipes && k <= heldPipes; ++k)
       i(j.PipeNumber[static_cast<std::size_t>(k)]);
     s(j.XPosition), s(j.YPosition), s(j.ImageSize);
     i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);

@@ -383,7 +383,9 @@ std::string BuildVozidi5JunctionData(std::int16_t n, std::int16_t omitFlag) {
       encoded ? e(c.ConstraintName[static_cast<std::size_t>(k)]) : x(c.ConstraintName[static_cast<std::size_t>(k)]);
   };
   auto baseArea = [&](const FittingAreas& a) { i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits); };
-  const int pipes = j.NumberOfPipes < 0 ? 0 : j.NumberOfPipes;
+  // The per-pipe values follow the pipe numbers the common part wrote (no more than it holds).
+  const int heldPipes = j.PipeNumber.empty() ? 0 : static_cast<int>(j.PipeNumber.size()) - 1;
+  const int pipes = j.NumberOfPipes < 0 ? 0 : (j.NumberOfPipes > heldPipes ? heldPipes : j.NumberOfPipes);
   if (common) {
     t += CommonJunctionFields(j, sep);
     i(1);
