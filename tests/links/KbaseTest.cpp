@@ -536,6 +536,48 @@ TEST_F(KbaseBuildTest, BuildReadAndEditWindowsDriveTheProject) {
   edit.unload();
 }
 
+// The flow a fixed-mass-flow pump sends to the estimator is the mass flow over the density the
+// model's properties use: the system density, or with heat transfer the solved density of the
+// pipe at the pump's first connection (none before a run: the mass flow itself is sent).
+TEST_F(KbaseBuildTest, MassFlowPumpFlowUsesTheDensityOfThePropertyModel) {
+  CPipe& pipe = AddPipe(1, 0);
+  CJctCommon& jct = AddJct(2, 17, "Feed");
+  jct.AddPipe(1, false, true);
+  jct.SetPipeIndex(1, 1);
+  auto* pump = dynamic_cast<CJctPump*>(jct.SpecificJunctionType());
+  ASSERT_TRUE(pump);
+  pump->SetPumpType(2);
+  pump->DesignFlowHead = 10.0f;
+  pump->DesignFlowHeadUnits = "lbm/sec";
+  SysPropsData& props = COMPDATA::SysProps;
+  props.FluidDensity = 62.4f;
+  props.FluidDensityUnits = "lbm/ft3";
+  pipe.Setrho(50.0f);
+  const double perCfs = Units::GetUnitConversionFactor(4, "ft3/sec", COMPDATA::GetDefaultFlowUnits(0));
+  struct Case {
+    std::int16_t variation;
+    bool constantDensity, results;
+    double expected;
+  } const cases[] = {
+      {0, false, true, 10.0 / 62.4 * perCfs},  // constant properties: the system density
+      {1, false, true, 10.0 / 62.4 * perCfs},  // variable properties: the same
+      {2, false, true, 10.0 / 50.0 * perCfs},  // heat transfer: the pipe's solved density
+      {3, false, true, 10.0 / 50.0 * perCfs},
+      {2, false, false, 10.0},                 // no results: the mass flow in lbm/sec
+      {3, true, true, 10.0 / 62.4 * perCfs},   // "Always Use Constant Density"
+  };
+  for (const Case& c : cases) {
+    props.PropertyVariation = c.variation;
+    props.AlwaysUseConstantDensity = c.constantDensity;
+    COMPDATA::OutputControl.ResultsLoaded = c.results;
+    EXPECT_NEAR(Kbase::GetPumpDesignFlowForKbase(1), c.expected, 1e-4 * c.expected)
+        << c.variation << " " << c.constantDensity << " " << c.results;
+  }
+  props.PropertyVariation = 0;
+  props.AlwaysUseConstantDensity = false;
+  COMPDATA::OutputControl.ResultsLoaded = false;
+}
+
 TEST_F(KbaseBuildTest, ValidationListsWhatNoLongerAgrees) {
   AddPipe(7, 2).SetPipeSizeRangeName("");
   GLOBAL::PipeList[1]->Material = "Steel";
