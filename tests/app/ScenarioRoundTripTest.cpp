@@ -650,10 +650,7 @@ TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening)
   expectRates(child, 7.0f, 2.5f);
   main->Dispatch(1004);  // File > Save
   ASSERT_TRUE(GLOBAL::DataSaved);
-  h.onModal<InfoForm>([](InfoForm& f, User& u) {
-    EXPECT_EQ(f.caption(), "Databases Added");
-    u.click(f.BTN_Close);
-  });
+  // The databases are in the user's list now: the reopening says nothing of them.
   Open(model, true);
   expectRates(child, 7.0f, 2.5f);
   expectRates(kBase, base.InterestRate, base.InflationRate);
