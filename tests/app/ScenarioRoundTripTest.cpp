@@ -251,10 +251,13 @@ TEST_F(ScenarioRoundTripTest, AJunctionMovedInAChildKeepsItsPipesInEachScenarioT
     EXPECT_GT(pump.PipeConnectedAt(-2), 0) << where;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
       EXPECT_TRUE(GLOBAL::JctList[static_cast<std::size_t>(j)]->Defined) << where << ", junction " << j;
-    EXPECT_TRUE(main->CheckList_Status(3)) << where;
   };
   expectPumpJoinedAt(toX, toY, "dragged");
+  // A moved junction leaves the "pipes and junctions defined" item to be checked again: the run
+  // checks it and finds everything defined.
+  EXPECT_FALSE(main->CheckList_Status(3));
   Run();
+  EXPECT_TRUE(main->CheckList_Status(3));
   const double slowFlow = Pipe(1).OutputFlowPipe;
   EXPECT_GT(slowFlow, 0.1);
 
