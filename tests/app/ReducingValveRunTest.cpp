@@ -53,6 +53,11 @@ TEST_F(ReducingValveRunTest, JunctionTableShowsTheValvesLossFactor) {
   ASSERT_GT(valveRow, 0);
   EXPECT_NEAR(CommonNumbers::ParseDoubleValue(grid.textMatrix(valveRow, column)), 83.0 / 9.0, 0.01)
       << grid.textMatrix(valveRow, column);
+  // The control valves' own table names its type over its row labels, on two lines.
+  const ui::FlexGrid& valves = main->OutputWindow()->GRD_JunctionOutput[9];
+  EXPECT_EQ(valves.textMatrix(0, 0), "Control\nValve");
+  ASSERT_EQ(valves.rows(), 2);
+  EXPECT_EQ(valves.textMatrix(1, column), grid.textMatrix(valveRow, column));
 }
 
 }  // namespace

@@ -748,6 +748,27 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   EXPECT_EQ(sized, 8);
   EXPECT_EQ(priced, 8);
   expectNoUnsetUnits();
+
+  // The junction tables and the equipment summaries group each object's rows: the first row of an
+  // object heads its group, the rows of the other scenario stand under it.
+  const auto expectGrouped = [](const ui::FlexGrid& g, const std::string& name) {
+    ASSERT_GT(g.rows(), 2) << name;
+    std::int32_t previous = -1;
+    int groups = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+      const std::int32_t object = ui::ToInt(g.rowData(r));
+      const bool first = object != previous;
+      previous = object;
+      groups += first ? 1 : 0;
+      EXPECT_EQ(g.isSubtotal(r), first) << name << " row " << r;
+      EXPECT_EQ(g.rowOutlineLevel(r), first ? 0 : 1) << name << " row " << r;
+    }
+    EXPECT_EQ(groups * 2, g.rows() - 1) << name;
+    EXPECT_EQ(g.colAlignment(0), ui::AlignLeftBottom) << name;
+  };
+  expectGrouped(main->OutputWindow()->GRD_JunctionOutput[0], "all junctions");
+  const ui::FlexGrid& reservoirs = main->OutputWindow()->GRD_Summary[7];
+  if (reservoirs.rows() > 2) expectGrouped(reservoirs, "reservoir summary");
 }
 
 }  // namespace
