@@ -611,7 +611,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1122: case 1705: case 1714: case 1908:  // the graph's data, customization and hot spot; the assistant
     case 416: case 417:  // the view lists
     case 2001: case 2002: case 2003: case 2004: case 2006: case 2007: case 2008: case 2011: case 2012:
-    case 2015: case 2016: case 2017: case 2019: case 2021: case 2022:  // developer menu
+    case 2009: case 2010: case 2015: case 2016: case 2017: case 2019: case 2020: case 2021: case 2022:  // developer menu
       return true;
     case 1107: case 1108:  // Edit: Select All, Select Special
     case 1113:  // Edit: Global Pipe Edit
@@ -668,15 +668,31 @@ void MDI_Form::RunCommand(int toolId) {
       }
       break;
     case 1123: WORKMOD::SwapWithSavedSelection(); break;
-    case 1615:
-      WORKMOD::SetSnapToGrid(!COMPDATA::WorkspacePrefs.SnapToGrid);
-      if (COMPDATA::WorkspacePrefs.SnapToGrid && GLOBAL::NumPipes + GLOBAL::NumJcts > 0 &&
-          COMMON::ShowMessageBox("Snap all current pipes and junctions to the grid?", COMMON::kMsgQuestion | ui::MbYesNo) ==
-              ui::MsgYes) {
+    case 1615: {
+      if (COMPDATA::WorkspacePrefs.SnapToGrid) {
+        WORKMOD::SetSnapToGrid(false);
+        break;
+      }
+      bool snapObjects = false;
+      if (GLOBAL::NumPipes + GLOBAL::NumJcts > 0) {
+        const int answer = COMMON::ShowMessageBox("Snap all current pipes and junctions to the grid?",
+                                                  COMMON::kMsgQuestion | ui::MbYesNoCancel);
+        if (answer == ui::MsgCancel) break;
+        snapObjects = answer == ui::MsgYes;
+      }
+      WORKMOD::SetSnapToGrid(true);
+      // Snapping to a grid the user cannot see is offered the grid.
+      if (!COMPDATA::WorkspacePrefs.ShowGrid &&
+          COMMON::ShowMessageBox("Do you want the grid to be visible?", COMMON::kMsgQuestion | ui::MbYesNo) == ui::MsgYes) {
+        WORKMOD::SetShowGrid(true, true);
+      }
+      if (COMPDATA::WorkspacePrefs.GridSize == 0) COMPDATA::WorkspacePrefs.GridSize = 2;
+      if (snapObjects) {
         WORKMOD::SnapObjectsToGrid();
         WORKMOD::RedrawWorkspace();
       }
       break;
+    }
     case 1616:
       WORKMOD::ConfirmOrthogonalMode(COMPDATA::WorkspacePrefs.OrthogonalGridOnly == 0, false);
       if (COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0 && WORKMOD::AnyPipeNotOrthogonal(false) &&
@@ -761,8 +777,8 @@ void MDI_Form::RunCommand(int toolId) {
     case 1908: MNU_HelpOptimizationAssistant(); break;
     // A click on a view list (not a change of its entry) chooses the first view.
     case 416: case 417: ABR_Main.setListIndex(toolId, 0); break;
-    case 2001: case 2002: case 2003: case 2004: case 2006: case 2007: case 2008: case 2011: case 2012:
-    case 2015: case 2016: case 2017: case 2019: case 2021: case 2022:
+    case 2001: case 2002: case 2003: case 2004: case 2006: case 2007: case 2008: case 2009: case 2010:
+    case 2011: case 2012: case 2015: case 2016: case 2017: case 2019: case 2020: case 2021: case 2022:
       MNU_Developer(toolId);
       break;
     case 1301: MNU_AnalysisSolution(); break;

@@ -47,18 +47,18 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
   if (!manager || !COMPDATA::OutputControl.ResultsLoaded) return;
   NameForm dialog(backend());
   dialog.load();
-  dialog.setCaption("Disconnected Scenario");
-  dialog.LBL_Header.setCaption("Disconnected Scenario Name");
+  dialog.setCaption("Create Disconnected Scenario");
+  dialog.LBL_Header.setCaption("Disconnected Scenario &Name:");
   dialog.CharsNotAllowed = "/";
   dialog.TXT_Name.setText("Disconnected Scenario");
+  dialog.TXT_Name.selectAll();
   dialog.show(ui::Modal, this);
   const bool cancelled = dialog.Cancelled;
   std::string name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
   dialog.unload();
   if (cancelled) return;
   if (name.empty()) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("You must specify a name for the scenario.", COMMON::kMsgExclamation);
+    COMMON::ShowMessageBox("Not a valid name. Disconnected scenario was not created.", COMMON::kMsgInformation);
     return;
   }
   {
@@ -67,6 +67,10 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
   }
   ModelDataChanged();
   UpdateToolStates(PrimaryWindowActive);
+  COMMON::ShowMessageBox("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
+                         "original scenario. Use the Scenario Manager to change to the newly created disconnected "
+                         "scenario.",
+                         COMMON::kMsgInformation);
 }
 
 void MDI_Form::MNU_FileStartBatchRun() {

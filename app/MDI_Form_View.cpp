@@ -23,6 +23,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/VrkParameterNames.h"
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -189,6 +190,12 @@ void MDI_Form::MNU_ViewAnnotationManager() {
 void MDI_Form::MNU_ViewGoalSeekManager() {
   if (GLOBAL::NumJcts == 0 || GLOBAL::NumPipes == 0) {
     COMMON::ShowMessageBox("Must have at least one pipe and one junction to open Goal Seek & Control Manager ",
+                           COMMON::kMsgInformation);
+    return;
+  }
+  // Only junctions of a kind whose parameters goal seek and control can vary make it usable.
+  if (!Optimization::ModelHasGoalSeekObjects()) {
+    COMMON::ShowMessageBox("No valid junction types. Cannot use goal seek and control with current model.",
                            COMMON::kMsgInformation);
     return;
   }

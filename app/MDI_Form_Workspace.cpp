@@ -23,6 +23,7 @@
 #include "optimization/CostData.h"
 #include "optimization/ModelDiagnostics.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
 #include "output/graphs/GraphForm.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
@@ -165,8 +166,56 @@ void MDI_Form::MNU_HelpOptimizationAssistant() {
   form.unload();
 }
 
+namespace {
+
+// Turns tees and wyes into branches: the selected junctions (others are named in a message) or
+// every tee and wye of the model. Each keeps its place, number and pipes and takes the branch's
+// toolbox picture.
+void ReplaceTeesByBranches(bool every) {
+  std::vector<std::int16_t> places;
+  const auto isTee = [](std::int16_t place) {
+    return place >= 1 && place <= GLOBAL::NumJcts && static_cast<std::size_t>(place) < GLOBAL::JctList.size() &&
+           GLOBAL::JctList[static_cast<std::size_t>(place)] && GLOBAL::JctList[static_cast<std::size_t>(place)]->JctType == 7;
+  };
+  if (every) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      if (isTee(j)) places.push_back(j);
+  } else {
+    for (std::int32_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i) {
+      const std::int16_t place = GLOBAL::SelectedJcts[static_cast<std::size_t>(i)];
+      if (isTee(place)) {
+        places.push_back(place);
+      } else if (place >= 1 && place <= GLOBAL::NumJcts && static_cast<std::size_t>(place) < GLOBAL::JctList.size() &&
+                 GLOBAL::JctList[static_cast<std::size_t>(place)]) {
+        COMMON::ShowMessageBox("Tee junction not selected as Junction J" +
+                                   std::to_string(GLOBAL::JctList[static_cast<std::size_t>(place)]->Number()),
+                               COMMON::kMsgInformation);
+      }
+    }
+  }
+  for (std::int16_t place : places) {
+    COMPDATA::RemoveJctFromTypeArrays(place, true);
+    std::int16_t typeCode = 1;
+    std::int16_t status = 0;
+    COMPDATA::CreateJctFromDataString(std::string(), place, typeCode, -1, status);
+  }
+  if (!places.empty()) WORKMOD::RedrawWorkspace();
+}
+
+}  // namespace
+
 void MDI_Form::MNU_Developer(int toolId) {
   switch (toolId) {
+    case 2009: {
+      ui::HourglassGuard hourglass(backend().services());
+      ReplaceTeesByBranches(false);
+      break;
+    }
+    case 2010:
+      ReplaceTeesByBranches(true);
+      MNU_ViewExtended(true);
+      break;
+    case 2020: Optimization::DeleteOptimizationTempFile(); break;
     // Display switches that printing and drawing read, and switches of their own.
     case 2001: case 2002: case 2003: case 2004: case 2015: case 2016: case 2017: case 2019: case 2007: case 2008: {
       const int id = toolId == 2008 ? 2007 : toolId;

@@ -87,9 +87,8 @@ void AddConnection(const std::string& line, const std::string& path) {
 }
 
 void ShowAddedDatabases(const std::vector<AddedDatabase>& added) {
-  std::vector<std::string> paths{std::string()}, titles{std::string()}, parents{std::string()},
-      parentTitles{std::string()};
-  std::vector<std::int16_t> kinds{0};
+  std::vector<std::string> paths, titles, parents, parentTitles;
+  std::vector<std::int16_t> kinds;
   for (const AddedDatabase& a : added) {
     paths.push_back(a.path);
     titles.push_back(a.description);

@@ -2,6 +2,7 @@
 // solver and the mark of a changed model.
 #include <cmath>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -118,11 +119,15 @@ bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<d
   return true;
 }
 
-void MarkModelChanged(bool /*resetStatus*/, bool ask, bool& cancelled) {
+void MarkModelChanged(bool resetStatus, bool ask, bool& cancelled) {
   cancelled = false;
   GRAPHICS::ClearScenarioResults(0, true, ask, cancelled, false);
   if (cancelled) return;
   GLOBAL::DataSaved = false;
+  // The pipes and junctions are to be checked again before a run.
+  if (resetStatus) {
+    if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(3, false);
+  }
   GLOBAL::InputChanged = true;
 }
 

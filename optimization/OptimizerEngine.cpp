@@ -491,6 +491,10 @@ void ResetOptimizer() {
   SolutionFailed = false;
 }
 
+void DeleteOptimizationTempFile() {
+  CommonFiles::DeleteFileIfExists(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder));
+}
+
 namespace {
 
 // The optimizer's formatted output beside the model ("opt_vrd.txt"): the set-up of the search,

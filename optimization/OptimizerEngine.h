@@ -156,4 +156,7 @@ bool CheckGoalSeekInputsVaried(std::string& report);
 // The goals' reached values and the variables' final values after the run.
 void UpdateGoalSeekFinalValues();
 
+// Deletes the optimizer's output file of the last run beside the current model.
+void DeleteOptimizationTempFile();
+
 }  // namespace Optimization

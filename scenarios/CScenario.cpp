@@ -5,10 +5,15 @@
 #include <system_error>
 #include <utility>
 
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/OptimizationNames.h"
 #include "output/OUTPUT.h"
+#include "platform/ui/Controls.h"
+#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -291,4 +296,38 @@ void CScenario::WriteScenarioJctData(std::string& out) const {
 void CScenario::WriteScenarioPipeData(std::string& out) const {
   out += "NumberOfPipes= " + std::to_string(NumScenarioPipes()) + "\r\n";
   for (std::size_t i = 1; i < ScenarioPipeLines.size(); ++i) (out += ScenarioPipeLines[i]) += "\r\n";
+}
+
+void CScenario::LoadScenarioIntoList(ui::ListControl& list, bool byName) const {
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (!manager) return;
+  const std::string path = FullPath();
+  const int item = list.addItem(byName ? Name : path);
+  list.setItemData(item, manager->GetScenarioIndex(path));
+  for (std::int16_t i = 1; i <= manager->NumScenarios(); ++i) {
+    const CScenario* child = manager->Scenario(i);
+    if (child && child != this && child->Parent == path) child->LoadScenarioIntoList(list, byName);
+  }
+}
+
+std::string CScenario::GetScenarioOptDataText(std::int16_t textType) const {
+  if (ScenarioOptControl.OptimizationLevel == 0) return textType == 1 ? "None" : "N/A";
+  const Optimization::ObjectiveData& cost = ScenarioCostSettings;
+  const auto items = [&cost] {
+    std::string text;
+    for (std::int16_t i = 1; i <= cost.NumberOfCostTypes && static_cast<std::size_t>(i) < cost.CostTypes.size(); ++i) {
+      if (!text.empty()) text += ", ";
+      text += CostKinds::GetCostKindName(cost.CostTypes[static_cast<std::size_t>(i)]);
+    }
+    return text;
+  };
+  switch (textType) {
+    case 1: return Optimization::GetPipeOptimizationTypeName(ScenarioOptControl.OptimizationLevel);
+    case 3: return Optimization::GetObjectiveKindName(cost.CostDataType);
+    case 4: return items();
+    case 5: return Optimization::GetObjectiveKindName(cost.CostDataType) + " -- " + items();
+    case 6: return CommonNumbers::NumberToText(cost.SystemLife) + " " + cost.SystemLifeUnits;
+    case 7: return CommonNumbers::NumberToText(cost.MaxInitialCost) + " " + cost.MaxInitialCostUnits;
+    default: return std::string();
+  }
 }

@@ -17,6 +17,9 @@
 namespace READMOD {
 class KeywordFile;
 }
+namespace ui {
+class ListControl;
+}
 class CScenarioManager;
 
 // Shows a text of the scenario loading and storing in the main window's status bar (its ninth
@@ -63,6 +66,14 @@ class CScenario {
 
   // The scenario's path: its name under its parent's path ("/" between).
   std::string FullPath() const { return Parent.empty() ? Name : Parent + "/" + Name; }
+
+  // Adds the scenario (its name, or its full path when byName is false) to a list with its
+  // index in the model's scenario manager as item data, then its descendants, depth first.
+  void LoadScenarioIntoList(ui::ListControl& list, bool byName) const;
+  // Texts of the scenario's optimization and cost settings: 1 the run kind, 3 the objective's
+  // kind, 4 its items, 5 kind and items, 6 the system life, 7 the limit on the initial cost;
+  // "None" (type 1) or "N/A" while the scenario does not optimize; empty for other types.
+  std::string GetScenarioOptDataText(std::int16_t textType) const;
 
   // Own record lines with the object number of each, 1-based (slot 0 unused). The lines are
   // held compressed (the base scenario's hold every object's whole record).

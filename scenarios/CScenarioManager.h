@@ -44,6 +44,9 @@ class CScenarioManager {
                            std::int16_t& ancestorIndex) const;
   // True when the previous scenario still exists (a stale previous path is forgotten).
   bool LastScenarioExists();
+  // Empties the list and fills it with every scenario, depth first from the base scenario (each
+  // after its parent and before its parent's next sibling), by name or by full path.
+  void LoadScenariosIntoList(ui::ListControl& list, bool byName) const;
   // The name under which a new or copied scenario goes under a parent: "Name", "Name(2)" ...,
   // the disconnect tag kept at the end.
   std::string MakeUniqueScenarioName(const std::string& name, const std::string& parentPath) const;

@@ -13,6 +13,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Controls.h"
 #include "scenarios/CScenarioManager.h"
 
 namespace {
@@ -81,6 +82,11 @@ void CScenarioManager::GetScenarioAncestor(std::int16_t refIndex, std::int16_t p
   }
   ancestorIndex = index;
   ancestorPath = Scenario(index)->FullPath();
+}
+
+void CScenarioManager::LoadScenariosIntoList(ui::ListControl& list, bool byName) const {
+  list.clear();
+  if (const CScenario* base = Scenario(1)) base->LoadScenarioIntoList(list, byName);
 }
 
 bool CScenarioManager::LastScenarioExists() {

@@ -13,6 +13,7 @@
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/PackedLines.h"
+#include "common/VERSION_JctTypes.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -166,6 +167,28 @@ void ReadReferenceSection(READMOD::KeywordFile& file, int& status, std::string& 
   text = CommonStrings::TrimBlanks(text) == "" ? std::string() : text;
 }
 
+namespace {
+
+// The toolbox order of a file of version 5 or older.
+void UpgradeToolboxOrder() {
+  // The two valve tools come right after the check valve's tool; the tools after it move down.
+  const std::int16_t check = COMPDATA::JctIconSettings[10].Position;
+  if (check < 0) return;
+  for (std::int16_t code = 1; code <= 27; ++code) {
+    JctIconSetting& setting = COMPDATA::JctIconSettings[static_cast<std::size_t>(code)];
+    if (!VERSION::IsJctTypeAvailable(code) || setting.Position <= 0) continue;
+    if (code == 21) {
+      setting.Position = static_cast<std::int16_t>(check + 1);
+    } else if (code == 27) {
+      setting.Position = static_cast<std::int16_t>(check + 2);
+    } else if (setting.Position > check) {
+      setting.Position = static_cast<std::int16_t>(setting.Position + 2);
+    }
+  }
+}
+
+}  // namespace
+
 void ReadModelFile(std::int16_t& result) {
   result = -1;
   ReadStepText.clear();
@@ -221,6 +244,8 @@ void ReadModelFile(std::int16_t& result) {
       !otherProduct) {
     ReportFileReadError(message);
   }
+  // Files of version 5 and older knew neither the relief valve nor the three-way valve tool.
+  if (!foreign && fileVersion <= 5.0f) UpgradeToolboxOrder();
   IOFILES::ArrangeWorkspaceToolbox();
   ReadStepText = "Reading Workspace Preferences";
   if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message) ||

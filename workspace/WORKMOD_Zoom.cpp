@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "platform/ui/BarModel.h"
 #include "output/windows/VisualForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -205,8 +207,19 @@ void SetZoomEntries(float z, int box) {
   else if (z >= 0.249f && z <= 0.251f) index = 3;
   for (int id = 1230; id <= 1235; ++id) PRIMARY::SetToolCheck(id, id == 1230 + index);
   const long percent = std::lround(z * 100.0f);
-  PRIMARY::SetToolCaption(1235, index == 5 ? "Zoom Custom (" + std::to_string(percent) + "%)..." : std::string("Zoom Custom..."));
+  PRIMARY::SetToolCaption(1235, index == 5 ? "Zoom Custom " + std::to_string(percent) + "%..." : std::string("Zoom Custom..."));
   PRIMARY::SetToolValue(box, index);
+  // The zoom box shows the percentage: a preset entry as it is, any other zoom in place of the
+  // list's last entry as "(150%) Custom...".
+  ui::ToolBar* bar = PRIMARY::MainBar();
+  ui::Tool* tool = bar ? bar->tool(box) : nullptr;
+  if (!tool) return;
+  const std::string text = std::to_string(percent) + "%";
+  bool found = false;
+  for (const std::string& entry : tool->list) found = found || CommonStrings::ToUpper(entry) == CommonStrings::ToUpper(text);
+  const std::string shown = found ? text : "(" + text + ") Custom...";
+  PRIMARY::ReplaceLastListItem(box, found ? std::string("Custom...") : shown);
+  PRIMARY::SetToolText(box, shown);
 }
 
 }  // namespace

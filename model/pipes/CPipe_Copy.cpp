@@ -16,6 +16,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -329,8 +330,17 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
 
   bool result = true;
   for (std::uint8_t i = 0; i < numCheckItems_; ++i) result = result && (checkItems_[i] & 1) == 1;
-  if (result != Defined && updateTheCheckList) GLOBAL::LabelsChanged = true;
+  const bool changed = result != Defined && updateTheCheckList;
   Defined = result;
+  if (changed) {
+    // A pipe of the model brings the model check list's "pipes and junctions defined" item up
+    // to date; a window's working copy does not.
+    if (PipeIndex >= 1 && PipeIndex <= GLOBAL::NumPipes && static_cast<std::size_t>(PipeIndex) < GLOBAL::PipeList.size() &&
+        GLOBAL::PipeList[static_cast<std::size_t>(PipeIndex)].get() == this) {
+      JunctionModel::Host().RefreshModelStatus(0, false);
+    }
+    GLOBAL::LabelsChanged = true;
+  }
   return result;
 }
 

@@ -167,16 +167,15 @@ float GetJunctionOutputK(std::int16_t jctIndex) {
     case ResultsAccess::kThreeWayValve:
       return JctResultsMultLosses();
     case ResultsAccess::kControlValve:
-      // The control valve's present K comes from its control state; the state computation
-      // belongs to the special junction states of the solver and is not present here, so the
-      // loss factors of its pipes stand for it.
-      return k;
+      // The loss factor the valve takes to hold its set point (or its plain loss when it does
+      // not control).
+      return CalcControlValveValue(jctIndex);
     case ResultsAccess::kReliefValve: {
-      // The relief pressure difference of an open valve is not available from the solver yet:
-      // the loss factor is taken at no pressure difference.
+      // The loss factor at the pressure difference acting on the valve.
       const std::int16_t valveType = JctResultsReliefType(*jct);
-      if (valveType == 2 && up > 0) return JctResultsK(jctIndex, up);
-      if (valveType == 1 && down > 0) return JctResultsK(jctIndex, down);
+      const double reliefDrop = GetReliefValveDeltaP(jctIndex, 0.0, false);
+      if (valveType == 2) return up > 0 ? JctResultsK(jctIndex, up, reliefDrop) : 0.0f;
+      if (valveType == 1) return down > 0 ? JctResultsK(jctIndex, down, reliefDrop) : 0.0f;
       return k;
     }
     default:
@@ -229,8 +228,11 @@ float GetJunctionStagPressureDrop(std::int16_t jctIndex) {
     }
     return JctResultsMultLosses();
   }
-  // A relief valve of loss type 5 (Cv against pressure difference) reports the relief pressure
-  // difference of the solver, which is not available yet; its pipe's loss stands for it.
+  // A relief valve whose Cv follows the pressure difference reports that difference itself.
+  if (type == ResultsAccess::kReliefValve) {
+    const auto* relief = jct->TypedSlot<CJctReliefValve>(ResultsAccess::kReliefValve);
+    if (relief && relief->LossType == 5) return GetReliefValveDeltaP(jctIndex, 0.0, false);
+  }
   return static_cast<float>(JctResultsLossDrop(jctIndex, jct->PipeIndex(1)));
 }
 
@@ -287,9 +289,15 @@ double GetJunctionNetFlow(std::int16_t jctIndex, std::int16_t mode, bool zeroWhe
       }
       break;
     }
+    case ResultsAccess::kReliefValve: {
+      // An open inline-exit relief valve discharges its spray flow out of the system.
+      const auto* relief = jct->TypedSlot<CJctReliefValve>(ResultsAccess::kReliefValve);
+      if (relief && relief->ValveType == 3 && IsJctOpen(jctIndex) && relief->RSpray != 0.0f && jct->JctEqnNumber > 0) {
+        own = -relief->MDotSpray;
+      }
+      break;
+    }
     default:
-      // An open inline-exit relief valve discharges its spray flow; whether it is open comes from
-      // the solver's special junction states.
       break;
   }
   if (own != 0.0) addTolerance(own);

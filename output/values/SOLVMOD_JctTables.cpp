@@ -187,6 +187,110 @@ void FillJunctionSeriesTab(OutputForm& form, bool fullRefresh) {
   }
 }
 
+// The All Junctions table, one table per junction type with junctions shown and the Multiple
+// Losses table, with their tabs.
+void FillJunctionValueTables(OutputForm& form, const std::vector<OutputTables::Column>& columns, bool fullRefresh,
+                             std::int32_t timeStep) {
+  const CMSOutput& rows = JunctionOutputRows;
+  const std::int32_t rowCount = rows.NumItems();
+  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
+
+  // Cell texts, column by column, for every row of the junction row map.
+  auto cells = std::make_shared<OutputTables::TableCells>();
+  for (const OutputTables::Column& col : columns) {
+    if (col.Param->TextOnlyOutput) {
+      // Names, types, connected pipes and status: the texts of the junction row map's rows.
+      std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
+      GetJunctionTextOutput(texts, col.Id, -1, timeStep);
+      texts.resize(static_cast<std::size_t>(rowCount) + 1);
+      cells->AddTexts(std::move(texts));
+      continue;
+    }
+    std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);
+    GetJunctionOutputValues(values, col.Id, col.Units, -1, true, timeStep, several, kRequesterOutput);
+    cells->AddNumbers(std::move(values), rowCount, false);
+  }
+  std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
+  std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
+  // The colour of each row's scenario in multiple-scenario output.
+  std::vector<std::int32_t> colours(static_cast<std::size_t>(rowCount) + 1, 0);
+  for (std::int32_t r = 1; r <= rowCount; ++r) {
+    labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(1, r, several, timeStep);
+    rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
+    const auto entry = static_cast<std::size_t>(std::max<std::int16_t>(rows.MSOutScenIndex(r), 0));
+    colours[static_cast<std::size_t>(r)] = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
+  }
+  cells->SetLabels(std::move(labels));
+
+  const std::string corner = JctTableText(2, "Jct");
+  const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
+  const std::string timeText =
+      extendedTime ? JctTableText(2, "Time") + ":\n" + form.CurrentTimeText(timeStep, false) + "\n" : std::string();
+  ui::TabStrip& tabs = form.TBS_OutputJunctions;
+  if (fullRefresh) {
+    tabs.clear();
+    int index = tabs.add("All Junction Table", JctTableText(2, "All Junctions"));
+    tabs.tab(index).tag = "0";
+    index = tabs.add("Junction Loss Table", JctTableText(2, "Multiple Losses"));
+    tabs.tab(index).tag = "-1";
+    for (const JctConstraintTab& t : kJctConstraintTabs) {
+      if (Optimization::JunctionConstraintManager(t.jctClass).NumConstraintSets() < 1) continue;
+      index = tabs.add(t.key, JctTableText(2, t.key));
+      tabs.tab(index).tag = t.tag;
+    }
+    index = tabs.add("Database Sources", JctTableText(2, "Database Sources"));
+    tabs.tab(index).tag = "-5";
+  }
+  OutputTables::WriteTable(form.GRD_JunctionOutput[0], columns, cells, {}, rowData, timeText + corner,
+                           form.GridTagJct);
+  if (several) OutputTables::FormatScenarioRows(form.GRD_JunctionOutput[0], colours);
+
+  // One table per junction type with junctions shown, the same columns, the type's rows.
+  for (std::int16_t code : JctTableTypesByName()) {
+    if (!form.GRD_JunctionOutput.exists(code)) continue;
+    ui::FlexGrid& grid = form.GRD_JunctionOutput[code];
+    const std::string typeName = COMPDATA::GetJctTypeName(code);
+    if (!JctTableTypeShown(code)) {
+      grid.setVisible(false);
+      continue;
+    }
+    if (fullRefresh && CommonControls::FindTabIndexByKey(tabs, typeName + " Table") == 0) {
+      const int index = tabs.add(typeName + " Table", JctTableText(7, typeName));
+      tabs.tab(index).tag = std::to_string(code);
+    }
+    // The type's rows of the table of all junctions, in their numbers' format there.
+    std::vector<std::int32_t> typeRows{0};
+    std::vector<std::int32_t> typeRowData{0};
+    std::vector<std::int32_t> typeColours{0};
+    for (std::int32_t r = 1; r <= rowCount; ++r) {
+      const std::int16_t j = rows.CurrentScenarioObjIndex(r);
+      if (j < 1 || j > GLOBAL::NumJcts || GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType != code) continue;
+      typeRows.push_back(r);
+      typeRowData.push_back(j);
+      typeColours.push_back(colours[static_cast<std::size_t>(r)]);
+    }
+    // The type's name heads the row labels: on two lines, or under the time of a stored step.
+    const std::string shownName = JctTableText(7, typeName);
+    std::string typeCorner;
+    if (extendedTime) {
+      typeCorner = timeText + shownName;
+    } else {
+      std::string first, second;
+      CommonStrings::SplitTextInTwo(shownName, first, second);
+      typeCorner = second.empty() ? first : first + "\n" + second;
+    }
+    OutputTables::WriteTable(grid, columns, cells, typeRows, typeRowData, typeCorner, form.GridTagJctAll(code));
+    if (several) OutputTables::FormatScenarioRows(grid, typeColours);
+    if (grid.rows() <= 1) grid.setVisible(false);
+  }
+  if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
+    FillJunctionLossTable(form, fullRefresh, timeStep);
+  } else if (fullRefresh) {
+    CommonControls::RemoveTabByKey(tabs, "Junction Loss Table");
+    form.GRD_JunctionLoss.setVisible(false);
+  }
+}
+
 }  // namespace
 
 bool AreJctLossFactorsZero(std::int16_t jctIndex) {
@@ -207,93 +311,27 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   if (form == nullptr) return;
   if (fullRefresh) form->ClearOutputFormCtrls(3);
   OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
-  if (list.Count() < 1) {
-    FillJunctionSeriesTab(*form, fullRefresh);
-    return;
+  std::vector<OutputTables::Column> columns;
+  if (list.Count() >= 1) {
+    columns = OutputTables::BuildColumns(list, COMPDATA::JctOutputParams,
+                                         [](std::int16_t id) { return id == 31 || id == 32; });
+    // Without junctions in the output nothing more is shown, not even the constraint tables.
+    if (JunctionOutputRows.NumItems() < 1) return;
   }
-  const std::vector<OutputTables::Column> columns = OutputTables::BuildColumns(
-      list, COMPDATA::JctOutputParams, [](std::int16_t id) { return id == 31 || id == 32; });
-  const CMSOutput& rows = JunctionOutputRows;
-  const std::int32_t rowCount = rows.NumItems();
-  if (rowCount < 1 || columns.empty()) return;
-  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
-
-  // Cell texts, column by column, for every row of the junction row map.
-  auto cells = std::make_shared<OutputTables::TableCells>();
-  for (const OutputTables::Column& col : columns) {
-    if (col.Param->TextOnlyOutput) {
-      // Names, types, connected pipes and status: the texts of the junction row map's rows.
-      std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
-      GetJunctionTextOutput(texts, col.Id, -1, timeStep);
-      texts.resize(static_cast<std::size_t>(rowCount) + 1);
-      cells->AddTexts(std::move(texts));
-      continue;
-    }
-    std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);
-    GetJunctionOutputValues(values, col.Id, col.Units, -1, true, timeStep, several, kRequesterOutput);
-    cells->AddNumbers(std::move(values), rowCount, false);
-  }
-  std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
-  std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
-  for (std::int32_t r = 1; r <= rowCount; ++r) {
-    labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(1, r, several, timeStep);
-    rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
-  }
-  cells->SetLabels(std::move(labels));
-
-  std::string corner = JctTableText(2, "Jct");
-  const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
-  const std::string timeText =
-      extendedTime ? JctTableText(2, "Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" : std::string();
   ui::TabStrip& tabs = form->TBS_OutputJunctions;
-  if (fullRefresh) {
-    tabs.clear();
-    int index = tabs.add("All Junction Table", JctTableText(2, "All Junctions"));
-    tabs.tab(index).tag = "0";
-    index = tabs.add("Junction Loss Table", JctTableText(2, "Multiple Losses"));
-    tabs.tab(index).tag = "-1";
-    for (const JctConstraintTab& t : kJctConstraintTabs) {
-      if (Optimization::JunctionConstraintManager(t.jctClass).NumConstraintSets() < 1) continue;
-      index = tabs.add(t.key, JctTableText(2, t.key));
-      tabs.tab(index).tag = t.tag;
-    }
-  }
-  OutputTables::WriteTable(form->GRD_JunctionOutput[0], columns, cells, {}, rowData, timeText + corner,
-                           form->GridTagJct);
-
-  // One table per junction type with junctions shown, the same columns, the type's rows.
-  for (std::int16_t code : JctTableTypesByName()) {
-    if (!form->GRD_JunctionOutput.exists(code)) continue;
-    ui::FlexGrid& grid = form->GRD_JunctionOutput[code];
-    const std::string typeName = COMPDATA::GetJctTypeName(code);
-    if (!JctTableTypeShown(code)) {
-      grid.setVisible(false);
-      continue;
-    }
-    if (fullRefresh && CommonControls::FindTabIndexByKey(tabs, typeName + " Table") == 0) {
-      const int index = tabs.add(typeName + " Table", JctTableText(7, typeName));
-      tabs.tab(index).tag = std::to_string(code);
-    }
-    // The type's rows of the table of all junctions, in their numbers' format there.
-    std::vector<std::int32_t> typeRows{0};
-    std::vector<std::int32_t> typeRowData{0};
-    for (std::int32_t r = 1; r <= rowCount; ++r) {
-      const std::int16_t j = rows.CurrentScenarioObjIndex(r);
-      if (j < 1 || j > GLOBAL::NumJcts || GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType != code) continue;
-      typeRows.push_back(r);
-      typeRowData.push_back(j);
-    }
-    OutputTables::WriteTable(grid, columns, cells, typeRows, typeRowData, timeText + JctTableText(7, typeName),
-                             form->GridTagJctAll(code));
-    if (grid.rows() <= 1) grid.setVisible(false);
-  }
+  if (!columns.empty()) FillJunctionValueTables(*form, columns, fullRefresh, timeStep);
+  FillJunctionSeriesTab(*form, fullRefresh);
   // The optimization's constraint tables, built with the output in full (their warnings join
   // the list once); a table with nothing to show loses its tab.
   for (const JctConstraintTab& t : kJctConstraintTabs) {
     if (!fullRefresh) continue;
     Optimization::WriteJunctionConstraintStatus(t.jctClass, SortedJctIndexes);
     ui::FlexGrid& grid = form->GRD_JctConstraints[t.jctClass];
-    if (grid.rows() > 1 && grid.cols() > 1) continue;
+    if (grid.rows() > 1 && grid.cols() > 1) {
+      // Without value tables the strip was not built: the table still gets its tab.
+      if (CommonControls::FindTabIndexByKey(tabs, t.key) == 0) tabs.tab(tabs.add(t.key, JctTableText(2, t.key))).tag = t.tag;
+      continue;
+    }
     CommonControls::RemoveTabByKey(tabs, t.key);
     grid.setVisible(false);
   }
@@ -309,13 +347,6 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
       form->GRD_JunctionDBSource.setVisible(false);
     }
   }
-  if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
-    FillJunctionLossTable(*form, fullRefresh, timeStep);
-  } else if (fullRefresh) {
-    CommonControls::RemoveTabByKey(tabs, "Junction Loss Table");
-    form->GRD_JunctionLoss.setVisible(false);
-  }
-  FillJunctionSeriesTab(*form, fullRefresh);
 }
 
 }  // namespace SOLVMOD

@@ -2,6 +2,10 @@
 // runs, exported to PDF, as the output control or the batch options ask.
 #include <ctime>
 #include <filesystem>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -64,14 +68,20 @@ void AfterRunDefaultPointer() {
   if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
 }
 
-// The present date and time as the batch log shows them.
+// The present date and time as the batch log shows them: the short date and the long time of
+// the user's regional settings (the plain forms when those cannot be read).
 std::string AfterRunDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
   localtime_r(&now, &parts);
-  char buffer[40];
-  std::strftime(buffer, sizeof buffer, "%m/%d/%Y %I:%M:%S %p", &parts);
-  return buffer;
+  std::ostringstream text;
+  try {
+    text.imbue(std::locale(""));
+  } catch (const std::runtime_error&) {
+    text.imbue(std::locale::classic());
+  }
+  text << std::put_time(&parts, "%x %X");
+  return text.str();
 }
 
 // The model's folder with its closing separator; empty for a model without folder.

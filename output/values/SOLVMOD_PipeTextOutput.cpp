@@ -8,6 +8,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
+#include "model/optimization/OptControl.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
@@ -91,10 +92,21 @@ bool PipeText(const CPipe& pipe, std::int16_t p, std::int16_t id, std::int16_t s
       return true;
     case 112:
     case 113: {
-      // Sizes chosen by an optimization show as the optimizer left them only where asked.
+      // While the run kind optimizes, the output tables point a sized pipe at the optimization
+      // output and the visual report shows the entered or the solver's size as its labels ask.
       const std::string& entered = id == 112 ? pipe.Size : pipe.MaterialType;
       const std::string& solver = id == 112 ? pipe.SolverSize : pipe.SolverMaterialType;
-      out = sizeSource == 2 ? solver : entered;
+      if (sizeSource == 1 || Optimization::OptControl.OptimizationLevel < 3) {
+        out = entered;
+      } else if (sizeSource == 0) {
+        out = pipe.OptimizeFlag == 5 || pipe.OptimizeFlag == 1
+                  ? COMMON::SpecialValueText(COMMON::GetSpecialValue(COMMON::kSpecialSeeOptimization))
+                  : entered;
+      } else if (sizeSource == 2) {
+        out = solver;
+      } else {
+        return false;
+      }
       return true;
     }
     case 114: out = pipe.Name(); return true;

@@ -8,11 +8,16 @@
 #include "common/CommonStrings.h"
 #include "common/clsString.h"
 #include "files/READMOD.h"
+#include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationOutput.h"
+#include "optimization/OptimizerRun.h"
 #include "output/values/ResultsAccess.h"
 #include "output/windows/OutputForm.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -96,6 +101,31 @@ void RunArchiveRestoreSummary(const std::string& text) {
   }
 }
 
+// The run's message lines: their count, then each line's length and its text.
+void RunArchiveRestoreMessages(const std::string& text) {
+  std::int32_t position = 1;
+  int status = 0;
+  std::int32_t count = 0;
+  READMOD::ReadNextLongField(text, position, 0, count, status);
+  if (status != 0) return;
+  ClearRunWarnings();
+  // Every line takes at least one character of the text.
+  if (count < 1 || count > static_cast<std::int32_t>(text.size()) || count > 32767) return;
+  RunWarnings.assign(static_cast<std::size_t>(count) + 1, std::string());
+  NumRunWarnings = static_cast<std::int16_t>(count);
+  const auto size = static_cast<std::int64_t>(text.size());
+  for (std::int32_t i = 1; i <= count; ++i) {
+    std::int32_t length = 0;
+    READMOD::ReadNextLongField(text, position, 0, length, status);
+    if (status != 0 || length < 1 || static_cast<std::int64_t>(position) - 1 + length > size) {
+      ++position;
+      continue;
+    }
+    RunWarnings[static_cast<std::size_t>(i)] = text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
+    position += length + 1;
+  }
+}
+
 }  // namespace
 
 void ArchiveRunSummary(std::int16_t kind, clsString& archive) {
@@ -113,16 +143,36 @@ void ArchiveRunSummary(std::int16_t kind, clsString& archive) {
                 CommonNumbers::FileNumberText(RunArchiveLowered(LoweredFlowRelaxation)) + "," +
                 CommonNumbers::FileNumberText(RunArchiveLowered(LoweredFlowRelTolerance)));
   } else if (kind == 2) {
-    // The solver's messages about special junction states are rebuilt from the states each
-    // junction archives with its results, so no separate lines are kept.
-    archive.Add("0");
+    // The run's own message lines, each after its length: a line may hold commas.
+    const std::int32_t count = std::min<std::int32_t>(NumRunWarnings, static_cast<std::int32_t>(RunWarnings.size()) - 1);
+    std::string text = std::to_string(std::max<std::int32_t>(count, 0));
+    for (std::int32_t i = 1; i <= count; ++i) {
+      const std::string& line = RunWarnings[static_cast<std::size_t>(i)];
+      text += "," + std::to_string(line.size()) + "," + line;
+    }
+    archive.Add(text);
+  } else if (kind == 3) {
+    // The optimizer's state, only after a run of a kind that has one.
+    if (Optimization::OptControl.OptimizationLevel == 0) return;
+    if (!CommonStrings::IsTextSpecified(Optimization::Objective.EnergyCostUnits)) {
+      Optimization::SetOptimizationOutputUnits(-1, 0);
+    }
+    archive.Add(std::to_string(Optimization::GetNumDesignVariables()) + "," +
+                std::to_string(Optimization::GetNumConstraints()) + "," +
+                CommonNumbers::FileNumberText(Optimization::GetObjectiveValue(1, false)) +
+                "," + CommonNumbers::FileNumberText(Optimization::OptControl.ObjectiveScale) + "," +
+                (Optimization::InitialDesignFeasible ? "-1" : "0") + "," +
+                CommonNumbers::FileNumberText(Optimization::InitialCost));
   }
-  // Kind 3, the optimizer's state, stays empty: no run computes one.
 }
 
 void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive) {
   if (kind == 1) {
     RunArchiveRestoreSummary(archive.Data());
+  } else if (kind == 2) {
+    RunArchiveRestoreMessages(archive.Data());
+  } else if (kind == 3) {
+    if (Optimization::OptControl.OptimizationLevel > 0) Optimization::ParseOptimizationState(archive.Data());
   } else if (kind == 4) {
     ClearTransientMessageList();
     for (std::int32_t i = 1; i <= archive.NumArrayItems(); ++i) {

@@ -1,5 +1,7 @@
 // Equipment summaries of the general tab strip: the pump summary and the valve summary, one row
 // per row of their row maps, one column per parameter chosen in the output control.
+#include <algorithm>
+
 #include "common/CLanguage.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
@@ -33,6 +35,8 @@ struct SummaryKind {
   const char* TwinKey;
   int TwinGrid;
   void (*Twin)();
+  // The heat exchanger and reservoir summaries bring back a missing tab on a refresh too.
+  bool TabOnRefresh = false;
 };
 
 // The column texts of one numeric or text parameter over the rows of the row map.
@@ -56,18 +60,24 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
     }
     std::vector<std::vector<std::string>> cells;
     for (const OutputTables::Column& col : columns) cells.push_back(fill(col, rowCount, timeStep));
+    const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
     std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
     std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
+    // The colour of each row's scenario in multiple-scenario output.
+    std::vector<std::int32_t> colours(static_cast<std::size_t>(rowCount) + 1, 0);
     for (std::int32_t r = 1; r <= rowCount; ++r) {
-      labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(kind.Rows->GridType, r, COMPDATA::OutputControl.MultiScenOutput == 1, timeStep);
+      labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(kind.Rows->GridType, r, several, timeStep);
       rowData[static_cast<std::size_t>(r)] = kind.Rows->CurrentScenarioObjIndex(r);
+      const auto entry = static_cast<std::size_t>(std::max<std::int16_t>(kind.Rows->MSOutScenIndex(r), 0));
+      colours[static_cast<std::size_t>(r)] = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
     }
-    if (fullRefresh && CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, kind.Key) == 0) {
+    if ((fullRefresh || kind.TabOnRefresh) && CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, kind.Key) == 0) {
       form->TBS_OutputGeneral.add(kind.Key, SummaryText(kind.Key));
     }
     std::string corner = SummaryText("Jct");
     if (!steady) corner = SummaryText("Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" + corner;
     OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagSummary(kind.Grid));
+    if (several) OutputTables::FormatScenarioRows(grid, colours);
     if (grid.rows() <= 1) {
       grid.setVisible(false);
       CommonControls::RemoveTabByKey(form->TBS_OutputGeneral, kind.Key);
@@ -140,7 +150,7 @@ void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep) {
   if (!COMPDATA::OutputControl.ShowHeatExchangerSection || COMPDATA::JctTypeCounts[15] < 1) return;
   const SummaryKind kind{OutputControlData::HeatExchangerSummary, &COMPDATA::HeatExchangerSummaryParams,
                          &HeatExchangerOutputRows, 5, "Heat Exchanger Summary", "Heat Exchanger Transient", 6,
-                         FillHeatExchangerTransientSummary};
+                         FillHeatExchangerTransientSummary, true};
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
   FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
     if (col.Param->TextOnlyOutput) {
@@ -157,7 +167,7 @@ void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep) {
 void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep) {
   if (!COMPDATA::OutputControl.ShowReservoirSection || COMPDATA::JctTypeCounts[2] < 1) return;
   const SummaryKind kind{OutputControlData::ReservoirSummary, &COMPDATA::ReservoirSummaryParams, &ReservoirOutputRows,
-                         7, "Reservoir Summary", "Reservoir Transient", 8, FillReservoirTransientSummary};
+                         7, "Reservoir Summary", "Reservoir Transient", 8, FillReservoirTransientSummary, true};
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
   FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
     if (col.Param->TextOnlyOutput) {

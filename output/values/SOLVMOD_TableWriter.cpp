@@ -150,4 +150,23 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::sha
   grid.autoSize(0, static_cast<int>(columns.size()));
 }
 
+void FormatScenarioRows(ui::FlexGrid& grid, const std::vector<std::int32_t>& colours) {
+  const int lastCol = grid.cols() - 1;
+  bool haveObject = false;
+  std::int32_t previous = 0;
+  for (int r = 1; r < grid.rows(); ++r) {
+    const std::int32_t object = ui::ToInt(grid.rowData(r));
+    const bool node = !haveObject || object != previous;
+    haveObject = true;
+    previous = object;
+    grid.setIsSubtotal(r, node);
+    grid.setRowOutlineLevel(r, node ? 0 : 1);
+    if (node && r > 1 && lastCol >= 0) grid.setCell(ui::CellProp::Border, r, 0, r, lastCol, std::int32_t{1});
+    const auto at = static_cast<std::size_t>(r);
+    if (lastCol >= 1 && at < colours.size()) grid.setCell(ui::CellProp::BackColor, r, 1, r, lastCol, colours[at]);
+  }
+  grid.setColAlignment(0, ui::AlignLeftBottom);
+  grid.setColWidth(0, grid.colWidth(0) + 300);
+}
+
 }  // namespace SOLVMOD::OutputTables

@@ -85,4 +85,10 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::vec
                 std::vector<std::vector<std::string>> cells, const std::vector<std::int32_t>& rowData,
                 const std::string& corner, const std::string& tag);
 
+// Multiple-scenario output: the cells 1.. of each data row r take colours[r], the colour of the
+// row's scenario; walking down from the first data row, a row whose row data (the object)
+// differs from the row above heads a group (outline level 0, subtotal row, a one-pixel line above
+// it) and the others stand under it at level 1; column 0 is aligned left and 300 twips wider.
+void FormatScenarioRows(ui::FlexGrid& grid, const std::vector<std::int32_t>& colours);
+
 }  // namespace SOLVMOD::OutputTables

@@ -7,6 +7,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/windows/CancelForm.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
 #include "output/OUTPUT.h"
@@ -81,6 +82,10 @@ SortOutputForm::SortOutputForm(ui::Backend& backend) : ui::Form(backend, "SortOu
       unload();
     }
   };
+  // The main window comes forward again when the window goes.
+  Unload = [this](bool&) {
+    if (ui::Form* main = owner()) this->backend().services().bringToFront(*main);
+  };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && (shift & ui::CtrlMask)) {
       key = 0;
@@ -115,12 +120,24 @@ void SortOutputForm::OnSort() {
   const bool pipeAbsolute = CHK_PipeAbsolute.value() == 1;
   hide();
   if (!out) return;
+  CancelForm progress(backend());
+  progress.load();
+  const auto finish = [&] {
+    progress.unload();
+    unload();
+  };
   try {
     for (int order : {0, 1}) {
       if (!OPT_PipeSort[order].value() || LST_PipeSort.listIndex() < 0) continue;
-      SortTable(out->GRD_PipeOutput, LST_PipeSort.itemData(LST_PipeSort.listIndex()), order, pipeAbsolute, false);
+      SortTable(out->GRD_PipeOutput, LST_PipeSort.itemData(LST_PipeSort.listIndex()), order, pipeAbsolute, false,
+                &progress, LST_PipeSort.list(LST_PipeSort.listIndex()));
     }
   } catch (...) {
+  }
+  // Cancel stops here: the junction table is not sorted.
+  if (progress.Cancelled) {
+    finish();
+    return;
   }
   try {
     const bool jctAbsolute = CHK_JctAbsolute.value() == 1;
@@ -136,18 +153,30 @@ void SortOutputForm::OnSort() {
       }
       if (tag < 0 || tag > 27 || !out->GRD_JunctionOutput.exists(static_cast<int>(tag))) continue;
       SortTable(out->GRD_JunctionOutput[static_cast<int>(tag)], LST_JctSort.itemData(LST_JctSort.listIndex()), order,
-                jctAbsolute, true);
+                jctAbsolute, true, &progress, LST_JctSort.list(LST_JctSort.listIndex()));
     }
   } catch (...) {
   }
-  unload();
+  finish();
 }
 
 std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyColumn, int order, bool absolute,
-                                                    bool junctionTable) {
+                                                    bool junctionTable, CancelForm* progress, const std::string& keyText) {
   const int dataRows = grid.rows() - 1;
   std::vector<std::int16_t> newOrder(1, 0);
   if (dataRows < 1 || dataRows > 32767 || keyColumn < 0 || keyColumn >= grid.cols()) return newOrder;
+  // The cancel window names the sort while it runs; Cancel leaves the table as it was.
+  const auto cancelled = [progress] {
+    if (!progress) return false;
+    progress->backend().doEvents();
+    return progress->Cancelled;
+  };
+  if (progress) {
+    progress->SetLabel((junctionTable ? "Sorting Junction Table by " : "Sorting Pipe Table by ") +
+                       CommonStrings::TrimBlanks(keyText));
+    progress->LBL_Info.move(progress->width() / 2 - progress->LBL_Info.width() / 2, progress->LBL_Info.top());
+    progress->show(ui::Modeless);
+  }
   const bool textKeys = SortKeyIsText(junctionTable, keyColumn);
   const bool keepColors = ui::ToInt(grid.colData(0)) != 0;
   grid.setVisible(false);
@@ -180,6 +209,10 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
             color != 0 && color != 0xFFFFFFFFu)
           row.colors[c] = color;
   }
+  if (cancelled()) {
+    grid.setVisible(true);
+    return newOrder;
+  }
   std::vector<std::int16_t> positions(static_cast<std::size_t>(dataRows));
   std::iota(positions.begin(), positions.end(), static_cast<std::int16_t>(1));
   // A stable sort: equal keys keep their order.
@@ -189,6 +222,10 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
     if (textKeys) return order == 0 ? rb.textKey < ra.textKey : ra.textKey < rb.textKey;
     return order == 0 ? rb.numberKey < ra.numberKey : ra.numberKey < rb.numberKey;
   });
+  if (cancelled()) {
+    grid.setVisible(true);
+    return newOrder;
+  }
   grid.setRows(1);
   grid.setRows(dataRows + 1);
   // The sorted rows' labels sit at the bottom centre of their cells (the corner keeps its place).

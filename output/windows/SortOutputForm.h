@@ -8,6 +8,8 @@
 
 #include "platform/ui/Form.h"
 
+class CancelForm;
+
 namespace ui {
 class FlexGrid;
 }
@@ -37,9 +39,12 @@ class SortOutputForm : public ui::Form {
   static std::string SortOrderExample(int order);
   // Sorts the data rows of a table by a column (0 the object number), order 0 descending or
   // 1 ascending; equal keys keep their order. Row data and the cells' back colours go with
-  // their rows. Returns the new order (new position -> old row, 1-based; slot 0 unused).
+  // their rows. Returns the new order (new position -> old row, 1-based; slot 0 unused). With a
+  // cancel window it names the sort ("Sorting Pipe Table by " and the key) and is looked at
+  // before and after the rows are ordered: Cancel leaves the table as it was (order: slot 0 only).
   static std::vector<std::int16_t> SortTable(ui::FlexGrid& grid, int keyColumn, int order, bool absolute,
-                                             bool junctionTable);
+                                             bool junctionTable, CancelForm* progress = nullptr,
+                                             const std::string& keyText = std::string());
 
  private:
   void OnOptionClick(bool pipes, int index);

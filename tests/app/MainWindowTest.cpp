@@ -246,7 +246,7 @@ std::map<std::string, std::string> WatchedState(const MDI_Form& main) {
 // a normal run does not show: 2009 and 2010 (tees and wyes replaced by branches: the replacement
 // made from an empty record would lose the junction's number, place and connections) and 2020
 // (the optimizer keeps no temporary file to delete).
-const std::set<int> kUnbuiltCommands = {2009, 2010, 2020};
+const std::set<int> kUnbuiltCommands = {};
 
 TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
   Start();
@@ -298,7 +298,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     // The custom zoom: its entry, and a click on either toolbar zoom list.
     if (id == 1235 || id == 412 || id == 413) h.onModalNamed("ZoomForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1205) h.onModalNamed("SizeForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
-    if (id == 1212) h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
+    if (id == 1212 || id == 2010) h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
     // Orthogonal drawing switched on offers its advice on the settings; closed, nothing changes.
     if (id == 1607 || id == 1611 || id == 1616) h.onModalNamed("GeneralOptionsForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1908) h.onModalNamed("InfoForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
     // Closing the database manager marks the model unsaved, whether or not anything changed; so
     // does turning the icons of the (empty) selection, rebuilding the connections and the extended model check.
-    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024 && id != 1212);
+    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024 && id != 1212 && id != 2010);
     GLOBAL::DataSaved = true;
   }
   if (GLOBAL::Language) GLOBAL::Language->OutputLanguage = 0;  // the language entries leave English

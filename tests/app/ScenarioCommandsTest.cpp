@@ -29,6 +29,7 @@
 #include "scenarios/windows/BatchManagerForm.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
 #include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -130,6 +131,35 @@ TEST_F(ScenarioCommandsTest, ScenarioManagerStaysInFrontAfterCreateChild) {
   });
   main->Dispatch(1201);
   h.verifyAllConsumed();
+}
+
+// View > Generate Disconnected Scenario after a run: the name window asks under its own caption,
+// the new scenario joins the tree beside the current one, and a note says that the current one
+// stays active.
+TEST_F(ScenarioCommandsTest, DisconnectedScenarioIsMadeFromTheResultsAndTheCurrentOneStays) {
+  const fs::path copy = folder / "Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl", copy);
+  OpenModel(copy);
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  h.onModal<NameForm>([](NameForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Create Disconnected Scenario");
+    EXPECT_EQ(f.LBL_Header.caption(), "Disconnected Scenario &Name:");
+    EXPECT_EQ(f.TXT_Name.text(), "Disconnected Scenario");
+    EXPECT_EQ(f.TXT_Name.selLength, static_cast<int>(f.TXT_Name.text().size()));
+    u.type(f.TXT_Name, "As Run");
+    u.click(f.BTN_OK);
+  });
+  h.expectMessage("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
+                  "original scenario. Use the Scenario Manager to change to the newly created disconnected scenario.",
+                  ui::MsgOK);
+  main->Dispatch(1222);
+  h.verifyAllConsumed();
+  const CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  EXPECT_EQ(manager.NumScenarios(), 2);
+  EXPECT_EQ(manager.CurrentNumber(), 1);
 }
 
 // The list's buttons follow the list, and a list file is read line by line as it stands.

@@ -251,10 +251,13 @@ TEST_F(ScenarioRoundTripTest, AJunctionMovedInAChildKeepsItsPipesInEachScenarioT
     EXPECT_GT(pump.PipeConnectedAt(-2), 0) << where;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
       EXPECT_TRUE(GLOBAL::JctList[static_cast<std::size_t>(j)]->Defined) << where << ", junction " << j;
-    EXPECT_TRUE(main->CheckList_Status(3)) << where;
   };
   expectPumpJoinedAt(toX, toY, "dragged");
+  // A moved junction leaves the "pipes and junctions defined" item to be checked again: the run
+  // checks it and finds everything defined.
+  EXPECT_FALSE(main->CheckList_Status(3));
   Run();
+  EXPECT_TRUE(main->CheckList_Status(3));
   const double slowFlow = Pipe(1).OutputFlowPipe;
   EXPECT_GT(slowFlow, 0.1);
 
@@ -650,10 +653,7 @@ TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening)
   expectRates(child, 7.0f, 2.5f);
   main->Dispatch(1004);  // File > Save
   ASSERT_TRUE(GLOBAL::DataSaved);
-  h.onModal<InfoForm>([](InfoForm& f, User& u) {
-    EXPECT_EQ(f.caption(), "Databases Added");
-    u.click(f.BTN_Close);
-  });
+  // The databases are in the user's list now: the reopening says nothing of them.
   Open(model, true);
   expectRates(child, 7.0f, 2.5f);
   expectRates(kBase, base.InterestRate, base.InflationRate);
@@ -748,6 +748,27 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   EXPECT_EQ(sized, 8);
   EXPECT_EQ(priced, 8);
   expectNoUnsetUnits();
+
+  // The junction tables and the equipment summaries group each object's rows: the first row of an
+  // object heads its group, the rows of the other scenario stand under it.
+  const auto expectGrouped = [](const ui::FlexGrid& g, const std::string& name) {
+    ASSERT_GT(g.rows(), 2) << name;
+    std::int32_t previous = -1;
+    int groups = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+      const std::int32_t object = ui::ToInt(g.rowData(r));
+      const bool first = object != previous;
+      previous = object;
+      groups += first ? 1 : 0;
+      EXPECT_EQ(g.isSubtotal(r), first) << name << " row " << r;
+      EXPECT_EQ(g.rowOutlineLevel(r), first ? 0 : 1) << name << " row " << r;
+    }
+    EXPECT_EQ(groups * 2, g.rows() - 1) << name;
+    EXPECT_EQ(g.colAlignment(0), ui::AlignLeftBottom) << name;
+  };
+  expectGrouped(main->OutputWindow()->GRD_JunctionOutput[0], "all junctions");
+  const ui::FlexGrid& reservoirs = main->OutputWindow()->GRD_Summary[7];
+  if (reservoirs.rows() > 2) expectGrouped(reservoirs, "reservoir summary");
 }
 
 }  // namespace

@@ -558,14 +558,29 @@ TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSna
   main->Dispatch(1616);  // off again: no question
   EXPECT_EQ(COMPDATA::WorkspacePrefs.OrthogonalGridOnly, 0);
 
-  // Snapping switched on offers to put everything onto the grid.
+  // Snapping switched on offers to put everything onto the grid, and a hidden grid to show.
   COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  if (COMPDATA::WorkspacePrefs.ShowGrid) main->Dispatch(1619);
+  ASSERT_FALSE(COMPDATA::WorkspacePrefs.ShowGrid);
   Jct(4).SetImageLeft(Jct(4).ImageLeft() + 37);
   h.expectMessage("Snap all current pipes and junctions to the grid?", ui::MsgYes);
+  h.expectMessage("Do you want the grid to be visible?", ui::MsgYes);
   main->Dispatch(1615);
   h.verifyAllConsumed();
   EXPECT_TRUE(COMPDATA::WorkspacePrefs.SnapToGrid);
+  EXPECT_TRUE(COMPDATA::WorkspacePrefs.ShowGrid);
   EXPECT_EQ(static_cast<int>(Jct(4).ImageCenterX()) % 480, 0);
+
+  // Off without a question; on again, Cancel leaves snapping off and the objects where they are.
+  main->Dispatch(1615);
+  EXPECT_FALSE(COMPDATA::WorkspacePrefs.SnapToGrid);
+  Jct(4).SetImageLeft(Jct(4).ImageLeft() + 37);
+  const float left = Jct(4).ImageLeft();
+  h.expectMessage("Snap all current pipes and junctions to the grid?", ui::MsgCancel);
+  main->Dispatch(1615);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::WorkspacePrefs.SnapToGrid);
+  EXPECT_EQ(Jct(4).ImageLeft(), left);
 }
 
 }  // namespace

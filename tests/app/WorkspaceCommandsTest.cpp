@@ -108,11 +108,44 @@ TEST_F(WorkspaceCommandsTest, ZoomCommandsFollowTheCheckedEntry) {
     const int expected = s.percent == 100 ? 0 : s.percent == 75 ? 1 : s.percent == 50 ? 2 : s.percent == 25 ? 3 : 5;
     EXPECT_EQ(CheckedZoomEntry(), expected);
     EXPECT_EQ(main->ABR_Main.tool(412)->listIndex, expected);
+    // The list shows the percentage: a custom one in place of its last entry.
+    const std::string percent = std::to_string(s.percent) + "%";
+    const ui::Tool& box = *main->ABR_Main.tool(412);
+    EXPECT_EQ(box.text2, expected == 5 ? "(" + percent + ") Custom..." : percent);
+    EXPECT_EQ(box.list.back(), expected == 5 ? "(" + percent + ") Custom..." : std::string("Custom..."));
+    EXPECT_EQ(main->ABR_Main.tool(1235)->caption, expected == 5 ? "Zoom Custom " + percent + "..." : std::string("Zoom Custom..."));
   }
   // The custom zoom window cancelled leaves the zoom as it was.
   h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
   Command(1235);
   EXPECT_EQ(ZoomPercent(), 60);
+}
+
+// View > Goal Seek and Control Manager on a drawing of two dead ends joined by a pipe: goal
+// seek can vary nothing of them, and says so instead of opening.
+TEST_F(WorkspaceCommandsTest, GoalSeekManagerNeedsAJunctionItCanVary) {
+  Drop(11, 960, 960);
+  Drop(11, 3840, 960);
+  DrawPipe(960, 960, 3840, 960);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  h.expectMessage("No valid junction types. Cannot use goal seek and control with current model.", ui::MsgOK);
+  Command(1226);
+}
+
+// The developer command that turns every tee or wye into a branch, then checks the model.
+TEST_F(WorkspaceCommandsTest, DeveloperCommandTurnsEveryTeeIntoABranch) {
+  Drop(7, 960, 960);
+  Drop(2, 3840, 960);
+  DrawPipe(960, 960, 3840, 960);
+  ASSERT_EQ(Jct(1).JctType, 7);
+  h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
+  Command(2010);
+  EXPECT_EQ(Jct(1).JctType, 1);
+  EXPECT_EQ(Jct(1).NumberOfPipes(), 1);
+  EXPECT_EQ(COMPDATA::JctTypeCounts[7], 0);
+  EXPECT_EQ(COMPDATA::JctTypeCounts[1], 1);
+  EXPECT_EQ(Jct(2).JctType, 2);
 }
 
 TEST_F(WorkspaceCommandsTest, WorkspaceSizeWindowSetsThePageCounts) {

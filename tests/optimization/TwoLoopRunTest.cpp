@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
 #include "optimization/ObjectiveData.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "tests/optimization/SavedModelRun.h"
 #include "tests/optimization/TwoLoopData.h"
 #include "windows/optimization/OptimizationControlForm.h"
@@ -66,10 +68,29 @@ TEST_F(TwoLoopRunTest, DiscreteRunFromTheSavedModelKeepsItsResultsThroughSaveAnd
   ASSERT_EQ(Output().GRD_PipeOptOutput.rows(), 9);
   ASSERT_EQ(Output().GRD_PipeConstraints.rows(), 9);
 
+  // Nominal Size added to the pipe table in Analysis > Output Control: the sized pipes point at
+  // the optimization's tables.
+  h_.onModal<OutputPreferenceForm>([](OutputPreferenceForm& f, ui::test::User& u) {
+    const std::string name = COMPDATA::PipeOutputParams[112].OutputCtrlName;
+    for (int i = 0; i < f.LST_OutputTypeParameters.listCount(); ++i)
+      f.LST_OutputTypeParameters.setSelected(i, f.LST_OutputTypeParameters.list(i) == name);
+    u.click(f.BTN_AddOutputParam);
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1302);
+  h_.verifyAllConsumed();
+  const OutputControlData::ChosenParams& pipeList = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  int sizeColumn = 0;
+  for (std::int16_t i = 1; i <= pipeList.Count(); ++i)
+    if (pipeList.Params[static_cast<std::size_t>(i)] == 112) sizeColumn = pipeList.Columns[static_cast<std::size_t>(i)];
+  ASSERT_GT(sizeColumn, 0);
+  ASSERT_EQ(Output().GRD_PipeOutput.rows(), 9);
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(Output().GRD_PipeOutput.textMatrix(r, sizeColumn), "See Optimization") << r;
+
   SaveAs("Two Loop run.qrl");
   main_->Dispatch(1001);  // File > New: the model closes
   ASSERT_EQ(GLOBAL::NumPipes, 0);
-  Open("Two Loop run.qrl", true);
+  Open("Two Loop run.qrl");  // its databases are in the user's list since the first opening
   main_->MNU_WindowPrimary(MDI_Form::kOutputWindow);
   ASSERT_NE(main_->OutputWindow(), nullptr);
   ExpectSameCells(Cells(Output().GRD_PipeOptOutput), optimized, "optimized pipes");

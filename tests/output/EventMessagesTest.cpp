@@ -4,6 +4,9 @@
 
 #include "common/COMMON.h"
 #include "common/clsString.h"
+#include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerRun.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
@@ -175,6 +178,54 @@ TEST_F(EventMessagesTest, RunSummaryTextRoundTripsItsValues) {
   EXPECT_EQ(SOLVMOD::LoweredFlowRelTolerance, 0.0f);
   SOLVMOD::RunDateTime.clear();
   SOLVMOD::ExecutionSeconds = 0.0f;
+}
+
+// The run's message lines and the optimizer's state go with the results: a line holding commas
+// and an empty line come back as they were, and the optimizer's counts, objective, scale and
+// initial design come back for a scenario that optimizes.
+TEST_F(EventMessagesTest, RunMessagesAndOptimizerStateRoundTrip) {
+  SOLVMOD::ClearRunWarnings();
+  SOLVMOD::AddRunWarning("***WARNING*** Relief valve at Junction 4, pressure 51.2, closed");
+  SOLVMOD::AddRunWarning("");
+  SOLVMOD::AddRunWarning("   Pressure = 51.2 psia");
+  clsString messages;
+  SOLVMOD::ArchiveRunSummary(2, messages);
+  EXPECT_EQ(messages.Data(),
+            "3,63,***WARNING*** Relief valve at Junction 4, pressure 51.2, closed,0,,23,   Pressure = 51.2 psia");
+  const std::vector<std::string> lines = SOLVMOD::RunWarnings;
+  SOLVMOD::ClearRunWarnings();
+  SOLVMOD::AddRunWarning("a later run's line");
+  SOLVMOD::UnarchiveTransientMessages(2, messages);
+  EXPECT_EQ(SOLVMOD::NumRunWarnings, 3);
+  EXPECT_EQ(SOLVMOD::RunWarnings, lines);
+  // A damaged text: a length past the end leaves its line empty.
+  clsString damaged;
+  damaged.Add("2,5,abc");
+  SOLVMOD::UnarchiveTransientMessages(2, damaged);
+  EXPECT_EQ(SOLVMOD::NumRunWarnings, 2);
+  EXPECT_EQ(SOLVMOD::RunWarnings[1], "");
+  SOLVMOD::ClearRunWarnings();
+
+  const Optimization::OptControlData control = Optimization::OptControl;
+  Optimization::OptControl.OptimizationLevel = 5;
+  Optimization::OptControl.ObjectiveScale = 250.0f;
+  clsString state;
+  state.Add("8,9,1234.5,250,-1,98765.25");
+  Optimization::OptControl.ObjectiveScale = 1.0f;
+  Optimization::InitialDesignFeasible = false;
+  SOLVMOD::UnarchiveTransientMessages(3, state);
+  EXPECT_EQ(Optimization::GetNumDesignVariables(), 8);
+  EXPECT_EQ(Optimization::GetNumConstraints(), 9);
+  EXPECT_DOUBLE_EQ(Optimization::ContinuousOptimumObjective, 1234.5);
+  EXPECT_FLOAT_EQ(Optimization::OptControl.ObjectiveScale, 250.0f);
+  EXPECT_TRUE(Optimization::InitialDesignFeasible);
+  EXPECT_DOUBLE_EQ(Optimization::InitialCost, 98765.25);
+  clsString again;
+  SOLVMOD::ArchiveRunSummary(3, again);
+  EXPECT_EQ(again.Data().substr(0, 4), "8,9,");
+  EXPECT_NE(again.Data().find(",250,-1,98765.25"), std::string::npos) << again.Data();
+  Optimization::OptControl = control;
+  Optimization::ResetRunValues(0, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/windows/CancelForm.h"
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
@@ -98,6 +99,24 @@ TEST_F(OutputSortTest, SortTableKeepsEqualKeysInOrderAndRowsWhole) {
       EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::BackColor, r, 1)) == 0x0000FF, coloured) << number;
     }
   }
+}
+
+// The cancel window names the sort in progress; its Cancel leaves the table as it was.
+TEST_F(OutputSortTest, CancelWindowNamesTheSortAndItsCancelKeepsTheTable) {
+  ui::FlexGrid& g = out->GRD_PipeOutput;
+  CancelForm progress(h);
+  progress.load();
+  SortOutputForm::SortTable(g, 0, 1, false, false, &progress, " Pipe Number ");
+  EXPECT_EQ(progress.LBL_Info.caption(), "Sorting Pipe Table by Pipe Number");
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"2", "7", "9"}));
+  h.user().click(progress.BTN_Cancel);
+  ASSERT_TRUE(progress.Cancelled);
+  const std::vector<std::int16_t> order = SortOutputForm::SortTable(g, 0, 0, false, true, &progress, "Junction Number");
+  EXPECT_EQ(progress.LBL_Info.caption(), "Sorting Junction Table by Junction Number");
+  EXPECT_EQ(order.size(), 1u);
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"2", "7", "9"}));
+  EXPECT_TRUE(g.visible());
+  progress.unload();
 }
 
 TEST_F(OutputSortTest, WindowSortsThePipeTableAndTheShownJunctionTable) {

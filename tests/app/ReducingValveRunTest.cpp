@@ -1,0 +1,63 @@
+// A pressure-reducing valve as the engineer meets it: "Reducing Valve Line.qrl" (saved by the
+// program) opened with File > Open and run; the junction table shows the loss factor the valve
+// takes to hold its set pressure.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Grid.h"
+#include "tests/support/RunningProgramFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReducingValveRunTest : public RunningProgramFixture {
+ protected:
+  ReducingValveRunTest() : RunningProgramFixture("reducing-valve") {}
+};
+
+// Supply vessel at 50 psia -> 200 ft of 4 inch pipe -> valve reducing to 30 psia (static) ->
+// 300 ft of 4 inch pipe -> tank at 14.7 psia, water, Darcy factor 0.02. With c the dynamic
+// pressure per unit of flow squared, the pipes lose 12c and 18c: the outlet pipe carries
+// (30 + c m2) - 14.7 = 18c m2, so c m2 = 15.3/17 = 0.9 psi, and the valve drops
+// (50 - 12c m2) - (30 + c m2) = 20 - 13 x 0.9 = 8.3 psi, which is K = 8.3/0.9 = 9.222 times the
+// dynamic pressure of its pipes.
+TEST_F(ReducingValveRunTest, JunctionTableShowsTheValvesLossFactor) {
+  const fs::path copy = scratch / "Reducing Valve Line.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Reducing Valve Line.qrl", copy,
+                fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  RunToOutput();
+
+  const OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
+  int column = 0;
+  for (std::int16_t i = 1; i <= list.Count(); ++i)
+    if (list.Params[static_cast<std::size_t>(i)] == 38) column = list.Columns[static_cast<std::size_t>(i)];
+  ASSERT_GT(column, 0);
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_JunctionOutput[0];
+  int valveRow = 0;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (CommonStrings::TrimBlanks(grid.textMatrix(r, 0)) == "2") valveRow = r;
+  ASSERT_GT(valveRow, 0);
+  EXPECT_NEAR(CommonNumbers::ParseDoubleValue(grid.textMatrix(valveRow, column)), 83.0 / 9.0, 0.01)
+      << grid.textMatrix(valveRow, column);
+  // The control valves' own table names its type over its row labels, on two lines.
+  const ui::FlexGrid& valves = main->OutputWindow()->GRD_JunctionOutput[9];
+  EXPECT_EQ(valves.textMatrix(0, 0), "Control\nValve");
+  ASSERT_EQ(valves.rows(), 2);
+  EXPECT_EQ(valves.textMatrix(1, column), grid.textMatrix(valveRow, column));
+}
+
+}  // namespace
