@@ -227,6 +227,19 @@ TEST_F(TwoLoopRunTest, ASizeWithoutItsPriceIsLeftOutOfTheSearch) {
   ASSERT_FALSE(best.empty());
   EXPECT_NEAR(std::stod(best), CatalogueCost(), 1.0) << bestCost_;
   EXPECT_NE(currentCost_, "0.00");
+  // The cost settings list no fixed energy price the model never set.
+  const std::vector<std::string> general = Lines(Output().LST_GeneralOutput);
+  EXPECT_FALSE(Has(general, "Fixed Energy Cost")) << testing::PrintToString(general);
+  // The cost report's summary rows keep their whole labels: the label column holds the longest.
+  const ui::FlexGrid& report = Output().GRD_CostReport;
+  int labelled = 0;
+  for (int r = 1; r < report.rows(); ++r) {
+    const std::string label = report.textMatrix(r, 1);
+    if (label != "Items In Objective" && label != "Items Not In Objective") continue;
+    ++labelled;
+    EXPECT_GE(report.colWidth(1), Output().textWidth(label)) << label;
+  }
+  EXPECT_EQ(labelled, 2);
 }
 
 }  // namespace two_loop_run
@@ -253,6 +266,9 @@ TEST_F(TwoLoopRunTest, ADesignKeptWithinTheToleranceNamesTheConstraintsItBreaks)
   ASSERT_NEAR(Optimization::OptControl.GradientInfo[6].Value, 0.05, 1e-6);
   Run("Discrete Optimum Obtained");
   ASSERT_LT(CatalogueCost(), 419000.0) << Sizes();
+  // The cost settings confirmed in the window set no fixed energy price: none is listed.
+  const std::vector<std::string> general = Lines(Output().LST_GeneralOutput);
+  for (const std::string& line : general) EXPECT_EQ(line.find("Fixed Energy Cost"), std::string::npos) << line;
 
   const ui::FlexGrid& grid = Output().GRD_PipeConstraints;
   const std::vector<std::string> warnings = Lines(Output().LST_GeneralWarnings);
