@@ -1,5 +1,6 @@
 #include "optimization/CostData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -432,6 +433,35 @@ std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jc
                   "If a database name is listed for a junction, that database is not connected or may have been",
                   "renamed. Please select a new cost database on the Cost tab in the junction's Specifications Window.",
                   std::string(160, '-'), " "});
+  }
+  return lines;
+}
+
+std::vector<std::string> MarkUnpricedRangeSetSizes() {
+  std::vector<std::string> lines;
+  const bool monetary = OptControl.ObjectiveCategory == 10 && Objective.CostDataType == 10;
+  for (std::int16_t s = 1; s <= NumPipeSizeSets && static_cast<std::size_t>(s) < PipeSizeSets.size(); ++s) {
+    PipeSizeRangeSet& set = PipeSizeSets[static_cast<std::size_t>(s)];
+    for (PipeSizeEntry& size : set.Sizes) size.LeftOutUnpriced = false;
+    // A duct's sizes are searched by width and height tables of their own; they are left as they are.
+    if (!monetary || set.Geometry == 4 || !RangeSetInUse(s)) continue;
+    std::vector<bool> unpriced;
+    for (const PipeSizeEntry& size : set.Sizes) {
+      std::int16_t count = 0;
+      std::string missing;
+      FindMissingCostKinds(size.RunIndex, count, missing, 2, "", 0.0f);
+      unpriced.push_back(count > 0);
+    }
+    const std::size_t priced = static_cast<std::size_t>(std::count(unpriced.begin(), unpriced.end(), false));
+    // With no priced size there is nothing to search among: the set stays whole.
+    if (priced == 0 || priced == unpriced.size()) continue;
+    std::string names;
+    for (std::size_t i = 0; i < set.Sizes.size(); ++i) {
+      if (!unpriced[i]) continue;
+      set.Sizes[i].LeftOutUnpriced = true;
+      names += (names.empty() ? "" : "; ") + set.Sizes[i].SizeName + ", " + set.Sizes[i].TypeName;
+    }
+    lines.push_back("Range Set " + set.Name + ": sizes without costs left out of the search: " + names);
   }
   return lines;
 }

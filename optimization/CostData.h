@@ -51,6 +51,11 @@ std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jc
 // junction question. Nothing is asked for an engineering objective.
 std::int16_t CheckRangeSetCostDatabases();
 
+// Marks the sizes of the range sets in use that lack a cost kind of a monetary objective, in
+// sets where other sizes have every kind (PipeSizeEntry::LeftOutUnpriced), and clears the mark
+// everywhere else. One line per set that has such sizes, naming them, for the progress window.
+std::vector<std::string> MarkUnpricedRangeSetSizes();
+
 // Everything a cost calculation needs before the objective can be computed: the objects priced
 // by imported cost items marked, the unique pipes with their cost items and the junctions' cost
 // items.

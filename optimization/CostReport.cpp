@@ -507,15 +507,12 @@ class Report {
     grid_.setColAlignment(labelCol_, ui::AlignCenterBottom);
     grid_.setCell(ui::CellProp::Alignment, 0, 0, 0, grid_.cols() - 1, ui::AlignCenterCenter);
     grid_.autoSize(0, grid_.cols() - 1);
-    // Long summary labels run over the empty Type and Name cells; the label column is as wide
-    // as its header unless they would still not fit.
-    if (!columns_.empty() && !columns_.front().Numeric()) {
-      const float header = OUTPUT::MeasureGridColumnWidth(grid_, labelCol_, true);
-      float room = header + static_cast<float>(grid_.colWidth(ColOf(0)));
-      if (columns_.size() > 1 && !columns_[1].Numeric()) room += static_cast<float>(grid_.colWidth(ColOf(1)));
-      const float widest = OUTPUT::MeasureGridColumnWidth(grid_, labelCol_, false);
-      grid_.setColWidth(labelCol_, static_cast<ui::Twips>(header + std::max(0.0f, widest - room)));
-    }
+    // The summary and subtotal labels ("Items In Objective", "Items Not In Objective" ...) are
+    // long: a cell's text does not run on into the empty Type and Name cells beside it, but wraps
+    // within its own, where a row of one line shows only its last word. The label column is as
+    // wide as its widest label, with a tenth more for the bold font of those rows.
+    const float widest = 1.1f * OUTPUT::MeasureGridColumnWidth(grid_, labelCol_, false);
+    if (static_cast<float>(grid_.colWidth(labelCol_)) < widest) grid_.setColWidth(labelCol_, static_cast<ui::Twips>(widest));
   }
 
   void WriteGeneralOutput() {

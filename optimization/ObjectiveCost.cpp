@@ -524,12 +524,21 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   }
   if (set->Geometry != 4) {
     const double d = pipe->IDFeet(1);
+    // A size left out of the search for want of costs prices nothing between its neighbours.
     std::vector<float> sizes;
-    for (const PipeSizeEntry& e : set->Sizes) sizes.push_back(e.IDFeet);
+    for (const PipeSizeEntry& e : set->Sizes)
+      if (!e.LeftOutUnpriced) sizes.push_back(e.IDFeet);
+    if (sizes.size() == 1) {
+      for (const PipeSizeEntry& e : set->Sizes)
+        if (!e.LeftOutUnpriced) index1 = e.RunIndex;
+      weight1 = 1.0;
+      return;
+    }
     double lower = 0, upper = 0;
     bool exact = false;
     Interpolate(sizes, d, true, lower, upper, weight1, weight2, exact);
     for (const PipeSizeEntry& e : set->Sizes) {
+      if (e.LeftOutUnpriced) continue;
       if (index1 == 0 && e.IDFeet == static_cast<float>(lower)) index1 = e.RunIndex;
       if (!exact && index2 == 0 && e.IDFeet == static_cast<float>(upper)) index2 = e.RunIndex;
     }

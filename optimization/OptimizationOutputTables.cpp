@@ -1,6 +1,8 @@
 #include "optimization/OptimizationOutputTables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -30,6 +32,26 @@ namespace Optimization {
 namespace {
 
 constexpr double kNotApplicable = -1e30;
+
+// A share of the limit below which a value counts as on its limit (the rounding of a solution).
+constexpr double kBrokenLimit = 1e-6;
+
+// The share of its limit by which a value breaks a minimum (direction below 0) or a maximum
+// (above 0): 0 or less when it keeps it, and for a constraint of neither kind.
+double BeyondLimit(std::int16_t direction, double value, double limit) {
+  if (direction == 0 || !(value > -0.15e30)) return 0.0;
+  const bool maximum = direction > 0;
+  if (std::fabs(limit) < 1e-8) return maximum ? value - limit : limit - value;
+  if (limit > 0.0) return maximum ? value / limit - 1.0 : 1.0 - value / limit;
+  return maximum ? 1.0 - value / limit : value / limit - 1.0;
+}
+
+// A share as a percentage with three significant figures.
+std::string PercentText(double share) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", share * 100.0);
+  return text;
+}
 
 // One listed object of a constraint table: its index and whether it is closed.
 struct Listed {
@@ -154,11 +176,17 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
   std::vector<std::vector<std::string>> texts;
   std::vector<std::vector<std::int16_t>> statuses;
   std::vector<std::vector<double>> valuesOf;
+  // How far (a fraction of the limit) a cell breaks its limit while the violated-constraint
+  // tolerance keeps it: such a design breaks the program's own constraint and is marked so.
+  std::vector<std::vector<double>> keptBeyond;
   for (const Column& c : columns) {
     const CConstraintSet& set = *manager.ConstraintSet(c.Set);
     const std::int16_t row = set.ConstraintIndex(c.Param);
     std::vector<double> values(static_cast<std::size_t>(rows) + 1, kNotApplicable);
     std::vector<std::int16_t> status(static_cast<std::size_t>(rows) + 1, kCellNotApplicable);
+    std::vector<double> beyond(static_cast<std::size_t>(rows) + 1, 0.0);
+    const std::int16_t direction = manager.ConstraintMinMax(row);
+    const double limit = set.ConstraintValue(c.Param);
     for (std::int32_t r = 1; r <= rows; ++r) {
       const Listed& l = listed[static_cast<std::size_t>(r - 1)];
       const std::int16_t position = table.Position(l.Index, c.Set);
@@ -170,13 +198,24 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
       if (discrete && now < kCellActive) {
         now = table.StoredStatus(l.Index, position, c.Param) >= 1 ? kCellActiveWhileIterating : kCellSatisfied;
       }
+      const double broken = BeyondLimit(direction, value, limit);
+      if (now != kCellViolated && broken > kBrokenLimit) {
+        now = kCellViolated;
+        beyond[static_cast<std::size_t>(r)] = broken;
+      }
       values[static_cast<std::size_t>(r)] = value;
       status[static_cast<std::size_t>(r)] = now;
     }
-    texts.push_back(SOLVMOD::OutputTables::NumberColumnTexts(
-        values, rows, false, [](std::int32_t, double) { return std::string(); }));
+    std::vector<std::string> column = SOLVMOD::OutputTables::NumberColumnTexts(
+        values, rows, false, [](std::int32_t, double) { return std::string(); });
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      const double b = beyond[static_cast<std::size_t>(r)];
+      if (b > 0.0) column[static_cast<std::size_t>(r)] += " (" + PercentText(b) + " % " + SOLVMOD::OutputText(2, "beyond") + ")";
+    }
+    texts.push_back(std::move(column));
     statuses.push_back(std::move(status));
     valuesOf.push_back(std::move(values));
+    keptBeyond.push_back(std::move(beyond));
   }
 
   grid.tag = tag;
@@ -230,10 +269,19 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
       const double limit = set.ConstraintValue(columns[k].Param);
       const double value = valuesOf[k][static_cast<std::size_t>(r)];
       const std::string limitText = COMPDATA::FormatNumberForOutput(limit, std::max(limit, value), std::min(limit, value), -1);
+      const double b = keptBeyond[k][static_cast<std::size_t>(r)];
+      // A design kept within the violated-constraint tolerance is named with how far it breaks
+      // its limit; its cell text already carries that share.
+      const std::string valueText =
+          b > 0.0 ? COMPDATA::FormatNumberForOutput(value, std::max(limit, value), std::min(limit, value), -1)
+                  : texts[k][static_cast<std::size_t>(r)];
       SOLVMOD::AddWarning(SOLVMOD::WarningWord::CriticalWarning,
                           SOLVMOD::OutputText(0, "Constraint Violated") + ": " + who + " -- " + manager.ConstraintTypeName(row) +
-                              " = " + texts[k][static_cast<std::size_t>(r)] + " (" + SOLVMOD::OutputText(2, "Constraint") +
-                              " = " + limitText + " " + set.ConstraintUnits(columns[k].Param) + ")");
+                              " = " + valueText + " (" + SOLVMOD::OutputText(2, "Constraint") + " = " + limitText + " " +
+                              set.ConstraintUnits(columns[k].Param) + ")" +
+                              (b > 0.0 ? ", " + PercentText(b) + " % " + SOLVMOD::OutputText(2, "beyond the limit") + " (" +
+                                             SOLVMOD::OutputText(2, "within the violated constraint tolerance") + ")"
+                                       : std::string()));
     }
   }
 }

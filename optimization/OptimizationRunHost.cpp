@@ -142,6 +142,12 @@ bool OptimizationRunHost::CheckCostsBeforeRun() {
     SOLVMOD::RunStatus = -30;
     return false;
   }
+  // A size the user goes on without a cost for would be taken as free: the search leaves it out,
+  // and the progress window says which sizes.
+  const std::vector<std::string> leftOut = MarkUnpricedRangeSetSizes();
+  if (OptControl.OptimizationLevel >= 4) {
+    for (const std::string& line : leftOut) SOLVMOD::AddProgressMessage(line);
+  }
   const std::vector<std::string> jctLines = AttachJunctionCosts(SOLVMOD::SortedJctIndexes);
   if (!jctLines.empty() &&
       !ContinueWithoutCosts(jctLines, "Insufficient Junction Cost Data",

@@ -136,7 +136,9 @@ std::vector<double> ListOfVariable(std::int32_t i) {
     for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths)
       list.push_back(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
   } else {
-    for (const PipeSizeEntry& e : set->Sizes) list.push_back(e.IDFeet);
+    // A size without a cost of the objective is no candidate (see MarkUnpricedRangeSetSizes).
+    for (const PipeSizeEntry& e : set->Sizes)
+      if (!e.LeftOutUnpriced) list.push_back(e.IDFeet);
   }
   return list;
 }
@@ -689,7 +691,12 @@ void BuildDesignVariables() {
       }
     } else {
       grow(p);
-      SetVariable(NumDesignVariables, pipe->IDFeet(1), set->Sizes.front().IDFeet, set->Sizes.back().IDFeet);
+      // The bounds are the first and last sizes the search may take.
+      const auto first = std::find_if(set->Sizes.begin(), set->Sizes.end(), [](const PipeSizeEntry& e) { return !e.LeftOutUnpriced; });
+      const auto last = std::find_if(set->Sizes.rbegin(), set->Sizes.rend(), [](const PipeSizeEntry& e) { return !e.LeftOutUnpriced; });
+      const bool some = first != set->Sizes.end();
+      SetVariable(NumDesignVariables, pipe->IDFeet(1), (some ? *first : set->Sizes.front()).IDFeet,
+                  (some ? *last : set->Sizes.back()).IDFeet);
       pipe->EditOptRun().DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
       if (discrete) ++NumDiscreteVariables;
     }

@@ -10,6 +10,7 @@
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
 #include "platform/ui/Services.h"
 #include "solver/CRunHost.h"
 #include "solver/HistoryForm.h"
@@ -22,6 +23,11 @@ constexpr ui::Color kIterateCyan = ui::Rgb(0, 255, 255);
 
 void IterateTrace(const std::string& text) {
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(text);
+}
+
+// The caption of a run under way: an optimization (continuous or discrete sizing) optimizes.
+std::string RunningCaption() {
+  return Optimization::OptControl.OptimizationLevel >= 4 ? "Optimizing..." : "Iterating...";
 }
 
 bool IterateIsHeatTransferModel() {
@@ -169,8 +175,7 @@ void IterateForm::OnLoad() {
   LBL_TransientInfoHeader.setVisible(false);
   LBL_TransientInfo.setVisible(false);
   BTN_TransientControl.setVisible(false);
-  // No optimization can be chosen in this program yet: the run kind is always 0.
-  setCaption("Iterating...");
+  setCaption(RunningCaption());
   LBL_BestCostHeader.setCaption("Best Feasible Cost");
   LBL_CostHeader.setCaption("Current Cost");
   BTN_ViewOptCtrl.setVisible(true);
@@ -259,7 +264,7 @@ void IterateForm::OnPause() {
     return;
   }
   SetRunningButtons();
-  setCaption("Iterating...");
+  setCaption(RunningCaption());
   Cancelled = false;
   Paused = false;
   if (SOLVMOD::RunStatus != 0) {

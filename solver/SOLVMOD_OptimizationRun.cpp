@@ -101,15 +101,17 @@ bool SetUpOptimizationRun() {
   if (!host.Available() || control.OptimizationLevel < 4 || host.GoalSeekActive()) return true;
   host.Setup();
   if (host.NumDesignVariables() == 0) {
-    COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgCritical);
+    COMMON::Beep();
+    COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgExclamation);
     RunStatus = -32;
     host.Close();
     return false;
   }
   if (control.Method == 4 && host.NumConstraints() == 0) {
+    COMMON::Beep();
     COMMON::ShowMessage("Cannot optimize. There are no constraints. The Modern Penalty Method requires at least one "
                         "constraint.",
-                        COMMON::kMsgCritical);
+                        COMMON::kMsgExclamation);
     RunStatus = -32;
     host.Close();
     return false;

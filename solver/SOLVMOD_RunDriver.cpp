@@ -369,8 +369,13 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       } else {
         // An optimization is set up first: its initial solution is that of its start design.
         const bool optimization = !graphPoint && Optimization::OptControl.OptimizationLevel >= 4;
-        if (!optimization || SetUpOptimizationRun())
+        // A set-up that cannot optimize has said why: the run ends at the error exit, not as a
+        // solution that failed to converge.
+        if (optimization && !SetUpOptimizationRun()) {
+          errorExit = true;
+        } else {
           SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+        }
         // An optimization searches from this initial solution; the model ends with its design.
         if (!graphPoint && RunStatus == 0) {
           if (OptimizerHost().GoalSeekActive()) {

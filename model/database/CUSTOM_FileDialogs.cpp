@@ -1,5 +1,6 @@
 // The open dialogs by which the user picks an engineering, cost or energy cost database file.
 #include "model/database/CUSTOM.h"
+#include "common/AppFolders.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 
@@ -18,6 +19,8 @@ std::string SelectDatabaseFile(std::int16_t category) {
                            ? dialog.DefaultExtension.substr(1)
                            : dialog.DefaultExtension;
   request.fileName = dialog.FileName;
+  // The dialog opens where the databases shipped with the program lie.
+  request.initialDir = AppFolders::ProgramFolder();
   request.overwritePrompt = true;
   request.fileMustExist = false;
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);

@@ -18,6 +18,9 @@ struct PipeSizeEntry {
   float WidthFeet = 0.0f;   // ducts only
   float HeightFeet = 0.0f;  // ducts only
   std::int16_t RunIndex = 0;  // the unique pipe of this size in the current run (0: none)
+  // The size lacks a cost of the current run's monetary objective while other sizes of its set
+  // have them all: the run's search leaves it out rather than take it as free.
+  bool LeftOutUnpriced = false;
 };
 
 struct PipeSizeRangeSet {

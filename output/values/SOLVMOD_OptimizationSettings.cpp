@@ -115,8 +115,10 @@ void WriteCostSettingsOutput(ui::ListBox& list) {
   const Optimization::ObjectiveData& objective = Optimization::Objective;
   if (objective.CostLevel != 2) return;
   // The fixed energy cost once one is given: the source is fixed by default, with no cost or
-  // units until the engineer enters them.
-  if (objective.EnergyCostSource == 1 && CommonStrings::IsTextSpecified(objective.EnergyCostUnits) &&
+  // units until the engineer enters them (the Optimization Control window keeps the units its
+  // lists show even while the price is left empty).
+  if (objective.EnergyCostSource == 1 && objective.EnergyCost > 0.0f &&
+      CommonStrings::IsTextSpecified(objective.EnergyCostUnits) &&
       CommonStrings::IsTextSpecified(objective.EnergyCostPerUnits)) {
     list.addItem("");
     list.addItem(OptSettingsText("Fixed Energy Cost") + " = " + CommonNumbers::NumberToText(objective.EnergyCost) +

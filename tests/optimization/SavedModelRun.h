@@ -86,13 +86,15 @@ class SavedModelRun : public ProjectFixture {
   }
 
   // Analysis > Run Model; the progress window ends with its caption and View Output is pressed.
-  // The progress window's method label and messages are kept.
+  // The progress window's method label, messages and cost boxes are kept.
   void Run(const std::string& caption) {
     h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
       EXPECT_EQ(f.caption(), caption) << SOLVMOD::GetRunStatusText();
       method_ = f.LBL_OptMethod.visible() ? f.LBL_OptMethod.caption() : std::string();
       messages_.clear();
       for (int i = 0; i < f.LST_Message.listCount(); ++i) messages_.push_back(f.LST_Message.list(i));
+      currentCost_ = f.TXT_Cost.text();
+      bestCost_ = f.TXT_BestCost.text();
       u.click(f.BTN_ViewOutput);
     });
     main_->Dispatch(1305);
@@ -146,6 +148,7 @@ class SavedModelRun : public ProjectFixture {
   std::filesystem::path folder_;
   std::string method_;
   std::vector<std::string> messages_;
+  std::string currentCost_, bestCost_;  // the progress window's Current Cost and Best Feasible Cost
   int failures_ = 0;
 
  private:

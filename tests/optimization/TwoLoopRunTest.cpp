@@ -5,6 +5,9 @@
 // that a step does not expect fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +21,14 @@
 #include "output/windows/OutputPreferenceForm.h"
 #include "tests/optimization/SavedModelRun.h"
 #include "tests/optimization/TwoLoopData.h"
+#include "common/CommonStrings.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseManagerForm.h"
+#include "model/optimization/windows/CostDatabaseForm.h"
+#include "platform/ui/InputRouter.h"
+#include "windows/optimization/AdvancedOptControlForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/WorkspaceForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 
 namespace two_loop_run {
@@ -200,6 +211,207 @@ TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
   EXPECT_TRUE(Has(messages_, "Initial design is infeasible. Cost of initial design is 16,000")) << testing::PrintToString(messages_);
   EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
   EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The cost database without its 20 inch price: the run lists the size as missing its pipe
+// purchase cost, and the engineer goes on without it. A size with no price is not free: the
+// search leaves it out and says so, and still reaches the published least cost, which takes no
+// 20 inch pipe (priced as published, the 20 inch size would cost more where it could serve).
+TEST_F(TwoLoopRunTest, ASizeWithoutItsPriceIsLeftOutOfTheSearch) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "TwoLoopPricesWithout20.cst",
+                folder_ / "TwoLoopPrices.cst", fs::copy_options::overwrite_existing);
+  Open("Two Loop.qrl", true);
+  std::vector<std::string> listed;
+  h_.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Insufficient Pipe Cost Data");
+    EXPECT_EQ(f.LBL_Question.caption(), "Do you want to continue without costs for these items?");
+    listed = Lines(f.LST_Info);
+    u.click(f.BTN_OK);
+  });
+  Run("Discrete Optimum Obtained");
+  EXPECT_TRUE(Has(listed, "Two-Loop Pipe, 20 inch, Class A - Material")) << testing::PrintToString(listed);
+  EXPECT_TRUE(Has(messages_, "Range Set Catalogue: sizes without costs left out of the search: 20 inch, Class A"))
+      << testing::PrintToString(messages_);
+  for (std::int16_t p = 1; p <= 8; ++p) EXPECT_GT(std::fabs(Pipe(p).IDFeet(1) * 12.0 - 20.0), 1e-3) << "pipe " << p;
+  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+  EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
+  // The objective the run reports is the price of what it chose, not a design priced at nothing,
+  // and the progress window's cost boxes show it.
+  EXPECT_NEAR(Optimization::ComputeObjective(), CatalogueCost(), 1.0);
+  std::string best;
+  for (char ch : bestCost_)
+    if (ch != ',') best += ch;
+  ASSERT_FALSE(best.empty());
+  EXPECT_NEAR(std::stod(best), CatalogueCost(), 1.0) << bestCost_;
+  EXPECT_NE(currentCost_, "0.00");
+  // The cost settings list no fixed energy price the model never set.
+  const std::vector<std::string> general = Lines(Output().LST_GeneralOutput);
+  EXPECT_FALSE(Has(general, "Fixed Energy Cost")) << testing::PrintToString(general);
+  // The cost report's summary rows keep their whole labels: the label column holds the longest.
+  const ui::FlexGrid& report = Output().GRD_CostReport;
+  int labelled = 0;
+  for (int r = 1; r < report.rows(); ++r) {
+    const std::string label = report.textMatrix(r, 1);
+    if (label != "Items In Objective" && label != "Items Not In Objective") continue;
+    ++labelled;
+    EXPECT_GE(report.colWidth(1), Output().textWidth(label)) << label;
+  }
+  EXPECT_EQ(labelled, 2);
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The violated-constraint tolerance raised to 5 % in Advanced Optimization Control: the search
+// may keep a design that breaks the static-pressure limits by up to that share, and does (it is
+// cheaper than the least feasible cost). The output says so: every cell of the constraint table
+// whose value is beyond its limit is red with its share beyond the limit, and the warnings list
+// names each of them, with the value and the limit.
+TEST_F(TwoLoopRunTest, ADesignKeptWithinTheToleranceNamesTheConstraintsItBreaks) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.BTN_Advanced);
+    u.click(f.BTN_OK);
+  });
+  h_.onModal<AdvancedOptControlForm>([](AdvancedOptControlForm& f, ui::test::User& u) {
+    u.type(f.TXT_ViolatedConstraintTol, "0.05");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  ASSERT_NEAR(Optimization::OptControl.GradientInfo[6].Value, 0.05, 1e-6);
+  Run("Discrete Optimum Obtained");
+  ASSERT_LT(CatalogueCost(), 419000.0) << Sizes();
+  // The cost settings confirmed in the window set no fixed energy price: none is listed.
+  const std::vector<std::string> general = Lines(Output().LST_GeneralOutput);
+  for (const std::string& line : general) EXPECT_EQ(line.find("Fixed Energy Cost"), std::string::npos) << line;
+
+  const ui::FlexGrid& grid = Output().GRD_PipeConstraints;
+  const std::vector<std::string> warnings = Lines(Output().LST_GeneralWarnings);
+  int broken = 0;
+  for (int c = 1; c < grid.cols(); ++c) {
+    // The header's second line: "> " or "< ", the limit and its units.
+    const std::string header = grid.textMatrix(0, c);
+    const std::size_t first = header.find("\r\n");
+    ASSERT_NE(first, std::string::npos) << header;
+    const std::string limitLine = header.substr(first + 2, header.find("\r\n", first + 2) - first - 2);
+    const bool minimum = limitLine.rfind("> ", 0) == 0;
+    const double limit = std::stod(limitLine.substr(2));
+    for (int r = 1; r < grid.rows(); ++r) {
+      const std::string cell = grid.textMatrix(r, c);
+      if (cell.empty()) continue;
+      std::string digits;
+      for (char ch : cell.substr(0, cell.find(" (")))
+        if (ch != ',') digits += ch;
+      const double value = std::stod(digits);
+      const bool beyond = minimum ? value < limit * (1.0 - 1e-5) : value > limit * (1.0 + 1e-5);
+      if (!beyond) continue;
+      ++broken;
+      SCOPED_TRACE("pipe " + grid.textMatrix(r, 0) + ": " + cell + " against " + limitLine);
+      EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, c)), 255);  // red
+      EXPECT_NE(cell.find("% beyond)"), std::string::npos);
+      const std::string pipe = "Pipe P" + CommonStrings::TrimBlanks(grid.textMatrix(r, 0)) + " -- ";
+      EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+        return w.find("CRITICAL WARNING") != std::string::npos && w.find(pipe) != std::string::npos &&
+               w.find("within the violated constraint tolerance") != std::string::npos;
+      })) << testing::PrintToString(warnings);
+    }
+  }
+  EXPECT_GT(broken, 0) << "a design cheaper than the least feasible cost keeps every limit";
+  EXPECT_FALSE(Has(warnings, "No Warnings"));
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// Every pipe set to "Do Not Optimize" in its Pipe window (double-clicked on the Workspace), and
+// the discrete sizing run: the run says there is nothing to optimize and stops there. The
+// progress window keeps its caption of an optimization: no search failed to converge.
+TEST_F(TwoLoopRunTest, NoPipeToOptimizeStopsTheRunWithItsMessageOnly) {
+  Open("Two Loop.qrl", true);
+  WorkspaceForm& ws = *main_->WorkspaceWindow();
+  // The pipes' middles on the Workspace (twips), pipe 1 to 8, from the pipes' end points.
+  const int middles[8][2] = {{1560, 720}, {3240, 720}, {2400, 1560}, {3240, 2400},
+                             {2400, 3240}, {3240, 4080}, {4080, 1560}, {4080, 3240}};
+  for (std::int16_t p = 1; p <= 8; ++p) {
+    h_.onModal<PipeForm>([](PipeForm& f, ui::test::User& u) {
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+      u.click(f.OPT_Optimize[0]);
+      u.click(f.BTN_OK);
+    });
+    h_.router().dblClick(ws.PIC_Workspace, middles[p - 1][0], middles[p - 1][1]);
+    h_.advance(std::chrono::seconds(1));
+    h_.verifyAllConsumed();
+    ASSERT_FALSE(Pipe(p).IsPipeDiscreteOrDependent()) << "pipe " << p;
+  }
+  // The pipes, sized by the range set alone, name no catalogue size of their own to price: the
+  // engineer goes on without their costs.
+  h_.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Insufficient Pipe Cost Data");
+    u.click(f.BTN_OK);
+  });
+  h_.expectMessage("Cannot optimize. There are no pipes selected to optimize.", ui::MsgOK);
+  std::string caption;
+  std::vector<std::string> lines;
+  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    caption = f.caption();
+    lines = Lines(f.LST_Message);
+    u.click(f.BTN_Cancel);
+  });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, -32);
+  EXPECT_EQ(caption, "Optimizing...");
+  EXPECT_FALSE(Has(lines, "There were errors in the model setup for optimization.")) << testing::PrintToString(lines);
+  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The model's prices disconnected in the Database Manager, then opened in the Cost Database
+// window by "Ope&n Any...": closing the window offers them to the model, and after Yes the
+// run prices every size from them and reaches the published least cost without a missing-cost
+// question.
+TEST_F(TwoLoopRunTest, PricesOpenedInTheCostDatabaseWindowAreTheOnesTheRunUses) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<DatabaseManagerForm>([](DatabaseManagerForm& f, ui::test::User& u) {
+    const ui::TreeView::Node* prices = nullptr;
+    for (int i = 1; i <= f.TVW_ConnectedDB.count(); ++i)
+      if (f.TVW_ConnectedDB.node(i)->text == "Two-loop prices") prices = f.TVW_ConnectedDB.node(i);
+    ASSERT_NE(prices, nullptr);
+    u.clickNode(f.TVW_ConnectedDB, prices->key);
+    u.click(f.BTN_DisconnectDB);
+    u.click(f.BTN_Close);
+  });
+  main_->Dispatch(1508);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(CUSTOM::FindCostDBIndex("Two-loop prices"), 0);
+
+  h_.onModal<CostDatabaseForm>([&](CostDatabaseForm& f, ui::test::User& u) {
+    h_.onFileDialog(ui::OpenDialog).returns((folder_ / "TwoLoopPrices.cst").string());
+    u.click(f.BTN_Open[1]);
+    ASSERT_TRUE(f.DatabaseLoaded());
+    h_.expectMessage("Do you want to make this cost database available and connected? (This can also be done using the "
+                     "Database Manager)",
+                     ui::MsgYes);
+    u.click(f.BTN_Close);
+  });
+  main_->Dispatch(1509);
+  h_.verifyAllConsumed();
+  ASSERT_GT(CUSTOM::FindCostDBIndex("Two-loop prices"), 0);
+
+  Run("Discrete Optimum Obtained");
+  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+  EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
+  EXPECT_NEAR(Optimization::ComputeObjective(), CatalogueCost(), 1.0);
 }
 
 }  // namespace two_loop_run

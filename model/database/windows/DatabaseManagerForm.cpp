@@ -331,8 +331,11 @@ void DatabaseManagerForm::FillAvailableTrees() {
           break;
         }
     }
-    if (!parent || !TVW_AvailableDB.node(parent->FileName)) continue;
+    ui::TreeView::Node* parentNode = parent ? TVW_AvailableDB.node(parent->FileName) : nullptr;
+    if (!parentNode) continue;
     TVW_AvailableDB.add(parent->FileName, ui::NodeRelation::Child, e.FileName, e.Title, IconFor(2, e.Level));
+    // The cost databases stand open to view under their engineering database.
+    TVW_AvailableDB.setExpanded(*parentNode, true);
   }
   for (const auto& e : energy_)
     TVW_AvailableDB.add("", ui::NodeRelation::Last, e.FileName, e.Title, IconFor(5, e.Level == 2 ? 2 : 4));

@@ -76,6 +76,13 @@ void DatabaseManagerForm::AddCostDB() {
   for (const auto& e : cost_) listed = listed || DBText::EqualNoCase(e.FileName, file);
   if (listed) {
     AvailableWarn("This cost database is already listed as available.");
+    // It is chosen in the available tree, where Add to Connections connects it.
+    if (ui::TreeView::Node* node = TVW_AvailableDB.node(file)) {
+      if (node->parent) TVW_AvailableDB.setExpanded(*node->parent, true);
+      TVW_AvailableDB.setFocus();
+      TVW_AvailableDB.select(node);
+      OnAvailableNodeClick(*node);
+    }
     return;
   }
   READMOD::KeywordFile reader;

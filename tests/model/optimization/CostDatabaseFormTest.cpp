@@ -78,6 +78,11 @@ class CostDatabaseFormTest : public LibraryWindowTest {
     for (int i = 1; i <= list.count(); ++i) texts.push_back(list.item(i).text);
     return texts;
   }
+  // The database shown is not one the model uses: closing the window offers it, and No leaves
+  // the model as it was.
+  void DeclineOffer() {
+    h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  }
   std::filesystem::path example_;
 };
 
@@ -135,6 +140,7 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   h.user().clickItem(f.LVW_ScaleTables, "Pump power");
   EXPECT_EQ(f.GRD_ScaleTable.textMatrix(0, 2), "Cost\r\n(U.S. Dollars)");
   EXPECT_EQ(f.GRD_ScaleTable.textMatrix(3, 2), "14500");
+  DeclineOffer();
   h.user().click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
 }
@@ -432,6 +438,7 @@ TEST_F(CostDatabaseFormTest, CloseAsksAboutUnsavedChanges) {
   u.click(f.BTN_Close);
   EXPECT_TRUE(f.loaded());
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
   EXPECT_NE(FileText(example_).find("PipeMaterialMultiplier=1\r\n"), std::string::npos);
@@ -496,6 +503,7 @@ TEST_F(CostDatabaseFormTest, PipeCostsAreEnteredAdjustedStoredAndSaved) {
   h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
   u.click(f.BTN_Save[1]);
   h.verifyAllConsumed();
+  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_NE(FileText(saved).find("2,Steel, 2 inch, all types,Flanges,10010301,U.S. Dollars," +
                                  CostPreferredUnit(Units::kLength) + ",NA,0,3.5,None,None\r\n"),
@@ -557,6 +565,7 @@ TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDele
   EXPECT_EQ(g.textMatrix(0, 2), "Cost #2");
   EXPECT_EQ(g.textMatrix(1, 2), "Motor starter");
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  DeclineOffer();
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
 }
@@ -743,6 +752,7 @@ TEST_F(CostDatabaseFormTest, OpenAvailableListsTheShippedExampleDatabase) {
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_TRUE(std::filesystem::equivalent(f.CostFileName(), example_)) << f.CostFileName();
   EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+  DeclineOffer();
   h.user().click(f.BTN_Close);
   h.verifyAllConsumed();
 }
@@ -767,6 +777,7 @@ TEST_F(CostDatabaseFormTest, OpeningAnotherFileAsksAboutANewTableUnit) {
   u.selectTab(f.TAB_Specs, CostDatabaseForm::kGeneralTab);
   u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
   EXPECT_EQ(f.CMB_ScaleTableUnits.text(), "inches");
+  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
 }
@@ -799,6 +810,7 @@ TEST_F(CostDatabaseFormTest, SourceLegendsMatchTheMaterialTreePictures) {
   EXPECT_TRUE(std::any_of(std::begin(legends), std::end(legends),
                           [&](const Legend& l) { return l.image.picture == steel->image; }))
       << steel->image;
+  DeclineOffer();
   h.user().click(f.BTN_Close);
 }
 
@@ -888,6 +900,7 @@ TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
   ASSERT_EQ(speed->children.size(), 1u);
   EXPECT_EQ(speed->children[0]->text.rfind("Material (Speed kit)= 250", 0), 0u) << speed->children[0]->text;
   component->UnloadCustomData();
+  DeclineOffer();
   u.click(f.BTN_Close);
 }
 
@@ -927,6 +940,7 @@ TEST_F(CostDatabaseFormTest, CostPageTreesExpandAndCollapse) {
   const ui::TreeView::Node* type = NodeByPath(tree, {"Steel", "4 inch"})->children.front();
   u.clickNode(tree, type->key);
   EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
+  DeclineOffer();
   u.click(f.BTN_Close);
 }
 
