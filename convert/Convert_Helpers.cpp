@@ -229,9 +229,7 @@ std::int32_t BeginFluidList(std::int16_t flag) {
   if (flag != 0 && status != 0) return -1;
   OutFile.PrintLine();
   OutFile.PrintLine("[Fluid List]");
-  std::int16_t count = 0, read = 0;
-  READMOD::ReadKeyInteger(InFile, "Number", count, read);
-  if (count < 0) count = 0;
+  const std::int16_t count = READMOD::ReadListCount(InFile, "Number");
   OutFile.PrintLine("Number =" + CommonNumbers::PrintForm(count));
   return count;
 }
