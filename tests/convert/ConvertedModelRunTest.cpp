@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -370,6 +371,37 @@ TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
     EXPECT_NEAR(GLOBAL::PipeList[2]->OutputFlowPipe, flow, std::fabs(flow) * 1e-4);
     fs::remove(out);
   }
+}
+
+// A pipe end whose record names a junction whose icon does not hold it cannot keep that junction:
+// the drawing joins it to the junction under it, and the user is told as the model opens.
+TEST_F(ConvertedModelRun, AnEndTheDrawingDoesNotLetKeepItsJunctionIsReported) {
+  const fs::path source = scratch / "gas.rvt";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2run.rvt", source, fs::copy_options::overwrite_existing);
+  const fs::path out = scratch / "gas.qrl";
+  ASSERT_EQ(Convert(source, "Ravot 2.0", "Input File", "Rurevuv 5.0 format"), "File converted.\r\nSaved As: " + out.string());
+  // The outlet pipe's record names the upper tank at its outlet end, which the drawing puts on
+  // the lower tank.
+  std::string text = ConvertedText(out);
+  const std::string ends = "2,Outlet,feet,feet,10,1,100,10,0,2,3240,2240,0,5240,2240,0,None,0,0,2,3,";
+  const std::size_t at = text.find(ends);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at + ends.size() - 2, 1, "1");
+  std::ofstream(out, std::ios::binary) << text;
+
+  std::vector<std::string> lines;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
+    u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
+  });
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(out.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  EXPECT_EQ(lines, (std::vector<std::string>{"Pipe 2, outlet end: recorded at junction 1, joined to junction 3 instead"}));
+  EXPECT_EQ(GLOBAL::PipeList[2]->DownstreamJctLabel, 3);
+  EXPECT_EQ(Junction(1)->NumberOfPipes(), 1);
 }
 
 // Records of a 5.0 model file written from the 5.0 layout, not by the converter: each is read
