@@ -127,6 +127,52 @@ std::string NewSettingsText(const std::string& previousPath) {
   return text;
 }
 
+// The files the converter writes from a previous version's settings file and user database; the
+// user puts them in the program's data folder under these names.
+constexpr const char* kConvertedSettingsName = "Rurevuv5.ini";
+constexpr const char* kConvertedUserDataName = "Qrl_user5.dat";
+
+// A file of the given name beside another file ("" when there is no such file).
+std::string Beside(const std::string& path, const char* name) {
+  if (path.empty()) return {};
+  const std::string sibling = (std::filesystem::path(path).parent_path() / name).string();
+  return CommonFiles::FileExists(sibling) ? sibling : std::string();
+}
+
+// Whether a local user database holds nothing but its title line.
+bool HoldsNoEntries(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (first) {
+      first = false;
+      continue;
+    }
+    if (!CommonStrings::TrimBlanks(line).empty() && line != "\r") return false;
+  }
+  return true;
+}
+
+// The local user database made from a converted one: the program's title line, then the
+// converted file from its second line on.
+std::string NewUserDataText(const std::string& convertedPath) {
+  std::string text = Upper(GLOBAL::AppTitle) + " LOCAL USER DATABASE\r\n";
+  std::ifstream in(convertedPath, std::ios::binary);
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first) {
+      first = false;
+      continue;
+    }
+    text += line + "\r\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 void SetInitialFileNames() {
@@ -150,13 +196,24 @@ void SetInitialFileNames() {
   }
   if (!GLOBAL::SettingsFilePath.empty() && !CommonFiles::FileExists(GLOBAL::SettingsFilePath)) {
     if (GLOBAL::DebugLevel == 5) CommonFiles::WriteDebugLog("INI does not exist: " + GLOBAL::SettingsFilePath);
-    WriteNewFile(GLOBAL::SettingsFilePath, NewSettingsText(SearchPathFile(11)));
+    // The previous version's settings file, else the one the converter made from it.
+    std::string previous = SearchPathFile(11);
+    if (previous.empty() || !CommonFiles::FileExists(previous)) previous = Beside(GLOBAL::SettingsFilePath, kConvertedSettingsName);
+    WriteNewFile(GLOBAL::SettingsFilePath, NewSettingsText(previous));
   }
   if (!GLOBAL::DefInternalDBFilePath.empty() && !CommonFiles::FileExists(GLOBAL::DefInternalDBFilePath))
     WriteNewFile(GLOBAL::DefInternalDBFilePath, "VUD DEFAULT INTERNAL DATABASE\r\n");
   if (!GLOBAL::UserDataFilePath.empty() && !CommonFiles::FileExists(GLOBAL::UserDataFilePath)) {
     if (GLOBAL::DebugLevel == 5) CommonFiles::WriteDebugLog("UserData does not exist: " + GLOBAL::UserDataFilePath);
     WriteNewFile(GLOBAL::UserDataFilePath, Upper(GLOBAL::AppTitle) + " LOCAL USER DATABASE\r\n");
+  }
+  // A user database converted from the previous version's, put beside the local user database,
+  // becomes it while the local one holds no entries yet (once the user has entries of this
+  // version, a converted file is never taken over them).
+  const std::string converted = Beside(GLOBAL::UserDataFilePath, kConvertedUserDataName);
+  if (!converted.empty() && converted != GLOBAL::UserDataFilePath && HoldsNoEntries(GLOBAL::UserDataFilePath)) {
+    if (GLOBAL::DebugLevel == 5) CommonFiles::WriteDebugLog("UserData taken from: " + converted);
+    WriteNewFile(GLOBAL::UserDataFilePath, NewUserDataText(converted));
   }
 }
 

@@ -783,9 +783,7 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
 
 void ConvertRavot2UserJunctionEntries(std::int16_t code) {
   std::string version = TargetFormat == 13 ? "0603000" : "";
-  std::int16_t count = 0, status = 0;
-  READMOD::ReadKeyInteger(InFile, "Number", count, status);
-  if (count < 0) count = 0;
+  const std::int16_t count = READMOD::ReadListCount(InFile, "Number");
   OutFile.PrintLine("Number =" + CN::PrintForm(count));
   const std::int16_t mapped = MapRavot2TypeCode(code);
   // An empty name or data-set flag keeps the previous entry's.

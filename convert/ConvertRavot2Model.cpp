@@ -2,6 +2,10 @@
 // preferences copied or written with defaults, one scenario, every junction passed through the
 // junction store into the target's kinds, and the pipes and reference lines copied.
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "convert/CommonNumbers.h"
 #include "convert/ConvJunctions.h"
@@ -83,6 +87,11 @@ void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16
       r.SurfacePressure = t.Pressure, r.SurfacePressureUnits = t.PressureUnits;
       r.Temperature = t.Temperature, r.TemperatureUnits = t.TemperatureUnits;
       r.BalanceEnergy = t.BalanceEnergy, r.BalanceConcentration = t.BalanceConcentration;
+      // A tank holds no liquid: the reservoir's surface is at the junction and its pipes enter
+      // there, measured in the junction's elevation units (a reservoir needs units for both).
+      r.LiquidElevation = 0;
+      r.DepthUnits = j.ElevationUnits;
+      for (int k = 1; k <= j.NumberOfPipes && k <= 10; ++k) r.PipeDepth[k] = 0;
       break;
     }
     default: break;
@@ -93,6 +102,50 @@ namespace {
 
 constexpr int kCritical = 16;
 
+
+// A pipe record of the 2.0 layout with its end vertices moved to the centres of the icons of the
+// junctions its end labels name, as the older model conversions place them: the drawing then
+// joins each end to the junction the record names. A record whose fields cannot be followed, or
+// an end whose junction is not in the file, keeps its coordinates.
+std::string PlacePipeEndsOnJcts(const std::string& record) {
+  // A junction line's position is its icon's centre less 240 twips.
+  constexpr float kToIconCentre = 240.0f;
+  const std::string sep = ListSeparator.empty() ? std::string(",") : ListSeparator;
+  std::vector<std::string> f;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = record.find(sep, start);
+    f.push_back(record.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + sep.size();
+  }
+  auto integer = [&f](std::size_t i) -> std::optional<std::int16_t> {
+    return i < f.size() ? CN::ToInteger(CS::Trim(f[i])) : std::nullopt;
+  };
+  const auto segments = integer(5);
+  if (!segments || *segments < 0) return record;
+  const std::size_t vertexType = 6 + 2 * static_cast<std::size_t>(*segments);
+  const auto type = integer(vertexType);
+  const auto vertices = integer(vertexType + 1);
+  if (!type || !vertices || *vertices < 2) return record;
+  const std::size_t stride = *type == 1 ? 6 : 3;
+  const std::size_t first = vertexType + 2;
+  const std::size_t last = first + stride * static_cast<std::size_t>(*vertices - 1);
+  const std::size_t labels = first + stride * static_cast<std::size_t>(*vertices) + 3;
+  const auto upstream = integer(labels);
+  const auto downstream = integer(labels + 1);
+  if (!upstream || !downstream) return record;
+  for (const auto& [label, vertex] : {std::pair{*upstream, first}, std::pair{*downstream, last}}) {
+    const std::int32_t i = label > 0 ? Convert::FindJunctionIndexByNumber(label) : 0;
+    if (i <= 0 || static_cast<std::size_t>(i) >= Convert::Junctions.size()) continue;
+    const Convert::JunctionEntry& jct = Convert::Junctions[static_cast<std::size_t>(i)];
+    if (!jct.placed) continue;
+    f[vertex] = CN::RecordNumber(jct.x + kToIconCentre);
+    f[vertex + 1] = CN::RecordNumber(jct.y + kToIconCentre);
+  }
+  std::string placed = f.front();
+  for (std::size_t i = 1; i < f.size(); ++i) placed += sep + f[i];
+  return placed;
+}
 
 class Conversion : Convert::ModelConversion {
  public:
@@ -120,6 +173,8 @@ void Conversion::Junctions() {
   const auto count = CN::RoundToInteger(CN::LeadingValue(countLine.size() > 18 ? countLine.substr(18) : std::string()));
   if (!count) throw RunError(kErrOverflow, "the junction count is out of range");
   const std::string fileName = InputFileName.substr(InputFileName.find_last_of("/\\:") + 1);
+  // The junctions' numbers and icon places, for the pipe ends.
+  Convert::Junctions.assign(static_cast<std::size_t>(*count < 0 ? 0 : *count) + 1, {});
   for (std::int32_t n = 1; n <= *count; ++n) {
     if (n % 10 == 0) Progress("Junction #" + CN::IntText(n));
     const std::string record = ReadLine();
@@ -137,6 +192,11 @@ void Conversion::Junctions() {
     std::int32_t position = 1;
     ReadRavot2JunctionData(1, record, 0, position);
     ConvertRavotJunctionKind(1, type, mapped);
+    Convert::JunctionEntry& entry = Convert::Junctions[static_cast<std::size_t>(n)];
+    entry.number = ConvJunctions[1].Number;
+    entry.x = ConvJunctions[1].XPosition;
+    entry.y = ConvJunctions[1].YPosition;
+    entry.placed = true;
     Line(TargetFormat == 3 ? BuildVozidi4JunctionData(1, false) : ConvertVozidi5::BuildVozidi5JunctionData(1, 0));
   }
 }
@@ -156,7 +216,7 @@ void Conversion::Pipes() {
     if (i % 10 == 0) Progress("Converting Pipe #" + CN::IntText(i));
     const std::string record = ReadLine();
     // The record loses its last two fields.
-    Line(Convert::LeftOfNthComma(record, CS::CountChar(record, ",") - 1));
+    Line(PlacePipeEndsOnJcts(Convert::LeftOfNthComma(record, CS::CountChar(record, ",") - 1)));
   }
 }
 

@@ -347,7 +347,11 @@ void Conversion::Preferences() {
   Progress("Parameter Preferences");
   Line();
   Line("[PARAMETER PREFERENCES]");
-  Copy({"HGL/Pressure", "Flow Rate", "Loss Model", "Elevation Specified", "Default Elevation"});
+  Copy({"HGL/Pressure", "Flow Rate", "Loss Model", "Elevation Specified"});
+  // The older files give the default elevation as a bare number; the program reads a value and
+  // its units, and an elevation given with no units has none ("None").
+  const std::string elevation = Key("Default Elevation", found);
+  if (found) Line("Default Elevation= " + CS::Trim(elevation) + (elevation.find(',') == std::string::npos ? ", None" : ""));
   for (const char* l : {"PipeDesign= 1", "PipeDesignLosses= 1", "PipeDesignHeatTransfer= 1", "JctDesign= 1", "PumpDesign= 1"})
     Line(l);
 

@@ -108,9 +108,7 @@ void ConvertUserJunctionEntries(std::int16_t code) {
                               : TargetFormat == 4  ? "0105000"
                               : TargetFormat == 31 ? "1105000"
                                                    : "";
-  std::int16_t count = 0, status = 0;
-  READMOD::ReadKeyInteger(InFile, "Number", count, status);
-  if (count < 0) count = 0;
+  const std::int16_t count = READMOD::ReadListCount(InFile, "Number");
   OutFile.PrintLine("Number =" + CN::PrintForm(count));
   const std::int16_t type = MapVozidi3JunctionType(code);
   EntryItems e;

@@ -229,9 +229,9 @@ std::int32_t BeginFluidList(std::int16_t flag) {
   if (flag != 0 && status != 0) return -1;
   OutFile.PrintLine();
   OutFile.PrintLine("[Fluid List]");
-  std::int16_t count = 0, read = 0;
-  READMOD::ReadKeyInteger(InFile, "Number", count, read);
-  if (count < 0) count = 0;
+  // A local user database without the list has no fluids; a list whose count cannot be read is
+  // damaged.
+  const std::int16_t count = status != 0 ? std::int16_t{0} : READMOD::ReadListCount(InFile, "Number");
   OutFile.PrintLine("Number =" + CommonNumbers::PrintForm(count));
   return count;
 }

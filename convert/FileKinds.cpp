@@ -1,6 +1,7 @@
 #include "convert/FileKinds.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertDatabases.h"
@@ -198,6 +199,21 @@ bool HoldsListsOfKind(TextInput& file, std::int16_t kind) {
   }
   file.Seek(0);
   return found;
+}
+
+bool IsTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize n = in.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(buffer[i]);
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) return false;
+    }
+  }
+  return true;
 }
 
 std::string OutputNameFor(const std::string& input, std::int16_t kind, std::int16_t target) {

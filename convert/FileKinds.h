@@ -31,6 +31,9 @@ std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind);
 // of the lists that kind's converter reads. Every other kind passes. The file is set back to its
 // start.
 bool HoldsListsOfKind(TextInput& file, std::int16_t kind);
+// Whether the file holds text only: no byte below a blank but the tab, line ends, form feed and
+// the end-of-file mark of older editors. False when it cannot be read.
+bool IsTextFile(const std::string& path);
 // Runs the converter of the kind on the run's open input and output (InFile, OutFile); false for
 // a kind that no converter takes. A damaged input raises a RunError.
 bool RunConverterOfKind(std::int16_t kind);

@@ -37,6 +37,10 @@ std::vector<std::string> MessageForm::NoteLines(std::int16_t code) {
       return {"The file could not be converted. It was left exactly as it was: no output file was written for it",
               "and no file was replaced. Check that the file is of the application and file type chosen and that",
               "it is complete, or convert a backup copy of it."};
+    case 3:
+      return {"The file was converted, but the converted file could not take the place of the original, which was",
+              "left exactly as it was. The converted file was kept beside it under the name given: rename it",
+              "yourself once the original may be replaced."};
     default: return {};
   }
 }

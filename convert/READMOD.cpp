@@ -125,6 +125,13 @@ void ReadKeyInteger(TextInput& file, const std::string& key, std::int16_t& value
   status = 0;
 }
 
+std::int16_t ReadListCount(TextInput& file, const std::string& key) {
+  std::int16_t count = 0, status = 0;
+  ReadKeyInteger(file, key, count, status);
+  if (status != 0 || count < 0) throw RunError(kErrTypeMismatch, "the count line of a list (\"" + key + " =\") cannot be read");
+  return count;
+}
+
 namespace {
 
 std::string DelimiterText(std::int16_t code) {

@@ -26,6 +26,9 @@ void SizeSectionTable(std::int32_t n);
 std::int32_t SectionEntryCount();
 // The value of the key (index: in the last hit, out this hit or 0 with a message).
 void FindKeyValue(const std::string& key, std::int32_t& index, std::string& value, std::string& message);
+// The count line of a list ("Number = n"): a line that is not one, or a count below 0, is a
+// damaged file (RunError), never a list without entries.
+std::int16_t ReadListCount(TextInput& file, const std::string& key);
 void ReadKeyInteger(TextInput& file, const std::string& key, std::int16_t& value, std::int16_t& status);
 
 // Positions are 1-based; 0 is taken as 1.

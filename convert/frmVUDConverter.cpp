@@ -394,12 +394,30 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     return false;
   };
   if (!InFile.Open(InputFileName)) return fail(kErrFileNotFound, "The file could not be read.");
+  // The kind as the user chose it, for the messages.
+  std::string kindName = FileKinds::GetFormatName(SourceKind);
+  if (kindName == "unknown") kindName = cboConvertFromApp.text() + " " + cboConvertFrom.text();
+  // Every kind the converter reads is text: a file with bytes no text holds is of another kind
+  // (or damaged), whatever headings it also holds.
+  if (!FileKinds::IsTextFile(InputFileName)) {
+    InFile.Close();
+    return fail(kErrTypeMismatch, "The file is not a " + kindName + " file: it holds data that is not text. It was left as it is.");
+  }
   // Files of the kinds that are taken whatever their first line must hold one of the lists their
   // converter reads; anything else was chosen by mistake and is left as it is.
   if (!FileKinds::HoldsListsOfKind(InFile, SourceKind)) {
     InFile.Close();
-    return fail(kErrTypeMismatch, "The file is not a " + FileKinds::GetFormatName(SourceKind) +
+    return fail(kErrTypeMismatch, "The file is not a " + kindName +
                                       " file: it holds none of the lists that are converted. It was left as it is.");
+  }
+  // A separate output file the user made read-only is not replaced, as an original is not.
+  if (!UseTempOutput) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(outputPath, ec);
+    if (!ec && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+      InFile.Close();
+      return fail(kErrPathAccess, "The output file " + outputPath + " is read-only. It was not replaced.");
+    }
   }
   // The output is written beside its final name and put in place only when the conversion
   // succeeded, so a failed conversion leaves no partial file and replaces nothing.
@@ -459,13 +477,6 @@ void frmVUDConverter::ConvertFileList() {
     OutputFileName = ResolveOutputPath(OutputFileName);
     lblInputFileInfo.setCaption("Original File Type: " + cboConvertFrom.text() + "\r\nOriginal File Name: " + InputFileName);
     lblOutputFileInfo.setCaption("New File Type: " + cboConvertTo.text() + "\r\nNew File Name: " + OutputFileName);
-    std::error_code ec;
-    if (BackupMode == 1)
-      fs::copy_file(InputFileName, MakeBackupFileName(InputFileName, true), ec);
-    else if (BackupMode == 2)
-      fs::copy_file(InputFileName,
-                    MakeBackupFileName((fs::path(BackupFolder) / FileKinds::GetFileNameOfPath(InputFileName)).string(), false),
-                    ec);
     UseTempOutput = overwriteMark || Lower(OutputFileName) == Lower(InputFileName);
     if (UseTempOutput) OutputFileName = ResolveOutputPath(kTempName);
     if (Convert::FileExistsByOpen(OutputFileName)) {
@@ -474,6 +485,14 @@ void frmVUDConverter::ConvertFileList() {
                                              ui::MbYesNo | ui::MbQuestion, AppTitle);
       if (answer == ui::MsgNo) return;
     }
+    // The backup is made once the file is to be converted.
+    std::error_code ec;
+    if (BackupMode == 1)
+      fs::copy_file(InputFileName, MakeBackupFileName(InputFileName, true), ec);
+    else if (BackupMode == 2)
+      fs::copy_file(InputFileName,
+                    MakeBackupFileName((fs::path(BackupFolder) / FileKinds::GetFileNameOfPath(InputFileName)).string(), false),
+                    ec);
     services.setMousePointer(ui::MousePointer::Hourglass);
     InFile.Close();
     OutFile.Close();
@@ -488,7 +507,7 @@ void frmVUDConverter::ConvertFileList() {
         AddRunMessage(FileKinds::GetFileNameOfPath(InputFileName),
                       "The converted file could not replace the original (" + why + "). The original is unchanged" +
                           (kept.empty() ? std::string(".") : "; the converted file was kept as " + kept + "."),
-                      2);
+                      kept.empty() ? 2 : 3);
       } else {
         OutputFileName = InputFileName;
       }

@@ -26,6 +26,7 @@
 #include "optimization/OptimizationOutput.h"
 #include "output/GRAPHICS.h"
 #include "output/windows/OutputForm.h"
+#include "scenarios/RecordedConnections.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -263,8 +264,12 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   ShowScenarioStatus("Loading Scenario -- Setting Up Object Connections");
   // Each pipe end is bound to the junction drawn under it, the objects' defined states follow
   // from those connections, and the end labels and pipe lists become indexes.
+  // An end keeps the junction its record names while that junction's icon holds it; the user is
+  // told of every end the drawing did not let keep it.
+  const RecordedConnections recorded = RecordedConnections::Take();
   COMPDATA::UpdateAllConnections(true);
   SOLVMOD::SetConnectionIndexes(0, 0);
+  RecordedConnections::Report(recorded.Lost());
   ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
   // A batch run shows no stored results: it runs each scenario afresh.
   if (!GLOBAL::BatchMode) ShowStoredResults();

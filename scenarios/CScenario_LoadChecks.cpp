@@ -1,13 +1,16 @@
 // The checks a scenario's pipes and junctions go through when the scenario is loaded: pipe
 // materials missing from the connected databases, junctions tied to library components that are
 // missing or differ, pipe fittings and losses and handbook valves whose library item is gone.
-// Each check may let the user stop the loading.
+// Each check may let the user stop the loading. Last, the pipe ends that the drawing did not
+// let keep the junction their records name are reported.
 #include <string>
 #include <vector>
 
 #include "common/CMainWindow.h"
+#include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "model/WORKMOD_Model.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "model/junctions/CJctCommon.h"
@@ -17,6 +20,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
+#include "scenarios/RecordedConnections.h"
 #include "scenarios/UndefinedItemsReport.h"
 #include "solver/SOLVMOD.h"
 
@@ -197,4 +201,56 @@ bool CScenario::CheckLoadedObjects() {
   if (CheckUndefinedLosses()) return true;
   ShowScenarioStatus("Loading Scenario -- Checking Database Fluids");
   return CheckScenarioFluids() == -1;
+}
+
+// ---- pipe ends that did not keep their recorded junction ----
+
+RecordedConnections RecordedConnections::Take() {
+  RecordedConnections taken;
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+    if (!pipe) continue;
+    // An end that names no junction of the model has nothing to keep.
+    auto existing = [](std::int16_t label) { return label != 0 && WORKMOD::GetJctIndex(label) > 0 ? label : std::int16_t{0}; };
+    taken.ends_.push_back(
+        {static_cast<std::int16_t>(pipe->Number()), existing(pipe->UpstreamJctLabel), existing(pipe->DownstreamJctLabel)});
+  }
+  return taken;
+}
+
+std::vector<std::string> RecordedConnections::Lost() const {
+  std::vector<std::string> lines;
+  auto describe = [&lines](std::int16_t pipe, const char* end, std::int16_t recorded, std::int16_t now) {
+    if (recorded == 0 || recorded == now) return;
+    lines.push_back("Pipe " + std::to_string(pipe) + ", " + end + " end: recorded at junction " + std::to_string(recorded) +
+                    (now == 0 ? ", left unconnected" : ", joined to junction " + std::to_string(now) + " instead"));
+  };
+  for (const Ends& e : ends_) {
+    const CPipe* pipe = nullptr;
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+      const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+      if (p && p->Number() == e.pipe) {
+        pipe = p;
+        break;
+      }
+    }
+    if (!pipe) continue;
+    describe(e.pipe, "inlet", e.upstream, pipe->UpstreamJctLabel);
+    describe(e.pipe, "outlet", e.downstream, pipe->DownstreamJctLabel);
+  }
+  return lines;
+}
+
+void RecordedConnections::Report(const std::vector<std::string>& lines) {
+  if (lines.empty() || GLOBAL::BatchMode) return;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  InfoForm form(*backend);
+  form.load();
+  form.LBL_Header.setCaption(
+      "These pipe ends are not connected to the junction the model file records for them: the end does not lie "
+      "on that junction's icon, or the junction has no room for it. Check the connections before running.");
+  for (const std::string& line : lines) CommonControls::FillListWithLines(form.LST_Info, line, true);
+  form.ShowData();
+  form.unload();
 }

@@ -176,7 +176,9 @@ class CJctCommon {
   // Brings the pipe list into line with the drawing: a pipe whose outlet end lies on the icon
   // (edges included) flows in (+), else one whose inlet end lies on it flows out (-). Pipes no
   // longer on the icon are removed, new ones added; fastCheck lets a two-pipe junction whose
-  // two pipes are unchanged stop early. The result is that of the last pipe removal.
+  // two pipes are unchanged stop early, and leaves a pipe end that is bound to another junction
+  // whose icon still holds it where it is (icons that overlap do not take each other's pipes).
+  // The result is that of the last pipe removal.
   bool SetConnectedPipes(bool fastCheck);
   // Re-aligns the type's per-pipe values after the workspace copied or renumbered pipes;
   // oldPipeNumber is indexed by pipe index (the source pipe's number of each new pipe).
@@ -453,8 +455,9 @@ class CJctCommon {
 
  private:
   // The signed numbers of the pipes with an end on the icon, in pipe-list order (only those of
-  // the list given when one is given).
-  std::vector<std::int16_t> PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const;
+  // the list given when one is given). With keepBound, an end bound to another junction whose
+  // icon also holds it is not counted.
+  std::vector<std::int16_t> PipesOnIcon(const std::vector<std::int16_t>* onlyThese, bool keepBound = false) const;
   // Empties the pipe list and adds the pipes on the icon in pipe-list order.
   void RebuildPipesFromIcon();
   void SetNumberOfPipes(std::int16_t count);

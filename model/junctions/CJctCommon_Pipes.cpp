@@ -371,17 +371,30 @@ PipeEndIndex::Scope::Scope() : own_(std::make_unique<PipeEndIndex>()), previous_
 
 PipeEndIndex::Scope::~Scope() { activePipeEndIndex = previous_; }
 
-std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const {
+std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese, bool keepBound) const {
   CJctHost& host = JunctionModel::Host();
   const float d = host.GetJctIconSize(jctIndex_, 1, false);
   const float left = ImageLeft();
   const float top = ImageTop();
   auto inBox = [&](float x, float y) { return x >= left && x <= left + d && y >= top && y <= top + d; };
+  // An end bound to another junction stays there while that junction's icon holds it.
+  auto boundElsewhere = [&](std::int16_t label, float x, float y) {
+    if (!keepBound || label == 0 || label == Number()) return false;
+    const std::int16_t index = host.GetJctIndex(label);
+    if (index < 1 || index == jctIndex_) return false;
+    const CJctCommon* other = host.Jct(index);
+    if (!other) return false;
+    const float s = host.GetJctIconSize(index, 1, false);
+    return x >= other->ImageLeft() && x <= other->ImageLeft() + s && y >= other->ImageTop() &&
+           y <= other->ImageTop() + s;
+  };
   // The outlet end on the icon: flow in (+); else the inlet end: flow out (-).
   auto test = [&](const CPipe& pipe) -> std::int16_t {
     const auto number = static_cast<std::int16_t>(pipe.Number());
-    if (inBox(pipe.XEnd(), pipe.YEnd())) return number;
-    if (inBox(pipe.Xwksp(1), pipe.Ywksp(1))) return static_cast<std::int16_t>(-number);
+    if (inBox(pipe.XEnd(), pipe.YEnd()) && !boundElsewhere(pipe.DownstreamJctLabel, pipe.XEnd(), pipe.YEnd()))
+      return number;
+    if (inBox(pipe.Xwksp(1), pipe.Ywksp(1)) && !boundElsewhere(pipe.UpstreamJctLabel, pipe.Xwksp(1), pipe.Ywksp(1)))
+      return static_cast<std::int16_t>(-number);
     return 0;
   };
   std::vector<std::int16_t> found;
@@ -424,13 +437,13 @@ bool CJctCommon::SetConnectedPipes(bool fastCheck) {
     for (std::int16_t p : oldList) {
       if (p != 0) nonZero.push_back(p);
     }
-    const std::vector<std::int16_t> still = PipesOnIcon(&nonZero);
+    const std::vector<std::int16_t> still = PipesOnIcon(&nonZero, true);
     if (still.size() == 2 && still == oldList) {
       IsJctDefined(false, false);
       return false;
     }
   }
-  const std::vector<std::int16_t> newList = PipesOnIcon(nullptr);
+  const std::vector<std::int16_t> newList = PipesOnIcon(nullptr, fastCheck);
   bool result = false;
   for (std::int16_t p : oldList) {
     if (Magnitude(p) < 1) continue;

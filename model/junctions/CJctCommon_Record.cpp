@@ -111,6 +111,8 @@ namespace {
 // records that other callers hand over with the version of a converted file are of the present
 // layout.
 bool g_readingOlderRecord = false;
+// Set with it for files older than version 5, whose loss curves always carry five constants.
+bool g_fiveCurveConstants = false;
 
 // The check valve's type part of the older layout in the order of the first present one: the
 // older part begins with the valve's kind, and keeps its re-open option and value (and a second
@@ -131,7 +133,7 @@ bool OlderCheckValvePart(const std::string& line, std::int32_t position, std::st
   char* end = nullptr;
   const long n = fields.size() > 8 ? std::strtol(fields[8].c_str(), &end, 10) : -1;
   if (fields.size() <= 8 || end == fields[8].c_str() || n < 0 || n > 100) return false;
-  const auto count = static_cast<std::size_t>(n);
+  const auto count = g_fiveCurveConstants ? std::size_t{5} : static_cast<std::size_t>(n);
   if (fields.size() < 15 + count) return false;
   std::string part;
   auto add = [&part](const std::string& field) { part += ',' + field; };
@@ -746,6 +748,8 @@ std::string SignedPipes(const std::string& record, const OlderJctRecords::PipeEn
 
 }  // namespace
 
+bool OlderJctRecords::CurveConstantsFixedAtFive() { return g_fiveCurveConstants; }
+
 bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVersion, std::string& presentLine,
                                     std::string* errorText, const PipeEnds* ends) {
   presentLine.clear();
@@ -768,8 +772,10 @@ bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVers
   scratch.ThisIsATempObj = true;
   scratch.InitializeJctType(type);
   g_readingOlderRecord = true;
+  g_fiveCurveConstants = fileVersion < 5.0f;
   const bool read = scratch.ParseData(record, false, fileVersion, errorText);
   g_readingOlderRecord = false;
+  g_fiveCurveConstants = false;
   if (!read) return false;
   // The older records leave a pump's efficiency units unnamed when it has no efficiency data; an
   // efficiency is a percentage.

@@ -19,6 +19,7 @@
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/LossCompRecord.h"
+#include "model/junctions/OlderJctRecords.h"
 
 namespace {
 
@@ -476,10 +477,12 @@ void CJctLossComp::ReadConstants(LossCompRecord::Reader& r) {
   std::int16_t count = NumCurveFitConsts;
   r.Count(count, 32767);
   NumCurveFitConsts = count > 5 ? 5 : count;
-  for (std::int16_t i = 0; i < count; ++i) {
-    float value = CurveFitConstant(i);
+  // An older record carries all five constants; those beyond the count are read past.
+  const std::int16_t fields = OlderJctRecords::CurveConstantsFixedAtFive() && count < 5 ? std::int16_t{5} : count;
+  for (std::int16_t i = 0; i < fields; ++i) {
+    float value = i < count ? CurveFitConstant(i) : 0.0f;
     r.Single(value);
-    SetCurveFitConstant(i, value);
+    if (i < count) SetCurveFitConstant(i, value);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "model/junctions/OlderJctRecords.h"
 
 std::unique_ptr<CRawDataSet> NewValveDataSet(std::int16_t yColumns) {
   auto set = std::make_unique<CRawDataSet>();
@@ -237,9 +238,13 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
     return;
   }
   SetNumCurveFitConsts(count);
-  for (std::size_t i = 0; i < constants_.size(); ++i) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, constants_[i], status);
+  // An older record carries all five constants; those beyond the count are read past.
+  const std::size_t fields = OlderJctRecords::CurveConstantsFixedAtFive() ? std::size_t{5} : constants_.size();
+  for (std::size_t i = 0; i < std::max(fields, constants_.size()); ++i) {
+    float value = i < constants_.size() ? constants_[i] : 0.0f;
+    READMOD::ReadNextSingleField(line, position, separatorCode, value, status);
     note();
+    if (i < constants_.size()) constants_[i] = value;
   }
 }
 

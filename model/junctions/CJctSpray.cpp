@@ -15,6 +15,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "model/junctions/OlderJctRecords.h"
 
 using CommonStrings::IsTextSpecified;
 
@@ -513,11 +514,14 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   if (count < 0 || count > kMaxCurveFitConsts) errFlag = 1;
   NumCurveFitConsts = count < 0 ? std::int16_t{0} : std::min(count, kMaxCurveFitConsts);
   curveFitConstants_.assign(kMaxCurveFitConsts, 0.0f);
-  for (std::int32_t i = 0; i < count; ++i) {
+  // An older record carries all five constants; those beyond the count are read past.
+  const std::int32_t fields =
+      OlderJctRecords::CurveConstantsFixedAtFive() && count < kMaxCurveFitConsts ? kMaxCurveFitConsts : count;
+  for (std::int32_t i = 0; i < fields; ++i) {
     float value = 0.0f;
     r.Single(value);
     if (r.status == 1) break;
-    if (i < kMaxCurveFitConsts) curveFitConstants_[static_cast<std::size_t>(i)] = value;
+    if (i < count && i < kMaxCurveFitConsts) curveFitConstants_[static_cast<std::size_t>(i)] = value;
   }
   r.Single(FlowArea);
   r.Text(FlowAreaUnits);

@@ -11,6 +11,11 @@ namespace OlderJctRecords {
 
 inline bool IsOlderLayout(float fileVersion) { return fileVersion > 0.0f && fileVersion <= 5.0f; }
 
+// True while a record of a model file older than version 5 is read: the loss curves of its
+// records carry all five curve-fit constants, whatever their count says (later layouts write as
+// many constants as the count).
+bool CurveConstantsFixedAtFive();
+
 // The junction numbers at the upstream and downstream end of each pipe, by pipe number.
 using PipeEnds = std::map<std::int16_t, std::pair<std::int16_t, std::int16_t>>;
 

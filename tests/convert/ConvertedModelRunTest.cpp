@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "convert/ConvertState.h"
+#include "convert/MessageForm.h"
 #include "convert/frmVUDConverter.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -25,6 +29,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "solver/IterateForm.h"
+#include "solver/SolutionControlForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/convert/OlderModelFiles.h"
 #include "tests/convert/RecordFields.h"
@@ -230,6 +235,173 @@ TEST_F(ConvertedModelRun, Vozidi3ModelConvertedToVozidi5OpensWithItsJunctions) {
       EXPECT_EQ(pipe.DownstreamJctLabel, i + 1) << "pipe " << pipe.Number();
     }
   }
+}
+
+// A Vozidi 3.0 model whose icons stand closer than the program's icon size (its size key is not
+// one the program knows, so the icons take the full size and overlap): every pipe stays joined to
+// the junctions its records name, and the model is ready to run.
+TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAndRuns) {
+  const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3v.tsd";
+  // The model's water is a fluid of the older version's user database: the user converts that
+  // database as well, puts it in the program's data folder under the name the converter gave it,
+  // and starts the program again, which takes it as its local user database.
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  const fs::path localDatabase = home / "Qrl_User7.DAT";
+  // The database as it was is put back for the tests that follow, whatever happens here.
+  struct Restore {
+    fs::path path;
+    std::string text;
+    ~Restore() { std::ofstream(path, std::ios::binary) << text; }
+  } restore{localDatabase, ConvertedText(localDatabase)};
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "tsd_user.dat", scratch / "tsd_user.dat",
+                fs::copy_options::overwrite_existing);
+  h.onModal<cvt::MessageForm>([](cvt::MessageForm& f, ui::test::User& u) { u.click(f.cmdClose); });
+  EXPECT_EQ(Convert(scratch / "tsd_user.dat", "Vozidi 3.0", "User Database", "Rurevuv 5.0 format"),
+            "File converted.\r\nSaved As: " + (scratch / "Qrl_user5.dat").string());
+  fs::copy_file(scratch / "Qrl_user5.dat", home / "Qrl_user5.dat", fs::copy_options::overwrite_existing);
+  fs::remove(localDatabase);
+  main.reset();
+  WORKMOD::ClearModel();
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  fs::remove(home / "Qrl_user5.dat");
+  EXPECT_NE(ConvertedText(localDatabase).find("\r\nWater,"), std::string::npos);
+
+  struct Case {
+    const char* target;
+    const char* output;
+  };
+  for (const Case& c : {Case{"Vozidi 5.0 format", "line.tsd"}, Case{"Rurevuv 5.0 format", "line.qrl"}}) {
+    SCOPED_TRACE(c.target);
+    const fs::path source = scratch / "line.tsd";
+    fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Vozidi 3.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    // The model keeps its own water data, which differ from the database's.
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& u) {
+      EXPECT_EQ(box.caption(), "Update Fluids");
+      u.click(box.OPT_GeneralOptions[1]);
+      u.click(box.BTN_OK);
+    });
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+    ASSERT_EQ(GLOBAL::NumJcts, 4);
+    for (std::int16_t i = 1; i <= 3; ++i) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      EXPECT_EQ(pipe.UpstreamJctLabel, i) << "pipe " << pipe.Number();
+      EXPECT_EQ(pipe.DownstreamJctLabel, i + 1) << "pipe " << pipe.Number();
+    }
+    for (std::int16_t j = 1; j <= 4; ++j) {
+      const CJctCommon* jct = Junction(j);
+      ASSERT_TRUE(jct);
+      EXPECT_EQ(jct->NumberOfPipes(), j == 1 || j == 4 ? 1 : 2) << jct->Name();
+    }
+    EXPECT_EQ(Junction(2)->PipeNumber(1), 1);
+    EXPECT_EQ(Junction(2)->PipeNumber(2), -2);
+    EXPECT_EQ(Junction(3)->PipeNumber(1), 2);
+    EXPECT_EQ(Junction(3)->PipeNumber(2), -3);
+
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(main->ModelReady());
+    fs::remove(out);
+  }
+}
+
+// A sibling product's 2.0 model (two tanks joined through a valve whose loss curve has one
+// constant) converted to each layout the converter offers for it: it opens with every pipe joined
+// to the junctions its record names, the valve keeps its loss factor, and the line runs.
+TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
+  const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2run.rvt";
+  struct Case {
+    const char* target;
+    const char* output;
+  };
+  for (const Case& c : {Case{"Vozidi 4.0 format", "gas.tsd"}, Case{"Vozidi 5.0 format", "gas.tsd"},
+                        Case{"Rurevuv 5.0 format", "gas.qrl"}}) {
+    SCOPED_TRACE(c.target);
+    const fs::path source = scratch / "gas.rvt";
+    fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Ravot 2.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumPipes, 2);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    for (std::int16_t i = 1; i <= 2; ++i) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      EXPECT_EQ(pipe.UpstreamJctLabel, i) << "pipe " << pipe.Number();
+      EXPECT_EQ(pipe.DownstreamJctLabel, i + 1) << "pipe " << pipe.Number();
+    }
+    const CJctCommon* upper = Junction(1);
+    const CJctCommon* valve = Junction(2);
+    const CJctCommon* lower = Junction(3);
+    ASSERT_TRUE(upper && valve && lower);
+    EXPECT_EQ(upper->JctType, 2);
+    EXPECT_EQ(valve->JctType, 8);
+    EXPECT_EQ(lower->JctType, 2);
+    EXPECT_EQ(valve->NumberOfPipes(), 2);
+    EXPECT_FLOAT_EQ(valve->TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
+
+    // The sibling product's files name no fluid of this program: the user chooses water.
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) {
+      u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+      u.click(f.BTN_Add);  // water at 1 atm, preselected
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    // Its solution settings are the converter's defaults, for the user to confirm.
+    h.onModal<SolutionControlForm>([&](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1301);
+    ASSERT_TRUE(main->ModelReady());
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
+    const double flow = GLOBAL::PipeList[1]->OutputFlowPipe;
+    EXPECT_GT(flow, 0.1);
+    EXPECT_NEAR(GLOBAL::PipeList[2]->OutputFlowPipe, flow, std::fabs(flow) * 1e-4);
+    fs::remove(out);
+  }
+}
+
+// A pipe end whose record names a junction whose icon does not hold it cannot keep that junction:
+// the drawing joins it to the junction under it, and the user is told as the model opens.
+TEST_F(ConvertedModelRun, AnEndTheDrawingDoesNotLetKeepItsJunctionIsReported) {
+  const fs::path source = scratch / "gas.rvt";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2run.rvt", source, fs::copy_options::overwrite_existing);
+  const fs::path out = scratch / "gas.qrl";
+  ASSERT_EQ(Convert(source, "Ravot 2.0", "Input File", "Rurevuv 5.0 format"), "File converted.\r\nSaved As: " + out.string());
+  // The outlet pipe's record names the upper tank at its outlet end, which the drawing puts on
+  // the lower tank.
+  std::string text = ConvertedText(out);
+  const std::string ends = "2,Outlet,feet,feet,10,1,100,10,0,2,3240,2240,0,5240,2240,0,None,0,0,2,3,";
+  const std::size_t at = text.find(ends);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at + ends.size() - 2, 1, "1");
+  std::ofstream(out, std::ios::binary) << text;
+
+  std::vector<std::string> lines;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
+    u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
+  });
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(out.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  EXPECT_EQ(lines, (std::vector<std::string>{"Pipe 2, outlet end: recorded at junction 1, joined to junction 3 instead"}));
+  EXPECT_EQ(GLOBAL::PipeList[2]->DownstreamJctLabel, 3);
+  EXPECT_EQ(Junction(1)->NumberOfPipes(), 1);
 }
 
 // Records of a 5.0 model file written from the 5.0 layout, not by the converter: each is read

@@ -218,10 +218,9 @@ TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
 }
 
 // The converter names a converted settings file "Rurevuv5.ini" and a converted user database
-// "Qrl_user5.dat"; the program takes a previous version's settings file only as "Rurevuv55.ini"
-// when it makes its own settings file at its first start, and its user database only as
-// "Qrl_User7.DAT". The user puts the two files in the program's data folder under those names:
-// the program's start-up then carries the settings over and reads the database.
+// "Qrl_user5.dat". The user puts the two files in the program's data folder as they are named:
+// the program's start-up makes its settings file from the first when it has none yet, and its
+// local user database from the second while that holds no entries.
 TEST_F(ConverterRun, ConvertedSettingsAndUserDatabaseReachTheProgramUnderItsNames) {
   const fs::path ini = Copy("vozidi3.ini");
   Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
@@ -234,9 +233,11 @@ TEST_F(ConverterRun, ConvertedSettingsAndUserDatabaseReachTheProgramUnderItsName
   ASSERT_TRUE(fs::exists(work_ / "Rurevuv5.ini"));
   ASSERT_TRUE(fs::exists(work_ / "Qrl_user5.dat"));
 
-  fs::copy_file(work_ / "Rurevuv5.ini", user_ / "Rurevuv55.ini");
-  fs::copy_file(work_ / "Qrl_user5.dat", user_ / "Qrl_User7.DAT", fs::copy_options::overwrite_existing);
+  fs::copy_file(work_ / "Rurevuv5.ini", user_ / "Rurevuv5.ini");
+  fs::copy_file(work_ / "Qrl_user5.dat", user_ / "Qrl_user5.dat");
   fs::remove(user_ / "Rurevuv7.ini");
+  // The local user database as a first start leaves it: its title line only.
+  std::ofstream(user_ / "Qrl_User7.DAT", std::ios::binary) << "VUD RUREVUV LOCAL USER DATABASE\r\n";
   IOFILES::SetupGlobalPaths();
   StartForm::SetInitialFileNames();
   ASSERT_EQ(fs::path(GLOBAL::SettingsFilePath), user_ / "Rurevuv7.ini");
@@ -372,16 +373,20 @@ TEST_F(ConverterRun, SourcesThatAreReplacedAreCheckedFirstAndNeverLost) {
   const Case cases[] = {
       {"Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format", "Vozidi Custom Database"},
       {"Ravot 2.0", "Custom Database", "Ravot 3.0 format", "Ravot Custom Database"},
-      {"Kalmere 1.0", "Custom Database", "Kalmere 2.0 format", "unknown"},
+      {"Kalmere 1.0", "Custom Database", "Kalmere 2.0 format", "Kalmere 1.0 Custom Database"},
       {"Ravot 1.0", "User Database", "Ravot 2.0 format", "Ravot User Datafile"},
-      {"Vozidi 4.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
-      {"Vozidi 5.0", "Additional Losses", "Vozidi 6.0 format", "unknown"},
+      {"Vozidi 4.0", "Additional Losses", "Vozidi 6.0 format", "Vozidi 4.0 Additional Losses"},
+      {"Vozidi 5.0", "Additional Losses", "Vozidi 6.0 format", "Vozidi 5.0 Additional Losses"},
   };
   for (const Case& c : cases) {
-    for (const char* content : {"model", "garbage"}) {
+    // A model file, random bytes, and the headings of every list followed by random bytes.
+    for (const char* content : {"model", "garbage", "headings"}) {
       SCOPED_TRACE(std::string(c.application) + " " + c.kind + " " + content);
       const fs::path source = content == std::string("model") ? Copy("model3.tsd", "chosen.dat") : work_ / "chosen.dat";
       if (content == std::string("garbage")) std::ofstream(source, std::ios::binary) << garbage;
+      if (content == std::string("headings")) {
+        std::ofstream(source, std::ios::binary) << "[FLUID LIST]\r\n[PIPE MATERIAL LIST]\r\n[LOSS DATA LIST]\r\n" << garbage;
+      }
       const std::string original = ReadText(source);
       Choose(c.application, c.kind, c.target);
       List(source);
@@ -403,8 +408,17 @@ TEST_F(ConverterRun, SourcesThatAreReplacedAreCheckedFirstAndNeverLost) {
                   fs::perm_options::remove);
   Choose("Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format");
   List(database);
-  const std::vector<std::string> shown = ConvertListed();
+  std::vector<std::string> shown, notes;
+  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+    for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+    for (int i = 0; i < f.lstNotes.listCount(); ++i) notes.push_back(f.lstNotes.list(i));
+    user.click(f.cmdClose);
+  });
+  u.click(w().cmdSaveFile);
   ASSERT_EQ(shown.size(), 1u);
+  // The note speaks of the converted file that was kept, not of a file never written.
+  ASSERT_GE(notes.size(), 2u);
+  EXPECT_EQ(notes[1].rfind("The file was converted, but the converted file could not take the place", 0), 0u) << notes[1];
   const fs::path kept = work_ / "custom.dat.converted";
   EXPECT_EQ(shown[0].rfind("custom.dat\tThe converted file could not replace the original (it is read-only). The original "
                            "is unchanged; the converted file was kept as " +
@@ -429,12 +443,62 @@ TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
   u.click(w().cmdSaveFile);
   EXPECT_EQ(ReadText(out), "kept\r\n");
   EXPECT_EQ(w().lstFileList.listCount(), 1);  // the run ended at once
+  // Nothing was converted, so nothing was backed up.
+  EXPECT_FALSE(fs::exists(work_ / "vozidi3.bak"));
+
+  // An output the user made read-only stays as it is, read-only, even after "Yes".
+  fs::permissions(out, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgYes);
+  const std::vector<std::string> shown = ConvertListed();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("vozidi3.ini\tThe output file " + out.string() + " is read-only. It was not replaced.", 0), 0u)
+      << shown[0];
+  EXPECT_EQ(ReadText(out), "kept\r\n");
+  EXPECT_EQ(fs::status(out).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+  fs::permissions(out, fs::perms::owner_write, fs::perm_options::add);
+
+  List(ini);
   h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgYes);
   u.click(w().cmdSaveFile);
   EXPECT_EQ(ReadText(out).rfind("VUD VOZIDI VERSION 4.0 INI FILE\r\n", 0), 0u);
-  // The second run made the second backup beside the first.
+  // Each conversion made a backup, the second beside the first.
   EXPECT_TRUE(fs::exists(work_ / "vozidi3.bak"));
   EXPECT_TRUE(fs::exists(work_ / "vozidi3_1.bak"));
+}
+
+// A list whose count line cannot be read is a damaged file: it is reported, nothing is written and
+// the source (replaced in place by these kinds) stays as it was.
+TEST_F(ConverterRun, AListCountThatCannotBeReadLeavesTheSource) {
+  struct Case {
+    const char* fixture;
+    const char* application;
+    const char* kind;
+    const char* target;
+    const char* count;  // the count line made unreadable
+  };
+  const Case cases[] = {
+      {"custom.dat", "Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format", "[Fluid List]\r\nNumber = 0"},
+      {"custom.dat", "Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format", "[Pump List]\r\nNumber = 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const fs::path source = Copy(c.fixture, "damaged.dat");
+    const std::string count = c.count;
+    const std::string original = Damage(source, count, count.substr(0, count.size() - 1) + "x");
+    Choose(c.application, c.kind, c.target);
+    List(source);
+    const std::vector<std::string> shown = ConvertListed();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("damaged.dat\tThe file is damaged or not of the type chosen: the count line of a list "
+                             "(\"Number =\") cannot be read.",
+                             0),
+              0u)
+        << shown[0];
+    EXPECT_EQ(ReadText(source), original);
+    EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+    EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+  }
 }
 
 TEST_F(ConverterRun, MessageWindowNumbersNotesAndSavesThem) {
@@ -708,7 +772,7 @@ TEST_F(ConverterRun, Ravot2ModelBecomesAnInputFileOfThe50Layout) {
   EXPECT_NE(pump.find(",1,1,Curve A,1750,10,inches,-1,1,3,120,-0.5,-0.01,pump.dat,"), std::string::npos) << pump;
   const auto valve = CommaFields(junctions[8]);
   EXPECT_EQ(valve[4 + 2 + 48 + 21], "2.5");  // the loss factor after the curve and the back pressure
-  EXPECT_NE(junctions[1].find(",0.5,0.6,0,0,0,0.7,0.8,0,0,0,0,None,25,psia,"), std::string::npos) << junctions[1];
+  EXPECT_NE(junctions[1].find(",0.5,0.6,0,0,0,0.7,0.8,0,0,0,0,feet,25,psia,"), std::string::npos) << junctions[1];
   const auto damaged = CommaFields(junctions[18]);
   EXPECT_EQ(damaged[0], "20");
   EXPECT_EQ(damaged[2], "General Component");
@@ -763,7 +827,7 @@ TEST_F(ConverterRun, Ravot2ModelBecomesAVozidi4InputFile) {
   EXPECT_EQ(tank[0], "2");
   // The 4.0 reservoir: per pipe K in, K out, loss kind, r/D and depth, then the liquid elevation.
   EXPECT_EQ(std::vector<std::string>(tank.end() - 20, tank.end() - 8),
-            (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "None"}));
+            (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "feet"}));
   // The other kinds write their own fields too: the orifice its kind and loss curve after the
   // common part.
   const auto orifice = CommaFields(junctions[12]);

@@ -123,6 +123,7 @@ inline std::string Vozidi2Valve(const Valve& v) {
 // withReference false leaves out the reference section, which such files need not have.
 inline std::string Vozidi2Model(const Network& n, bool withReference = true) {
   std::string t = "VUD VOZIDI VERSION 2.0 INPUT FILE\r\n\r\n[SETTINGS]\r\nUnits= english\r\nLoss Model= 0\r\n"
+                  "Elevation Specified= 0\r\nDefault Elevation= 0\r\n"
                   "Digits= 5\r\nAnalysis Title= " + n.title + "\r\nFont Name= Arial\r\nFont Size= 8\r\nFluid= Water\r\n"
                   "Properties= 0\r\nTemperature= 60, deg. F\r\nDensity= 62.4, lbm/ft3\r\nViscosity= 1.1, cP\r\n"
                   "Vapor Pressure= 0.26, psia\r\nGravity= 1, g\r\n"
