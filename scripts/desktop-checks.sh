@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 tree="${1:-build}"
 program="$tree/bin/test_ui_qt"
-checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*"
+checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*:DesktopUseUnderQt.*"
 [ -n "${2:-}" ] && checks="$checks:$2"
 limit="${DESKTOP_CHECKS_LIMIT:-300}"
 [ -x "$program" ] || { echo "desktop checks: $program is not built" >&2; exit 1; }

@@ -117,7 +117,11 @@ void ReadSettings(const QPrinter& printer, PrinterSettings& s) {
   s.toPage = printer.toPage();
 }
 
+// A box or dialog stands above the modal window open beneath it (whatever window was active last),
+// else above the active window.
 QWidget* DialogParent(QtBackend& b) {
+  for (auto it = b.modalStack().rbegin(); it != b.modalStack().rend(); ++it)
+    if (QWidget* w = (*it)->visible() ? b.windowOf(**it) : nullptr; w && w->isVisible()) return w;
   Form* f = b.activeForm();
   return f ? b.windowOf(*f) : nullptr;
 }

@@ -364,7 +364,20 @@ QRect TabRowsView::tabRect(int i) const {
   const int row = i / per, first = row * per, inRow = std::min(n, first + per) - first;
   const int selectedRow = model_.selectedIndex() > 0 ? (model_.selectedIndex() - 1) / per : rows - 1;
   const int visualRow = (row - selectedRow + 2 * rows - 1) % rows;
-  const int left = width() * (i - first) / inRow, right = width() * (i - first + 1) / inRow;
+  // Each tab of the row is as wide as its caption needs, and the room left over is shared out
+  // evenly (shared out evenly as a whole, a long caption beside short ones would be cut off).
+  int total = 0, before = 0;
+  for (int j = first; j < first + inRow; ++j) {
+    total += naturalWidth(j);
+    if (j < i) before += naturalWidth(j);
+  }
+  if (total > width()) {
+    const int left = width() * (i - first) / inRow, right = width() * (i - first + 1) / inRow;
+    return {left, visualRow * h, right - left, h};
+  }
+  const int spare = width() - total;
+  const int left = before + spare * (i - first) / inRow;
+  const int right = before + naturalWidth(i) + spare * (i - first + 1) / inRow;
   return {left, visualRow * h, right - left, h};
 }
 

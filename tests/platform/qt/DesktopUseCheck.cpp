@@ -1,0 +1,386 @@
+// The desktop as a user works it, in the real windows of the program: submenus whose commands act
+// on the entry they were chosen from, edit fields that take the platform's editing keys, a
+// confirmation that keeps its dialog above the main window, and a property window that opens the
+// second time as it opened the first. The desktop checks run these under a window manager too.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "files/DIALOG.h"
+#include "model/junctions/CJctCommon.h"
+#include "platform/qt/QtBackend.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "tests/support/StartupSettings.h"
+#include "tests/support/TestOutput.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Picture(const std::string& name) {
+  const fs::path out = test_support::TestOutputFolder() / "desktop-use";
+  fs::create_directories(out);
+  return (out / (name + ".png")).string();
+}
+
+// The program started as a user starts it, on a copy of an example model (or on none), its
+// message boxes noted and answered with their first button; closed unchanged at the end.
+struct Program {
+  ui::qt::QtBackend q;
+  std::unique_ptr<MDI_Form> main;
+  QWidget* frame = nullptr;
+  static std::vector<std::string>& Boxes() {
+    static std::vector<std::string> boxes;
+    return boxes;
+  }
+
+  explicit Program(const std::string& example) {
+    Boxes().clear();
+    test_support::WriteSettingsWithoutStartupTip();
+    std::string command;
+    if (!example.empty()) {
+      const fs::path work = fs::path(std::getenv("RUREVUV_HOME")) / "Desktop Use";
+      fs::create_directories(work);
+      const fs::path model = work / example;
+      fs::copy_file(fs::path(DIALOG::ExampleModelsFolder()) / example, model, fs::copy_options::overwrite_existing);
+      command = "\"" + model.string() + "\"";
+    }
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      if (text.rfind("An error occurred reading file", 0) != 0) Boxes().push_back(text);
+      return 1;
+    });
+    main = StartForm::Run(q, command);
+    if (main) {
+      frame = q.windowOf(*main);
+      static_cast<void>(QTest::qWaitForWindowExposed(frame));
+    }
+  }
+  ~Program() {
+    if (main) {
+      GLOBAL::DataSaved = true;
+      main->Dispatch(1025);
+      main.reset();
+    }
+    COMMON::SetMessageBoxHandler(nullptr);
+  }
+
+  // Runs the model from the Analysis menu and views its output.
+  void Run() {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
+      IterateForm* progress = SOLVMOD::ProgressForm;
+      if (progress && progress->visible() && progress->BTN_ViewOutput.enabled() && progress->BTN_ViewOutput.visible())
+        if (QWidget* b = q.widgetOf(progress->BTN_ViewOutput); b && b->isVisible() && b->isEnabled())
+          QTest::mouseClick(b, Qt::LeftButton);
+    });
+    poll.start(20);
+    q.flush();
+    QAction* run = EnabledMenuAction(frame, 1305);
+    ASSERT_NE(run, nullptr);
+    run->trigger();
+    poll.stop();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  }
+
+  // Opens the property window of a junction (or, with a negative number, of a pipe) as a double
+  // click on the Workspace does; `act` runs on each modal window as it comes up (the dialog shown
+  // last), until the windows are gone.
+  void OpenProperties(int object, const std::function<void(QWidget*)>& act) {
+    WorkspaceForm* ws = WorkspaceForm::Instance();
+    ASSERT_NE(ws, nullptr);
+    QPointer<QWidget> last;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible() || modal == last) return;
+      if (modal->windowHandle() && !modal->windowHandle()->isExposed()) return;
+      last = modal;
+      poll.stop();
+      act(modal);
+      last = nullptr;
+      poll.start(20);
+    });
+    poll.start(20);
+    ws->WorkspaceJctIndex = static_cast<std::int16_t>(object > 0 ? object : 0);
+    ws->WorkspacePipeIndex = static_cast<std::int16_t>(object < 0 ? -object : 0);
+    q.flush();
+    WORKMOD::OpenSpecWindow(-1, -1, 0);
+    poll.stop();
+  }
+};
+
+void Press(QWidget* window, const char* button) {
+  auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
+  ASSERT_NE(b, nullptr) << button << " in " << window->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The command of a submenu entry: the action `id` inside the submenu that entry `owner` opens.
+QAction* SubmenuCommand(QWidget* frame, int owner, int id) {
+  for (QMenu* m : frame->findChildren<QMenu*>())
+    if (m->menuAction()->data().toInt() == owner)
+      for (QAction* a : m->actions())
+        if (a->data().toInt() == id && a->isEnabled()) return a;
+  return nullptr;
+}
+
+TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFrom) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  p.q.flush();
+  // Help > User Guides: each guide in English and SI units names its own document (none is
+  // shipped, so the program says which file it could not find).
+  struct Guide {
+    int owner, units;
+    std::string document;
+  };
+  const Guide guides[] = {{1951, 1960, " Users Guide.pdf"},
+                          {1952, 1961, " Quick Start SI.pdf"},
+                          {1953, 1960, " Modules Guide.pdf"},
+                          {1954, 1961, " Slurry Modules Guide SI.pdf"}};
+  for (const Guide& g : guides) {
+    SCOPED_TRACE(g.document);
+    Program::Boxes().clear();
+    QAction* command = SubmenuCommand(p.frame, g.owner, g.units);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    ASSERT_EQ(Program::Boxes().size(), 1u);
+    const std::string& box = Program::Boxes()[0];
+    const std::string file = GLOBAL::ProductNameVersion + g.document;
+    EXPECT_EQ(box.rfind("Could not find file: ", 0), 0u) << box;
+    EXPECT_EQ(fs::path(box).filename().string(), file) << box;
+  }
+  // Help > Show Examples > SI: the example models are offered in the open dialog.
+  std::string offered;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      offered = fs::weakly_canonical(d->directory().absolutePath().toStdString()).string();
+      d->reject();
+    }
+  });
+  poll.start(20);
+  Program::Boxes().clear();
+  QAction* examples = SubmenuCommand(p.frame, 1906, 1961);
+  ASSERT_NE(examples, nullptr);
+  examples->trigger();
+  poll.stop();
+  EXPECT_EQ(offered, fs::weakly_canonical(DIALOG::ExampleModelsFolder()).string());
+  EXPECT_TRUE(Program::Boxes().empty());
+  // Arrange > Align > Junctions (or Pipes): the alignment acts on what the entry names.
+  for (int target : {1651, 1652, 1650}) {
+    SCOPED_TRACE(target);
+    p.q.flush();
+    QAction* lefts = SubmenuCommand(p.frame, target, 1640);
+    ASSERT_NE(lefts, nullptr);
+    lefts->trigger();
+    EXPECT_EQ(p.main->AlignTarget, target);
+  }
+}
+
+TEST(DesktopUseUnderQt, NameFieldTakesTheEditingKeysBeforeTheWindow) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  ASSERT_GT(GLOBAL::NumJcts, 0);
+  const std::string before = GLOBAL::JctList[1]->Name();
+  std::vector<std::string> seen;
+  p.OpenProperties(1, [&](QWidget* window) {
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("CMB_Name"));
+    ASSERT_NE(name, nullptr) << window->objectName().toStdString();
+    QLineEdit* edit = name->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    // Ctrl+A selects the whole name, which typing replaces.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "Supply");
+    seen.push_back(edit->text().toStdString());
+    // Shift+Home selects back to the start; typing replaces it.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, "Feed");
+    seen.push_back(edit->text().toStdString());
+    // Typing goes where the cursor is: "Feed" becomes "Feeder Tank" from the middle out.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, "er Tank");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, "F");
+    seen.push_back(edit->text().toStdString());
+    Press(window, "BTN_OK");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Supply", "Feed", "Feeder Tank"})) << "the name was \"" << before << "\"";
+  EXPECT_EQ(GLOBAL::JctList[1]->Name(), "Feeder Tank");
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// A menu the user opens as the window updates its tools (as it does when it becomes active again
+// after a dialog closed) stays open, showing the new states: the click that opened it counts.
+TEST(DesktopUseUnderQt, MenuOpenedWhileTheToolsChangeStaysOpen) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  p.q.flush();
+  auto* bar = p.frame->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* file = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->menu() && a->text() == QStringLiteral("&File")) file = a;
+  ASSERT_NE(file, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+  QPointer<QWidget> menu = QApplication::activePopupWidget();
+  const bool open = p.main->ABR_Main.tool(1002)->enabled;
+  p.main->ABR_Main.setEnabled(1002, !open);
+  p.q.flush();
+  QApplication::processEvents();
+  ASSERT_TRUE(menu) << "the open menu was taken away";
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), menu.data());
+  QAction* openAction = nullptr;
+  for (QAction* a : static_cast<QMenu*>(menu.data())->actions())
+    if (a->data().toInt() == 1002) openAction = a;
+  ASSERT_NE(openAction, nullptr);
+  EXPECT_EQ(openAction->isEnabled(), !open) << "the open menu shows the tool's new state";
+  menu->close();
+  p.main->ABR_Main.setEnabled(1002, open);
+  p.q.flush();
+}
+
+// The windows of the screen from the bottom up, as the window manager stacks them (empty where no
+// window manager tells).
+std::vector<WId> Stacking() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {};
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  if (!xprop.waitForFinished(5000)) return {};
+  const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  std::vector<WId> ids;
+  const qsizetype hash = out.indexOf(QLatin1Char('#'));
+  if (hash < 0) return {};
+  for (const QString& part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const WId id = part.trimmed().toULongLong(&ok, 16);
+    if (ok) ids.push_back(id);
+  }
+  return ids;
+}
+
+int StackPlace(const std::vector<WId>& stack, QWidget* w) {
+  for (std::size_t i = 0; i < stack.size(); ++i)
+    if (stack[i] == w->window()->winId()) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(DesktopUseUnderQt, ConfirmationKeepsItsDialogAboveTheMainWindow) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  p.Run();
+  // A junction window on a model with results: OK asks whether to clear them. While the question
+  // is up, the junction window stays in front of the main window and the question in front of it.
+  QPointer<QWidget> dialog;
+  bool asked = false;
+  p.OpenProperties(1, [&](QWidget* window) {
+    if (window->objectName() != QStringLiteral("GeneralOptionsForm")) {
+      if (dialog) {
+        ADD_FAILURE() << "a second window " << window->objectName().toStdString();
+        Press(window, "BTN_Cancel");
+        return;
+      }
+      dialog = window;
+      Press(window, "BTN_OK");
+      // Declined: the junction window is still there to cancel.
+      if (dialog && dialog->isVisible()) Press(dialog, "BTN_Cancel");
+      return;
+    }
+    asked = true;
+    ASSERT_TRUE(dialog);
+    WaitUntilSettled(window);
+    QTest::qWait(200);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), dialog->windowHandle())
+        << "the question is owned by another window than the one it asks for";
+    EXPECT_TRUE(dialog->isVisible());
+    static_cast<void>(p.q.grabToFile(*p.main, Picture("Confirmation-MainWindow")));
+    if (const std::vector<WId> stack = Stacking(); !stack.empty()) {
+      const int mainAt = StackPlace(stack, p.frame), dialogAt = StackPlace(stack, dialog), boxAt = StackPlace(stack, window);
+      EXPECT_GT(dialogAt, mainAt) << "the junction window dropped behind the main window";
+      EXPECT_GT(boxAt, dialogAt) << "the question is behind its junction window";
+    }
+    Press(window, "BTN_Cancel");
+  });
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// Where each shown control of a window lies in it, by name.
+std::map<std::string, QRect> Placement(QWidget* window) {
+  std::map<std::string, QRect> where;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || !name.contains(QLatin1Char('_')) || !w->isVisibleTo(window)) continue;
+    where[name.toStdString()] = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+  }
+  where["(window)"] = QRect(QPoint(0, 0), window->size());
+  return where;
+}
+
+TEST(DesktopUseUnderQt, PipeWindowOpensTheSecondTimeAsTheFirst) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  std::vector<std::map<std::string, QRect>> openings;
+  for (const char* button : {"BTN_OK", "BTN_Cancel", "BTN_Cancel"}) {
+    p.OpenProperties(-1, [&](QWidget* window) {
+      WaitUntilSettled(window);
+      QTest::qWait(100);
+      openings.push_back(Placement(window));
+      static_cast<void>(window->grab().save(QString::fromStdString(Picture("PipeForm-" + std::to_string(openings.size())))));
+      Press(window, button);
+    });
+  }
+  ASSERT_EQ(openings.size(), 3u);
+  for (std::size_t n = 1; n < openings.size(); ++n)
+    for (const auto& [name, first] : openings[0]) {
+      const auto it = openings[n].find(name);
+      if (it == openings[n].end()) {
+        ADD_FAILURE() << name << " is not shown at opening " << n + 1;
+        continue;
+      }
+      EXPECT_EQ(it->second, first) << name << " at opening " << n + 1;
+    }
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+}  // namespace
