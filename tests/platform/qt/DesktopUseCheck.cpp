@@ -16,15 +16,20 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QHeaderView>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MDI_Form.h"
@@ -33,16 +38,20 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
+#include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/TestOutput.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
-namespace {
+// Named apart from the other checks' helpers, which share a unity build with these.
+namespace desktop_use {
 
 namespace fs = std::filesystem;
 
@@ -117,24 +126,31 @@ struct Program {
   void OpenProperties(int object, const std::function<void(QWidget*)>& act) {
     WorkspaceForm* ws = WorkspaceForm::Instance();
     ASSERT_NE(ws, nullptr);
-    QPointer<QWidget> last;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    std::vector<QPointer<QWidget>> handled;
+    // A timer does not fire while its own handler runs: one timer each for a window and the
+    // windows it opens in turn.
+    std::vector<std::unique_ptr<QTimer>> polls;
+    const auto poll = [&] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible() || modal == last) return;
+      if (!modal || !modal->isVisible()) return;
+      for (const QPointer<QWidget>& w : handled)
+        if (w == modal) return;
       if (modal->windowHandle() && !modal->windowHandle()->isExposed()) return;
-      last = modal;
-      poll.stop();
+      handled.emplace_back(modal);
+      QPointer<QWidget> window = modal;
       act(modal);
-      last = nullptr;
-      poll.start(20);
-    });
-    poll.start(20);
+      // A window the step left open (a failed expectation) is closed as by its title bar.
+      if (window && window->isVisible()) window->close();
+    };
+    for (int i = 0; i < 3; ++i) {
+      polls.push_back(std::make_unique<QTimer>());
+      QObject::connect(polls.back().get(), &QTimer::timeout, polls.back().get(), poll);
+      polls.back()->start(20 + 7 * i);
+    }
     ws->WorkspaceJctIndex = static_cast<std::int16_t>(object > 0 ? object : 0);
     ws->WorkspacePipeIndex = static_cast<std::int16_t>(object < 0 ? -object : 0);
     q.flush();
     WORKMOD::OpenSpecWindow(-1, -1, 0);
-    poll.stop();
   }
 };
 
@@ -147,26 +163,26 @@ void Press(QWidget* window, const char* button) {
 // The command of a submenu entry: the action `id` inside the submenu that entry `owner` opens.
 QAction* SubmenuCommand(QWidget* frame, int owner, int id) {
   for (QMenu* m : frame->findChildren<QMenu*>())
-    if (m->menuAction()->data().toInt() == owner)
+    if (m->menuAction()->data().toInt() == owner && m->menuAction()->isEnabled())
       for (QAction* a : m->actions())
         if (a->data().toInt() == id && a->isEnabled()) return a;
   return nullptr;
 }
 
 TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFrom) {
-  Program p("");
+  Program p("Pumped Loop With Valves.qrl");
   ASSERT_TRUE(p.main);
   p.q.flush();
-  // Help > User Guides: each guide in English and SI units names its own document (none is
-  // shipped, so the program says which file it could not find).
+  // Help > User Guides: each guide offered in English and SI units names its own document (none
+  // is shipped, so the program says which file it could not find).
   struct Guide {
     int owner, units;
     std::string document;
   };
   const Guide guides[] = {{1951, 1960, " Users Guide.pdf"},
                           {1952, 1961, " Quick Start SI.pdf"},
-                          {1953, 1960, " Modules Guide.pdf"},
-                          {1954, 1961, " Slurry Modules Guide SI.pdf"}};
+                          {1951, 1961, " Users Guide SI.pdf"},
+                          {1952, 1960, " Quick Start.pdf"}};
   for (const Guide& g : guides) {
     SCOPED_TRACE(g.document);
     Program::Boxes().clear();
@@ -196,7 +212,12 @@ TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFr
   poll.stop();
   EXPECT_EQ(offered, fs::weakly_canonical(DIALOG::ExampleModelsFolder()).string());
   EXPECT_TRUE(Program::Boxes().empty());
-  // Arrange > Align > Junctions (or Pipes): the alignment acts on what the entry names.
+  // Arrange > Align > Junctions (or Pipes) on the whole drawing: the alignment acts on what the
+  // entry names.
+  p.q.flush();
+  QAction* all = EnabledMenuAction(p.frame, 1107);
+  ASSERT_NE(all, nullptr);
+  all->trigger();
   for (int target : {1651, 1652, 1650}) {
     SCOPED_TRACE(target);
     p.q.flush();
@@ -276,6 +297,164 @@ TEST(DesktopUseUnderQt, MenuOpenedWhileTheToolsChangeStaysOpen) {
   menu->close();
   p.main->ABR_Main.setEnabled(1002, open);
   p.q.flush();
+}
+
+// File > Open lists the files in columns each wide enough for its texts.
+TEST(DesktopUseUnderQt, OpenDialogShowsItsColumnsWhole) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  std::vector<std::string> clipped;
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible() || seen) return;
+    auto* files = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!files || files->model()->rowCount(files->rootIndex()) < 3) return;
+    seen = true;
+    poll.stop();
+    WaitUntilSettled(d);
+    QTest::qWait(100);
+    static_cast<void>(d->grab().save(QString::fromStdString(Picture("OpenDialog"))));
+    for (int c = 0; c < files->header()->count(); ++c) {
+      if (files->header()->isSectionHidden(c)) continue;
+      // The column's heading and its widest text (the names with their icons) with a margin.
+      int need = files->header()->sectionSizeHint(c);
+      for (int r = 0; r < files->model()->rowCount(files->rootIndex()); ++r) {
+        const QString text = files->model()->index(r, c, files->rootIndex()).data().toString();
+        need = std::max(need, files->fontMetrics().horizontalAdvance(text) + 6 + (c == 0 ? files->iconSize().width() + 4 : 0));
+      }
+      if (files->header()->sectionSize(c) < need)
+        clipped.push_back(files->model()->headerData(c, Qt::Horizontal).toString().toStdString() + " is " +
+                          std::to_string(files->header()->sectionSize(c)) + " wide of " + std::to_string(need));
+    }
+    d->reject();
+  });
+  poll.start(20);
+  p.q.flush();
+  QAction* open = EnabledMenuAction(p.frame, 1002);
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  poll.stop();
+  EXPECT_TRUE(seen);
+  for (const std::string& c : clipped) ADD_FAILURE() << "the column " << c;
+}
+
+// A dialog keeps the size it opened at while the user works in it: System Properties does not grow
+// when a fluid is added to the model.
+TEST(DesktopUseUnderQt, SystemPropertiesKeepsItsSizeWhenAFluidIsAdded) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  QSize opened, after;
+  std::string fluids;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || w->objectName() != QStringLiteral("SystemPropertiesForm") || opened.isValid()) return;
+    if (w->windowHandle() && !w->windowHandle()->isExposed()) return;
+    poll.stop();
+    WaitUntilSettled(w);
+    opened = w->size();
+    static_cast<void>(w->grab().save(QString::fromStdString(Picture("SystemProperties-opened"))));
+    auto* library = w->findChild<QAbstractButton*>(QStringLiteral("OPT_Database(1)"));
+    auto* list = w->findChild<QTreeWidget*>(QStringLiteral("LVW_AvailableFluids"));
+    if (!library || !list) {
+      ADD_FAILURE() << "no fluid library choice or list";
+      Press(w, "BTN_Cancel");
+      return;
+    }
+    QTest::mouseClick(library, Qt::LeftButton);
+    if (list->topLevelItemCount() > 0) {
+      const QRect first = list->visualItemRect(list->topLevelItem(0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+      Press(w, "BTN_Add");
+    }
+    p.q.flush();
+    QTest::qWait(200);
+    WaitUntilSettled(w);
+    after = w->size();
+    if (auto* model = w->findChild<QTreeWidget*>(QStringLiteral("TVW_ProjectFluids")))
+      fluids = std::to_string(model->topLevelItemCount());
+    static_cast<void>(w->grab().save(QString::fromStdString(Picture("SystemProperties-added"))));
+    Press(w, "BTN_Cancel");
+  });
+  poll.start(20);
+  p.q.flush();
+  QAction* command = EnabledMenuAction(p.frame, 1303);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+  poll.stop();
+  ASSERT_TRUE(opened.isValid());
+  EXPECT_EQ(fluids, "1") << "no fluid was added";
+  EXPECT_EQ(after, opened);
+}
+
+// File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
+// that fits one page previews as one page.
+TEST(DesktopUseUnderQt, WorkspaceThatFitsAPagePreviewsAsOnePage) {
+  for (const char* example : {"Gravity Fed Network.qrl", "Heat Exchanger Line.qrl", "Pumped Loop With Valves.qrl"}) {
+    SCOPED_TRACE(example);
+    Program p(example);
+    ASSERT_TRUE(p.main);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Print Pre&view...") && b->isVisible()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+    });
+    poll.start(20);
+    p.q.flush();
+    QAction* command = EnabledMenuAction(p.frame, 1013);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    poll.stop();
+    PrinterForm* preview = PrinterForm::Current();
+    ASSERT_NE(preview, nullptr);
+    QWidget* window = p.q.windowOf(*preview);
+    static_cast<void>(QTest::qWaitForWindowExposed(window));
+    WaitUntilSettled(window);
+    static_cast<void>(window->grab().save(QString::fromStdString(Picture(std::string("Preview-") + example))));
+    EXPECT_EQ(preview->vsPrinter.document.pageCount(), 1);
+    p.q.flush();
+    QTest::mouseClick(static_cast<QAbstractButton*>(p.q.widgetOf(preview->BTN_Close)), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+}
+
+// The database windows whose only command is Close close on Escape, as every dialog does.
+TEST(DesktopUseUnderQt, DatabaseWindowsCloseOnEscape) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  for (const auto& [id, name] : {std::pair<int, const char*>{1504, "FluidEditListForm"}, {1514, "EnergyCostForm"}}) {
+    SCOPED_TRACE(name);
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&, name = name] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || !w->isVisible() || w->objectName() != QString::fromLatin1(name)) return;
+      if (w->windowHandle() && !w->windowHandle()->isExposed()) return;
+      if (shown) {
+        ADD_FAILURE() << "Escape left the window open";
+        Press(w, "BTN_Close");
+        return;
+      }
+      shown = true;
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Escape);
+    });
+    poll.start(50);
+    p.q.flush();
+    QAction* command = EnabledMenuAction(p.frame, id);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    poll.stop();
+    EXPECT_TRUE(shown);
+  }
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 
 // The windows of the screen from the bottom up, as the window manager stacks them (empty where no
@@ -383,4 +562,4 @@ TEST(DesktopUseUnderQt, PipeWindowOpensTheSecondTimeAsTheFirst) {
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 
-}  // namespace
+}  // namespace desktop_use
