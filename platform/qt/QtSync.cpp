@@ -391,6 +391,10 @@ void QtBackend::Impl::sync(Control& c) {
       if (!same) {
         q->clear();
         for (int i = 0; i < m.listCount(); ++i) q->addItem(FromCp1252(m.list(i)));
+        // A list narrowed to its choices when the window opened takes the width of its new ones
+        // (as far as its place allows: the window keeps its size), as it would opening with them.
+        if (q->property("rurevuvCapped").toBool() && !q->isEditable())
+          q->setMaximumWidth(std::max({q->minimumWidth(), q->count() > 0 ? ComboBoxWidthFor(q) : 0, 100}));
       }
       q->setCurrentIndex(m.listIndex());
       if (q->isEditable() && q->lineEdit()->text() != FromCp1252(m.text())) {

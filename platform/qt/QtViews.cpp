@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -15,6 +16,16 @@
 #include "platform/qt/QtPaint.h"
 
 namespace ui::qt {
+
+int ComboBoxWidthFor(const QComboBox* box) {
+  const QFontMetrics fm(box->font());
+  int widest = 0;
+  for (int i = 0; i < box->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
+  QStyleOptionComboBox opt;
+  opt.initFrom(box);
+  const QSize needed = box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), box);
+  return needed.width() * 5 / 4;
+}
 
 void SizedView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

@@ -735,6 +735,7 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
     case Layout::Kind::Control: {
       QWidget* w = makeWidget(*l.control, host, false);
       if (w && l.size > 0) w->setMinimumWidth(ToPixels(l.size));
+      if (w && l.stretch > 0) w->setProperty("rurevuvGrows", true);
       return w;
     }
     case Layout::Kind::Row:
@@ -887,8 +888,12 @@ void QtBackend::Impl::sizeArranged(Form& f) {
   for (auto& [c, r] : records) {
     if (r.form != &f || r.absolute || !r.widget) continue;
     QWidget* w = r.widget;
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable() && cb->count() > 0) {
-      w->setMaximumWidth(std::max({w->minimumWidth(), cb->sizeHint().width() * 5 / 4, 100}));
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable() && !cb->property("rurevuvGrows").toBool()) {
+      // Also a list still empty (filled once the window is open), so that the window opens alike
+      // whether its lists were filled before or after: a list takes the width of its choices
+      // whenever they change.
+      w->setMaximumWidth(std::max({w->minimumWidth(), cb->count() > 0 ? ComboBoxWidthFor(cb) : 0, 100}));
+      w->setProperty("rurevuvCapped", true);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && c->kind() == ControlKind::TextBox) {
       bool number = false;
       edit->text().trimmed().toDouble(&number);
