@@ -465,7 +465,9 @@ void QtBackend::Impl::growToContents(Form& f) {
   const int frameW = std::max(0, win->frameGeometry().width() - win->width());
   const int frameH = std::max(0, win->frameGeometry().height() - win->height());
   const QSize room = QSize(free.width() - frameW, free.height() - frameH).boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
-  const QSize want = win->sizeHint().expandedTo(win->minimumSizeHint()).expandedTo(win->size()).boundedTo(room);
+  // Only as much as the contents now need: a window does not jump to the size its contents would
+  // like while the user works in it.
+  const QSize want = win->minimumSizeHint().expandedTo(win->size()).boundedTo(room);
   if (want == win->size()) return;
   win->resize(want);
   // Still wholly on the screen.

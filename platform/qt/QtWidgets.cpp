@@ -735,7 +735,6 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
     case Layout::Kind::Control: {
       QWidget* w = makeWidget(*l.control, host, false);
       if (w && l.size > 0) w->setMinimumWidth(ToPixels(l.size));
-      if (w && l.stretch > 0) w->setProperty("rurevuvGrows", true);
       return w;
     }
     case Layout::Kind::Row:
@@ -852,6 +851,25 @@ void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
   }
 }
 
+namespace {
+
+// Puts a widget at the start of its cell in whichever layout under `l` holds it (keeping its
+// vertical alignment).
+bool AlignAtStart(QLayout* l, QWidget* w) {
+  for (int i = 0; i < l->count(); ++i) {
+    QLayoutItem* item = l->itemAt(i);
+    if (item->widget() == w) {
+      item->setAlignment((item->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft);
+      l->invalidate();
+      return true;
+    }
+    if (QLayout* inner = item->layout(); inner && AlignAtStart(inner, w)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void QtBackend::Impl::sizeArranged(Form& f) {
   auto it = forms.find(&f);
   if (it == forms.end() || it->second.sized || f.layoutPolicy == LayoutPolicy::Absolute || !it->second.window) return;
@@ -888,12 +906,14 @@ void QtBackend::Impl::sizeArranged(Form& f) {
   for (auto& [c, r] : records) {
     if (r.form != &f || r.absolute || !r.widget) continue;
     QWidget* w = r.widget;
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable() && !cb->property("rurevuvGrows").toBool()) {
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable()) {
       // Also a list still empty (filled once the window is open), so that the window opens alike
       // whether its lists were filled before or after: a list takes the width of its choices
-      // whenever they change.
+      // whenever they change. It stands at the start of the room it is given (centred in it, it
+      // would float away from its label).
       w->setMaximumWidth(std::max({w->minimumWidth(), cb->count() > 0 ? ComboBoxWidthFor(cb) : 0, 100}));
       w->setProperty("rurevuvCapped", true);
+      if (QWidget* parent = w->parentWidget(); parent && parent->layout()) AlignAtStart(parent->layout(), w);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && c->kind() == ControlKind::TextBox) {
       bool number = false;
       edit->text().trimmed().toDouble(&number);

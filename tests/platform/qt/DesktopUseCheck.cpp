@@ -41,6 +41,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtViews.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -456,6 +457,34 @@ TEST(DesktopUseUnderQt, DatabaseWindowsCloseOnEscape) {
     EXPECT_TRUE(shown);
   }
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+class TabRowsForm : public ui::Form {
+ public:
+  ui::TabStrip TBS_Tables{*this, "TBS_Tables"};
+  explicit TabRowsForm(ui::Backend& b) : Form(b, "TabRowsForm", "Tables") {
+    TBS_Tables.multiRow = true;
+    TBS_Tables.rows = 2;
+    for (const char* caption : {"Pipes", "Junctions", "Pumps", "Heat Exch Transient", "Valves", "Cost Report"})
+      TBS_Tables.add(caption, caption);
+  }
+};
+
+// Tabs in rows show each caption whole: a row's tabs share its width by their captions' widths,
+// so a long caption beside short ones is not cut off where the row as a whole fits.
+TEST(DesktopUseUnderQt, TabRowsShowEachCaptionWhole) {
+  ui::qt::QtBackend q;
+  TabRowsForm f(q);
+  f.show();
+  auto* rows = dynamic_cast<ui::qt::TabRowsView*>(q.widgetOf(f.TBS_Tables));
+  ASSERT_NE(rows, nullptr);
+  // From the narrowest width for two rows up to a wide one.
+  const int narrowest = rows->minimumSizeHint().width();
+  for (int width = narrowest; width <= narrowest + 400; width += 7) {
+    rows->resize(width, rows->heightForWidth(width));
+    EXPECT_TRUE(rows->tabsWhole()) << "at " << width << " pixels";
+  }
+  f.unload();
 }
 
 // The windows of the screen from the bottom up, as the window manager stacks them (empty where no
