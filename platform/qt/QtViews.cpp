@@ -17,14 +17,18 @@
 
 namespace ui::qt {
 
-int ComboBoxWidthFor(const QComboBox* box) {
+int ComboBoxWidthForText(const QComboBox* box, const QString& text) {
   const QFontMetrics fm(box->font());
-  int widest = 0;
-  for (int i = 0; i < box->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
   QStyleOptionComboBox opt;
   opt.initFrom(box);
-  const QSize needed = box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), box);
-  return needed.width() * 5 / 4;
+  // The style's frame and arrow around the text, and the few pixels its label is inset by.
+  return box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(fm.horizontalAdvance(text) + 4, fm.height()), box).width();
+}
+
+int ComboBoxWidthFor(const QComboBox* box) {
+  int widest = 0;
+  for (int i = 0; i < box->count(); ++i) widest = std::max(widest, ComboBoxWidthForText(box, box->itemText(i)));
+  return widest * 5 / 4;
 }
 
 void SizedView::resizeEvent(QResizeEvent* e) {

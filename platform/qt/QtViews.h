@@ -28,6 +28,8 @@ namespace ui::qt {
 // The width a drop-down list shows its longest choice at, and a little more (a list of choices
 // grows no wider than that where the window is wide).
 int ComboBoxWidthFor(const QComboBox* box);
+// The width a drop-down list needs to show a text whole beside its arrow.
+int ComboBoxWidthForText(const QComboBox* box, const QString& text);
 
 class SizedView : public QWidget {
  public:

@@ -911,6 +911,9 @@ void QtBackend::Impl::sizeArranged(Form& f) {
       // whether its lists were filled before or after: a list takes the width of its choices
       // whenever they change. It stands at the start of the room it is given (centred in it, it
       // would float away from its label).
+      // The choice shown when the window opens is shown whole (the window is sized for it).
+      if (!cb->currentText().isEmpty())
+        w->setMinimumWidth(std::max(w->minimumWidth(), std::min(ComboBoxWidthForText(cb, cb->currentText()), kMaxClientWidth / 2)));
       w->setMaximumWidth(std::max({w->minimumWidth(), cb->count() > 0 ? ComboBoxWidthFor(cb) : 0, 100}));
       w->setProperty("rurevuvCapped", true);
       if (QWidget* parent = w->parentWidget(); parent && parent->layout()) AlignAtStart(parent->layout(), w);
