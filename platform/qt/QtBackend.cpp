@@ -80,8 +80,7 @@ int ModelOffset(const QString& text, int pos) {
   return pos + extra;
 }
 
-// Copies the widget's cursor and selection into the text box model (no events).
-// The edit field's selection (or cursor) of an editable combo box, which typing replaces.
+// Notes the edit field's selection (or cursor) of an editable combo box, which typing replaces.
 void TakeSelection(ComboBox& c, QWidget* w) {
   auto* q = qobject_cast<QComboBox*>(w);
   QLineEdit* le = q && q->isEditable() ? q->lineEdit() : nullptr;
@@ -108,6 +107,7 @@ bool IsEditingKey(QKeyEvent* e) {
   return false;
 }
 
+// Copies the widget's cursor and selection into the text box model (no events).
 void TakeSelection(TextBox& t, QWidget* w) {
   if (auto* le = qobject_cast<QLineEdit*>(w)) {
     if (le->hasSelectedText()) {
