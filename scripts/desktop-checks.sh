@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window checks under a real window manager: the every-window check, the first run, the main
-# window's start, the Workspace's drag, Print Preview and the child windows run in the window test
+# window's start, the Workspace's drag, Print Preview, the child windows and the desktop's use
+# (submenus, edit keys, dialogs over their confirmations, reopened windows) run in the window test
 # program of a built tree on a virtual 1280x1024 screen with openbox (scripts/desktop.sh), where
 # windows are framed, placed and sized by the window manager a moment after the program asks. The
 # test runs use the offscreen platform, where all of that happens at once. CI runs this after the
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 tree="${1:-build}"
 program="$tree/bin/test_ui_qt"
-checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*"
+checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*:DesktopUseUnderQt.*"
 [ -n "${2:-}" ] && checks="$checks:$2"
 limit="${DESKTOP_CHECKS_LIMIT:-300}"
 [ -x "$program" ] || { echo "desktop checks: $program is not built" >&2; exit 1; }

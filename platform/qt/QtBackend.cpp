@@ -34,6 +34,7 @@
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
 #include "platform/qt/QtViews.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/InputRouter.h"
 
 namespace ui::qt {
@@ -77,6 +78,33 @@ int ModelOffset(const QString& text, int pos) {
   for (int i = 0; i < pos && i < text.size(); ++i)
     if (text[i] == u'\n') ++extra;
   return pos + extra;
+}
+
+// Notes the edit field's selection (or cursor) of an editable combo box, which typing replaces.
+void TakeSelection(ComboBox& c, QWidget* w) {
+  auto* q = qobject_cast<QComboBox*>(w);
+  QLineEdit* le = q && q->isEditable() ? q->lineEdit() : nullptr;
+  if (!le || le->text() != FromCp1252(c.text())) return;
+  if (le->hasSelectedText())
+    NoteComboSelection(c, le->selectionStart(), static_cast<int>(le->selectedText().size()));
+  else
+    NoteComboSelection(c, le->cursorPosition(), 0);
+}
+
+// The platform's keys that select or move within the text of an edit field (select all, shifted
+// and word-wise cursor keys, copy): the field takes them before the window or a menu shortcut.
+bool IsEditingKey(QKeyEvent* e) {
+  static const QKeySequence::StandardKey keys[] = {
+      QKeySequence::SelectAll,         QKeySequence::Copy,
+      QKeySequence::SelectNextChar,    QKeySequence::SelectPreviousChar,
+      QKeySequence::SelectNextWord,    QKeySequence::SelectPreviousWord,
+      QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+      QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+      QKeySequence::MoveToNextWord,    QKeySequence::MoveToPreviousWord,
+  };
+  for (QKeySequence::StandardKey k : keys)
+    if (e->matches(k)) return true;
+  return false;
 }
 
 // Copies the widget's cursor and selection into the text box model (no events).
@@ -437,7 +465,9 @@ void QtBackend::Impl::growToContents(Form& f) {
   const int frameW = std::max(0, win->frameGeometry().width() - win->width());
   const int frameH = std::max(0, win->frameGeometry().height() - win->height());
   const QSize room = QSize(free.width() - frameW, free.height() - frameH).boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
-  const QSize want = win->sizeHint().expandedTo(win->minimumSizeHint()).expandedTo(win->size()).boundedTo(room);
+  // Only as much as the contents now need: a window does not jump to the size its contents would
+  // like while the user works in it.
+  const QSize want = win->minimumSizeHint().expandedTo(win->size()).boundedTo(room);
   if (want == win->size()) return;
   win->resize(want);
   // Still wholly on the screen.
@@ -890,6 +920,8 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
   InputRouter& router = b.router();
   Record* r = c ? record(*c) : nullptr;
   auto* tb = dynamic_cast<TextBox*>(c);
+  auto* editCombo = dynamic_cast<ComboBox*>(c);
+  if (editCombo && editCombo->style == ComboStyle::DropDownList) editCombo = nullptr;
   QWidget* w = r ? r->widget.data() : nullptr;
   if (c) {
     if (auto* g = dynamic_cast<FlexGrid*>(c); g && g->editing() && r->editor && o == r->editor.data()) {
@@ -901,6 +933,10 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
       }
       return false;  // typing goes into the editor
     }
+    if ((tb || editCombo) && IsEditingKey(ke)) {
+      if (tb) TakeSelection(*tb, w);
+      return false;
+    }
     if (printable) {
       if (tb) {
         if (tb->readOnly) return false;
@@ -909,7 +945,8 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
         afterGesture();
         return true;
       }
-      if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->style != ComboStyle::DropDownList) {
+      if (editCombo) {
+        TakeSelection(*editCombo, w);
         router.typeText(*c, ToCp1252(text), false);
         afterGesture();
         return true;
@@ -923,6 +960,7 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
   }
   if (vk == 0) return false;
   if (tb) TakeSelection(*tb, w);
+  if (editCombo) TakeSelection(*editCombo, w);
   auto* grid = dynamic_cast<FlexGrid*>(c);
   int gridRow = grid ? grid->row() : 0, gridCol = grid ? grid->col() : 0;
   router.pressKey(f, vk, shift);
@@ -945,6 +983,15 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
       return false;
     }
   }
+  if (editCombo && shift == CtrlMask && records.count(c)) {
+    // Clipboard keys of a combo box's edit field act on the model so Change follows.
+    if (vk == 'V') ReplaceComboSelection(*editCombo, b.clipboardText());
+    const std::optional<ComboSelection> sel = NotedComboSelection(*editCombo);
+    if (vk == 'X' && sel && sel->length > 0) {
+      b.setClipboardText(editCombo->text().substr(static_cast<std::size_t>(sel->start), static_cast<std::size_t>(sel->length)));
+      ReplaceComboSelection(*editCombo, "");
+    }
+  }
   afterGesture();
   // Sliders, scroll bars and trees move on their own keys (their signals come back to the router).
   bool navigation = vk == Key::Left || vk == Key::Right || vk == Key::Up || vk == Key::Down || vk == Key::Home ||
@@ -956,6 +1003,8 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
   // Cursor keys still move the cursor of a text box.
   if (tb && (vk == Key::Left || vk == Key::Right || vk == Key::Home || vk == Key::End ||
              (tb->multiLine && (vk == Key::Up || vk == Key::Down || vk == Key::PageUp || vk == Key::PageDown))))
+    return false;
+  if (editCombo && records.count(c) && (vk == Key::Left || vk == Key::Right || vk == Key::Home || vk == Key::End))
     return false;
   return true;
 }
@@ -1072,10 +1121,16 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   // Plain fields set since the build (a frame's border, a picture's name) show from now on.
   for (Control* c : f.allControls()) d_->sync(*c);
   // An owned window stays above its owner (without the owner's window owning it); a window
-  // without an owner stays above the main window (a modal one would otherwise drop behind it and
-  // block the program out of sight).
+  // without an owner stays above the modal window open beneath it, else above the main window (a
+  // modal one would otherwise drop behind it and block the program out of sight). Owned by the
+  // main window while a dialog is open, a confirmation would take the main window above that
+  // dialog when the window manager raises it with its owner.
   QWidget* ownerTop = nullptr;
   if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr) ownerTop = ownerWin->window();
+  if (!ownerTop && !f.mdiChild)
+    for (auto it = modalStack().rbegin(); it != modalStack().rend() && !ownerTop; ++it)
+      if (*it != &f && (*it)->visible())
+        if (FormWindow* below = d_->windowOf(**it); below && below->isVisible()) ownerTop = below->window();
   if (!ownerTop && !win->mdi) ownerTop = d_->mainWindow();
   if (ownerTop && ownerTop != win && !f.mdiChild) {
     win->winId();
@@ -1181,8 +1236,19 @@ int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y
   QMenu* menu = d_->buildMenu(bar, band, nullptr, 0);
   int id = 0;
   QObject::connect(menu, &QMenu::triggered, menu, [&id](QAction* a) { id = a->data().toInt(); });
+  QObject::connect(menu, &QMenu::hovered, menu, [this, &bar](QAction* a) {
+    if (a->data().toInt() != 0 && d_->records.count(&bar)) bar.enterMenuItem(a->data().toInt());
+  });
   QAction* chosen = menu->exec(QPoint(ToPixels(x), ToPixels(y)));
   if (chosen) id = chosen->data().toInt();
+  // A command chosen in a submenu: the entries leading to it were entered first, outermost first.
+  if (chosen) {
+    std::vector<int> path;
+    for (auto* m = qobject_cast<QMenu*>(chosen->parent()); m && m != menu; m = qobject_cast<QMenu*>(m->parent()))
+      if (int entry = m->menuAction()->data().toInt(); entry != 0) path.insert(path.begin(), entry);
+    for (int entry : path)
+      if (d_->records.count(&bar)) bar.enterMenuItem(entry);
+  }
   menu->deleteLater();
   return id;
 }

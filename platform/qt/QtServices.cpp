@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -117,7 +119,11 @@ void ReadSettings(const QPrinter& printer, PrinterSettings& s) {
   s.toPage = printer.toPage();
 }
 
+// A box or dialog stands above the modal window open beneath it (whatever window was active last),
+// else above the active window.
 QWidget* DialogParent(QtBackend& b) {
+  for (auto it = b.modalStack().rbegin(); it != b.modalStack().rend(); ++it)
+    if (QWidget* w = (*it)->visible() ? b.windowOf(**it) : nullptr; w && w->isVisible()) return w;
   Form* f = b.activeForm();
   return f ? b.windowOf(*f) : nullptr;
 }
@@ -206,6 +212,16 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
     QFileInfo fi(FromCp1252(request.fileName));
     if (request.initialDir.empty() && fi.isAbsolute()) dlg.setDirectory(fi.absolutePath());
     dlg.selectFile(fi.fileName());
+  }
+  // The list of files in columns, each as wide as its texts: names take the room the others
+  // leave, sizes, kinds and dates their own widths (the dialog's own first size cuts them off).
+  dlg.setViewMode(QFileDialog::Detail);
+  dlg.resize(dlg.sizeHint().expandedTo(QSize(780, 460)));
+  if (auto* files = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* head = files->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(QHeaderView::ResizeToContents);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
   }
   int shown = dlg.exec();
   if (!owned) return result;

@@ -36,6 +36,7 @@
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
 #include "platform/qt/QtViews.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/Form.h"
 
 namespace ui::qt {
@@ -390,9 +391,21 @@ void QtBackend::Impl::sync(Control& c) {
       if (!same) {
         q->clear();
         for (int i = 0; i < m.listCount(); ++i) q->addItem(FromCp1252(m.list(i)));
+        // A list narrowed to its choices when the window opened takes the width of its new ones
+        // (as far as its place allows: the window keeps its size), as it would opening with them.
+        if (q->property("rurevuvCapped").toBool() && !q->isEditable())
+          q->setMaximumWidth(std::max({q->minimumWidth(), q->count() > 0 ? ComboBoxWidthFor(q) : 0, 100}));
       }
       q->setCurrentIndex(m.listIndex());
-      if (q->isEditable() && q->lineEdit()->text() != FromCp1252(m.text())) q->lineEdit()->setText(FromCp1252(m.text()));
+      if (q->isEditable() && q->lineEdit()->text() != FromCp1252(m.text())) {
+        // The new text with the cursor (or selection) where typing left it.
+        const QString text = FromCp1252(m.text());
+        q->lineEdit()->setText(text);
+        if (const std::optional<ComboSelection> sel = NotedComboSelection(m); sel && sel->length > 0)
+          q->lineEdit()->setSelection(sel->start, sel->length);
+        else if (sel)
+          q->lineEdit()->setCursorPosition(sel->start);
+      }
       ApplyColors(w, c, true);
       break;
     }
@@ -846,7 +859,9 @@ QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWi
       QMenu* sub = buildMenu(bar, t->subBand, menu, depth + 1);
       sub->setTitle(FromCp1252(t->caption));
       sub->setEnabled(t->enabled);
-      menu->addMenu(sub);
+      // The entry that opens the submenu is a tool too: entering it tells the window which
+      // submenu's entries follow (one submenu of units may serve several entries).
+      menu->addMenu(sub)->setData(id);
       continue;
     }
     // The shortcut is shown beside the caption; the key itself reaches the bar through the
@@ -861,8 +876,78 @@ QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWi
   return menu;
 }
 
+namespace {
+
+// What the bars of a tool bar are made of: the bands shown, their tools in order with their kinds
+// and submenus, the lists of combo tools and the texts of label tools. Bars of the same shape are
+// kept and only their tools' states change.
+void AddBandShape(ToolBar& bar, const std::string& bandName, int depth, std::string& shape) {
+  const Band* band = bar.band(bandName);
+  if (!band || depth > 8) return;
+  shape += "[" + band->name + "|" + std::to_string(static_cast<int>(band->type));
+  for (int id : band->tools) {
+    const Tool* t = id == 0 ? nullptr : bar.tool(id);
+    shape += "," + std::to_string(id);
+    if (!t) continue;
+    shape += ":" + std::to_string(static_cast<int>(t->style)) + (t->visible ? "v" : "h");
+    if (t->style == ToolStyle::Combo)
+      for (const std::string& item : t->list) shape += "\x1f" + item;
+    if (t->style == ToolStyle::Label) shape += "\x1f" + t->caption;
+    if (t->style == ToolStyle::SubMenu) AddBandShape(bar, t->subBand, depth + 1, shape);
+  }
+  shape += "]";
+}
+
+QString BarShape(ToolBar& bar) {
+  std::string shape = std::to_string(bar.textStyle) + (bar.showTooltips ? "t" : "-");
+  for (const Band& band : bar.bands()) {
+    if (!band.visible || band.type == BandType::Popup) continue;
+    AddBandShape(bar, band.name, 0, shape);
+  }
+  return QString::fromStdString(shape);
+}
+
+}  // namespace
+
 void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
   QWidget* host = r.widget;
+  // Bars of the same shape stay: only the states and texts of their tools change. Replaced, a bar
+  // would take along a menu the user is just opening (the window's activation after a dialog
+  // closes updates the tools), and the click that opened it would be lost.
+  const QString shape = BarShape(bar);
+  if (host->property("rurevuvBarShape").toString() == shape) {
+    for (QAction* a : host->findChildren<QAction*>()) {
+      const int id = a->data().toInt();
+      const Tool* t = id == 0 ? nullptr : bar.tool(id);
+      if (!t) continue;
+      a->setEnabled(t->enabled);
+      if (QMenu* menu = a->menu()) {
+        menu->setTitle(FromCp1252(t->caption));
+        continue;
+      }
+      if (qobject_cast<QMenu*>(a->parent()) || qobject_cast<QMenuBar*>(a->parent())) {
+        a->setText(FromCp1252(t->caption) +
+                   (qobject_cast<QMenu*>(a->parent()) ? ShortcutText(t->shortcutKey, t->shortcutShift) : QString()));
+      } else {
+        a->setText(StripAccelerators(FromCp1252(t->caption)));
+        a->setToolTip(!t->description.empty() && bar.showTooltips ? FromCp1252(t->description) : QString());
+      }
+      if (!qobject_cast<QMenuBar*>(a->parent())) {
+        a->setCheckable(t->checked);
+        a->setChecked(t->checked);
+      }
+    }
+    for (QComboBox* cb : host->findChildren<QComboBox*>()) {
+      const int id = cb->property("rurevuvTool").toInt();
+      const Tool* t = id == 0 ? nullptr : bar.tool(id);
+      if (!t) continue;
+      const QSignalBlocker quiet(cb);
+      cb->setCurrentIndex(t->listIndex);
+      cb->setEnabled(t->enabled);
+    }
+    return;
+  }
+  host->setProperty("rurevuvBarShape", shape);
   // The old bars are deleted later: a handler of one of their actions may be running.
   for (QWidget* old : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     old->hide();
@@ -870,22 +955,33 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
     old->deleteLater();
   }
   auto* box = static_cast<QVBoxLayout*>(host->layout());
-  auto wire = [this, &bar](QAction* a) {
+  // An entry reports entering it, and a command chosen in a submenu reports entering the entries
+  // that lead to it first: a window may act on the submenu it was chosen from (a pointer moving
+  // fast, or the keyboard, may pass an entry without the window hearing of it).
+  auto wire = [this, &bar](QAction* a, const std::vector<int>& path) {
     int id = a->data().toInt();
     if (id == 0) return;
-    QObject::connect(a, &QAction::triggered, this, [this, &bar, id] {
-      if (syncing || !records.count(&bar)) return;
-      b.router().clickTool(bar, id);
-      afterGesture();
-    });
+    if (!a->menu())
+      QObject::connect(a, &QAction::triggered, this, [this, &bar, id, path] {
+        if (syncing || !records.count(&bar)) return;
+        for (int entry : path)
+          if (records.count(&bar)) bar.enterMenuItem(entry);
+        if (!records.count(&bar)) return;
+        b.router().clickTool(bar, id);
+        afterGesture();
+      });
     QObject::connect(a, &QAction::hovered, this, [this, &bar, id] {
       if (!syncing && records.count(&bar)) bar.enterMenuItem(id);
     });
   };
-  std::function<void(QMenu*)> wireMenu = [&](QMenu* m) {
+  std::function<void(QMenu*, std::vector<int>)> wireMenu = [&](QMenu* m, std::vector<int> path) {
     for (QAction* a : m->actions()) {
-      if (a->menu()) wireMenu(a->menu());
-      else wire(a);
+      wire(a, path);
+      if (a->menu()) {
+        std::vector<int> inner = path;
+        if (a->data().toInt() != 0) inner.push_back(a->data().toInt());
+        wireMenu(a->menu(), inner);
+      }
     }
   };
   for (const Band& band : bar.bands()) {
@@ -899,13 +995,13 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
           QMenu* m = buildMenu(bar, t->subBand, mb, 0);
           m->setTitle(FromCp1252(t->caption));
           m->setEnabled(t->enabled);
-          wireMenu(m);
-          mb->addMenu(m);
+          wireMenu(m, {});
+          mb->addMenu(m)->setData(id);
         } else {
           QAction* a = mb->addAction(FromCp1252(t->caption));
           a->setData(id);
           a->setEnabled(t->enabled);
-          wire(a);
+          wire(a, {});
         }
       }
       box->addWidget(mb);
@@ -925,6 +1021,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
         if (!t->visible) continue;
         if (t->style == ToolStyle::Combo) {
           auto* cb = new QComboBox(tb);
+          cb->setProperty("rurevuvTool", id);
           for (const auto& s : t->list) cb->addItem(FromCp1252(s));
           cb->setCurrentIndex(t->listIndex);
           cb->setEnabled(t->enabled);
@@ -947,7 +1044,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
         a->setCheckable(t->checked);
         a->setChecked(t->checked);
         if (!t->description.empty() && bar.showTooltips) a->setToolTip(FromCp1252(t->description));
-        wire(a);
+        wire(a, {});
       }
       box->addWidget(tb);
     }

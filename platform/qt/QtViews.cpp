@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -15,6 +16,20 @@
 #include "platform/qt/QtPaint.h"
 
 namespace ui::qt {
+
+int ComboBoxWidthForText(const QComboBox* box, const QString& text) {
+  const QFontMetrics fm(box->font());
+  QStyleOptionComboBox opt;
+  opt.initFrom(box);
+  // The style's frame and arrow around the text, and the few pixels its label is inset by.
+  return box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(fm.horizontalAdvance(text) + 4, fm.height()), box).width();
+}
+
+int ComboBoxWidthFor(const QComboBox* box) {
+  int widest = 0;
+  for (int i = 0; i < box->count(); ++i) widest = std::max(widest, ComboBoxWidthForText(box, box->itemText(i)));
+  return widest * 5 / 4;
+}
 
 void SizedView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
@@ -364,7 +379,20 @@ QRect TabRowsView::tabRect(int i) const {
   const int row = i / per, first = row * per, inRow = std::min(n, first + per) - first;
   const int selectedRow = model_.selectedIndex() > 0 ? (model_.selectedIndex() - 1) / per : rows - 1;
   const int visualRow = (row - selectedRow + 2 * rows - 1) % rows;
-  const int left = width() * (i - first) / inRow, right = width() * (i - first + 1) / inRow;
+  // Each tab of the row is as wide as its caption needs, and the room left over is shared out
+  // evenly (shared out evenly as a whole, a long caption beside short ones would be cut off).
+  int total = 0, before = 0;
+  for (int j = first; j < first + inRow; ++j) {
+    total += naturalWidth(j);
+    if (j < i) before += naturalWidth(j);
+  }
+  if (total > width()) {
+    const int left = width() * (i - first) / inRow, right = width() * (i - first + 1) / inRow;
+    return {left, visualRow * h, right - left, h};
+  }
+  const int spare = width() - total;
+  const int left = before + spare * (i - first) / inRow;
+  const int right = before + naturalWidth(i) + spare * (i - first + 1) / inRow;
   return {left, visualRow * h, right - left, h};
 }
 

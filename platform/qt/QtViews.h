@@ -2,6 +2,7 @@
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
 #include <QAbstractTableModel>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QHash>
@@ -24,6 +25,12 @@
 namespace ui::qt {
 
 // A view whose size is decided by a layout tells its control (so scales and hit tests match).
+// The width a drop-down list shows its longest choice at, and a little more (a list of choices
+// grows no wider than that where the window is wide).
+int ComboBoxWidthFor(const QComboBox* box);
+// The width a drop-down list needs to show a text whole beside its arrow.
+int ComboBoxWidthForText(const QComboBox* box, const QString& text);
+
 class SizedView : public QWidget {
  public:
   using QWidget::QWidget;

@@ -851,6 +851,25 @@ void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
   }
 }
 
+namespace {
+
+// Puts a widget at the start of its cell in whichever layout under `l` holds it (keeping its
+// vertical alignment).
+bool AlignAtStart(QLayout* l, QWidget* w) {
+  for (int i = 0; i < l->count(); ++i) {
+    QLayoutItem* item = l->itemAt(i);
+    if (item->widget() == w) {
+      item->setAlignment((item->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft);
+      l->invalidate();
+      return true;
+    }
+    if (QLayout* inner = item->layout(); inner && AlignAtStart(inner, w)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void QtBackend::Impl::sizeArranged(Form& f) {
   auto it = forms.find(&f);
   if (it == forms.end() || it->second.sized || f.layoutPolicy == LayoutPolicy::Absolute || !it->second.window) return;
@@ -887,8 +906,17 @@ void QtBackend::Impl::sizeArranged(Form& f) {
   for (auto& [c, r] : records) {
     if (r.form != &f || r.absolute || !r.widget) continue;
     QWidget* w = r.widget;
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable() && cb->count() > 0) {
-      w->setMaximumWidth(std::max({w->minimumWidth(), cb->sizeHint().width() * 5 / 4, 100}));
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable()) {
+      // Also a list still empty (filled once the window is open), so that the window opens alike
+      // whether its lists were filled before or after: a list takes the width of its choices
+      // whenever they change. It stands at the start of the room it is given (centred in it, it
+      // would float away from its label).
+      // The choice shown when the window opens is shown whole (the window is sized for it).
+      if (!cb->currentText().isEmpty())
+        w->setMinimumWidth(std::max(w->minimumWidth(), std::min(ComboBoxWidthForText(cb, cb->currentText()), kMaxClientWidth / 2)));
+      w->setMaximumWidth(std::max({w->minimumWidth(), cb->count() > 0 ? ComboBoxWidthFor(cb) : 0, 100}));
+      w->setProperty("rurevuvCapped", true);
+      if (QWidget* parent = w->parentWidget(); parent && parent->layout()) AlignAtStart(parent->layout(), w);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && c->kind() == ControlKind::TextBox) {
       bool number = false;
       edit->text().trimmed().toDouble(&number);

@@ -1,8 +1,10 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/TextCompare.h"
@@ -24,7 +26,45 @@ Control::Control(Container& parent, std::string name, int index)
   parent_.children_.push_back(this);
 }
 
+namespace {
+
+struct NotedSelection {
+  std::string text;
+  ComboSelection selection;
+};
+
+std::map<const Control*, NotedSelection>& NotedSelections() {
+  static std::map<const Control*, NotedSelection> noted;
+  return noted;
+}
+
+}  // namespace
+
+void NoteComboSelection(const ComboBox& c, int start, int length) {
+  const int size = static_cast<int>(c.text().size());
+  start = std::clamp(start, 0, size);
+  NotedSelections()[&c] = {c.text(), {start, std::clamp(length, 0, size - start)}};
+}
+
+std::optional<ComboSelection> NotedComboSelection(const ComboBox& c) {
+  const auto it = NotedSelections().find(&c);
+  if (it == NotedSelections().end() || it->second.text != c.text()) return std::nullopt;
+  return it->second.selection;
+}
+
+void ReplaceComboSelection(ComboBox& c, const std::string& s) {
+  if (c.style == ComboStyle::DropDownList) return;
+  const std::string text = c.text();
+  const ComboSelection sel = NotedComboSelection(c).value_or(ComboSelection{static_cast<int>(text.size()), 0});
+  const auto start = static_cast<std::size_t>(sel.start), length = static_cast<std::size_t>(sel.length);
+  const std::string next = text.substr(0, start) + s + text.substr(start + length);
+  // Noted first: a Change handler that reads or resets the text finds the cursor after the typing.
+  NotedSelections()[&c] = {next, {static_cast<int>(start + s.size()), 0}};
+  c.setText(next);
+}
+
 Control::~Control() {
+  NotedSelections().erase(this);
   auto& c = parent_.children_;
   c.erase(std::remove(c.begin(), c.end(), this), c.end());
   Form& f = parent_.form();

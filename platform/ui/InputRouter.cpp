@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/ui/BarModel.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -56,13 +57,15 @@ void Insert(Control* c, int ascii) {
       t->replaceSelection(ascii == Key::Return ? std::string("\r\n") : std::string(1, static_cast<char>(ascii)));
     }
   } else if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->style != ComboStyle::DropDownList) {
-    std::string s = cb->text();
     if (ascii == Key::Back) {
-      if (!s.empty()) s.pop_back();
+      const int end = static_cast<int>(cb->text().size());
+      ComboSelection sel = NotedComboSelection(*cb).value_or(ComboSelection{end, 0});
+      if (sel.length == 0 && sel.start > 0) NoteComboSelection(*cb, sel.start - 1, 1);
+      else if (sel.length == 0) return;
+      ReplaceComboSelection(*cb, "");
     } else if (ascii >= 32) {
-      s += static_cast<char>(ascii);
+      ReplaceComboSelection(*cb, std::string(1, static_cast<char>(ascii)));
     }
-    cb->setText(s);
   }
 }
 
@@ -160,6 +163,18 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
       return;
     }
   }
+  // A text box (or the edit field of a combo box) selects all its text on Ctrl+A before the window
+  // or a menu sees the key.
+  if (key == 'A' && shift == CtrlMask) {
+    if (auto* tb = dynamic_cast<TextBox*>(t)) {
+      tb->selectAll();
+      return;
+    }
+    if (auto* cb = dynamic_cast<ComboBox*>(t); cb && cb->style != ComboStyle::DropDownList) {
+      NoteComboSelection(*cb, 0, static_cast<int>(cb->text().size()));
+      return;
+    }
+  }
   int k = key;
   if (f.keyPreview) {
     f.KeyDown(k, shift);
@@ -240,6 +255,12 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
   } else if (auto* tb = dynamic_cast<TextBox*>(t); tb && k == Key::Delete) {
     if (tb->selLength == 0) tb->selLength = 1;
     tb->replaceSelection("");
+  } else if (auto* cb = dynamic_cast<ComboBox*>(t); cb && cb->style != ComboStyle::DropDownList && k == Key::Delete) {
+    // Delete takes the selection, else the character after the cursor (none at the end).
+    if (std::optional<ComboSelection> sel = NotedComboSelection(*cb)) {
+      if (sel->length == 0) NoteComboSelection(*cb, sel->start, 1);
+      if (sel->start < static_cast<int>(cb->text().size())) ReplaceComboSelection(*cb, "");
+    }
   }
   int ascii = AsciiFor(k, shift);
   if (ascii != 0) {

@@ -29,7 +29,7 @@ class FluidEditListForm : public ui::Form {
   ui::CommandButton BTN_ChangeFluidName{*this, "BTN_ChangeFluidName", "&Change Fluid Name..."};
   ui::CommandButton BTN_DeleteFluid{*this, "BTN_DeleteFluid", "&Delete Selected Fluid"};
   ui::Label LBL_ReadOnly{*this, "LBL_ReadOnly", "Read Only"};
-  ui::CommandButton BTN_Close{*this, "BTN_Close", "C&lose", ui::IsDefault};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "C&lose", ui::IsDefault | ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
 
   // The lines of the listing of a fluid (what LST_Properties shows).

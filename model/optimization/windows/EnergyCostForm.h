@@ -69,7 +69,7 @@ class EnergyCostForm : public ui::Form {
   ui::CommandButton BTN_New{*this, "BTN_New", "Ne&w..."};
   ui::ControlArray<ui::CommandButton> BTN_Open{*this, "BTN_Open", {"&Open Available...", "Ope&n Any..."}};
   ui::ControlArray<ui::CommandButton> BTN_Save{*this, "BTN_Save", {"&Save", "S&ave As..."}};
-  ui::CommandButton BTN_Close{*this, "BTN_Close", "Close"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "Close", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
 
   // Opens an energy cost database file; false (after its message) when it is refused.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -139,8 +140,10 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
   }
   if (auto* cb = qobject_cast<QComboBox*>(w)) {
     if (cb->currentText().isEmpty()) return {};
-    const int arrow = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cb);
-    const int need = fm.horizontalAdvance(cb->currentText()) + arrow + 8;
+    // The text with the style's frame and arrow around it.
+    QStyleOptionComboBox opt;
+    opt.initFrom(cb);
+    const int need = style->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(fm.horizontalAdvance(cb->currentText()), fm.height()), cb).width();
     if (need > cb->width()) report(cb->currentText(), need, cb->width(), "width");
     return out.str();
   }

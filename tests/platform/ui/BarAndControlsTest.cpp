@@ -132,6 +132,32 @@ TEST(Lists, SortedListsItemDataRemovalAndCheckStyle) {
   EXPECT_EQ(f.ev.back(), "CBO.Change=ab");
 }
 
+// The edit field of a combo box takes typing at its end, Ctrl+A selects its whole text for the
+// next key to replace, and Backspace and Delete act on the selection (or the character before the
+// end); a text box selects all on Ctrl+A before its window's key preview sees the key.
+TEST(Lists, ComboEditFieldTypesOverItsSelection) {
+  Harness h;
+  ListForm f(h);
+  int previewed = 0;
+  f.keyPreview = true;
+  f.KeyDown = [&](int& key, int shift) {
+    if (key == 'A' && shift == ui::CtrlMask) ++previewed;
+  };
+  f.show();
+  h.user().type(f.CBO_Edit, "Reservoir");
+  h.user().append(f.CBO_Edit, " Supply");
+  EXPECT_EQ(f.CBO_Edit.text(), "Reservoir Supply");
+  h.user().pressKey(ui::Key::Back);
+  EXPECT_EQ(f.CBO_Edit.text(), "Reservoir Suppl");
+  h.user().pressKey('A', ui::CtrlMask);
+  h.user().append(f.CBO_Edit, "Tank");
+  EXPECT_EQ(f.CBO_Edit.text(), "Tank");
+  h.user().pressKey('A', ui::CtrlMask);
+  h.user().pressKey(ui::Key::Delete);
+  EXPECT_EQ(f.CBO_Edit.text(), "");
+  EXPECT_EQ(previewed, 0) << "the edit field takes Ctrl+A before the window";
+}
+
 TEST(Lists, TreeViewRelationsPathsAndRemoval) {
   Harness h;
   ListForm f(h);
