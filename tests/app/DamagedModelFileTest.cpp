@@ -103,15 +103,15 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
        "Reading Scenario #1 -- Junction Data: junction number 2 is given to two junctions, \"Split\" (line 2) and "
        "\"Town Tank\" (line 3)"},
   };
+  // The example is open when the first damaged file is chosen.
   const fs::path opened = scratch / "Gravity Fed Network.qrl";
   fs::copy_file(GravityExample(), opened, fs::copy_options::overwrite_existing);
+  Open(opened);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_FALSE(c.text.empty());
-    // The example is open when the damaged file is chosen.
-    Open(opened);
-    ASSERT_EQ(GLOBAL::NumPipes, 3);
-    ASSERT_EQ(GLOBAL::NumJcts, 4);
     const fs::path damaged = scratch / "Damaged.qrl";
     std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.text;
     h.expectMessage(ui::test::TextMatch("the read failure naming " + damaged.string() + " and " + c.reason,
