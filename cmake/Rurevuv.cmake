@@ -79,7 +79,10 @@ function(rurevuv_test name folder)
   rurevuv_speed_up(${name} rurevuv_pch_test)
   rurevuv_test_definitions(${name})
   add_dependencies(${name} share_data)
+  # Listing the tests of a large program in the sanitizer build takes seconds on a busy machine:
+  # the default of 5 s registers no test at all when it runs out.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()

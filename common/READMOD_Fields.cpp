@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -118,6 +119,42 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
     return;
   }
   value = CommonNumbers::ParseSingleValue(field, true);
+}
+
+bool ReadNextMeasureField(const std::string& line, std::int32_t& position, int delimiterCode, float& value,
+                          bool notNegative, int& status, std::string& why) {
+  const std::int32_t start = position;
+  std::string text;
+  ReadNextTextField(line, position, delimiterCode, text, status, true);
+  if (status != 0) return true;
+  position = start;
+  float read = value;
+  ReadNextSingleField(line, position, delimiterCode, read, status);
+  if (status != 0) {
+    why = "\"" + text + "\" is not a number";
+    return false;
+  }
+  // The general reader takes a number beyond the range of a single as 0: the text is read again.
+  std::string plain = CommonNumbers::NormalizeDecimalPoint(text);
+  for (char& c : plain) {
+    if (c == 'd' || c == 'D') c = 'E';
+  }
+  const char* first = plain.data() + (plain.size() > 1 && plain[0] == '+' ? 1 : 0);
+  double exact = 0.0;
+  const auto parsed = std::from_chars(first, plain.data() + plain.size(), exact, std::chars_format::general);
+  if (parsed.ec == std::errc::result_out_of_range ||
+      (parsed.ec == std::errc() && !(std::fabs(exact) <= static_cast<double>(std::numeric_limits<float>::max()))) ||
+      !std::isfinite(read)) {
+    why = "\"" + text + "\" is out of range";
+    status = 2;
+    return false;
+  }
+  if (notNegative && read < 0.0f) {
+    why = "\"" + text + "\" is negative";
+    return false;
+  }
+  value = read;
+  return true;
 }
 
 void ReadValueAndUnits(const std::string& record, float& value, std::string& units,

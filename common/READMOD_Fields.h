@@ -33,6 +33,15 @@ void ReadNextIntegerField(const std::string& line, std::int32_t& position, int d
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
                          float& value, int& status);
 
+// A size or place of an object (a length, diameter or elevation) as a single. Status as for
+// ReadNextSingleField; a field that holds no number (status 2), a number beyond the range of a
+// single (which ReadNextSingleField reads as 0) or, with notNegative, one below 0 gives false
+// with `why` saying so ("\"nan\" is not a number", "\"1e999\" is out of range", "\"-2\" is
+// negative") and leaves the value. An empty field or one beyond the end of the line gives true
+// and leaves the value too.
+bool ReadNextMeasureField(const std::string& line, std::int32_t& position, int delimiterCode, float& value,
+                          bool notNegative, int& status, std::string& why);
+
 // Field 1 of a comma-delimited record as a single (a file number) and field 2 as trimmed text.
 // Both read: label becomes empty. Otherwise value and units keep what could not be read and
 // label becomes "Can't determine value and units for " followed by its former text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 
 #include "common/COMMON.h"
@@ -90,19 +91,34 @@ std::string Heading(const char* prefix, std::int16_t number, const std::string& 
 
 // Reads a section's count line and its lines. -1 when the count line is missing or unreadable,
 // the count is out of range, or a line is missing or does not start with an object number.
+// A scenario's own lines of one kind (1 junctions, 2 pipes). Each object has one line: a number
+// given to two lines is refused (duplicate says which), since the pipes' junction numbers and
+// the junctions' pipe numbers could not tell the two apart, and keeping one would lose the other.
 std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& countName,
-                             std::int16_t numberKind, std::vector<std::string>& lines) {
+                             std::int16_t numberKind, std::vector<std::string>& lines, std::string& duplicate) {
   std::int16_t count = 0;
   int status = 0;
   READMOD::ReadNamedInteger(file, countName, count, status);
   if (status != 0 || count < 0) return -1;
   lines.clear();
   lines.reserve(static_cast<std::size_t>(count));
+  std::unordered_map<std::int16_t, std::size_t> seen;
+  seen.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 1; i <= count; ++i) {
     std::string line;
     if (!file.ReadLine(line) || (!line.empty() && line[0] == '[')) return -1;
     line = CommonStrings::TrimBlanks(line);
-    if (COMPDATA::FindScenarioLineField(numberKind, line) == 0) return -1;
+    const std::int16_t number = COMPDATA::FindScenarioLineField(numberKind, line);
+    if (number == 0) return -1;
+    if (const auto [at, added] = seen.emplace(number, lines.size()); !added) {
+      const std::string kind = numberKind == 1 ? "junction" : "pipe";
+      const auto named = [&](const std::string& text, std::size_t index) {
+        return "\"" + COMPDATA::GetScenarioLineItem(numberKind, text) + "\" (line " + std::to_string(index + 1) + ")";
+      };
+      duplicate = kind + " number " + std::to_string(number) + " is given to two " + kind + "s, " +
+                  named(lines[at->second], at->second) + " and " + named(line, lines.size());
+      return -1;
+    }
     lines.push_back(std::move(line));
   }
   return 0;
@@ -238,7 +254,14 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     for (std::int16_t i = 1; i <= numPipes; ++i) {
       auto pipe = std::make_unique<CPipe>();
       pipe->PipeIndex = i;
-      pipe->ParseNewData(pipeLines[static_cast<std::size_t>(i - 1)]);
+      const std::string& line = pipeLines[static_cast<std::size_t>(i - 1)];
+      // A refused line would leave a pipe of defaults in the model in its place.
+      if (!pipe->ParseNewData(line)) {
+        GLOBAL::PipeList.resize(static_cast<std::size_t>(i));
+        GLOBAL::NumPipes = static_cast<std::int16_t>(i - 1);
+        return "Pipe " + std::to_string(COMPDATA::FindScenarioLineField(2, line)) + " of scenario \"" +
+               scenario.FullPath() + "\" cannot be read. " + pipe->ReadError();
+      }
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
@@ -254,7 +277,8 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
     std::string reason;
     if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseNewData(line, &reason)) {
-      return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
+      return "Junction " + std::to_string(COMPDATA::FindScenarioLineField(1, line)) + " of scenario \"" +
+             scenario.FullPath() + "\" cannot be read." + (reason.empty() ? std::string() : " " + reason + ".");
     }
   }
   std::vector<std::string>().swap(jctLines);
@@ -488,11 +512,16 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
     std::int32_t at = 1;
     int status = 0;
     READMOD::ReadNextLongField(value, at, 0, count, status);
-    if (status != 0) count = 0;
+    // A count that is no number or that no tree holds: read as none, the model would open
+    // without a single pipe or junction.
+    if (status != 0 || count < 1 || count > kMaxScenarios) {
+      message = "Number of Scenarios= " + CommonStrings::TrimBlanks(value) + " is not a number of scenarios from 1 to " +
+                std::to_string(kMaxScenarios);
+      return;
+    }
   }
   if (!message.empty()) return;
   ClearAllScenarios();
-  if (count < 0 || count > 32000) count = 0;
   for (std::int32_t i = 1; i <= count; ++i) {
     if (!lookup("Scenario #" + std::to_string(i))) {
       if (!message.empty()) return;
@@ -617,8 +646,10 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Scenario Junctions";
       return -1;
     }
-    if (ReadObjectLines(file, "NumberOfJunctions", 1, lines) != 0) {
-      message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data";
+    std::string duplicate;
+    if (ReadObjectLines(file, "NumberOfJunctions", 1, lines, duplicate) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data" +
+                (duplicate.empty() ? std::string() : ": " + duplicate);
       return -1;
     }
     s.SetJctLines(std::move(lines));
@@ -627,8 +658,9 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Scenario Pipes";
       return -1;
     }
-    if (ReadObjectLines(file, "NumberOfPipes", 2, lines) != 0) {
-      message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data";
+    if (ReadObjectLines(file, "NumberOfPipes", 2, lines, duplicate) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data" +
+                (duplicate.empty() ? std::string() : ": " + duplicate);
       return -1;
     }
     s.SetPipeLines(std::move(lines));

@@ -144,7 +144,11 @@ class CScenarioManager {
   // model of its own: the scenario is written as the root with its full lines, the paths below it
   // shortened to start from it. The tree itself is left as it was.
   void WriteScenariosStartingAt(std::string& out, std::int16_t startIndex, bool includeChildren);
-  // Reads the block from the loaded section table; message empty on success.
+  // Scenarios a model may hold: their indexes are 16-bit.
+  static constexpr std::int32_t kMaxScenarios = 32000;
+  // Reads the block from the loaded section table; message empty on success. A scenario count
+  // that is present but no number or not from 1 to kMaxScenarios sets the message and reads
+  // nothing.
   void ScenarioManagerRead(std::int32_t productCode, float fileVersion, bool allRequired,
                            std::string& message);
   // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.

@@ -195,7 +195,10 @@ void ReadModelFile(std::int16_t& result) {
   READMOD::KeywordFile file;
   auto fail = [&](const std::string& step) {
     COMMON::Beep();
-    COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
+    // The file is named: the model it was opened over is gone, and the user must know which
+    // file to look at.
+    COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step + "\n\n" +
+                               GLOBAL::ModelFilePath,
                            COMMON::kMsgExclamation);
     WORKMOD::ClearModel();
     file.Close();
@@ -286,8 +289,9 @@ void ReadModelFile(std::int16_t& result) {
     if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
     manager.ScenarioManagerRead(productCode, fileVersion, false, message);
+    if (message.empty() && manager.NumScenarios() < 1) message = "The file holds no scenario";
     if (!message.empty()) {
-      fail(message);
+      fail(ReadStepText + " (" + message + ")");
       return;
     }
     if (manager.ReadAllScenarios(file, productCode, fileVersion, message) != 0) {
@@ -309,8 +313,11 @@ void ReadModelFile(std::int16_t& result) {
         return;
       }
     }
-  } else if (COMPDATA::ScenarioManager) {
-    COMPDATA::ScenarioManager->ClearAllScenarios();
+  } else {
+    // Every pipe and junction of a model lives in its scenarios: without them the file would
+    // open as an empty model that a save would then write over the damaged one.
+    fail(ReadStepText + " (Can't find [SCENARIO MANAGER] heading)");
+    return;
   }
   ReadStepText = "Reading User Fittings & Losses";
   if (COMPDATA::AddLossMgr) {

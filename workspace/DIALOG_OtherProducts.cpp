@@ -34,7 +34,8 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
   }
   auto fail = [&](const std::string& step) {
     COMMON::Beep();
-    COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
+    COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step + "\n\n" +
+                            GLOBAL::ModelFilePath,
                         COMMON::kMsgExclamation);
     WORKMOD::ClearModel();
     file.Close();
@@ -73,8 +74,9 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
     manager.ScenarioManagerRead(productCode, fileVersion, false, message);
+    if (message.empty() && manager.NumScenarios() < 1) message = "The file holds no scenario";
     if (!message.empty()) {
-      fail(message);
+      fail(ReadStepText + " (" + message + ")");
       return;
     }
     if (manager.ReadAndConvertAllScenarios(file, productCode, fileVersion) != 0) {
@@ -88,8 +90,10 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
         return;
       }
     }
-  } else if (COMPDATA::ScenarioManager) {
-    COMPDATA::ScenarioManager->ClearAllScenarios();
+  } else {
+    // The pipes and junctions come from the scenarios: without them the model would be empty.
+    fail(ReadStepText + " (Can't find [SCENARIO MANAGER] heading)");
+    return;
   }
   ReadStepText = "Reading Raw Data References";
   COMPDATA::RawDataManager().ReadRawDataReferences(file);

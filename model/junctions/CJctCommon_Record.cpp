@@ -365,8 +365,12 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   in.Int(f.iconIndex);
   in.Flag(f.defined);
   in.Flag(f.locked);
-  in.Single(f.elevation);
-  in.Single(f.elevationOut);
+  // Elevations are places of the junction: a value that is no finite number is refused by name.
+  {
+    std::string why;
+    if (!in.Measure(f.elevation, false, why)) return refuse("The elevation " + why);
+    if (!in.Measure(f.elevationOut, false, why)) return refuse("The outlet elevation " + why);
+  }
   in.Text(f.elevationUnits);
   in.Int(f.secondElevationUsed);
   in.Single(f.xActual);

@@ -78,6 +78,10 @@ void Reader::Double(double& value) {
   if (status_ == 2) Note(start);
 }
 
+bool Reader::Measure(float& value, bool notNegative, std::string& why) {
+  return READMOD::ReadNextMeasureField(line_, position_, separator_, value, notNegative, status_, why);
+}
+
 void Reader::Flag(bool& value) {
   std::int16_t read = value ? -1 : 0;
   Int(read);

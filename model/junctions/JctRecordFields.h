@@ -30,6 +30,9 @@ class Reader {
   void Long(std::int32_t& value);
   void Single(float& value);
   void Double(double& value);
+  // A length or elevation (READMOD::ReadNextMeasureField): false with why when the field holds
+  // no number, one beyond the range of a single or, with notNegative, one below 0.
+  bool Measure(float& value, bool notNegative, std::string& why);
   // A flag field: a number other than 0 is True.
   void Flag(bool& value);
   void Text(std::string& value, bool trim = true);

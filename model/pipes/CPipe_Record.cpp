@@ -71,6 +71,14 @@ class RecordReader {
   bool AtEnd() const { return position_ > static_cast<std::int32_t>(line_.size()); }
   const std::string& Line() const { return line_; }
 
+  // A length, diameter or elevation: a field that holds no number, a number no single holds
+  // or a negative size refuses the record (the general readers would take 0 or keep the old
+  // value, and the pipe would go on with a size it was never given).
+  enum class Bound { Finite, NotNegative };
+  bool Measure(float& value, Bound bound, std::string& why) {
+    return READMOD::ReadNextMeasureField(line_, position_, 0, value, bound == Bound::NotNegative, status_, why);
+  }
+
  private:
   const std::string& line_;
   std::int32_t position_ = 1;
@@ -280,8 +288,14 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (r.Text(text, name_)) name_ = text;
   if (r.Text(text, lengthUnits_)) SetLengthUnits(text);
   if (r.Text(text, elevationUnits_)) SetElevationUnits(text);
+  std::string why;
+  const auto refuseMeasure = [&](const std::string& what) {
+    EditMessages().readError = "Pipe record refused: " + what + " " + why + ".";
+    loadFlag_ = savedLoadFlag;
+    return false;
+  };
   single = beginElevation_;
-  r.Single(single);
+  if (!r.Measure(single, RecordReader::Bound::Finite, why)) return refuseMeasure("the inlet elevation");
   SetBeginElevation(single);
   ClearAllLengthSegments();
   // Lists counted in 16 bits hold at most 32766 entries, so that 16-bit loops over them end.
@@ -290,8 +304,10 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (numSegments > kMaxListCount) return refuse("the number of length segments", numSegments, kMaxListCount);
   for (std::int32_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
     float length = 0.0f, elevation = 0.0f;
-    r.Single(length);
-    r.Single(elevation);
+    if (!r.Measure(length, RecordReader::Bound::NotNegative, why))
+      return refuseMeasure("the length of length segment " + std::to_string(i));
+    if (!r.Measure(elevation, RecordReader::Bound::Finite, why))
+      return refuseMeasure("the end elevation of length segment " + std::to_string(i));
     AddLengthSegment(length, elevation);
   }
   r.Int(VertexType);
@@ -316,15 +332,15 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   r.Int(UpstreamJctLabel);
   r.Int(DownstreamJctLabel);
   single = id_;
-  r.Single(single);
+  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the inner diameter");
   if (!r.Missing()) SetID(single);
   if (r.Text(text, idUnits_)) SetIDUnits(text);
   single = dim1_;
-  r.Single(single);
+  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the first cross-section dimension");
   if (!r.Missing()) SetNonCylinderDimension1(single);
   if (r.Text(text, dim1Units_)) SetNonCylinderDimension1Units(text);
   single = dim2_;
-  r.Single(single);
+  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the second cross-section dimension");
   if (!r.Missing()) SetNonCylinderDimension2(single);
   if (r.Text(text, dim2Units_)) SetNonCylinderDimension2Units(text);
   if (r.Text(text, roughnessDB_)) SetRoughnessDB(text);

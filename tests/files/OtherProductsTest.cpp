@@ -165,7 +165,8 @@ TEST_F(OtherProducts, DeclinedOrDamagedFilesLeaveNoModel) {
   EXPECT_EQ(Read(WriteSample("Cut.mrv", "VUD MORVO VERSION 3.0 INPUT FILE", false)), -1);
   EXPECT_EQ(GLOBAL::NumPipes, 0);
   ASSERT_EQ(OtherShown().size(), 2u);
-  EXPECT_EQ(OtherShown()[1], "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters");
+  EXPECT_EQ(OtherShown()[1],
+            "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters\n\n" + GLOBAL::ModelFilePath);
 }
 
 // The sections the products share with this program's files come along; pump lists do not.

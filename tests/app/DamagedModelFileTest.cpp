@@ -1,0 +1,140 @@
+// Damaged copies of a shipped example opened with File > Open: a file the reader cannot take
+// whole is named with what is wrong in it, a new untitled model follows (never an empty model
+// that looks opened), and neither the damaged file nor the model opened before is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/RunningProgramFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const fs::path& GravityExample() {
+  static const fs::path file = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" /
+                               "Gravity Fed Network.qrl";
+  return file;
+}
+
+// The text with the first occurrence of `from` after `after` replaced by `to`; empty when either
+// is missing (the test then fails on the example having changed).
+std::string ReplaceAfter(const std::string& text, const std::string& after, const std::string& from,
+                         const std::string& to) {
+  const std::size_t start = text.find(after);
+  if (start == std::string::npos) return std::string();
+  const std::size_t at = text.find(from, start);
+  if (at == std::string::npos) return std::string();
+  return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The lines from the heading up to the next blank line or heading taken out.
+std::string WithoutSection(const std::string& text, const std::string& heading) {
+  const std::size_t start = text.find(heading);
+  if (start == std::string::npos) return std::string();
+  std::size_t end = text.find("\r\n[", start + heading.size());
+  if (end == std::string::npos) return std::string();
+  return text.substr(0, start) + text.substr(end + 2);
+}
+
+class DamagedModelFile : public RunningProgramFixture {
+ protected:
+  DamagedModelFile() : RunningProgramFixture("damaged") {}
+
+  void Open(const fs::path& file) {
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(file.string());
+    main->Dispatch(1002);
+  }
+};
+
+TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
+  const std::string sound = FileText(GravityExample());
+  ASSERT_FALSE(sound.empty());
+  const std::string pipe2 = "\r\n2,Pipe,feet,None,0,1,1500,";
+  const std::string jct3 = "\r\n2,3,11,2,Town Tank,";
+  const struct Case {
+    const char* what;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"no scenario manager", WithoutSection(sound, "[SCENARIO MANAGER]"),
+       "Reading Scenario Manager Parameters (Can't find [SCENARIO MANAGER] heading)"},
+      {"too many scenarios", ReplaceAfter(sound, "[SCENARIO MANAGER]", "Number of Scenarios= 1", "Number of Scenarios= 65536"),
+       "(Number of Scenarios= 65536 is not a number of scenarios from 1 to 32000)"},
+      {"no scenario", ReplaceAfter(sound, "[SCENARIO MANAGER]", "Number of Scenarios= 1", "Number of Scenarios= 0"),
+       "(Number of Scenarios= 0 is not a number of scenarios from 1 to 32000)"},
+      {"scenario count no number", ReplaceAfter(sound, "[SCENARIO MANAGER]", "Number of Scenarios= 1", "Number of Scenarios= x"),
+       "(Number of Scenarios= x is not a number of scenarios from 1 to 32000)"},
+      {"length nan", ReplaceAfter(sound, pipe2, ",1500,", ",nan,"),
+       "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the length of length segment 1 "
+       "\"nan\" is not a number."},
+      {"length inf", ReplaceAfter(sound, pipe2, ",1500,", ",inf,"), "the length of length segment 1 \"inf\" is not a number."},
+      {"length 1e999", ReplaceAfter(sound, pipe2, ",1500,", ",1e999,"),
+       "the length of length segment 1 \"1e999\" is out of range."},
+      {"length 1e39", ReplaceAfter(sound, pipe2, ",1500,", ",1e39,"), "the length of length segment 1 \"1e39\" is out of range."},
+      {"length negative", ReplaceAfter(sound, pipe2, ",1500,", ",-2000,"),
+       "the length of length segment 1 \"-2000\" is negative."},
+      {"segment elevation", ReplaceAfter(sound, pipe2, ",1500,0,", ",1500,nan,"),
+       "the end elevation of length segment 1 \"nan\" is not a number."},
+      {"inner diameter", ReplaceAfter(sound, pipe2, ",2,3,4,inches,", ",2,3,-4,inches,"),
+       "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the inner diameter \"-4\" is negative."},
+      {"junction elevation", ReplaceAfter(sound, jct3, ",-1,0,0,1E+31,feet,", ",-1,0,1e999,1E+31,feet,"),
+       "Junction 3 of scenario \"Base Scenario\" cannot be read. The elevation \"1e999\" is out of range."},
+      {"duplicate pipe", ReplaceAfter(sound, pipe2, "\r\n2,Pipe,", "\r\n1,Pipe,"),
+       "Reading Scenario #1 -- Pipe Data: pipe number 1 is given to two pipes, \"Pipe\" (line 1) and \"Pipe\" (line 2)"},
+      {"duplicate junction", ReplaceAfter(sound, jct3, "\r\n2,3,", "\r\n2,2,"),
+       "Reading Scenario #1 -- Junction Data: junction number 2 is given to two junctions, \"Split\" (line 2) and "
+       "\"Town Tank\" (line 3)"},
+  };
+  // The example is open when the first damaged file is chosen.
+  const fs::path opened = scratch / "Gravity Fed Network.qrl";
+  fs::copy_file(GravityExample(), opened, fs::copy_options::overwrite_existing);
+  Open(opened);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.text.empty());
+    const fs::path damaged = scratch / "Damaged.qrl";
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.text;
+    h.expectMessage(ui::test::TextMatch("the read failure naming " + damaged.string() + " and " + c.reason,
+                                        [&](const std::string& text) {
+                                          return text.rfind("An error occurred reading file into ", 0) == 0 &&
+                                                 text.find(c.reason) != std::string::npos &&
+                                                 text.find(damaged.string()) != std::string::npos;
+                                        }),
+                    ui::MsgOK);
+    Open(damaged);
+    h.verifyAllConsumed();
+    // A new untitled model, never the damaged file's name over an empty or thinned model.
+    EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+    EXPECT_EQ(GLOBAL::NumPipes, 0);
+    EXPECT_EQ(GLOBAL::NumJcts, 0);
+    EXPECT_TRUE(GLOBAL::DataSaved);
+    EXPECT_EQ(FileText(damaged), c.text);
+    EXPECT_EQ(FileText(opened), sound);
+  }
+  // The sound copy still opens whole, every pipe with the length it was given.
+  Open(opened);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_FLOAT_EQ(GLOBAL::PipeList[2]->LengthTotal(), 1500.0f);
+}
+
+}  // namespace
