@@ -19,7 +19,7 @@ std::string SelectDatabaseFile(std::int16_t category) {
                            : dialog.DefaultExtension;
   request.fileName = dialog.FileName;
   request.overwritePrompt = true;
-  request.fileMustExist = false;
+  request.fileMustExist = true;  // a database is picked, never made, here
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);
   if (chosen.cancelled || chosen.fileName.empty()) return "None";
   return chosen.fileName;
