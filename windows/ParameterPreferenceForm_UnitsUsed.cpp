@@ -4,6 +4,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "windows/ParameterPreferenceForm.h"
 
@@ -85,6 +86,24 @@ std::string ParameterPreferenceForm::RestoreUnitsUsedByModel() {
       CheckEntry(EntryKind::Junction, n, " Initial HGL ", Units::kLength, jct->InitialPressureUnits);
     else
       CheckEntry(EntryKind::Junction, n, " Initial Pressure ", Units::kPressure, jct->InitialPressureUnits);
+    const CJctType* type = jct->SpecificJunctionType();
+    if (!type) continue;
+    // The loss model of the loss-component and valve types.
+    switch (jct->JctType) {
+      case 8: case 10: case 12: case 13: case 14: case 15: case 16: case 20: {
+        JctLossData loss;
+        if (type->GetLossDataForCopy(jct->JctType, jct->RawDataFileName, loss))
+          CheckLossModelPair(n, loss.lossType, loss.pressureType, loss.pressureUnits, loss.flowType, loss.flowUnits,
+                             false);
+        break;
+      }
+      default:
+        break;
+    }
+    float area = 0.0f;
+    std::string areaUnits;
+    if (type->GetRestrictedAreaForCopy(area, areaUnits))
+      CheckEntry(EntryKind::Junction, n, " Restricted Area ", Units::kArea, areaUnits);
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();

@@ -14,6 +14,7 @@
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/windows/ApplyUnitsForm.h"
 #include "platform/ui/Harness.h"
@@ -187,7 +188,7 @@ TEST_F(ParameterPreferencesWindow, AHiddenPreferredUnitMustBeOfferedOrReplaced) 
 
 // A unit hidden in the window while a pipe of the model still names it is offered again on OK,
 // and the user is told where it was found.
-TEST_F(ParameterPreferencesWindow, AHiddenUnitAPipeUsesIsOfferedAgainOnOK) {
+TEST_F(ParameterPreferencesWindow, HiddenUnitsTheJunctionsAndPipesUseAreOfferedAgainOnOK) {
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
@@ -198,18 +199,34 @@ TEST_F(ParameterPreferencesWindow, AHiddenUnitAPipeUsesIsOfferedAgainOnOK) {
   pipe.SetLoadFlagForObj(false);
   pipe.SetLengthUnits("meters");
   GLOBAL::NumPipes = 1;
+  // A junction whose elevation is in inches.
+  GLOBAL::JctList.clear();
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  CJctCommon& jct = *GLOBAL::JctList[1];
+  jct.SetLoadFlagForObj(1);
+  jct.SetNumber(2);
+  jct.SetLoadFlagForObj(0);
+  jct.SetElevationUnits("inches");
+  GLOBAL::NumJcts = 1;
   Run([&](Form& f, User& u) {
     PickFamily(f, u, Units::kLength);
-    u.select(f.LST_UnitsUsed, UnitItem(f, "meters"));  // hides it
-    EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, "meters")), 2);
+    for (const char* unit : {"meters", "inches"}) {
+      u.select(f.LST_UnitsUsed, UnitItem(f, unit));  // hides it
+      EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 2) << unit;
+    }
     h.expectMessage("The following components had units which were not in your Unit Configuration.\r\n"
-                    "The units found were added to your configuration.\r\n\r\nPipe # 4 Length meters",
+                    "The units found were added to your configuration.\r\n"
+                    "\r\nJct # 2 Elevation inches\r\nPipe # 4 Length meters",
                     ui::MsgOK);
     u.click(f.BTN_OK);
   });
-  EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, "meters")), 1);
+  for (const char* unit : {"meters", "inches"})
+    EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 1) << unit;
   GLOBAL::PipeList.clear();
   GLOBAL::NumPipes = 0;
+  GLOBAL::JctList.clear();
+  GLOBAL::NumJcts = 0;
 }
 
 TEST_F(ParameterPreferencesWindow, NewPreferredUnitsReachTheChosenOutputTables) {
