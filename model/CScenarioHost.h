@@ -33,6 +33,8 @@ class CScenarioHost {
   // The working solution control takes a part of the parent scenario's (levels of
   // CScenario::SetSettingsSameAsParent).
   virtual void SetSettingsSameAsParent(int /*copyLevel*/) const {}
+  // The current scenario takes the live objects' data into its record lines.
+  virtual void UpdateCurrentScenario() const {}
 };
 
 namespace COMPDATA {

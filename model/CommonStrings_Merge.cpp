@@ -161,6 +161,8 @@ void MergeScenarioFieldArray(int action, int objectKind, int slotNumber, int fie
                              int mode, int suppressOutput, int fieldsToRead) {
   if (fieldsToRead < 0) fieldsToRead = fieldsPerItem;
   bool partial = fieldsToRead != fieldsPerItem || ownCount != parentCount;
+  // A whole group taken from one side is held back only for -1; field by field, for any flag.
+  const bool suppressGroup = suppressOutput == -1;
   bool suppress = suppressOutput != 0;
   int status = 0;
   if (ownCount >= 0 && partial) {
@@ -168,7 +170,7 @@ void MergeScenarioFieldArray(int action, int objectKind, int slotNumber, int fie
     long ownFields = static_cast<long>(ownCount) * fieldsPerItem;
     for (long i = 0; i < ownFields; ++i) {
       std::string field = NextField(ownLine, ownPosition, delimiterCode, status);
-      if (!suppress) output += "," + field;
+      if (!suppressGroup) output += "," + field;
     }
     long parentFields = static_cast<long>(parentCount) * fieldsToRead;
     for (long i = 0; i < parentFields; ++i) NextField(parentLine, parentPosition, delimiterCode, status);
@@ -183,7 +185,7 @@ void MergeScenarioFieldArray(int action, int objectKind, int slotNumber, int fie
       int parentStatus = 0;
       std::string parent = NextField(parentLine, parentPosition, delimiterCode, parentStatus);
       int result = 0;
-      if (!suppress) MergeScenarioFieldValue(action, output, "", parent, result, changed, -1, parentStatus, 0);
+      if (!suppressGroup) MergeScenarioFieldValue(action, output, "", parent, result, changed, -1, parentStatus, 0);
     }
     if (ownCount >= -9989) {
       long ownFields = static_cast<long>(-ownCount) * fieldsPerItem;

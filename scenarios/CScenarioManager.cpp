@@ -22,6 +22,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/OlderJctRecords.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "optimization/OptimizationOutput.h"
@@ -71,6 +73,9 @@ class ScenarioManagerHost : public CScenarioHost {
     if (const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr) {
       scenario->SetSettingsSameAsParent(copyLevel);
     }
+  }
+  void UpdateCurrentScenario() const override {
+    if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UpdateCurrentScenario();
   }
 };
 
@@ -189,6 +194,8 @@ void CScenarioManager::UpdateCurrentScenario() {
   std::vector<std::string> pipes, jcts;
   WorkingModelLines(pipes, jcts);
   StoreFullLines(current_, pipes, jcts);
+  // The user fittings the scenario's pipes carry, for the model file's record of them.
+  if (COMPDATA::AddLossMgr) COMPDATA::AddLossMgr->UpdateUsedLosses(CurrentPathName());
   scenario->ScenarioDataSavedFlag = GLOBAL::DataSaved;
   ShowScenarioStatus(CommonStrings::FitPathToStatusBar(CurrentPathName(), "Scenario: "));
 }
@@ -294,6 +301,10 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   COMPDATA::UpdateAllConnections(true);
   SOLVMOD::SetConnectionIndexes(0, 0);
   RecordedConnections::Report(recorded.Lost());
+  // Base areas stored as a connected pipe's reduced area become that pipe's reduced diameter
+  // (the pipes are found through the connections just made).
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ConvertReduceBaseArea();
   ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
   // A batch run shows no stored results: it runs each scenario afresh.
   if (!GLOBAL::BatchMode) ShowStoredResults();

@@ -16,7 +16,11 @@
 #include "common/units/Units.h"
 #include "common/windows/CustomUnitForm.h"
 #include "files/IOFILES.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/OUTPUT_Model.h"
+#include "output/OUTPUT.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/windows/OutputForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/PIPEMod.h"
@@ -539,7 +543,8 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
     return std::find(chosen.begin(), chosen.end(), family) != chosen.end();
   };
   const InputPrefsData& p = COMPDATA::InputPrefs;
-  for (int t = 0; t < OutputControlData::NumTables; ++t) {
+  // The ten tables of a run's results; the time-series lists keep their own units.
+  for (int t = OutputControlData::Pipes; t <= OutputControlData::SlurryPipes; ++t) {
     OutputControlData::ChosenParams& table = COMPDATA::OutputControl.Tables[static_cast<std::size_t>(t)];
     const std::vector<COutputParam>& catalogue = COMPDATA::OutputParamsOfTable(t);
     for (int i = 1; i <= table.Count(); ++i) {
@@ -597,9 +602,22 @@ void ParameterPreferenceForm::OnOk() {
         "Do you want Output Control parameters to use the preferred units?",
         COMMON::kMsgQuestion | ui::MbYesNo);
     if (answer == ui::MsgYes && ApplyPreferredUnitsToOutput() && COMPDATA::OutputControl.ResultsLoaded) {
-      // The output window refreshes its tables from the stored results when it shows them next.
-      COMMON::ShowMessageBox("Do you want to update the current output to use new Output Control parameters?",
-                             COMMON::kMsgQuestion | ui::MbYesNo);
+      if (COMMON::ShowMessageBox("Do you want to update the current output to use new Output Control parameters?",
+                                 COMMON::kMsgQuestion | ui::MbYesNo) == ui::MsgYes) {
+        ui::HourglassGuard hourglass(backend().services());
+        OUTPUT::SetTimeDisplayFormat();
+        OUTPUT::SetTimeStepToolTip(3);
+        OUTPUT::ShowCurrentTimeLabel(3);
+        OUTPUT::SetTimeFormatString();
+        bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
+        std::int32_t step = -1;
+        SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
+        if (OutputForm* out = OutputForm::Instance()) {
+          out->ArrangePanes();
+          GRAPHICS::ResetOutputDisplays();
+          if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+        }
+      }
     }
   }
 

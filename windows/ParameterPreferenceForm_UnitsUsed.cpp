@@ -1,7 +1,11 @@
 // The check, on OK of the preferences window, that no unit the model uses stays hidden.
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
+#include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "model/pipes/CPipe.h"
 #include "windows/ParameterPreferenceForm.h"
 
 std::int16_t ParameterPreferenceForm::CheckUnitInUse(const std::string& unit, int family,
@@ -73,7 +77,72 @@ std::string ParameterPreferenceForm::RestoreUnitsUsedByModel() {
   StartUnitsWalk();
   CheckEntry(EntryKind::System, 0, "Atmospheric Pressure ", Units::kPressureAbs,
              COMPDATA::SysProps.AtmPressureUnits);
-  // The junctions' and pipes' entries follow here, in junction and then pipe order, once those
-  // objects carry their unit fields.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (!jct) continue;
+    const std::int32_t n = jct->Number();
+    CheckEntry(EntryKind::Junction, n, " Elevation ", Units::kLength, jct->ElevationUnits());
+    if (jct->InitialPressureType == 0)
+      CheckEntry(EntryKind::Junction, n, " Initial HGL ", Units::kLength, jct->InitialPressureUnits);
+    else
+      CheckEntry(EntryKind::Junction, n, " Initial Pressure ", Units::kPressure, jct->InitialPressureUnits);
+    const CJctType* type = jct->SpecificJunctionType();
+    if (!type) continue;
+    // The loss model of the loss-component and valve types.
+    switch (jct->JctType) {
+      case 8: case 10: case 12: case 13: case 14: case 15: case 16: case 20: {
+        JctLossData loss;
+        if (type->GetLossDataForCopy(jct->JctType, jct->RawDataFileName, loss))
+          CheckLossModelPair(n, loss.lossType, loss.pressureType, loss.pressureUnits, loss.flowType, loss.flowUnits,
+                             false);
+        break;
+      }
+      default:
+        break;
+    }
+    float area = 0.0f;
+    std::string areaUnits;
+    if (type->GetRestrictedAreaForCopy(area, areaUnits))
+      CheckEntry(EntryKind::Junction, n, " Restricted Area ", Units::kArea, areaUnits);
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+    if (!pipe) continue;
+    const std::int32_t n = pipe->Number();
+    auto entry = [&](const char* label, int family, const std::string& unit) {
+      CheckEntry(EntryKind::Pipe, n, label, family, unit);
+    };
+    entry(" Length ", Units::kLength, pipe->LengthUnits());
+    if (pipe->InitialFlowType == 0) entry(" Initial Flow ", Units::kVolFlow, pipe->InitialFlowUnits);
+    if (pipe->InitialFlowType == 1) entry(" Initial Flow ", Units::kMassFlow, pipe->InitialFlowUnits);
+    if (pipe->RoughnessType() == 0) entry(" Abs Roughness ", Units::kLength, pipe->RoughnessUnits());
+    switch (pipe->Geometry()) {
+      case 0:
+        if (std::string(pipe->Material) == "None") entry(" Inner Diameter ", Units::kLength, pipe->IDUnits());
+        break;
+      case 1:
+        entry(" Outer Pipe ID ", Units::kLength, pipe->NonCylinderDimension1Units());
+        entry(" Inner Pipe OD ", Units::kLength, pipe->NonCylinderDimension2Units());
+        entry(" Hydraulic Dameter ", Units::kLength, pipe->IDUnits());
+        break;
+      case 2:
+        entry(" Flow Area ", Units::kArea, pipe->NonCylinderDimension1Units());
+        entry(" Wetted Perim ", Units::kLength, pipe->NonCylinderDimension2Units());
+        entry(" Hydraulic Dameter ", Units::kLength, pipe->IDUnits());
+        break;
+      case 3:
+        entry(" Coil Diameter ", Units::kLength, pipe->NonCylinderDimension1Units());
+        entry(" Inner Diameter ", Units::kLength, pipe->IDUnits());
+        break;
+      default:
+        break;
+    }
+    entry(" Fluid Pressure ", Units::kPressure, pipe->FluidPressureUnits);
+    entry(" Fluid Temperature ", Units::kTemperature, pipe->FluidTemperatureUnits);
+    entry(" Fluid Density ", Units::kDensity, pipe->FluidDensityUnits);
+    entry(" Fluid Viscosity ", Units::kViscosity, pipe->FluidViscosityUnits);
+    entry(" Fluid Vapor Pressure ", Units::kPressure, pipe->FluidVaporPressureUnits);
+    entry(" Ambient Temperature ", Units::kTemperature, pipe->AmbientTemperatureUnits());
+  }
   return walkResult_;
 }

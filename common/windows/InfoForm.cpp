@@ -246,14 +246,24 @@ void InfoForm::ShowYesNoCancel() {
 
 void InfoForm::OnCopy() {
   ui::Services& s = backend().services();
-  ui::HourglassGuard wait(s);
   if (LST_Info.listCount() == 0) return;
   std::string text;
   for (int i = 0; i < LST_Info.listCount(); ++i) {
     if (i > 0) text += "\r\n";
     text += LST_Info.list(i);
   }
-  s.setClipboardText(text);
+  bool taken = false;
+  {
+    ui::HourglassGuard wait(s);
+    s.setClipboardText(text);
+    taken = s.clipboardText() == text;
+  }
+  // The clipboard may belong to another program for the moment: say so when it did not take the
+  // text.
+  if (!taken)
+    COMMON::ShowMessageBox("The following error occurred transferring information data to the clipboard:\r\n\r\n"
+                           "      The clipboard could not be opened.",
+                           COMMON::kMsgInformation);
 }
 
 void InfoForm::OnFile() {

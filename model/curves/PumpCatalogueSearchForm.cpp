@@ -40,7 +40,7 @@ PumpCatalogueLogonForm::PumpCatalogueLogonForm(ui::Backend& backend)
                           {LBL_LoginID, ui::Layout(TXT_LoginID).minWidth(3600), Skip()},
                           {LBL_LoginPassword, ui::Layout(TXT_LoginPassword).minWidth(3600), Skip()},
                           {LBL_LoginHostname, ui::Layout(TXT_LoginHostname).minWidth(3600), BTN_DefaultHostname}}),
-                    Buttons({BTN_OK, BTN_Cancel})}));
+                    LBL_PasswordNote, Buttons({BTN_OK, BTN_Cancel})}));
   Load = [this] { TXT_LoginDescription.setFocus(); };
   BTN_DefaultHostname.Click = [this] {
     if (COMMON::ShowMessageBox(std::string("Reset the Intelliquip Hostname to ") +
@@ -253,7 +253,15 @@ PumpCatalogue::Request PumpCatalogueSearchForm::BuildRequest() const {
 }
 
 void PumpCatalogueSearchForm::OnGo() {
-  if (SelectedLogon() < 0) return;
+  const std::int32_t selected = SelectedLogon();
+  if (selected < 0) return;
+  // A saved login comes back without its password (none is stored): it is asked for again.
+  if (Logons[static_cast<std::size_t>(selected)].Password.empty()) {
+    COMMON::ShowMessageBox("The password of this login is not saved between sessions. Please enter it again.",
+                           COMMON::kMsgInformation);
+    OnModify();
+    if (Logons[static_cast<std::size_t>(selected)].Password.empty()) return;
+  }
   std::string message;
   const std::string address = PumpCatalogue::BuildRequestAddress(BuildRequest(), message);
   if (address.empty()) {

@@ -29,6 +29,9 @@ class PumpCatalogueLogonForm : public ui::Form {
   ui::TextBox TXT_LoginPassword{*this, "TXT_LoginPassword"};
   ui::Label LBL_LoginHostname{*this, "LBL_LoginHostname", "&IQ Hostname:"};
   ui::TextBox TXT_LoginHostname{*this, "TXT_LoginHostname"};
+  // Passwords are kept for the session only: the settings file holds none.
+  ui::Label LBL_PasswordNote{*this, "LBL_PasswordNote",
+                             "The password is not saved: a saved login asks for it again in a later session."};
   ui::CommandButton BTN_DefaultHostname{*this, "BTN_DefaultHostname", "..."};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};

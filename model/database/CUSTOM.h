@@ -177,13 +177,21 @@ std::int16_t CheckCustomComponentName(std::string& customName);
 // The junction types that hold components of a connection, in type order.
 std::vector<ComponentTypeNode> BuildComponentTree(std::int16_t connection);
 // What follows a component's name in its line, built from a junction of the model: the version
-// code, the junction data version, the data sets (none) and the junction's type data.
+// code, the junction data version, the junction's curve data sets (a pump's one per
+// configuration, "None" where a configuration has none; another type's "1" and its set, or
+// "0") and the junction's type data.
 std::string BuildComponentData(CJctCommon& junction);
-// Copies a library component's data into the listed junctions (indexes in GLOBAL::JctList) of
-// its junction type whose component name is the component's (without regard to case); each
-// junction gets its own copy of the component's type data. False when the component cannot be
-// read from its database (the junctions are left as they were).
-bool ApplyCustomComponent(std::int16_t componentIndex, const std::vector<std::int16_t>& jctIndexes);
+// Copies a library component's data, carried by the scratch junction in slot 0, into the listed
+// junctions (indexes in GLOBAL::JctList) of its junction type whose component name is the
+// component's (without regard to case). The component's curve data join the model's data sets
+// and the junctions name them (a pump's configurations each its own); the junctions keep their
+// optimization settings and the data a component does not define. A component index of 0 or
+// below applies what slot 0 holds (index 0: to junctions naming no component, below 0: to every
+// listed junction of slot 0's type). keepLoaded: the component is already set up and stays so;
+// rebuildScratch: slot 0 is made afresh for the component and dropped afterwards. False when the
+// component cannot be read from its database (the junctions are left as they were).
+bool ApplyCustomComponent(std::int16_t componentIndex, const std::vector<std::int16_t>& jctIndexes,
+                          bool keepLoaded = false, bool rebuildScratch = true);
 // True when a junction's type data equal its component's in every field a component keeps.
 bool JunctionMatchesComponent(CJctCommon& junction, CCustomJct& component);
 

@@ -22,7 +22,7 @@ std::string SelectDatabaseFile(std::int16_t category) {
   // The dialog opens where the databases shipped with the program lie.
   request.initialDir = AppFolders::ProgramFolder();
   request.overwritePrompt = true;
-  request.fileMustExist = false;
+  request.fileMustExist = true;  // a database is picked, never made, here
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);
   if (chosen.cancelled || chosen.fileName.empty()) return "None";
   return chosen.fileName;

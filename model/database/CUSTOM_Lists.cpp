@@ -11,6 +11,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/CScenarioHost.h"
 #include "model/database/DBText.h"
 
 namespace CUSTOM {
@@ -222,9 +223,13 @@ std::string GetCostDatabaseFileName(const std::string& title) {
       return connection->FileName;
     }
   }
-  // "Kbase Cost Information" names the outside cost program's file of the current scenario,
-  // which the cost-program link supplies; without it there is none.
-  if (wanted == DBText::Upper("Kbase Cost Information")) return "None";
+  // "Kbase Cost Information" names the outside cost program's file of the current scenario.
+  if (wanted == DBText::Upper("Kbase Cost Information")) {
+    const CScenarioHost& scenarios = COMPDATA::ScenarioHost();
+    if (!CommonStrings::IsTextSpecified(scenarios.CurrentKBaseOutputFileName())) return "None";
+    const std::string file = scenarios.CurrentKBaseOutputFileNameFullPath();
+    return file.empty() ? std::string("None") : file;
+  }
   for (int entry = 2; entry <= 3; ++entry) {
     const std::string listFile = DBText::SearchPathFile(entry);
     if (!DBText::FileExists(listFile)) continue;

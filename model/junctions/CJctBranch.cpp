@@ -1,4 +1,5 @@
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CCustomJct.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -296,11 +297,13 @@ void CJctBranch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyGr
   TransientSpecialCondition = other->TransientSpecialCondition;
 }
 
-void CJctBranch::TransferNonCustomJctType(CJctBranch& component) const {
+void CJctBranch::TransferNonCustomJctType(CCustomJct& component) const {
+  auto* target = dynamic_cast<CJctBranch*>(component.InternalJctObj());
+  if (!target || target == this) return;
   for (std::int16_t i = 1; i <= NumJctTypePipes && i <= kMaxPipes; ++i) {
-    component.pipes_.Set(0, i, kMaxPipes, K_In(i));
-    component.pipes_.Set(1, i, kMaxPipes, K_Out(i));
-    component.pipes_.Set(2, i, kMaxPipes, ElevationDelta(i));
+    target->pipes_.Set(0, i, kMaxPipes, K_In(i));
+    target->pipes_.Set(1, i, kMaxPipes, K_Out(i));
+    target->pipes_.Set(2, i, kMaxPipes, ElevationDelta(i));
   }
 }
 

@@ -71,7 +71,7 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   void CopyOptimizationData(const CJctType& other) override {
     if (const auto* same = dynamic_cast<const CJctBranch*>(&other)) CopyOptimizationData(*same);
   }
-  void TransferNonCustomJctType(CJctBranch& component) const;
+  void TransferNonCustomJctType(CCustomJct& component) const override;
   std::string RemoveNonCustomData(const std::string& text) const override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,

@@ -393,6 +393,9 @@ class CJctCommon {
   // Makes the junction use the component's own type object (shared, not copied); keeps the
   // junction's optimization settings when the component is of the same type. Returns 0.
   std::int16_t SetInternalToCustomJct(CCustomJct& customJct);
+  // Before the junction takes a component of its own type: the junction's data that a component
+  // does not define go over to the component's type object (a branch's per-pipe values).
+  void TransferNonCustomInfo(CCustomJct& customJct) const;
 
   // ---- definition check, grid errors and parameter changes -----------------------------------
   std::int16_t IsJctDefined(bool allowExtendedResults, bool updateTheCheckList);

@@ -178,9 +178,18 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& 
     if (t.id == 3) {
       CustomName = source.CustomName;
       const std::int16_t index = CUSTOM::FindCustomComponentIndex(CustomName);
-      if (index > 0 && static_cast<std::size_t>(index) < COMPDATA::CustomJcts.size() &&
-          COMPDATA::CustomJcts[static_cast<std::size_t>(index)]) {
-        SetInternalToCustomJct(*COMPDATA::CustomJcts[static_cast<std::size_t>(index)]);
+      CCustomJct* component = index > 0 && static_cast<std::size_t>(index) < COMPDATA::CustomJcts.size()
+                                  ? COMPDATA::CustomJcts[static_cast<std::size_t>(index)].get()
+                                  : nullptr;
+      if (component && component->JctType == JctType) {
+        // A type object of its own for this junction, read afresh from the database.
+        std::int16_t err = 0;
+        component->SetUpCustomData(err);
+        if (err == 0 && component->InternalJctObj()) {
+          TransferNonCustomInfo(*component);
+          SetInternalToCustomJct(*component);
+        }
+        component->UnloadCustomData();
       }
       ClearErrorArray();
       break;

@@ -387,6 +387,11 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& other) {
   specificJunctionType_->SetLossDataFromCopy(data, RawDataFileName, number_);
 }
 
+void CJctCommon::TransferNonCustomInfo(CCustomJct& customJct) const {
+  if (specificJunctionType_ && customJct.JctType == JctType && customJct.InternalJctObj())
+    specificJunctionType_->TransferNonCustomJctType(customJct);
+}
+
 std::int16_t CJctCommon::SetInternalToCustomJct(CCustomJct& customJct) {
   std::shared_ptr<CJctType> component = customJct.SharedInternalJctObj();
   if (JctOptimizationLevel() >= 0 && customJct.JctType == JctType && component && specificJunctionType_) {

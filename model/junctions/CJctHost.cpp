@@ -61,6 +61,12 @@ float CJctHost::PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const {
   return pipe ? static_cast<float>(pipe->IDFeet(kind)) : 0.0f;
 }
 
+std::string CJctHost::PipeIDUnits(std::int16_t pipeIndex) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return "None";
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? pipe->IDUnits() : std::string("None");
+}
+
 bool CJctHost::UpdatePipeJctTag(std::int16_t pipeIndex, std::int16_t sign, std::int16_t jctNumber, std::int16_t jctIndex,
                                 bool onlyUpdateTag) {
   if (pipeIndex < 1 || pipeIndex > NumPipes()) return false;

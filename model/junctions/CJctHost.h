@@ -81,7 +81,7 @@ class CJctHost {
   // index outside the pipe list.
   virtual float PipeArea(std::int16_t pipeIndex, std::int16_t kind) const;
   virtual float PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const;
-  virtual std::string PipeIDUnits(std::int16_t /*pipeIndex*/) const { return "None"; }
+  virtual std::string PipeIDUnits(std::int16_t pipeIndex) const;
   virtual bool IsHeatTransferModel() const { return false; }
 
   // ---- connected databases ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "common/SharedText.h"
 
+class CCustomJct;
 class CJctCommon;
 class CRawDataSet;
 namespace ui {
@@ -200,6 +201,9 @@ class CJctType {
   virtual void TransferMDSettings() {}
   // The type part with the fields removed that a library component does not define.
   virtual std::string RemoveNonCustomData(const std::string& inString) const { return inString; }
+  // Before a junction takes a library component's type object: hands the junction's own data
+  // that a component does not define over to the component's type object.
+  virtual void TransferNonCustomJctType(CCustomJct& /*component*/) const {}
   // Merges the type part of a scenario's record with its parent's, field by field, from iPos
   // and parentPos on (action 1 rebuild, 2 differences, 3 against a component, 4 origins).
   virtual std::string BuildJctTypeScenarioData(std::int16_t /*actionType*/, std::int32_t& /*iPos*/,

@@ -107,7 +107,7 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
   std::string DataOrigin(std::int16_t group) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   std::string RemoveNonCustomData(const std::string& text) const override;
-  void TransferNonCustomJctType(const CJctType& /*component*/) {}
+  void TransferNonCustomJctType(CCustomJct& /*component*/) const override {}
 
  protected:
   bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 21 || targetType == 10; }

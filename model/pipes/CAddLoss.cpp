@@ -17,6 +17,9 @@
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/junctions/JunctionLosses.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/CPipe.h"
+#include "common/GLOBAL.h"
 
 // ---- item ----------------------------------------------------------------------------------------
 
@@ -131,10 +134,9 @@ std::string CAddLoss::GetDisplayName(std::int16_t showType, bool showSourceLette
   return text;
 }
 
-float CAddLoss::CalcLossForItem(std::int32_t, double inputPipeDia, double inputPipeFlow) const {
-  // Pipes of the model are asked for their solver diameter by the pipe object; the library
-  // itself computes from the diameter it is given.
-  const double diameter = inputPipeDia;
+float CAddLoss::CalcLossForItem(std::int32_t pipeIndex, double inputPipeDia, double inputPipeFlow) const {
+  // A pipe of the model (by its slot) gives its own diameter; -1 takes the diameter handed in.
+  const double diameter = pipeIndex == -1 ? inputPipeDia : PIPEMod::LossDiameterFeet(pipeIndex);
   const double fT = Junction::GetTurbulentFrictionFactor(diameter / 0.08333333);
   auto tableValue = [&]() -> double {
     if (!AddLossRawData) return 0.0;
@@ -522,6 +524,19 @@ void CAddLossMgr::EndUpdateUsedLosses(const std::string& currentScenarioPath) {
   for (const auto& entry : used_) {
     if (entry.Mark == 0) scenariosOfItem_->RemoveItem(entry.ID, currentScenarioPath, 2);
   }
+}
+
+void CAddLossMgr::UpdateUsedLosses(const std::string& currentScenarioPath) {
+  BeginUpdateUsedLosses();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PIPEMod::PipeAt(p);
+    if (!pipe) continue;
+    const CPipeAddLoss& losses = pipe->AddLossObj();
+    for (std::int16_t n = 1; n <= losses.NumAddLosses(); ++n) {
+      if (losses.LossIndex(n) > 0) NoteUsedLoss(losses.LossIndex(n), currentScenarioPath);
+    }
+  }
+  EndUpdateUsedLosses(currentScenarioPath);
 }
 
 std::vector<std::string> CAddLossMgr::WriteUsedLosses(const std::vector<std::string>& scenarioPaths) {

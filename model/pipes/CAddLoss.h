@@ -144,6 +144,8 @@ class CAddLossMgr {
   void BeginUpdateUsedLosses();
   void NoteUsedLoss(std::int32_t listIndex, const std::string& currentScenarioPath);
   void EndUpdateUsedLosses(const std::string& currentScenarioPath);
+  // The whole record for the pipes of the model (GLOBAL::PipeList) in the current scenario.
+  void UpdateUsedLosses(const std::string& currentScenarioPath);
   // The section "[USER ADDITIONAL LOSSES USED]" (preceded by an empty line) after the purge;
   // no lines when the register is empty.
   std::vector<std::string> WriteUsedLosses(const std::vector<std::string>& scenarioPaths);

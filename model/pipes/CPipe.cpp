@@ -1,6 +1,8 @@
 // The pipe object: creation with its defaults, property setters, the length profile, the
 // heat-transfer values and the owned objects.
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/optimization/PipeSizeRanges.h"
 
 #include <cmath>
 #include <map>
@@ -213,7 +215,8 @@ void CPipe::SetPipeLossString(const std::string& text) {
 float CPipe::AddLossK(bool calcDynamicLossesOnly) {
   const double flow =
       calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
-  return addLoss_.CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
+  // The pipe's own diameter, also for a working copy whose slot holds the model's pipe.
+  return addLoss_.CalcTotalK(calcDynamicLossesOnly, -1, PIPEMod::LossDiameterFeet(*this), flow);
 }
 
 void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
@@ -500,9 +503,11 @@ void CPipe::SetLinkData(std::int16_t value) {
     pipeSizeRangeName_ = other.PipeSizeRangeName();
     // A range set that does not hold this pipe's size (or does not exist) makes the pipe take
     // the basis pipe's material, size and type.
-    Material = other.Material;
-    Size = other.Size;
-    MaterialType = other.MaterialType;
+    if (!Optimization::RangeSetContainsSize(Material, Size, MaterialType, pipeSizeRangeName_)) {
+      Material = other.Material;
+      Size = other.Size;
+      MaterialType = other.MaterialType;
+    }
   }
 }
 

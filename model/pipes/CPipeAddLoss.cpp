@@ -118,8 +118,7 @@ float CPipeAddLoss::CalcSpecialAddLoss(std::int16_t n) const {
 float CPipeAddLoss::CalcTotalK(bool dynamicOnly, std::int32_t pipeIndex, double inputPipeDia, double inputPipeFlow) {
   if (AllKsAreSet && dynamicOnly) return staticTotal_;
   if (!dynamicOnly) staticTotal_ = 0.0f;
-  // The pipe object hands in its own solver diameter; the library items take it as given.
-  (void)pipeIndex;
+  const double diameter = pipeIndex == -1 ? inputPipeDia : PIPEMod::LossDiameterFeet(pipeIndex);
   bool metDynamic = false;
   float total = 0.0f;
   for (std::int16_t n = 1; n <= NumAddLosses(); ++n) {
@@ -130,7 +129,7 @@ float CPipeAddLoss::CalcTotalK(bool dynamicOnly, std::int32_t pipeIndex, double 
       k = CalcSpecialAddLoss(n);
     } else if (entry.LossIndex > 0 && COMPDATA::AddLossMgr) {
       if (const CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(entry.LossIndex)) {
-        k = item->CalcLossForItem(-1, inputPipeDia, inputPipeFlow) * entry.Quantity;
+        k = item->CalcLossForItem(-1, diameter, inputPipeFlow) * entry.Quantity;
         if (k < 0) k = 0.0f;
       }
     }

@@ -27,9 +27,9 @@ void CPipe::SetNumber(std::int16_t newNumber) {
     CTagRegister* reg = COMPDATA::PipeTagRegister.get();
     if (reg && !reg->IsTagOKToUse(newNumber) && newNumber != 32767) {
       COMMON::Beep();
-      COMMON::ShowMessage("Pipe P" + std::to_string(oldNumber) + " cannot be changed to P" +
-                              std::to_string(newNumber),
-                          COMMON::kMsgExclamation);
+      COMMON::ShowMessageBoxTitled("Pipe P" + std::to_string(oldNumber) + " cannot be changed to P" +
+                                       std::to_string(newNumber),
+                                   COMMON::kMsgExclamation, "Pipe Renumber Error");
       return;
     }
     // Goals on the pipe follow it unless an ancestor scenario still has a pipe of the old number.
@@ -50,6 +50,7 @@ void CPipe::SetNumber(std::int16_t newNumber) {
   if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
   ChangeJctsOnNumChange(oldNumber, newNumber);
   number_ = newNumber;
+  if (!loadFlag_) UpdateLabel(true);
 }
 
 void CPipe::RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber) {
@@ -65,8 +66,14 @@ void CPipe::RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber) 
 void CPipe::UpdateTagOnly(std::int16_t newNumber) {
   if (CTagRegister* reg = COMPDATA::PipeTagRegister.get())
     reg->ChangeTag(0, newNumber, CurrentScenarioPath(), PipeIndex, 0);
+  // The current scenario and its descendants record the added pipe under its number.
+  CJctHost& scenarios = JunctionModel::Host();
+  scenarios.ChangeScenarioJctPipe(2, 0, newNumber, name_, 0);
+  scenarios.ChangeChildrenTags(2, scenarios.CurrentPathName(), 0, newNumber, name_, 0);
   GLOBAL::LabelsChanged = true;
+  // The number is stored before the label is rebuilt, so the label shows the new number.
   number_ = newNumber;
+  UpdateLabel(true);
 }
 
 void CPipe::ChangeJctsOnNumChange(std::int16_t oldTag, std::int16_t newTag) {

@@ -87,6 +87,10 @@ class CPipeType;
 namespace PIPEMod {
 // The pipe at a list index (slot 0 is the scratch pipe); null outside the list.
 CPipe* PipeAt(std::int16_t index);
+// The diameter (feet) the fittings of the pipe in a slot are priced at: its solver diameter, or
+// its input diameter before a run has prepared one; 0 for an empty slot.
+double LossDiameterFeet(std::int32_t pipeIndex);
+double LossDiameterFeet(const CPipe& pipe);
 // The folding of GetMaterialTypeNames: "STD", "XXS" or "XS" when the name contains it.
 std::string FoldScheduleName(const std::string& typeName);
 bool AllPipesDefined();

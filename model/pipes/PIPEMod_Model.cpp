@@ -37,6 +37,17 @@ CPipe* PipeAt(std::int16_t index) {
   return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
 }
 
+double LossDiameterFeet(const CPipe& pipe) {
+  const double solver = pipe.IDFeet(1);
+  return solver != 0.0 ? solver : pipe.IDFeet(0);
+}
+
+double LossDiameterFeet(std::int32_t pipeIndex) {
+  if (pipeIndex < 0 || pipeIndex > INT16_MAX) return 0.0;
+  const CPipe* pipe = PipeAt(static_cast<std::int16_t>(pipeIndex));
+  return pipe ? LossDiameterFeet(*pipe) : 0.0;
+}
+
 std::string FoldScheduleName(const std::string& typeName) {
   if (Contains(typeName, "STD")) return "STD";
   if (Contains(typeName, "XXS")) return "XXS";

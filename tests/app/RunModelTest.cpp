@@ -3,6 +3,7 @@
 // end the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,10 @@
 #include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/optimization/OptControl.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
@@ -423,6 +427,95 @@ TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
   for (int row = 1; row <= 2; ++row) {
     EXPECT_NEAR(std::stod(grid.textMatrix(row, velocity)), handVelocity, 1e-3 * handVelocity);
   }
+}
+
+// A pipe carrying two standard 90 deg. elbows of the fittings library (K = 30 fT each, fT taken
+// at the pipe's own size) between tanks held at 24.7 and 14.7 psia, saved and opened from its
+// file: the run prices the elbows at the 12 in. pipe (fT 0.013), and the output's K is theirs.
+TEST_F(RunModelTest, LibraryFittingsOfAPipeTakeTheLossOfThePipesOwnSize) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Pressure(1, 24.7f);
+  Pressure(2, 14.7f);
+  Line(1, 1, 2, 1.0, 500.0, 0.02f);
+  ASSERT_GT(COMPDATA::AddLossMgr->GetAddLossIndex(100001), 0);
+  GLOBAL::PipeList[1]->SetPipeLossString("100001:2");
+  ASSERT_GT(GLOBAL::PipeList[1]->AddLossObj().LossIndex(1), 0);
+  ConstantProperties();
+  SaveAndOpen("Elbows.qrl");
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  ASSERT_EQ(GLOBAL::PipeList[1]->AddLossObj().NumAddLosses(), 1);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  RunToOutput();
+
+  const double k = 2.0 * 30.0 * 0.013;
+  const double area = kRunPi / 4.0;
+  const double resistance = (0.02 * 500.0 / 1.0 + k) / (2.0 * kRunGc * kRunRho * area * area) / 144.0;
+  const double flow = std::sqrt(10.0 / resistance);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-4 * flow);
+  // The pipe table's fittings K is the same value.
+  EXPECT_NEAR(SOLVMOD::GetPipeDesignAddLossK(1), k, 1e-5);
+}
+
+// A valve whose loss refers to its inlet pipe's reduced area (a setting only older model files
+// hold) opens from its file with that pipe's reduced diameter as its base diameter, in the
+// pipe's diameter units.
+TEST_F(RunModelTest, ReducedPipeAreaBaseOfAValveOpensAsTheInletPipesDiameter) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Pressure(1, 24.7f);
+  JctOfType(2, 8);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 100.0, 0.02f);
+  Line(2, 2, 3, 1.0, 100.0, 0.02f);
+  GLOBAL::PipeList[1]->ScalingFactor = 10.0f;
+  GLOBAL::JctList[2]->SpecificJunctionType()->SetBaseAreaType(4);
+  SaveAndOpen("Reduced Base.qrl");
+  const CJctCommon* valve = nullptr;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == 2) valve = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+  ASSERT_NE(valve, nullptr);
+  const CJctType& type = *valve->SpecificJunctionType();
+  EXPECT_EQ(type.BaseAreaType(), 3);
+  EXPECT_EQ(type.BaseAreaUnits(), "feet");
+  EXPECT_NEAR(type.BaseAreaValue(), 0.45, 1e-6);
+}
+
+// A pipe carrying a user's own fitting: the saved model keeps that fitting's data in its record
+// of user fittings in use, and drops it once no pipe carries it.
+TEST_F(RunModelTest, SavedModelRecordsTheUserFittingsItsPipesCarry) {
+  ASSERT_TRUE(COMPDATA::AddLossMgr);
+  const std::int32_t added =
+      COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd("1,100977,0,1,Site Elbow,None,0,0,Site elbow,None,1,0.7", 1);
+  ASSERT_GT(added, 0);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Pressure(1, 24.7f);
+  Pressure(2, 14.7f);
+  Line(1, 1, 2, 1.0, 500.0, 0.02f);
+  GLOBAL::PipeList[1]->SetPipeLossString("100977:1");
+  auto section = [this](const std::string& name) {
+    std::ifstream in(folder / name, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    auto at = std::find(lines.begin(), lines.end(), "[USER ADDITIONAL LOSSES USED]");
+    return at == lines.end() ? std::vector<std::string>() : std::vector<std::string>(at, std::min(at + 3, lines.end()));
+  };
+  SaveAndOpen("Site Fittings.qrl");
+  const std::vector<std::string> kept = section("Site Fittings.qrl");
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[1], "Number= 1");
+  EXPECT_EQ(kept[2].rfind("100977,", 0), 0u) << kept[2];
+  GLOBAL::PipeList[1]->SetPipeLossString("");
+  test_support::DrawOnWorkspace();
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  EXPECT_TRUE(section("Site Fittings.qrl").empty());
+  COMPDATA::AddLossMgr->ResetUsedLosses(true);
+  COMPDATA::AddLossMgr->DeleteAddLossItem(added);
 }
 
 // The gravity-fed example run from its file: the Output window's pipe table gives each pipe the

@@ -14,6 +14,8 @@
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "model/windows/ApplyUnitsForm.h"
 #include "platform/ui/Harness.h"
 #include "windows/ParameterPreferenceForm.h"
@@ -45,6 +47,7 @@ class ParameterPreferencesWindow : public ::testing::Test {
     GLOBAL::SettingsFilePath.clear();
     Units::InitUnitFamilies();
     COMPDATA::PipeOutputParams.clear();
+    COMPDATA::PipeTransientParams.clear();
   }
   void Run(std::function<void(Form&, User&)> script) {
     Form f(h);
@@ -183,6 +186,49 @@ TEST_F(ParameterPreferencesWindow, AHiddenPreferredUnitMustBeOfferedOrReplaced) 
   EXPECT_EQ(COMPDATA::InputPrefs.PreferredUnits[Units::kLength], "meters");
 }
 
+// A unit hidden in the window while a pipe of the model still names it is offered again on OK,
+// and the user is told where it was found.
+TEST_F(ParameterPreferencesWindow, HiddenUnitsTheJunctionsAndPipesUseAreOfferedAgainOnOK) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  pipe.PipeIndex = 1;
+  pipe.SetLoadFlagForObj(true);
+  pipe.SetNumber(4);
+  pipe.SetLoadFlagForObj(false);
+  pipe.SetLengthUnits("meters");
+  GLOBAL::NumPipes = 1;
+  // A junction whose elevation is in inches.
+  GLOBAL::JctList.clear();
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  CJctCommon& jct = *GLOBAL::JctList[1];
+  jct.SetLoadFlagForObj(1);
+  jct.SetNumber(2);
+  jct.SetLoadFlagForObj(0);
+  jct.SetElevationUnits("inches");
+  GLOBAL::NumJcts = 1;
+  Run([&](Form& f, User& u) {
+    PickFamily(f, u, Units::kLength);
+    for (const char* unit : {"meters", "inches"}) {
+      u.select(f.LST_UnitsUsed, UnitItem(f, unit));  // hides it
+      EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 2) << unit;
+    }
+    h.expectMessage("The following components had units which were not in your Unit Configuration.\r\n"
+                    "The units found were added to your configuration.\r\n"
+                    "\r\nJct # 2 Elevation inches\r\nPipe # 4 Length meters",
+                    ui::MsgOK);
+    u.click(f.BTN_OK);
+  });
+  for (const char* unit : {"meters", "inches"})
+    EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 1) << unit;
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
+  GLOBAL::JctList.clear();
+  GLOBAL::NumJcts = 0;
+}
+
 TEST_F(ParameterPreferencesWindow, NewPreferredUnitsReachTheChosenOutputTables) {
   COMPDATA::PipeOutputParams.assign(3, COutputParam{});
   COMPDATA::PipeOutputParams[1].UsesUnits = true;
@@ -192,6 +238,12 @@ TEST_F(ParameterPreferencesWindow, NewPreferredUnitsReachTheChosenOutputTables) 
   OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
   pipes.Add(1, "feet");
   pipes.Add(2, "gal/min");
+  // The time-series lists are not among the tables that take the preferred units.
+  COMPDATA::PipeTransientParams.assign(2, COutputParam{});
+  COMPDATA::PipeTransientParams[1].UsesUnits = true;
+  COMPDATA::PipeTransientParams[1].UnitType = Units::kLength;
+  OutputControlData::ChosenParams& series = COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient];
+  series.Add(1, "feet");
   Run([&](Form& f, User& u) {
     PickFamily(f, u, Units::kLength);
     f.LST_UnitsUsed.setListIndex(UnitItem(f, "meters"));
@@ -208,6 +260,7 @@ TEST_F(ParameterPreferencesWindow, NewPreferredUnitsReachTheChosenOutputTables) 
   });
   EXPECT_EQ(pipes.Units[1], "meters");
   EXPECT_EQ(pipes.Units[2], "gal/min");  // its family was not chosen
+  EXPECT_EQ(series.Units[1], "feet");
   EXPECT_EQ(COMPDATA::OutputControl.TimeUnits, COMPDATA::InputPrefs.PreferredUnits[Units::kTime]);
 }
 

@@ -8,7 +8,12 @@
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctValve.h"
+#include "common/CommonStrings.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
 
@@ -157,6 +162,80 @@ TEST_F(DatabaseVerificationTest, AddComponentWindowRefusesTakenNamesAndTiesTheJu
   h.expectMessage(ui::test::StartsWith("This junction cannot be the reference for a database component"), ui::MsgOK);
   DataAddForm::ShowForJunction(h, nullptr, 3);
   h.verifyAllConsumed();
+}
+
+// A valve with a loss curve added to the database through the add window keeps its curve in
+// the component's line; a junction tied to the component that verification updates takes that
+// curve as a data set of its own model. A branch tied to a branch component keeps its own pipe
+// losses, which a component does not define.
+TEST_F(DatabaseVerificationTest, ComponentsCarryTheirCurvesAndJunctionsKeepTheirPipeLosses) {
+  auto add = [](std::int16_t index, std::int16_t type, std::int16_t number) -> CJctCommon& {
+    GLOBAL::NumJcts = index;
+    std::int16_t code = type, status = 0;
+    COMPDATA::CreateJctFromDataString("", index, code, 0, status);
+    CJctCommon& j = Jct(index);
+    j.SetLoadFlagForObj(true);
+    j.SetNumber(number);
+    j.SetLoadFlagForObj(false);
+    j.Defined = true;
+    return j;
+  };
+  CRawDataManager& reg = COMPDATA::RawDataManager();
+  const std::string key = reg.GetNextRawDataRef();
+  reg.CreateRawDataSet(key);
+  CRawDataSet& curve = *reg.RawDataSet(reg.GetDataSetIndex(key));
+  for (float x : {0.0f, 10.0f, 20.0f}) curve.AddXYData(x, 0.01f * x * x, 1, 0);
+  CJctCommon& valve = add(5, 8, 21);
+  valve.TypedSlot<CJctValve>(8)->LossType = 3;  // a resistance curve
+  valve.RawDataFileName = key;
+  h.onModal<DataAddForm>([](DataAddForm& f, User& u) {
+    u.type(f.TXT_Name, "Curved Valve");
+    u.click(f.BTN_OK);
+  });
+  DataAddForm::ShowForJunction(h, nullptr, 5);
+  ASSERT_EQ(valve.CustomName, "Curved Valve");
+  std::string line;
+  for (const auto& l : ReadLines(LocalUserDatabase()))
+    if (l.rfind("Curved Valve,", 0) == 0) line = l;
+  EXPECT_NE(line.find(",1," + curve.BuildDataSetData(true)), std::string::npos) << line;
+
+  // A branch component from a branch without pipe losses; J23 is tied to it, with a boundary
+  // flow of its own and losses of 5 in and 6 out at its pipe.
+  CJctCommon& plain = add(6, 1, 22);
+  std::string plainName = "Plain Branch";
+  std::int16_t err = 0;
+  CUSTOM::AddCustomComponentToDatabase(2, 1, plainName, CUSTOM::BuildComponentData(plain), false, err);
+  ASSERT_EQ(err, 0);
+  CJctCommon& branch = add(7, 1, 23);
+  branch.AddPipe(1, false, true);
+  CJctBranch& own = *branch.TypedSlot<CJctBranch>(1);
+  own.NumJctTypePipes = branch.NumberOfPipes();
+  own.SetK_In(1, 5.0f);
+  own.SetK_Out(1, 6.0f);
+  own.SetBoundaryFlow(3.0f);
+  branch.CustomName = "Plain Branch";
+  CJctCommon& other = add(8, 8, 24);
+  other.CustomName = "Curved Valve";
+  other.TypedSlot<CJctValve>(8)->BackTemperature = 99.0f;
+  other.TypedSlot<CJctValve>(8)->ExitType = -1;
+  Jct(2).CustomName = "Long Bend";
+  Jct(3).CustomName = Jct(4).CustomName = "None";
+
+  h.onModal<DatabaseVerificationForm>([](DatabaseVerificationForm& f, User& u) {
+    for (int r = 1; r < f.GRD_Objects.rows(); ++r) EXPECT_EQ(f.GRD_Objects.textMatrix(r, 0), "Update Junction") << r;
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FALSE(DatabaseVerificationForm::CheckCustomJunctions(h, nullptr));
+  h.verifyAllConsumed();
+  const CJctBranch& updated = *branch.TypedSlot<CJctBranch>(1);
+  EXPECT_FLOAT_EQ(updated.BoundaryFlow(), 0.0f);  // the component's
+  EXPECT_FLOAT_EQ(updated.K_In(1), 5.0f);         // the junction's own
+  EXPECT_FLOAT_EQ(updated.K_Out(1), 6.0f);
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(other.RawDataFileName));
+  const CRawDataSet* taken = reg.RawDataSet(reg.GetDataSetIndex(other.RawDataFileName));
+  ASSERT_NE(taken, nullptr);
+  ASSERT_EQ(taken->NumDataPoints(), 3);
+  EXPECT_FLOAT_EQ(taken->YValue(3, 1), 4.0f);
 }
 
 TEST_F(DatabaseVerificationTest, ComponentWindowRenamesAndDeletes) {

@@ -2,6 +2,7 @@
 // the number register and pipe links.
 #include <string>
 
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "tests/model/PipeFixture.h"
 
@@ -160,15 +161,21 @@ TEST_F(PipeTest, RenumberingThroughTheRegister) {
 
   for (std::int16_t refused : {std::int16_t{30001}, std::int16_t{0}, std::int16_t{2}}) {
     Messages().clear();
+    MessageTitles().clear();
     a.SetNumber(refused);
     EXPECT_EQ(a.Number(), 1) << refused;
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "Pipe P1 cannot be changed to P" + std::to_string(refused));
+    EXPECT_EQ(MessageTitles()[0], "Pipe Renumber Error");
   }
   EXPECT_EQ(linked.LinkData(), 1);
 
+  a.SetNumVerticies(2);
+  a.SetXwksp(2, 100.0f);
+  a.UpdateLabel(true);
   a.SetNumber(10);
   EXPECT_EQ(a.Number(), 10);
+  EXPECT_NE(a.LabelText.find("P10"), std::string::npos) << a.LabelText;  // the label follows
   EXPECT_EQ(COMPDATA::PipeTagRegister->GetObjIndexFromTag(10), a.PipeIndex);
   EXPECT_FALSE(COMPDATA::PipeTagRegister->IsTagOKToUse(10));
   EXPECT_EQ(linked.LinkData(), 10);
@@ -198,6 +205,29 @@ TEST_F(PipeTest, LinksToOtherPipes) {
   EXPECT_EQ(middle.PipeSizeRangeName(), "Set A");
   EXPECT_EQ(middle.Material, "PVC");
   follower.SetLinkData(2);
+
+  // A pipe linked into a range set that holds its own size keeps it; one that does not takes the
+  // linked pipe's material, size and type.
+  Optimization::PipeSizeRangeSet steel;
+  steel.Name = "Steel Set";
+  steel.MaterialName = "Steel";
+  steel.Sizes = {{"6 inch", "STD"}, {"8 inch", "STD"}};
+  Optimization::AddPipeSizeSet(steel);
+  basis.SetPipeSizeRangeName("Steel Set");
+  basis.Material = "Steel";
+  basis.Size = "6 inch";
+  basis.MaterialType = "STD";
+  for (const auto& [size, kept] : {std::pair<const char*, const char*>{"8 inch", "8 inch"}, {"10 inch", "6 inch"}}) {
+    CPipe& linked = AddPipe(static_cast<std::int16_t>(GLOBAL::NumPipes + 1));
+    linked.Material = "Steel";
+    linked.Size = size;
+    linked.MaterialType = "STD";
+    linked.SetLinkData(1);
+    EXPECT_EQ(linked.PipeSizeRangeName(), "Steel Set");
+    EXPECT_EQ(linked.Size, kept) << size;
+  }
+  Optimization::ClearPipeSizeSets();
+  basis.SetPipeSizeRangeName("Set A");
 
   follower.OptimizeFlag = 1;  // one step along the chain, no further
   EXPECT_EQ(follower.GetUltimateLinkPipeIndex(false), basis.PipeIndex);

@@ -20,6 +20,11 @@ class PipeTest : public ::testing::Test {
     static std::vector<std::string> messages;
     return messages;
   }
+  // The title each message box was shown under ("" for the application's own).
+  static std::vector<std::string>& MessageTitles() {
+    static std::vector<std::string> titles;
+    return titles;
+  }
 
   void SetUp() override {
     Units::InitUnitFamilies();
@@ -36,8 +41,10 @@ class PipeTest : public ::testing::Test {
     GLOBAL::NumPipes = 0;
     GLOBAL::LabelsChanged = false;
     Messages().clear();
-    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+    MessageTitles().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string& title, int) {
       Messages().push_back(text);
+      MessageTitles().push_back(title);
       return 1;
     });
     COMMON::SetBeepHandler([] {});

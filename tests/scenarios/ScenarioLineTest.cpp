@@ -22,6 +22,7 @@ class ScenarioLineTest : public ProjectFixture {
     pipe.SetID(4.0f);
     pipe.SetNumVerticies(2);
     pipe.SetXwksp(2, 100.0f);
+    pipe.UpdateLabel(true);  // drawn: its label placed
     pipe.Notes = "first, second";
     return pipe.BuildData();
   }

@@ -54,6 +54,7 @@ bool JctWindow::ApplyCustomData(std::int16_t index) {
     Loading = false;
     return false;
   }
+  FormJctObj->TransferNonCustomInfo(*component);
   FormJctObj->SetInternalToCustomJct(*component);
   FormJctObj->CustomName = component->CustomName;
   if (CJctType* type = FormJctObj->SpecificJunctionType(); type && CurrentJctIndex > 0)

@@ -188,6 +188,20 @@ AddLossPipeForm::AddLossPipeForm(ui::Backend& backend) : Form(backend, "AddLossP
     const int i = LST_Summary.listIndex();
     BTN_DeleteSummary.setEnabled(i >= 0 && !LST_Summary.list(i).empty() && LST_Summary.list(i)[0] == ' ');
   };
+  // A double-clicked line opens the tab of its category: an item its category's, an area
+  // change the area-change tab; a flange, a blank line or none the summary.
+  LST_Summary.DblClick = [this] {
+    const int i = LST_Summary.listIndex();
+    std::int32_t category = -1;
+    if (i >= 0) {
+      const std::int32_t data = LST_Summary.itemData(i);
+      if (data < -9000) category = 0;
+      else if (data < 0) category = -data;
+      else if (const CAddLoss* item = data > 0 ? PipeLossItem(data) : nullptr) category = item->Category;
+    }
+    static constexpr int kTabOfCategory[] = {5, 1, 2, 3, 4, 6, 7};
+    TAB_Losses.setTab(category >= 0 && category <= 6 ? kTabOfCategory[category] : 0);
+  };
   BTN_DeleteSummary.Click = [this] { OnDeleteSummary(); };
   BTN_Clear.Click = [this] { OnClear(); };
   BTN_Editor.Click = [this] {

@@ -212,6 +212,55 @@ TEST_F(PumpSuggestWindow, ItemDataSetsTravelWithTheComponentLine) {
   EXPECT_EQ(pump->PumpConfig(1)->CurveFitType, 2);
 }
 
+// A logon saved in one session comes back without its password (none is stored); Go asks for it
+// again in the logon window, which says so, and the catalogue opens with the password typed.
+TEST_F(PumpSuggestWindow, ASavedCatalogueLogonAsksForItsPasswordInALaterSession) {
+  const std::string savedSettings = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();
+  AddPump(1);
+  PumpSuggestForm f(h);
+  f.load();
+  f.show();
+  SetDuty(f);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_SourceDBType[5]);
+  h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+    h.onModal<PumpCatalogueLogonForm>([&](PumpCatalogueLogonForm& m, ui::test::User& mu) {
+      mu.type(m.TXT_LoginDescription, "Plant logon");
+      mu.type(m.TXT_LoginID, "plant");
+      mu.type(m.TXT_LoginPassword, "s3cret");
+      mu.click(m.BTN_OK);
+    });
+    user.click(w.BTN_Add);
+    user.click(w.BTN_Cancel);
+  });
+  u.click(f.BTN_Search);
+  h.verifyAllConsumed();
+
+  h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+    ASSERT_GE(w.LST_IQLoginDescription.listIndex(), 0);
+    EXPECT_EQ(w.LST_IQLoginDescription.list(w.LST_IQLoginDescription.listIndex()), "Plant logon");
+    h.expectMessage("The password of this login is not saved between sessions. Please enter it again.", ui::MsgOK);
+    h.onModal<PumpCatalogueLogonForm>([&](PumpCatalogueLogonForm& m, ui::test::User& mu) {
+      EXPECT_TRUE(m.TXT_LoginPassword.text().empty());
+      EXPECT_EQ(m.TXT_LoginID.text(), "plant");
+      EXPECT_EQ(m.LBL_PasswordNote.caption(),
+                "The password is not saved: a saved login asks for it again in a later session.");
+      EXPECT_TRUE(m.LBL_PasswordNote.visible());
+      mu.type(m.TXT_LoginPassword, "s3cret");
+      mu.click(m.BTN_OK);
+    });
+    user.click(w.BTN_Search);
+    user.click(w.BTN_Cancel);
+  });
+  u.click(f.BTN_Search);
+  h.verifyAllConsumed();
+  const std::vector<std::string> opened = h.logOf("open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened.front().find("&ieq_pw=s3cret&"), std::string::npos) << opened.front();
+  GLOBAL::SettingsFilePath = savedSettings;
+}
+
 TEST_F(PumpSuggestWindow, CatalogueLogonsKeepPasswordsOutOfTheSettingsAndImportsListThePump) {
   const std::string savedSettings = GLOBAL::SettingsFilePath;
   GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();

@@ -60,6 +60,20 @@ TEST_F(AddLossPipeFormTest, LossStringIsShownAndBuiltBack) {
   // The summary lists the bend group and the area change group.
   EXPECT_EQ(f.LST_Summary.list(0), "ELBOW/BEND");
   EXPECT_EQ(f.LST_Summary.list(1).rfind("    ", 0), 0u);
+  // A double-clicked line opens its category's tab: the elbow the bends, the area change its own,
+  // a blank line the summary.
+  const std::vector<std::pair<std::string, int>> lines = {{"    ", 1}, {"    Expansion", 5}, {"", 0}};
+  for (const auto& [start, tab] : lines) {
+    int at = -1;
+    for (int i = f.LST_Summary.listCount() - 1; i >= 0; --i)
+      if (f.LST_Summary.list(i).rfind(start, 0) == 0 && (start.empty() ? f.LST_Summary.list(i).empty() : true)) at = i;
+    ASSERT_GE(at, 0) << start;
+    f.TAB_Losses.setTab(0);
+    ui::test::User& u = h.user();
+    u.select(f.LST_Summary, at);
+    u.dblClick(f.LST_Summary);
+    EXPECT_EQ(f.TAB_Losses.tab(), tab) << start;
+  }
   f.unload();
 }
 
