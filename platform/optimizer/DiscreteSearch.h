@@ -3,7 +3,8 @@
 // (ascending). The discrete search starts from a continuous optimum and walks the neighbouring
 // values; the genetic search breeds a population over the choices. Both are driven through
 // SearchStepper; designs are handed over as values (the discrete search) or as choice numbers
-// 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly.
+// 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly. Both
+// are coroutines: they run on the caller's thread between its steps.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct DiscreteSettings {
 // single steps down and pairs of one step down and one step up are taken while they lower the
 // objective of a feasible design; then, Restarts times, a few variables of the best design are
 // moved at random and the descent repeats. Every design is evaluated once.
-SearchStepper::Body DiscreteSearch(DiscreteSettings settings);
+SearchStepper::CoBody DiscreteSearch(DiscreteSettings settings);
 
 struct GeneticSettings {
   std::vector<std::int32_t> NumChoices;  // choices of each variable (at least 1 each)
@@ -48,6 +49,6 @@ struct GeneticSettings {
 // Tournament selection (a feasible design beats an infeasible one; two feasible ones compare
 // objectives, two infeasible ones their largest constraint value), uniform crossover, mutation
 // to a random or a neighbouring choice, and the best design carried into each generation.
-SearchStepper::Body GeneticSearch(GeneticSettings settings);
+SearchStepper::CoBody GeneticSearch(GeneticSettings settings);
 
 }  // namespace optimizer
