@@ -1033,10 +1033,13 @@ bool IsJunctionOfConstraintClass(const CJctCommon& jct, std::int16_t jctClass) {
 void EvaluateConstraintStatus() {
   if (OptimizerMode != 0) return;
   // The maximum initial cost row reads the design's initial cost (material and installation of
-  // every object that reports costs).
-  double initial = 0.0;
-  ComputeObjective(2, {0, 1, 2}, initial, true, false);
-  SetInitialObjective(initial);
+  // every object that reports costs), as do the run's warnings when the limit is set; without a
+  // limit only the initial design's is kept (before the first search starts).
+  if (Objective.MaxInitialCost >= 0.0f || !search) {
+    double initial = 0.0;
+    ComputeObjective(2, {0, 1, 2}, initial, true, false);
+    SetInitialObjective(initial);
+  }
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
     const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
     double value = 0.0;
