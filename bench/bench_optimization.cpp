@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -261,8 +262,9 @@ class CappedRunHost : public Optimization::OptimizationRunHost {
 
 // The bare steady solution of the design in hand, as the search solves each design, timed over
 // repeated solutions (microseconds each).
-double BareSolveMicroseconds() {
+double BareSolveMicroseconds(double& cpuMicroseconds) {
   constexpr int kRepeats = 2000;
+  const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRepeats; ++i) {
     SOLVMOD::SetupRelaxation(false);
@@ -271,6 +273,7 @@ double BareSolveMicroseconds() {
     std::string text;
     SOLVMOD::SolveSteadyState(1, flag, text, -1);
   }
+  cpuMicroseconds = 1e6 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / kRepeats;
   return 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRepeats;
 }
 
@@ -315,16 +318,24 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     CappedRunHost host(cap);
     SOLVMOD::SetOptimizerHost(&host);
     state.ResumeTiming();
+    const std::clock_t cpuStart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     SOLVMOD::StartSolver();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     state.PauseTiming();
     Report(state, seconds);
     const double solves = static_cast<double>(SOLVMOD::OptimizationCalls) + 1.0;
     state.counters["ms_per_solve"] = 1000.0 * seconds / solves;
     // The time of a design evaluation in the search against the bare solution of the network.
+    // Both in wall time and in the processor time of the program (on a loaded machine the
+    // latter is the one to compare).
     state.counters["us_per_design"] = 1e6 * seconds / solves;
-    state.counters["bare_solve_us"] = BareSolveMicroseconds();
+    state.counters["cpu_us_per_design"] = 1e6 * cpuSeconds / solves;
+    state.counters["cpu_seconds"] = cpuSeconds;
+    double bareCpu = 0.0;
+    state.counters["bare_solve_us"] = BareSolveMicroseconds(bareCpu);
+    state.counters["bare_solve_cpu_us"] = bareCpu;
     state.counters["message_boxes"] = static_cast<double>(boxes);
     state.counters["read_result"] = result;
     SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());

@@ -1247,6 +1247,8 @@ std::int32_t StartDiscreteSearch() {
   double largest = 0.0;
   const bool aroundOptimum = OptControl.Method == 4 && !IsDesignInfeasible(largest);
   s.Window = aroundOptimum ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
+  // From the descent within those sizes the walk among local optima goes on over every size.
+  s.WalkBeyondWindow = true;
   s.FeasibleTolerance = GetViolatedConstraintTolerance();
   s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
   if (search) evaluationsBefore += search->Evaluations();

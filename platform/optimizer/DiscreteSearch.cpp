@@ -55,7 +55,50 @@ class PositionEvaluator {
   }
   SearchTask<bool> Feasible(Positions p) { co_return Feasible(*co_await Of(std::move(p))); }
 
+  // The objective of most problems is a sum of one term per variable (the price of each pipe's
+  // size). Designs that differ by one step of one variable tell that variable's step in the
+  // objective; from the steps known, the objective of a design one or two steps away is
+  // foretold without evaluating it. Every design evaluated where a foretelling was possible
+  // checks it: the first that disagrees shows that the objective is no such sum, and nothing is
+  // foretold after it.
+  void LearnStep(const Positions& lower, const Evaluation& atLower, std::size_t i, const Evaluation& atUpper) {
+    if (!Usable(atLower) || !Usable(atUpper)) return;
+    if (steps_.size() <= i) steps_.resize(lower.size());
+    std::vector<double>& row = steps_[i];
+    const std::size_t at = static_cast<std::size_t>(lower[i]);
+    if (row.size() <= at) row.resize(at + 1, kUnknown);
+    const double step = atUpper.Objective - atLower.Objective;
+    if (row[at] != kUnknown && !Agrees(row[at], step, atUpper.Objective)) separable_ = false;
+    row[at] = step;
+  }
+  // The objective of `from` moved by `by` steps of variable j (from's own values given); false
+  // when it cannot be foretold.
+  bool Foretell(const Positions& from, const Evaluation& atFrom, std::size_t j, std::int32_t by, double& objective) const {
+    if (!separable_ || !Usable(atFrom) || j >= steps_.size()) return false;
+    objective = atFrom.Objective;
+    const std::vector<double>& row = steps_[j];
+    for (std::int32_t k = 0; k < std::abs(by); ++k) {
+      const std::size_t at = static_cast<std::size_t>(by > 0 ? from[j] + k : from[j] - k - 1);
+      if (at >= row.size() || row[at] == kUnknown) return false;
+      objective += by > 0 ? row[at] : -row[at];
+    }
+    return true;
+  }
+  // A design evaluated where its objective had been foretold.
+  void Check(double foretold, const Evaluation& values) {
+    if (Usable(values) && !Agrees(foretold, values.Objective, values.Objective)) separable_ = false;
+  }
+
  private:
+  static constexpr double kUnknown = -1e300;
+  // Failed solutions carry an objective far beyond any design's.
+  static bool Usable(const Evaluation& values) { return std::fabs(values.Objective) < 1e29; }
+  static bool Agrees(double a, double b, double scale) {
+    return std::fabs(a - b) <= 1e-7 * std::max(1.0, std::fabs(scale));
+  }
+  std::vector<std::vector<double>> steps_;
+  bool separable_ = true;
+
   SearchRequests& requests_;
   std::function<std::vector<double>(const Positions&)> toDesign_;
   double tolerance_;
@@ -76,6 +119,7 @@ SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& 
       Positions y = x;
       ++y[i];
       const Evaluation& values = *co_await eval.Of(y);
+      eval.LearnStep(x, now, i, values);
       const double gain = violation - eval.Violation(values);
       if (!(gain > 0.0)) continue;
       const double added = std::max(values.Objective - now.Objective, 1e-12 * std::max(1.0, std::abs(now.Objective)));
@@ -104,7 +148,9 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
         if (x[i] - down < lo[i]) break;
         Positions y = x;
         y[i] -= down;
-        if (eval.Better(*co_await eval.Of(y), here)) {
+        const Evaluation below = *co_await eval.Of(y);
+        if (down == 1) eval.LearnStep(y, below, i, here);
+        if (eval.Better(below, here)) {
           x = y;
           improved = true;
           break;
@@ -115,7 +161,15 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             if (y[j] + up > hi[j]) break;
             Positions z = y;
             z[j] += up;
-            if (eval.Better(*co_await eval.Of(z), here)) {
+            // A pair that costs no less than the design in hand cannot be better: it is not
+            // evaluated when its objective can be foretold.
+            double foretold = 0.0;
+            const bool known = eval.Known(z) == nullptr && eval.Foretell(y, below, j, up, foretold);
+            if (known && !(foretold < here.Objective)) continue;
+            const Evaluation& paired = *co_await eval.Of(z);
+            if (known) eval.Check(foretold, paired);
+            if (up == 1) eval.LearnStep(y, below, j, paired);
+            if (eval.Better(paired, here)) {
               x = z;
               improved = true;
               break;
@@ -165,6 +219,10 @@ SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& request
     for (std::size_t i = 0; i < n; ++i) hi[i] = std::max(hi[i], best[i]);
   }
   co_await Descend(eval, best, lo, hi);
+  if (s.WalkBeyondWindow) {
+    std::fill(lo.begin(), lo.end(), 0);
+    hi = top;
+  }
   // A walk among local optima: each round kicks the current design and descends again. The
   // walk moves on to a feasible result that costs at most a few percent more than where it
   // stands, so that it leaves a basin whose neighbours all cost more; it returns to the best

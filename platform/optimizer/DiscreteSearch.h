@@ -19,6 +19,9 @@ struct DiscreteSettings {
   // The values the search may use around the first value at or above the start: that many
   // below it and one fewer above it (1: the two values bracketing the start; 0: the whole list).
   std::int32_t Window = 0;
+  // The window bounds the first descent only: the walk among local optima after it takes the
+  // whole lists.
+  bool WalkBeyondWindow = false;
   // Rounds of perturbation and renewed descent after the first descent.
   std::int32_t Restarts = 200;
   std::uint32_t Seed = 1;
