@@ -187,6 +187,45 @@ std::int32_t Below(std::mt19937& rng, std::int32_t n) {
 
 double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
 
+// A walk among local optima from the best design: each round kicks the current design and
+// descends again. The walk moves on to a feasible result that costs at most a few percent more
+// than where it stands, so that it leaves a basin whose neighbours all cost more; it returns to
+// the best design after a stretch without improvement, and now and then starts from a random
+// design.
+SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions& lo, const Positions& hi,
+                      std::int32_t rounds, std::mt19937& rng) {
+  const std::size_t n = best.size();
+  Positions current = best;
+  std::int32_t sinceImproved = 0;
+  for (std::int32_t round = 0; round < rounds; ++round) {
+    Positions y = current;
+    if (round % 10 == 9) {
+      for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
+    } else {
+      const std::int32_t moves = 2 + Below(rng, 4);
+      for (std::int32_t k = 0; k < moves; ++k) {
+        const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
+        const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
+        y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
+      }
+    }
+    co_await Descend(eval, y, lo, hi);
+    const Evaluation vy = *co_await eval.Of(y);
+    if (eval.Better(vy, *co_await eval.Of(best))) {
+      best = y;
+      current = y;
+      sinceImproved = 0;
+      continue;
+    }
+    const Evaluation vc = *co_await eval.Of(current);
+    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.03) current = y;
+    if (++sinceImproved >= 25) {
+      current = best;
+      sinceImproved = 0;
+    }
+  }
+}
+
 SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& requests) {
   const std::size_t n = s.Values.size();
   if (n == 0 || s.Start.size() != n) co_return SearchStatus::Failed;
@@ -223,40 +262,8 @@ SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& request
     std::fill(lo.begin(), lo.end(), 0);
     hi = top;
   }
-  // A walk among local optima: each round kicks the current design and descends again. The
-  // walk moves on to a feasible result that costs at most a few percent more than where it
-  // stands, so that it leaves a basin whose neighbours all cost more; it returns to the best
-  // design after a stretch without improvement, and now and then starts from a random design.
   std::mt19937 rng(s.Seed);
-  Positions current = best;
-  std::int32_t sinceImproved = 0;
-  for (std::int32_t round = 0; round < s.Restarts; ++round) {
-    Positions y = current;
-    if (round % 10 == 9) {
-      for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
-    } else {
-      const std::int32_t moves = 2 + Below(rng, 4);
-      for (std::int32_t k = 0; k < moves; ++k) {
-        const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
-        const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
-        y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
-      }
-    }
-    co_await Descend(eval, y, lo, hi);
-    const Evaluation vy = *co_await eval.Of(y);
-    if (eval.Better(vy, *co_await eval.Of(best))) {
-      best = y;
-      current = y;
-      sinceImproved = 0;
-      continue;
-    }
-    const Evaluation vc = *co_await eval.Of(current);
-    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.03) current = y;
-    if (++sinceImproved >= 25) {
-      current = best;
-      sinceImproved = 0;
-    }
-  }
+  co_await Walk(eval, best, lo, hi, s.Restarts, rng);
   // The caller's model ends holding the best design.
   std::vector<double> x(n);
   for (std::size_t i = 0; i < n; ++i) x[i] = s.Values[i][static_cast<std::size_t>(best[i])];
@@ -328,8 +335,11 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
     members = std::move(next);
   }
   if (s.PolishBest) {
+    // The best design bred is finished by the descent and a short walk among the local optima
+    // around it, over the same choices.
     Positions polished = best;
     co_await Descend(eval, polished, lo, hi);
+    co_await Walk(eval, polished, lo, hi, 50, rng);
     if (co_await eval.Better(polished, best)) best = polished;
   }
   co_await requests.Ask(std::vector<double>(best.begin(), best.end()));

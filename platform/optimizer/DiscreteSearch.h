@@ -45,7 +45,8 @@ struct GeneticSettings {
   double CrossoverRate = 0.9;
   double MutationRate = 0.0;  // per variable; 0: 1 / number of variables
   double FeasibleTolerance = 0.0;
-  // A descent over single and paired steps from the best design at the end.
+  // A descent over single and paired steps from the best design at the end, and a short walk
+  // among the local optima around it.
   bool PolishBest = true;
 };
 
