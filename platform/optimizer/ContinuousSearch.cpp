@@ -343,6 +343,34 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   }
   if (state.Stopped) return SearchStatus::Cancelled;  // the stepper tells cancel from the limit
   if (result < 0 && result != NLOPT_ROUNDOFF_LIMITED) return SearchStatus::Failed;
+  if (settings.NumConstraints > 0) {
+    // Every method slows down near a curved constraint and may stop short of the optimum (the
+    // moving asymptotes and the linear approximations most): sequential quadratic steps from
+    // where it stopped, started afresh while they gain, finish the search; an end is kept when
+    // it is feasible and costs less.
+    // Quadratic steps stall at a kink of the objective (prices interpolated between catalogue
+    // sizes): after a search of their own, the moving asymptotes take the first turn.
+    for (int restart = 0; restart < 4; ++restart) {
+      Evaluation end;
+      if (!state.Values(x, end)) break;
+      std::vector<double> finished = x;
+      state.GradientX.clear();
+      const ContinuousMethod finisher = settings.Method == ContinuousMethod::SequentialQuadratic && restart == 0
+                                            ? ContinuousMethod::FeasibleDirections
+                                            : ContinuousMethod::SequentialQuadratic;
+      const nlopt_result polished = Optimize(state, finisher, finished);
+      if (state.Stopped) return SearchStatus::Cancelled;
+      Evaluation values;
+      if (!(polished > 0 || polished == NLOPT_ROUNDOFF_LIMITED) || !state.Values(finished, values) ||
+          !state.Feasible(values))
+        break;
+      const double before = state.Sign() * end.Objective;
+      const double after = state.Sign() * values.Objective;
+      if (state.Feasible(end) && !(after < before)) break;
+      x = finished;
+      if (state.Feasible(end) && before - after <= 1e-6 * std::max(1.0, std::fabs(before))) break;
+    }
+  }
   FinishFeasible(state, x);
   if (state.Stopped) return SearchStatus::Cancelled;
   // The caller's model holds the last design evaluated: the optimum is evaluated once more when
