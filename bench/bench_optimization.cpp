@@ -8,13 +8,16 @@
 //   discrete and by the genetic search with the file's own settings.
 // - BM_TrunkMainFromSavedFile: the 34-pipe trunk main network from its saved model file, the
 //   discrete search over all 34 pipes stopped after 20,000 solutions.
+// - BM_TrunkMainDefaultSettings: the same file with the default search settings, to its end.
 // Each reports the network solutions the run used, the least cost found and the run time (the
-// run from the saved file also the time per solution).
+// runs from the saved files also the time per design evaluation and that of the bare steady
+// solution of the final design).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -257,13 +260,30 @@ class CappedRunHost : public Optimization::OptimizationRunHost {
   std::int64_t solutions_ = 0;
 };
 
+// The bare steady solution of the design in hand, as the search solves each design, timed over
+// repeated solutions (microseconds each).
+double BareSolveMicroseconds(double& cpuMicroseconds) {
+  constexpr int kRepeats = 2000;
+  const std::clock_t cpuStart = std::clock();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRepeats; ++i) {
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+  }
+  cpuMicroseconds = 1e6 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / kRepeats;
+  return 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRepeats;
+}
+
 // A model as the program saved it (with its optimization control, cost settings and the pipe and
 // cost databases beside it), opened as File > Open reads it and run with its own settings, or with
 // the method given (the genetic methods under the genetic strategy, as the Optimization Control
 // window sets them); a positive cap stops the run after that many solutions. Message boxes are
 // counted (a clean run shows none).
 void RunSavedModel(benchmark::State& state, const std::vector<const char*>& files, std::int16_t method,
-                   std::int64_t cap) {
+                   std::int64_t cap, bool defaultSettings = false) {
   namespace fs = std::filesystem;
   JunctionTypes::RegisterBuiltInTypes();
   Units::InitUnitFamilies();
@@ -290,18 +310,32 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     std::int16_t result = 0;
     DIALOG::ReadModelFile(result);
     GLOBAL::BatchMode = false;
+    // The Optimization Control window's Default button: the search parameters' defaults, the
+    // run's level and objective kept.
+    if (defaultSettings) Optimization::InitOptimizationControl(Optimization::OptControl, true, false);
     if (method >= 5) Optimization::OptControl.GeneralStrategy = 1;
     if (method > 0) Optimization::OptControl.Method = method;
     CappedRunHost host(cap);
     SOLVMOD::SetOptimizerHost(&host);
     state.ResumeTiming();
+    const std::clock_t cpuStart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     SOLVMOD::StartSolver();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     state.PauseTiming();
     Report(state, seconds);
     const double solves = static_cast<double>(SOLVMOD::OptimizationCalls) + 1.0;
     state.counters["ms_per_solve"] = 1000.0 * seconds / solves;
+    // The time of a design evaluation in the search against the bare solution of the network.
+    // Both in wall time and in the processor time of the program (on a loaded machine the
+    // latter is the one to compare).
+    state.counters["us_per_design"] = 1e6 * seconds / solves;
+    state.counters["cpu_us_per_design"] = 1e6 * cpuSeconds / solves;
+    state.counters["cpu_seconds"] = cpuSeconds;
+    double bareCpu = 0.0;
+    state.counters["bare_solve_us"] = BareSolveMicroseconds(bareCpu);
+    state.counters["bare_solve_cpu_us"] = bareCpu;
     state.counters["message_boxes"] = static_cast<double>(boxes);
     state.counters["read_result"] = result;
     SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
@@ -317,7 +351,11 @@ void BM_TwoLoopFromSavedFile(benchmark::State& state) {
   RunSavedModel(state, {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"},
                 static_cast<std::int16_t>(state.range(0)), 0);
 }
-BENCHMARK(BM_TwoLoopFromSavedFile)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TwoLoopFromSavedFile)
+    ->DenseRange(1, 9)
+    ->ArgName("method")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // The 34-pipe trunk main network (Fujiwara and Khang) as saved: the discrete search by feasible
 // directions over all 34 pipes with its own settings (the whole search takes hours), stopped after
@@ -326,6 +364,14 @@ void BM_TrunkMainFromSavedFile(benchmark::State& state) {
   RunSavedModel(state, {"Trunk Main.qrl", "TrunkMainPipe.dat", "TrunkMainPrices.cst"}, 0, 20000);
 }
 BENCHMARK(BM_TrunkMainFromSavedFile)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same file with the Optimization Control's defaults (more pipes than branch and bound takes:
+// the penalty method, then the search over the sizes around its continuous optimum), run to its
+// end.
+void BM_TrunkMainDefaultSettings(benchmark::State& state) {
+  RunSavedModel(state, {"Trunk Main.qrl", "TrunkMainPipe.dat", "TrunkMainPrices.cst"}, 0, 0, true);
+}
+BENCHMARK(BM_TrunkMainDefaultSettings)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_GridContinuous(benchmark::State& state) {
   JunctionTypes::RegisterBuiltInTypes();

@@ -1044,10 +1044,13 @@ bool IsJunctionOfConstraintClass(const CJctCommon& jct, std::int16_t jctClass) {
 void EvaluateConstraintStatus() {
   if (OptimizerMode != 0) return;
   // The maximum initial cost row reads the design's initial cost (material and installation of
-  // every object that reports costs).
-  double initial = 0.0;
-  ComputeObjective(2, {0, 1, 2}, initial, true, false);
-  SetInitialObjective(initial);
+  // every object that reports costs), as do the run's warnings when the limit is set; without a
+  // limit only the initial design's is kept (before the first search starts).
+  if (Objective.MaxInitialCost >= 0.0f || !search) {
+    double initial = 0.0;
+    ComputeObjective(2, {0, 1, 2}, initial, true, false);
+    SetInitialObjective(initial);
+  }
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
     const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
     double value = 0.0;
@@ -1220,6 +1223,7 @@ std::int32_t StartContinuousSearch() {
   s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
   s.DesignTolerance = 1e-6;
   s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
+  s.FeasibleTolerance = GetViolatedConstraintTolerance();
   s.StartEvaluated = true;
   s.StartValues = CurrentValues();
   // Goal seek's inputs are mostly open above or below: the search moves them step by step.
@@ -1248,8 +1252,14 @@ std::int32_t StartDiscreteSearch() {
     if (list.empty()) list.push_back(GetDesignVariableValue(i));  // a continuous variable stays
     s.Values.push_back(std::move(list));
   }
-  // The penalty method searches only the sizes around its continuous optimum.
-  s.Window = OptControl.Method == 4 ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
+  // The penalty method searches only the sizes around its continuous optimum; a continuous
+  // search that found no feasible design (a start far below the sizes that carry the flows)
+  // leaves no optimum to search around, and the search takes the whole lists.
+  double largest = 0.0;
+  const bool aroundOptimum = OptControl.Method == 4 && !IsDesignInfeasible(largest);
+  s.Window = aroundOptimum ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
+  // From the descent within those sizes the walk among local optima goes on over every size.
+  s.WalkBeyondWindow = true;
   s.FeasibleTolerance = GetViolatedConstraintTolerance();
   s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
   if (search) evaluationsBefore += search->Evaluations();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -85,34 +87,71 @@ bool IsAbsOrDiffPressureUnit(const std::string& unitName) {
   return false;
 }
 
+namespace {
+
+// What a pressure unit converts by: its factor to psi, whether it is absolute or a difference
+// (else gauge: the atmosphere is added on the way to psia) and whether it is psia itself. The
+// units met are remembered by their names as given: a search converts the same limits for
+// every design. False for a name that is no pressure unit.
+struct PressureUnit {
+  double factor = 1.0;
+  bool absOrDiff = true;
+  bool psia = true;
+};
+bool FindPressureUnit(const std::string& unit, PressureUnit& found, std::string& trimmed) {
+  struct Known {
+    std::string name;
+    PressureUnit unit;
+  };
+  thread_local std::array<Known, 8> known;
+  thread_local std::size_t next = 0;
+  thread_local std::size_t used = 0;
+  for (std::size_t i = 0; i < used; ++i) {
+    if (known[i].name == unit) {
+      found = known[i].unit;
+      return true;
+    }
+  }
+  trimmed = Trim(unit);
+  if (trimmed.empty()) trimmed = "psia";
+  PressureUnit u;
+  u.psia = EqualsNoCase(trimmed, "psia");
+  if (!u.psia) {
+    if (!FindPressureFactor(trimmed, u.factor)) return false;
+    u.absOrDiff = IsAbsOrDiffPressureUnit(trimmed);
+  }
+  known[next] = Known{unit, u};
+  next = (next + 1) % known.size();
+  used = std::max(used, next == 0 ? known.size() : next);
+  found = u;
+  return true;
+}
+
+}  // namespace
+
 float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit) {
   if (value < kSpecialThreshold) return value;
-  std::string from = Trim(fromUnit);
-  std::string to = Trim(toUnit);
-  if (from.empty()) from = "psia";
-  if (to.empty()) to = "psia";
-  const double atm = static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f);
-
-  float psia = value;
-  if (!EqualsNoCase(from, "psia")) {
-    double factor = 1.0;
-    if (!FindPressureFactor(from, factor)) {
-      detail::WarnUnknownUnits("pressure", from);
-      return value;
-    }
-    double p = static_cast<double>(value) * factor;
-    if (!IsAbsOrDiffPressureUnit(from)) p += atm;
-    psia = static_cast<float>(p);
-  }
-  if (EqualsNoCase(to, "psia")) return psia;
-  double factor = 1.0;
-  if (!FindPressureFactor(to, factor)) {
-    detail::WarnUnknownUnits("pressure", to);
+  PressureUnit from, to;
+  std::string name;
+  if (!FindPressureUnit(fromUnit, from, name)) {
+    detail::WarnUnknownUnits("pressure", name);
     return value;
   }
+  const double atm = static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f);
+  float psia = value;
+  if (!from.psia) {
+    double p = static_cast<double>(value) * from.factor;
+    if (!from.absOrDiff) p += atm;
+    psia = static_cast<float>(p);
+  }
+  if (!FindPressureUnit(toUnit, to, name)) {
+    detail::WarnUnknownUnits("pressure", name);
+    return value;
+  }
+  if (to.psia) return psia;
   double p = static_cast<double>(psia);
-  if (!IsAbsOrDiffPressureUnit(to)) p -= atm;
-  return static_cast<float>(p / factor);
+  if (!to.absOrDiff) p -= atm;
+  return static_cast<float>(p / to.factor);
 }
 
 float ConvertTemperature(float value, const std::string& fromUnit, const std::string& toUnit) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -491,11 +492,27 @@ constexpr FactorRow kInverseTimeToPerSecTable[] = {
 };
 
 // Looks a unit up in a pair's table; an unknown name warns and gives 1.
+// The same few names are looked up again and again (a search evaluates the same limits and costs
+// for every design): the rows found last are remembered by table and name as given.
 float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toBase,
              std::string_view word, bool trim = true) {
+  struct Found {
+    const FactorRow* table = nullptr;
+    bool trim = false;
+    std::string name;
+    const FactorRow* row = nullptr;
+  };
+  thread_local std::array<Found, 16> found;
+  thread_local std::size_t next = 0;
+  for (const Found& f : found) {
+    if (f.table == rows.data() && f.trim == trim && f.name == units) return toBase ? f.row->toBase : f.row->fromBase;
+  }
   const std::string name = trim ? detail::Trim(units) : units;
   for (const FactorRow& row : rows) {
-    if (detail::EqualsNoCase(row.name, name)) return toBase ? row.toBase : row.fromBase;
+    if (!detail::EqualsNoCase(row.name, name)) continue;
+    found[next] = Found{rows.data(), trim, units, &row};
+    next = (next + 1) % found.size();
+    return toBase ? row.toBase : row.fromBase;
   }
   detail::WarnUnknownUnits(word, name);
   return 1.0f;

@@ -26,8 +26,21 @@ struct ContinuousState {
   std::vector<double> ObjectiveGradient;
   std::vector<double> ConstraintGradient;  // row per constraint, n entries each
   std::vector<double> LastEvaluatedX;      // the design the caller's model holds
+  // The feasible design of least objective evaluated (by the caller's tolerance).
+  std::vector<double> BestFeasibleX;
+  double BestFeasibleObjective = 0.0;
 
   double Sign() const { return Settings.Maximize ? -1.0 : 1.0; }
+  // The method's own constraint tolerance: NLopt keeps as its result the best design it holds
+  // feasible by it, and the iterates that close in on a constraint lie on either side of it by
+  // less than this.
+  double MethodTolerance() const { return std::max(Settings.ConstraintTolerance, 1e-6); }
+  // How far the constraints are moved out for the method (a design within the method's tolerance
+  // is then within the caller's).
+  double Shift() const { return std::max(0.0, MethodTolerance() - Settings.FeasibleTolerance); }
+  bool Feasible(const Evaluation& values) const {
+    return LargestConstraint(values.Constraints) <= Settings.FeasibleTolerance;
+  }
 
   bool Values(const std::vector<double>& x, Evaluation& out) {
     if (HaveLast && x == LastX) {
@@ -45,7 +58,16 @@ struct ContinuousState {
     LastX = x;
     LastValues = out;
     HaveLast = true;
+    Note(x, out);
     return true;
+  }
+
+  void Note(const std::vector<double>& x, const Evaluation& values) {
+    if (!Feasible(values)) return;
+    const double objective = Sign() * values.Objective;
+    if (!BestFeasibleX.empty() && !(objective < BestFeasibleObjective)) return;
+    BestFeasibleX = x;
+    BestFeasibleObjective = objective;
   }
 
   // The gradients of objective and constraints at x, by finite differences.
@@ -111,7 +133,10 @@ void ConstraintCallback(unsigned m, double* result, unsigned n, const double* x,
     std::fill(result, result + m, 0.0);
     return;
   }
-  std::copy(values.Constraints.begin(), values.Constraints.begin() + m, result);
+  // The method sees each constraint moved out by the shift, so that a design it holds feasible
+  // is feasible by the caller's tolerance too.
+  const double shift = state.Shift();
+  for (unsigned j = 0; j < m; ++j) result[j] = values.Constraints[j] + shift;
   if (grad != nullptr) {
     if (!state.Gradients(design)) return;
     std::copy(state.ConstraintGradient.begin(), state.ConstraintGradient.end(), grad);
@@ -155,7 +180,7 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
   nlopt_set_upper_bounds(opt.get(), settings.Upper.data());
   nlopt_set_min_objective(opt.get(), ObjectiveCallback, &state);
   if (settings.NumConstraints > 0) {
-    const std::vector<double> tolerances(static_cast<std::size_t>(settings.NumConstraints), settings.ConstraintTolerance);
+    const std::vector<double> tolerances(static_cast<std::size_t>(settings.NumConstraints), state.MethodTolerance());
     nlopt_add_inequality_mconstraint(opt.get(), static_cast<unsigned>(settings.NumConstraints), ConstraintCallback,
                                      &state, tolerances.data());
   }
@@ -194,6 +219,93 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
   return result;
 }
 
+// Steps from x towards the violated constraints' limits along their gradients: each round takes
+// the gradients at x once and moves, by successive projections on the linear models of the
+// constraints still beyond the target (a little within the caller's tolerance), to the nearest
+// design that satisfies them all, within the bounds. True when x ends feasible.
+bool ProjectOntoConstraints(ContinuousState& state, std::vector<double>& x) {
+  const ContinuousSettings& settings = state.Settings;
+  const std::size_t n = x.size();
+  const std::size_t m = static_cast<std::size_t>(settings.NumConstraints);
+  const double target = settings.FeasibleTolerance - std::max(1e-7, 0.1 * std::fabs(settings.FeasibleTolerance));
+  Evaluation now;
+  if (!state.Values(x, now)) return false;
+  for (int round = 0; round < 6 && !state.Feasible(now); ++round) {
+    if (!state.Gradients(x)) return false;
+    std::vector<double> y = x;
+    const auto predicted = [&](std::size_t j) {
+      double g = now.Constraints[j];
+      for (std::size_t i = 0; i < n; ++i) g += state.ConstraintGradient[j * n + i] * (y[i] - x[i]);
+      return g;
+    };
+    for (int sweep = 0; sweep < 50; ++sweep) {
+      std::size_t worst = m;
+      double largest = target;
+      for (std::size_t j = 0; j < m; ++j) {
+        const double g = predicted(j);
+        if (g > largest) {
+          largest = g;
+          worst = j;
+        }
+      }
+      if (worst == m) break;
+      // Only the variables that may still move the way that lowers this constraint take part.
+      double norm = 0.0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double a = state.ConstraintGradient[worst * n + i];
+        if ((a > 0.0 && y[i] > settings.Lower[i]) || (a < 0.0 && y[i] < settings.Upper[i])) norm += a * a;
+      }
+      if (!(norm > 0.0)) break;
+      const double step = (largest - target) / norm;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double a = state.ConstraintGradient[worst * n + i];
+        if ((a > 0.0 && y[i] > settings.Lower[i]) || (a < 0.0 && y[i] < settings.Upper[i]))
+          y[i] = std::clamp(y[i] - step * a, settings.Lower[i], settings.Upper[i]);
+      }
+    }
+    Evaluation moved;
+    if (!state.Values(y, moved)) return false;
+    if (!(LargestConstraint(moved.Constraints) < LargestConstraint(now.Constraints))) break;
+    x = y;
+    now = moved;
+  }
+  return state.Feasible(now);
+}
+
+// The design nearest x on the line from x to the best feasible design met that is feasible, by
+// bisection. False when no feasible design was met.
+bool RetreatToFeasible(ContinuousState& state, std::vector<double>& x) {
+  if (state.BestFeasibleX.empty()) return false;
+  const std::vector<double> feasible = state.BestFeasibleX;
+  double inside = 1.0, outside = 0.0;
+  std::vector<double> y = x;
+  for (int k = 0; k < 40 && inside - outside > 1e-10; ++k) {
+    const double t = 0.5 * (inside + outside);
+    for (std::size_t i = 0; i < x.size(); ++i) y[i] = x[i] + t * (feasible[i] - x[i]);
+    Evaluation values;
+    if (!state.Values(y, values)) return false;
+    (state.Feasible(values) ? inside : outside) = t;
+  }
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = x[i] + inside * (feasible[i] - x[i]);
+  if (inside == 1.0) x = feasible;
+  return true;
+}
+
+// A search that ended beyond the caller's tolerance is finished to a feasible design nearby: by
+// projections on the violated constraints, else on the line back to the best feasible design.
+void FinishFeasible(ContinuousState& state, std::vector<double>& x) {
+  if (state.Settings.NumConstraints < 1 || state.Stopped) return;
+  Evaluation end;
+  if (!state.Values(x, end) || state.Feasible(end)) return;
+  std::vector<double> projected = x;
+  if (ProjectOntoConstraints(state, projected)) {
+    x = projected;
+    return;
+  }
+  if (state.Stopped) return;
+  RetreatToFeasible(state, x);
+}
+
 SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
   const std::size_t n = settings.Start.size();
   if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
@@ -212,6 +324,7 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
     state.LastValues.Constraints.resize(static_cast<std::size_t>(settings.NumConstraints), 0.0);
     state.HaveLast = true;
     state.LastEvaluatedX = x;
+    state.Note(x, state.LastValues);
   }
   nlopt_result result = Optimize(state, settings.Method, x);
   if (settings.Method == ContinuousMethod::FeasibleDirections && !state.Stopped) {
@@ -221,7 +334,7 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
     Evaluation end;
     bool infeasible = result < 0 && result != NLOPT_ROUNDOFF_LIMITED;
     if (!infeasible && state.Values(x, end)) {
-      for (const double g : end.Constraints) infeasible = infeasible || g > settings.ConstraintTolerance;
+      infeasible = !state.Feasible(end);
     }
     if (infeasible && !state.Stopped) {
       state.GradientX.clear();
@@ -230,6 +343,36 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   }
   if (state.Stopped) return SearchStatus::Cancelled;  // the stepper tells cancel from the limit
   if (result < 0 && result != NLOPT_ROUNDOFF_LIMITED) return SearchStatus::Failed;
+  if (settings.NumConstraints > 0) {
+    // Every method slows down near a curved constraint and may stop short of the optimum (the
+    // moving asymptotes and the linear approximations most): sequential quadratic steps from
+    // where it stopped, started afresh while they gain, finish the search; an end is kept when
+    // it is feasible and costs less.
+    // Quadratic steps stall at a kink of the objective (prices interpolated between catalogue
+    // sizes): after a search of their own, the moving asymptotes take the first turn.
+    for (int restart = 0; restart < 4; ++restart) {
+      Evaluation end;
+      if (!state.Values(x, end)) break;
+      std::vector<double> finished = x;
+      state.GradientX.clear();
+      const ContinuousMethod finisher = settings.Method == ContinuousMethod::SequentialQuadratic && restart == 0
+                                            ? ContinuousMethod::FeasibleDirections
+                                            : ContinuousMethod::SequentialQuadratic;
+      const nlopt_result polished = Optimize(state, finisher, finished);
+      if (state.Stopped) return SearchStatus::Cancelled;
+      Evaluation values;
+      if (!(polished > 0 || polished == NLOPT_ROUNDOFF_LIMITED) || !state.Values(finished, values) ||
+          !state.Feasible(values))
+        break;
+      const double before = state.Sign() * end.Objective;
+      const double after = state.Sign() * values.Objective;
+      if (state.Feasible(end) && !(after < before)) break;
+      x = finished;
+      if (state.Feasible(end) && before - after <= 1e-6 * std::max(1.0, std::fabs(before))) break;
+    }
+  }
+  FinishFeasible(state, x);
+  if (state.Stopped) return SearchStatus::Cancelled;
   // The caller's model holds the last design evaluated: the optimum is evaluated once more when
   // it was not that design.
   if (x != state.LastEvaluatedX) {

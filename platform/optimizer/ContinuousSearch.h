@@ -35,6 +35,9 @@ struct ContinuousSettings {
   double DesignTolerance = 1e-6;
   double ObjectiveTolerance = 0.0;
   double ConstraintTolerance = 1e-6;
+  // The caller's test of a feasible design: every constraint at or below this value. A search
+  // that ends beyond it is finished to a design within it (see ContinuousSearch).
+  double FeasibleTolerance = 0.0;
   // Above 0: each pass of the search moves a variable by at most this fraction of its size (at
   // least of 1) from where the pass starts, and the passes go on while one ends at that limit.
   // Keeps a search over open bounds from leaping into designs far from the start.
@@ -45,8 +48,12 @@ struct ContinuousSettings {
   Evaluation StartValues;
 };
 
-// The search body for a SearchStepper. It ends by asking for the final design once more when
-// it was not the last design evaluated, so that the caller's model holds the optimum.
+// The search body for a SearchStepper. A method's search ends within its own constraint
+// tolerance, which may lie just beyond the caller's: such an end is finished to a feasible design
+// nearby (steps along the violated constraints' gradients, then, when those fail, the point
+// nearest the end on the line to the best feasible design met). It ends by asking for the final
+// design once more when it was not the last design evaluated, so that the caller's model holds
+// the optimum.
 SearchStepper::Body ContinuousSearch(ContinuousSettings settings);
 
 }  // namespace optimizer

@@ -13,43 +13,93 @@ namespace optimizer {
 namespace {
 
 using Positions = std::vector<std::int32_t>;
-
-// Thrown through a search body when the caller stops it.
-struct SearchStopped {};
+using Values = const Evaluation*;
 
 // Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
 // objective and violation.
 class PositionEvaluator {
  public:
-  PositionEvaluator(const SearchStepper::Evaluate& evaluate, std::function<std::vector<double>(const Positions&)> toDesign,
+  PositionEvaluator(SearchRequests& requests, std::function<std::vector<double>(const Positions&)> toDesign,
                     double tolerance)
-      : evaluate_(evaluate), toDesign_(std::move(toDesign)), tolerance_(tolerance) {}
+      : requests_(requests), toDesign_(std::move(toDesign)), tolerance_(tolerance) {}
 
-  const Evaluation& Values(const Positions& p) {
+  // The values of design p, asked of the caller the first time.
+  SearchTask<Values> Of(Positions p) {
     auto found = cache_.find(p);
-    if (found != cache_.end()) return found->second;
-    Evaluation values;
-    if (!evaluate_(toDesign_(p), values)) throw SearchStopped{};
-    return cache_.emplace(p, std::move(values)).first->second;
+    if (found != cache_.end()) co_return &found->second;
+    const Evaluation& values = co_await requests_.Ask(toDesign_(p));
+    co_return &cache_.emplace(std::move(p), values).first->second;
+  }
+  // The values of design p when it has been evaluated, else null.
+  Values Known(const Positions& p) const {
+    auto found = cache_.find(p);
+    return found == cache_.end() ? nullptr : &found->second;
   }
   double Violation(const Evaluation& values) const {
     const double largest = LargestConstraint(values.Constraints);
     return largest > tolerance_ ? largest : 0.0;
   }
-  bool Feasible(const Positions& p) { return Violation(Values(p)) == 0.0; }
+  bool Feasible(const Evaluation& values) const { return Violation(values) == 0.0; }
   // True when design a is better than design b.
-  bool Better(const Positions& a, const Positions& b) {
-    const Evaluation& va = Values(a);
-    const double violationA = Violation(va);
-    const Evaluation& vb = Values(b);
-    const double violationB = Violation(vb);
-    if (violationA == 0.0 && violationB == 0.0) return va.Objective < vb.Objective;
+  bool Better(const Evaluation& a, const Evaluation& b) const {
+    const double violationA = Violation(a);
+    const double violationB = Violation(b);
+    if (violationA == 0.0 && violationB == 0.0) return a.Objective < b.Objective;
     if (violationA == 0.0 || violationB == 0.0) return violationA == 0.0;
     return violationA < violationB;
   }
+  SearchTask<bool> Better(Positions a, Positions b) {
+    const Evaluation& va = *co_await Of(std::move(a));
+    const Evaluation& vb = *co_await Of(std::move(b));
+    co_return Better(va, vb);
+  }
+  SearchTask<bool> Feasible(Positions p) { co_return Feasible(*co_await Of(std::move(p))); }
+
+  // The objective of most problems is a sum of one term per variable (the price of each pipe's
+  // size). Designs that differ by one step of one variable tell that variable's step in the
+  // objective; from the steps known, the objective of a design one or two steps away is
+  // foretold without evaluating it. Every design evaluated where a foretelling was possible
+  // checks it: the first that disagrees shows that the objective is no such sum, and nothing is
+  // foretold after it.
+  void LearnStep(const Positions& lower, const Evaluation& atLower, std::size_t i, const Evaluation& atUpper) {
+    if (!Usable(atLower) || !Usable(atUpper)) return;
+    if (steps_.size() <= i) steps_.resize(lower.size());
+    std::vector<double>& row = steps_[i];
+    const std::size_t at = static_cast<std::size_t>(lower[i]);
+    if (row.size() <= at) row.resize(at + 1, kUnknown);
+    const double step = atUpper.Objective - atLower.Objective;
+    if (row[at] != kUnknown && !Agrees(row[at], step, atUpper.Objective)) separable_ = false;
+    row[at] = step;
+  }
+  // The objective of `from` moved by `by` steps of variable j (from's own values given); false
+  // when it cannot be foretold.
+  bool Foretell(const Positions& from, const Evaluation& atFrom, std::size_t j, std::int32_t by, double& objective) const {
+    if (!separable_ || !Usable(atFrom) || j >= steps_.size()) return false;
+    objective = atFrom.Objective;
+    const std::vector<double>& row = steps_[j];
+    for (std::int32_t k = 0; k < std::abs(by); ++k) {
+      const std::size_t at = static_cast<std::size_t>(by > 0 ? from[j] + k : from[j] - k - 1);
+      if (at >= row.size() || row[at] == kUnknown) return false;
+      objective += by > 0 ? row[at] : -row[at];
+    }
+    return true;
+  }
+  // A design evaluated where its objective had been foretold.
+  void Check(double foretold, const Evaluation& values) {
+    if (Usable(values) && !Agrees(foretold, values.Objective, values.Objective)) separable_ = false;
+  }
 
  private:
-  const SearchStepper::Evaluate& evaluate_;
+  static constexpr double kUnknown = -1e300;
+  // Failed solutions carry an objective far beyond any design's.
+  static bool Usable(const Evaluation& values) { return std::fabs(values.Objective) < 1e29; }
+  static bool Agrees(double a, double b, double scale) {
+    return std::fabs(a - b) <= 1e-7 * std::max(1.0, std::fabs(scale));
+  }
+  std::vector<std::vector<double>> steps_;
+  bool separable_ = true;
+
+  SearchRequests& requests_;
   std::function<std::vector<double>(const Positions&)> toDesign_;
   double tolerance_;
   std::map<Positions, Evaluation> cache_;
@@ -57,9 +107,10 @@ class PositionEvaluator {
 
 // Makes the design feasible by raising one variable a step at a time (the one that lowers the
 // violation most per objective added); false when no raise lowers it any more.
-bool Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
-  while (!eval.Feasible(x)) {
-    const Evaluation now = eval.Values(x);
+SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
+  for (;;) {
+    const Evaluation now = *co_await eval.Of(x);
+    if (eval.Feasible(now)) co_return true;
     const double violation = eval.Violation(now);
     double bestScore = 0.0;
     Positions best;
@@ -67,7 +118,8 @@ bool Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
       if (x[i] >= hi[i]) continue;
       Positions y = x;
       ++y[i];
-      const Evaluation& values = eval.Values(y);
+      const Evaluation& values = *co_await eval.Of(y);
+      eval.LearnStep(x, now, i, values);
       const double gain = violation - eval.Violation(values);
       if (!(gain > 0.0)) continue;
       const double added = std::max(values.Objective - now.Objective, 1e-12 * std::max(1.0, std::abs(now.Objective)));
@@ -77,26 +129,28 @@ bool Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
         best = std::move(y);
       }
     }
-    if (best.empty()) return false;
+    if (best.empty()) co_return false;
     x = std::move(best);
   }
-  return true;
 }
 
 // First-improvement descent over single steps down (1 or 2) and pairs of one such step down and
 // one step up (1 or 2) of another variable, among feasible designs.
-void Descend(PositionEvaluator& eval, Positions& x, const Positions& lo, const Positions& hi) {
-  if (!Repair(eval, x, hi)) return;
+SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions& lo, const Positions& hi) {
+  if (!co_await Repair(eval, x, hi)) co_return;
   const std::size_t n = x.size();
   bool improved = true;
   while (improved) {
     improved = false;
+    const Evaluation here = *co_await eval.Of(x);
     for (std::size_t i = 0; i < n && !improved; ++i) {
       for (std::int32_t down = 1; down <= 2 && !improved; ++down) {
         if (x[i] - down < lo[i]) break;
         Positions y = x;
         y[i] -= down;
-        if (eval.Better(y, x)) {
+        const Evaluation below = *co_await eval.Of(y);
+        if (down == 1) eval.LearnStep(y, below, i, here);
+        if (eval.Better(below, here)) {
           x = y;
           improved = true;
           break;
@@ -107,7 +161,15 @@ void Descend(PositionEvaluator& eval, Positions& x, const Positions& lo, const P
             if (y[j] + up > hi[j]) break;
             Positions z = y;
             z[j] += up;
-            if (eval.Better(z, x)) {
+            // A pair that costs no less than the design in hand cannot be better: it is not
+            // evaluated when its objective can be foretold.
+            double foretold = 0.0;
+            const bool known = eval.Known(z) == nullptr && eval.Foretell(y, below, j, up, foretold);
+            if (known && !(foretold < here.Objective)) continue;
+            const Evaluation& paired = *co_await eval.Of(z);
+            if (known) eval.Check(foretold, paired);
+            if (up == 1) eval.LearnStep(y, below, j, paired);
+            if (eval.Better(paired, here)) {
               x = z;
               improved = true;
               break;
@@ -125,13 +187,52 @@ std::int32_t Below(std::mt19937& rng, std::int32_t n) {
 
 double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
 
-SearchStatus RunDiscrete(const DiscreteSettings& s, const SearchStepper::Evaluate& evaluate) {
+// A walk among local optima from the best design: each round kicks the current design and
+// descends again. The walk moves on to a feasible result that costs at most a few percent more
+// than where it stands, so that it leaves a basin whose neighbours all cost more; it returns to
+// the best design after a stretch without improvement, and now and then starts from a random
+// design.
+SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions& lo, const Positions& hi,
+                      std::int32_t rounds, std::mt19937& rng) {
+  const std::size_t n = best.size();
+  Positions current = best;
+  std::int32_t sinceImproved = 0;
+  for (std::int32_t round = 0; round < rounds; ++round) {
+    Positions y = current;
+    if (round % 10 == 9) {
+      for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
+    } else {
+      const std::int32_t moves = 2 + Below(rng, 4);
+      for (std::int32_t k = 0; k < moves; ++k) {
+        const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
+        const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
+        y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
+      }
+    }
+    co_await Descend(eval, y, lo, hi);
+    const Evaluation vy = *co_await eval.Of(y);
+    if (eval.Better(vy, *co_await eval.Of(best))) {
+      best = y;
+      current = y;
+      sinceImproved = 0;
+      continue;
+    }
+    const Evaluation vc = *co_await eval.Of(current);
+    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.03) current = y;
+    if (++sinceImproved >= 25) {
+      current = best;
+      sinceImproved = 0;
+    }
+  }
+}
+
+SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& requests) {
   const std::size_t n = s.Values.size();
-  if (n == 0 || s.Start.size() != n) return SearchStatus::Failed;
+  if (n == 0 || s.Start.size() != n) co_return SearchStatus::Failed;
   Positions start(n), lo(n), hi(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::vector<double>& list = s.Values[i];
-    if (list.empty()) return SearchStatus::Failed;
+    if (list.empty()) co_return SearchStatus::Failed;
     // The first value at or above the continuous optimum (within a relative 1e-5).
     const auto above = std::find_if(list.begin(), list.end(), [&](double v) { return s.Start[i] <= v * (1.0 + 1e-5); });
     const std::int32_t last = static_cast<std::int32_t>(list.size()) - 1;
@@ -141,154 +242,118 @@ SearchStatus RunDiscrete(const DiscreteSettings& s, const SearchStepper::Evaluat
     hi[i] = std::max(hi[i], start[i]);
   }
   PositionEvaluator eval(
-      evaluate,
+      requests,
       [&s](const Positions& p) {
         std::vector<double> x(p.size());
         for (std::size_t i = 0; i < p.size(); ++i) x[i] = s.Values[i][static_cast<std::size_t>(p[i])];
         return x;
       },
       s.FeasibleTolerance);
-  try {
-    Positions best = start;
-    Descend(eval, best, lo, hi);
-    // A walk among local optima: each round kicks the current design and descends again. The
-    // walk moves on to a feasible result that costs at most a few percent more than where it
-    // stands, so that it leaves a basin whose neighbours all cost more; it returns to the best
-    // design after a stretch without improvement, and now and then starts from a random design.
-    std::mt19937 rng(s.Seed);
-    Positions current = best;
-    std::int32_t sinceImproved = 0;
-    for (std::int32_t round = 0; round < s.Restarts; ++round) {
-      Positions y = current;
-      if (round % 10 == 9) {
-        for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
-      } else {
-        const std::int32_t moves = 2 + Below(rng, 4);
-        for (std::int32_t k = 0; k < moves; ++k) {
-          const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
-          const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
-          y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
-        }
-      }
-      Descend(eval, y, lo, hi);
-      if (eval.Better(y, best)) {
-        best = y;
-        current = y;
-        sinceImproved = 0;
-        continue;
-      }
-      if (eval.Feasible(y) && eval.Feasible(current) &&
-          eval.Values(y).Objective <= eval.Values(current).Objective * 1.03) {
-        current = y;
-      }
-      if (++sinceImproved >= 25) {
-        current = best;
-        sinceImproved = 0;
-      }
-    }
-    // The caller's model ends holding the best design.
-    {
-      Evaluation values;
-      std::vector<double> x(n);
-      for (std::size_t i = 0; i < n; ++i) x[i] = s.Values[i][static_cast<std::size_t>(best[i])];
-      if (!evaluate(x, values)) return SearchStatus::Cancelled;
-    }
-  } catch (const SearchStopped&) {
-    return SearchStatus::Cancelled;
+  Positions best = start;
+  // A window that holds no feasible design around the start (a start far below the sizes that
+  // carry the flows) is widened upwards as far as the first feasible design found by raising.
+  Positions top(n);
+  for (std::size_t i = 0; i < n; ++i) top[i] = static_cast<std::int32_t>(s.Values[i].size()) - 1;
+  if (!co_await Repair(eval, best, hi) && co_await Repair(eval, best, top)) {
+    for (std::size_t i = 0; i < n; ++i) hi[i] = std::max(hi[i], best[i]);
   }
-  return SearchStatus::Converged;
+  co_await Descend(eval, best, lo, hi);
+  if (s.WalkBeyondWindow) {
+    std::fill(lo.begin(), lo.end(), 0);
+    hi = top;
+  }
+  std::mt19937 rng(s.Seed);
+  co_await Walk(eval, best, lo, hi, s.Restarts, rng);
+  // The caller's model ends holding the best design.
+  std::vector<double> x(n);
+  for (std::size_t i = 0; i < n; ++i) x[i] = s.Values[i][static_cast<std::size_t>(best[i])];
+  co_await requests.Ask(x);
+  co_return SearchStatus::Converged;
 }
 
-SearchStatus RunGenetic(const GeneticSettings& s, const SearchStepper::Evaluate& evaluate) {
+SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests) {
   const std::size_t n = s.NumChoices.size();
-  if (n == 0 || s.Generations < 1) return SearchStatus::Failed;
+  if (n == 0 || s.Generations < 1) co_return SearchStatus::Failed;
   std::int64_t total = 0;
   for (std::int32_t c : s.NumChoices) {
-    if (c < 1) return SearchStatus::Failed;
+    if (c < 1) co_return SearchStatus::Failed;
     total += c;
   }
   const std::int32_t population = s.PopulationSize > 1 ? s.PopulationSize
                                                        : static_cast<std::int32_t>(std::min<std::int64_t>(2 * total, 100000));
   const double mutation = s.MutationRate > 0.0 ? s.MutationRate : 1.0 / static_cast<double>(n);
   PositionEvaluator eval(
-      evaluate,
-      [](const Positions& p) { return std::vector<double>(p.begin(), p.end()); },
-      s.FeasibleTolerance);
+      requests, [](const Positions& p) { return std::vector<double>(p.begin(), p.end()); }, s.FeasibleTolerance);
   std::mt19937 rng(s.Seed);
   Positions lo(n, 0), hi(n);
   for (std::size_t i = 0; i < n; ++i) hi[i] = s.NumChoices[i] - 1;
-  try {
-    std::vector<Positions> members(static_cast<std::size_t>(population), Positions(n));
-    for (Positions& m : members) {
-      for (std::size_t i = 0; i < n; ++i) m[i] = Below(rng, s.NumChoices[i]);
-    }
-    Positions best = members[0];
-    std::int32_t unimproved = 0;
-    for (std::int32_t generation = 0; generation < s.Generations; ++generation) {
-      bool improved = generation == 0;
-      for (const Positions& m : members) {
-        if (eval.Better(m, best)) {
-          best = m;
-          improved = true;
-        }
-      }
-      unimproved = improved ? 0 : unimproved + 1;
-      if (s.UnimprovedGenerationLimit > 0 && unimproved > s.UnimprovedGenerationLimit) break;
-      if (generation + 1 == s.Generations) break;
-      const auto tournament = [&]() -> const Positions& {
-        const Positions& a = members[static_cast<std::size_t>(Below(rng, population))];
-        const Positions& b = members[static_cast<std::size_t>(Below(rng, population))];
-        return eval.Better(a, b) ? a : b;
-      };
-      std::vector<Positions> next;
-      next.reserve(members.size());
-      next.push_back(best);
-      while (static_cast<std::int32_t>(next.size()) < population) {
-        const Positions& a = tournament();
-        const Positions& b = tournament();
-        Positions child = a;
-        if (Unit(rng) < s.CrossoverRate) {
-          for (std::size_t i = 0; i < n; ++i) {
-            if (Unit(rng) < 0.5) child[i] = b[i];
-          }
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-          if (Unit(rng) >= mutation) continue;
-          if (Unit(rng) < 0.5) {
-            child[i] = Below(rng, s.NumChoices[i]);
-          } else {
-            child[i] = std::clamp(child[i] + (Below(rng, 2) == 0 ? -1 : 1), 0, hi[i]);
-          }
-        }
-        next.push_back(std::move(child));
-      }
-      members = std::move(next);
-    }
-    if (s.PolishBest) {
-      Positions polished = best;
-      Descend(eval, polished, lo, hi);
-      if (eval.Better(polished, best)) best = polished;
-    }
-    Evaluation values;
-    if (!evaluate(std::vector<double>(best.begin(), best.end()), values)) return SearchStatus::Cancelled;
-  } catch (const SearchStopped&) {
-    return SearchStatus::Cancelled;
+  std::vector<Positions> members(static_cast<std::size_t>(population), Positions(n));
+  for (Positions& m : members) {
+    for (std::size_t i = 0; i < n; ++i) m[i] = Below(rng, s.NumChoices[i]);
   }
-  return SearchStatus::Converged;
+  Positions best = members[0];
+  std::int32_t unimproved = 0;
+  for (std::int32_t generation = 0; generation < s.Generations; ++generation) {
+    bool improved = generation == 0;
+    for (const Positions& m : members) {
+      if (co_await eval.Better(m, best)) {
+        best = m;
+        improved = true;
+      }
+    }
+    unimproved = improved ? 0 : unimproved + 1;
+    if (s.UnimprovedGenerationLimit > 0 && unimproved > s.UnimprovedGenerationLimit) break;
+    if (generation + 1 == s.Generations) break;
+    // Every member has been evaluated: the tournaments read their values.
+    const auto tournament = [&]() -> const Positions& {
+      const Positions& a = members[static_cast<std::size_t>(Below(rng, population))];
+      const Positions& b = members[static_cast<std::size_t>(Below(rng, population))];
+      return eval.Better(*eval.Known(a), *eval.Known(b)) ? a : b;
+    };
+    std::vector<Positions> next;
+    next.reserve(members.size());
+    next.push_back(best);
+    while (static_cast<std::int32_t>(next.size()) < population) {
+      const Positions& a = tournament();
+      const Positions& b = tournament();
+      Positions child = a;
+      if (Unit(rng) < s.CrossoverRate) {
+        for (std::size_t i = 0; i < n; ++i) {
+          if (Unit(rng) < 0.5) child[i] = b[i];
+        }
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        if (Unit(rng) >= mutation) continue;
+        if (Unit(rng) < 0.5) {
+          child[i] = Below(rng, s.NumChoices[i]);
+        } else {
+          child[i] = std::clamp(child[i] + (Below(rng, 2) == 0 ? -1 : 1), 0, hi[i]);
+        }
+      }
+      next.push_back(std::move(child));
+    }
+    members = std::move(next);
+  }
+  if (s.PolishBest) {
+    // The best design bred is finished by the descent and a short walk among the local optima
+    // around it, over the same choices.
+    Positions polished = best;
+    co_await Descend(eval, polished, lo, hi);
+    co_await Walk(eval, polished, lo, hi, 50, rng);
+    if (co_await eval.Better(polished, best)) best = polished;
+  }
+  co_await requests.Ask(std::vector<double>(best.begin(), best.end()));
+  co_return SearchStatus::Converged;
 }
 
 }  // namespace
 
-SearchStepper::Body DiscreteSearch(DiscreteSettings settings) {
-  return [settings = std::move(settings)](const SearchStepper::Evaluate& evaluate) {
-    return RunDiscrete(settings, evaluate);
-  };
+SearchStepper::CoBody DiscreteSearch(DiscreteSettings settings) {
+  return [settings = std::move(settings)](SearchRequests& requests) { return RunDiscrete(settings, requests); };
 }
 
-SearchStepper::Body GeneticSearch(GeneticSettings settings) {
-  return [settings = std::move(settings)](const SearchStepper::Evaluate& evaluate) {
-    return RunGenetic(settings, evaluate);
-  };
+SearchStepper::CoBody GeneticSearch(GeneticSettings settings) {
+  return [settings = std::move(settings)](SearchRequests& requests) { return RunGenetic(settings, requests); };
 }
 
 }  // namespace optimizer

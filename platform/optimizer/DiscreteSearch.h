@@ -3,7 +3,8 @@
 // (ascending). The discrete search starts from a continuous optimum and walks the neighbouring
 // values; the genetic search breeds a population over the choices. Both are driven through
 // SearchStepper; designs are handed over as values (the discrete search) or as choice numbers
-// 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly.
+// 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly. Both
+// are coroutines: they run on the caller's thread between its steps.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct DiscreteSettings {
   // The values the search may use around the first value at or above the start: that many
   // below it and one fewer above it (1: the two values bracketing the start; 0: the whole list).
   std::int32_t Window = 0;
+  // The window bounds the first descent only: the walk among local optima after it takes the
+  // whole lists.
+  bool WalkBeyondWindow = false;
   // Rounds of perturbation and renewed descent after the first descent.
   std::int32_t Restarts = 200;
   std::uint32_t Seed = 1;
@@ -28,7 +32,7 @@ struct DiscreteSettings {
 // single steps down and pairs of one step down and one step up are taken while they lower the
 // objective of a feasible design; then, Restarts times, a few variables of the best design are
 // moved at random and the descent repeats. Every design is evaluated once.
-SearchStepper::Body DiscreteSearch(DiscreteSettings settings);
+SearchStepper::CoBody DiscreteSearch(DiscreteSettings settings);
 
 struct GeneticSettings {
   std::vector<std::int32_t> NumChoices;  // choices of each variable (at least 1 each)
@@ -41,13 +45,14 @@ struct GeneticSettings {
   double CrossoverRate = 0.9;
   double MutationRate = 0.0;  // per variable; 0: 1 / number of variables
   double FeasibleTolerance = 0.0;
-  // A descent over single and paired steps from the best design at the end.
+  // A descent over single and paired steps from the best design at the end, and a short walk
+  // among the local optima around it.
   bool PolishBest = true;
 };
 
 // Tournament selection (a feasible design beats an infeasible one; two feasible ones compare
 // objectives, two infeasible ones their largest constraint value), uniform crossover, mutation
 // to a random or a neighbouring choice, and the best design carried into each generation.
-SearchStepper::Body GeneticSearch(GeneticSettings settings);
+SearchStepper::CoBody GeneticSearch(GeneticSettings settings);
 
 }  // namespace optimizer

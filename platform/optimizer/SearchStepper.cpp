@@ -15,17 +15,17 @@ double LargestConstraint(const std::vector<double>& constraints) {
 }
 
 SearchStepper::~SearchStepper() {
+  task_ = SearchTask<SearchStatus>();
   if (worker_.joinable()) {
     Cancel();
     Join();
   }
 }
 
-void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance) {
-  if (worker_.joinable()) {
-    Cancel();
-    Join();
-  }
+void SearchStepper::Reset(std::int64_t maxEvaluations, double feasibleTolerance) {
+  if (worker_.joinable() || !task_.Done()) Cancel();
+  task_ = SearchTask<SearchStatus>();
+  coroutine_ = false;
   maxEvaluations_ = maxEvaluations;
   tolerance_ = feasibleTolerance;
   evaluations_ = 0;
@@ -33,6 +33,49 @@ void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibl
   best_.clear();
   bestValues_ = Evaluation{};
   request_.clear();
+}
+
+void SearchStepper::Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance) {
+  Reset(maxEvaluations, feasibleTolerance);
+  coroutine_ = true;
+  stopRequested_ = limitReached_ = false;
+  status_ = SearchStatus::Running;
+  try {
+    task_ = body(requests_);
+    task_.Get().resume();
+  } catch (const std::exception&) {
+    task_ = SearchTask<SearchStatus>();
+  }
+  CoroutineSuspended();
+}
+
+void SearchStepper::CoroutineSuspended() {
+  if (!task_.Done() && requests_.Pending()) {
+    if (maxEvaluations_ > 0 && evaluations_ >= maxEvaluations_) {
+      task_ = SearchTask<SearchStatus>();
+      status_ = SearchStatus::IterationLimit;
+      running_ = false;
+      return;
+    }
+    ++evaluations_;
+    running_ = true;
+    return;
+  }
+  running_ = false;
+  SearchStatus result = SearchStatus::Failed;
+  if (task_.Get()) {
+    try {
+      result = task_.await_resume();
+    } catch (const std::exception&) {
+      result = SearchStatus::Failed;
+    }
+  }
+  task_ = SearchTask<SearchStatus>();
+  status_ = result;
+}
+
+void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance) {
+  Reset(maxEvaluations, feasibleTolerance);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     requestPending_ = answerReady_ = stopRequested_ = limitReached_ = false;
@@ -65,6 +108,16 @@ void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibl
 
 void SearchStepper::Answer(const Evaluation& values) {
   if (!running_) return;
+  if (coroutine_) {
+    Keep(requests_.Design(), values);
+    try {
+      requests_.Resume(values);
+    } catch (const std::exception&) {
+      task_ = SearchTask<SearchStatus>();
+    }
+    CoroutineSuspended();
+    return;
+  }
   Keep(request_, values);
   std::unique_lock<std::mutex> lock(mutex_);
   answer_ = values;
@@ -78,6 +131,13 @@ void SearchStepper::Answer(const Evaluation& values) {
 }
 
 void SearchStepper::Cancel() {
+  if (coroutine_) {
+    // The search stops where it waits: its frames are destroyed with it.
+    if (!task_.Done()) status_ = SearchStatus::Cancelled;
+    task_ = SearchTask<SearchStatus>();
+    running_ = false;
+    return;
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   stopRequested_ = true;
   if (requestPending_) {

@@ -4,7 +4,8 @@
 // and the constraint values) and hands the values back, until the search reports that it has
 // ended. A search written as an ordinary function that calls "evaluate" runs on a worker thread;
 // every evaluation it asks for is handed to the caller's thread, which answers it on its next
-// step. Only one of the two threads runs at a time.
+// step. Only one of the two threads runs at a time. A search written as a coroutine
+// (SearchTask.h) runs on the caller's thread itself, between the caller's steps.
 //
 // Constraint values follow the program's convention: a design is feasible when every value is
 // at or below the feasibility tolerance; the objective is minimised (a search asked to maximise
@@ -17,6 +18,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/optimizer/SearchTask.h"
 
 namespace optimizer {
 
@@ -45,6 +48,8 @@ class SearchStepper {
   // returns false when the search must stop at once (cancel or evaluation limit).
   using Evaluate = std::function<bool(const std::vector<double>& x, Evaluation& values)>;
   using Body = std::function<SearchStatus(const Evaluate& evaluate)>;
+  // A coroutine search: asks for designs through the requests it is given.
+  using CoBody = std::function<SearchTask<SearchStatus>(SearchRequests& requests)>;
 
   SearchStepper() = default;
   ~SearchStepper();
@@ -54,13 +59,14 @@ class SearchStepper {
   // Starts the body on its worker thread and waits for its first request. maxEvaluations <= 0:
   // no limit. The design of the first request is Design(); Running() tells whether there is one.
   void Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance);
+  void Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance);
   // Hands the values of Design() back and waits for the next request or the end.
   void Answer(const Evaluation& values);
   // Stops the search after the evaluation in hand: the body is told to stop at its next request.
   void Cancel();
 
   bool Running() const { return running_; }
-  const std::vector<double>& Design() const { return request_; }
+  const std::vector<double>& Design() const { return coroutine_ ? requests_.Design() : request_; }
   SearchStatus Status() const { return status_; }
   std::int64_t Evaluations() const { return evaluations_; }
   // The best feasible design evaluated so far (least objective), and whether there is one; the
@@ -71,6 +77,9 @@ class SearchStepper {
 
  private:
   void Join();
+  void Reset(std::int64_t maxEvaluations, double feasibleTolerance);
+  // After the coroutine search has run up to its next request or its end.
+  void CoroutineSuspended();
   bool WorkerEvaluate(const std::vector<double>& x, Evaluation& values);
   void Keep(const std::vector<double>& x, const Evaluation& values);
 
@@ -93,6 +102,9 @@ class SearchStepper {
   bool hasBest_ = false;
   std::vector<double> best_;
   Evaluation bestValues_;
+  bool coroutine_ = false;
+  SearchRequests requests_;
+  SearchTask<SearchStatus> task_;
 };
 
 }  // namespace optimizer

@@ -47,6 +47,12 @@ TEST_F(TrunkMainRunTest, EachContinuousSearchLeavesTheSolutionOfItsDesign) {
     Run("Continuous Optimum Obtained");
     double largest = 0.0;
     EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+    // The saved model tolerates no violated constraint: the search still ends near the continuous
+    // optimum (below the best catalogue design, about $6,100,900), far from its start, every pipe
+    // at 40 inches ($10,970,000).
+    const double cost = Optimization::ComputeObjective();
+    EXPECT_LT(cost, 6100900.0) << Sizes();
+    EXPECT_GT(cost, 5500000.0) << Sizes();
     for (std::int16_t p = 1; p <= 34; ++p) {
       EXPECT_GE(Pipe(p).IDFeet(1) * 12.0, 12.0 - 1e-3) << "pipe " << p;
       EXPECT_LE(Pipe(p).IDFeet(1) * 12.0, 40.0 + 1e-3) << "pipe " << p;

@@ -199,7 +199,8 @@ namespace two_loop_run {
 // The model saved with every pipe at 0.0001 mm, far below the catalogue (as a converted file can
 // give them): such a size is priced at the smallest catalogue size, never below nothing, and the
 // run starts from the smallest size, so that it sizes the pipes as a start within the catalogue
-// does.
+// does: by the saved method (branch and bound from the continuous optimum) and by the penalty
+// method, which the run takes for models of more than ten sized pipes.
 TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
   fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
                 folder_ / "Two Loop Below Catalogue.qrl");
@@ -207,10 +208,77 @@ TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
   ASSERT_NEAR(Pipe(1).IDFeet(1), 0.0001 / 304.8, 1e-9);
   // Eight 1000 m pipes at the 1-inch price of $2 per metre.
   EXPECT_NEAR(Optimization::ComputeObjective(), 8 * 1000.0 * kPrice[0], 1.0);
-  Run("Discrete Optimum Obtained");
-  EXPECT_TRUE(Has(messages_, "Initial design is infeasible. Cost of initial design is 16,000")) << testing::PrintToString(messages_);
-  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
-  EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
+  for (const std::int16_t method : {std::int16_t{1}, std::int16_t{4}}) {
+    SCOPED_TRACE(Optimization::GetOptimizationMethodName(method, false));
+    if (method != 1) {
+      // The last run's results are shown: the window first confirms that they will be cleared.
+      h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+      ChooseMethod(method);
+    }
+    Run("Discrete Optimum Obtained");
+    EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    EXPECT_TRUE(Has(messages_, "Initial design is infeasible. Cost of initial design is 16,000")) << testing::PrintToString(messages_);
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+    EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+    EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
+  }
+}
+
+// With no violated constraint tolerated (Advanced > Violated Constraint Tolerance 0), each search
+// that passes through a continuous optimum ends on a feasible design near the least cost, never
+// on its start (every pipe at 24 inches, $4,400,000): the continuous searches by SQP and by the
+// penalty method, and the discrete searches that start from them.
+TEST_F(TwoLoopRunTest, AtAViolatedToleranceOfZeroTheSearchesEndNearTheLeastCost) {
+  struct Case {
+    const char* name;
+    std::int16_t level;
+    std::int16_t method;
+  };
+  const Case cases[] = {
+      {"continuous, SQP", 4, 3},
+      {"continuous, penalty method", 4, 4},
+      {"discrete, penalty method", 5, 4},
+      {"genetic from SQP", 5, 7},
+      {"genetic from the penalty method", 5, 9},
+  };
+  Open("Two Loop.qrl", true);
+  bool results = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (results) {
+      h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    }
+    results = true;
+    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[c.level == 4 ? 2 : 3]);
+      u.click(f.OPT_Strategy[c.method >= 5 ? 1 : 0]);
+      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(c.method, false));
+      h_.onModal<AdvancedOptControlForm>([](AdvancedOptControlForm& a, ui::test::User& au) {
+        au.type(a.TXT_ViolatedConstraintTol, "0");
+        au.click(a.BTN_OK);
+      });
+      u.click(f.BTN_Advanced);
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    ASSERT_EQ(Optimization::OptControl.Method, c.method);
+    Run(c.level == 4 ? "Continuous Optimum Obtained" : "Discrete Optimum Obtained");
+    EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+    double largest = 0.0;
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+    EXPECT_LE(largest, 0.0);
+    if (c.level == 4) {
+      // The continuous optimum lies just below the catalogue's least cost.
+      const double cost = Optimization::ComputeObjective();
+      EXPECT_GT(cost, 400000.0) << Sizes();
+      EXPECT_LT(cost, 419000.0) << Sizes();
+    } else {
+      EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+      EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
+    }
+  }
 }
 
 }  // namespace two_loop_run

@@ -86,6 +86,26 @@ TEST(ContinuousSearchTest, ReachesTheConstrainedAndTheBoundedOptimum) {
   }
 }
 
+// With no violated constraint tolerated, each method ends on a design that satisfies the
+// constraint exactly (the methods themselves close in on it from either side), at the optimum,
+// not at the start nor at the best feasible design met on the way.
+TEST(ContinuousSearchTest, AtAToleranceOfZeroTheSearchEndsFeasibleAtTheOptimum) {
+  using M = optimizer::ContinuousMethod;
+  for (const M method : {M::SequentialQuadratic, M::FeasibleDirections, M::SequentialLinear}) {
+    optimizer::ContinuousSettings s = CircleSettings();
+    s.Method = method;
+    s.ConstraintTolerance = 1e-9;
+    s.FeasibleTolerance = 0.0;
+    SearchStepper stepper;
+    stepper.Start(optimizer::ContinuousSearch(s), 0, 0.0);
+    Drive(stepper, Circle);
+    EXPECT_EQ(stepper.Status(), SearchStatus::Converged) << static_cast<int>(method);
+    const Evaluation end = Circle(stepper.Design());
+    EXPECT_LE(end.Constraints[0], 0.0) << static_cast<int>(method);
+    EXPECT_NEAR(end.Objective, 0.5, 1e-3) << static_cast<int>(method);
+  }
+}
+
 TEST(ContinuousSearchTest, MaximisesWhenAsked) {
   // Maximise -(x - 1)^2 on [0, 5]: x = 1.
   optimizer::ContinuousSettings s;
