@@ -64,6 +64,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_RunDriver.h"
 #include "solver/SolutionControlForm.h"
 #include "windows/junctions/JunctionWindowOpeners.h"
 #include "windows/optimization/OptSummaryForm.h"
@@ -241,6 +242,8 @@ bool MDI_Form::SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings&
 MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rurevuv") {
   MakeCurrent();
   InstallPrintPictures();
+  // A run that fails on a list index retries after the extended model check, which says nothing.
+  SOLVMOD::SetExtendedModelCheck([this] { MNU_ViewExtended(false); });
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -306,6 +309,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
 
 MDI_Form::~MDI_Form() {
   PrinterForm::DiscardAll();
+  SOLVMOD::SetExtendedModelCheck(nullptr);
   ReleaseCurrent();
   if (workspaceForm_) {
     workspaceForm_->unload(ui::FromMdiParent);

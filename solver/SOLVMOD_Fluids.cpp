@@ -424,7 +424,8 @@ void SetupSolverInputSteps(bool show) {
   if (IsHeatTransferMode()) ::MatInsThermalProps.SetupObj();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
-    if (pipe.UpstreamJctIndex > 0 && pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+    // A pipe connected at one end only still takes that end's elevation from its junction.
+    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
     pipe.AddLossK(false);
     float t1 = kDefaultTemperatureR;
     switch (mode) {

@@ -1,6 +1,7 @@
 // The run driver: from the model in memory through the set-up and the solution to the status
 // display, with one retry of an attempt that failed on a list index.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_RunDriver.h"
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -25,8 +26,11 @@
 #include "solver/CRunHost.h"
 #include "solver/IterateForm.h"
 
+#include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -69,14 +73,38 @@ void QuietExit() {
   if (ProgressForm) ProgressForm->unload();
 }
 
-// The present date and time in the system's general date form.
+// True once an attempt of the present run has been set up through the model initialization: a
+// Continue after a failed solution goes on from there.
+bool AttemptReady = false;
+
+std::function<void()>& ExtendedModelCheck() {
+  static std::function<void()> check;
+  return check;
+}
+
+}  // namespace
+
+void SetExtendedModelCheck(std::function<void()> check) { ExtendedModelCheck() = std::move(check); }
+
+// The present date and time in the system's general date form: month, day and year without
+// leading zeros, then the time on the 12-hour clock; the time is left out at midnight.
+std::string GeneralDateText(const std::tm& parts) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%d/%d/%d", parts.tm_mon + 1, parts.tm_mday, parts.tm_year + 1900);
+  if (parts.tm_hour == 0 && parts.tm_min == 0 && parts.tm_sec == 0) return date;
+  const int hour = parts.tm_hour % 12 == 0 ? 12 : parts.tm_hour % 12;
+  char time[32];
+  std::snprintf(time, sizeof time, " %d:%02d:%02d %s", hour, parts.tm_min, parts.tm_sec, parts.tm_hour < 12 ? "AM" : "PM");
+  return std::string(date) + time;
+}
+
+namespace {
+
 std::string RunDriverDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
   localtime_r(&now, &parts);
-  char buffer[40];
-  std::strftime(buffer, sizeof buffer, "%m/%d/%Y %I:%M:%S %p", &parts);
-  return buffer;
+  return GeneralDateText(parts);
 }
 
 }  // namespace
@@ -251,6 +279,7 @@ namespace {
 int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   ++AttemptCount;
   RunStatus = 0;
+  AttemptReady = false;
   if (graphPoint) {
     errorFlag = 0;
     EraseSolverArrays();
@@ -294,6 +323,7 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   InitializeModel(!graphPoint);
   if (RunStatus != 0) return 1;
   ResolveKnownFlowLegs();
+  AttemptReady = !graphPoint;
   return 0;
 }
 
@@ -318,9 +348,18 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       QuietExit();
       return;
     }
-    AttemptCount = 0;
+    // Continue after a failed solution goes on from the solution the run stopped at, on the legs and
+    // initial values it was set up with, with the settings as they are now. A plain steady
+    // solution only: an optimization, goal seek and an extended-time run, and a run that failed
+    // before its set-up was complete, are set up again.
+    const bool resume = mode == 0 && AttemptReady && !extendedTime && !OptimizerHost().GoalSeekActive() &&
+                        Optimization::OptControl.OptimizationLevel < 4;
+    if (!resume) AttemptCount = 0;
     if (ProgressForm) RunCancelled = ProgressForm->Cancelled;
-    if (mode != 0) {
+    if (resume) {
+      // The run clock goes on from the time the run had reached when it stopped.
+      RunStartTime = COMMON::Timer() - static_cast<double>(ExecutionSeconds);
+    } else if (mode != 0) {
       ClearRunWarnings();
       LoweredFlowRelaxation = -1.0f;
       LoweredFlowRelTolerance = -1.0f;
@@ -331,9 +370,16 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       if (ProgressForm) ProgressForm->Cancelled = false;
       Trace("RunSolver: Starting loop");
     }
-    for (;;) {
+    if (mode == 0 && !resume) RunStartTime = COMMON::Timer() - static_cast<double>(ExecutionSeconds);
+    for (; !resume;) {
       const int outcome = PrepareAttempt(graphPoint, errorFlag);
-      if (outcome == 1 && RunStatus == 9 && AttemptCount == 1) continue;
+      if (outcome == 1 && RunStatus == 9 && AttemptCount == 1) {
+        // A list index out of range on the first attempt: the extended model check mends the
+        // model's connections and lists, quietly, and the attempt starts again.
+        RunStatus = 0;
+        if (ExtendedModelCheck()) ExtendedModelCheck()();
+        continue;
+      }
       if (outcome == 2) {
         QuietExit();
         if (graphPoint) errorFlag = -1;

@@ -30,6 +30,10 @@
 
 namespace SOLVMOD {
 
+// Pipes whose static pressure falls below absolute zero (the pressure warnings).
+void WarnPressureBelowAbsoluteZero();
+
+
 namespace {
 
 constexpr int kGeneralGroup = 2;
@@ -170,6 +174,7 @@ void GeneralWriteAll(OutputForm& form) {
   if (COMPDATA::JctTypeCounts[9] > 0) WarnControlValveOpenRange();
   if (WORKMOD::IsSlurryModelActive()) WarnDepositionVelocity();
   WarnVaporPressure();
+  WarnPressureBelowAbsoluteZero();
   WarnChempakRange();
   WarnFluidTemperatureRange();
   WarnFlowImbalance();

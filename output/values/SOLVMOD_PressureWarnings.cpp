@@ -152,6 +152,48 @@ void WarnVaporPressure() {
   }
 }
 
+// A static pressure below absolute zero has no physical meaning, whatever the fluid: the solver
+// treats the liquid as incompressible and converges on such pressures all the same, so the run
+// must say that its answer cannot stand. The check needs no vapor pressure data and is made at
+// the same points as the vapor pressure check; the lowest of them is the one reported.
+void WarnPressureBelowAbsoluteZero() {
+  std::vector<double> inlet, outlet, middle;
+  std::vector<std::string> inletTime, outletTime, middleTime;
+  PressureWarnPipeLows(8, inlet, inletTime);
+  PressureWarnPipeLows(9, outlet, outletTime);
+  PressureWarnPipeLows(15, middle, middleTime);
+  const bool extended = IsExtendedTimeRun();
+  bool first = true;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = ResultsAccess::PipeOf(p);
+    if (!pipe) continue;
+    const auto at = static_cast<std::size_t>(p);
+    const char* message = nullptr;
+    double pressure = 0.0;
+    const std::string* time = nullptr;
+    auto consider = [&](const char* text, double value, const std::string& when) {
+      if (value < 0.0 && value > kPressureWarnThreshold && (!message || value < pressure)) {
+        message = text;
+        pressure = value;
+        time = &when;
+      }
+    };
+    consider("Static pressure below absolute zero at inlet of pipe xxxx", inlet[at], inletTime[at]);
+    consider("Static pressure below absolute zero at outlet of pipe xxxx", outlet[at], outletTime[at]);
+    if (pipe->NumLengthSegments() > 1) {
+      consider("Static pressure below absolute zero at intermediate elevation of pipe xxxx", middle[at],
+               middleTime[at]);
+    }
+    if (!message) continue;
+    if (first) AddWarningSeparator();
+    first = false;
+    AddWarning(WarningWord::Warning, OutputText(14, message, WarningPipeName(p, true)) + " (" +
+                                         OutputText(14, "local static pressure") + "= " + PressureWarnText(pressure) +
+                                         "). " + OutputText(14, "Results are not physically possible.") +
+                                         (extended ? WarningTimeSuffix(*time) : std::string()));
+  }
+}
+
 void WarnFluidTemperatureRange() {
   const std::int16_t model = COMPDATA::SysProps.PropertyVariation;
   if (model != 3 && !PressureWarnIsTemperatureFluid(PressureWarnFluid(1))) return;

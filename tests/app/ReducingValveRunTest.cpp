@@ -13,6 +13,9 @@
 #include "model/COMPDATA.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
 #include "tests/support/RunningProgramFixture.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +61,80 @@ TEST_F(ReducingValveRunTest, JunctionTableShowsTheValvesLossFactor) {
   EXPECT_EQ(valves.textMatrix(0, 0), "Control\nValve");
   ASSERT_EQ(valves.rows(), 2);
   EXPECT_EQ(valves.textMatrix(1, column), grid.textMatrix(valveRow, column));
+}
+
+// The same line with the valve raised 150 feet above the supply vessel: the water column up to
+// the valve takes about 65 psi of the supply's 50 psia, so the pipe into the valve ends below
+// absolute zero. The solver still converges, as it treats the water as incompressible, and the
+// fluid has no vapor pressure data; the warnings must say that such a pressure cannot stand.
+TEST_F(ReducingValveRunTest, PressureBelowAbsoluteZeroIsWarned) {
+  const fs::path copy = scratch / "Raised Reducing Valve.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Raised Reducing Valve.qrl", copy,
+                fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  RunToOutput();
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  const ui::ListBox& warnings = main->OutputWindow()->LST_GeneralWarnings;
+  std::string text;
+  int lines = 0;
+  for (int i = 0; i < warnings.listCount(); ++i) {
+    text += warnings.list(i) + "\n";
+    if (warnings.list(i).find("below absolute zero") != std::string::npos) ++lines;
+  }
+  EXPECT_GE(lines, 1) << text;
+  EXPECT_NE(text.find("***WARNING*** Static pressure below absolute zero at outlet of pipe 1 (local static pressure= -"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("psia). Results are not physically possible."), std::string::npos) << text;
+}
+
+// The run stops at an iteration limit of 1 set in Solution Control; in the progress window the
+// engineer raises the limit and presses Continue. The run goes on from the solution it stopped
+// at: the model is not set up and initialized a second time, and it converges.
+TEST_F(ReducingValveRunTest, ContinueAfterTheIterationLimitGoesOnFromWhereTheRunStopped) {
+  const fs::path copy = scratch / "Reducing Valve Line.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Reducing Valve Line.qrl", copy,
+                fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) {
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_MaxIterations, "1");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::SolutionControl.MaxIterations, 1);
+
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Convergence Failed");
+    h.onModal<SolutionControlForm>([](SolutionControlForm& s, ui::test::User& su) {
+      su.selectTab(s.SSTab, 1);
+      su.type(s.TXT_MaxIterations, "1000");
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_SolutionControl);
+    u.click(f.BTN_Pause);
+    EXPECT_EQ(f.caption(), "Converged");
+    int setups = 0, initializations = 0;
+    std::string messages;
+    for (int i = 0; i < f.LST_Message.listCount(); ++i) {
+      messages += f.LST_Message.list(i) + "\n";
+      if (f.LST_Message.list(i) == "Setting up input...") ++setups;
+      if (f.LST_Message.list(i) == "Initializing model...") ++initializations;
+    }
+    EXPECT_EQ(setups, 1) << messages;
+    EXPECT_EQ(initializations, 1) << messages;
+    u.click(f.BTN_ViewOutput);
+  });
+  h.expectMessage(ui::test::StartsWith("Did not converge"), ui::MsgOK);
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, 1000);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/units/Units.h"
 #include "model/CGroupManager.h"
 #include "model/fluids/CFluid.h"
+#include "solver/SOLVMOD_RunDriver.h"
 
 #include <cmath>
 
@@ -32,6 +33,32 @@ class RunSetupTest : public NetworkFixture {
     NetworkFixture::TearDown();
   }
 };
+
+// The run date of the reports in the general date form: no leading zeros, the 12-hour clock, and
+// the date alone at midnight.
+TEST(RunDateTest, GeneralDateForm) {
+  struct Case {
+    int year, month, day, hour, minute, second;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2026, 12, 18, 15, 16, 48, "12/18/2026 3:16:48 PM"},
+      {2026, 1, 5, 9, 3, 7, "1/5/2026 9:03:07 AM"},
+      {2026, 3, 9, 0, 30, 0, "3/9/2026 12:30:00 AM"},
+      {2026, 3, 9, 12, 0, 1, "3/9/2026 12:00:01 PM"},
+      {2026, 7, 4, 0, 0, 0, "7/4/2026"},
+  };
+  for (const Case& c : cases) {
+    std::tm parts{};
+    parts.tm_year = c.year - 1900;
+    parts.tm_mon = c.month - 1;
+    parts.tm_mday = c.day;
+    parts.tm_hour = c.hour;
+    parts.tm_min = c.minute;
+    parts.tm_sec = c.second;
+    EXPECT_EQ(SOLVMOD::GeneralDateText(parts), c.text);
+  }
+}
 
 TEST_F(RunSetupTest, StatusTexts) {
   struct Case {
