@@ -420,6 +420,39 @@ TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
   }
 }
 
+// A sibling product's 2.0 model whose tanks are joined through a compressor whose curve gives its
+// pressure rise in psid against a mass flow in lbm/sec (the compressor's first kinds): it becomes
+// a pump whose curve is read as a pressure rise against a mass flow in those units, and the model
+// opens in each 5.0 layout with no unit error.
+TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
+  const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2cmp.rvt";
+  struct Case {
+    const char* target;
+    const char* output;
+  };
+  for (const Case& c : {Case{"Vozidi 5.0 format", "boost.tsd"}, Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
+    SCOPED_TRACE(c.target);
+    const fs::path source = scratch / "boost.rvt";
+    fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Ravot 2.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    const CJctCommon* pump = Junction(2);
+    ASSERT_TRUE(pump);
+    ASSERT_EQ(pump->JctType, 17);
+    EXPECT_EQ(pump->NumberOfPipes(), 2);
+    const CJctPump& p = *pump->TypedSlot<CJctPump>(17);
+    EXPECT_EQ(p.PressureType, 1);
+    EXPECT_EQ(p.PressureUnits, "psid");
+    EXPECT_EQ(p.FlowType, 1);
+    EXPECT_EQ(p.FlowUnits, "lbm/sec");
+    ASSERT_EQ(p.NumConfigs(), 1);
+    EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(0), 40.0f);
+    fs::remove(out);
+  }
+}
+
 // A pipe end whose record names a junction whose icon does not hold it cannot keep that junction:
 // the drawing joins it to the junction under it, and the user is told as the model opens.
 TEST_F(ConvertedModelRun, AnEndTheDrawingDoesNotLetKeepItsJunctionIsReported) {
