@@ -449,6 +449,29 @@ TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
     EXPECT_EQ(p.FlowUnits, "lbm/sec");
     ASSERT_EQ(p.NumConfigs(), 1);
     EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(0), 40.0f);
+
+    // The user chooses water and runs the line: the pump raises the pressure as its curve gives
+    // it at the mass flow through it.
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) {
+      u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+      u.click(f.BTN_Add);  // water at 1 atm, preselected
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    h.onModal<SolutionControlForm>([&](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1301);
+    ASSERT_TRUE(main->ModelReady());
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
+    const double mass = GLOBAL::PipeList[1]->OutputFlowPipe;
+    EXPECT_GT(mass, 0.1);
+    EXPECT_NEAR(GLOBAL::PipeList[2]->OutputFlowPipe, mass, std::fabs(mass) * 1e-4);
     fs::remove(out);
   }
 }
