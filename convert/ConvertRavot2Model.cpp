@@ -1,6 +1,7 @@
 // The sibling product's 2.0 model files converted into input files of the 4.0 and 5.0 layouts:
 // preferences copied or written with defaults, one scenario, every junction passed through the
 // junction store into the target's kinds, and the pipes and reference lines copied.
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,30 @@
 #include "convert/ConvertVozidi5.h"
 #include "convert/ModelConversion.h"
 #include "convert/READMOD.h"
+#include "convert/Units.h"
 
 namespace cvt::ConvertRavot2 {
 
 using namespace ConvertVozidi4;
 namespace CS = CommonStrings;
 namespace CN = CommonNumbers;
+
+namespace {
+
+constexpr int kLengthFamily = 0, kVolFlowFamily = 4, kMassFlowFamily = 5, kPressureFamily = 6, kPressureDiffFamily = 11;
+
+// 0 when the units belong to one of the first families, 1 when to one of the second; a unit of
+// neither (or none) keeps the kind the record gave.
+std::int16_t CurveKindOfUnits(const std::string& units, std::initializer_list<int> first,
+                              std::initializer_list<int> second, std::int16_t recorded) {
+  for (const int family : first)
+    if (Units::GetUnitIndex(family, units) >= 0) return 0;
+  for (const int family : second)
+    if (Units::GetUnitIndex(family, units) >= 0) return 1;
+  return recorded;
+}
+
+}  // namespace
 
 void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16_t /*mappedType*/) {
   if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return;
@@ -35,6 +54,12 @@ void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16
       p.DesignFlowHeadUnits = c.DesignFlowHeadUnits, p.Stagnation = c.Stagnation, p.PressureType = c.PressureType;
       p.PressureUnits = c.PressureUnits, p.FlowType = c.FlowType, p.FlowUnits = c.FlowUnits;
       p.PowerType = c.PowerType, p.PowerUnits = c.PowerUnits;
+      // The compressor numbers its curve's kinds its own way (its pressure rise and mass flow
+      // are its first kinds), where a pump's first kinds are a head and a volumetric flow: the
+      // curve's units say which kind each axis is, so the pump reads them in those units.
+      p.PressureType = CurveKindOfUnits(p.PressureUnits, {kLengthFamily}, {kPressureFamily, kPressureDiffFamily},
+                                        p.PressureType);
+      p.FlowType = CurveKindOfUnits(p.FlowUnits, {kVolFlowFamily}, {kMassFlowFamily}, p.FlowType);
       p.CurrentConfig = c.CurrentConfig >= 2 ? 1 : c.CurrentConfig;
       p.NumConfigs = c.NumConfigs >= 2 ? 1 : c.NumConfigs;
       if (c.CurrentConfig > 0 && p.NumConfigs > 0) {

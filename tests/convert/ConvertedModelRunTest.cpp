@@ -3,12 +3,14 @@
 // valves, and run to convergence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/OlderJctRecords.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SolutionControlForm.h"
@@ -99,6 +102,18 @@ class ConvertedModelRun : public RunningProgramFixture {
     main->Dispatch(1002);
     h.dropUnusedModals();
     h.verifyAllConsumed();
+  }
+
+  // The column of an output table whose heading starts with the given words, whatever lines
+  // they stand on; 0 when there is none.
+  static int Column(const ui::FlexGrid& grid, const std::string& head) {
+    for (int col = 1; col < grid.cols(); ++col) {
+      std::istringstream in(grid.textMatrix(0, col));
+      std::string word, words;
+      while (in >> word) words += (words.empty() ? "" : " ") + word;
+      if (words.rfind(head, 0) == 0) return col;
+    }
+    return 0;
   }
 
   static const CJctCommon* Junction(std::int16_t number) {
@@ -239,7 +254,8 @@ TEST_F(ConvertedModelRun, Vozidi3ModelConvertedToVozidi5OpensWithItsJunctions) {
 
 // A Vozidi 3.0 model whose icons stand closer than the program's icon size (its size key is not
 // one the program knows, so the icons take the full size and overlap): every pipe stays joined to
-// the junctions its records name, and the model is ready to run.
+// the junctions its records name, and the model runs and shows its results in the units the
+// older file chose.
 TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAndRuns) {
   const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3v.tsd";
   // The model's water is a fluid of the older version's user database: the user converts that
@@ -309,6 +325,37 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     main->Dispatch(1225);
     h.verifyAllConsumed();
     ASSERT_TRUE(main->ModelReady());
+
+    // The run shows its results in the units the older file chose for each parameter: the pipes'
+    // flow in gal/min and velocity in feet/sec, the junctions' static inlet pressure in psia.
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
+    ASSERT_NE(main->OutputWindow(), nullptr);
+    const double flow = GLOBAL::PipeList[1]->OutputFlowPipe;
+    EXPECT_GT(flow, 0.1);
+    const ui::FlexGrid& pipes = main->OutputWindow()->GRD_PipeOutput;
+    const int flowColumn = Column(pipes, "Vol. Flow Rate");
+    const int velocityColumn = Column(pipes, "Velocity");
+    ASSERT_GT(flowColumn, 0);
+    ASSERT_GT(velocityColumn, 0);
+    EXPECT_NE(pipes.textMatrix(0, flowColumn).find("(gal/min)"), std::string::npos) << pipes.textMatrix(0, flowColumn);
+    EXPECT_NE(pipes.textMatrix(0, velocityColumn).find("(feet/sec)"), std::string::npos);
+    ASSERT_EQ(pipes.rows(), 4);
+    const auto number = [](std::string text) {
+      text.erase(std::remove(text.begin(), text.end(), ','), text.end());  // thousands marks
+      return std::stod(text);
+    };
+    const double shown = number(pipes.textMatrix(1, flowColumn));
+    EXPECT_GT(shown, 1.0);
+    for (int row = 2; row <= 3; ++row) EXPECT_NEAR(number(pipes.textMatrix(row, flowColumn)), shown, 1e-3 * shown);
+    // 6.065 inch pipes: V = Q / A, with 1 gal/min = 0.002228 ft3/sec.
+    const double velocity = shown * 0.00222801 / (3.14159265 * 0.25 * std::pow(6.065 / 12.0, 2.0));
+    EXPECT_NEAR(number(pipes.textMatrix(1, velocityColumn)), velocity, 2e-3 * velocity);
+    const ui::FlexGrid& jcts = main->OutputWindow()->GRD_JunctionOutput[0];
+    const int pressureColumn = Column(jcts, "P Static In");
+    ASSERT_GT(pressureColumn, 0);
+    EXPECT_NE(jcts.textMatrix(0, pressureColumn).find("(psia)"), std::string::npos) << jcts.textMatrix(0, pressureColumn);
+    ASSERT_GE(jcts.rows(), 5);
+    EXPECT_GT(number(jcts.textMatrix(1, pressureColumn)), 0.0);
     fs::remove(out);
   }
 }
@@ -369,6 +416,62 @@ TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
     const double flow = GLOBAL::PipeList[1]->OutputFlowPipe;
     EXPECT_GT(flow, 0.1);
     EXPECT_NEAR(GLOBAL::PipeList[2]->OutputFlowPipe, flow, std::fabs(flow) * 1e-4);
+    fs::remove(out);
+  }
+}
+
+// A sibling product's 2.0 model whose tanks are joined through a compressor whose curve gives its
+// pressure rise in psid against a mass flow in lbm/sec (the compressor's first kinds): it becomes
+// a pump whose curve is read as a pressure rise against a mass flow in those units, and the model
+// opens in each 5.0 layout with no unit error.
+TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
+  const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2cmp.rvt";
+  struct Case {
+    const char* target;
+    const char* output;
+  };
+  for (const Case& c : {Case{"Vozidi 5.0 format", "boost.tsd"}, Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
+    SCOPED_TRACE(c.target);
+    const fs::path source = scratch / "boost.rvt";
+    fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Ravot 2.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    const CJctCommon* pump = Junction(2);
+    ASSERT_TRUE(pump);
+    ASSERT_EQ(pump->JctType, 17);
+    EXPECT_EQ(pump->NumberOfPipes(), 2);
+    const CJctPump& p = *pump->TypedSlot<CJctPump>(17);
+    EXPECT_EQ(p.PressureType, 1);
+    EXPECT_EQ(p.PressureUnits, "psid");
+    EXPECT_EQ(p.FlowType, 1);
+    EXPECT_EQ(p.FlowUnits, "lbm/sec");
+    ASSERT_EQ(p.NumConfigs(), 1);
+    EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(0), 40.0f);
+
+    // The user chooses water and runs the line: the pump raises the pressure as its curve gives
+    // it at the mass flow through it.
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) {
+      u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+      u.click(f.BTN_Add);  // water at 1 atm, preselected
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    h.onModal<SolutionControlForm>([&](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1301);
+    ASSERT_TRUE(main->ModelReady());
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
+    const double mass = GLOBAL::PipeList[1]->OutputFlowPipe;
+    EXPECT_GT(mass, 0.1);
+    EXPECT_NEAR(GLOBAL::PipeList[2]->OutputFlowPipe, mass, std::fabs(mass) * 1e-4);
     fs::remove(out);
   }
 }
