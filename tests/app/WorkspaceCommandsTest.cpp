@@ -23,6 +23,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/support/WorkspaceFixture.h"
@@ -177,6 +178,33 @@ TEST_F(WorkspaceCommandsTest, SavingFindingAndPrintSetupEndTheUndoOfTheLastEdit)
   Command(1002);
   EXPECT_EQ(WORKMOD::UndoFlag(), 0);
   EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+}
+
+TEST_F(WorkspaceCommandsTest, UndefinedObjectsFindSelectsTheObjectAndShowsItOnTheWorkspace) {
+  BuildPair();
+  Select({1, 2}, {1});
+  const float zoom = ws->Zoom;
+  const std::int16_t branch = WORKMOD::GetJctIndex(3);
+  h.onModal<UndefinedObjectsForm>([&](UndefinedObjectsForm& f, ui::test::User& u) {
+    int line = -1;
+    for (int i = 0; i < f.LST_UndefinedJunctions.listCount(); ++i)
+      if (f.LST_UndefinedJunctions.itemData(i) == branch) line = i;
+    ASSERT_GE(line, 0);
+    u.select(f.LST_UndefinedJunctions, line);
+    EXPECT_EQ(f.BTN_Find.caption(), "&Find Junction");
+    u.click(f.BTN_Find);
+  });
+  Command(1225);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 0);
+  ASSERT_EQ(GLOBAL::NumSelectedJcts, 1);
+  EXPECT_EQ(GLOBAL::SelectedJcts[1], branch);
+  // The Workspace shows the junction, at the zoom it had.
+  const ui::Canvas& c = ws->PIC_Workspace.canvas;
+  EXPECT_EQ(ws->Zoom, zoom);
+  EXPECT_GE(Jct(3).ImageCenterX(), c.scaleLeft());
+  EXPECT_LE(Jct(3).ImageCenterX(), c.scaleLeft() + c.scaleWidth());
+  EXPECT_GE(Jct(3).ImageCenterY(), c.scaleTop());
+  EXPECT_LE(Jct(3).ImageCenterY(), c.scaleTop() + c.scaleHeight());
 }
 
 TEST_F(WorkspaceCommandsTest, NudgeMovesTheSelectionUnlessALockedObjectIsInIt) {
