@@ -102,6 +102,35 @@ class AnnotationWindowsTest : public ProjectFixture {
   fs::path model;
 };
 
+TEST_F(AnnotationWindowsTest, ClosingTheWindowByItsFrameKeepsTheAnnotationAsOKDoes) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const auto drawNew = [&] {
+    ws.SetToolboxAnnotationButtonState(1);
+    Drag(3000, 2000, 4500, 2600);
+  };
+  // The text has the focus; F1 opens the window's help topic; the close box keeps the text.
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.activeControl(), &f.TXT_Text);
+    u.pressKey(f, ui::Key::F1);
+    u.type(f.TXT_Text, "Drain");
+    u.close(f);
+  });
+  drawNew();
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"502"});
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "Drain");
+  // With nothing to show, OK's refusal is given and the window closes without a new annotation.
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.click(f.CHK_ShowText);
+    u.close(f);
+  });
+  h.expectMessage("Please select a text box, text or a line to show.", ui::MsgOK);
+  drawNew();
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+}
+
 TEST_F(AnnotationWindowsTest, AnnotationToolMakesAStoredAnnotationShownOnWorkspaceAndManaged) {
   WorkspaceForm& ws = *main->WorkspaceWindow();
   ui::test::User& user = h.user();
