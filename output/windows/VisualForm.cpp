@@ -677,7 +677,7 @@ void DeleteVisualReportAnnotation() {
     return;
   }
   if (note->OwnerForm == 2) {
-    COMPDATA::AnnotateMgr.RemoveAnnotation(index);
+    COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(index);
     GLOBAL::DataSaved = false;
     w->ClearAnnotationIndex();
     w->Repaint();

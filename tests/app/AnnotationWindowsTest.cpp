@@ -189,6 +189,31 @@ TEST_F(AnnotationWindowsTest, AnnotationToolMakesAStoredAnnotationShownOnWorkspa
   h.verifyAllConsumed();
 }
 
+// Deleting an annotation moves the last one into its place; the model file keeps that order.
+TEST_F(AnnotationWindowsTest, DeletedAnnotationLeavesItsPlaceToTheLastOne) {
+  const float left = RightOfNetwork();
+  DrawNote(left, 1500, left + 1500, 2100, "Spare tank");
+  DrawNote(left, 3500, left + 1500, 4100, "Old pump");
+  DrawNote(left, 5500, left + 1500, 6100, "New valve");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 3);
+  // A click inside the first note's box selects it alone; Delete removes it.
+  Drag(left + 700, 1800, left + 700, 1800);
+  ASSERT_TRUE(COMPDATA::AnnotateMgr.Annotation(1)->Selected);
+  main->Dispatch(1105);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "New valve");
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(2)->Text, "Old pump");
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "New valve");
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(2)->Text, "Old pump");
+}
+
 // Editing several annotations at once from the manager: the Same As window lists the global
 // edit's settings, and only the ticked ones reach the annotations; a cancelled choice changes
 // nothing.
