@@ -634,11 +634,37 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
 
 void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kMsgInformation); }
 
+namespace {
+
+// Commands after which the Workspace's last edit can no longer be undone: saving, printing, the
+// bill of materials, a run, the windows that change the model or its settings outside the
+// Workspace (solution, fluid and output control, the model checks, Find, the global edits, the
+// segment manager and the database windows).
+bool ClearsWorkspaceUndo(int toolId) {
+  switch (toolId) {
+    case 1004: case 1005:                       // Save, Save As
+    case 1012: case 1013: case 1014:            // Print, Print Preview/Special, Print Setup
+    case 1016:                                  // Bill of Materials
+    case 1113: case 1149:                       // Global Pipe Edit, Global Junction Edit
+    case 1143:                                  // Fluids
+    case 1212: case 1213: case 1215:            // Extended Model Check, Checklist, Find
+    case 1301: case 1302: case 1305:            // Solution Control, Output Control, Run Model
+    case 1501: case 1503: case 1504: case 1505: case 1506:
+    case 1508: case 1509: case 1510: case 1514:  // the database windows
+    case 1672:                                  // pipe segment manager
+      return true;
+    default: return toolId >= 1150 && toolId <= 1177;  // Global Junction Edit of one type
+  }
+}
+
+}  // namespace
+
 void MDI_Form::Dispatch(int toolId) {
   // Every command first pauses a graph animation that is playing.
   if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
     graph->SetAnimationMode(GraphForm::kAnimPause);
   RunCommand(toolId);
+  if (ClearsWorkspaceUndo(toolId)) WORKMOD::ClearUndo();
   PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
   // Run Model shows the tool states of the window it ends in; the renumber wizard and the
   // showing of all window tools keep the states they set.
@@ -1160,7 +1186,9 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
         break;
     }
   }
-  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
+  // A window reached from the status bar may change the model: the Workspace's last edit is
+  // no longer undone.
+  WORKMOD::ClearUndo();
   UpdateToolStates(PrimaryWindowActive);
 }
 
@@ -1596,7 +1624,7 @@ void MDI_Form::MNU_AnalysisSolution() {
                                                                  COMPDATA::SysProps.PropertyVariation));
   }
   settings.unload();
-  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
+  WORKMOD::ClearUndo();
 }
 
 // ---- primary windows ----

@@ -11,6 +11,7 @@
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ void MDI_Form::MNU_AnalysisKind(std::int32_t kind) {
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i)
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->IsPipeDefined(true);
   COMPDATA::UpdateAllConnections(true);
+  WORKMOD::RefreshModelStatus(false, true);
   GLOBAL::InputChanged = true;
+  // The Workspace shows each object's defined state, which the kind has just changed.
+  WORKMOD::RedrawWorkspace();
 }
 
 void MDI_Form::MNU_AnalysisKindMenu() {
@@ -52,8 +56,8 @@ void MDI_Form::MNU_AnalysisKindMenu() {
 void MDI_Form::MNU_GoalSeekSetting(std::int32_t setting) {
   if (setting != vrkAccess && !AnalysisClearResults()) return;
   vrkAccess = setting;
-  // The Workspace is not part of this build: there is no drawing to redraw.
-  GLOBAL::InputChanged = true;
+  if (PrimaryWindowActive == kWorkspaceWindow) WORKMOD::RedrawWorkspace();
+  else GLOBAL::InputChanged = true;
 }
 
 void MDI_Form::MNU_GoalSeekMenu() {

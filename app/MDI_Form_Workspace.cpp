@@ -13,7 +13,9 @@
 #include "common/PRIMARY.h"
 #include "common/windows/InfoForm.h"
 #include "links/Kbase.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
@@ -85,7 +87,15 @@ void MDI_Form::MNU_ViewExtended(bool showMessages) {
     GLOBAL::VrkManager.ClearAllUnusedTags();
     COMPDATA::RebuildRawDataReferences(0);
     COMPDATA::UpdateAllConnections(false);
+    WORKMOD::RefreshModelStatus(false, true);
     WORKMOD::AreAllObjectsDefined(true);
+    // Junction icons from files are loaded again: with the icon cache, the cached pictures go
+    // first.
+    const std::int16_t iconSource = COMPDATA::WorkspacePrefs.IconSource;
+    if (iconSource == 2) COMPDATA::IconManager.ClearAllImages();
+    if (iconSource == 1 || iconSource == 2)
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+        if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get()) WORKMOD::InvalidateJctIcon(*jct);
     WORKMOD::UndoFlag() = 0;
     WORKMOD::RedoFlag() = 0;
     WORKMOD::UpdateEditMenus();

@@ -15,11 +15,20 @@ class CAnnotateMgr {
   CAnnotation* Annotation(int index) const;
   // A new annotation with the defaults, appended.
   CAnnotation& CreateNew();
+  // Replaces the annotation at the index (1 to NumAnnotations; nothing outside) by the given one.
+  void Annotation(int index, std::unique_ptr<CAnnotation> annotation) {
+    if (index >= 1 && index <= NumAnnotations() && annotation)
+      annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotation);
+  }
   void ClearAllAnnotations() { annotations_.clear(); }
-  // Removes the annotation at the index (the later ones move down one place); nothing outside
-  // 1 to NumAnnotations.
-  void RemoveAnnotation(int index) {
-    if (index >= 1 && index <= NumAnnotations()) annotations_.erase(annotations_.begin() + (index - 1));
+  // Deletes the annotation at the index: the last one moves into its place, so that indices stay
+  // dense at the price of one move. With `imagesOnly` the annotation stays and only its drawing is
+  // dropped, which here is drawn afresh from the list each time, so nothing is left to drop.
+  // Nothing outside 1 to NumAnnotations.
+  void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false) {
+    if (index < 1 || index > NumAnnotations() || imagesOnly) return;
+    if (index < NumAnnotations()) annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotations_.back());
+    annotations_.pop_back();
   }
 
   // The annotations that name a scenario path follow its new path, drop it, or (shown in one

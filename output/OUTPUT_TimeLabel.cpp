@@ -10,6 +10,7 @@
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Grid.h"
 
 namespace OUTPUT {
@@ -18,31 +19,42 @@ void SetTimeStepToolTip(std::int16_t window) {
   const OutputControlData& oc = COMPDATA::OutputControl;
   if (oc.TimeFormatCode < 0) return;
   const std::string unit = oc.TimeFormatCode == 0 ? oc.TimeUnits : COMMON::GetTimeFormat(oc.TimeFormatCode);
-  // The visual report window (5) is not part of this build.
-  if (window != 3) return;
-  OutputForm* form = OutputForm::Instance();
-  if (form == nullptr) return;
-  form->LBL_TimeStep.toolTip = "Time (in " + unit + ") of Currently Displayed Output";
+  const std::string tip = "Time (in " + unit + ") of Currently Displayed Output";
+  if (window == 3) {
+    if (OutputForm* form = OutputForm::Instance()) form->LBL_TimeStep.toolTip = tip;
+  } else if (window == 5) {
+    if (VisualForm* form = VisualForm::Instance()) form->LBL_TimeStep.toolTip = tip;
+  }
 }
 
-void ShowCurrentTimeLabel(std::int16_t window) {
-  if (window != 3) return;
-  OutputForm* form = OutputForm::Instance();
-  if (form == nullptr) return;
+namespace {
+
+// Widens a time label to the widest time of the run.
+void FitTimeLabel(ui::Form& form, ui::Label& label) {
   const TransientControlData& tc = COMPDATA::TransientControl;
   const std::string time = GLOBAL::Language ? GLOBAL::Language->GetLangString(2, "Time") : std::string("Time");
   const std::string prefix = time + ": ";
   // Text is measured in the label's font.
-  const ui::Font saved = form->font;
-  form->font = form->LBL_TimeStep.font();
+  const ui::Font saved = form.font;
+  form.font = label.font();
   const std::int32_t frequency = std::max<std::int32_t>(tc.Frequency, 1);
-  ui::Twips widest = form->textWidth(prefix + form->CurrentTimeText(0, true));
+  ui::Twips widest = form.textWidth(prefix + OutputForm::CurrentTimeText(0, true));
   for (std::int64_t step = frequency; step <= tc.TotalSteps; step += frequency) {
-    widest = std::max(widest, form->textWidth(prefix + form->CurrentTimeText(static_cast<std::int32_t>(step), true)));
+    widest = std::max(widest, form.textWidth(prefix + OutputForm::CurrentTimeText(static_cast<std::int32_t>(step), true)));
   }
-  form->font = saved;
+  form.font = saved;
   const ui::Twips pixel = 15;
-  form->LBL_TimeStep.move(form->LBL_TimeStep.left(), form->LBL_TimeStep.top(), widest + 10 * pixel);
+  label.move(label.left(), label.top(), widest + 10 * pixel);
+}
+
+}  // namespace
+
+void ShowCurrentTimeLabel(std::int16_t window) {
+  if (window == 3) {
+    if (OutputForm* form = OutputForm::Instance()) FitTimeLabel(*form, form->LBL_TimeStep);
+  } else if (window == 5) {
+    if (VisualForm* form = VisualForm::Instance()) FitTimeLabel(*form, form->LBL_TimeStep);
+  }
 }
 
 float MeasureGridColumnWidth(const ui::FlexGrid& grid, std::int32_t column, bool headerOnly) {

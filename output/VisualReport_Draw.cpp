@@ -390,7 +390,9 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   if (r.ShowGrid != 0 && (!view.printing || view.printGrid)) WORKMOD::DrawGrid(c);
 
   // Pipes.
-  const int thickness = std::max<int>(1, static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom));
+  // The whole part of the preferred thickness at this zoom: at 0 or less every pipe is a hairline.
+  const int thickness = static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom);
+  const bool thick = thickness > 0;
   const bool mapColours = !view.printing || (r.ColorMapOptions & 8) == 0;
   const auto pipeDrawn = [&](const CPipe& p) {
     return p.NumVerticies() >= 2 && (PipeLineShownOnVR(p) || (view.printing && view.printHidden)) &&
@@ -403,7 +405,10 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
                           : p->PipeColor >= 0                         ? p->PipeColor
                                                                       : ws.PipeColor;
     if (view.activeObject == -i && !view.printing) colour = colour == ws.SelectColor ? ws.PipeColor : ws.SelectColor;
-    const int lineWidth = view.printing && view.pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, view.pipeZoom) : thickness;
+    // Each pipe at its own drawing thickness, as on the Workspace.
+    const int lineWidth = view.printing && view.pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, view.pipeZoom)
+                          : thick                         ? std::max<int>(1, PIPEMod::GetPipeDrawThickness(i, zoom))
+                                                          : 1;
     const bool closed = r.UseClosedStyle != 0 && ClosedStatus(p->ModelStatus) && !extendedOutput;
     if (closed) {
       c.drawStyle = ws.ClosedPipeStyle;
@@ -421,7 +426,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
         c.foreColor = ColorOf(colour);
-        WORKMOD::ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(thickness) / 4.0f, zoom);
+        WORKMOD::ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(lineWidth) / 4.0f, zoom);
         c.drawWidth = keepWidth;
         c.drawStyle = keepStyle;
       }
@@ -472,7 +477,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     return p.VRIndex >= 1 && (!view.printing || view.printHidden || PipeLineShownOnVR(p)) && (!view.selectedOnly || p.Selected);
   };
   const auto jctText = [&](const CJctCommon& j) { return j.VRIndex >= 1 && (!view.selectedOnly || j.Selected); };
-  PlaceNewTextBlocks(c, view, thickness, pipeDrawn, pipeText, jctText);
+  PlaceNewTextBlocks(c, view, std::max(1, thickness), pipeDrawn, pipeText, jctText);
   const bool colourLabels = mapColours && (r.ColorMapOptions & 2) != 0;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     CPipe* p = WORKMOD::PipeAt(i);

@@ -120,10 +120,20 @@ AnnotationForm::AnnotationForm(ui::Backend& backend) : ui::Form(backend, "Annota
         if (const CScenario* sc = COMPDATA::ScenarioManager->Scenario(s)) LST_ShowInScenario.addItem(sc->FullPath());
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  // Closed by its frame, the window takes what it shows as OK does (a refusal of OK still closes
+  // it, leaving the annotation as it was).
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode == ui::FromCode) return;
     cancel = true;
-    BTN_Cancel.Click();
+    OnOK();
+    if (visible()) {
+      Cancelled = true;
+      hide();
+    }
+  };
+  helpContextId = 502;
+  Activate = [this] {
+    if (TAB_Specs.tab() == 0 && TXT_Text.visible() && TXT_Text.enabled()) TXT_Text.setFocus();
   };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] {

@@ -116,7 +116,7 @@ AnnotationManagerForm::AnnotationManagerForm(ui::Backend& backend) : ui::Form(ba
                                                           " selected annotations?";
     if (COMMON::ShowMessageBox(question, 4 + 256 + COMMON::kMsgQuestion) != 6) return;
     // From the last row up, so that the indices still to visit stay where they were.
-    for (auto it = ticked.rbegin(); it != ticked.rend(); ++it) COMPDATA::AnnotateMgr.RemoveAnnotation(*it);
+    for (auto it = ticked.rbegin(); it != ticked.rend(); ++it) COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(*it);
     if (VisualForm* report = VisualForm::Instance()) report->ClearAnnotationIndex();
     FillGrid();
   };

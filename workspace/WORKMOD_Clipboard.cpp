@@ -285,7 +285,7 @@ void DropAddedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, std::in
   GLOBAL::PipeList.resize(static_cast<std::size_t>(std::max<int>(GLOBAL::NumPipes, 0)) + 1);
   while (GLOBAL::NumJcts > jctsBefore) COMPDATA::RemoveJctFromTypeArrays(GLOBAL::NumJcts, false);
   while (COMPDATA::AnnotateMgr.NumAnnotations() > notesBefore)
-    COMPDATA::AnnotateMgr.RemoveAnnotation(COMPDATA::AnnotateMgr.NumAnnotations());
+    COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(COMPDATA::AnnotateMgr.NumAnnotations());
 }
 
 std::string ScenarioPath() { return JunctionModel::Host().CurrentPathName(); }

@@ -148,7 +148,7 @@ void DeleteSelection() {
   bool closedChanged = false;
   for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, false);
   for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged);
-  for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.RemoveAnnotation(*it);
+  for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(*it);
   UnselectAll();
   // Pipes left by a deleted junction no longer name it.
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);

@@ -25,12 +25,13 @@ bool Ask(const std::string& question) {
 
 }  // namespace
 
-void SnapObjectsToGrid() {
+void SnapObjectsToGrid(bool includeLocked) {
+  if (!COMPDATA::WorkspacePrefs.SnapToGrid) return;
   bool locked = false;
   for (std::int32_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon* jct = JctAt(j);
     if (!jct) continue;
-    if (jct->Locked) {
+    if (jct->Locked && !includeLocked) {
       locked = true;
       continue;
     }
@@ -44,7 +45,7 @@ void SnapObjectsToGrid() {
   for (std::int32_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeAt(p);
     if (!pipe) continue;
-    if (pipe->Locked) {
+    if (pipe->Locked && !includeLocked) {
       locked = true;
       continue;
     }

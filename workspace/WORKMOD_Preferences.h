@@ -13,9 +13,9 @@ namespace WORKMOD {
 // snap everything to a changed grid; and a full redraw.
 void AlignAllObjects(const WorkspacePrefsData& old);
 
-// Every junction and pipe vertex that is not locked onto the grid (locked ones give a beep),
-// without a redraw.
-void SnapObjectsToGrid();
+// Every junction and pipe vertex onto the grid, when snapping is on, without a redraw. Locked
+// objects stay and give a beep unless `includeLocked` is set.
+void SnapObjectsToGrid(bool includeLocked = false);
 // Makes the selected pipes, or all pipes, orthogonal; whether any of them is not.
 void MakePipesOrthogonal(bool selectedOnly);
 bool AnyPipeNotOrthogonal(bool selectedOnly);

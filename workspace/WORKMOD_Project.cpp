@@ -28,6 +28,7 @@
 #include "solver/SOLVMOD.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
 
 namespace WORKMOD {
 
@@ -76,6 +77,8 @@ void SetupNewProject() {
 }
 
 void ClearWorkspaceObjects() {
+  // The undo data names objects of the model or scenario that goes: nothing can be undone after.
+  ClearUndo();
   ClearSavedSelection();
   GLOBAL::NumSelectedPipes = 0;
   GLOBAL::SelectedPipes.assign(1, 0);

@@ -16,6 +16,7 @@
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_EditSupport.h"
+#include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace WORKMOD {
@@ -117,8 +118,10 @@ void RotateSelection(std::int16_t direction) {
     extend(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + s, j->ImageTop() + s);
   }
   for (const CAnnotation* a : notes) extend(a->X1, a->Y1, a->X2, a->Y2);
-  const float cx = SnapXToGrid((left + right) / 2.0f);
-  const float cy = SnapXToGrid((top + bottom) / 2.0f);
+  // With the grid on, the centre goes through the horizontal snapping while snapping is off, so
+  // only orthogonal drawing rounds it.
+  const float cx = gridOn ? SnapXToGrid((left + right) / 2.0f) : (left + right) / 2.0f;
+  const float cy = gridOn ? SnapXToGrid((top + bottom) / 2.0f) : (top + bottom) / 2.0f;
   const float d = static_cast<float>(direction);
   // The quarter turn of a point: clockwise on the screen for direction 1 (y grows downwards).
   auto turnX = [&](float x, float y) { (void)x; return cx - d * (y - cy); };
@@ -185,6 +188,8 @@ void RotateSelection(std::int16_t direction) {
     }
   }
   COMPDATA::WorkspacePrefs.SnapToGrid = gridOn;
+  // With the grid on, the whole model, locked objects too, ends on grid points.
+  if (gridOn) SnapObjectsToGrid(true);
   for (CJctCommon* j : jcts) InvalidateJctIcon(*j);
   if (!jcts.empty()) RotateSelectedJctIcons(direction);
   for (CPipe* p : pipes) p->UpdateLabel(true);

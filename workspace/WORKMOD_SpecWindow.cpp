@@ -211,6 +211,44 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   GLOBAL::DataSaved = false;
 }
 
+void GetPipeFormSize(float& width, float& height) {
+  width = 11985;
+  height = 8595;
+}
+
+void PlacePipeForm(std::int16_t pipeIndex, float& left, float& top) {
+  float w = 0, h = 0;
+  GetPipeFormSize(w, h);
+  left = top = 0;
+  if (CMainWindow* main = CMainWindow::Current()) {
+    left = static_cast<float>(main->left() + main->width() / 2 - w / 2);
+    top = static_cast<float>(main->top() + main->height() / 2 - h / 2);
+  }
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  const CPipe* pipe = pipeIndex >= 1 && pipeIndex <= GLOBAL::NumPipes && static_cast<std::size_t>(pipeIndex) < GLOBAL::PipeList.size()
+                          ? GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)].get()
+                          : nullptr;
+  if (!ws || !pipe || pipe->NumVerticies() < 1) return;
+  ui::Services& services = ws->backend().services();
+  const ui::Canvas& c = ws->PIC_Workspace.canvas;
+  const std::int16_t last = pipe->NumVerticies();
+  // The midpoint of the pipe's ends, in whole pixels of the picture, then on the screen.
+  const double px = ui::kTwipsPerPixel;
+  const double mx = ((pipe->Xwksp(1) + pipe->Xwksp(last)) / 2.0 - c.scaleLeft()) * ws->Zoom;
+  const double my = ((pipe->Ywksp(1) + pipe->Ywksp(last)) / 2.0 - c.scaleTop()) * ws->Zoom;
+  const ui::Point anchor = services.clientToScreen(
+      ws->PIC_Workspace, {static_cast<ui::Twips>(std::nearbyint(mx / px) * px), static_cast<ui::Twips>(std::nearbyint(my / px) * px)});
+  const float screenW = static_cast<float>(services.screenWidth()), screenH = static_cast<float>(services.screenHeight());
+  const float icon = GetJctIconSize(0, 1, true);
+  const auto x = static_cast<float>(anchor.x), y = static_cast<float>(anchor.y);
+  left = x - w / 2;
+  top = y > screenH / 2 ? y - h - icon : y + icon;
+  if (left + w > screenW) left = screenW - w;
+  if (left < 0) left = 0;
+  if (top + h > 0.95f * screenH) top = 0.95f * screenH - h;
+  if (top < 0) top = 0;
+}
+
 void OpenSpecWindow(float left, float top, std::int32_t usage) {
   WorkspaceForm* ws = WorkspaceForm::Instance();
   if (!ws) return;

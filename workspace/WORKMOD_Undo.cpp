@@ -549,7 +549,7 @@ void UndoPaste() {
   // The pasted objects' numbers are given up, so that the redo pastes them under the same ones.
   for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, true);
   for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged, true);
-  for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.RemoveAnnotation(*it);
+  for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(*it);
   UnselectAll();
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);
   UndoFlag() = kind;

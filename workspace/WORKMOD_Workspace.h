@@ -242,6 +242,12 @@ struct CustomEditRequest {
   ui::Form* Owner = nullptr;
 };
 CustomEditRequest CurrentCustomEdit();
+// The pipe window's size before the window exists (twips).
+void GetPipeFormSize(float& width, float& height);
+// Where the window of a pipe opens: centred under the pipe's midpoint, one junction icon away from
+// it, above the midpoint when that lies in the lower half of the screen, and kept on the screen.
+// Centred on the main window when the pipe cannot be mapped to the screen.
+void PlacePipeForm(std::int16_t pipeIndex, float& left, float& top);
 // A junction type's window size before the window exists.
 void GetJctSpecFormSize(std::int16_t jctIndex, float& width, float& height);
 // The message refusing to open a junction's window for its pipe count, empty when it may open.

@@ -18,6 +18,7 @@
 #include "common/PRIMARY.h"
 #include "common/VERSION_JctTypes.h"
 #include "files/IOFILES.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
@@ -25,6 +26,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "output/INPUTMOD.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -529,6 +531,18 @@ void WorkspaceForm::onDrop(ui::Control& source, ui::Twips x, ui::Twips y) {
   if (source.name() != "IMG_Toolbox") return;
   const int code = source.index();
   if (code < 1 || code > 27 || !VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(code))) return;
+  // Nothing is dropped while the renumbering wizard runs.
+  if (WorkspaceMode == 9) {
+    MorphFlag = false;
+    return;
+  }
+  // An annotation lies over the Workspace: a junction cannot be dropped on it.
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  if (COMPDATA::AnnotateMgr.FindAnnotationBoxAt(1, path, static_cast<float>(x), static_cast<float>(y)) > 0) {
+    MorphFlag = false;
+    COMMON::ShowMessageBox("You cannot drag a new junction on top of an annotation.", COMMON::kMsgExclamation);
+    return;
+  }
   if (const std::int16_t target = FindJunctionIconAtPoint(static_cast<float>(x), static_cast<float>(y)); target > 0) {
     if (WorkspaceMode != 9) DropOnJunctionIcon(static_cast<std::int16_t>(code), target, static_cast<float>(x), static_cast<float>(y));
     MorphFlag = false;

@@ -103,8 +103,13 @@ void WorkspaceForm::WorkspaceKeyPress(int& ascii) {
   WorkspaceJctIndex = oneJct ? GLOBAL::SelectedJcts[1] : 0;
   WorkspacePipeIndex = onePipe ? GLOBAL::SelectedPipes[1] : 0;
   OpeningSpecWindow = true;
-  if (onePipe) WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
-  else WORKMOD::OpenSpecWindow(0.0f, 0.0f, 0);
+  if (onePipe) {
+    float left = 0, top = 0;
+    WORKMOD::PlacePipeForm(WorkspacePipeIndex, left, top);
+    WORKMOD::OpenSpecWindow(left, top, 0);
+  } else {
+    WORKMOD::OpenSpecWindow(0.0f, 0.0f, 0);
+  }
   OpeningSpecWindow = false;
   UndoFlag = RedoFlag = 0;
   WORKMOD::UpdateEditMenus();

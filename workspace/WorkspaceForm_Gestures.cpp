@@ -757,9 +757,14 @@ bool WorkspaceForm::pictureDblClick() {
   WorkspaceJctIndex = j;
   WorkspacePipeIndex = p;
   OpeningSpecWindow = true;
-  // A pipe's window opens near the pointer, a junction's beside its icon.
-  if (p > 0) WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
-  else WORKMOD::OpenSpecWindow(0.0f, 0.0f, 0);
+  // A pipe's window opens by the pipe, a junction's beside its icon.
+  if (p > 0) {
+    float left = 0, top = 0;
+    WORKMOD::PlacePipeForm(p, left, top);
+    WORKMOD::OpenSpecWindow(left, top, 0);
+  } else {
+    WORKMOD::OpenSpecWindow(0.0f, 0.0f, 0);
+  }
   OpeningSpecWindow = false;
   WORKMOD::RedrawWorkspace();
   return true;

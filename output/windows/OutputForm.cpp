@@ -457,7 +457,7 @@ void OutputForm::OnTimeStepBarResize() {
   if (w > 0) SLD_TimeStep.move(SLD_TimeStep.left(), SLD_TimeStep.top(), w);
 }
 
-std::string OutputForm::CurrentTimeText(std::int32_t timeStep, bool withUnits) const {
+std::string OutputForm::CurrentTimeText(std::int32_t timeStep, bool withUnits) {
   const TransientControlData& run = COMPDATA::TransientControl;
   const double time = static_cast<double>(timeStep) * run.TimeStepSec + run.StartTimeSec;
   const std::string& format = COMPDATA::OutputControl.TimeUnits;

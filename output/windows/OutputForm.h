@@ -142,7 +142,7 @@ class OutputForm : public ui::Form {
   // Prepares the time-step bar for a time step (-1: the current one).
   void SetupSlider(std::int32_t timeStep);
   // The time of a time step as text, with its unit when asked and the time is shown in a unit.
-  std::string CurrentTimeText(std::int32_t timeStep, bool withUnits) const;
+  static std::string CurrentTimeText(std::int32_t timeStep, bool withUnits);
   // The controls that hold entry `index` of print-format list `section` (0 general, 1 pipe,
   // 2 junction, 3 special); outputs with nothing to give are null. special becomes true only for
   // general entry 0 (the model reference block).

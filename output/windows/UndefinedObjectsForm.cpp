@@ -17,6 +17,9 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -225,8 +228,19 @@ void UndefinedObjectsForm::OnSave() {
 }
 
 void UndefinedObjectsForm::OnFind() {
-  // Selecting and zooming to the object belongs to the workspace window, which this build does
-  // not have: the window closes as it does after a find.
-  if (LST_UndefinedJunctions.listIndex() < 0 && LST_UndefinedPipes.listIndex() < 0) return;
+  // The chosen object becomes the only selection and the Workspace shows it; the view before is
+  // kept as the last view.
+  const int jctLine = LST_UndefinedJunctions.listIndex(), pipeLine = LST_UndefinedPipes.listIndex();
+  if (jctLine < 0 && pipeLine < 0) return;
+  const std::int32_t jct = jctLine >= 0 ? LST_UndefinedJunctions.itemData(jctLine) : 0;
+  const std::int32_t pipe = jctLine < 0 ? LST_UndefinedPipes.itemData(pipeLine) : 0;
+  if (jct > 0) WORKMOD::SelectSingleObject(static_cast<std::int16_t>(jct));
+  else if (pipe > 0) WORKMOD::SelectSingleObject(static_cast<std::int16_t>(-pipe));
+  if (WorkspaceForm* w = WorkspaceForm::Instance(); w && (jct > 0 || pipe > 0)) {
+    w->SaveLastWorkspaceView(false);
+    w->SaveLastViewFlag = false;
+    WORKMOD::ZoomToObjects(1);
+    w->SaveLastViewFlag = true;
+  }
   unload();
 }

@@ -15,6 +15,8 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "scenarios/CScenarioManager.h"
@@ -160,8 +162,10 @@ void VisualForm::ArrangeVisualReport() {
   PIC_TimeStep.setVisible(timePanel && contentExists_);
   if (timePanel) {
     PIC_TimeStep.move(px, innerH - t, innerW - 2 * px, t);
-    LBL_TimeStep.move(60, 45, 2400, 240);
-    ui::Twips x = 2520;
+    // The label keeps the width that fits the run's widest time (2400 twips before a run).
+    const ui::Twips labelW = LBL_TimeStep.width() > 0 ? LBL_TimeStep.width() : 2400;
+    LBL_TimeStep.move(60, 45, labelW, 240);
+    ui::Twips x = 60 + labelW + 60;
     for (int i = 0; i < 4; ++i, x += 420) BTN_TimeStep[i].move(x, 15, 400, 300);
     SLD_TimeStep.move(x + 60, 15, std::max<ui::Twips>(600, innerW - x - 120), 300);
   }
@@ -329,12 +333,8 @@ void VisualForm::OnSliderChange() {
   LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
 }
 
-std::string VisualForm::CurrentTimeText() const {
-  const float time = static_cast<float>(CurrentStep) * COMPDATA::TransientControl.TimeStep + COMPDATA::TransientControl.StartTime;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(time));
-  return std::string(buffer) + " " + COMPDATA::OutputControl.TimeUnits;
-}
+// The time of the shown step in the output's time format, as the Output window shows it.
+std::string VisualForm::CurrentTimeText() const { return OutputForm::CurrentTimeText(CurrentStep, true); }
 
 // ---- dragging and annotations ----
 
@@ -628,6 +628,11 @@ void DrawVisualReport(std::int32_t step) {
 void RefreshVisualReportOutput() {
   VisualForm* w = VisualForm::Instance();
   if (!w || w->ContentExists()) return;
+  if (ExtendedTime()) {
+    // The time label's tool tip and width follow the output's time format.
+    OUTPUT::SetTimeStepToolTip(5);
+    OUTPUT::ShowCurrentTimeLabel(5);
+  }
   BuildVisualReport(true, ExtendedTime() ? 0 : -1);
 }
 
@@ -672,7 +677,7 @@ void DeleteVisualReportAnnotation() {
     return;
   }
   if (note->OwnerForm == 2) {
-    COMPDATA::AnnotateMgr.RemoveAnnotation(index);
+    COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(index);
     GLOBAL::DataSaved = false;
     w->ClearAnnotationIndex();
     w->Repaint();

@@ -735,6 +735,10 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
     case Layout::Kind::Control: {
       QWidget* w = makeWidget(*l.control, host, false);
       if (w && l.size > 0) w->setMinimumWidth(ToPixels(l.size));
+      // A picture drawn at the size its window gave it (a chart of a set shape) keeps that height:
+      // the view has no content of its own to ask for one.
+      if (w && l.control->kind() == ControlKind::PictureBox && l.control->height() > 0)
+        w->setMinimumHeight(ToPixels(l.control->height()));
       return w;
     }
     case Layout::Kind::Row:

@@ -102,6 +102,35 @@ class AnnotationWindowsTest : public ProjectFixture {
   fs::path model;
 };
 
+TEST_F(AnnotationWindowsTest, ClosingTheWindowByItsFrameKeepsTheAnnotationAsOKDoes) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const auto drawNew = [&] {
+    ws.SetToolboxAnnotationButtonState(1);
+    Drag(3000, 2000, 4500, 2600);
+  };
+  // The text has the focus; F1 opens the window's help topic; the close box keeps the text.
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.activeControl(), &f.TXT_Text);
+    u.pressKey(f, ui::Key::F1);
+    u.type(f.TXT_Text, "Drain");
+    u.close(f);
+  });
+  drawNew();
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"502"});
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "Drain");
+  // With nothing to show, OK's refusal is given and the window closes without a new annotation.
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.click(f.CHK_ShowText);
+    u.close(f);
+  });
+  h.expectMessage("Please select a text box, text or a line to show.", ui::MsgOK);
+  drawNew();
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+}
+
 TEST_F(AnnotationWindowsTest, AnnotationToolMakesAStoredAnnotationShownOnWorkspaceAndManaged) {
   WorkspaceForm& ws = *main->WorkspaceWindow();
   ui::test::User& user = h.user();
@@ -158,6 +187,31 @@ TEST_F(AnnotationWindowsTest, AnnotationToolMakesAStoredAnnotationShownOnWorkspa
   main->Dispatch(1224);
   EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 0);
   h.verifyAllConsumed();
+}
+
+// Deleting an annotation moves the last one into its place; the model file keeps that order.
+TEST_F(AnnotationWindowsTest, DeletedAnnotationLeavesItsPlaceToTheLastOne) {
+  const float left = RightOfNetwork();
+  DrawNote(left, 1500, left + 1500, 2100, "Spare tank");
+  DrawNote(left, 3500, left + 1500, 4100, "Old pump");
+  DrawNote(left, 5500, left + 1500, 6100, "New valve");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 3);
+  // A click inside the first note's box selects it alone; Delete removes it.
+  Drag(left + 700, 1800, left + 700, 1800);
+  ASSERT_TRUE(COMPDATA::AnnotateMgr.Annotation(1)->Selected);
+  main->Dispatch(1105);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "New valve");
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(2)->Text, "Old pump");
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "New valve");
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(2)->Text, "Old pump");
 }
 
 // Editing several annotations at once from the manager: the Same As window lists the global

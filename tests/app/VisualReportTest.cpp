@@ -28,6 +28,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "output/PrinterMod.h"
 #include "output/VisualReport.h"
 #include "output/windows/PrintSpecialForm.h"
@@ -162,6 +163,19 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   for (const ui::DrawOp& op : report->PIC_Visual.canvas.persistent().ops())
     if (op.kind == ui::DrawOp::Line && op.color == red) ++redLines;
   EXPECT_GE(redLines, GLOBAL::NumPipes);
+  // Each pipe is as wide on the report as its own drawing thickness, as on the Workspace, not the
+  // one preferred thickness of every pipe.
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    const int expected = std::max<int>(1, PIPEMod::GetPipeDrawThickness(i, report->Zoom));
+    bool found = false;
+    for (const ui::DrawOp& op : report->PIC_Visual.canvas.persistent().ops())
+      if (op.kind == ui::DrawOp::Line && op.points.size() == 2 && op.points[0].x == p.Xwksp(1) && op.points[0].y == p.Ywksp(1)) {
+        found = true;
+        EXPECT_EQ(op.width, expected) << "pipe " << i;
+      }
+    EXPECT_TRUE(found) << "pipe " << i;
+  }
   EXPECT_TRUE(ReportHas(texts, "COLORS"));
   EXPECT_TRUE(ReportHas(texts, "> 0"));
   // Window > Visual Report brings the built window forward.

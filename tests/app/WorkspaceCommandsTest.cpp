@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/support/WorkspaceFixture.h"
@@ -154,6 +157,11 @@ TEST_F(WorkspaceCommandsTest, WorkspaceSizeWindowSetsThePageCounts) {
   // Cancel keeps the counts; a click in the chart's third column and second row, then OK, sets
   // three pages across and two down.
   h.onModal<SizeForm>([](SizeForm& f, ui::test::User& u) {
+    // The chart has the screen's shape, and the window shows it whole above its buttons.
+    const double screen = static_cast<double>(f.backend().services().screenHeight()) / f.backend().services().screenWidth();
+    EXPECT_NEAR(f.PIC_Size.height(), f.PIC_Size.width() * screen, 2.0);
+    EXPECT_LT(f.PIC_Size.top() + f.PIC_Size.height(), f.BTN_OK.top());
+    EXPECT_GT(f.scaleHeight(), f.PIC_Size.height() + f.BTN_OK.height());
     u.mouseUp(f.PIC_Size, ui::LeftButton, f.PIC_Size.width() - 10, f.PIC_Size.height() - 10);
     u.click(f.BTN_Cancel);
   });
@@ -171,6 +179,65 @@ TEST_F(WorkspaceCommandsTest, WorkspaceSizeWindowSetsThePageCounts) {
   EXPECT_GE(ws->HPages, 3.0f);
   EXPECT_GE(ws->VPages, 2.0f);
   EXPECT_TRUE(ws->HSC_Workspace.visible());
+}
+
+TEST_F(WorkspaceCommandsTest, SavingFindingAndPrintSetupEndTheUndoOfTheLastEdit) {
+  BuildPair();
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "UndoReset.qrl";
+  const auto nudge = [&] {
+    Select({3}, {});
+    Command(1663);
+    ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+  };
+  nudge();
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  Command(1005);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+  EXPECT_EQ(WORKMOD::RedoFlag(), 0);
+  nudge();
+  Command(1004);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  nudge();
+  h.onModalNamed("FindForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+  Command(1215);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+  // Opening a model (here the one just saved) leaves nothing of the old one to undo.
+  nudge();
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  h.expectMessage("Save changes to 'UndoReset.qrl'?", ui::MsgNo);
+  Command(1002);
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+}
+
+TEST_F(WorkspaceCommandsTest, UndefinedObjectsFindSelectsTheObjectAndShowsItOnTheWorkspace) {
+  BuildPair();
+  Select({1, 2}, {1});
+  const float zoom = ws->Zoom;
+  const std::int16_t branch = WORKMOD::GetJctIndex(3);
+  h.onModal<UndefinedObjectsForm>([&](UndefinedObjectsForm& f, ui::test::User& u) {
+    int line = -1;
+    for (int i = 0; i < f.LST_UndefinedJunctions.listCount(); ++i)
+      if (f.LST_UndefinedJunctions.itemData(i) == branch) line = i;
+    ASSERT_GE(line, 0);
+    u.select(f.LST_UndefinedJunctions, line);
+    EXPECT_EQ(f.BTN_Find.caption(), "&Find Junction");
+    u.click(f.BTN_Find);
+  });
+  Command(1225);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 0);
+  ASSERT_EQ(GLOBAL::NumSelectedJcts, 1);
+  EXPECT_EQ(GLOBAL::SelectedJcts[1], branch);
+  // The Workspace shows the junction, at the zoom it had.
+  const ui::Canvas& c = ws->PIC_Workspace.canvas;
+  EXPECT_EQ(ws->Zoom, zoom);
+  EXPECT_GE(Jct(3).ImageCenterX(), c.scaleLeft());
+  EXPECT_LE(Jct(3).ImageCenterX(), c.scaleLeft() + c.scaleWidth());
+  EXPECT_GE(Jct(3).ImageCenterY(), c.scaleTop());
+  EXPECT_LE(Jct(3).ImageCenterY(), c.scaleTop() + c.scaleHeight());
 }
 
 TEST_F(WorkspaceCommandsTest, NudgeMovesTheSelectionUnlessALockedObjectIsInIt) {

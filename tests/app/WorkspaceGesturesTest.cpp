@@ -207,6 +207,11 @@ TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObjectUntilUndone) {
   Drag(l + 10, t + 10, 3500, 4500);
   EXPECT_FLOAT_EQ(Pipe(1).LabelX, pipeLabelX);
   EXPECT_TRUE(Pipe(1).WSLabelDefaultLocation);
+  // A junction tool dropped there is refused too: no junction is made.
+  const std::int16_t jcts = GLOBAL::NumJcts;
+  h.expectMessage("You cannot drag a new junction on top of an annotation.", ui::MsgOK);
+  Drop(2, 3500, 4500);
+  EXPECT_EQ(GLOBAL::NumJcts, jcts);
 
   // With SHIFT chosen for labels a plain press reaches what lies under the label (here nothing:
   // the selection goes) and SHIFT alone drags it.

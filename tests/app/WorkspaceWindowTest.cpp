@@ -336,10 +336,21 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     h.verifyAllConsumed();
     EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);
   }
-  // A pipe's window opens on the pipe.
+  // A pipe's window opens by the pipe: centred under it (the pipe is in the screen's upper
+  // half), one icon below it unless the screen's bottom holds it up, and kept on the screen.
   std::int16_t shownPipe = 0;
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  const ui::Canvas& c = ws->PIC_Workspace.canvas;
+  const float midX = (pipe.Xwksp(1) + pipe.Xwksp(pipe.NumVerticies())) / 2, midY = (pipe.Ywksp(1) + pipe.Ywksp(pipe.NumVerticies())) / 2;
+  const ui::Point mid = main->backend().services().clientToScreen(
+      ws->PIC_Workspace, {static_cast<ui::Twips>((midX - c.scaleLeft()) * ws->Zoom), static_cast<ui::Twips>((midY - c.scaleTop()) * ws->Zoom)});
+  ASSERT_LT(mid.y, main->backend().services().screenHeight() / 2);
   h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
     shownPipe = f.CurrentPipeIndex;
+    const double screenW = main->backend().services().screenWidth(), screenH = main->backend().services().screenHeight();
+    EXPECT_NEAR(f.left(), std::clamp(mid.x - 11985 / 2.0, 0.0, screenW - 11985), 1.0);
+    const double below = mid.y + WORKMOD::GetJctIconSize(0, 1, true);
+    EXPECT_NEAR(f.top(), std::min(below, 0.95 * screenH - 8595), 1.0);
     u.click(f.BTN_Cancel);
   });
   h.router().dblClick(ws->PIC_Workspace, 960, 3600);

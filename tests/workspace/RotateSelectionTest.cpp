@@ -2,6 +2,7 @@
 // the centre of their bounding rectangle, kept inside the workspace, icons turning along.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "common/GLOBAL.h"
@@ -37,6 +38,8 @@ class RotateSelectionTest : public ::testing::Test {
     GLOBAL::NumJcts = 0;
     ClearSelection();
     COMPDATA::AnnotateMgr.ClearAllAnnotations();
+    COMPDATA::WorkspacePrefs.SnapToGrid = false;
+    COMPDATA::WorkspacePrefs.GridSize = 0;
     GLOBAL::DataSaved = true;
   }
   static void ClearSelection() {
@@ -136,6 +139,25 @@ TEST_F(RotateSelectionTest, WhatCrossesAnEdgeComesBackByItsLargestOverflowAndOne
   // Turned left about (3000, 1000): x from 2000 to 4000; back by 1000 and one twip.
   EXPECT_FLOAT_EQ(q.Xwksp(1), 2000 - 1001);
   EXPECT_FLOAT_EQ(q.Xwksp(2), 4000 - 1001);
+}
+
+TEST_F(RotateSelectionTest, WithTheGridOnEveryObjectLockedOrNotEndsOnAGridPoint) {
+  COMPDATA::WorkspacePrefs.GridSize = 2;  // 480 twips
+  COMPDATA::WorkspacePrefs.SnapToGrid = true;
+  CJctCommon& a = AddJct(1000, 1000);
+  CJctCommon& b = AddJct(3000, 1700);
+  // A locked junction off the grid and outside the selection.
+  CJctCommon& c = AddJct(5100, 700);
+  c.Locked = true;
+  GLOBAL::SelectedJcts.pop_back();
+  GLOBAL::NumSelectedJcts = 2;
+  WORKMOD::RotateSelection(1);
+  EXPECT_TRUE(COMPDATA::WorkspacePrefs.SnapToGrid);
+  for (const CJctCommon* j : {&a, &b, &c}) {
+    EXPECT_FLOAT_EQ(std::fmod(j->ImageCenterX(), 480.0f), 0.0f) << j->ImageCenterX();
+    EXPECT_FLOAT_EQ(std::fmod(j->ImageCenterY(), 480.0f), 0.0f) << j->ImageCenterY();
+  }
+  EXPECT_EQ(c.IconRotation, 0);
 }
 
 TEST_F(RotateSelectionTest, UnanchoredAnnotationsTurnAboutTheirMidpointAnchoredOnesStay) {

@@ -114,7 +114,7 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
                                    Row({OPT_DisplayGoals[0], OPT_DisplayGoals[1], Stretch()})}));
   FRM_TabFolder2.setLayout(Column({Stretch()}));
   FRM_Scaling.setLayout(Grid({{LBL_ObjScaledValue, TXT_ObjScaledValue}, {LBL_DVScaledValue, TXT_DVScaledValue}}));
-  FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2]}));
+  FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2], LBL_GoalWeighting}));
   FRM_TabFolder3.setLayout(Column({Row({Column({Search.FRM_Iterations, Search.FRM_HardConvergence, Search.FRM_Gradient}),
                                         Column({FRM_Scaling, FRM_Weighting, Debug.FRM_Print, Stretch()})}),
                                    ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, BTN_UserDefault, BTN_SetAsDefault, BTN_SearchMethod, Stretch()})}));
@@ -171,7 +171,13 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   };
   OPT_DisplayVariables.Click = [this, display](int i) { display(GRD_Variables, i); };
   OPT_DisplayGoals.Click = [this, display](int i) { display(GRD_Goals, i); };
-  OPT_GoalWeighting.Click = [this](int i) { GRD_Goals.setColHidden(kGWeight, i != 2); };
+  // Factors of one's own are entered in the goals' weighting column, which shows with its note.
+  OPT_GoalWeighting.Click = [this, describe](int i) {
+    GRD_Goals.setColHidden(kGWeight, i != 2);
+    LBL_GoalWeighting.setVisible(i == 2);
+    relayout();
+    describe(24);
+  };
   BTN_Defaults.Click = [this] {
     Optimization::OptControlData defaults;
     Optimization::InitOptimizationControl(defaults, false, true);
@@ -490,6 +496,7 @@ void VRKForm::ShowSearchControl(const Optimization::OptControlData& r) {
   const long long weighting = std::llround(EntryValue(r.GradientInfo, 24));
   OPT_GoalWeighting[weighting >= 0 && weighting <= 2 ? static_cast<int>(weighting) : 0].setValue(true);
   GRD_Goals.setColHidden(kGWeight, !OPT_GoalWeighting[2].value());
+  LBL_GoalWeighting.setVisible(OPT_GoalWeighting[2].value());
 }
 
 void VRKForm::StoreSearchControl(Optimization::OptControlData& r) {

@@ -63,6 +63,7 @@ class VRKForm : public ui::Form {
       FRM_Weighting, "OPT_GoalWeighting",
       {"Normalize All Goals", "Do Not Normalize Goals", "User Specify Weighting Factors on Goals"}};
   OptimizationWindows::DebugFields Debug{FRM_TabFolder3};
+  ui::Label LBL_GoalWeighting{FRM_Weighting, "LBL_GoalWeighting", "Specify weighting factors on Goals tab"};
   ui::Label LBL_Description{FRM_TabFolder3, "LBL_Description", "Description:"};
   ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};
   ui::CommandButton BTN_SearchMethod{FRM_TabFolder3, "BTN_SearchMethod", "Search Met&hod..."};

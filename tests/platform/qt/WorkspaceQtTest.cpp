@@ -15,6 +15,7 @@
 #include "platform/qt/QtBackend.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "workspace/PopupDisplayForm.h"
+#include "workspace/SizeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -73,6 +74,27 @@ TEST(WorkspaceQt, ToolDraggedOntoThePictureDropsAJunctionAndThePipeToolDrawsAPip
   EXPECT_FALSE(text->window()->isVisible());
   w.unload();
   WORKMOD::ClearModel();
+}
+
+// The Workspace Size window shows its page chart in the screen's shape above the buttons, so a
+// page count can be chosen in it.
+TEST(WorkspaceQt, WorkspaceSizeChartHasTheScreensShape) {
+  WORKMOD::ClearModel();
+  ui::qt::QtBackend q;
+  WorkspaceForm w(q);
+  w.load();
+  SizeForm size(q, w);
+  size.load();
+  size.show();
+  q.flush();
+  QWidget* chart = q.widgetOf(size.PIC_Size);
+  QWidget* ok = q.widgetOf(size.BTN_OK);
+  ASSERT_TRUE(chart && ok);
+  const double shape = static_cast<double>(q.services().screenHeight()) / q.services().screenWidth();
+  EXPECT_NEAR(chart->height(), chart->width() * shape, 2.0) << chart->width() << " x " << chart->height();
+  EXPECT_LE(chart->geometry().bottom(), ok->geometry().top());
+  size.unload();
+  w.unload();
 }
 
 }  // namespace

@@ -119,6 +119,30 @@ TEST_F(GoalSeekSearchControlTest, DefaultsShowUntilOkAndCancelKeepsTheRecord) {
   EXPECT_EQ(Entry(20), -1.0);
 }
 
+TEST_F(GoalSeekSearchControlTest, OwnWeightingFactorsShowTheirColumnAndItsNote) {
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Pipe(1, 1, 2);
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    u.click(f.OPT_GoalWeighting[0]);
+    EXPECT_FALSE(f.LBL_GoalWeighting.visible());
+    u.click(f.OPT_GoalWeighting[2]);
+    EXPECT_TRUE(f.LBL_GoalWeighting.visible());
+    EXPECT_EQ(f.LBL_GoalWeighting.caption(), "Specify weighting factors on Goals tab");
+    u.click(f.BTN_OK);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  // Reopened, the choice kept shows the note again.
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_GoalWeighting[2].value());
+    EXPECT_TRUE(f.LBL_GoalWeighting.visible());
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+}
+
 TEST_F(GoalSeekSearchControlTest, OpensFromTheManagersNumericalControlPage) {
   Jct(kAssignedPressure, 1);
   Jct(kBranch, 2);
