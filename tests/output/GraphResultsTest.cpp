@@ -1398,6 +1398,48 @@ TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
   EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
 }
 
+// A graph belongs to the results it was made from: a second run of the model and File > New
+// each leave Graph Results with its directions, and clearing the results never brings the
+// window forward by itself.
+TEST_F(GraphResultsTest, ClearedResultsAndANewModelTakeTheGraphAway) {
+  RunTwoPipeLine("Shown.qrl");
+  ui::test::User& u = h.user();
+  auto showGradeline = [&] {
+    GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+    for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+    u.click(f.BTN_Show);
+    h.verifyAllConsumed();
+    ASSERT_EQ(Graph().series.size(), 3u);
+  };
+  showGradeline();
+  GraphForm& graph = *main->GraphWindow();
+  EXPECT_TRUE(graph.GRA_Data.visible());
+  EXPECT_FALSE(graph.LBL_Directions.visible());
+
+  main->Dispatch(1801);  // Window > Workspace
+  const std::size_t before = h.log().size();
+  Run();
+  h.verifyAllConsumed();
+  for (std::size_t i = before; i < h.log().size(); ++i)
+    EXPECT_FALSE(h.log()[i].kind == "front" && h.log()[i].text == "GraphForm") << "cleared results brought the graph forward";
+  EXPECT_NE(main->PrimaryWindowActive, MDI_Form::kGraphWindow);
+  EXPECT_TRUE(Graph().series.empty());
+  main->Dispatch(1804);  // Window > Graph Results
+  EXPECT_TRUE(graph.LBL_Directions.visible());
+  EXPECT_FALSE(graph.GRA_Data.visible());
+
+  // A graph of the new results, then File > New: the window has no graph of the closed model.
+  showGradeline();
+  EXPECT_NE(graph.windowState(), ui::WindowState::Minimized);
+  h.expectMessage("Save changes to 'Shown.qrl'?", ui::MsgNo);
+  main->Dispatch(1001);
+  h.verifyAllConsumed();
+  main->Dispatch(1804);
+  EXPECT_TRUE(Graph().series.empty());
+  EXPECT_TRUE(graph.LBL_Directions.visible());
+  EXPECT_FALSE(graph.GRA_Data.visible());
+}
+
 namespace {
 
 // Slurry modelling on for a model of one constant-property fluid of specific gravity 1.2.
