@@ -387,7 +387,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
     SelectionChanged = true;
   };
-  for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3}) {
+  for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3, &CMB_YUnits4}) {
     c->Click = [this] { UseDefaultYTitle = true; };
   }
   const auto components = [this] {
@@ -1616,24 +1616,79 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   return false;
 }
 
+namespace {
+
+// A title that is not the default one keeps its wording but takes the unit now chosen: every
+// occurrence of the text inside its last parentheses becomes the combo's unit.
+void FollowChosenUnit(std::string& title, const std::string& unit) {
+  if (!CommonStrings::IsTextSpecified(unit)) return;
+  const std::size_t close = title.rfind(')');
+  if (close == std::string::npos) return;
+  const std::size_t open = title.rfind('(', close);
+  if (open == std::string::npos) return;
+  const std::string shown = title.substr(open + 1, close - open - 1);
+  if (!CommonStrings::IsTextSpecified(shown)) return;
+  if (CommonStrings::ToUpper(shown) == CommonStrings::ToUpper(unit)) return;
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t hit = title.find(shown, at);
+    if (hit == std::string::npos) {
+      out += title.substr(at);
+      break;
+    }
+    out += title.substr(at, hit - at) + unit;
+    at = hit + shown.size();
+  }
+  title = out;
+}
+
+}  // namespace
+
+ui::ComboBox& GraphDataForm::XUnitsCombo(std::int16_t kind) {
+  ui::ComboBox* const combos[] = {&CMB_XUnits0, &CMB_XUnits1, &CMB_XUnits2, &CMB_XUnits3, &CMB_XUnits4, &CMB_XUnits5, &CMB_XUnits6};
+  return *combos[std::clamp<std::int16_t>(kind, 0, 6)];
+}
+
+ui::ComboBox& GraphDataForm::YUnitsCombo(std::int16_t kind) {
+  ui::ComboBox* const combos[] = {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3, &CMB_YUnits4, &CMB_YUnits5, &CMB_YUnits6};
+  return *combos[std::clamp<std::int16_t>(kind, 0, 6)];
+}
+
 void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
   ui::GraphModel& m = graph_.GRA_Data.model;
-  // Colours and thicknesses from the graph preferences (entries 1 to 50).
-  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
-    CHK_ResetAllColors.setValue(0);
-  }
-  for (std::size_t i = 0; i < m.series.size(); ++i) {
+  // Colours and thicknesses from the graph preferences (entries 1 to 50): every curve anew when
+  // asked for; otherwise the curves shown before keep what they had (the user's colours from
+  // Customize Graph or a loaded set) and only curves added since get theirs.
+  const auto colour = [&m](std::size_t i) {
     const std::size_t slot = std::min<std::size_t>(i + 1, 50);
     const int color = GRAPHICS::GraphFormat.LineColor[slot];
     m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
     m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+  };
+  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
+    CHK_ResetAllColors.setValue(0);
+    for (std::size_t i = 0; i < m.series.size(); ++i) colour(i);
+    ColoredSeriesCount = m.series.size();
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+  } else {
+    for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
+      m.series[i].colorIndex = shownLooks_[i].first;
+      m.series[i].thickness = shownLooks_[i].second;
+    }
+    const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
+    if (!KeepSetColors && kept < m.series.size()) {
+      m.palette = GRAPHICS::GraphFormat.Palette;
+      for (std::size_t i = kept; i < m.series.size(); ++i) colour(i);
+      ColoredSeriesCount = m.series.size();
+    }
   }
-  m.palette = GRAPHICS::GraphFormat.Palette;
-  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
   const bool labels = CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
   if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
   if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
+  FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
+  FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
   GRAPHICS::GraphSeriesList.assign(1, std::string());
   for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
   if (UseDefaultLegends || labels) {
@@ -1651,7 +1706,11 @@ void GraphDataForm::OnShow() {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = true;
   LastShownKind = GraphKind;
   shownLegends_.clear();
-  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) shownLegends_.push_back(series.legend);
+  shownLooks_.clear();
+  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) {
+    shownLegends_.push_back(series.legend);
+    shownLooks_.emplace_back(series.colorIndex, series.thickness);
+  }
   bool failed = true;
   try {
     graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve || GraphKind == kSlurry);

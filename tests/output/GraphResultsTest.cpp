@@ -46,6 +46,7 @@
 #include "output/graphs/GraphFormattingForm.h"
 #include "output/graphs/GraphPaths.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
@@ -1438,6 +1439,42 @@ TEST_F(GraphResultsTest, ClearedResultsAndANewModelTakeTheGraphAway) {
   EXPECT_TRUE(Graph().series.empty());
   EXPECT_TRUE(graph.LBL_Directions.visible());
   EXPECT_FALSE(graph.GRA_Data.visible());
+}
+
+// A curve coloured in Customize Graph keeps its colour, and a title typed there its text, when
+// the same graph is shown again; "Use Default Colors" gives the preference colours back once.
+TEST_F(GraphResultsTest, CustomizedCurveColourStaysThroughTheNextShow) {
+  RunTwoPipeLine("Colours.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  u.click(f.BTN_Show);
+  ASSERT_EQ(Graph().series.size(), 3u);
+  const int preference = Graph().series[1].colorIndex;
+  h.onModal<ui::GraphCustomizeForm>([](ui::GraphCustomizeForm& c, ui::test::User& cu) {
+    cu.select(c.CMB_Series, 1);
+    cu.select(c.CMB_Color, (c.CMB_Color.listIndex() + 5) % c.CMB_Color.listCount());
+    cu.type(c.TXT_LeftTitle, "Heads (feet)");
+    cu.click(c.BTN_OK);
+  });
+  main->Dispatch(1705);  // Options > Customize Graph
+  h.verifyAllConsumed();
+  const int red = Graph().series[1].colorIndex;
+  ASSERT_NE(red, preference);
+
+  main->Dispatch(1204);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[1].colorIndex, red);
+  EXPECT_EQ(Graph().leftTitle, "Heads (feet)");
+
+  main->Dispatch(1204);
+  u.click(f.CHK_ResetAllColors);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().series[1].colorIndex, preference);
+  EXPECT_EQ(f.CHK_ResetAllColors.value(), 0);
 }
 
 namespace {
