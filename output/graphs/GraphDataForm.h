@@ -400,6 +400,11 @@ class GraphDataForm : public ui::Form {
   // The legends on the graph when Show began, and the colour and thickness of each curve.
   std::vector<std::string> shownLegends_;
   std::vector<std::pair<int, int>> shownLooks_;
+  // An item of the curve tabs' lists: number, name and the junction's flow in the tab's unit.
+  std::string CurveListText(std::int16_t number, bool pumpTab);
+  // The items of the pump tab's lists (pumps and control valves, every valve selected), or of
+  // the system curve tab's junction list, with the flows in the tab's kind and unit.
+  void RefreshCurveLists(bool pumpTab);
   // The kind's X and Y unit combos.
   ui::ComboBox& XUnitsCombo(std::int16_t kind);
   ui::ComboBox& YUnitsCombo(std::int16_t kind);

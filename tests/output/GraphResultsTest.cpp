@@ -1477,6 +1477,44 @@ TEST_F(GraphResultsTest, CustomizedCurveColourStaysThroughTheNextShow) {
   EXPECT_EQ(f.CHK_ResetAllColors.value(), 0);
 }
 
+// The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
+// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows.
+TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirFlows) {
+  Pressure(4, 60.0f);
+  Junction(2, 1);
+  Pressure(5, 14.7f);
+  Tank(1, 20.0f);
+  Pressure(3, 14.7f);
+  Line(1, 4, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  Line(3, 2, 1, 0.5, 300.0);
+  Line(4, 1, 5, 0.5, 300.0);
+  SaveOpenAndRun("Ends.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  const auto expectFlows = [&](std::int16_t param, const std::string& unit) {
+    ASSERT_EQ(f.LST_JunctionsSystemCurve.listCount(), 3);
+    const std::int16_t numbers[] = {3, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(f.LST_JunctionsSystemCurve.itemData(i), numbers[i]);
+      const double flow = JctValue(param, unit, numbers[i]);
+      const std::string name = GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(numbers[i]))]->Name();
+      EXPECT_EQ(f.LST_JunctionsSystemCurve.list(i), std::to_string(numbers[i]) + "\t" + name + "\t(" +
+                                                         COMPDATA::FormatNumberForOutput(flow, flow, flow, 6) + " " + unit + ")");
+    }
+  };
+  u.select(f.CMB_XUnits1, "gal/min");
+  expectFlows(30, "gal/min");
+  u.click(f.OPT_FlowTypeSystemMass);
+  ASSERT_FALSE(f.CMB_XUnits1.text().empty());
+  expectFlows(29, f.CMB_XUnits1.text());
+  u.select(f.CMB_XUnits1, "lbm/hr");
+  expectFlows(29, "lbm/hr");
+  h.verifyAllConsumed();
+}
+
 namespace {
 
 // Slurry modelling on for a model of one constant-property fluid of specific gravity 1.2.
