@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -69,9 +70,7 @@ ScreenForm::ScreenForm(ui::Backend& backend)
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
   };
-  TXT_R_D.LostFocus = [this] {
-    if (!CommonStrings::TrimBlanks(TXT_R_D.text()).empty()) UpdateLossFromGeometry();
-  };
+  TXT_R_D.LostFocus = [this] { OnRadiusRatioLeft(); };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
   Activate = [this] {
@@ -134,17 +133,55 @@ void ScreenForm::OnScreenTypeClick(int index) {
   const bool round = standard && CMB_StandardTypeScreens.listIndex() == 1;
   CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
   LBL_R_D.setEnabled(round);
+  // A user-specified screen has no dimensions: they are emptied and locked.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_FlowArea, &CMB_FlowAreaUnits, &LBL_AreaRatioUpstreamHeader, &LBL_AreaRatioUpstream})
+    c->setEnabled(standard);
+  CommonControls::SetTextBoxEnabled(TXT_FlowArea, standard, true, !standard);
+  if (!standard) {
+    CMB_FlowAreaUnits.setListIndex(-1);
+    LBL_AreaRatioUpstream.setCaption("");
+  } else if (!Loading) {
+    TXT_Loss.setText("");
+  }
   for (int k : {2, 3}) OPT_Loss[k].setEnabled(!standard);
   if (standard && !Loading && !OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
   if (highlightOn_) RefreshHighlight();
 }
 
 void ScreenForm::AfterLossKindClick(int kind) {
+  // Only a standard screen's constant loss comes from its dimensions.
   const bool dimensions = kind == 1 && OPT_ScreenType[0].value();
-  LBL_FlowArea.setEnabled(kind == 1);
-  CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
-  CMB_FlowAreaUnits.setEnabled(kind == 1);
-  (void)dimensions;
+  LBL_FlowArea.setEnabled(dimensions);
+  CommonControls::SetTextBoxEnabled(TXT_FlowArea, dimensions);
+  CMB_FlowAreaUnits.setEnabled(dimensions);
+}
+
+void ScreenForm::OnRadiusRatioLeft() {
+  const std::string text = CommonStrings::TrimBlanks(TXT_R_D.text());
+  if (text.empty()) {
+    if (OPT_ScreenType[0].value()) TXT_Loss.setText("");
+    return;
+  }
+  std::string message;
+  float value = 0.0f;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    message = "Only real numbers are allowed for r/d values. Please enter a new r/d.";
+  } else {
+    value = CommonNumbers::ParseSingleValue(text);
+    TXT_R_D.setText(CommonNumbers::NumberToText(value));
+    if (value <= 0.0f) message = "Negative or zero r/d is not physically meaningful. Please enter a r/d that has a positive value.";
+  }
+  if (message.empty()) {
+    UpdateLossFromGeometry();
+    return;
+  }
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  TXT_R_D.setText(value < 0.0f ? CommonNumbers::NumberToText(-value) : std::string());
+  if (TXT_R_D.enabled() && TXT_R_D.visible()) {
+    TXT_R_D.setFocus();
+    TXT_R_D.selectAll();
+  }
 }
 
 void ScreenForm::UpdateLossFromGeometry() {
