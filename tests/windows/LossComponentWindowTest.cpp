@@ -870,9 +870,8 @@ TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
 }
 
 // The round-edged plate's r/D is checked as the user leaves it: text and a value of 0 or less are
-// refused with their messages (a negative value turned positive); "User Specified" empties and
-// locks the screen's dimensions.
-TEST_F(LossComponentWindowTest, ScreenRadiusRatioIsCheckedAndAUserScreenHasNoDimensions) {
+// refused with their messages (a negative value turned positive).
+TEST_F(LossComponentWindowTest, ScreenRadiusRatioIsCheckedAsTheUserLeavesIt) {
   BuildLine(14);
   h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
     u.select(f.CMB_StandardTypeScreens, "Perforated Plate (Round-Edged)");
@@ -888,12 +887,6 @@ TEST_F(LossComponentWindowTest, ScreenRadiusRatioIsCheckedAndAUserScreenHasNoDim
     u.focus(f.TXT_Elevation);
     h.verifyAllConsumed();
     EXPECT_EQ(f.TXT_R_D.text(), "0.1");
-    u.click(f.OPT_ScreenType[1]);
-    EXPECT_FALSE(f.TXT_FlowArea.enabled());
-    EXPECT_EQ(f.TXT_FlowArea.text(), "");
-    EXPECT_FALSE(f.CMB_FlowAreaUnits.enabled());
-    u.click(f.OPT_Loss[1]);
-    EXPECT_FALSE(f.TXT_FlowArea.enabled());
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();

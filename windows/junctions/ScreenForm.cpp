@@ -133,27 +133,15 @@ void ScreenForm::OnScreenTypeClick(int index) {
   const bool round = standard && CMB_StandardTypeScreens.listIndex() == 1;
   CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
   LBL_R_D.setEnabled(round);
-  // A user-specified screen has no dimensions: they are emptied and locked.
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_FlowArea, &CMB_FlowAreaUnits, &LBL_AreaRatioUpstreamHeader, &LBL_AreaRatioUpstream})
-    c->setEnabled(standard);
-  CommonControls::SetTextBoxEnabled(TXT_FlowArea, standard, true, !standard);
-  if (!standard) {
-    CMB_FlowAreaUnits.setListIndex(-1);
-    LBL_AreaRatioUpstream.setCaption("");
-  } else if (!Loading) {
-    TXT_Loss.setText("");
-  }
   for (int k : {2, 3}) OPT_Loss[k].setEnabled(!standard);
   if (standard && !Loading && !OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
   if (highlightOn_) RefreshHighlight();
 }
 
 void ScreenForm::AfterLossKindClick(int kind) {
-  // Only a standard screen's constant loss comes from its dimensions.
-  const bool dimensions = kind == 1 && OPT_ScreenType[0].value();
-  LBL_FlowArea.setEnabled(dimensions);
-  CommonControls::SetTextBoxEnabled(TXT_FlowArea, dimensions);
-  CMB_FlowAreaUnits.setEnabled(dimensions);
+  LBL_FlowArea.setEnabled(kind == 1);
+  CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
+  CMB_FlowAreaUnits.setEnabled(kind == 1);
 }
 
 void ScreenForm::OnRadiusRatioLeft() {
