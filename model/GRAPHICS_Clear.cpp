@@ -31,9 +31,9 @@ std::function<void()>& VisualReportClearer() {
   return clearer;
 }
 
-std::function<void()>& GraphAnimationResetter() {
-  static std::function<void()> resetter;
-  return resetter;
+std::function<void(bool)>& ResultGraphClearer() {
+  static std::function<void(bool)> clearer;
+  return clearer;
 }
 
 ResultClearingSteps& ClearingSteps() {
@@ -49,7 +49,11 @@ void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWi
 
 void SetVisualReportClearer(std::function<void()> clearer) { VisualReportClearer() = std::move(clearer); }
 
-void SetGraphAnimationResetter(std::function<void()> resetter) { GraphAnimationResetter() = std::move(resetter); }
+void SetResultGraphClearer(std::function<void(bool minimize)> clearer) { ResultGraphClearer() = std::move(clearer); }
+
+void ClearResultGraph(bool minimize) {
+  if (ResultGraphClearer()) ResultGraphClearer()(minimize);
+}
 
 bool ConfirmClearResults(bool force) {
   if ((!COMPDATA::OutputControl.ResultsLoaded && !force) || COMPDATA::GeneralPrefs.ConfirmClear == 0) return false;
@@ -92,6 +96,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   }
   if (mode <= 0 && ClearingSteps().resetJunctionStates) ClearingSteps().resetJunctionStates();
   if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
+  ClearResultGraph(false);
   if (!output.ResultsLoaded && output.ConvertedModel) {
     output.ConvertedModel = false;  // the first clearing after a conversion keeps the archive
     return;
@@ -124,8 +129,9 @@ void ResetOutputDisplays() {
   PRIMARY::SetToolEnabled(1204, false);
   PRIMARY::SetToolEnabled(1705, false);
   if (VisualReportClearer()) VisualReportClearer()();
-  // An animation of results that are gone stops, and its panel goes.
-  if (GraphAnimationResetter()) GraphAnimationResetter()();
+  // The graph of results that are gone goes with them (an animation stops and its panel goes);
+  // the window shows its directions, minimized.
+  ClearResultGraph(true);
 }
 
 }  // namespace GRAPHICS

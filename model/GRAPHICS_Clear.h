@@ -32,7 +32,11 @@ void SetResultClearingSteps(ResultClearingSteps steps);
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer);
 // What clearing does to the Visual Report window (it empties the report), installed by the window.
 void SetVisualReportClearer(std::function<void()> clearer);
-// What clearing does to a graph animation (it ends), installed by the Graph Results window.
-void SetGraphAnimationResetter(std::function<void()> resetter);
+// What clearing does to the Graph Results window, installed by the window: its animation ends,
+// its graph is emptied and its directions show; with minimize it is minimized as well, so that it
+// never comes to the front by itself.
+void SetResultGraphClearer(std::function<void(bool minimize)> clearer);
+// Empties the Graph Results window (a new or opened model starts without the last one's graph).
+void ClearResultGraph(bool minimize);
 
 }  // namespace GRAPHICS

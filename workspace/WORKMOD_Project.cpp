@@ -16,6 +16,7 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/VisualReportSettings.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
@@ -110,6 +111,8 @@ void ClearModel() {
   Optimization::ClearConstraintManagers();
   COMPDATA::Bookmarks.ClearAllBookmarks();
   GLOBAL::GraphSet.Reset();
+  // The Graph Results window showed the closed model's graph.
+  GRAPHICS::ClearResultGraph(false);
   GLOBAL::VrkManager.ClearAllData();
   Optimization::ClearOptimizationLists();
   // The solver's legs and the leg objects kept for reuse were the closed model's.

@@ -106,20 +106,36 @@ std::string FlowKindTitle(std::int16_t flowType, const std::string& flowUnits) {
 
 }  // namespace
 
-std::string GetLossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
-                              const std::string& pressureUnits, const std::string& flowUnits) {
+namespace {
+
+// The title of a loss curve: a prefix by the loss model (marked "Variable: " for a variable
+// curve), then the axis: the head or pressure difference for a Cv curve, else the flow.
+std::string LossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
+                           const std::string& pressureUnits, const std::string& flowUnits, bool variable) {
+  const bool pressureKind = pressureType == 0 || pressureType == 1;
   std::string title;
   if (lossType == 2) title = "K vs. ";
-  if (lossType == 3) title = PressureKindTitle(pressureType, pressureUnits) + " vs. ";
+  if (lossType == 3 && pressureKind) title = PressureKindTitle(pressureType, pressureUnits) + " vs. ";
   if (lossType == 5) title = "Cv vs. ";
-  title += FlowKindTitle(flowType, flowUnits);
-  if (lossType == 5) title += PressureKindTitle(pressureType, pressureUnits);
+  if (variable && !title.empty()) title = "Variable: " + title;
+  if (lossType == 5) {
+    if (pressureKind) title += PressureKindTitle(pressureType, pressureUnits);
+  } else {
+    title += FlowKindTitle(flowType, flowUnits);
+  }
   return title;
+}
+
+}  // namespace
+
+std::string GetLossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
+                              const std::string& pressureUnits, const std::string& flowUnits) {
+  return LossCurveTitle(lossType, pressureType, flowType, pressureUnits, flowUnits, false);
 }
 
 std::string GetVariableLossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
                                       const std::string& pressureUnits, const std::string& flowUnits) {
-  return "Variable: " + GetLossCurveTitle(lossType, pressureType, flowType, pressureUnits, flowUnits);
+  return LossCurveTitle(lossType, pressureType, flowType, pressureUnits, flowUnits, true);
 }
 
 std::string GetSlurryFlowTypeName(std::int16_t kind) {

@@ -25,6 +25,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/graphs/GraphForm.h"
@@ -318,6 +319,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   const auto pumpFlowKind = [this] {
     FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
     LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    RefreshCurveLists(true);
     SetAutomaticPumpRange();
     SelectionChanged = true;
   };
@@ -333,6 +335,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   const auto systemFlowKind = [this] {
     FillFlowUnits(CMB_XUnits1, OPT_FlowTypeSystemMass.value());
     LBL_XUnits1.setCaption(OPT_FlowTypeSystemMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    RefreshCurveLists(false);
     SelectionChanged = true;
   };
   OPT_FlowTypeSystemVolumetric.Click = systemFlowKind;
@@ -387,7 +390,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
     SelectionChanged = true;
   };
-  for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3}) {
+  for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3, &CMB_YUnits4}) {
     c->Click = [this] { UseDefaultYTitle = true; };
   }
   const auto components = [this] {
@@ -436,11 +439,16 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CMB_SlurryPressureParameter.Click = [this] { OnSlurryPressureParameter(); };
   CMB_XUnits6.Click = [this] { OnSlurryXUnits(); };
   // A new X unit renews the X-axis title at the next Show.
-  for (ui::ComboBox* units : {&CMB_XUnits1, &CMB_XUnits2, &CMB_XUnits3, &CMB_XUnits4, &CMB_XUnits5})
+  for (ui::ComboBox* units : {&CMB_XUnits2, &CMB_XUnits3, &CMB_XUnits4, &CMB_XUnits5})
     units->Click = [this] { UseDefaultXTitle = true; };
   CMB_XUnits0.Click = [this] {
     UseDefaultXTitle = true;
+    RefreshCurveLists(true);
     SetAutomaticPumpRange();
+  };
+  CMB_XUnits1.Click = [this] {
+    UseDefaultXTitle = true;
+    RefreshCurveLists(false);
   };
   CHK_ShowPumpCurveSlurry.Click = [this] { SelectionChanged = true; };
   CHK_ShowWaterCurveSlurry.Click = [this] { SelectionChanged = true; };
@@ -568,28 +576,73 @@ std::string GraphDataForm::ModelStamp() {
          std::to_string(main ? main->AnalysisType() : -1);
 }
 
+std::string GraphDataForm::CurveListText(std::int16_t number, bool pumpTab) {
+  const std::int16_t index = WORKMOD::GetJctIndex(number);
+  const CJctCommon* jct = index > 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size()
+                              ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
+                              : nullptr;
+  if (!jct) return std::to_string(number);
+  const bool mass = pumpTab ? OPT_FlowTypePumpMass.value() : OPT_FlowTypeSystemMass.value();
+  std::string unit = (pumpTab ? CMB_XUnits0 : CMB_XUnits1).text();
+  if (unit.empty()) unit = COMPDATA::GetDefaultFlowUnits(mass ? 1 : 0);
+  std::vector<double> flow(static_cast<std::size_t>(index) + 1, 0.0);
+  const CMainWindow* current = CMainWindow::Current();
+  const bool steady = !current || current->AnalysisType() == 1;
+  SOLVMOD::GetJunctionOutputValues(flow, mass ? 29 : 30, unit, index, true, steady ? -1 : 0, false, SOLVMOD::kRequesterOutput);
+  const double value = flow[static_cast<std::size_t>(index)];
+  return std::to_string(number) + "\t" + jct->Name() + "\t(" + COMPDATA::FormatNumberForOutput(value, value, value, 6) + " " +
+         unit + ")";
+}
+
+void GraphDataForm::RefreshCurveLists(bool pumpTab) {
+  const auto refresh = [&](ui::ListBox& list) {
+    for (int i = 0; i < list.listCount(); ++i) list.setList(i, CurveListText(static_cast<std::int16_t>(list.itemData(i)), pumpTab));
+  };
+  if (pumpTab) {
+    refresh(LST_SinglePumps);
+    refresh(LST_MultiplePumps);
+    refresh(LST_ControlValves);
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
+  } else {
+    refresh(LST_JunctionsSystemCurve);
+  }
+}
+
 void GraphDataForm::InitializeLists() {
   listsStamp_ = ModelStamp();
   LST_SinglePumps.clear();
   LST_MultiplePumps.clear();
   LST_ControlValves.clear();
   LST_JunctionsSystemCurve.clear();
+  // The candidates of the curve tabs, by number: pumps and control valves that nothing closes
+  // off (not a pressure drop valve, nor one under a special condition), and boundary junctions
+  // with one pipe. Each item shows the junction's flow in the tab's unit.
+  std::vector<std::int16_t> pumps, valves, ends;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
     const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
-    if (!jct) continue;
-    ui::ListBox* list = nullptr;
+    if (!jct || !CommonStrings::TrimBlanks(jct->JctClosedBy.str()).empty()) continue;
     switch (jct->JctType) {
-      case kPumpJct: list = &LST_SinglePumps; break;
-      case kControlValveJct: list = &LST_ControlValves; break;
-      case kReservoirJct: case kAssignedFlowJct: case kAssignedPressureJct: case kSprayJct: list = &LST_JunctionsSystemCurve; break;
+      case kPumpJct: pumps.push_back(jct->Number()); break;
+      case kControlValveJct: {
+        const CJctControlValve* valve = jct->TypedSlot<CJctControlValve>(kControlValveJct);
+        if (valve && valve->ValveType != 3 && jct->SpecialCondition() == 0) valves.push_back(jct->Number());
+        break;
+      }
+      case kReservoirJct: case kAssignedFlowJct: case kAssignedPressureJct: case kSprayJct:
+        if (jct->NumberOfPipes() == 1) ends.push_back(jct->Number());
+        break;
       default: break;
     }
-    if (!list) continue;
-    const int at = list->addItem(JctItemText(*jct));
-    list->setItemData(at, jct->Number());
-    if (list == &LST_SinglePumps) LST_MultiplePumps.setItemData(LST_MultiplePumps.addItem(JctItemText(*jct)), jct->Number());
-    if (list == &LST_ControlValves) list->setSelected(at, true);
   }
+  for (std::vector<std::int16_t>* numbers : {&pumps, &valves, &ends}) std::sort(numbers->begin(), numbers->end());
+  for (std::int16_t number : pumps) {
+    LST_SinglePumps.setItemData(LST_SinglePumps.addItem(""), number);
+    LST_MultiplePumps.setItemData(LST_MultiplePumps.addItem(""), number);
+  }
+  for (std::int16_t number : valves) LST_ControlValves.setItemData(LST_ControlValves.addItem(""), number);
+  for (std::int16_t number : ends) LST_JunctionsSystemCurve.setItemData(LST_JunctionsSystemCurve.addItem(""), number);
+  RefreshCurveLists(true);
+  RefreshCurveLists(false);
   LBL_ControlValves.setEnabled(LST_ControlValves.listCount() > 0);
   if (LST_SinglePumps.listCount() > 0) LST_SinglePumps.setListIndex(0);
   for (ui::ComboBox* combo : {&CMB_DataPointsPumpSystem, &CMB_DataPointsSystem}) {
@@ -1616,24 +1669,79 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   return false;
 }
 
+namespace {
+
+// A title that is not the default one keeps its wording but takes the unit now chosen: every
+// occurrence of the text inside its last parentheses becomes the combo's unit.
+void FollowChosenUnit(std::string& title, const std::string& unit) {
+  if (!CommonStrings::IsTextSpecified(unit)) return;
+  const std::size_t close = title.rfind(')');
+  if (close == std::string::npos) return;
+  const std::size_t open = title.rfind('(', close);
+  if (open == std::string::npos) return;
+  const std::string shown = title.substr(open + 1, close - open - 1);
+  if (!CommonStrings::IsTextSpecified(shown)) return;
+  if (CommonStrings::ToUpper(shown) == CommonStrings::ToUpper(unit)) return;
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t hit = title.find(shown, at);
+    if (hit == std::string::npos) {
+      out += title.substr(at);
+      break;
+    }
+    out += title.substr(at, hit - at) + unit;
+    at = hit + shown.size();
+  }
+  title = out;
+}
+
+}  // namespace
+
+ui::ComboBox& GraphDataForm::XUnitsCombo(std::int16_t kind) {
+  ui::ComboBox* const combos[] = {&CMB_XUnits0, &CMB_XUnits1, &CMB_XUnits2, &CMB_XUnits3, &CMB_XUnits4, &CMB_XUnits5, &CMB_XUnits6};
+  return *combos[std::clamp<std::int16_t>(kind, 0, 6)];
+}
+
+ui::ComboBox& GraphDataForm::YUnitsCombo(std::int16_t kind) {
+  ui::ComboBox* const combos[] = {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3, &CMB_YUnits4, &CMB_YUnits5, &CMB_YUnits6};
+  return *combos[std::clamp<std::int16_t>(kind, 0, 6)];
+}
+
 void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
   ui::GraphModel& m = graph_.GRA_Data.model;
-  // Colours and thicknesses from the graph preferences (entries 1 to 50).
-  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
-    CHK_ResetAllColors.setValue(0);
-  }
-  for (std::size_t i = 0; i < m.series.size(); ++i) {
+  // Colours and thicknesses from the graph preferences (entries 1 to 50): every curve anew when
+  // asked for; otherwise the curves shown before keep what they had (the user's colours from
+  // Customize Graph or a loaded set) and only curves added since get theirs.
+  const auto colour = [&m](std::size_t i) {
     const std::size_t slot = std::min<std::size_t>(i + 1, 50);
     const int color = GRAPHICS::GraphFormat.LineColor[slot];
     m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
     m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+  };
+  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
+    CHK_ResetAllColors.setValue(0);
+    for (std::size_t i = 0; i < m.series.size(); ++i) colour(i);
+    ColoredSeriesCount = m.series.size();
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+  } else {
+    for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
+      m.series[i].colorIndex = shownLooks_[i].first;
+      m.series[i].thickness = shownLooks_[i].second;
+    }
+    const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
+    if (!KeepSetColors && kept < m.series.size()) {
+      m.palette = GRAPHICS::GraphFormat.Palette;
+      for (std::size_t i = kept; i < m.series.size(); ++i) colour(i);
+      ColoredSeriesCount = m.series.size();
+    }
   }
-  m.palette = GRAPHICS::GraphFormat.Palette;
-  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
   const bool labels = CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
   if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
   if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
+  FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
+  FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
   GRAPHICS::GraphSeriesList.assign(1, std::string());
   for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
   if (UseDefaultLegends || labels) {
@@ -1651,7 +1759,11 @@ void GraphDataForm::OnShow() {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = true;
   LastShownKind = GraphKind;
   shownLegends_.clear();
-  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) shownLegends_.push_back(series.legend);
+  shownLooks_.clear();
+  for (const ui::GraphSeries& series : graph_.GRA_Data.model.series) {
+    shownLegends_.push_back(series.legend);
+    shownLooks_.emplace_back(series.colorIndex, series.thickness);
+  }
   bool failed = true;
   try {
     graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve || GraphKind == kSlurry);

@@ -259,6 +259,11 @@ class GraphDataForm : public ui::Form {
   std::int16_t GraphKind = kPumpSystem;
   std::int16_t LastShownKind = -1;
   bool ResetColorsPending = true;
+  // A loaded graph set's colours stand: Show colours no series added since the last colouring.
+  bool KeepSetColors = false;
+  // How many series of the graph have had their colours from the graph preferences; a Show
+  // colours only those after them and leaves the colours the user gave the others.
+  std::size_t ColoredSeriesCount = 0;
   bool UseDefaultTitle = true, UseDefaultXTitle = true, UseDefaultYTitle = true, UseDefaultLegends = true;
   bool ResetYAxisScale = true;
   bool SelectionChanged = false;
@@ -392,8 +397,17 @@ class GraphDataForm : public ui::Form {
   void CloseProgress();
 
   GraphForm& graph_;
-  // The legends on the graph when Show began.
+  // The legends on the graph when Show began, and the colour and thickness of each curve.
   std::vector<std::string> shownLegends_;
+  std::vector<std::pair<int, int>> shownLooks_;
+  // An item of the curve tabs' lists: number, name and the junction's flow in the tab's unit.
+  std::string CurveListText(std::int16_t number, bool pumpTab);
+  // The items of the pump tab's lists (pumps and control valves, every valve selected), or of
+  // the system curve tab's junction list, with the flows in the tab's kind and unit.
+  void RefreshCurveLists(bool pumpTab);
+  // The kind's X and Y unit combos.
+  ui::ComboBox& XUnitsCombo(std::int16_t kind);
+  ui::ComboBox& YUnitsCombo(std::int16_t kind);
   std::unique_ptr<CancelForm> progress_;
   std::string listsStamp_;
 };

@@ -82,7 +82,7 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
     }
   };
   ArrangeAnimationPanel();
-  GRAPHICS::SetGraphAnimationResetter([this] { SetAnimationMode(kAnimReset); });
+  GRAPHICS::SetResultGraphClearer([this](bool minimize) { ClearGraph(minimize); });
 
   Load = [this] {
     GRA_Data.model.title = GLOBAL::AppTitle + " Graph";
@@ -135,7 +135,7 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
 GraphForm::~GraphForm() {
   if (g_graphForm == this) {
     g_graphForm = nullptr;
-    GRAPHICS::SetGraphAnimationResetter(nullptr);
+    GRAPHICS::SetResultGraphClearer(nullptr);
   }
 }
 
@@ -162,9 +162,24 @@ void GraphForm::ResizeGraph() {
 }
 
 void GraphForm::ShowGraph() {
+  // Minimized when the last results were cleared, it comes back with the new graph.
+  if (loaded() && windowState() == ui::WindowState::Minimized) setWindowState(ui::WindowState::Normal);
   LBL_Directions.setVisible(false);
   GRA_Data.setVisible(true);
   GRA_Data.drawGraph();
+}
+
+void GraphForm::ClearGraph(bool minimize) {
+  GraphStep([this] { SetAnimationMode(kAnimReset); });
+  GraphStep([this] {
+    GRA_Data.model.reset(0);
+    GRA_Data.model.title = GLOBAL::AppTitle + " Graph";
+    GRA_Data.clearGraph();
+    GRA_Data.setVisible(false);
+    LBL_Directions.setVisible(true);
+    ResizeGraph();
+  });
+  if (minimize && loaded() && visible()) GraphStep([this] { setWindowState(ui::WindowState::Minimized); });
 }
 
 void GraphForm::DrawGraphPicture(const ui::Rect& area, ui::DisplayList& out) const { ui::RenderGraph(GRA_Data.model, area, out); }

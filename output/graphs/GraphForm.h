@@ -87,6 +87,9 @@ class GraphForm : public ui::Form {
   void ResizeGraph();
   // A new graph on the control: the directions go and the graph is drawn.
   void ShowGraph();
+  // No graph: the animation ends, the graph is emptied and the directions show; minimized too
+  // with minimize (cleared results never bring the window forward).
+  void ClearGraph(bool minimize);
 
   // The graph drawn into `area` (twips) of a display list: what the window shows, for printing,
   // picture files and the clipboard.

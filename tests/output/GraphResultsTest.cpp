@@ -46,6 +46,7 @@
 #include "output/graphs/GraphFormattingForm.h"
 #include "output/graphs/GraphPaths.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
@@ -1396,6 +1397,122 @@ TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
   EXPECT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kTime));
   EXPECT_FALSE(f.FRM_ParameterGradeline.enabled());
   EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
+}
+
+// A graph belongs to the results it was made from: a second run of the model and File > New
+// each leave Graph Results with its directions, and clearing the results never brings the
+// window forward by itself.
+TEST_F(GraphResultsTest, ClearedResultsAndANewModelTakeTheGraphAway) {
+  RunTwoPipeLine("Shown.qrl");
+  ui::test::User& u = h.user();
+  auto showGradeline = [&] {
+    GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+    for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+    u.click(f.BTN_Show);
+    h.verifyAllConsumed();
+    ASSERT_EQ(Graph().series.size(), 3u);
+  };
+  showGradeline();
+  GraphForm& graph = *main->GraphWindow();
+  EXPECT_TRUE(graph.GRA_Data.visible());
+  EXPECT_FALSE(graph.LBL_Directions.visible());
+
+  main->Dispatch(1801);  // Window > Workspace
+  const std::size_t before = h.log().size();
+  Run();
+  h.verifyAllConsumed();
+  for (std::size_t i = before; i < h.log().size(); ++i)
+    EXPECT_FALSE(h.log()[i].kind == "front" && h.log()[i].text == "GraphForm") << "cleared results brought the graph forward";
+  EXPECT_NE(main->PrimaryWindowActive, MDI_Form::kGraphWindow);
+  EXPECT_TRUE(Graph().series.empty());
+  main->Dispatch(1804);  // Window > Graph Results
+  EXPECT_TRUE(graph.LBL_Directions.visible());
+  EXPECT_FALSE(graph.GRA_Data.visible());
+
+  // A graph of the new results, then File > New: the window has no graph of the closed model.
+  showGradeline();
+  EXPECT_NE(graph.windowState(), ui::WindowState::Minimized);
+  h.expectMessage("Save changes to 'Shown.qrl'?", ui::MsgNo);
+  main->Dispatch(1001);
+  h.verifyAllConsumed();
+  main->Dispatch(1804);
+  EXPECT_TRUE(Graph().series.empty());
+  EXPECT_TRUE(graph.LBL_Directions.visible());
+  EXPECT_FALSE(graph.GRA_Data.visible());
+}
+
+// A curve coloured in Customize Graph keeps its colour, and a title typed there its text, when
+// the same graph is shown again; "Use Default Colors" gives the preference colours back once.
+TEST_F(GraphResultsTest, CustomizedCurveColourStaysThroughTheNextShow) {
+  RunTwoPipeLine("Colours.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  u.click(f.BTN_Show);
+  ASSERT_EQ(Graph().series.size(), 3u);
+  const int preference = Graph().series[1].colorIndex;
+  h.onModal<ui::GraphCustomizeForm>([](ui::GraphCustomizeForm& c, ui::test::User& cu) {
+    cu.select(c.CMB_Series, 1);
+    cu.select(c.CMB_Color, (c.CMB_Color.listIndex() + 5) % c.CMB_Color.listCount());
+    cu.type(c.TXT_LeftTitle, "Heads (feet)");
+    cu.click(c.BTN_OK);
+  });
+  main->Dispatch(1705);  // Options > Customize Graph
+  h.verifyAllConsumed();
+  const int red = Graph().series[1].colorIndex;
+  ASSERT_NE(red, preference);
+
+  main->Dispatch(1204);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[1].colorIndex, red);
+  EXPECT_EQ(Graph().leftTitle, "Heads (feet)");
+
+  main->Dispatch(1204);
+  u.click(f.CHK_ResetAllColors);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().series[1].colorIndex, preference);
+  EXPECT_EQ(f.CHK_ResetAllColors.value(), 0);
+}
+
+// The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
+// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows.
+TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirFlows) {
+  Pressure(4, 60.0f);
+  Junction(2, 1);
+  Pressure(5, 14.7f);
+  Tank(1, 20.0f);
+  Pressure(3, 14.7f);
+  Line(1, 4, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  Line(3, 2, 1, 0.5, 300.0);
+  Line(4, 1, 5, 0.5, 300.0);
+  SaveOpenAndRun("Ends.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  const auto expectFlows = [&](std::int16_t param, const std::string& unit) {
+    ASSERT_EQ(f.LST_JunctionsSystemCurve.listCount(), 3);
+    const std::int16_t numbers[] = {3, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(f.LST_JunctionsSystemCurve.itemData(i), numbers[i]);
+      const double flow = JctValue(param, unit, numbers[i]);
+      const std::string name = GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(numbers[i]))]->Name();
+      EXPECT_EQ(f.LST_JunctionsSystemCurve.list(i), std::to_string(numbers[i]) + "\t" + name + "\t(" +
+                                                         COMPDATA::FormatNumberForOutput(flow, flow, flow, 6) + " " + unit + ")");
+    }
+  };
+  u.select(f.CMB_XUnits1, "gal/min");
+  expectFlows(30, "gal/min");
+  u.click(f.OPT_FlowTypeSystemMass);
+  ASSERT_FALSE(f.CMB_XUnits1.text().empty());
+  expectFlows(29, f.CMB_XUnits1.text());
+  u.select(f.CMB_XUnits1, "lbm/hr");
+  expectFlows(29, "lbm/hr");
+  h.verifyAllConsumed();
 }
 
 namespace {

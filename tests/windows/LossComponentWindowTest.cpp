@@ -869,6 +869,30 @@ TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
   EXPECT_NEAR(JunctionDrop(), 1.65 * VelocityHead() * m * m, 2e-3 * 1.65 * VelocityHead() * m * m);
 }
 
+// The round-edged plate's r/D is checked as the user leaves it: text and a value of 0 or less are
+// refused with their messages (a negative value turned positive).
+TEST_F(LossComponentWindowTest, ScreenRadiusRatioIsCheckedAsTheUserLeavesIt) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.select(f.CMB_StandardTypeScreens, "Perforated Plate (Round-Edged)");
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.0981748");
+    h.expectMessage("Only real numbers are allowed for r/d values. Please enter a new r/d.", ui::MsgOK);
+    u.type(f.TXT_R_D, "abc");
+    u.focus(f.TXT_Elevation);
+    h.verifyAllConsumed();
+    EXPECT_EQ(f.TXT_R_D.text(), "");
+    h.expectMessage("Negative or zero r/d is not physically meaningful. Please enter a r/d that has a positive value.", ui::MsgOK);
+    u.type(f.TXT_R_D, "-0.1");
+    u.focus(f.TXT_Elevation);
+    h.verifyAllConsumed();
+    EXPECT_EQ(f.TXT_R_D.text(), "0.1");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 // Leaving the bend's r/D: below 1 is refused (a negative value turned positive), above 20 is
 // kept with the extrapolation warning and its handbook loss shown.
 TEST_F(LossComponentWindowTest, BendRadiusRatioOutsideTheHandbookIsSaid) {

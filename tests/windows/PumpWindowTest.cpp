@@ -39,6 +39,7 @@
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/FindForm.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
@@ -430,6 +431,9 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
     EXPECT_FLOAT_EQ(Jct(n).Elevation(), 12.0f);
     EXPECT_EQ(Jct(n).ElevationUnits(), "feet");
     EXPECT_FLOAT_EQ(Jct(n).DesignFactor, 1.3f);
+    // A changed junction belongs to the scenario it was changed in.
+    ASSERT_TRUE(COMPDATA::ScenarioManager);
+    EXPECT_EQ(Jct(n).ScenarioName.str(), COMPDATA::ScenarioManager->CurrentPathName());
   }
   EXPECT_EQ(Jct(3).BuildData(false), tankBefore);
 

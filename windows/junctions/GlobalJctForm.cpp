@@ -12,6 +12,7 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/InfoForm.h"
 #include "common/units/Units.h"
 #include "files/CBackup.h"
 #include "model/COMPDATA.h"
@@ -24,6 +25,8 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -416,17 +419,38 @@ void GlobalJctForm::BTN_ApplyChanges_Click() {
   }
   const CJctCommon* t = TemplateJct();
   if (!t) return;
+  // Problems a junction reports when it cannot take a change (specific data only) are listed
+  // after every junction had its turn.
+  std::vector<std::string> problems{std::string()};
+  const std::string scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int k = 0; k < LST_Junctions.listCount(); ++k) {
     if (!LST_Junctions.selected(k)) continue;
     const std::int16_t index = static_cast<std::int16_t>(LST_Junctions.itemData(k));
     if (index < 1 || index > GLOBAL::NumJcts) continue;
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(index)];
-    const bool custom = CommonStrings::IsTextSpecified(jct.CustomName);
+    const bool custom = mode_ == 1 && CommonStrings::IsTextSpecified(jct.CustomName);
     const std::string before = custom ? jct.BuildData(false) : std::string();
-    jct.CopyDataFromGrid(*t, GRD_SpecificJctChanges);
+    jct.ClearErrorArray();
+    if (jct.CopyDataFromGrid(*t, GRD_SpecificJctChanges) && mode_ == 1)
+      for (std::int16_t e = 1; e <= jct.GetNumErrorArray(); ++e) problems.push_back(jct.GetErrorArray(e));
     jct.UpdateJctLabel(true);
     if (custom && jct.BuildData(false) != before) jct.CustomName = "None";
+    jct.ScenarioName = scenario;
     jct.IsJctDefined(false, false);
+  }
+  // The check list follows the defined states the changes left.
+  WORKMOD::AreAllObjectsDefined(true);
+  if (problems.size() > 1) {
+    int n = static_cast<int>(problems.size()) - 1;
+    CommonStrings::RemoveDuplicateStrings(problems, n, false);
+    InfoForm info(backend());
+    info.load();
+    info.setCaption("Junction Data Change Errors");
+    info.LBL_Header.setCaption("List of Problem Junctions:");
+    if (info.HelpTopic == 0) info.HelpTopic = 520;
+    info.ShowDataWithArray(problems, static_cast<std::int16_t>(n), true, true);
+    info.unload();
+    info.release();
   }
   WORKMOD::UpdateAllObjectLabels(0, 0);
   changesApplied_ = true;

@@ -651,7 +651,14 @@ void PumpForm::BTN_PumpConfig_Click() {
   if (Pump().NumConfigs() == 1) Pump().CurrentConfig = 1;
   ShowConfigSelection();
   curves.unload();
-  if (Pump().ImpellerTrimOkToUse() && CHK_ImpellerRatio.value() == 1) OPT_ImpellerRatio[2].setEnabled(true);
+  // A pump whose new curves allow no trim gives up "Actual Impeller Trim".
+  if (!Pump().ImpellerTrimOkToUse()) {
+    if (OPT_ImpellerRatio[2].value()) CHK_ImpellerRatio.setValue(0);
+  } else if (CHK_ImpellerRatio.value() == 1) {
+    OPT_ImpellerRatio[2].setEnabled(true);
+    if (!CommonStrings::IsTextSpecified(LBL_ImpellerTrimUnits.caption()))
+      if (const CPumpConfiguration* c = Pump().PumpConfig(Pump().CurrentConfig)) LBL_ImpellerTrimUnits.setCaption(c->ImpellerDiaUnits);
+  }
   if (CHK_ViscosityCorrection.value() == 1) OnViscosityCheck();
   RefreshHighlight();
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -69,9 +70,7 @@ ScreenForm::ScreenForm(ui::Backend& backend)
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
   };
-  TXT_R_D.LostFocus = [this] {
-    if (!CommonStrings::TrimBlanks(TXT_R_D.text()).empty()) UpdateLossFromGeometry();
-  };
+  TXT_R_D.LostFocus = [this] { OnRadiusRatioLeft(); };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
   Activate = [this] {
@@ -140,11 +139,37 @@ void ScreenForm::OnScreenTypeClick(int index) {
 }
 
 void ScreenForm::AfterLossKindClick(int kind) {
-  const bool dimensions = kind == 1 && OPT_ScreenType[0].value();
   LBL_FlowArea.setEnabled(kind == 1);
   CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
   CMB_FlowAreaUnits.setEnabled(kind == 1);
-  (void)dimensions;
+}
+
+void ScreenForm::OnRadiusRatioLeft() {
+  const std::string text = CommonStrings::TrimBlanks(TXT_R_D.text());
+  if (text.empty()) {
+    if (OPT_ScreenType[0].value()) TXT_Loss.setText("");
+    return;
+  }
+  std::string message;
+  float value = 0.0f;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    message = "Only real numbers are allowed for r/d values. Please enter a new r/d.";
+  } else {
+    value = CommonNumbers::ParseSingleValue(text);
+    TXT_R_D.setText(CommonNumbers::NumberToText(value));
+    if (value <= 0.0f) message = "Negative or zero r/d is not physically meaningful. Please enter a r/d that has a positive value.";
+  }
+  if (message.empty()) {
+    UpdateLossFromGeometry();
+    return;
+  }
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  TXT_R_D.setText(value < 0.0f ? CommonNumbers::NumberToText(-value) : std::string());
+  if (TXT_R_D.enabled() && TXT_R_D.visible()) {
+    TXT_R_D.setFocus();
+    TXT_R_D.selectAll();
+  }
 }
 
 void ScreenForm::UpdateLossFromGeometry() {

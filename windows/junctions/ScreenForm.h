@@ -31,6 +31,8 @@ class ScreenForm : public LossComponentWindow {
   void XferKindData() override;
   void CheckKindData(bool& failed) override;
   void ApplyHighlight(bool on) override;
+  // Leaving r/D: a number above 0, or the box is refused with its message.
+  void OnRadiusRatioLeft();
   void AfterLossKindClick(int kind) override;
 
  private:

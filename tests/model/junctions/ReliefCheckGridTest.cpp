@@ -73,7 +73,7 @@ TEST_F(ReliefCheckGridTest, RowsShownByTheValvesSettings) {
   r.PressureUnits = "psid";
   r.FlowUnits = "gal/min";
   r.FillJctTypeGrid(grid, relief);
-  EXPECT_EQ(ValueOf(102), "Cv vs. Volumetric Flow Rate (gal/min)Delta Head (psid)");
+  EXPECT_EQ(ValueOf(102), "Cv vs. Delta Head (psid)");
   EXPECT_EQ(ValueOf(105), "X-Y Interpolated");
 
   CJctCommon& check = Real(10, 2);

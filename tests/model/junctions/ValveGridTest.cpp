@@ -3,6 +3,7 @@
 #include "common/COMMON.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctValve.h"
+#include "model/junctions/JctWindowNames.h"
 #include "tests/model/junctions/GridTestSupport.h"
 
 namespace {
@@ -192,3 +193,29 @@ TEST_F(ValveGridTest, ListingCellsStandUnderTheirHeaders) {
 }
 
 }  // namespace
+
+// Loss curve titles: a prefix by the loss model, then the head or pressure difference of a Cv
+// curve or the flow of any other; a variable curve marks only a prefixed title.
+TEST(LossCurveTitles, PrefixByLossModelThenItsAxis) {
+  struct Case {
+    std::int16_t loss, pressureType, flowType;
+    const char* pressureUnits;
+    const char* flowUnits;
+    const char* title;
+    const char* variable;
+  };
+  const Case cases[] = {
+      {2, 0, 0, "feet", "gal/min", "K vs. Volumetric Flow Rate (gal/min)", "Variable: K vs. Volumetric Flow Rate (gal/min)"},
+      {5, 1, 0, "psid", "gal/min", "Cv vs. Delta Pressure (psid)", "Variable: Cv vs. Delta Pressure (psid)"},
+      {3, 0, 3, "feet", "gal/min", "Delta Head (feet) vs. Reynolds Number", "Variable: Delta Head (feet) vs. Reynolds Number"},
+      {0, 0, 1, "feet", "lbm/sec", "Mass Flow Rate (lbm/sec)", "Mass Flow Rate (lbm/sec)"},
+      {3, 2, 2, "psid", "feet/sec", "Velocity (feet/sec)", "Velocity (feet/sec)"},
+      {5, 2, 0, "psid", "gal/min", "Cv vs. ", "Variable: Cv vs. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(JctWindowNames::GetLossCurveTitle(c.loss, c.pressureType, c.flowType, c.pressureUnits, c.flowUnits), c.title);
+    EXPECT_EQ(JctWindowNames::GetVariableLossCurveTitle(c.loss, c.pressureType, c.flowType, c.pressureUnits, c.flowUnits),
+              c.variable);
+  }
+}
