@@ -21,6 +21,7 @@
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/PIPEMod.h"
@@ -605,18 +606,7 @@ void ParameterPreferenceForm::OnOk() {
       if (COMMON::ShowMessageBox("Do you want to update the current output to use new Output Control parameters?",
                                  COMMON::kMsgQuestion | ui::MbYesNo) == ui::MsgYes) {
         ui::HourglassGuard hourglass(backend().services());
-        OUTPUT::SetTimeDisplayFormat();
-        OUTPUT::SetTimeStepToolTip(3);
-        OUTPUT::ShowCurrentTimeLabel(3);
-        OUTPUT::SetTimeFormatString();
-        bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
-        std::int32_t step = -1;
-        SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
-        if (OutputForm* out = OutputForm::Instance()) {
-          out->ArrangePanes();
-          GRAPHICS::ResetOutputDisplays();
-          if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
-        }
+        OutputPreferenceForm::ShowResultsUnderNewPreferences();
       }
     }
   }

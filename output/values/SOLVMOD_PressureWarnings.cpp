@@ -115,13 +115,29 @@ void WarnCavitation() {
   }
 }
 
-void WarnVaporPressure() {
-  if (!PressureWarnModelHasVaporData()) return;
+// The lowest static pressures of each pipe at its inlet, its outlet and its intermediate
+// elevations, with the times they were met at, which the pressure warnings compare.
+struct PipePressureLows {
   std::vector<double> inlet, outlet, middle;
   std::vector<std::string> inletTime, outletTime, middleTime;
-  PressureWarnPipeLows(8, inlet, inletTime);
-  PressureWarnPipeLows(9, outlet, outletTime);
-  PressureWarnPipeLows(15, middle, middleTime);
+  static PipePressureLows Take() {
+    PipePressureLows lows;
+    PressureWarnPipeLows(8, lows.inlet, lows.inletTime);
+    PressureWarnPipeLows(9, lows.outlet, lows.outletTime);
+    PressureWarnPipeLows(15, lows.middle, lows.middleTime);
+    return lows;
+  }
+};
+
+void WarnVaporPressure() {
+  if (!PressureWarnModelHasVaporData()) return;
+  const PipePressureLows lows = PipePressureLows::Take();
+  const std::vector<double>& inlet = lows.inlet;
+  const std::vector<double>& outlet = lows.outlet;
+  const std::vector<double>& middle = lows.middle;
+  const std::vector<std::string>& inletTime = lows.inletTime;
+  const std::vector<std::string>& outletTime = lows.outletTime;
+  const std::vector<std::string>& middleTime = lows.middleTime;
   const bool extended = IsExtendedTimeRun();
   bool first = true;
   auto line = [&](const char* message, std::int16_t p, double pressure, const std::string& time) {
@@ -157,11 +173,13 @@ void WarnVaporPressure() {
 // must say that its answer cannot stand. The check needs no vapor pressure data and is made at
 // the same points as the vapor pressure check; the lowest of them is the one reported.
 void WarnPressureBelowAbsoluteZero() {
-  std::vector<double> inlet, outlet, middle;
-  std::vector<std::string> inletTime, outletTime, middleTime;
-  PressureWarnPipeLows(8, inlet, inletTime);
-  PressureWarnPipeLows(9, outlet, outletTime);
-  PressureWarnPipeLows(15, middle, middleTime);
+  const PipePressureLows lows = PipePressureLows::Take();
+  const std::vector<double>& inlet = lows.inlet;
+  const std::vector<double>& outlet = lows.outlet;
+  const std::vector<double>& middle = lows.middle;
+  const std::vector<std::string>& inletTime = lows.inletTime;
+  const std::vector<std::string>& outletTime = lows.outletTime;
+  const std::vector<std::string>& middleTime = lows.middleTime;
   const bool extended = IsExtendedTimeRun();
   bool first = true;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {

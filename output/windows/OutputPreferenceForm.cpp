@@ -455,6 +455,21 @@ void OutputPreferenceForm::OnClearAll() {
   GRD_OutputTypeParamsShown.setRows(1);
 }
 
+void OutputPreferenceForm::ShowResultsUnderNewPreferences() {
+  OUTPUT::SetTimeDisplayFormat();
+  OUTPUT::SetTimeStepToolTip(3);
+  OUTPUT::SetTimeFormatString();
+  OUTPUT::ShowCurrentTimeLabel(3);
+  bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
+  if (OutputForm* out = OutputForm::Instance()) {
+    out->ArrangePanes();
+    GRAPHICS::ResetOutputDisplays();
+    if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+  }
+}
+
 void OutputPreferenceForm::OnOK() {
   ui::HourglassGuard hourglass(backend().services());
   OutputControlData& oc = COMPDATA::OutputControl;
@@ -464,18 +479,7 @@ void OutputPreferenceForm::OnOK() {
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
   } else {
-    OUTPUT::SetTimeDisplayFormat();
-    OUTPUT::SetTimeStepToolTip(3);
-    OUTPUT::SetTimeFormatString();
-    OUTPUT::ShowCurrentTimeLabel(3);
-    bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
-    std::int32_t step = -1;
-    SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
-    if (OutputForm* out = OutputForm::Instance()) {
-      out->ArrangePanes();
-      GRAPHICS::ResetOutputDisplays();
-      if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
-    }
+    ShowResultsUnderNewPreferences();
   }
   GLOBAL::DataSaved = false;
   unload();

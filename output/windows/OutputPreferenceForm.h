@@ -189,6 +189,9 @@ class OutputPreferenceForm : public ui::Form {
   bool ReadControlFormatFile(const std::string& path);
   // Writes the working record as an output control format file.
   static bool WriteControlFormatFile(const std::string& path);
+  // Shows the results again under the current output preferences (time format, units, chosen
+  // parameters) and brings a minimized Output window back.
+  static void ShowResultsUnderNewPreferences();
   // The application defaults into the controls and the working record.
   void ApplyAppDefaults();
   // Copies the parent scenario's settings of a level (0 all, as the Same As Parent tools).
