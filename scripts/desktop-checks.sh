@@ -17,8 +17,11 @@ cd "$(dirname "$0")/.."
 
 tree="${1:-build}"
 program="$tree/bin/test_ui_qt"
-checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*:DesktopUseUnderQt.*"
+checks="EveryWindow.*:FirstRunUnderQt.*:MainWindowUnderQt.*:WorkspaceQt.*:PrintPreviewUnderQt.*:QtMdi.*"
 [ -n "${2:-}" ] && checks="$checks:$2"
+# The desktop's use runs in a process of its own: its file dialogs and previews leave Qt's dialog
+# state behind, and the first-run check's open dialog, run after them in one process, then hung.
+use_checks="DesktopUseUnderQt.*"
 limit="${DESKTOP_CHECKS_LIMIT:-300}"
 [ -x "$program" ] || { echo "desktop checks: $program is not built" >&2; exit 1; }
 for tool in Xvfb openbox xprop scrot; do
@@ -64,34 +67,42 @@ run_checks() {
 }
 
 display=$(scripts/desktop.sh start)
-start=$SECONDS
-if run_checks "$checks" "$log"; then
-  echo "desktop checks: passed under openbox in $((SECONDS - start)) s (pictures in $out)"
-  exit 0
-fi
-elapsed=$((SECONDS - start))
+# Runs one set of checks, and the ones that failed once more; 0 when each passed in one of the runs.
+run_set() {
+  local checks="$1" log="$2" start=$SECONDS elapsed failed
+  if run_checks "$checks" "$log"; then
+    echo "desktop checks: passed under openbox in $((SECONDS - start)) s (pictures in $out)"
+    return 0
+  fi
+  elapsed=$((SECONDS - start))
 
-# A window manager places and frames windows on its own time, and on a busy machine a check can
-# miss a window it waited for. The checks that failed run once more, and only a failure that comes
-# back fails the run; the first failures are printed either way.
-scripts/desktop.sh shot "$display" "$out/screen-at-first-failure.png" || true
-cp "$log" "$out/first-run.log"
-failed=$(grep "^\[  FAILED  \] [^ ]*\.[^ ]*" "$log" | awk '{print $4}' | sort -u | paste -sd: - || true)
-{
-  echo "desktop checks: first run FAILED under openbox after $elapsed s; running the failed checks again"
-  grep -e "^\[  FAILED  \]" -e "Failure" -e "never showed" -e "still running" "$log" || true
-} >&2
-if run_checks "${failed:-$checks}" "$log"; then
-  echo "desktop checks: passed under openbox on the second run of ${failed:-every check} (first run's log: $out/first-run.log)"
-  exit 0
-fi
-scripts/desktop.sh shot "$display" "$out/screen-at-end.png" || true
-{
-  echo "desktop checks: FAILED under openbox twice"
-  # The failures as the test program reported them, and the check that was running when it
-  # stopped, without the passed checks and the start-up notes of Qt and the program.
-  grep -v -e "^\[       OK \]" -e "^\[----------\]" -e "^QStandardPaths:" -e "Chempak" -e "^$" \
-    -e "This plugin does not support" "$log" || true
-  echo "desktop checks: the window pictures and the screen are in $out"
-} >&2
-exit 1
+  # A window manager places and frames windows on its own time, and on a busy machine a check can
+  # miss a window it waited for. The checks that failed run once more, and only a failure that comes
+  # back fails the run; the first failures are printed either way.
+  scripts/desktop.sh shot "$display" "$out/screen-at-first-failure.png" || true
+  cp "$log" "${log%.log}-first-run.log"
+  failed=$(grep "^\[  FAILED  \] [^ ]*\.[^ ]*" "$log" | awk '{print $4}' | sort -u | paste -sd: - || true)
+  {
+    echo "desktop checks: first run FAILED under openbox after $elapsed s; running the failed checks again"
+    grep -e "^\[  FAILED  \]" -e "Failure" -e "never showed" -e "still running" "$log" || true
+  } >&2
+  if run_checks "${failed:-$checks}" "$log"; then
+    echo "desktop checks: passed under openbox on the second run of ${failed:-every check} (first run's log: ${log%.log}-first-run.log)"
+    return 0
+  fi
+  scripts/desktop.sh shot "$display" "$out/screen-at-end.png" || true
+  {
+    echo "desktop checks: FAILED under openbox twice"
+    # The failures as the test program reported them, and the check that was running when it
+    # stopped, without the passed checks and the start-up notes of Qt and the program.
+    grep -v -e "^\[       OK \]" -e "^\[----------\]" -e "^QStandardPaths:" -e "Chempak" -e "^$" \
+      -e "This plugin does not support" "$log" || true
+    echo "desktop checks: the window pictures and the screen are in $out"
+  } >&2
+  return 1
+}
+
+status=0
+run_set "$checks" "$log" || status=1
+run_set "$use_checks" "$out/use-checks.log" || status=1
+exit "$status"
