@@ -132,12 +132,6 @@ struct PipePressureLows {
 void WarnVaporPressure() {
   if (!PressureWarnModelHasVaporData()) return;
   const PipePressureLows lows = PipePressureLows::Take();
-  const std::vector<double>& inlet = lows.inlet;
-  const std::vector<double>& outlet = lows.outlet;
-  const std::vector<double>& middle = lows.middle;
-  const std::vector<std::string>& inletTime = lows.inletTime;
-  const std::vector<std::string>& outletTime = lows.outletTime;
-  const std::vector<std::string>& middleTime = lows.middleTime;
   const bool extended = IsExtendedTimeRun();
   bool first = true;
   auto line = [&](const char* message, std::int16_t p, double pressure, const std::string& time) {
@@ -152,18 +146,18 @@ void WarnVaporPressure() {
     if (!pipe || !IsVaporPressureAvailable(pipe->FluidIndex)) continue;
     const auto at = static_cast<std::size_t>(p);
     bool wrote = false;
-    if (pipe->vp(1) > inlet[at] && inlet[at] > kPressureWarnThreshold) {
-      line("Static pressure lower than vapor pressure at inlet of pipe xxxx", p, inlet[at], inletTime[at]);
+    if (pipe->vp(1) > lows.inlet[at] && lows.inlet[at] > kPressureWarnThreshold) {
+      line("Static pressure lower than vapor pressure at inlet of pipe xxxx", p, lows.inlet[at], lows.inletTime[at]);
       wrote = true;
     }
-    if (pipe->vp(2) > outlet[at] && outlet[at] > kPressureWarnThreshold) {
-      line("Static pressure lower than vapor pressure at outlet of pipe xxxx", p, outlet[at], outletTime[at]);
+    if (pipe->vp(2) > lows.outlet[at] && lows.outlet[at] > kPressureWarnThreshold) {
+      line("Static pressure lower than vapor pressure at outlet of pipe xxxx", p, lows.outlet[at], lows.outletTime[at]);
       wrote = true;
     }
-    if (!wrote && pipe->NumLengthSegments() > 1 && std::max(pipe->vp(1), pipe->vp(2)) > middle[at] &&
-        middle[at] > kPressureWarnThreshold) {
-      line("Static pressure lower than vapor pressure at intermediate elevation of pipe xxxx", p, middle[at],
-           middleTime[at]);
+    if (!wrote && pipe->NumLengthSegments() > 1 && std::max(pipe->vp(1), pipe->vp(2)) > lows.middle[at] &&
+        lows.middle[at] > kPressureWarnThreshold) {
+      line("Static pressure lower than vapor pressure at intermediate elevation of pipe xxxx", p, lows.middle[at],
+           lows.middleTime[at]);
     }
   }
 }
@@ -174,12 +168,6 @@ void WarnVaporPressure() {
 // the same points as the vapor pressure check; the lowest of them is the one reported.
 void WarnPressureBelowAbsoluteZero() {
   const PipePressureLows lows = PipePressureLows::Take();
-  const std::vector<double>& inlet = lows.inlet;
-  const std::vector<double>& outlet = lows.outlet;
-  const std::vector<double>& middle = lows.middle;
-  const std::vector<std::string>& inletTime = lows.inletTime;
-  const std::vector<std::string>& outletTime = lows.outletTime;
-  const std::vector<std::string>& middleTime = lows.middleTime;
   const bool extended = IsExtendedTimeRun();
   bool first = true;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
@@ -196,11 +184,11 @@ void WarnPressureBelowAbsoluteZero() {
         time = &when;
       }
     };
-    consider("Static pressure below absolute zero at inlet of pipe xxxx", inlet[at], inletTime[at]);
-    consider("Static pressure below absolute zero at outlet of pipe xxxx", outlet[at], outletTime[at]);
+    consider("Static pressure below absolute zero at inlet of pipe xxxx", lows.inlet[at], lows.inletTime[at]);
+    consider("Static pressure below absolute zero at outlet of pipe xxxx", lows.outlet[at], lows.outletTime[at]);
     if (pipe->NumLengthSegments() > 1) {
-      consider("Static pressure below absolute zero at intermediate elevation of pipe xxxx", middle[at],
-               middleTime[at]);
+      consider("Static pressure below absolute zero at intermediate elevation of pipe xxxx", lows.middle[at],
+               lows.middleTime[at]);
     }
     if (!message) continue;
     if (first) AddWarningSeparator();
