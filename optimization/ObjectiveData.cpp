@@ -207,9 +207,10 @@ bool ParseOptimizationState(const std::string& text) {
   if (status == 0) READMOD::ReadNextSingleField(text, position, 0, OptControl.ObjectiveScale, status);
   if (status == 0) READMOD::ReadNextBooleanField(text, position, 0, InitialDesignFeasible, status);
   if (status == 0) READMOD::ReadNextDoubleField(text, position, 0, InitialCost, status);
-  // The counts only say what the run had; they may not go below zero.
-  NumDesignVariables = variables < 0 ? 0 : variables;
-  NumOptConstraints = constraints < 0 ? 0 : constraints;
+  // The counts only say what the run had; a stored text may hold anything, so they stay within
+  // what a run can have.
+  NumDesignVariables = std::clamp<std::int32_t>(variables, 0, 32767);
+  NumOptConstraints = std::clamp<std::int32_t>(constraints, 0, 32767);
   NoteRunCounts();
   return status == 0;
 }
