@@ -505,16 +505,26 @@ bool CJctControlValve::SteadyTransientConsistent(const CJctCommon& parent, std::
 }
 
 std::string CJctControlValve::GetTransientTextData() const {
+  // The set point's column: which side and which quantity the valve holds, then its unit (or the
+  // percent note of a table given in percent of the steady set point).
   std::string heading;
   switch (ValveType) {
-    case 0: heading = "Pressure"; break;
-    case 1: heading = "Pressure"; break;
-    case 2: heading = "Flow"; break;
-    default: heading = "Pressure Drop"; break;
+    case 0:
+    case 1:
+      heading = ValveType == 0 ? "Downstream" : "Upstream";
+      if (ControlType == 0) heading += Stagnation != 0 ? " HGL " : " EGL ";
+      else heading += Stagnation != 0 ? " Static Pressure " : " Stagnation Pressure ";
+      break;
+    case 2: heading = ControlType == 0 ? "Vol. Flow Rate " : "Mass Flow Rate "; break;
+    case 3: heading = ControlType == 0 ? "Head Loss " : "Pressure Loss "; break;
+    default: break;
   }
+  heading += Events().PctDependentValues != 0 ? std::string("(Percent of Steady Value)")
+                                              : "(" + CommonStrings::TrimBlanks(ControlUnits) + ")";
   const CJctCommon* jct = ParentJct();
-  return jct != nullptr ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, heading, true)
-                        : std::string();
+  return jct != nullptr
+             ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, heading, true, true)
+             : std::string();
 }
 
 // ---- solver values ---------------------------------------------------------------------------------------

@@ -307,6 +307,42 @@ TEST_F(ControlValveTest, SteadyAndTransientStart) {
             0u);
 }
 
+TEST_F(ControlValveTest, TimeTableListingNamesTheHeldQuantityAndItsUnit) {
+  CJctCommon& jct = AddTyped(9, 4, {1, -2});
+  jct.SetName("Feed");
+  CJctControlValve& valve = Type<CJctControlValve>(jct);
+  EXPECT_EQ(valve.GetTransientTextData(), "") << "no table that varies";
+  valve.AddTransientData(0, 0.0f, 40.0f);
+  valve.AddTransientData(0, 5.0f, 50.0f);
+  struct Case {
+    std::int16_t valveType, controlType, stagnation, percent;
+    const char* units;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, "feet", "Downstream HGL (feet)"},
+      {0, 0, 0, 0, "feet", "Downstream EGL (feet)"},
+      {1, 1, 1, 0, "psig", "Upstream Static Pressure (psig)"},
+      {1, 1, 0, 0, "psia", "Upstream Stagnation Pressure (psia)"},
+      {2, 0, 1, 0, "gal/min", "Vol. Flow Rate (gal/min)"},
+      {2, 1, 1, 0, "lbm/sec", "Mass Flow Rate (lbm/sec)"},
+      {3, 0, 1, 0, "feet", "Head Loss (feet)"},
+      {3, 1, 1, 1, "psid", "Pressure Loss (Percent of Steady Value)"},
+  };
+  for (const Case& c : cases) {
+    valve.ValveType = c.valveType;
+    valve.ControlType = c.controlType;
+    valve.Stagnation = c.stagnation;
+    valve.ControlUnits = c.units;
+    valve.EditEvents().PctDependentValues = c.percent;
+    const std::string text = valve.GetTransientTextData();
+    EXPECT_NE(text.find(std::string("\r\n\tTime\t") + c.heading + "\r\n\t0\t40"), std::string::npos) << text;
+    // The note line stands only above a table in percent; the heading carries no second note.
+    EXPECT_EQ(text.find("Dependent values are a percent of steady-state values") != std::string::npos, c.percent == 1);
+    EXPECT_EQ(text.find(") (Percent"), std::string::npos) << text;
+  }
+}
+
 TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
   CJctControlValve parent;
   Fresh(parent);
