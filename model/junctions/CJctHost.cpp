@@ -145,6 +145,12 @@ float CJctHost::PipeDensity(std::int16_t pipeIndex) const {
   return pipe ? pipe->rho() : 0.0f;
 }
 
+float CJctHost::PipeEnteredDensity(std::int16_t pipeIndex) const {
+  const CPipe* pipe = HostModelPipe(pipeIndex);
+  if (pipe == nullptr || !CommonStrings::IsTextSpecified(pipe->FluidDensityUnits)) return -1.0f;
+  return pipe->FluidDensity * Units::DensityToLbmPerFt3Factor(pipe->FluidDensityUnits);
+}
+
 float CJctHost::PipeHToP(std::int16_t pipeIndex) const {
   const CPipe* pipe = HostModelPipe(pipeIndex);
   return pipe ? pipe->HToP() : 0.0f;

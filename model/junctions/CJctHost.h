@@ -124,6 +124,8 @@ class CJctHost {
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0
   // until computed. Result flow of the pipe as mass flow in lbm/s.
   virtual float PipeDensity(std::int16_t pipeIndex) const;
+  // The density entered for the pipe's fluid, in lbm/ft3; -1 when its units are not specified.
+  virtual float PipeEnteredDensity(std::int16_t pipeIndex) const;
   virtual float PipeHToP(std::int16_t pipeIndex) const;
   virtual double PipeOutputFlow(std::int16_t pipeIndex) const;
   // The system properties' density in lbm/ft3, 0 when its units are not specified.

@@ -303,8 +303,10 @@ bool CJctReliefValve::VariableCvOK(const CJctCommon* parent, std::string& messag
   if ((sys.PropertyVariation == 0 || sys.AlwaysUseConstantDensity) && CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) {
     rho = sys.FluidDensity * Units::DensityToLbmPerFt3Factor(sys.FluidDensityUnits);
   } else if (parent != nullptr && parent->NumberOfPipes() > 0) {
-    const float pipeRho = JunctionModel::Host().PipeDensity(parent->PipeIndex(1));
-    if (pipeRho > 0.0f) rho = pipeRho;
+    // The density entered for the first pipe's fluid, so that the check reads the same before
+    // and after a run.
+    const float pipeRho = JunctionModel::Host().PipeEnteredDensity(parent->PipeIndex(1));
+    if (std::isfinite(pipeRho) && pipeRho > 0.0f) rho = pipeRho;
   }
   double c = CrackPressureType == 0 ? CrackPressure * Units::LengthToFeetFactor(CrackPressureUnits)
                                     : Units::ConvertPressure(CrackPressure, CrackPressureUnits, "psid");

@@ -349,6 +349,18 @@ TEST_F(PressureValveTest, VariableCvDataAgainstTheCrackingPressure) {
   COMPDATA::SysProps.FluidDensity = 62.37f;
   COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
   EXPECT_TRUE(relief.VariableCvOK(&jct, message)) << message;
+  // With properties that vary, the density entered for the first pipe's fluid counts, whether or
+  // not a run has solved the pipe's density yet.
+  COMPDATA::SysProps.PropertyVariation = 1;
+  const std::int16_t inlet = jct.PipeIndex(1);
+  valveHost.Density[inlet] = 0.0f;
+  EXPECT_FALSE(relief.VariableCvOK(&jct, message));
+  EXPECT_EQ(message, "The cracking pressure difference and Cv vs. DH are not consistent.");
+  valveHost.EnteredDensity[inlet] = 62.37f;
+  EXPECT_TRUE(relief.VariableCvOK(&jct, message)) << message;
+  valveHost.Density[inlet] = 50.0f;
+  EXPECT_TRUE(relief.VariableCvOK(&jct, message)) << "a solved density does not move the check: " << message;
+  COMPDATA::SysProps.PropertyVariation = 0;
   COMPDATA::SysProps.FluidDensityUnits = "None";
 }
 

@@ -22,6 +22,7 @@ class ValveHost : public RecordingHost {
   std::int16_t Analysis = 1;
   float StartSeconds = 0.0f;
   std::map<std::int16_t, float> Density;
+  std::map<std::int16_t, float> EnteredDensity;  // pipe index -> density entered for its fluid
   std::map<std::int16_t, float> HToP;
   bool GoalSeek = false;
   std::int16_t VrkNumber = 0;  // the junction whose parameter 0 is a goal-seek variable
@@ -43,6 +44,10 @@ class ValveHost : public RecordingHost {
   float PipeDensity(std::int16_t pipe) const override {
     auto it = Density.find(pipe);
     return it == Density.end() ? 0.0f : it->second;
+  }
+  float PipeEnteredDensity(std::int16_t pipe) const override {
+    auto it = EnteredDensity.find(pipe);
+    return it == EnteredDensity.end() ? -1.0f : it->second;
   }
   float PipeHToP(std::int16_t pipe) const override {
     auto it = HToP.find(pipe);
