@@ -197,6 +197,10 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
         ++p.NumConfigs;
       }
       r.Single(p.Speed), r.Int(p.PumpState), r.Int(p.CurrentSealDrag), r.Int(p.NumSealDrags);
+      // The writer repeats the one seal drag once per drag counted: reading them keeps the
+      // fields after them in their places.
+      for (std::int32_t k = 1; k <= p.NumSealDrags && position <= static_cast<std::int32_t>(recordText.size()); ++k)
+        r.Text(p.SealDragName), r.Single(p.SealDragValue), r.Text(p.SealDragUnits);
       r.Single(p.ShaftSize), r.Text(p.ShaftSizeUnits), r.Single(p.MaxImpellerDia), r.Single(p.MinImpellerDia);
       r.Text(p.MaxMinImpellerDiaUnits), r.Int(p.ControlType), r.Int(p.ControlOn), r.Single(p.ControlValue);
       r.Text(p.ControlUnits), r.Int(p.ControlIfExceeded), r.Int(p.RemoteJct), r.Int(p.RemoteJctInOut);
