@@ -385,7 +385,7 @@ void Conversion::Run() {
   CopySectionIfFound("[PARAMETER PREFERENCES]", true, [](std::string& line) {
     if (line.find("PumpDesign") != std::string::npos) {
       const auto eq = line.find('=');
-      line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? std::string() : line.substr(eq + 1));
+      line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? line : line.substr(eq + 1));
     }
     return true;
   });

@@ -1154,6 +1154,8 @@ TEST_F(ConverterRun, Ravot2UserDatabaseBecomesADatabaseOfThe30Layout) {
         // The curve file named by the entry (its first three characters are not part of the path);
         // the loss-factor valve takes its first constant as its loss factor.
         "\r\nGate,0603000,1,CustomDataSet,", ",100,2.5,200,10,-1,1,1,psid,1,gpm,0,0,5,0,0,0,0,0,1,10,psia,60,deg. F,",
+        // The entry's restricted area is kept where the 3.0 layout writes it.
+        ",60,deg. F,0.5,in2,2.5,",
         // An entry's own version field stands for the following ones too; a flow-coefficient valve
         // is a loss-factor valve.
         "\r\nGlobe,2.0, 0 ,0,1,0,psid,1,gpm,0,0,0,0,0,None,60,deg. F,",
