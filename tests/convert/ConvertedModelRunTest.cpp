@@ -286,7 +286,8 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     const char* target;
     const char* output;
   };
-  for (const Case& c : {Case{"Vozidi 5.0 format", "line.tsd"}, Case{"Rurevuv 5.0 format", "line.qrl"}}) {
+  for (const Case& c : {Case{"Vozidi 4.0 format", "line.tsd"}, Case{"Vozidi 5.0 format", "line.tsd"},
+                        Case{"Rurevuv 5.0 format", "line.qrl"}}) {
     SCOPED_TRACE(c.target);
     const fs::path source = scratch / "line.tsd";
     fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
