@@ -135,6 +135,7 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
     bool own;        // the converted file's junction lines replaced by lines of the 5.0 layout
   };
   const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl", false, false},
+                        {"Vozidi 4.0 format", "station.tsd", true, false},
                         {"Vozidi 5.0 format", "station.tsd", true, false},
                         {"Rurevuv 5.0 format", "station.qrl", true, true}};
   for (const Case& c : cases) {
