@@ -458,7 +458,8 @@ TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
     const char* target;
     const char* output;
   };
-  for (const Case& c : {Case{"Vozidi 5.0 format", "boost.tsd"}, Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
+  for (const Case& c : {Case{"Vozidi 4.0 format", "boost.tsd"}, Case{"Vozidi 5.0 format", "boost.tsd"},
+                        Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
     SCOPED_TRACE(c.target);
     const fs::path source = scratch / "boost.rvt";
     fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
