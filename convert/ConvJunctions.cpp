@@ -127,7 +127,7 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       b.BoundaryFlowUnits = "None";
       b.BoundaryTempEnthFlag = 0;
       b.BoundaryTemperature = 0;
-      b.BoundaryTemperatureUnits = b.FluidName = b.ElevationDeltaUnits = "None";
+      b.BoundaryTemperatureUnits = b.FluidName = b.ElevationDeltaUnits = b.BoundaryText = "None";
       b.OptimizeFlag = 0;
       b.JctCostDBDesc = kAllCostDatabases;
       break;
@@ -190,7 +190,9 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       b.R_D = -1.0f;
       b.LossValueUser = -1.0f;
       DefaultAreas(b.Areas);
+      b.LossMultipliers = NewLossDataSet();
       b.OptimizeFlag = 0;
+      b.Constraints.NumConstraints = 0;
       b.JctCostDBDesc = kAllCostDatabases;
       break;
     }
@@ -217,9 +219,14 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       v.BackTemperatureUnits = "None";
       DefaultAreas(v.Areas);
       v.LossValueUser = 0;
+      // The loss source: the user's own loss factor, in the names of both layouts.
       v.ValveOption1 = v.ValveOption2 = 0;
       v.LossDataSource = 1;
+      v.LossSource = v.LibraryLossID = 0;
+      v.LossSourceFlag = 1;
+      v.LossMultipliers = NewLossDataSet();
       v.OptimizeFlag = 0;
+      v.Constraints.NumConstraints = 0;
       v.JctCostDBDesc = kAllCostDatabases;
       break;
     }
@@ -246,6 +253,9 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       c.LinkData = 0;
       c.Constraints.NumConstraints = 0;
       c.JctCostDBDesc = kAllCostDatabases;
+      c.CostMult1 = c.CostMult2 = c.CostMult3 = 100.0f;
+      c.CostMultUnits = "Percent";
+      c.CostTypeDBDesc1 = c.CostTypeDBDesc2 = c.CostTypeDBDesc3 = "None";
       break;
     }
     case 10: {
@@ -346,6 +356,11 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       p.PumpListName = "None";
       p.LinkData = 0;
       p.Constraints.NumConstraints = 0;
+      p.NominalEfficiencyUnits = p.NominalNPSHUnits = "None";
+      p.JctCostDBDesc = kAllCostDatabases;
+      p.CostMult1 = p.CostMult2 = p.CostMult3 = p.CostMultOther = 100.0f;
+      p.CostMultUnits = "Percent";
+      p.CostTypeDBDesc1 = p.CostTypeDBDesc2 = p.CostTypeDBDesc3 = p.CostTypeDBDesc4 = "None";
       break;
     }
     case 18: {
@@ -562,8 +577,9 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
       // The record holds one seal drag: each repetition writes it.
       for (int k = 1; k <= p.NumSealDrags; ++k) x(p.SealDragName), s(p.SealDragValue), x(p.SealDragUnits);
       s(p.ShaftSize), x(p.ShaftSizeUnits), s(p.MaxImpellerDia), s(p.MinImpellerDia), x(p.MaxMinImpellerDiaUnits);
-      p.ControlType = p.ControlUnits == "None" ? 0 : 1;
-      i(p.ControlType), i(p.ControlOn), s(p.ControlValue), x(p.ControlUnits), i(p.ControlIfExceeded), i(p.RemoteJct);
+      // Whether the pump is controlled follows its control units; its kind of control follows.
+      p.ControlOn = p.ControlUnits == "None" ? 0 : 1;
+      i(p.ControlOn), i(p.ControlType), s(p.ControlValue), x(p.ControlUnits), i(p.ControlIfExceeded), i(p.RemoteJct);
       i(p.RemoteJctInOut), i(p.ViscosityCorrection), i(p.MaxEfficiencyType), s(p.MaxEfficiencyFlow);
       x(p.MaxEfficiencyFlowUnits), i(p.ThermalEffType), s(p.ThermalPercentage), i(p.AdjustCurveForDensity);
       s(p.BaseFanDensity), x(p.BaseFanDensityUnits);

@@ -781,6 +781,38 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
   ReadRavot2TypeFields(j, type, r, j.NumberOfPipes, false);
 }
 
+namespace {
+
+// The 2.0 entries of valves, one-way valves, orifices and screens keep their restricted area in
+// the second area fields, which the 3.0 layout does not write: it takes them into its own.
+void CarryRestrictedArea(std::int16_t code) {
+  auto carry = [](float area, const std::string& units, FittingAreas& to) {
+    to.RestrictedArea = area;
+    to.RestrictedAreaUnits = units;
+  };
+  switch (code) {
+    case 8: {
+      ValveRecord& v = SlotOne(ValveRecords);
+      carry(v.RestrictedArea2, v.RestrictedAreaUnits2, v.Areas);
+      break;
+    }
+    case 10: {
+      CheckValveRecord& c = SlotOne(CheckValveRecords);
+      carry(c.RestrictedArea2, c.RestrictedAreaUnits2, c.Areas);
+      break;
+    }
+    case 12:
+    case 14: {
+      LossComponentRecord& o = SlotOne(code == 12 ? OrificeRecords : ScreenRecords);
+      carry(o.RestrictedArea2, o.RestrictedAreaUnits2, o.Areas);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
 void ConvertRavot2UserJunctionEntries(std::int16_t code) {
   std::string version = TargetFormat == 13 ? "0603000" : "";
   const std::int16_t count = READMOD::ReadListCount(InFile, "Number");
@@ -798,6 +830,7 @@ void ConvertRavot2UserJunctionEntries(std::int16_t code) {
     r.Text(name), r.Text(version), r.Int(dataSetFlag);
     if (dataSetFlag >= 1) r.Text(fileName), r.Text(xUnits), r.Text(yUnits), r.Skip();
     ReadRavot2TypeFields(ConvJunctions[1], code, r, 0, true);
+    CarryRestrictedArea(code);
     OutFile.Write(name + "," + version + ",");
     std::shared_ptr<CRawDataSet> curve;
     if (fileName != "None") {

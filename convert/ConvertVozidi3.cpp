@@ -811,7 +811,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       f.Integer(p.OldPumpFlag);
       p.OldPumpValue4 = single();
       f.Text(p.OldPumpText);
-      f.Integer(p.ControlOn);
+      f.Integer(p.ControlType);  // the kind of control; whether there is one follows its units
       p.ControlValue = single();
       f.Text(p.ControlUnits);
       f.Integer(p.ViscosityCorrection);

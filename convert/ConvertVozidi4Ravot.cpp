@@ -197,8 +197,12 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
         ++p.NumConfigs;
       }
       r.Single(p.Speed), r.Int(p.PumpState), r.Int(p.CurrentSealDrag), r.Int(p.NumSealDrags);
+      // The writer repeats the one seal drag once per drag counted: reading them keeps the
+      // fields after them in their places.
+      for (std::int32_t k = 1; k <= p.NumSealDrags && position <= static_cast<std::int32_t>(recordText.size()); ++k)
+        r.Text(p.SealDragName), r.Single(p.SealDragValue), r.Text(p.SealDragUnits);
       r.Single(p.ShaftSize), r.Text(p.ShaftSizeUnits), r.Single(p.MaxImpellerDia), r.Single(p.MinImpellerDia);
-      r.Text(p.MaxMinImpellerDiaUnits), r.Int(p.ControlType), r.Int(p.ControlOn), r.Single(p.ControlValue);
+      r.Text(p.MaxMinImpellerDiaUnits), r.Int(p.ControlOn), r.Int(p.ControlType), r.Single(p.ControlValue);
       r.Text(p.ControlUnits), r.Int(p.ControlIfExceeded), r.Int(p.RemoteJct), r.Int(p.RemoteJctInOut);
       r.Int(p.ViscosityCorrection), r.Int(p.MaxEfficiencyType), r.Single(p.MaxEfficiencyFlow);
       r.Text(p.MaxEfficiencyFlowUnits), r.Int(p.ThermalEffType), r.Single(p.ThermalPercentage);
@@ -381,7 +385,7 @@ void Conversion::Run() {
   CopySectionIfFound("[PARAMETER PREFERENCES]", true, [](std::string& line) {
     if (line.find("PumpDesign") != std::string::npos) {
       const auto eq = line.find('=');
-      line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? std::string() : line.substr(eq + 1));
+      line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? line : line.substr(eq + 1));
     }
     return true;
   });

@@ -243,7 +243,7 @@ void ConvertUserJunctionEntries(std::int16_t code) {
             npshLost = "its NPSH curve is in " + npshUnits + ", not in the pump curve's flow units " + p.FlowUnits;
           }
           e.Single(droppedNumber), e.Int(dropped), e.Single(droppedNumber), e.Text(droppedText);
-          e.Int(p.ControlOn), e.Single(p.ControlValue), e.Text(p.ControlUnits), e.Int(p.ControlIfExceeded);
+          e.Int(p.ControlType), e.Single(p.ControlValue), e.Text(p.ControlUnits), e.Int(p.ControlIfExceeded);
           e.Single(p.ThermalPercentage), e.Int(p.ViscosityCorrection), e.Int(p.MaxEfficiencyType);
           e.Single(p.MaxEfficiencyFlow), e.Text(p.MaxEfficiencyFlowUnits);
         }

@@ -93,9 +93,7 @@ class ConvertedModelRun : public RunningProgramFixture {
     h.onModal<InfoForm>(
         [&](InfoForm& f, ui::test::User& u) {
           const std::string header = f.LBL_Header.caption();
-          EXPECT_TRUE(header == "The material was not found in the databases for the following pipes." ||
-                      header == "The following valves have undefinded handbook IDs.")
-              << header;
+          EXPECT_EQ(header, "The material was not found in the databases for the following pipes.");
           u.click(f.BTN_No.visible() ? f.BTN_No : f.BTN_Close);
         },
         2);
@@ -137,6 +135,7 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
     bool own;        // the converted file's junction lines replaced by lines of the 5.0 layout
   };
   const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl", false, false},
+                        {"Vozidi 4.0 format", "station.tsd", true, false},
                         {"Vozidi 5.0 format", "station.tsd", true, false},
                         {"Rurevuv 5.0 format", "station.qrl", true, true}};
   for (const Case& c : cases) {
@@ -184,6 +183,7 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
     EXPECT_FLOAT_EQ(p.PumpConfig(1)->CurveFitConstant(2), plant.pump.c);
     const CJctValve& v = *valve->TypedSlot<CJctValve>(8);
     EXPECT_FLOAT_EQ(v.LossValueUser(), plant.valve.k);
+    EXPECT_EQ(v.ValveSource, 1);  // the user's own loss factor, not a handbook valve
     // The older reservoirs have their surface at the junction's elevation.
     EXPECT_FLOAT_EQ(discharge->TypedSlot<CJctReservoir>(2)->LiquidElevation, plant.discharge.surface);
 
@@ -287,7 +287,8 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     const char* target;
     const char* output;
   };
-  for (const Case& c : {Case{"Vozidi 5.0 format", "line.tsd"}, Case{"Rurevuv 5.0 format", "line.qrl"}}) {
+  for (const Case& c : {Case{"Vozidi 4.0 format", "line.tsd"}, Case{"Vozidi 5.0 format", "line.tsd"},
+                        Case{"Rurevuv 5.0 format", "line.qrl"}}) {
     SCOPED_TRACE(c.target);
     const fs::path source = scratch / "line.tsd";
     fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
@@ -356,6 +357,33 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     EXPECT_NE(jcts.textMatrix(0, pressureColumn).find("(psia)"), std::string::npos) << jcts.textMatrix(0, pressureColumn);
     ASSERT_GE(jcts.rows(), 5);
     EXPECT_GT(number(jcts.textMatrix(1, pressureColumn)), 0.0);
+    fs::remove(out);
+  }
+}
+
+// A Vozidi 3.0 pump held to a pressure keeps its control whichever layout it is converted to:
+// the program opens it with the same control kind, set point and units from either file.
+TEST_F(ConvertedModelRun, Vozidi3PumpKeepsItsControlInEachLayout) {
+  const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3p.tsd";
+  struct Case {
+    const char* target;
+    const char* output;
+  };
+  for (const Case& c : {Case{"Vozidi 4.0 format", "boost.tsd"}, Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
+    SCOPED_TRACE(c.target);
+    const fs::path source = scratch / "boost.tsd";
+    fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, "Vozidi 3.0", "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    OpenThroughFileOpen(out);
+    const CJctCommon* booster = Junction(3);
+    ASSERT_TRUE(booster);
+    ASSERT_EQ(booster->JctType, 17);
+    const CJctPump& pump = *booster->TypedSlot<CJctPump>(17);
+    EXPECT_EQ(pump.ControlType(), 4);
+    EXPECT_TRUE(pump.IsControlDischargePressurePump());
+    EXPECT_FLOAT_EQ(pump.ControlValue, 10);
+    EXPECT_EQ(pump.ControlUnits, "psig");
     fs::remove(out);
   }
 }
@@ -430,7 +458,8 @@ TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
     const char* target;
     const char* output;
   };
-  for (const Case& c : {Case{"Vozidi 5.0 format", "boost.tsd"}, Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
+  for (const Case& c : {Case{"Vozidi 4.0 format", "boost.tsd"}, Case{"Vozidi 5.0 format", "boost.tsd"},
+                        Case{"Rurevuv 5.0 format", "boost.qrl"}}) {
     SCOPED_TRACE(c.target);
     const fs::path source = scratch / "boost.rvt";
     fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);

@@ -1154,6 +1154,8 @@ TEST_F(ConverterRun, Ravot2UserDatabaseBecomesADatabaseOfThe30Layout) {
         // The curve file named by the entry (its first three characters are not part of the path);
         // the loss-factor valve takes its first constant as its loss factor.
         "\r\nGate,0603000,1,CustomDataSet,", ",100,2.5,200,10,-1,1,1,psid,1,gpm,0,0,5,0,0,0,0,0,1,10,psia,60,deg. F,",
+        // The entry's restricted area is kept where the 3.0 layout writes it.
+        ",60,deg. F,0.5,in2,2.5,",
         // An entry's own version field stands for the following ones too; a flow-coefficient valve
         // is a loss-factor valve.
         "\r\nGlobe,2.0, 0 ,0,1,0,psid,1,gpm,0,0,0,0,0,None,60,deg. F,",
@@ -1289,7 +1291,7 @@ TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
   }
   const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Plant A]");
-  ASSERT_EQ(junctions.size(), 5u) << text;
+  ASSERT_EQ(junctions.size(), 6u) << text;
   namespace v4 = cvt::ConvertVozidi4;
   auto readBack = [&](std::size_t i) {
     const std::string& line = junctions[i];
@@ -1311,6 +1313,16 @@ TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
   EXPECT_FLOAT_EQ(v4::ValveRecords[1].BackPressure, 14.7f);
   EXPECT_EQ(readBack(4), 11);
   EXPECT_EQ(v4::ConvJunctions[1].Name, "Cap");
+  // The pump becomes a compressor; its seal drag is read past, so its shaft and control stay
+  // its own.
+  EXPECT_EQ(readBack(5), 16);
+  const v4::CompressorRecord& booster = v4::CompressorRecords[1];
+  EXPECT_FLOAT_EQ(booster.ShaftSize, 2);
+  EXPECT_EQ(booster.ShaftSizeUnits, "in");
+  EXPECT_FLOAT_EQ(booster.ControlValue, 55);
+  EXPECT_EQ(booster.ControlUnits, "psig");
+  EXPECT_EQ(booster.NumCurveFitConsts, 3);
+  EXPECT_FLOAT_EQ(booster.CurveFitConstant[0], 180);
 }
 
 // A Vozidi 2.0 model: its one settings section is spread over the sections of the newer layout,

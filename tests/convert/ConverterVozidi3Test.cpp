@@ -461,18 +461,20 @@ TEST(ConverterVozidi4Records, TypePartsOfTheValvesPumpsAndDischarges) {
   EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true),
             ",1,1,0,psid,0,gpm,0,0,0,2.5,0,0,0,0,0,1,1.5,psid,2,psia,0,in2,3,0,0,");
 
-  // A pump's control type follows its control units, and its one seal drag stands for each.
+  // Whether a pump is controlled follows its control units, its kind of control is its own, and
+  // its one seal drag stands for each.
   V4::CreateDefaultJunction(1, 17, 9, 0, 0);
   V4::PumpRecord& p = V4::PumpRecords[1];
   p = V4::PumpRecord{};
   p.PumpType = 1, p.NumSealDrags = 2, p.SealDragName = "Seal", p.SealDragValue = 0.5f, p.SealDragUnits = "hp";
-  p.ControlType = 1, p.ControlUnits = "None";
+  p.ControlOn = 1, p.ControlType = 2, p.ControlUnits = "None";
   const std::string pump = V4::BuildVozidi4JunctionData(1, true);
-  EXPECT_EQ(pump.rfind(",1,0,0,,0,0,,0,,0,,0,0,0,0,0,2,Seal,0.5,hp,Seal,0.5,hp,0,,0,0,,0,0,0,None,", 0), 0u) << pump;
-  EXPECT_EQ(p.ControlType, 0);
+  EXPECT_EQ(pump.rfind(",1,0,0,,0,0,,0,,0,,0,0,0,0,0,2,Seal,0.5,hp,Seal,0.5,hp,0,,0,0,,0,2,0,None,", 0), 0u) << pump;
+  EXPECT_EQ(p.ControlOn, 0);
   p.ControlUnits = "psig";
   V4::BuildVozidi4JunctionData(1, true);
-  EXPECT_EQ(p.ControlType, 1);
+  EXPECT_EQ(p.ControlOn, 1);
+  EXPECT_EQ(p.ControlType, 2);
 
   // A spray discharge writes its per-pipe values only on a whole record.
   V4::CreateDefaultJunction(1, 16, 10, 0, 0);
