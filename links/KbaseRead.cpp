@@ -184,6 +184,11 @@ bool PrepareKbaseResults(bool evaluate, ui::Backend& backend) {
       remarks.push_back(project.ProjectName() + " project cost evaluation has errors or warnings.");
     }
   }
+  // The costs are read from the evaluated results, which the project must be able to load.
+  if (!project.LoadResults()) {
+    COMMON::ShowMessageBox("An error occurred loading results for " + project.ProjectName(), COMMON::kMsgExclamation);
+    return fail();
+  }
   ShowErrorsAndWarnings(backend, remarks);
   return true;
 }

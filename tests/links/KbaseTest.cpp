@@ -355,8 +355,17 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
     user.close(f);
   };
   h.onModal<InfoForm>(list);
+  // A project whose evaluated results cannot be loaded has no costs to read: the user is told and
+  // the window stays on its read page.
+  state_->NoResults = true;
+  ASSERT_FALSE(Kbase::PrepareKbaseResults(false, h));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"An error occurred loading results for " + Kbase::KbaseProjectName,
+                                               "Error generating Aspen Kbase project."}));
+  state_->NoResults = false;
+  Shown().clear();
   ASSERT_TRUE(Kbase::PrepareKbaseResults(true, h));
   EXPECT_NE(std::find(state_->Calls.begin(), state_->Calls.end(), "Evaluate Result.ccp"), state_->Calls.end());
+  EXPECT_EQ(state_->Calls.back(), "Load results");
   CancelForm progress(h);
   h.onModal<InfoForm>(list);
   ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
