@@ -388,8 +388,14 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   GLOBAL::ModelFileName = "Plant.qrl";
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   COMPDATA::ScenarioManager->AddScenario("Base Scenario", "", "", 0, 1);
-  const std::string path = Kbase::WriteKbaseCostDatabase(tables);
+  std::vector<std::string> writing;
+  const std::string path =
+      Kbase::WriteKbaseCostDatabase(tables, [&writing](const std::string& object) { writing.push_back(object); });
   ASSERT_EQ(path, (folder / "Plant_1.kbc").string());
+  // The window's label names each object as it is written.
+  EXPECT_EQ(writing.front(), "Writing Pipe P7 (Line 7)");
+  EXPECT_NE(std::find(writing.begin(), writing.end(), "Writing Pump J4 (Booster)"), writing.end());
+  EXPECT_EQ(writing.back(), "Writing Vessel J9 (Header)");
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.substr(0, 60), "Kbase Cost Data - 1\r\n\r\n[General]\r\nDatabaseType = 4\r\nCostType");
