@@ -137,6 +137,7 @@ TEST_F(ConvertedModelRun, Vozidi2ModelConvertedOpensWithItsJunctionsAndRuns) {
     bool own;        // the converted file's junction lines replaced by lines of the 5.0 layout
   };
   const Case cases[] = {{"Rurevuv 5.0 format", "station.qrl", false, false},
+                        {"Vozidi 4.0 format", "station.tsd", true, false},
                         {"Vozidi 5.0 format", "station.tsd", true, false},
                         {"Rurevuv 5.0 format", "station.qrl", true, true}};
   for (const Case& c : cases) {
@@ -287,7 +288,8 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     const char* target;
     const char* output;
   };
-  for (const Case& c : {Case{"Vozidi 5.0 format", "line.tsd"}, Case{"Rurevuv 5.0 format", "line.qrl"}}) {
+  for (const Case& c : {Case{"Vozidi 4.0 format", "line.tsd"}, Case{"Vozidi 5.0 format", "line.tsd"},
+                        Case{"Rurevuv 5.0 format", "line.qrl"}}) {
     SCOPED_TRACE(c.target);
     const fs::path source = scratch / "line.tsd";
     fs::copy_file(fixture, source, fs::copy_options::overwrite_existing);
