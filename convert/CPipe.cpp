@@ -405,9 +405,11 @@ void CPipe::ParseData(const std::string& record) {
   s.clear();
   text(s);
   const std::string& prefix = LossStringPrefix;
+  // A list that carries the prefix (every list, while no converter sets one) is of the present
+  // numbering; any other list is renumbered from the old fitting codes.
   if (s.size() < prefix.size())
     s.clear();
-  else if (!prefix.empty() && s.compare(0, prefix.size(), prefix) == 0)
+  else if (s.compare(0, prefix.size(), prefix) == 0)
     s = s.substr(prefix.size());
   else
     s = Convert::ConvertFittingCodeList(s);

@@ -184,6 +184,11 @@ bool PrepareKbaseResults(bool evaluate, ui::Backend& backend) {
       remarks.push_back(project.ProjectName() + " project cost evaluation has errors or warnings.");
     }
   }
+  // The costs are read from the evaluated results, which the project must be able to load.
+  if (!project.LoadResults()) {
+    COMMON::ShowMessageBox("An error occurred loading results for " + project.ProjectName(), COMMON::kMsgExclamation);
+    return fail();
+  }
   ShowErrorsAndWarnings(backend, remarks);
   return true;
 }
@@ -262,7 +267,11 @@ bool ReadKbaseDataIntoTables(ReadTables& tables, CancelForm& progress) {
   return true;
 }
 
-std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId, const std::string& scenarioPath) {
+std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId, const std::string& scenarioPath,
+                                  const WritingShown& writing) {
+  auto show = [&writing](const char* what, const std::string& object) {
+    if (writing) writing(std::string("Writing ") + what + " " + object);
+  };
   const std::string money = MonetaryUnit();
   char when[64] = {0};
   const std::time_t now = std::time(nullptr);
@@ -276,6 +285,7 @@ std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId,
   for (std::size_t r = 0; r < pipeRows.size();) {
     const ReadRow& row = pipeRows[r];
     const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(row.Index)];
+    show("Pipe", pipe.NumberAndName(true, 1, false));
     const std::string label = "P" + std::to_string(pipe.Number());
     const std::string qualifiers = ",2,0," + Num(pipe.LengthTotalFeet()) + ",feet,1,0,None";
     CostLine material, installation;
@@ -316,8 +326,9 @@ std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId,
     for (const std::string& line : pipeLines) text += line + "\r\n";
   }
   std::vector<std::string> jctLines;
-  auto single = [&](const ReadRow& row) {
+  auto single = [&](const ReadRow& row, const char* what) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(row.Index)];
+    show(what, jct.NumberAndName(true, 1, false));
     const std::string label = "J" + std::to_string(jct.Number());
     const std::string head = "0,1,1," + std::to_string(jct.JctType) + "," + std::to_string(jct.Number()) + ",";
     const std::string name = "," + label + ", SingleItem, " + label + ",0";
@@ -331,10 +342,11 @@ std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId,
     const auto* pump = dynamic_cast<const CJctPump*>(jct.SpecificJunctionType());
     const std::int32_t list = pump ? Optimization::GetPumpListIndex(pump->PumpListName()) : 0;
     if (list < 1) {
-      single(row);
+      single(row, "Pump");
       ++r;
       continue;
     }
+    show("Pump", jct.NumberAndName(true, 1, false));
     const std::string head = "0,1,1,17," + std::to_string(jct.Number()) + ",";
     const std::string name = ",J" + std::to_string(jct.Number()) + ", PumpList, " + pump->PumpListName() + ",0";
     CostLine material, installation;
@@ -358,8 +370,8 @@ std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId,
     if (installation.HasCost()) jctLines.push_back(installation.Text());
     r += std::max<std::size_t>(used, 1);
   }
-  for (const ReadRow& row : tables.Exchangers) single(row);
-  for (const ReadRow& row : tables.Tanks) single(row);
+  for (const ReadRow& row : tables.Exchangers) single(row, "Heat Exchanger");
+  for (const ReadRow& row : tables.Tanks) single(row, "Vessel");
   if (!jctLines.empty()) {
     text += "\r\n[COMPONENT COST DATA]\r\nNumber= " + std::to_string(jctLines.size()) + "\r\n";
     for (const std::string& line : jctLines) text += line + "\r\n";
@@ -367,7 +379,7 @@ std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId,
   return text;
 }
 
-std::string WriteKbaseCostDatabase(const ReadTables& tables) {
+std::string WriteKbaseCostDatabase(const ReadTables& tables, const WritingShown& writing) {
   if (!COMPDATA::ScenarioManager) return std::string();
   CScenarioManager& manager = *COMPDATA::ScenarioManager;
   CScenario* scenario = manager.Scenario(manager.CurrentNumber());
@@ -378,7 +390,7 @@ std::string WriteKbaseCostDatabase(const ReadTables& tables) {
   const std::string path = scenario->KBaseOutputFileNameFullPath();
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << KbaseCostDatabaseText(tables, manager.NextKBaseFileID - 1, manager.CurrentPathName());
+    out << KbaseCostDatabaseText(tables, manager.NextKBaseFileID - 1, manager.CurrentPathName(), writing);
   }
   // The file is connected as a Kbase cost database, its pipe and component sections read.
   CDatabaseObject* entry = nullptr;

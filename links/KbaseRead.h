@@ -5,6 +5,7 @@
 // current scenario's Kbase cost database file, connected to the model so that the cost model
 // prices the linked objects from it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,13 @@ bool PrepareKbaseResults(bool evaluate, ui::Backend& backend);
 // project on every way out.
 bool ReadKbaseDataIntoTables(ReadTables& tables, CancelForm& progress);
 
+// What the writer is at ("Writing Pipe P7 (Suction)"), for the window to show.
+using WritingShown = std::function<void(const std::string&)>;
 // The text of the Kbase cost database file of the tables.
-std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId, const std::string& scenarioPath);
+std::string KbaseCostDatabaseText(const ReadTables& tables, std::int32_t fileId, const std::string& scenarioPath,
+                                  const WritingShown& writing = {});
 // Writes the current scenario's Kbase cost database file, connects it to the model as a cost
 // database and re-reads the cost databases; the file's full path ("" when there is no scenario).
-std::string WriteKbaseCostDatabase(const ReadTables& tables);
+std::string WriteKbaseCostDatabase(const ReadTables& tables, const WritingShown& writing = {});
 
 }  // namespace Kbase

@@ -142,7 +142,11 @@ void KbaseReadForm::SetStep(std::int16_t step) {
   }
   if (step == 4) {
     ui::HourglassGuard wait(backend().services());
-    costFile_ = Kbase::WriteKbaseCostDatabase(tables_);
+    // The label shows the object being written.
+    costFile_ = Kbase::WriteKbaseCostDatabase(tables_, [this](const std::string& writing) {
+      LBL_BuildInfo.setCaption(writing);
+      backend().doEvents();
+    });
   }
   const std::string caption = kCaption;
   if (step == 2) {

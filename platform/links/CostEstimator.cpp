@@ -32,6 +32,7 @@ class NotAvailable final : public Connection {
   void Save(const Item& /*item*/) override {}
   RunResult Scan(const std::string& /*reportFile*/) override { return {}; }
   RunResult Evaluate(const std::string& /*reportFile*/) override { return {}; }
+  bool LoadResults() override { return false; }
   std::vector<ComponentCost> Costs(const Item& /*component*/) override { return {}; }
 };
 

@@ -78,6 +78,8 @@ class Connection {
   // Scans the project (report file "Result.scn") and evaluates it ("Result.ccp").
   virtual RunResult Scan(const std::string& reportFile) = 0;
   virtual RunResult Evaluate(const std::string& reportFile) = 0;
+  // Loads the project's evaluated results, from which the costs are read; false when it has none.
+  virtual bool LoadResults() = 0;
   // The evaluated costs of a component after an evaluation; empty when it has none.
   virtual std::vector<ComponentCost> Costs(const Item& component) = 0;
 };

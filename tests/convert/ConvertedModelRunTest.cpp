@@ -389,8 +389,9 @@ TEST_F(ConvertedModelRun, Vozidi3PumpKeepsItsControlInEachLayout) {
 }
 
 // A sibling product's 2.0 model (two tanks joined through a valve whose loss curve has one
-// constant) converted to each layout the converter offers for it: it opens with every pipe joined
-// to the junctions its record names, the valve keeps its loss factor, and the line runs.
+// constant, its pipes drawn ending beside the icons as this program draws them) converted to each
+// layout the converter offers for it: it opens with every pipe joined to the junctions its record
+// names, the valve keeps its loss factor, and the line runs.
 TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
   const fs::path fixture = fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2run.rvt";
   struct Case {

@@ -138,7 +138,7 @@ TEST_F(ConverterPipe, RecordsReadBackIntoThePipe) {
   EXPECT_NEAR(back.IDFeet(), 6.065 / 12, 1e-6);
   EXPECT_EQ(back.Material, "Stainless Steel");
   EXPECT_EQ(back.MaterialType, "Sch");
-  EXPECT_EQ(back.PipeLossString, "100004000");  // the old fitting codes take the new numbering
+  EXPECT_EQ(back.PipeLossString, "1001045");  // the list as the record holds it
   EXPECT_EQ(back.ViscosityData().ViscosityModel(), 3);
   EXPECT_EQ(back.Notes, "check, later");
   EXPECT_FLOAT_EQ(back.HTResistance(3).Thickness(), 2.0f);
@@ -155,6 +155,19 @@ TEST_F(ConverterPipe, RecordsReadBackIntoThePipe) {
   EXPECT_TRUE(shortBack.Optimize());
   EXPECT_EQ(shortBack.NumConstraints(), 1);
   EXPECT_EQ(shortBack.PipeCostDBDesc, "All Cost Databases");
+
+  // With a prefix set, a list that carries it loses it and any other list takes the new
+  // fitting numbering.
+  cvt::LossStringPrefix = "05 ";
+  for (const auto& [list, read] : {std::pair<std::string, std::string>{"05 100004000", "100004000"},
+                                   std::pair<std::string, std::string>{"1001045", "100004000"},
+                                   std::pair<std::string, std::string>{"05", ""}}) {
+    pipe.PipeLossString = list;
+    cvt::CPipe prefixed;
+    prefixed.ParseData(pipe.BuildData());
+    EXPECT_EQ(prefixed.PipeLossString, read) << list;
+  }
+  cvt::LossStringPrefix.clear();
 }
 
 }  // namespace

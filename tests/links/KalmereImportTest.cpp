@@ -196,6 +196,9 @@ TEST_F(KalmereImportTest, PipeItemsFollowTheSiblingsRules) {
        5.0f},
       {"line ending after item 90", {}, {91, 92, 93}, "", 0.0f, "Courier", 255, 1, -1.0f},
       {"item 93 given", {{93, "7"}}, {}, "", 0.0f, "Courier", 255, 2, 7.0f},
+      // Vertices of type 1 carry their actual coordinates too: six numbers each, as the
+      // sibling's merge reads them, so the fields after them stay in place.
+      {"vertex type 1", {{8, "1"}, {10, "100,200,0,1,2,3,400,200,0,4,5,6"}}, {}, "", 0.0f, "Courier", 255, 2, 5.0f},
   };
   for (const Case& c : cases) {
     auto items = PipeItems();
@@ -211,6 +214,8 @@ TEST_F(KalmereImportTest, PipeItemsFollowTheSiblingsRules) {
     EXPECT_EQ(pipe.WSLabelColor, c.labelColor) << c.what;
     EXPECT_EQ(pipe.NumParallelPipes(), c.parallel) << c.what;
     EXPECT_FLOAT_EQ(pipe.ScalingFactor, c.scaling) << c.what;
+    EXPECT_EQ(pipe.NumVerticies(), 2) << c.what;
+    EXPECT_EQ(pipe.DownstreamJctLabel, 2) << c.what;
   }
 }
 

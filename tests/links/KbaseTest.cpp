@@ -355,8 +355,17 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
     user.close(f);
   };
   h.onModal<InfoForm>(list);
+  // A project whose evaluated results cannot be loaded has no costs to read: the user is told and
+  // the window stays on its read page.
+  state_->NoResults = true;
+  ASSERT_FALSE(Kbase::PrepareKbaseResults(false, h));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"An error occurred loading results for " + Kbase::KbaseProjectName,
+                                               "Error generating Aspen Kbase project."}));
+  state_->NoResults = false;
+  Shown().clear();
   ASSERT_TRUE(Kbase::PrepareKbaseResults(true, h));
   EXPECT_NE(std::find(state_->Calls.begin(), state_->Calls.end(), "Evaluate Result.ccp"), state_->Calls.end());
+  EXPECT_EQ(state_->Calls.back(), "Load results");
   CancelForm progress(h);
   h.onModal<InfoForm>(list);
   ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
@@ -379,8 +388,14 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   GLOBAL::ModelFileName = "Plant.qrl";
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   COMPDATA::ScenarioManager->AddScenario("Base Scenario", "", "", 0, 1);
-  const std::string path = Kbase::WriteKbaseCostDatabase(tables);
+  std::vector<std::string> writing;
+  const std::string path =
+      Kbase::WriteKbaseCostDatabase(tables, [&writing](const std::string& object) { writing.push_back(object); });
   ASSERT_EQ(path, (folder / "Plant_1.kbc").string());
+  // The window's label names each object as it is written.
+  EXPECT_EQ(writing.front(), "Writing Pipe P7 (Line 7)");
+  EXPECT_NE(std::find(writing.begin(), writing.end(), "Writing Pump J4 (Booster)"), writing.end());
+  EXPECT_EQ(writing.back(), "Writing Vessel J9 (Header)");
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.substr(0, 60), "Kbase Cost Data - 1\r\n\r\n[General]\r\nDatabaseType = 4\r\nCostType");

@@ -27,6 +27,7 @@ class RecordingCostEstimator final : public CostEstimator::Connection {
     std::map<std::string, std::vector<CostEstimator::ComponentCost>> Costs;  // component name -> costs
     bool Open = false;
     int Opens = 0;
+    bool NoResults = false;                  // the evaluated results cannot be loaded
   };
 
   explicit RecordingCostEstimator(std::shared_ptr<State> state) : s_(std::move(state)) {}
@@ -106,6 +107,10 @@ class RecordingCostEstimator final : public CostEstimator::Connection {
   CostEstimator::RunResult Evaluate(const std::string& reportFile) override {
     s_->Calls.push_back("Evaluate " + reportFile);
     return {true, 0, 0, static_cast<long>(s_->Items.size())};
+  }
+  bool LoadResults() override {
+    s_->Calls.push_back("Load results");
+    return !s_->NoResults;
   }
   std::vector<CostEstimator::ComponentCost> Costs(const CostEstimator::Item& component) override {
     const auto found = s_->Costs.find(component.Name);
