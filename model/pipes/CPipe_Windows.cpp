@@ -149,9 +149,11 @@ void CPipe::UpdateLabel(bool updateLocation) {
   if ((ShowNameNum & 1) != 0) measured = LabelText;
   if ((ShowNameNum & 2) != 0) addLine(name_);
   if ((ShowNameNum & 12) != 0) addLine(GetSizeSchedText(true, (ShowNameNum & 4) != 0, (ShowNameNum & 8) != 0));
+  // A blank symbol is none.
+  const auto symbol = [](char c) { return c == ' ' || c == '\0' ? std::string() : std::string(1, c); };
   const bool closedSymbols = prefs.UseClosedSymbols != 0;
   if (closedSymbols && (specialCondition_ == 1 || (specialCondition_ == 2 && !downRightOrUpLeft)))
-    measured = std::string(1, prefs.ClosedSymbols[0]) + measured;
+    measured = symbol(prefs.ClosedSymbols[0]) + measured;
   const double w = host.TextWidth(measured), h = host.TextHeight(measured);
 
   // The label's centre beside the middle of a straight pipe, or beside the middle vertex of a
@@ -202,7 +204,7 @@ void CPipe::UpdateLabel(bool updateLocation) {
     top = yk - h / 2.0;
   }
   // The closed symbol stands in front of the label text.
-  if (closedSymbols && specialCondition_ == 1) left += host.TextWidth(std::string(1, prefs.ClosedSymbols[1]));
+  if (closedSymbols && specialCondition_ == 1) left += host.TextWidth(symbol(prefs.ClosedSymbols[1]));
   LabelX = static_cast<float>(left - XCenter());
   LabelY = static_cast<float>(top - YCenter());
   WSLabelDefaultLocation = true;
