@@ -466,6 +466,7 @@ TEST_F(MainWindowTest, CheckListDecidesReadinessByAnalysisKind) {
 // as OK closes the window; checking it again brings the bar back.
 TEST_F(MainWindowTest, GeneralPreferencesOkShowsOrHidesTheStatusBar) {
   Start();
+  const GeneralPrefsData saved = COMPDATA::GeneralPrefs;
   ASSERT_TRUE(main->SBR_StatusBar.visible());
   for (const bool show : {false, true}) {
     h.onModal<GeneralPreferenceForm>([](GeneralPreferenceForm& f, ui::test::User& u) {
@@ -477,6 +478,8 @@ TEST_F(MainWindowTest, GeneralPreferencesOkShowsOrHidesTheStatusBar) {
     h.verifyAllConsumed();
     EXPECT_EQ(main->SBR_StatusBar.visible(), show);
   }
+  // Unchecking the bar also unchecked its details; the next test starts from the settings it had.
+  COMPDATA::GeneralPrefs = saved;
 }
 
 TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
