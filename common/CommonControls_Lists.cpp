@@ -23,7 +23,8 @@ int FindItem(const ui::ListControl& list, const std::string& rawText, bool conta
   if (contains) {
     for (int i = 0; i < list.listCount(); ++i)
       if (list.list(i).find(text) != std::string::npos) return i;
-  } else if (scheduleWords && IsScheduleWord(text)) {
+  }
+  if (scheduleWords && IsScheduleWord(text)) {
     for (int i = 0; i < list.listCount(); ++i) {
       const std::string item = list.list(i);
       if (StartsWith(item, text) || (!item.empty() && StartsWith(text, item))) return i;

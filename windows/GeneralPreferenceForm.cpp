@@ -1,5 +1,7 @@
 #include "windows/GeneralPreferenceForm.h"
 
+#include "common/CMainWindow.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -306,6 +308,8 @@ void GeneralPreferenceForm::OnOk() {
     writeThrough(&GeneralPrefsData::ShowOrthoTips, Flag(CHK_OrthogonalDrawingTips));
   }
   StorePreferences();
+  // The main window's status bar shows what the window now says.
+  if (CMainWindow* main = CMainWindow::Current()) main->UpdateStatusBarObjectInfo();
   s.setMousePointer(ui::MousePointer::Default);
   unload();
 }

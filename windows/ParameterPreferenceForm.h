@@ -129,6 +129,9 @@ class ParameterPreferenceForm : public ui::Form {
   // 1 mass, 2 velocity); -1 for kinds that are not checked.
   static int FamilyOfPressureKind(std::int16_t kind);
   static int FamilyOfFlowKind(std::int16_t kind);
+  // The entries a junction's type data add to the walk (after its elevation and initial
+  // pressure).
+  void CheckJunctionTypeUnits(const class CJctCommon& jct);
 
   // Starts a walk: no last units, an empty result.
   void StartUnitsWalk();

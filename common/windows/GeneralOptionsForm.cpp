@@ -121,7 +121,7 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
   if (withHelp) row += BTN_Help.width() + buttonGap;
   w = std::max(w, row);
   if (withCheck) {
-    // The check box as wide as its box and caption need.
+    // The check box as wide as its box and caption need, as every control of a window is.
     CHK_RememberSelection.move(CHK_RememberSelection.left(), CHK_RememberSelection.top(),
                                textWidth(CHK_RememberSelection.caption()) + 315 + 120, CHK_RememberSelection.height());
     w = std::max(w, CHK_RememberSelection.width());
@@ -143,7 +143,8 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     PlaceLine(line, LBL_GeneralOptions.left(), line.y1, LBL_GeneralOptions.left() + w, line.y2);
   }
 
-  // Buttons in a row at the right end, under the options' right edge: OK, Cancel, Help.
+  // Buttons in a row at the right end, under the options' right edge: OK, Cancel, Help, where
+  // every dialog of the program has its commands.
   const ui::Twips g = buttonGap;
   ui::Twips right = OPT_GeneralOptions[1].left() + w;
   for (ui::CommandButton* b : {&BTN_Help, &BTN_Cancel, &BTN_OK}) {

@@ -271,11 +271,25 @@ void InfoForm::OnFile() {
   const ui::FileDialogResult result = s.fileDialog(FileDialogRequests::SaveAs(
       "Save Information As", "Text (*.txt)|*.txt|Data (*.dat)|*.dat", "txt"));
   if (result.cancelled) return;
-  ui::HourglassGuard wait(s);
-  std::ofstream out(result.fileName, std::ios::binary | std::ios::trunc);
-  if (!out) return;  // errors while writing are ignored
-  out << LBL_Header.caption() << "\r\n\r\n";
-  for (int i = 0; i < LST_Info.listCount(); ++i) out << LST_Info.list(i) << "\r\n";
+  bool written = false;
+  {
+    ui::HourglassGuard wait(s);
+    std::ofstream out(result.fileName, std::ios::binary | std::ios::trunc);
+    if (out) {
+      out << LBL_Header.caption() << "\r\n\r\n";
+      for (int i = 0; i < LST_Info.listCount(); ++i) out << LST_Info.list(i) << "\r\n";
+      out.close();
+      written = !out.fail();
+    }
+  }
+  // A file that could not be made or written is named, so that the user does not take it as
+  // saved.
+  if (!written) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      Cannot write " +
+                               result.fileName,
+                           COMMON::kMsgExclamation);
+  }
 }
 
 void InfoForm::OnHelp() { DIALOG::ShowHelpContext(HelpTopic > 0 ? HelpTopic : 0); }

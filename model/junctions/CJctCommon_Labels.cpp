@@ -70,12 +70,17 @@ std::string CJctCommon::JctLabelText() const {
   const CJctHost& host = JunctionModel::Host();
   std::string text = "J" + std::to_string(number_);
   if (!host.UseFlowSymbols() || !specificJunctionType_) return text;
+  // A blank symbol is none.
+  const auto add = [&text](const std::string& symbol) {
+    const std::string first = symbol.substr(0, 1);
+    if (!first.empty() && first != " ") text += " " + first;
+  };
   if (JctType == 1) {
     const float flow = specificJunctionType_->BoundaryFlow();
-    if (flow > 0.0f) text += " " + host.InflowSymbol().substr(0, 1);
-    if (flow < 0.0f) text += " " + host.OutflowSymbol().substr(0, 1);
+    if (flow > 0.0f) add(host.InflowSymbol());
+    if (flow < 0.0f) add(host.OutflowSymbol());
   } else if (JctType == 3 && specificJunctionType_->Flow() != 0.0f) {
-    text += " " + (specificJunctionType_->Position() == 0 ? host.InflowSymbol() : host.OutflowSymbol()).substr(0, 1);
+    add(specificJunctionType_->Position() == 0 ? host.InflowSymbol() : host.OutflowSymbol());
   }
   return text;
 }

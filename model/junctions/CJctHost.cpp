@@ -98,6 +98,14 @@ float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, b
   return ToolboxImageWidth() * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
 }
 
+std::int16_t CJctHost::ShowNameNumber() const { return COMPDATA::WorkspacePrefs.ShowNameNum; }
+bool CJctHost::UseFlowSymbols() const { return COMPDATA::WorkspacePrefs.UseFlowSymbols != 0; }
+std::string CJctHost::InflowSymbol() const { return std::string(1, COMPDATA::WorkspacePrefs.FlowSymbols[0]); }
+std::string CJctHost::OutflowSymbol() const { return std::string(1, COMPDATA::WorkspacePrefs.FlowSymbols[1]); }
+bool CJctHost::UseClosedSymbols() const { return COMPDATA::WorkspacePrefs.UseClosedSymbols != 0; }
+std::string CJctHost::ClosedJunctionSymbol() const { return std::string(1, COMPDATA::WorkspacePrefs.ClosedSymbols[1]); }
+std::int16_t CJctHost::JunctionLabelLocation() const { return COMPDATA::WorkspacePrefs.JunctionLabelLocation; }
+
 float CJctHost::TextWidth(const std::string& text) const {
   // Without a drawing surface: an average character width of half the font size.
   std::size_t longest = 0;

@@ -94,13 +94,14 @@ class CJctHost {
   virtual std::string JctTypeName(std::int16_t jctType) const;
 
   // ---- workspace ---------------------------------------------------------------------------------
-  virtual std::int16_t ShowNameNumber() const { return 1; }
-  virtual bool UseFlowSymbols() const { return false; }
-  virtual std::string InflowSymbol() const { return "+"; }
-  virtual std::string OutflowSymbol() const { return "-"; }
-  virtual bool UseClosedSymbols() const { return false; }
-  virtual std::string ClosedJunctionSymbol() const { return "X"; }
-  virtual std::int16_t JunctionLabelLocation() const { return 0; }
+  // The workspace preferences of labels and their symbols.
+  virtual std::int16_t ShowNameNumber() const;
+  virtual bool UseFlowSymbols() const;
+  virtual std::string InflowSymbol() const;
+  virtual std::string OutflowSymbol() const;
+  virtual bool UseClosedSymbols() const;
+  virtual std::string ClosedJunctionSymbol() const;
+  virtual std::int16_t JunctionLabelLocation() const;
   // Width in twips of the first toolbox image (the base icon width).
   virtual float ToolboxImageWidth() const { return 480.0f; }
   // The junction's icon size on a window (1 workspace), times the zoom when asked.

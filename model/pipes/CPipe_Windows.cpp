@@ -120,22 +120,93 @@ void CPipe::UpdateLabel(bool updateLocation) {
     }
     return true;
   };
-  if (!text()) return;
-  // The label's place: beside the middle of the line joining the ends, above a line that runs
-  // more across than down and right of a steeper one. Kept where the user put it.
+  const std::string heldText = LabelText;
+  if (!text()) {
+    // A pipe with no length: the label's left edge at the centre, its bottom on the centre's
+    // height.
+    LabelY = -JunctionModel::Host().TextHeight(LabelText);
+    return;
+  }
   if (numVerticies_ < 2 || (!updateLocation && LabelX > -999990.0f)) return;
   if (!WSLabelDefaultLocation && LabelX > -999990.0f) return;
   const CJctHost& host = JunctionModel::Host();
-  const float width = host.TextWidth(LabelText), height = host.TextHeight(LabelText);
-  const float dx = std::fabs(vx(numVerticies_) - vx(1)), dy = std::fabs(vy(numVerticies_) - vy(1));
-  const float gap = 4.0f * host.PixelTwips();
-  if (dx >= dy) {
-    LabelX = -width / 2.0f;
-    LabelY = -height - gap;
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  const std::int16_t n = numVerticies_;
+  const double x1 = vx(1), y1 = vy(1), xn = vx(n), yn = vy(n);
+  const double length = std::hypot(xn - x1, yn - y1);
+  const double ux = (xn - x1) / length, uy = (y1 - yn) / length;
+  const bool downRightOrUpLeft = (ux > 0.0 && uy <= 0.0) || (ux < 0.0 && uy >= 0.0);
+  // The gap between the line and the label: half the drawn line and a few pixels more where an
+  // arrow is drawn on the pipe.
+  const double d = (prefs.PipeThickness + (prefs.PipeArrow != 0 ? 8.0 : 2.0)) * host.PixelTwips() / 2.0;
+
+  // The text the label shows, measured: the lines the display flags select, after the closed
+  // symbol.
+  std::string measured = ShowNameNum != 0 ? std::string() : heldText;
+  const auto addLine = [&measured](const std::string& line) {
+    measured += (measured.empty() ? "" : "\r\n") + line;
+  };
+  if ((ShowNameNum & 1) != 0) measured = LabelText;
+  if ((ShowNameNum & 2) != 0) addLine(name_);
+  if ((ShowNameNum & 12) != 0) addLine(GetSizeSchedText(true, (ShowNameNum & 4) != 0, (ShowNameNum & 8) != 0));
+  // A blank symbol is none.
+  const auto symbol = [](char c) { return c == ' ' || c == '\0' ? std::string() : std::string(1, c); };
+  const bool closedSymbols = prefs.UseClosedSymbols != 0;
+  if (closedSymbols && (specialCondition_ == 1 || (specialCondition_ == 2 && !downRightOrUpLeft)))
+    measured = symbol(prefs.ClosedSymbols[0]) + measured;
+  const double w = host.TextWidth(measured), h = host.TextHeight(measured);
+
+  // The label's centre beside the middle of a straight pipe, or beside the middle vertex of a
+  // bent one on the side away from the chord.
+  const std::int16_t k = static_cast<std::int16_t>(n / 2 + 1);
+  const double xk = vx(k), yk = vy(k);
+  const double midX = (x1 + xn) / 2.0, midY = (y1 + yn) / 2.0;
+  double left = 0.0, top = 0.0;
+  if (ux != 0.0) {
+    const double s = (y1 - yn) / (x1 - xn);
+    const double R = 0.5 * std::sqrt(w * w + h * h) + d;
+    const double textAngle = w == 0.0 ? 1.57 : std::atan(h / w);
+    const double q = R * std::sin((downRightOrUpLeft ? std::atan(s) : std::atan(std::fabs(s))) + textAngle);
+    const double ax = q * std::fabs(uy), ay = q * std::fabs(ux);
+    const bool chordBelowVertex = y1 + (xk - x1) * s > yk;
+    double cx = 0.0, cy = 0.0;
+    if (downRightOrUpLeft) {
+      if (n == 2) {
+        cx = midX + ax;
+        cy = midY - ay;
+      } else if (chordBelowVertex) {
+        cx = xk + ax;
+        cy = yk - ay;
+      } else {
+        cx = xk - ax;
+        cy = yk + ay;
+      }
+    } else {
+      if (n == 2) {
+        cx = midX - ax;
+        cy = midY - ay;
+      } else if (chordBelowVertex) {
+        cx = xk - ax;
+        cy = yk - ay;
+      } else {
+        cx = xk + ax;
+        cy = yk + ay;
+      }
+    }
+    left = cx - w / 2.0;
+    top = cy - h / 2.0;
+  } else if (n == 2) {
+    // A vertical pipe: right of its middle running down, left of it running up.
+    left = yn > y1 ? midX + d : midX - w - d;
+    top = midY - h / 2.0;
   } else {
-    LabelX = gap;
-    LabelY = -height / 2.0f;
+    left = xk < x1 ? xk - w - d : xk + d;
+    top = yk - h / 2.0;
   }
+  // The closed symbol stands in front of the label text.
+  if (closedSymbols && specialCondition_ == 1) left += host.TextWidth(symbol(prefs.ClosedSymbols[1]));
+  LabelX = static_cast<float>(left - XCenter());
+  LabelY = static_cast<float>(top - YCenter());
   WSLabelDefaultLocation = true;
 }
 

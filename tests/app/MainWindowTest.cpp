@@ -32,6 +32,7 @@
 #include "links/KbaseDeleteForm.h"
 #include "links/KbaseEditForm.h"
 #include "links/KbaseReadForm.h"
+#include "windows/GeneralPreferenceForm.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
@@ -459,6 +460,26 @@ TEST_F(MainWindowTest, CheckListDecidesReadinessByAnalysisKind) {
   EXPECT_FALSE(main->CheckList_Status(7));
   main->SetCheckList_Status(-1, true);  // ignored
   EXPECT_EQ(MDI_Form::ChecklistPanel(7), 0);
+}
+
+// Options > General Preferences: unchecking "Show Status Bar" hides the main window's status bar
+// as OK closes the window; checking it again brings the bar back.
+TEST_F(MainWindowTest, GeneralPreferencesOkShowsOrHidesTheStatusBar) {
+  Start();
+  const GeneralPrefsData saved = COMPDATA::GeneralPrefs;
+  ASSERT_TRUE(main->SBR_StatusBar.visible());
+  for (const bool show : {false, true}) {
+    h.onModal<GeneralPreferenceForm>([](GeneralPreferenceForm& f, ui::test::User& u) {
+      u.selectTab(f.TAB_Main, 0);
+      u.click(f.CHK_StatusBarShow);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1704);
+    h.verifyAllConsumed();
+    EXPECT_EQ(main->SBR_StatusBar.visible(), show);
+  }
+  // Unchecking the bar also unchecked its details; the next test starts from the settings it had.
+  COMPDATA::GeneralPrefs = saved;
 }
 
 TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {

@@ -190,6 +190,20 @@ TEST_F(InfoWindow, CopyAllAndSendToFile) {
   EXPECT_EQ(h.clipboardText(), "Pipe 1\r\nPipe 7");
   EXPECT_EQ(ReadAll(path), "Nothing:\r\n\r\n");
   std::filesystem::remove(path);
+
+  // A file in a folder that does not exist cannot be written: the user is told so.
+  const auto nowhere = path.parent_path() / "rurevuv-no-such-folder" / "info.txt";
+  InfoForm refused(h);
+  refused.load();
+  h.onFileDialog(ui::SaveDialog).returns(nowhere.string());
+  h.expectMessage("The following error occurred while saving to file:\r\n\r\n      Cannot write " + nowhere.string(),
+                  ui::MsgOK);
+  h.onModal<InfoForm>([&](InfoForm& form, User& u) {
+    u.click(form.BTN_File);
+    u.click(form.BTN_Close);
+  });
+  refused.ShowData();
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
   h.verifyAllConsumed();
 }
 

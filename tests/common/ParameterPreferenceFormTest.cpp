@@ -15,6 +15,9 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "model/windows/ApplyUnitsForm.h"
 #include "platform/ui/Harness.h"
@@ -208,21 +211,47 @@ TEST_F(ParameterPreferencesWindow, HiddenUnitsTheJunctionsAndPipesUseAreOfferedA
   jct.SetNumber(2);
   jct.SetLoadFlagForObj(0);
   jct.SetElevationUnits("inches");
-  GLOBAL::NumJcts = 1;
+  // A closed tank whose height is in meters and whose area is in square meters, and a pump of a
+  // fixed head rise in miles: their type data name the units too. The pipe's meters, offered
+  // again by the tank, are not listed twice.
+  JunctionTypes::RegisterBuiltInTypes();
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  CJctCommon& tank = *GLOBAL::JctList[2];
+  tank.SetLoadFlagForObj(1);
+  tank.SetNumber(3);
+  tank.SetLoadFlagForObj(0);
+  tank.InitializeJctType(2);
+  auto& reservoir = dynamic_cast<CJctReservoir&>(*tank.SpecificJunctionType());
+  reservoir.TankHeightUnits = "meters";
+  reservoir.TankAreaUnits = "meters2";
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  CJctCommon& pumpJct = *GLOBAL::JctList[3];
+  pumpJct.SetLoadFlagForObj(1);
+  pumpJct.SetNumber(5);
+  pumpJct.SetLoadFlagForObj(0);
+  pumpJct.InitializeJctType(17);
+  auto& pump = dynamic_cast<CJctPump&>(*pumpJct.SpecificJunctionType());
+  pump.SetPumpType(3);
+  pump.DesignFlowHeadUnits = "miles";
+  GLOBAL::NumJcts = 3;
   Run([&](Form& f, User& u) {
     PickFamily(f, u, Units::kLength);
-    for (const char* unit : {"meters", "inches"}) {
+    for (const char* unit : {"meters", "inches", "miles"}) {
       u.select(f.LST_UnitsUsed, UnitItem(f, unit));  // hides it
       EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 2) << unit;
     }
+    PickFamily(f, u, Units::kArea);
+    u.select(f.LST_UnitsUsed, UnitItem(f, "meters2"));
     h.expectMessage("The following components had units which were not in your Unit Configuration.\r\n"
                     "The units found were added to your configuration.\r\n"
-                    "\r\nJct # 2 Elevation inches\r\nPipe # 4 Length meters",
+                    "\r\nJct # 2 Elevation inches\r\nJct # 3 Tank Area meters2\r\nJct # 3 Tank Height meters"
+                    "\r\nJct # 5 Pump Known Head Rise miles",
                     ui::MsgOK);
     u.click(f.BTN_OK);
   });
-  for (const char* unit : {"meters", "inches"})
+  for (const char* unit : {"meters", "inches", "miles"})
     EXPECT_EQ(Units::GetUnitStatus(Units::kLength, Units::GetUnitIndex(Units::kLength, unit)), 1) << unit;
+  EXPECT_EQ(Units::GetUnitStatus(Units::kArea, Units::GetUnitIndex(Units::kArea, "meters2")), 1);
   GLOBAL::PipeList.clear();
   GLOBAL::NumPipes = 0;
   GLOBAL::JctList.clear();

@@ -17,6 +17,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -292,6 +293,36 @@ TEST_F(WorkspacePreferencesTest, OkCarriesTheChangesToTheDrawing) {
   // The icons shrink about their centres; with no pipe the pipe ends are not asked about.
   EXPECT_FLOAT_EQ(jct.ImageCenterX(), centreX);
   EXPECT_FLOAT_EQ(jct.ImageCenterY(), centreY);
+}
+
+// Labels stand where the preferences and the pipes' directions put them: a pipe drawn down has
+// its label right of its middle, one drawn up left of it, each centred on the middle's height;
+// junction labels take the place chosen in the window.
+TEST_F(WorkspacePreferencesTest, LabelsStandWhereThePreferencesAndThePipesDirectionsPutThem) {
+  DrawPipe(2400, 960, 2400, 4800);
+  DrawPipe(6000, 4800, 6000, 960);
+  Drop(2, 9600, 2400);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  ASSERT_EQ(GLOBAL::NumJcts, 1);
+  const CJctHost& host = JunctionModel::Host();
+  for (std::int16_t i : {1, 2}) {
+    const CPipe& pipe = *WORKMOD::PipeAt(i);
+    const float w = host.TextWidth(pipe.LabelText), h = host.TextHeight(pipe.LabelText);
+    EXPECT_FLOAT_EQ(pipe.AbsoluteLabelY() + h / 2, pipe.YCenter()) << i;
+    if (i == 1) EXPECT_GT(pipe.AbsoluteLabelX(), pipe.XCenter()) << pipe.LabelText;
+    else EXPECT_LT(pipe.AbsoluteLabelX() + w, pipe.XCenter()) << pipe.LabelText;
+  }
+  CJctCommon& jct = *WORKMOD::JctAt(1);
+  EXPECT_LT(jct.LabelY, 0.0f);  // above the icon by default
+  Preferences([&](WorkspacePreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_ParamPreferences, 1);
+    u.click(f.OPT_JctLabLoc[2]);
+    u.click(f.BTN_OK);
+  });
+  // Right of the icon, beside its middle.
+  EXPECT_GT(jct.LabelX, jct.JctIconSize());
+  EXPECT_GT(jct.LabelY, 0.0f);
+  EXPECT_LT(jct.LabelY, jct.JctIconSize() / 2);
 }
 
 TEST_F(WorkspacePreferencesTest, ToolbarStyleAppliesOnOkAndSetAsDefaultOnlyWritesTheSettingsFile) {
