@@ -3,6 +3,7 @@
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
+#include "model/VisualReportSettings.h"
 #include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
@@ -140,6 +141,55 @@ TEST_F(DatabaseWindowsTest, ConnectTabConnectsChoosesSectionsAndCommitsOnClose) 
   EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 1);
   // The databases were read again: the new database's fluid is listed.
   EXPECT_GT(CUSTOM::FindFluidIndex("Glycol"), 0);
+  h.verifyAllConsumed();
+}
+
+// A newly connected database that repeats a fluid of the local user database: its fluid is left
+// out and the information window names it with its file.
+TEST_F(DatabaseWindowsTest, ConnectingADatabaseWithARepeatedFluidListsTheDuplicate) {
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.click(f.BTN_Close);
+  });
+  std::vector<std::string> shown;
+  h.onModalNamed("InfoForm", [&](ui::Form& form, User& u) {
+    auto& info = static_cast<InfoForm&>(form);
+    EXPECT_EQ(info.caption(), "Duplicate Database Items Found");
+    EXPECT_EQ(info.LBL_Header.caption(), "The following duplicates were not included in the data for this model:");
+    EXPECT_EQ(info.HelpTopic, 511);
+    for (int i = 0; i < info.LST_Info.listCount(); ++i) shown.push_back(info.LST_Info.list(i));
+    u.click(info.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Duplicate custom data names were found for 1 item.", "",
+                                             "Oil, File: " + external_.string()}));
+  EXPECT_EQ(COMPDATA::CustomFluidNames[CUSTOM::FindFluidIndex("Oil")]->FluidType, 1);
+  h.verifyAllConsumed();
+}
+
+// The model data display and visual report preferences of a database chosen to supply them are
+// the model's after the window closes.
+TEST_F(DatabaseWindowsTest, ModelDataAndVisualReportPreferencesComeFromTheChosenDatabase) {
+  const ModelDataPrefsData savedModelData = COMPDATA::ModelDataPrefs;
+  const VisualReportPrefsData savedReport = GRAPHICS::VisualReportPrefs;
+  WriteLines(external_, {"PLANT DATABASE", "[Fluid List]", "Number= 1", "Glycol,9,z", "[MODEL DATA PREFERENCES]",
+                         "MDDisplayType= 2", "", "[VISUAL PREFERENCES]", "VRNumDigits= 7", ""});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.select(f.LST_ConnectedDB, "Model Data Preferences");
+    u.select(f.LST_ConnectedDB, "Visual Report Preferences");
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(9), 1);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDDisplayType, 2);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 7);
+  COMPDATA::ModelDataPrefs = savedModelData;
+  GRAPHICS::VisualReportPrefs = savedReport;
   h.verifyAllConsumed();
 }
 

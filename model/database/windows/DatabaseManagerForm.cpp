@@ -769,7 +769,7 @@ void DatabaseManagerForm::OnClose() {
 void DatabaseManagerForm::TransferDB() {
   ui::HourglassGuard busy(backend().services());
   for (std::int16_t section = 4; section < static_cast<std::int16_t>(changedSections_.size()); ++section) {
-    if (!changedSections_[static_cast<std::size_t>(section)] || section > 8) continue;
+    if (!changedSections_[static_cast<std::size_t>(section)] || section > 10) continue;
     std::int16_t value = 0, index = 0;
     OUTPUT::FindDatabaseForField(section, value, index);
     const CDatabaseObject* c = COMPDATA::Connection(index);
