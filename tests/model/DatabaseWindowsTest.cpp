@@ -1,5 +1,9 @@
 // The database manager, selection and browse windows driven as a user drives them.
+#include <sstream>
+
 #include "common/CommonMessages.h"
+#include "common/READMOD_KeywordFile.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
@@ -8,6 +12,7 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "model/pipes/CAddLoss.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"
@@ -191,6 +196,36 @@ TEST_F(DatabaseWindowsTest, ModelDataAndVisualReportPreferencesComeFromTheChosen
   COMPDATA::ModelDataPrefs = savedModelData;
   GRAPHICS::VisualReportPrefs = savedReport;
   h.verifyAllConsumed();
+}
+
+// A model whose user fitting differs from the one of its database asks which data to keep; the
+// database can take the model's data.
+TEST_F(DatabaseWindowsTest, ModelFittingThatDiffersFromItsDatabaseAsksWhichDataToKeep) {
+  const auto file = root_ / "mine.dat";
+  WriteLines(file, {"MY DATABASE", "[ADDITIONAL LOSSES]", "Number= 1", "1,212345,0,2,Gate,None,2,50,,a,1,0.5"});
+  Connect(file, 4);
+  CUSTOM::ReadUserDataFile();
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& u) {
+    EXPECT_EQ(box.caption(), "User Fitting & Loss Data Changed");
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("fitting && loss"), std::string::npos);
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("Model Loss = 0.8"), std::string::npos);
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("Database Loss = 0.5"), std::string::npos);
+    EXPECT_TRUE(box.OPT_GeneralOptions[0].value());
+    EXPECT_FALSE(box.BTN_Cancel.visible());
+    u.click(box.OPT_GeneralOptions[2]);
+    u.click(box.BTN_OK);
+  });
+  READMOD::KeywordFile section;
+  std::stringstream text;
+  text << "[USER ADDITIONAL LOSSES USED]\r\nNumber= 1\r\n212345,1,1,1,212345,0,2,Gate,None,2,50,,a,1,0.8\r\n";
+  ASSERT_TRUE(section.Load(text));
+  COMPDATA::AddLossMgr->ReadUsedLosses(section, {"", "Base"});
+  h.verifyAllConsumed();
+  const std::int32_t index = COMPDATA::AddLossMgr->GetAddLossIndex(212345);
+  ASSERT_GT(index, 0);
+  EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(index)->LossValue, 0.8f);
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"MY DATABASE", "[ADDITIONAL LOSSES]", "Number= 1",
+                                                       "1,212345,0,2,Gate,None,2,50,,a,1,0.8"}));
 }
 
 // Each database shows the icon of its kind in the colour of its level, and the legend beside the
