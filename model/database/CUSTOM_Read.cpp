@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
@@ -253,7 +254,12 @@ void ReadUserDataFile() {
 
 const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
 
-void RebuildIndexes() { ReadUserDataFile(); }
+void RebuildIndexes() {
+  // The hourglass while the databases are read again; the pointer as it was afterwards.
+  std::optional<ui::HourglassGuard> busy;
+  if (ui::Backend* backend = ui::CurrentBackend()) busy.emplace(backend->services());
+  ReadUserDataFile();
+}
 
 void ReadFluidNames() {
   COMPDATA::CustomFluidNames.clear();
