@@ -531,6 +531,20 @@ TEST_F(WorkspaceArrangeTest, ReversingTurnsTheSelectedPipesAndForgetsTheLastEdit
   EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
 }
 
+// After the pipe material or insulation editor the last workspace edit can no longer be undone.
+TEST_F(WorkspaceArrangeTest, TheMaterialAndInsulationEditorsForgetTheLastEdit) {
+  BuildRow();
+  for (const auto& [tool, form] : {std::pair<int, const char*>{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"}}) {
+    Select({3}, {2});
+    h.user().pressKey(*ws, 39);
+    ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+    h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    main->Dispatch(tool);
+    EXPECT_FALSE(PRIMARY::IsToolEnabled(1101)) << form;
+  }
+  h.verifyAllConsumed();
+}
+
 // An assigned flow shows inflow or outflow by its pipe's direction: reversing the pipe turns the
 // symbol of its label.
 TEST_F(WorkspaceArrangeTest, ReversingAPipeTurnsTheFlowSymbolOfItsAssignedFlow) {
