@@ -33,6 +33,7 @@
 #include "model/curves/PumpSuggestForm.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DataAddForm.h"
+#include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CCustomJct.h"
@@ -417,6 +418,10 @@ void MDI_Form::OnLoad() {
     }
     chooser.unload();
     return taken;
+  };
+  // Workspace preferences taken from a database offer to align the drawing to them.
+  DatabaseManagerForm::AlignToWorkspacePreferences = [](const WorkspacePrefsData& before) {
+    WORKMOD::AlignAllObjects(before);
   };
   // The component editor edits a component's data in its junction window, on the scratch junction
   // it has set up.
