@@ -33,6 +33,7 @@
 #include "model/curves/PumpSuggestForm.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DataAddForm.h"
+#include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CCustomJct.h"
@@ -417,6 +418,10 @@ void MDI_Form::OnLoad() {
     }
     chooser.unload();
     return taken;
+  };
+  // Workspace preferences taken from a database offer to align the drawing to them.
+  DatabaseManagerForm::AlignToWorkspacePreferences = [](const WorkspacePrefsData& before) {
+    WORKMOD::AlignAllObjects(before);
   };
   // The component editor edits a component's data in its junction window, on the scratch junction
   // it has set up.
@@ -867,8 +872,13 @@ void MDI_Form::RunCommand(int toolId) {
       PRIMARY::SetToolCheck(1635, !PRIMARY::IsToolChecked(1635));
       ABR_Main.setChecked(1635, PRIMARY::IsToolChecked(1635));
       break;
-    case 1505: MNU_DatabaseMaterial(); break;
-    case 1506: MNU_DatabaseInsulation(); break;
+    case 1505:
+    case 1506:
+      if (toolId == 1505) MNU_DatabaseMaterial();
+      else MNU_DatabaseInsulation();
+      // The library behind the last workspace edit may have changed: it can no longer be undone.
+      if (PRIMARY::ActivePrimaryWindow() <= 1) WORKMOD::ClearUndo();
+      break;
     case 1515: MNU_DatabaseFittings(); break;
     // Help menu
     case 1904: MNU_HelpSupport(); break;
@@ -932,6 +942,7 @@ void MDI_Form::RunCommand(int toolId) {
       // Add to Database: the first selected junction is the reference of the new component.
       const std::int16_t jct = GLOBAL::NumSelectedJcts > 0 && GLOBAL::SelectedJcts.size() > 1 ? GLOBAL::SelectedJcts[1] : 0;
       DataAddForm::ShowForJunction(backend(), this, jct);
+      WORKMOD::ClearUndo();
       break;
     }
     // Options

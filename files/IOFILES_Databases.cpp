@@ -20,6 +20,7 @@
 #include "model/COMPDATA_OutputPrefs.h"
 #include "model/CScenarioHost.h"
 #include "model/CSettingsFileHost.h"
+#include "model/VisualReportSettings.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -256,10 +257,20 @@ class SettingsFileHost : public CSettingsFileHost {
       case 8:
         IOFILES::ReadUnitPreferences(0, text);
         break;
+      case 9:
+        IOFILES::ReadModelDataPreferences(0, text);
+        break;
+      case 10: {
+        // Read into a copy: a damaged setting leaves the report settings as they were.
+        VisualReportPrefsData loaded = GRAPHICS::VisualReportPrefs;
+        if (IOFILES::VisualReportSettingsData(0, loaded, "", text)) GRAPHICS::VisualReportPrefs = std::move(loaded);
+        break;
+      }
       default:
         break;
     }
   }
+  void CheckBackupLocations(int searchPathEntry) override { IOFILES::CheckBackupLocations(searchPathEntry); }
 };
 
 SettingsFileHost settingsFileHost;

@@ -114,6 +114,10 @@ class ScenarioJctHost : public CJctHost {
   // A junction whose defined state changed: the model status and check list follow it.
   void RefreshModelStatus(std::int16_t kind, bool defined) override { WORKMOD::RefreshModelStatus(kind != 0, defined); }
   bool IsObjectStatusViewOn() const override { return PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool); }
+  // The flow symbols of the workspace preferences mark boundary and assigned flows in the labels.
+  bool UseFlowSymbols() const override { return COMPDATA::WorkspacePrefs.UseFlowSymbols != 0; }
+  std::string InflowSymbol() const override { return std::string(1, COMPDATA::WorkspacePrefs.FlowSymbols[0]); }
+  std::string OutflowSymbol() const override { return std::string(1, COMPDATA::WorkspacePrefs.FlowSymbols[1]); }
 };
 
 ScenarioJctHost jctHost;

@@ -20,8 +20,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
-#include "model/optimization/CvrkGoal.h"
-#include "model/optimization/CvrkManager.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/PrinterMod.h"
 #include "platform/ui/Drawing.h"
@@ -61,15 +59,6 @@ View VisibleArea(const ui::Canvas& c, float margin) {
 // diameter when the preference says so.
 int PipeDrawWidth(std::int16_t pipeIndex, float zoom) { return std::max<int>(1, PIPEMod::GetPipeDrawThickness(pipeIndex, zoom)); }
 
-// The pipe (index) is the object of an applied goal of goal seek and control.
-bool PipeIsGoal(std::int16_t pipeIndex) {
-  const CvrkManager& vrk = GLOBAL::VrkManager;
-  for (std::int16_t g = 1; g <= vrk.NumGoals(); ++g) {
-    const CvrkGoal* goal = vrk.GoalObj(g);
-    if (goal && goal->Apply && goal->Differential == 0 && goal->ObjectType == 0 && goal->ObjectIndex1 == pipeIndex) return true;
-  }
-  return false;
-}
 
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
@@ -454,7 +443,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
-    if (!goalSymbol.empty() && PipeIsGoal(i)) symbols.push_back(goalSymbol);
+    if (!goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {

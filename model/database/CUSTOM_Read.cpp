@@ -1,6 +1,8 @@
 // Reading the connected engineering databases into the item lists.
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
@@ -9,6 +11,7 @@
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
+#include "common/windows/InfoForm.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
@@ -251,7 +254,12 @@ void ReadUserDataFile() {
 
 const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
 
-void RebuildIndexes() { ReadUserDataFile(); }
+void RebuildIndexes() {
+  // The hourglass while the databases are read again; the pointer as it was afterwards.
+  std::optional<ui::HourglassGuard> busy;
+  if (ui::Backend* backend = ui::CurrentBackend()) busy.emplace(backend->services());
+  ReadUserDataFile();
+}
 
 void ReadFluidNames() {
   COMPDATA::CustomFluidNames.clear();
@@ -499,8 +507,18 @@ void RemoveAllDBDups() {
                               (texts.size() == 1 ? std::string("1 item.") : std::to_string(texts.size()) + " items."));
   g_duplicateReport.emplace_back();
   for (std::size_t i = 0; i < texts.size(); ++i) g_duplicateReport.push_back(texts[i] + ", File: " + files[i]);
-  // The information window of the window layer shows the list under this heading.
-  std::string message = "The following duplicates were not included in the data for this model:";
+  const std::string header = "The following duplicates were not included in the data for this model:";
+  if (ui::Backend* backend = ui::CurrentBackend()) {
+    InfoForm form(*backend);
+    form.setCaption("Duplicate Database Items Found");
+    form.LBL_Header.setCaption(header);
+    form.HelpTopic = 511;
+    std::vector<std::string> lines{std::string()};
+    lines.insert(lines.end(), g_duplicateReport.begin(), g_duplicateReport.end());
+    form.ShowDataWithArray(lines, static_cast<std::int16_t>(std::min<std::size_t>(g_duplicateReport.size(), 32767)), true, true);
+    return;
+  }
+  std::string message = header;
   for (const auto& line : g_duplicateReport) message += "\r\n" + line;
   COMMON::ShowMessage(message, COMMON::kMsgInformation, 511);
 }

@@ -12,6 +12,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
+#include "model/CSettingsFileHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -162,6 +163,14 @@ std::string ConnectionFile(std::int16_t connection) {
   return object ? object->FileName : std::string();
 }
 
+// The local user database is copied into the user's backup folders after it was written; a
+// change, rename or delete does so only when it wrote the local user database itself.
+void BackUpLocalUserDatabase() { SettingsFile::Host().CheckBackupLocations(1); }
+
+void BackUpWhenLocalUser(std::int16_t connection) {
+  if (COMPDATA::ConnectionSourceType(connection) == 2) BackUpLocalUserDatabase();
+}
+
 // Failure of an add or change: the lists are read again and the user is told.
 void ReportWriteFailure(const std::string& message, const std::string& error) {
   ReadUserDataFile();
@@ -198,6 +207,7 @@ void AddCustomFluidToDatabase(CFluid& fluid) {
     ReportWriteFailure("Error adding custom fluid to database:", error);
     return;
   }
+  BackUpLocalUserDatabase();
   auto copy = std::make_unique<CFluid>();
   copy->CopyMeFrom(fluid);
   COMPDATA::CustomFluidNames.push_back(std::move(copy));
@@ -219,6 +229,7 @@ void AddCustomInsulationToDatabase(CInsulation& insulation) {
     ReportWriteFailure("Error adding custom Insulation to database:", error);
     return;
   }
+  BackUpLocalUserDatabase();
   auto copy = std::make_unique<CInsulation>();
   copy->CopyMeFrom(insulation);
   copy->ParseData(rewrite.newLine);
@@ -235,6 +246,7 @@ void AddCustomSolidToDatabase(std::int16_t connection, CSolids& solid) {
     ReportWriteFailure("Error adding custom solid object to database:", error);
     return;
   }
+  BackUpLocalUserDatabase();
   auto copy = std::make_unique<CSolids>();
   std::int32_t position = 1;
   copy->ParseSolidsString(rewrite.newLine, position);
@@ -258,7 +270,9 @@ void AddCustomFittingLossToDatabase(std::int16_t connection, std::int32_t listIn
   if (!RewriteSection(ConnectionFile(connection), rewrite, error)) {
     err = 1;
     ReportWriteFailure("Error adding fitting loss to database:", error);
+    return;
   }
+  BackUpLocalUserDatabase();
 }
 
 void AddCustomComponentToDatabase(std::int16_t connection, std::int16_t jctType, std::string& name,
@@ -333,7 +347,11 @@ void AddCustomPipeMaterialToDatabase() {
   // The old section runs to the next heading.
   while (i < lines.size() && (lines[i].empty() || DBText::Trim(lines[i]).empty() || DBText::Trim(lines[i])[0] != '[')) ++i;
   while (i < lines.size()) out.push_back(DBText::Trim(lines[i++]));
-  if (!Commit(target, out, error)) ReportWriteFailure("Error adding custom pipe material to database:", error);
+  if (!Commit(target, out, error)) {
+    ReportWriteFailure("Error adding custom pipe material to database:", error);
+    return;
+  }
+  BackUpLocalUserDatabase();
 }
 
 void ChangeCustomFluidInDatabase(std::int16_t connection, const CFluid& fluid, const std::string& oldName) {
@@ -347,6 +365,7 @@ void ChangeCustomFluidInDatabase(std::int16_t connection, const CFluid& fluid, c
     ReportWriteFailure("Error changing custom fluid in database:", error);
     return;
   }
+  BackUpWhenLocalUser(connection);
   if (const std::int16_t index = FindFluidIndex(oldName); index > 0) {
     COMPDATA::CustomFluidNames[static_cast<std::size_t>(index)]->FluidName = fluid.FluidName;
   }
@@ -364,6 +383,7 @@ void ChangeCustomInsulationInDatabase(std::int16_t connection, const CInsulation
     ReportWriteFailure("Error changing custom Insulation in database:", error);
     return;
   }
+  BackUpWhenLocalUser(connection);
   if (const std::int16_t index = FindInsulationIndex(oldName); index > 0) {
     CInsulation& listed = *COMPDATA::InsulationNames[static_cast<std::size_t>(index)];
     listed.Name = insulation.Name;
@@ -382,6 +402,7 @@ void ChangeCustomSolidInDatabase(std::int16_t connection, CSolids& solid, const 
     ReportWriteFailure("Error changing custom solids in database:", error);
     return;
   }
+  BackUpLocalUserDatabase();
   if (const std::int16_t index = FindSolidIndex(oldName); index > 0) {
     auto copy = std::make_unique<CSolids>(solid);
     COMPDATA::Solids[static_cast<std::size_t>(index)] = std::move(copy);
@@ -418,6 +439,7 @@ void RenameCustomFluidInDatabase(std::int16_t connection, const std::string& old
                                  std::int16_t& err) {
   err = RenameInSection(connection, CDatabaseObject::GetDBSectionHeader(1), oldName, newName) ? 0 : 1;
   if (err != 0) return;
+  BackUpWhenLocalUser(connection);
   if (const std::int16_t index = FindFluidIndex(oldName); index > 0) {
     COMPDATA::CustomFluidNames[static_cast<std::size_t>(index)]->FluidName = newName;
   }
@@ -427,6 +449,7 @@ void RenameCustomInsulationInDatabase(std::int16_t connection, const std::string
                                       const std::string& newName, std::int16_t& err) {
   err = RenameInSection(connection, CDatabaseObject::GetDBSectionHeader(16), oldName, newName) ? 0 : 1;
   if (err != 0) return;
+  BackUpWhenLocalUser(connection);
   if (const std::int16_t index = FindInsulationIndex(oldName); index > 0) {
     COMPDATA::InsulationNames[static_cast<std::size_t>(index)]->Name = newName;
   }
@@ -443,16 +466,19 @@ void RenameCustomComponentInDatabase(std::int16_t connection, const std::string&
 
 void DeleteCustomFluidFromDatabase(std::int16_t connection, const std::string& name) {
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(1), ByName(name))) return;
+  BackUpWhenLocalUser(connection);
   RemoveNamed(COMPDATA::CustomFluidNames, name, [](const CFluid& f) { return f.FluidName; });
 }
 
 void DeleteCustomInsulationFromDatabase(std::int16_t connection, const std::string& name) {
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(16), ByName(name))) return;
+  BackUpWhenLocalUser(connection);
   RemoveNamed(COMPDATA::InsulationNames, name, [](const CInsulation& i) { return i.Name; });
 }
 
 void DeleteCustomSolidFromDatabase(std::int16_t connection, const std::string& name) {
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(19), ByName(name))) return;
+  BackUpLocalUserDatabase();
   RemoveNamed(COMPDATA::Solids, name, [](const CSolids& s) { return s.SolidName; });
 }
 
@@ -465,7 +491,7 @@ void DeleteCustomComponentFromDatabase(std::int16_t connection, const std::strin
 }
 
 void DeleteFittingLossFromDatabase(std::int16_t connection, std::int32_t id) {
-  DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(20), ById(id));
+  if (DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(20), ById(id))) BackUpLocalUserDatabase();
 }
 
 }  // namespace CUSTOM

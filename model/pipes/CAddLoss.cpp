@@ -11,6 +11,7 @@
 #include "common/CommonNumbers.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -467,6 +468,40 @@ CAddLossMgr::UsedLossChoiceHandler& ChoiceHandler() {
 
 void CAddLossMgr::SetUsedLossChoiceHandler(UsedLossChoiceHandler handler) { ChoiceHandler() = std::move(handler); }
 
+namespace {
+
+// The user's choice for a user fitting whose model data differ from the database's: the shared
+// option window, without Cancel and without the remember option; 0 (the model's data) without
+// windows.
+int ChooseUsedLossData(const std::string& caption, const std::string& text, const std::vector<std::string>& options) {
+  if (ChoiceHandler()) return ChoiceHandler()(caption, text, options);
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return 0;
+  GeneralOptionsForm box(*backend);
+  box.load();
+  box.setCaption(caption);
+  // The label shows an ampersand written twice as one.
+  std::string shown;
+  for (char ch : text) shown += ch == '&' ? std::string("&&") : std::string(1, ch);
+  box.LBL_GeneralOptions.setCaption(shown);
+  box.NumOptions = static_cast<std::int16_t>(std::min<std::size_t>(options.size(), 5));
+  for (int i = 0; i < box.NumOptions; ++i) box.OPT_GeneralOptions[i].setCaption(options[static_cast<std::size_t>(i)]);
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.SetShowCancel(0);
+  box.SetShowRemember(0);
+  box.ArrangeForm(true);
+  ui::Services& services = backend->services();
+  const ui::MousePointer saved = services.mousePointer();
+  services.setMousePointer(ui::MousePointer::Default);
+  box.show(ui::Modal);
+  services.setMousePointer(saved);
+  const int chosen = box.OptChosen >= 0 && box.OptChosen < box.NumOptions ? box.OptChosen : 0;
+  box.unload();
+  return chosen;
+}
+
+}  // namespace
+
 std::int32_t CAddLossMgr::UsedLossID(std::int16_t entry) const {
   return entry >= 1 && entry <= NumUsedLosses() ? used_[static_cast<std::size_t>(entry - 1)].ID : 0;
 }
@@ -617,7 +652,7 @@ void CAddLossMgr::ParseUsedLoss(const std::string& line, const std::vector<std::
   const std::vector<std::string> options = {"Use the data in the model", "Use the data in the database",
                                             "Update the database with the data in the model"};
   COMMON::Beep();
-  const int choice = ChoiceHandler() ? ChoiceHandler()("User Fitting & Loss Data Changed", text, options) : 0;
+  const int choice = ChooseUsedLossData("User Fitting & Loss Data Changed", text, options);
   if (choice == 1) return;
   if (choice == 0) {
     std::int32_t again = itemStart;

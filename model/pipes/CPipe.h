@@ -280,6 +280,8 @@ class alignas(64) CPipe {
   bool IsTextShownOnWksp(std::int16_t textType) const;
   std::string NumberAndName(bool showP, std::int16_t numSpaces, bool hideNameIfDefaultName) const;
   bool SpecialSymbolsExist() const;
+  // The pipe in a slot of the pipe list is the object of an applied goal of goal seek and control.
+  static bool IsVRKGoal(std::int16_t pipeIndex);
   float AbsoluteLabelX() const { return LabelX + XCenter(); }
   float AbsoluteLabelY() const { return LabelY + YCenter(); }
   float AbsoluteLabelX_VR() const { return VRLabelX > -999990.0f ? VRLabelX + XCenter() : XCenter(); }

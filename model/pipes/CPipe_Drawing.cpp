@@ -218,6 +218,11 @@ void CPipe::ReverseFlow() {
   if (PipeText::IsSpecified(InitialFlowUnits)) InitialFlow = -InitialFlow;
   UpdateLabel(true);
   if (UpstreamJctIndex != 0 || DownstreamJctIndex != 0) SetEndElevationsToJcts();
+  // An assigned flow's symbol shows inflow or outflow by the direction of its pipe.
+  for (std::int16_t index : {UpstreamJctIndex, DownstreamJctIndex})
+    if (index >= 1 && index <= GLOBAL::NumJcts && index < static_cast<std::int16_t>(GLOBAL::JctList.size()))
+      if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(index)].get(); jct && jct->JctType == 3)
+        jct->UpdateJctLabel(true);
 }
 
 void CPipe::RepairVertices() {

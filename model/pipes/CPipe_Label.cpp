@@ -7,6 +7,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CvrkGoal.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
@@ -103,7 +104,17 @@ std::string CPipe::NumberAndName(bool showP, std::int16_t numSpaces,
          name_ + ")";
 }
 
-bool CPipe::SpecialSymbolsExist() const { return PipeIndex > 0 && specialCondition_ > 0; }
+bool CPipe::SpecialSymbolsExist() const { return PipeIndex > 0 && (specialCondition_ > 0 || IsVRKGoal(PipeIndex)); }
+
+bool CPipe::IsVRKGoal(std::int16_t pipeIndex) {
+  if (pipeIndex < 1) return false;
+  const CvrkManager& vrk = GLOBAL::VrkManager;
+  for (std::int16_t g = 1; g <= vrk.NumGoals(); ++g) {
+    const CvrkGoal* goal = vrk.GoalObj(g);
+    if (goal && goal->Apply && goal->Differential == 0 && goal->ObjectType == 0 && goal->ObjectIndex1 == pipeIndex) return true;
+  }
+  return false;
+}
 
 std::string CPipe::GetSizeSchedText(bool useShownPassedIn, bool showSize, bool showSched) const {
   if (!useShownPassedIn) {

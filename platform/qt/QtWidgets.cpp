@@ -603,6 +603,13 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       auto* tw = new QTreeWidget(parent);
       tw->setRootIsDecorated(false);
       registerWidget(tw->viewport(), c);
+      auto& list = static_cast<ListView&>(c);
+      tw->header()->setSectionsClickable(true);
+      QObject::connect(tw->header(), &QHeaderView::sectionClicked, this, [this, &list](int section) {
+        if (syncing || !records.count(&list)) return;
+        b.router().clickColumnHeading(list, section + 1);
+        afterGesture();
+      });
       w = tw;
       break;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -712,6 +713,19 @@ void ListView::clear() {
 }
 void ListView::select(int index) {
   for (int i = 1; i <= count(); ++i) items_[static_cast<std::size_t>(i - 1)].selected = i == index;
+  changed(Prop::Items);
+}
+void ListView::sortByColumn(int column) {
+  auto textOf = [column](const Item& item) {
+    std::string text = column <= 1 ? item.text
+                       : static_cast<std::size_t>(column - 2) < item.subItems.size()
+                           ? item.subItems[static_cast<std::size_t>(column - 2)]
+                           : std::string();
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+  };
+  std::stable_sort(items_.begin(), items_.end(),
+                   [&textOf](const Item& a, const Item& b) { return textOf(a) < textOf(b); });
   changed(Prop::Items);
 }
 int ListView::selectedIndex() const {

@@ -619,7 +619,12 @@ class ListView : public Control {
   void select(int index);
   // The first selected item, 0 when none.
   int selectedIndex() const;
+  // Orders the items ascending by the text of a column (1 the item text, 2 on its sub-items),
+  // ignoring case; items of equal text keep their order.
+  void sortByColumn(int column);
   Event<Item&> ItemClick;
+  // A click on a column heading; the argument is the column's position, from 1.
+  Event<int> ColumnClick;
 
  private:
   std::vector<Item> items_;

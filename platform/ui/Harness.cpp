@@ -135,6 +135,15 @@ void User::clickItem(ListView& list, const std::string& text) {
   }
   if (!h_.router().clickListItem(list, index)) h_.fail("Cannot click item \"" + text + "\" of " + ControlLabel(list));
 }
+void User::clickColumnHeading(ListView& list, const std::string& caption) {
+  if (!usable(list, "click a column heading of")) return;
+  int column = 0;
+  for (std::size_t i = 0; i < list.columns.size() && column == 0; ++i) {
+    if (list.columns[i].text == caption) column = static_cast<int>(i) + 1;
+  }
+  if (!h_.router().clickColumnHeading(list, column))
+    h_.fail("Cannot click the column heading \"" + caption + "\" of " + ControlLabel(list));
+}
 void User::dblClickItem(ListView& list, const std::string& text) {
   if (!usable(list, "double-click an item of")) return;
   int index = 0;

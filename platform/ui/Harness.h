@@ -95,6 +95,8 @@ class User {
   // Clicks (or double-clicks) the list view's item of that text.
   void clickItem(ListView& list, const std::string& text);
   void dblClickItem(ListView& list, const std::string& text);
+  // Clicks the heading of the list view's column of that caption.
+  void clickColumnHeading(ListView& list, const std::string& caption);
   void slide(Slider& s, int value);
   void clickTool(ToolBar& bar, int id);
   void clickPanel(StatusBar& bar, int panel);

@@ -355,6 +355,12 @@ bool InputRouter::clickListItem(ListView& list, int index, bool doubleClick) {
   return true;
 }
 
+bool InputRouter::clickColumnHeading(ListView& list, int column) {
+  if (column < 1 || column > static_cast<int>(list.columns.size()) || !Usable(list)) return false;
+  list.ColumnClick(column);
+  return true;
+}
+
 bool InputRouter::slide(Slider& s, int value) {
   if (!Usable(s) || !focus(s)) return false;
   s.Scroll();

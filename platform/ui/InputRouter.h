@@ -66,6 +66,8 @@ class InputRouter {
   // Clicks item `index` (1-based) of a list view: it becomes the selected item, then ItemClick;
   // with doubleClick DblClick follows.
   bool clickListItem(ListView& list, int index, bool doubleClick = false);
+  // Clicks the heading of column `column` (from 1) of a list view: ColumnClick.
+  bool clickColumnHeading(ListView& list, int column);
   // Drags a slider or scroll bar: Scroll, then Change.
   bool slide(Slider& s, int value);
   bool clickTool(ToolBar& bar, int id);

@@ -3,10 +3,15 @@
 // Escape closes each window as its Close button does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -133,6 +138,35 @@ TEST_F(DatabaseWindowsFromMenuTest, ShippedCostDatabaseChosenByFileIsFoundInTheA
   const CDatabaseObject& connection = *COMPDATA::Connection(CUSTOM::FindCostDBIndex("Example plant costs"));
   EXPECT_TRUE(connection.IsDBFieldConnected(12));
   EXPECT_NE(connection.FileName.find("ExampleCosts.cst"), std::string::npos);
+}
+
+// Workspace preferences taken from a newly connected database are the workspace's on closing
+// the Database Manager, and the drawing follows them: icons of the preferred size keep their
+// centres when that size changes.
+TEST_F(DatabaseWindowsFromMenuTest, WorkspacePreferencesFromADatabaseRealignTheDrawing) {
+  Drop(2, 3000, 1000);
+  ASSERT_EQ(GLOBAL::NumJcts, 1);
+  CJctCommon& jct = *GLOBAL::JctList[1];
+  const float left = jct.ImageLeft();
+  const std::int16_t size = COMPDATA::WorkspacePrefs.JunctionSize;
+  const std::int16_t wanted = size == 50 ? 80 : 50;
+  const std::string file = (std::filesystem::path(std::getenv("RUREVUV_HOME")) / "layout.dat").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "LAYOUT DATABASE\r\n[Fluid List]\r\nNumber= 1\r\nGlycol,9,z\r\n[WORKSPACE PREFERENCES]\r\nJunction Size="
+        << wanted << "\r\n\r\n";
+  }
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    h.onPopup("ABR_AddDB").choose(1);
+    h.onFileDialog(ui::FileDialogKind::Open).returns(file);
+    u.click(f.BTN_AddRemove);
+    u.select(f.LST_ConnectedDB, "Workspace Preferences");
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1508);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::WorkspacePrefs.JunctionSize, wanted);
+  EXPECT_NE(jct.ImageLeft(), left);
 }
 
 // Escape acts as the Close button of each window: the window goes, and the menu opens it again.

@@ -19,6 +19,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -528,6 +529,39 @@ TEST_F(WorkspaceArrangeTest, ReversingTurnsTheSelectedPipesAndForgetsTheLastEdit
   EXPECT_FLOAT_EQ(Pipe(2).Xwksp(1), Jct(3).ImageCenterX());
   EXPECT_EQ(Pipe(1).DownstreamJctLabel, 2);
   EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+}
+
+// After the pipe material or insulation editor the last workspace edit can no longer be undone.
+TEST_F(WorkspaceArrangeTest, TheMaterialAndInsulationEditorsForgetTheLastEdit) {
+  BuildRow();
+  for (const auto& [tool, form] : {std::pair<int, const char*>{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"}}) {
+    Select({3}, {2});
+    h.user().pressKey(*ws, 39);
+    ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+    h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    main->Dispatch(tool);
+    EXPECT_FALSE(PRIMARY::IsToolEnabled(1101)) << form;
+  }
+  h.verifyAllConsumed();
+}
+
+// An assigned flow shows inflow or outflow by its pipe's direction: reversing the pipe turns the
+// symbol of its label.
+TEST_F(WorkspaceArrangeTest, ReversingAPipeTurnsTheFlowSymbolOfItsAssignedFlow) {
+  Drop(3, 1000, 1000);
+  Drop(2, 3000, 1000);
+  DrawPipe(1000, 1000, 3000, 1000);
+  ASSERT_EQ(Pipe(1).UpstreamJctLabel, 1);
+  Jct(1).TypedSlot<CJctFlowKnown>(3)->SetFlow(50.0f);
+  Jct(1).IsJctDefined(false, true);
+  Jct(1).UpdateJctLabel(true);
+  const std::string inflow = Jct(1).LabelText;
+  ASSERT_NE(inflow, "J1");
+  Select({}, {1});
+  main->Dispatch(1610);
+  ASSERT_EQ(Pipe(1).DownstreamJctLabel, 1);
+  EXPECT_NE(Jct(1).LabelText, inflow);
+  EXPECT_EQ(Jct(1).LabelText, Jct(1).JctLabelText());
 }
 
 TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSnapEverything) {

@@ -115,6 +115,39 @@ TEST_F(CustomItemsTest, DamagedSectionLeavesTheFileAndWarns) {
   EXPECT_EQ(ReadLines(LocalUserDatabase()), damaged);
 }
 
+// The local user database goes to the backup folders after it was written; a write to another
+// editable database leaves the backup as it was, and an unreachable folder is dropped with word.
+TEST_F(CustomItemsTest, WritesOfTheLocalUserDatabaseAreBackedUp) {
+  const auto backup = root_ / "backup";
+  std::filesystem::create_directories(backup);
+  COMPDATA::GeneralPrefs.BackupLocations = {std::string(), backup.string(), (root_ / "gone").string()};
+  COMPDATA::GeneralPrefs.NumBackupLocations = 2;
+  struct Restore {
+    ~Restore() {
+      COMPDATA::GeneralPrefs.BackupLocations = {std::string()};
+      COMPDATA::GeneralPrefs.NumBackupLocations = 0;
+    }
+  } restore;
+  CFluid fluid;
+  Fluid("Brine", fluid);
+  CUSTOM::AddCustomFluidToDatabase(fluid);
+  const auto copy = backup / LocalUserDatabase().filename();
+  EXPECT_EQ(ReadLines(copy), ReadLines(LocalUserDatabase()));
+  EXPECT_EQ(COMPDATA::GeneralPrefs.NumBackupLocations, 1);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("The following backup locations were not found", 0), 0u);
+
+  const auto file = root_ / "mine.dat";
+  WriteLines(file, {"MY DATABASE", "[Fluid List]", "Number= 1", "Oil,1,x"});
+  const std::int16_t mine = Connect(file, 4);
+  std::int16_t err = 0;
+  CUSTOM::RenameCustomFluidInDatabase(mine, "Oil", "Light Oil", err);
+  EXPECT_EQ(err, 0);
+  CUSTOM::RenameCustomFluidInDatabase(2, "Brine", "Sea Water", err);
+  EXPECT_EQ(ReadLines(copy), ReadLines(LocalUserDatabase()));
+  EXPECT_EQ(ReadLines(copy)[4].rfind("Sea Water,", 0), 0u);
+}
+
 TEST_F(CustomItemsTest, FittingsSolidsAndComponentsInAUsersDatabase) {
   const auto file = root_ / "mine.dat";
   WriteLines(file, {"MY DATABASE", "[ADDITIONAL LOSSES]", "Number= 3", "1,212345,0,2,Gate,None,2,50,,a,1,0.8",

@@ -1,12 +1,18 @@
 // The database manager, selection and browse windows driven as a user drives them.
+#include <sstream>
+
 #include "common/CommonMessages.h"
+#include "common/READMOD_KeywordFile.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
+#include "model/VisualReportSettings.h"
 #include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "model/pipes/CAddLoss.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"
@@ -141,6 +147,85 @@ TEST_F(DatabaseWindowsTest, ConnectTabConnectsChoosesSectionsAndCommitsOnClose) 
   // The databases were read again: the new database's fluid is listed.
   EXPECT_GT(CUSTOM::FindFluidIndex("Glycol"), 0);
   h.verifyAllConsumed();
+}
+
+// A newly connected database that repeats a fluid of the local user database: its fluid is left
+// out and the information window names it with its file.
+TEST_F(DatabaseWindowsTest, ConnectingADatabaseWithARepeatedFluidListsTheDuplicate) {
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.click(f.BTN_Close);
+  });
+  std::vector<std::string> shown;
+  h.onModalNamed("InfoForm", [&](ui::Form& form, User& u) {
+    auto& info = static_cast<InfoForm&>(form);
+    EXPECT_EQ(info.caption(), "Duplicate Database Items Found");
+    EXPECT_EQ(info.LBL_Header.caption(), "The following duplicates were not included in the data for this model:");
+    EXPECT_EQ(info.HelpTopic, 511);
+    for (int i = 0; i < info.LST_Info.listCount(); ++i) shown.push_back(info.LST_Info.list(i));
+    u.click(info.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Duplicate custom data names were found for 1 item.", "",
+                                             "Oil, File: " + external_.string()}));
+  EXPECT_EQ(COMPDATA::CustomFluidNames[CUSTOM::FindFluidIndex("Oil")]->FluidType, 1);
+  h.verifyAllConsumed();
+}
+
+// The model data display and visual report preferences of a database chosen to supply them are
+// the model's after the window closes.
+TEST_F(DatabaseWindowsTest, ModelDataAndVisualReportPreferencesComeFromTheChosenDatabase) {
+  const ModelDataPrefsData savedModelData = COMPDATA::ModelDataPrefs;
+  const VisualReportPrefsData savedReport = GRAPHICS::VisualReportPrefs;
+  WriteLines(external_, {"PLANT DATABASE", "[Fluid List]", "Number= 1", "Glycol,9,z", "[MODEL DATA PREFERENCES]",
+                         "MDDisplayType= 2", "", "[VISUAL PREFERENCES]", "VRNumDigits= 7", ""});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.select(f.LST_ConnectedDB, "Model Data Preferences");
+    u.select(f.LST_ConnectedDB, "Visual Report Preferences");
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(9), 1);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDDisplayType, 2);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 7);
+  COMPDATA::ModelDataPrefs = savedModelData;
+  GRAPHICS::VisualReportPrefs = savedReport;
+  h.verifyAllConsumed();
+}
+
+// A model whose user fitting differs from the one of its database asks which data to keep; the
+// database can take the model's data.
+TEST_F(DatabaseWindowsTest, ModelFittingThatDiffersFromItsDatabaseAsksWhichDataToKeep) {
+  const auto file = root_ / "mine.dat";
+  WriteLines(file, {"MY DATABASE", "[ADDITIONAL LOSSES]", "Number= 1", "1,212345,0,2,Gate,None,2,50,,a,1,0.5"});
+  Connect(file, 4);
+  CUSTOM::ReadUserDataFile();
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& u) {
+    EXPECT_EQ(box.caption(), "User Fitting & Loss Data Changed");
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("fitting && loss"), std::string::npos);
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("Model Loss = 0.8"), std::string::npos);
+    EXPECT_NE(box.LBL_GeneralOptions.caption().find("Database Loss = 0.5"), std::string::npos);
+    EXPECT_TRUE(box.OPT_GeneralOptions[0].value());
+    EXPECT_FALSE(box.BTN_Cancel.visible());
+    u.click(box.OPT_GeneralOptions[2]);
+    u.click(box.BTN_OK);
+  });
+  READMOD::KeywordFile section;
+  std::stringstream text;
+  text << "[USER ADDITIONAL LOSSES USED]\r\nNumber= 1\r\n212345,1,1,1,212345,0,2,Gate,None,2,50,,a,1,0.8\r\n";
+  ASSERT_TRUE(section.Load(text));
+  COMPDATA::AddLossMgr->ReadUsedLosses(section, {"", "Base"});
+  h.verifyAllConsumed();
+  const std::int32_t index = COMPDATA::AddLossMgr->GetAddLossIndex(212345);
+  ASSERT_GT(index, 0);
+  EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(index)->LossValue, 0.8f);
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"MY DATABASE", "[ADDITIONAL LOSSES]", "Number= 1",
+                                                       "1,212345,0,2,Gate,None,2,50,,a,1,0.8"}));
 }
 
 // Each database shows the icon of its kind in the colour of its level, and the legend beside the

@@ -766,10 +766,12 @@ void DatabaseManagerForm::OnClose() {
   unload();
 }
 
+std::function<void(const WorkspacePrefsData&)> DatabaseManagerForm::AlignToWorkspacePreferences;
+
 void DatabaseManagerForm::TransferDB() {
   ui::HourglassGuard busy(backend().services());
   for (std::int16_t section = 4; section < static_cast<std::int16_t>(changedSections_.size()); ++section) {
-    if (!changedSections_[static_cast<std::size_t>(section)] || section > 8) continue;
+    if (!changedSections_[static_cast<std::size_t>(section)] || section > 10) continue;
     std::int16_t value = 0, index = 0;
     OUTPUT::FindDatabaseForField(section, value, index);
     const CDatabaseObject* c = COMPDATA::Connection(index);
@@ -778,6 +780,8 @@ void DatabaseManagerForm::TransferDB() {
     file.Open(c->FileName);
     if (!file.IsOpen()) continue;
     if (READMOD::LoadSection(file, CDatabaseObject::GetDBSectionHeader(section)) <= 0) continue;
+    const WorkspacePrefsData before = COMPDATA::WorkspacePrefs;
     SettingsFile::Host().ReadDatabasePreferenceSection(section);
+    if (section == 5 && AlignToWorkspacePreferences) AlignToWorkspacePreferences(before);
   }
 }

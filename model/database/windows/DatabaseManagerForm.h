@@ -6,6 +6,7 @@
 // moves and deletes items and sections of database files. Close commits the section choices,
 // loads the preference sections whose supplying database changed and re-reads the databases.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,16 @@
 #include "platform/ui/Grid.h"
 
 class CDatabaseObject;
+struct WorkspacePrefsData;
 
 class DatabaseManagerForm : public ui::Form {
  public:
   explicit DatabaseManagerForm(ui::Backend& backend);
   ~DatabaseManagerForm() override;
+
+  // Installed by the main window: after workspace preferences were taken from a database, offers
+  // to align the drawing to the options that changed against the preferences given.
+  static std::function<void(const WorkspacePrefsData& before)> AlignToWorkspacePreferences;
 
   ui::TabbedDialog TAB_Databases{*this, "TAB_Databases",
                                  {"  &Connect to Database  ", "  Cost Database Info  ", "  Associa&tions  ",

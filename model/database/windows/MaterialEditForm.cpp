@@ -105,6 +105,8 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
   BTN_Delete.Click = [this] { OnDelete(); };
   LVW_FrictionDataSets.ItemClick = [this](ui::ListView::Item&) { OnFrictionItemClick(); };
   LVW_InsulationDataSets.ItemClick = [this](ui::ListView::Item&) { OnInsulationItemClick(); };
+  LVW_FrictionDataSets.ColumnClick = [this](int column) { LVW_FrictionDataSets.sortByColumn(column); };
+  LVW_InsulationDataSets.ColumnClick = [this](int column) { LVW_InsulationDataSets.sortByColumn(column); };
   BTN_NewFrictionDataSet.Click = [this] { OnNewDataSet(true); };
   BTN_NewInsulationDataSet.Click = [this] { OnNewDataSet(false); };
   BTN_EditFrictionDataSet.Click = [this] { OnEditDataSet(true); };

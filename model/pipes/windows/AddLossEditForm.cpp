@@ -472,7 +472,7 @@ void AddLossEditForm::OnDelete() {
   if (itemIndex_ < 1 || item == nullptr) return;
   const std::string text = "Are you sure you want to delete this fitting/loss?\r\n\r\n" + item->GetDisplayName(1, true);
   // Yes/No with No as the default button.
-  if (COMMON::ShowMessageBox(text, 4 + COMMON::kMsgQuestion + 256) != 6) return;
+  if (COMMON::ShowMessageBoxTitled(text, 4 + COMMON::kMsgQuestion + 256, "Delete Fitting/Loss") != 6) return;
   const std::int32_t category = item->Category;
   CUSTOM::DeleteFittingLossFromDatabase(item->DBSourceNum, item->ID);
   Library()->DeleteAddLossItem(itemIndex_);

@@ -61,6 +61,30 @@ TEST_F(MaterialEditFormTest, OpensOnTheRootAndOffersNothingForAReadOnlyMaterial)
   f.unload(ui::FromCode);
 }
 
+// A click on a column heading of a data-set list orders the list by that column.
+TEST_F(MaterialEditFormTest, DataSetListsSortOnTheClickedColumn) {
+  MaterialEditForm f(h);
+  f.show();
+  User& u = h.user();
+  u.clickNode(f.TVW_Materials, "m1");
+  ASSERT_EQ(f.TVW_Materials.selected()->text, "Steel");
+  ASSERT_EQ(f.LVW_FrictionDataSets.count(), 2);
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(1).text, "Standard");
+  u.clickColumnHeading(f.LVW_FrictionDataSets, "Description");
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(1).text, "Hazen-Williams");
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(2).subItems.at(0), "Absolute Roughness");
+  u.clickColumnHeading(f.LVW_FrictionDataSets, "Model");
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(1).text, "Standard");
+  // The sorted rows still name their own data sets.
+  u.clickColumnHeading(f.LVW_FrictionDataSets, "Description");
+  u.clickItem(f.LVW_FrictionDataSets, "Hazen-Williams");
+  EXPECT_FALSE(f.BTN_EditFrictionDataSet.enabled());  // the shipped database is read-only
+  EXPECT_TRUE(f.BTN_SetAsDefaultFrictionDataSet.enabled());
+  u.click(f.BTN_SetAsDefaultFrictionDataSet);
+  EXPECT_EQ(COMPDATA::PipeMaterials[1]->FrictionDataSetDefault(), "Hazen-Williams");
+  f.unload(ui::FromCode);
+}
+
 TEST_F(MaterialEditFormTest, NewMaterialAndSizeAreSavedByOK) {
   const std::int16_t before = COMPDATA::NumPipeMaterials;
   MaterialEditForm f(h);

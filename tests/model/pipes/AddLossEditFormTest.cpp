@@ -104,6 +104,7 @@ TEST_F(AddLossEditFormTest, NewItemIsWrittenEditedAndDeletedInTheLocalDatabase) 
   // Delete asks; No keeps it, Yes removes it from the file and the library.
   h.expectMessage(StartsWith("Are you sure you want to delete this fitting/loss?"), ui::MsgNo);
   u.click(f.BTN_Delete);
+  EXPECT_EQ(h.log().back().detail, "Delete Fitting/Loss");
   EXPECT_EQ(COMPDATA::AddLossMgr->count(), before + 1);
   h.expectMessage(StartsWith("Are you sure you want to delete this fitting/loss?"), ui::MsgYes);
   u.click(f.BTN_Delete);
