@@ -37,8 +37,9 @@
 //       about 100, 500, 1,000 and 9,999 pipes, and the model files the program saved (the two-loop
 //       and 34-pipe trunk main networks kept with the tests, the shipped examples);
 //   bench_solver --serve DIR            answers, one line each, the lines read from its input:
-//       "load NAME" opens DIR/NAME.qrl, solves it and writes NAME.own (its flow passes, pressure
-//       iterations and the junctions' heads); "round MS" solves the open network again and again,
+//       "load NAME" opens DIR/NAME.qrl, solves it and writes NAME.own (the junctions' heads) and
+//       NAME.bits (every pressure and flow to the last bit), answering with the pipes, flow passes
+//       and pressure iterations; "round MS" solves the open network again and again,
 //       each solve after its own set-up, until the solves have used MS of CPU time, and answers
 //       with the set-up's and the solve's CPU milliseconds per solve.
 // scripts/bench_peer.cjs runs the server and the peer in turn, round by round, on one CPU.
@@ -1181,6 +1182,18 @@ int Serve(const std::string& dir) {
           if (jct.JctType != 1 && jct.JctType != 3 && jct.JctType != 11) continue;
           own << "N" << jct.Number() << " " << jct.JctElevation(1) + (jct.OutputPressureStag - gaugeZero) * ftPerPsi
               << "\n";
+        }
+        // Every junction's pressure and every pipe's flow to the last bit, to compare solutions
+        // of two builds.
+        std::ofstream bits(dir + "/" + argument + ".bits", std::ios::trunc);
+        char text[64];
+        for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+          std::snprintf(text, sizeof text, "%a", GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+          bits << "J" << j << " " << text << "\n";
+        }
+        for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+          std::snprintf(text, sizeof text, "%a", GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+          bits << "P" << p << " " << text << "\n";
         }
         ready = true;
         std::printf("ok %d %d %d\n", static_cast<int>(GLOBAL::NumPipes), static_cast<int>(SOLVMOD::TotalFlowIterations),
