@@ -79,10 +79,26 @@ class UnitGiven {
     }
     return given_;
   }
+  // The factor to base units of a guess of the given type (1 mass flow, 2 velocity, else volume
+  // flow) in the given units: a run of guesses in the same units looks the units up once.
+  float GuessFactor(std::int16_t type, const std::string& units) {
+    const int kind = type == 1 ? 1 : type == 2 ? 2 : 0;
+    if (kind != factorKind_ || units != factorUnits_) {
+      factorKind_ = kind;
+      factorUnits_ = units;
+      factor_ = kind == 1   ? Units::MassFlowToLbmPerSecFactor(units)
+                : kind == 2 ? Units::VelocityToFpsFactor(units)
+                            : Units::VolFlowToCfsFactor(units);
+    }
+    return factor_;
+  }
 
  private:
   const std::string* last_ = nullptr;
   bool given_ = false;
+  int factorKind_ = -1;
+  std::string factorUnits_;
+  float factor_ = 0.0f;
 };
 
 // Whether a pipe can have a deposition velocity: only a settling slurry of a fluid with solids.
@@ -113,13 +129,14 @@ double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& 
       continue;
     }
     double guess = 0.0;
+    const float factor = unitGiven.GuessFactor(pipe->InitialFlowType, pipe->InitialFlowUnits);
     switch (pipe->InitialFlowType) {
-      case 1: guess = pipe->InitialFlow * Units::MassFlowToLbmPerSecFactor(pipe->InitialFlowUnits); break;
+      case 1: guess = pipe->InitialFlow * factor; break;
       case 2:
-        guess = pipe->rho() * pipe->InitialFlow * Units::VelocityToFpsFactor(pipe->InitialFlowUnits) * pipe->Area(3);
+        guess = pipe->rho() * pipe->InitialFlow * factor * pipe->Area(3);
         if (guess > value) value = guess;
         continue;
-      default: guess = pipe->rho() * pipe->InitialFlow * Units::VolFlowToCfsFactor(pipe->InitialFlowUnits); break;
+      default: guess = pipe->rho() * pipe->InitialFlow * factor; break;
     }
     if (std::fabs(guess) > std::fabs(value)) value = guess;
   }
