@@ -220,6 +220,10 @@ void AddInitialPumpRises() {
 
 }  // namespace
 
+namespace {
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config);
+}  // namespace
+
 double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
   const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
@@ -229,12 +233,58 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   bool anyUser = false;
   for (std::int16_t i = 0; i < 5; ++i) anyUser = anyUser || config->CurveFitConstant(i) != 0.0f;
   if (!anyUser) return 0.0;
+  // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
+  // as at its last run-out (every solution asks for it) has it again without the curve being
+  // converted and solved anew.
+  struct RunOut {
+    const CJctPump* pump = nullptr;
+    const CPumpConfiguration* config = nullptr;
+    std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
+    std::string pressureUnits, flowUnits;
+    double density = 0.0, headToPressure = 0.0;
+    std::vector<float> constants;
+    double flow = 0.0;
+  };
+  static std::vector<RunOut> lastRunOuts;  // by junction index
+  static std::vector<float> constants;
+  constants.clear();
+  for (std::int16_t i = 0; i < std::max<std::int16_t>(config->NumCurveFitConsts, 5); ++i)
+    constants.push_back(config->CurveFitConstant(i));
+  if (lastRunOuts.size() <= static_cast<std::size_t>(jctIndex)) lastRunOuts.resize(static_cast<std::size_t>(jctIndex) + 1);
+  RunOut& last = lastRunOuts[static_cast<std::size_t>(jctIndex)];
+  const double density = pump->GetDensity();
+  const double headToPressure = pump->GetHtoP();
+  const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
+  if (last.pump == pump && last.config == config && last.pressureType == pump->PressureType &&
+      last.flowType == pump->FlowType && last.flowTolType == flowTolType && last.pressureUnits == pump->PressureUnits &&
+      last.flowUnits == pump->FlowUnits && last.density == density && last.headToPressure == headToPressure &&
+      last.constants == constants) {
+    return last.flow;
+  }
+  last.pump = pump;
+  last.config = config;
+  last.pressureType = pump->PressureType;
+  last.flowType = pump->FlowType;
+  last.flowTolType = flowTolType;
+  last.pressureUnits = pump->PressureUnits;
+  last.flowUnits = pump->FlowUnits;
+  last.density = density;
+  last.headToPressure = headToPressure;
+  last.constants = constants;
+  last.flow = RunOutOfCurve(*pump, *config);
+  return last.flow;
+}
+
+namespace {
+
+// The run-out flow of a pump's curve fit (see GetPumpCurveRunoutFlow), converted and solved.
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config) {
   // The curve in solver units (psi against lbm/s) for the pump's fluid.
-  CPumpConfiguration solverCurve(*config);
-  solverCurve.SetupSolverConstants(*pump);
+  CPumpConfiguration solverCurve(config);
+  solverCurve.SetupSolverConstants(pump);
   std::vector<float> c;
   std::int16_t last = -1;
-  for (std::int16_t i = 0; i < config->NumCurveFitConsts; ++i) {
+  for (std::int16_t i = 0; i < config.NumCurveFitConsts; ++i) {
     c.push_back(solverCurve.CurveFitConstantSolver(i));
     if (c.back() != 0.0f) last = i;
   }
@@ -243,6 +293,8 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   const float root = CommonNumbers::FindPolynomialRoot(c, last + 1, COMPDATA::SolutionControl.FlowTolType);
   return root > 0.0f ? root : 0.0;
 }
+
+}  // namespace
 
 bool IsIsolatedPressureEndJct(std::int16_t jctIndex) { return FindIsolatedPressureJct(jctIndex, 2) > 0; }
 
