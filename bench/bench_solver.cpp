@@ -30,14 +30,24 @@
 // is written by a child process, so that building the grid counts in no figure. Run it alone
 // (--benchmark_filter=BM_MemoryByStage) so that no other grid is in memory.
 //
-// With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
-// network as a model file and as an input file of the reference network solver, with this
-// solver's set-up and best solve times, iterations and junction heads, for scripts/bench_peer.cjs to
-// compare.
+// Side by side with the reference network solver (scripts/bench.sh solver --peer), the program
+// also runs in two other modes:
+//   bench_solver --write-networks DIR   writes the networks of the comparison into DIR, each as a
+//       model file (NAME.qrl) and as the peer's input file (NAME.inp): the grids above in sizes of
+//       about 100, 500, 1,000 and 9,999 pipes, and the model files the program saved (the two-loop
+//       and 34-pipe trunk main networks kept with the tests, the shipped examples);
+//   bench_solver --serve DIR            answers, one line each, the lines read from its input:
+//       "load NAME" opens DIR/NAME.qrl, solves it and writes NAME.own (the junctions' heads) and
+//       NAME.bits (every pressure and flow to the last bit), answering with the pipes, flow passes
+//       and pressure iterations; "round MS" solves the open network again and again,
+//       each solve after its own set-up, until the solves have used MS of CPU time, and answers
+//       with the set-up's and the solve's CPU milliseconds per solve.
+// scripts/bench_peer.cjs runs the server and the peer in turn, round by round, on one CPU.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +55,8 @@
 #include <filesystem>
 #include <system_error>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +80,7 @@
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/CMSOutput.h"
@@ -104,10 +117,12 @@ struct GridShape {
 GridShape ShapeFor(int pipes, bool longGrid) {
   if (longGrid) {
     if (pipes <= 100) return {4, 14};
+    if (pipes <= 500) return {4, 72};
     if (pipes <= 1000) return {4, 142};
     return {4, 1428};
   }
   if (pipes <= 100) return {7, 8};
+  if (pipes <= 500) return {16, 16};
   if (pipes <= 1000) return {22, 23};
   return {71, 71};
 }
@@ -582,29 +597,9 @@ void WritePeerInput(const GridCase& c, const GridModel& model, const std::string
       << "\nViscosity 0.979\nSpecific Gravity 1.0\nTrials 1000\nAccuracy 0.0001\n\n[END]\n";
 }
 
-// This solver's figures and heads of one network (gauge feet of water at each junction).
-void WriteOwnFigures(const GridCase& c, const std::string& dir, double setUpMs, double bestMs) {
-  std::ofstream figures(dir + "/" + CaseName(c) + ".own", std::ios::trunc);
-  figures << "pipes " << GLOBAL::NumPipes << "\nsetup_ms " << setUpMs << "\nms " << bestMs << "\nflow_passes " << SOLVMOD::TotalFlowIterations
-          << "\npressure_iterations " << SOLVMOD::TotalPressureIterations << "\n";
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (jct.JctType != 1) continue;
-    figures << "N" << jct.Number() << " " << (jct.OutputPressureStag - kDrainPsia) * kFtPerPsi << "\n";
-  }
-}
-
 void BM_GridSolve(benchmark::State& state) {
   const GridCase c{static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0, state.range(3) != 0};
-  const GridModel model = BuildModelGrid(c);
-  const char* peerDir = std::getenv("RUREVUV_PEER_DIR");
-  if (peerDir && *peerDir) {
-    std::filesystem::create_directories(peerDir);
-    GLOBAL::ModelFilePath = std::string(peerDir) + "/" + CaseName(c) + ".qrl";
-    GLOBAL::ModelFileName = CaseName(c) + ".qrl";
-    DIALOG::WriteModelFile(nullptr, 0, true);
-    WritePeerInput(c, model, std::string(peerDir) + "/" + CaseName(c) + ".inp");
-  }
+  BuildModelGrid(c);
   // Every round starts from the set-up's state: a solve may change junction states (a control
   // valve that opens fully) and rebuild the legs, which the next solve must not inherit.
   double setUpMs = 1e30;
@@ -641,13 +636,6 @@ void BM_GridSolve(benchmark::State& state) {
   state.counters["solve_ms"] = best;
   state.counters["flow_passes"] = SOLVMOD::TotalFlowIterations;
   state.counters["pressure_iterations"] = SOLVMOD::TotalPressureIterations;
-  if (peerDir && *peerDir) {
-    // The lowest over the repetitions of the run counts.
-    static std::map<std::string, std::pair<double, double>> lowest;
-    auto [it, added] = lowest.try_emplace(CaseName(c), setUpMs, best);
-    if (!added) it->second = {std::min(it->second.first, setUpMs), std::min(it->second.second, best)};
-    WriteOwnFigures(c, peerDir, it->second.first, it->second.second);
-  }
 }
 BENCHMARK(BM_GridSolve)
     ->ArgNames({"pipes", "long", "pump", "hw"})
@@ -934,4 +922,317 @@ void BM_MemoryByStage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryByStage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- side by side with the peer --------------------------------------------------------------
+
+constexpr double kGpmPerCfs = 448.831;
+constexpr double kPeerViscosityFt2s = 1.1e-5;  // the peer's viscosity 1 (kinematic, ft2/s)
+
+// The model files of the comparison: the folder below the checkout, the file and the network's
+// name in the bench.
+struct SavedNetwork {
+  const char* folder;
+  const char* file;
+  const char* name;
+};
+constexpr SavedNetwork kSavedNetworks[] = {
+    {"tests/fixtures/optimization", "Two Loop.qrl", "two_loop"},
+    {"tests/fixtures/optimization", "Trunk Main.qrl", "trunk_main"},
+    {"data/examples", "Gravity Fed Network.qrl", "example_gravity_fed"},
+    {"data/examples", "Heat Exchanger Line.qrl", "example_heat_exchanger"},
+    {"data/examples", "Pumped Loop With Valves.qrl", "example_pumped_loop"},
+};
+
+// Opens a model file as File > Open does (no window for the databases it names); false when it
+// was not read whole. Message boxes are counted in boxes.
+int gMessageBoxes = 0;
+bool OpenModelFile(const std::string& path) {
+  Prepare();
+  OUTPUT::InitOutputParams();
+  COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+    if (++gMessageBoxes == 1) std::fprintf(stderr, "bench_solver: message: %s\n", text.c_str());
+    return 1;
+  });
+  SOLVMOD::ClearLegObjects();
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = std::filesystem::path(path).filename().string();
+  GLOBAL::BatchMode = true;
+  std::int16_t result = 0;
+  DIALOG::ReadModelFile(result);
+  GLOBAL::BatchMode = false;
+  return result == 0 && GLOBAL::NumPipes > 0;
+}
+
+// The fluid's density of the solution (lbm/ft3), from its first pipe.
+double SolvedDensity() {
+  return GLOBAL::NumPipes > 0 && GLOBAL::PipeList[1] ? GLOBAL::PipeList[1]->rho() : 62.4;
+}
+
+// The network as this program solved it, in the peer's input format; false (with the reason)
+// where it holds what the writer does not translate. Pipes keep their lengths, diameters, losses
+// and roughness; junctions with a boundary pressure become reservoirs of that head, the others
+// nodes drawing the flow the solution gives them. A pump becomes a pump of one operating point
+// (the peer's curve through it) at the solution's flow and rise, a loss component of two pipes a
+// throttle valve of the loss coefficient the solution gives it: the peer then solves the same
+// network, not a model of it. An explicit friction factor is given as the roughness that gives
+// it at the solution's Reynolds number. Heads are feet of the fluid above gaugeZero (psia).
+bool WriteSolvedPeerInput(const std::string& title, const std::string& path, double gaugeZero, std::string& why) {
+  const double rho = SolvedDensity();
+  const double ftPerPsi = 144.0 / rho;
+  const double g = SOLVMOD::kGravityConstant;
+  auto gpm = [&](double lbmPerSec) { return lbmPerSec / rho * kGpmPerCfs; };
+  std::map<std::int16_t, const CJctCommon*> jctOf;
+  for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j)
+    if (GLOBAL::JctList[j]) jctOf[GLOBAL::JctList[j]->Number()] = GLOBAL::JctList[j].get();
+  bool hazen = false, darcy = false;
+  std::map<std::int16_t, double> netInflow;
+  std::map<std::int16_t, std::vector<const CPipe*>> pipesAt;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    (pipe.RoughnessTypeSelect(1) == 3 ? hazen : darcy) = true;
+    netInflow[pipe.DownstreamJctLabel] += pipe.OutputFlowPipe;
+    netInflow[pipe.UpstreamJctLabel] -= pipe.OutputFlowPipe;
+    pipesAt[pipe.DownstreamJctLabel].push_back(&pipe);
+    pipesAt[pipe.UpstreamJctLabel].push_back(&pipe);
+  }
+  if (hazen && darcy) {
+    why = "Hazen-Williams and other pipes mixed";
+    return false;
+  }
+  std::ostringstream junctions, reservoirs, pipes, pumps, valves, curves;
+  // A component's two pipes: the one bringing the flow in and the one taking it on.
+  auto entering = [](const CPipe& pipe, std::int16_t number) {
+    return (pipe.DownstreamJctLabel == number) == (pipe.OutputFlowPipe > 0.0);
+  };
+  auto endPressure = [](const CPipe& pipe, std::int16_t number) {
+    return pipe.OutputPressureStag(pipe.DownstreamJctLabel == number ? 2 : 1);
+  };
+  std::map<std::int16_t, bool> split;  // junctions written as a link between two nodes
+  for (const auto& [number, jctPtr] : jctOf) {
+    const CJctCommon& jct = *jctPtr;
+    const std::string id = "N" + std::to_string(number);
+    const double elevation = jct.JctElevation(1);
+    switch (jct.JctType) {
+      case 1:
+      case 3:
+      case 11:
+        junctions << id << " " << elevation << " " << gpm(netInflow[number]) << "\n";
+        continue;
+      case 2:
+        if (const CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
+          reservoirs << id << " " << tank->LiquidElevationFt(1) + (tank->SurfacePressureSolver - gaugeZero) * ftPerPsi
+                     << "\n";
+          continue;
+        }
+        break;
+      case 4:
+        if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(4)) {
+          reservoirs << id << " " << elevation + (known->PressureSolver - gaugeZero) * ftPerPsi << "\n";
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+    const std::vector<const CPipe*>& two = pipesAt[number];
+    if (two.size() != 2 || entering(*two[0], number) == entering(*two[1], number)) {
+      why = "junction " + std::to_string(number) + " (type " + std::to_string(jct.JctType) + ") is not translated";
+      return false;
+    }
+    const CPipe& in = entering(*two[0], number) ? *two[0] : *two[1];
+    const CPipe& out = &in == two[0] ? *two[1] : *two[0];
+    const double flow = std::fabs(in.OutputFlowPipe);
+    const double drop = endPressure(in, number) - endPressure(out, number);
+    if (flow < 1e-9) {
+      why = "junction " + std::to_string(number) + " carries no flow";
+      return false;
+    }
+    split[number] = true;
+    junctions << id << "a " << elevation << " 0\n" << id << "b " << elevation << " 0\n";
+    if (jct.JctType == 17) {
+      pumps << "PU" << number << " " << id << "a " << id << "b HEAD C" << number << "\n";
+      curves << "C" << number << " " << gpm(flow) << " " << -drop * ftPerPsi << "\n";
+    } else if (jct.JctType == 9) {
+      valves << "V" << number << " " << id << "a " << id << "b " << in.IDFeet(3) * 12.0 << " PRV "
+             << endPressure(out, number) - gaugeZero << " 0\n";
+    } else {
+      const double area = in.Area(3);
+      const double velocity = flow / rho / area;
+      const double k = std::max(0.0, drop * ftPerPsi * 2.0 * g / (velocity * velocity));
+      valves << "V" << number << " " << id << "a " << id << "b " << in.IDFeet(3) * 12.0 << " TCV " << k << " 0\n";
+    }
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    const double d = pipe.IDFeet(3);
+    double roughness = 0.0;
+    switch (pipe.RoughnessTypeSelect(1)) {
+      case 3: roughness = pipe.RoughnessSelect(1); break;
+      case 0:
+      case 1: roughness = pipe.eps() * 1000.0; break;
+      case 2: roughness = 0.0; break;
+      case 4: {
+        // Colebrook's roughness for this friction factor at the pipe's Reynolds number.
+        const double f = pipe.DesignFactor * pipe.RoughnessSelect(1);
+        const double re = 4.0 * std::fabs(pipe.OutputFlowPipe) / (3.14159265358979 * d * pipe.mu);
+        const double eps = 3.7 * d * (std::pow(10.0, -1.0 / (2.0 * std::sqrt(f))) - 2.51 / (re * std::sqrt(f)));
+        roughness = std::max(0.0, eps) * 1000.0;
+        break;
+      }
+      default:
+        why = "pipe " + std::to_string(pipe.Number()) + " has a friction model that is not translated";
+        return false;
+    }
+    auto end = [&](std::int16_t number, bool leaving) {
+      return "N" + std::to_string(number) + (split.count(number) ? (leaving ? "b" : "a") : "");
+    };
+    pipes << "P" << pipe.Number() << " " << end(pipe.UpstreamJctLabel, true) << " " << end(pipe.DownstreamJctLabel, false)
+          << " " << pipe.LengthTotalFeet() << " " << d * 12.0 << " " << roughness << " " << pipe.Losses << " Open\n";
+  }
+  const double mu = GLOBAL::PipeList[1]->mu;
+  std::ofstream file(path);
+  file.precision(10);
+  file << "[TITLE]\n" << title << "\n\n[JUNCTIONS]\n;ID Elev Demand\n" << junctions.str() << "\n[RESERVOIRS]\n;ID Head\n"
+       << reservoirs.str() << "\n[PIPES]\n;ID Node1 Node2 Length Diameter Roughness MinorLoss Status\n" << pipes.str()
+       << "\n[PUMPS]\n" << pumps.str() << "\n[VALVES]\n" << valves.str() << "\n[CURVES]\n" << curves.str()
+       << "\n[OPTIONS]\nUnits GPM\nHeadloss " << (hazen ? "H-W" : "D-W") << "\nViscosity " << mu / rho / kPeerViscosityFt2s
+       << "\nSpecific Gravity " << rho / 62.4 << "\nTrials 1000\nAccuracy 0.0001\n\n[END]\n";
+  return static_cast<bool>(file);
+}
+
+// The pressure whose heads the peer's file counts from (psia), beside the network's files.
+void WriteGaugeZero(const std::string& dir, const std::string& name, double psia) {
+  std::ofstream(dir + "/" + name + ".gauge") << psia << "\n";
+}
+
+int WriteNetworks(const std::string& dir) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir);
+  ::setenv("RUREVUV_HOME", (fs::path(dir) / "home").string().c_str(), 1);
+  fs::create_directories(fs::path(dir) / "home");
+  int written = 0;
+  for (const int pipes : {100, 500, 1000, 9999}) {
+    for (const bool longGrid : {false, true}) {
+      for (const bool pumped : {false, true}) {
+        for (const bool hazen : {false, true}) {
+          const GridCase c{pipes, longGrid, pumped, hazen};
+          const GridModel model = BuildModelGrid(c);
+          test_support::DrawOnWorkspace();
+          GLOBAL::ModelFilePath = dir + "/" + CaseName(c) + ".qrl";
+          GLOBAL::ModelFileName = CaseName(c) + ".qrl";
+          DIALOG::WriteModelFile(nullptr, 0, true);
+          WritePeerInput(c, model, dir + "/" + CaseName(c) + ".inp");
+          WriteGaugeZero(dir, CaseName(c), kDrainPsia);
+          ++written;
+        }
+      }
+    }
+  }
+  for (const SavedNetwork& saved : kSavedNetworks) {
+    // The model file with the files beside it that it names (its databases).
+    const fs::path from = fs::path(RUREVUV_SOURCE_DIR) / saved.folder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+      if (entry.path().extension() != ".qrl")
+        fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    const std::string model = dir + "/" + saved.name + ".qrl";
+    fs::copy_file(from / saved.file, model, fs::copy_options::overwrite_existing);
+    std::string why;
+    if (!OpenModelFile(model)) {
+      why = "it could not be opened";
+    } else if (!SetUpRun() || !SolveFromFirstGuesses()) {
+      why = "it did not solve, status " + std::to_string(SOLVMOD::RunStatus);
+    } else if (WriteSolvedPeerInput(saved.name, dir + "/" + saved.name + ".inp", SOLVMOD::AtmPressure, why)) {
+      WriteGaugeZero(dir, saved.name, SOLVMOD::AtmPressure);
+      ++written;
+      continue;
+    }
+    std::fprintf(stderr, "bench_solver: %s is left out: %s\n", saved.file, why.c_str());
+  }
+  std::printf("%d networks written in %s\n", written, dir.c_str());
+  return 0;
+}
+
+// Answers "load NAME" and "round MS" lines (see the top of this file) until its input ends.
+int Serve(const std::string& dir) {
+  namespace fs = std::filesystem;
+  ::setenv("RUREVUV_HOME", (fs::path(dir) / "home").string().c_str(), 1);
+  fs::create_directories(fs::path(dir) / "home");
+  std::string line;
+  bool ready = false;
+  while (std::getline(std::cin, line)) {
+    std::istringstream words(line);
+    std::string verb, argument;
+    words >> verb >> argument;
+    if (verb == "load") {
+      ready = false;
+      double gaugeZero = 0.0;
+      std::ifstream(dir + "/" + argument + ".gauge") >> gaugeZero;
+      if (!OpenModelFile(dir + "/" + argument + ".qrl")) {
+        std::printf("error the model could not be opened\n");
+      } else if (!SetUpRun() || !SolveFromFirstGuesses()) {
+        std::printf("error the model did not solve, status %d\n", static_cast<int>(SOLVMOD::RunStatus));
+      } else {
+        std::ofstream own(dir + "/" + argument + ".own", std::ios::trunc);
+        own.precision(10);
+        const double ftPerPsi = 144.0 / SolvedDensity();
+        for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+          const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+          if (jct.JctType != 1 && jct.JctType != 3 && jct.JctType != 11) continue;
+          own << "N" << jct.Number() << " " << jct.JctElevation(1) + (jct.OutputPressureStag - gaugeZero) * ftPerPsi
+              << "\n";
+        }
+        // Every junction's pressure and every pipe's flow to the last bit, to compare solutions
+        // of two builds.
+        std::ofstream bits(dir + "/" + argument + ".bits", std::ios::trunc);
+        char text[64];
+        for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+          std::snprintf(text, sizeof text, "%a", GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+          bits << "J" << j << " " << text << "\n";
+        }
+        for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+          std::snprintf(text, sizeof text, "%a", GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+          bits << "P" << p << " " << text << "\n";
+        }
+        ready = true;
+        std::printf("ok %d %d %d\n", static_cast<int>(GLOBAL::NumPipes), static_cast<int>(SOLVMOD::TotalFlowIterations),
+                    static_cast<int>(SOLVMOD::TotalPressureIterations));
+      }
+    } else if (verb == "round" && ready) {
+      const double budget = std::atof(argument.c_str());
+      double setUp = 0.0, solve = 0.0;
+      int solves = 0;
+      bool failed = false;
+      do {
+        const double t0 = CpuMs();
+        const bool set = SetUpRun();
+        const double t1 = CpuMs();
+        const bool solved = set && SolveFromFirstGuesses();
+        setUp += t1 - t0;
+        solve += CpuMs() - t1;
+        ++solves;
+        failed = !solved;
+      } while (!failed && setUp + solve < budget);
+      if (failed) std::printf("error the solve failed, status %d\n", static_cast<int>(SOLVMOD::RunStatus));
+      else std::printf("ok %.6f %.6f %d\n", setUp / solves, solve / solves, solves);
+    } else {
+      std::printf("error no network is open\n");
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
+
+// The Google Benchmark programs' own main, after the two modes of the comparison with the peer.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-networks") == 0) return WriteNetworks(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--serve") == 0) return Serve(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -10,6 +10,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "platform/shell/TimeOfDay.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -21,14 +22,7 @@ namespace COMMON {
 
 double Timer() {
   if (ui::Backend* b = ui::CurrentBackend()) return b->services().timer();
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm parts{};
-  localtime_r(&t, &parts);
-  double fraction = duration<double>(now.time_since_epoch()).count();
-  fraction -= std::floor(fraction);
-  return parts.tm_hour * 3600.0 + parts.tm_min * 60.0 + parts.tm_sec + fraction;
+  return TimeOfDay::SecondsSinceMidnight();
 }
 
 void WaitSeconds(double seconds) {

@@ -2,9 +2,10 @@
 # Builds the benchmarks optimized (in build-release/, the tree the run command builds) and runs them.
 #   scripts/bench.sh                 every benchmark program
 #   scripts/bench.sh solver [args]   one program (bench_solver), with Google Benchmark's options
-#   scripts/bench.sh solver --peer   the grid solutions side by side with the reference network
+#   scripts/bench.sh solver --peer   the networks' solutions side by side with the reference network
 #                                    solver (its WebAssembly build from npm, installed into
-#                                    build-release/peer-js/), both timed in CPU time on one core
+#                                    build-release/peer-js/), both timed in CPU time on one core,
+#                                    round about (see scripts/bench_peer.cjs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,16 +22,16 @@ if [ "${1:-}" = solver ] && [ "${2:-}" = --peer ]; then
     [ -f "$peer_js/package.json" ] || echo '{ "private": true }' > "$peer_js/package.json"
     if ! npm install --prefix "$peer_js" --no-audit --no-fund --silent epanet-js@0.9.0; then
       echo "bench.sh: the reference solver's package (epanet-js 0.9.0) could not be installed from npm;" >&2
-      echo "  the networks are written in $peer_dir; no side-by-side figures were taken." >&2
+      echo "  no side-by-side figures were taken." >&2
       exit 1
     fi
   fi
-  # One pinned CPU for both solvers (BENCH_CPU, default 5); the lowest of several rounds counts.
+  build-release/bin/bench_solver --write-networks "$peer_dir"
+  # One pinned CPU for both solvers (BENCH_CPU, default 5): the program runs as the server of the
+  # peer's script, which it inherits.
   cpu=(taskset -c "${BENCH_CPU:-5}")
   command -v taskset >/dev/null || cpu=()
-  RUREVUV_PEER_DIR="$peer_dir" "${cpu[@]}" build-release/bin/bench_solver \
-    --benchmark_filter=BM_GridSolve --benchmark_repetitions=3 "$@"
-  "${cpu[@]}" node scripts/bench_peer.cjs "$peer_js" "$peer_dir"
+  "${cpu[@]}" node scripts/bench_peer.cjs "$peer_js" "$peer_dir" build-release/bin/bench_solver
   exit 0
 fi
 bash scripts/setup.sh

@@ -688,9 +688,11 @@ void HoldPipeCostingValues(bool hold) {
   held.pipes.clear();
   held.costs.clear();
   if (!hold) {
-    // A model of many pipes gives its values' memory back.
-    held.pipes.shrink_to_fit();
-    held.costs.shrink_to_fit();
+    // A model of many pipes gives its values' memory back; a small one keeps it for the next
+    // solution (a design evaluation of the optimizer is a solution).
+    constexpr std::size_t kKeptEntries = 4096;
+    if (held.pipes.capacity() > kKeptEntries) held.pipes.shrink_to_fit();
+    if (held.costs.capacity() > kKeptEntries) held.costs.shrink_to_fit();
     return;
   }
   // Only a Newtonian fluid of constant properties keeps its pipes' values

@@ -79,10 +79,26 @@ class UnitGiven {
     }
     return given_;
   }
+  // The factor to base units of a guess of the given type (1 mass flow, 2 velocity, else volume
+  // flow) in the given units: a run of guesses in the same units looks the units up once.
+  float GuessFactor(std::int16_t type, const std::string& units) {
+    const int kind = type == 1 ? 1 : type == 2 ? 2 : 0;
+    if (kind != factorKind_ || units != factorUnits_) {
+      factorKind_ = kind;
+      factorUnits_ = units;
+      factor_ = kind == 1   ? Units::MassFlowToLbmPerSecFactor(units)
+                : kind == 2 ? Units::VelocityToFpsFactor(units)
+                            : Units::VolFlowToCfsFactor(units);
+    }
+    return factor_;
+  }
 
  private:
   const std::string* last_ = nullptr;
   bool given_ = false;
+  int factorKind_ = -1;
+  std::string factorUnits_;
+  float factor_ = 0.0f;
 };
 
 // Whether a pipe can have a deposition velocity: only a settling slurry of a fluid with solids.
@@ -113,13 +129,14 @@ double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& 
       continue;
     }
     double guess = 0.0;
+    const float factor = unitGiven.GuessFactor(pipe->InitialFlowType, pipe->InitialFlowUnits);
     switch (pipe->InitialFlowType) {
-      case 1: guess = pipe->InitialFlow * Units::MassFlowToLbmPerSecFactor(pipe->InitialFlowUnits); break;
+      case 1: guess = pipe->InitialFlow * factor; break;
       case 2:
-        guess = pipe->rho() * pipe->InitialFlow * Units::VelocityToFpsFactor(pipe->InitialFlowUnits) * pipe->Area(3);
+        guess = pipe->rho() * pipe->InitialFlow * factor * pipe->Area(3);
         if (guess > value) value = guess;
         continue;
-      default: guess = pipe->rho() * pipe->InitialFlow * Units::VolFlowToCfsFactor(pipe->InitialFlowUnits); break;
+      default: guess = pipe->rho() * pipe->InitialFlow * factor; break;
     }
     if (std::fabs(guess) > std::fabs(value)) value = guess;
   }
@@ -203,6 +220,10 @@ void AddInitialPumpRises() {
 
 }  // namespace
 
+namespace {
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config);
+}  // namespace
+
 double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
   const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
@@ -212,12 +233,58 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   bool anyUser = false;
   for (std::int16_t i = 0; i < 5; ++i) anyUser = anyUser || config->CurveFitConstant(i) != 0.0f;
   if (!anyUser) return 0.0;
+  // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
+  // as at its last run-out (every solution asks for it) has it again without the curve being
+  // converted and solved anew.
+  struct RunOut {
+    const CJctPump* pump = nullptr;
+    const CPumpConfiguration* config = nullptr;
+    std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
+    std::string pressureUnits, flowUnits;
+    double density = 0.0, headToPressure = 0.0;
+    std::vector<float> constants;
+    double flow = 0.0;
+  };
+  static std::vector<RunOut> lastRunOuts;  // by junction index
+  static std::vector<float> constants;
+  constants.clear();
+  for (std::int16_t i = 0; i < std::max<std::int16_t>(config->NumCurveFitConsts, 5); ++i)
+    constants.push_back(config->CurveFitConstant(i));
+  if (lastRunOuts.size() <= static_cast<std::size_t>(jctIndex)) lastRunOuts.resize(static_cast<std::size_t>(jctIndex) + 1);
+  RunOut& last = lastRunOuts[static_cast<std::size_t>(jctIndex)];
+  const double density = pump->GetDensity();
+  const double headToPressure = pump->GetHtoP();
+  const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
+  if (last.pump == pump && last.config == config && last.pressureType == pump->PressureType &&
+      last.flowType == pump->FlowType && last.flowTolType == flowTolType && last.pressureUnits == pump->PressureUnits &&
+      last.flowUnits == pump->FlowUnits && last.density == density && last.headToPressure == headToPressure &&
+      last.constants == constants) {
+    return last.flow;
+  }
+  last.pump = pump;
+  last.config = config;
+  last.pressureType = pump->PressureType;
+  last.flowType = pump->FlowType;
+  last.flowTolType = flowTolType;
+  last.pressureUnits = pump->PressureUnits;
+  last.flowUnits = pump->FlowUnits;
+  last.density = density;
+  last.headToPressure = headToPressure;
+  last.constants = constants;
+  last.flow = RunOutOfCurve(*pump, *config);
+  return last.flow;
+}
+
+namespace {
+
+// The run-out flow of a pump's curve fit (see GetPumpCurveRunoutFlow), converted and solved.
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config) {
   // The curve in solver units (psi against lbm/s) for the pump's fluid.
-  CPumpConfiguration solverCurve(*config);
-  solverCurve.SetupSolverConstants(*pump);
+  CPumpConfiguration solverCurve(config);
+  solverCurve.SetupSolverConstants(pump);
   std::vector<float> c;
   std::int16_t last = -1;
-  for (std::int16_t i = 0; i < config->NumCurveFitConsts; ++i) {
+  for (std::int16_t i = 0; i < config.NumCurveFitConsts; ++i) {
     c.push_back(solverCurve.CurveFitConstantSolver(i));
     if (c.back() != 0.0f) last = i;
   }
@@ -226,6 +293,8 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   const float root = CommonNumbers::FindPolynomialRoot(c, last + 1, COMPDATA::SolutionControl.FlowTolType);
   return root > 0.0f ? root : 0.0;
 }
+
+}  // namespace
 
 bool IsIsolatedPressureEndJct(std::int16_t jctIndex) { return FindIsolatedPressureJct(jctIndex, 2) > 0; }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -356,10 +357,13 @@ class CJctCommon {
   CJctType* SpecificJunctionType() const { return specificJunctionType_; }
   // The object in the slot of a type code (null when empty or not a type code).
   CJctType* TypeSlot(std::int16_t typeCode) const;
-  // The slot's object as its class, for code that knows the type.
+  // The slot's object as its class, for code that knows the type. A slot holds an object of its
+  // type's own class, which is told by its type at once; the cast searches the bases otherwise.
   template <class T>
   T* TypedSlot(std::int16_t typeCode) const {
-    return dynamic_cast<T*>(TypeSlot(typeCode));
+    CJctType* slot = TypeSlot(typeCode);
+    if (slot != nullptr && typeid(*slot) == typeid(T)) return static_cast<T*>(slot);
+    return dynamic_cast<T*>(slot);
   }
   // Releases the current type object and binds a new object of the type's class.
   void InitializeJctType(std::int16_t typeCode);

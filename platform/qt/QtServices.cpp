@@ -25,13 +25,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTime>
 #include <algorithm>
 #include <memory>
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
+#include "platform/shell/TimeOfDay.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/PdfFile.h"
 
@@ -450,7 +450,7 @@ Twips QtBackend::statusPanelTextWidth(StatusBar& bar, int panel) {
 
 // ---- Clock, shell, help --------------------------------------------------------------------------
 
-double QtBackend::timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double QtBackend::timer() { return TimeOfDay::SecondsSinceMidnight(); }
 
 bool QtBackend::openDocument(const std::string& target) { return OpenWithDesktop(target); }
 

@@ -246,9 +246,19 @@ TEST_F(PumpWalkTest, FirstFlowBeyondTheCurvesRunOutStartsAtHalfOfIt) {
   Pressure(3, 34.7);
   Line(1, 1, 2, 0.5, 100.0);
   CPipe& discharge = Line(2, 2, 3, 0.5, 900.0);
-  CurvePump(jct, 100.0f);
+  CJctPump& pump = CurvePump(jct, 100.0f);
   EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0, 1e-3);
   EXPECT_EQ(SOLVMOD::GetPumpCurveRunoutFlow(1), 0.0);
+  // The run-out follows the curve as it is edited (400 - 0.01 m^2 runs out at 200 lbm/s) and the
+  // units of its flow (100 lbm/min, 1.667 lbm/s, when the curve's flows are in lbm/min).
+  CPumpConfiguration& curve = *pump.PumpConfig(pump.CurrentConfig);
+  curve.SetCurveFitConstant(0, 400.0f);
+  EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 200.0, 1e-3);
+  curve.SetCurveFitConstant(0, 100.0f);
+  pump.FlowUnits = "lbm/min";
+  EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0 / 60.0, 1e-4);
+  pump.FlowUnits = "lbm/sec";
+  EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0, 1e-3);
   discharge.InitialFlowType = 1;
   discharge.InitialFlow = 500.0;
   discharge.InitialFlowUnits = "lbm/sec";
