@@ -184,12 +184,18 @@ std::int32_t StartAfterDeleted(const std::string& line) {
   return CommonStrings::ToUpper(line.substr(0, 7)) == "DELETED" ? 9 : 1;
 }
 
-std::int16_t IntegerField(const std::string& line, std::int32_t position, std::int32_t field) {
+std::string FieldText(const std::string& line, std::int32_t position, std::int32_t field) {
   int status = 0;
   READMOD::SkipFields(line, 0, field, status, position);
   std::string text;
   READMOD::ReadNextTextField(line, position, 0, text, status, true);
-  if (status != 0 || text.empty()) return 0;
+  return status == 0 ? text : std::string();
+}
+
+std::int16_t IntegerField(const std::string& line, std::int32_t position, std::int32_t field) {
+  const std::string text = FieldText(line, position, field);
+  if (text.empty()) return 0;
+  int status = 0;
   std::int32_t at = 1;
   std::int16_t value = 0;
   READMOD::ReadNextIntegerField(text, at, 0, value, status);
@@ -204,6 +210,10 @@ std::int16_t FindScenarioLineItem(const std::string& line) {
 
 std::int16_t FindScenarioLineField(std::int16_t kind, const std::string& line) {
   return IntegerField(line, StartAfterDeleted(line), kind == 1 ? 2 : 1);
+}
+
+std::string ScenarioLineNumberText(std::int16_t kind, const std::string& line) {
+  return FieldText(line, StartAfterDeleted(line), kind == 1 ? 2 : 1);
 }
 
 std::string GetScenarioLineItem(std::int16_t kind, const std::string& line) {

@@ -51,6 +51,8 @@ std::int16_t FindScenarioLineItem(const std::string& line);
 // The object number of a record line: kind 1 (a junction line) its second field, any other kind
 // (2, a pipe line) its first field.
 std::int16_t FindScenarioLineField(std::int16_t kind, const std::string& line);
+// The text of that field, as the line holds it (trimmed).
+std::string ScenarioLineNumberText(std::int16_t kind, const std::string& line);
 // The name field of a record line: kind 1 field 5 (field 3 of a deletion line), else field 2.
 std::string GetScenarioLineItem(std::int16_t kind, const std::string& line);
 

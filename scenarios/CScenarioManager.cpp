@@ -96,11 +96,12 @@ std::string Heading(const char* prefix, std::int16_t number, const std::string& 
 
 // Reads a section's count line and its lines. -1 when the count line is missing or unreadable,
 // the count is out of range, or a line is missing or does not start with an object number.
-// A scenario's own lines of one kind (1 junctions, 2 pipes). Each object has one line: a number
-// given to two lines is refused (duplicate says which), since the pipes' junction numbers and
-// the junctions' pipe numbers could not tell the two apart, and keeping one would lose the other.
+// A scenario's own lines of one kind (1 junctions, 2 pipes). Each object has one line, numbered
+// from 1 to 30000 as the windows number them: a number outside that range or given to two lines
+// is refused (why says which), since the pipes' junction numbers and the junctions' pipe numbers
+// could not tell the two apart, and keeping one would lose the other.
 std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& countName,
-                             std::int16_t numberKind, std::vector<std::string>& lines, std::string& duplicate) {
+                             std::int16_t numberKind, std::vector<std::string>& lines, std::string& why) {
   std::int16_t count = 0;
   int status = 0;
   READMOD::ReadNamedInteger(file, countName, count, status);
@@ -109,19 +110,24 @@ std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& coun
   lines.reserve(static_cast<std::size_t>(count));
   std::unordered_map<std::int16_t, std::size_t> seen;
   seen.reserve(static_cast<std::size_t>(count));
+  const std::string kind = numberKind == 1 ? "junction" : "pipe";
   for (std::int32_t i = 1; i <= count; ++i) {
     std::string line;
     if (!file.ReadLine(line) || (!line.empty() && line[0] == '[')) return -1;
     line = CommonStrings::TrimBlanks(line);
     const std::int16_t number = COMPDATA::FindScenarioLineField(numberKind, line);
-    if (number == 0) return -1;
+    if (number < 1 || number > CTagRegister::kMaxTagNumber) {
+      why = kind + " number \"" + COMPDATA::ScenarioLineNumberText(numberKind, line) + "\" of \"" +
+            COMPDATA::GetScenarioLineItem(numberKind, line) + "\" (line " + std::to_string(i) +
+            ") is not a number from 1 to " + std::to_string(CTagRegister::kMaxTagNumber);
+      return -1;
+    }
     if (const auto [at, added] = seen.emplace(number, lines.size()); !added) {
-      const std::string kind = numberKind == 1 ? "junction" : "pipe";
       const auto named = [&](const std::string& text, std::size_t index) {
         return "\"" + COMPDATA::GetScenarioLineItem(numberKind, text) + "\" (line " + std::to_string(index + 1) + ")";
       };
-      duplicate = kind + " number " + std::to_string(number) + " is given to two " + kind + "s, " +
-                  named(lines[at->second], at->second) + " and " + named(line, lines.size());
+      why = kind + " number " + std::to_string(number) + " is given to two " + kind + "s, " +
+            named(lines[at->second], at->second) + " and " + named(line, lines.size());
       return -1;
     }
     lines.push_back(std::move(line));
@@ -657,10 +663,9 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Scenario Junctions";
       return -1;
     }
-    std::string duplicate;
-    if (ReadObjectLines(file, "NumberOfJunctions", 1, lines, duplicate) != 0) {
-      message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data" +
-                (duplicate.empty() ? std::string() : ": " + duplicate);
+    std::string why;
+    if (ReadObjectLines(file, "NumberOfJunctions", 1, lines, why) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data" + (why.empty() ? std::string() : ": " + why);
       return -1;
     }
     s.SetJctLines(std::move(lines));
@@ -669,9 +674,8 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       message = "Scenario Pipes";
       return -1;
     }
-    if (ReadObjectLines(file, "NumberOfPipes", 2, lines, duplicate) != 0) {
-      message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data" +
-                (duplicate.empty() ? std::string() : ": " + duplicate);
+    if (ReadObjectLines(file, "NumberOfPipes", 2, lines, why) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data" + (why.empty() ? std::string() : ": " + why);
       return -1;
     }
     s.SetPipeLines(std::move(lines));
