@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <random>
+#include <unordered_map>
 #include <utility>
 
 namespace optimizer {
@@ -14,6 +14,14 @@ namespace {
 
 using Positions = std::vector<std::int32_t>;
 using Values = const Evaluation*;
+
+struct PositionsHash {
+  std::size_t operator()(const Positions& p) const noexcept {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
 
 // Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
 // objective and violation.
@@ -84,6 +92,20 @@ class PositionEvaluator {
     }
     return true;
   }
+  // Whether a design lowered at one variable (below) and raised at another may be feasible: the
+  // raise moves each constraint as it moves it from the design in hand (here to raised), which
+  // holds closely where the two pipes share no loop. The foretold values may miss the limits by
+  // a quarter of the violation the raise must remove; a failed solution tells nothing.
+  bool PairMayBeFeasible(const Evaluation& here, const Evaluation& below, const Evaluation& raised) const {
+    if (!Usable(here) || !Usable(below) || !Usable(raised)) return true;
+    const std::size_t m = below.Constraints.size();
+    if (here.Constraints.size() != m || raised.Constraints.size() != m) return true;
+    const double allowed = tolerance_ + 0.5 * std::max(0.0, Violation(below) - tolerance_);
+    for (std::size_t k = 0; k < m; ++k) {
+      if (below.Constraints[k] + raised.Constraints[k] - here.Constraints[k] > allowed) return false;
+    }
+    return true;
+  }
   // A design evaluated where its objective had been foretold.
   void Check(double foretold, const Evaluation& values) {
     if (Usable(values) && !Agrees(foretold, values.Objective, values.Objective)) separable_ = false;
@@ -102,7 +124,7 @@ class PositionEvaluator {
   SearchRequests& requests_;
   std::function<std::vector<double>(const Positions&)> toDesign_;
   double tolerance_;
-  std::map<Positions, Evaluation> cache_;
+  std::unordered_map<Positions, Evaluation, PositionsHash> cache_;
 };
 
 // Makes the design feasible by raising one variable a step at a time (the one that lowers the
@@ -166,6 +188,14 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             double foretold = 0.0;
             const bool known = eval.Known(z) == nullptr && eval.Foretell(y, below, j, up, foretold);
             if (known && !(foretold < here.Objective)) continue;
+            // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
+            // leave the lowered design far beyond its limits.
+            if (eval.Known(z) == nullptr && !eval.Feasible(below)) {
+              Positions raised = x;
+              raised[j] += up;
+              const Evaluation& r = *co_await eval.Of(std::move(raised));
+              if (!eval.PairMayBeFeasible(here, below, r)) continue;
+            }
             const Evaluation& paired = *co_await eval.Of(z);
             if (known) eval.Check(foretold, paired);
             if (up == 1) eval.LearnStep(y, below, j, paired);
@@ -339,7 +369,7 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
     // around it, over the same choices.
     Positions polished = best;
     co_await Descend(eval, polished, lo, hi);
-    co_await Walk(eval, polished, lo, hi, 50, rng);
+    co_await Walk(eval, polished, lo, hi, 100, rng);
     if (co_await eval.Better(polished, best)) best = polished;
   }
   co_await requests.Ask(std::vector<double>(best.begin(), best.end()));
