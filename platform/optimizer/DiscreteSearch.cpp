@@ -218,10 +218,10 @@ std::int32_t Below(std::mt19937& rng, std::int32_t n) {
 double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
 
 // A walk among local optima from the best design: each round kicks the current design and
-// descends again. The walk moves on to a feasible result that costs at most a few percent more
+// descends again. The walk moves on to a feasible result that costs at most half a percent more
 // than where it stands, so that it leaves a basin whose neighbours all cost more; it returns to
-// the best design after a stretch without improvement, and now and then starts from a random
-// design.
+// the best design after a stretch without improvement, and every 25th round starts from a random
+// design (more often, a search over many variables spends its solutions on repairing them).
 SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions& lo, const Positions& hi,
                       std::int32_t rounds, std::mt19937& rng) {
   const std::size_t n = best.size();
@@ -229,7 +229,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
   std::int32_t sinceImproved = 0;
   for (std::int32_t round = 0; round < rounds; ++round) {
     Positions y = current;
-    if (round % 10 == 9) {
+    if (round % 25 == 24) {
       for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
     } else {
       const std::int32_t moves = 2 + Below(rng, 4);
@@ -248,7 +248,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
       continue;
     }
     const Evaluation vc = *co_await eval.Of(current);
-    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.03) current = y;
+    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.005) current = y;
     if (++sinceImproved >= 25) {
       current = best;
       sinceImproved = 0;

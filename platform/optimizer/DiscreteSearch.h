@@ -23,7 +23,7 @@ struct DiscreteSettings {
   // whole lists.
   bool WalkBeyondWindow = false;
   // Rounds of perturbation and renewed descent after the first descent.
-  std::int32_t Restarts = 200;
+  std::int32_t Restarts = 400;
   std::uint32_t Seed = 1;
 };
 
