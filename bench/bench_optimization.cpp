@@ -6,7 +6,8 @@
 //   at every node.
 // - BM_TwoLoopFromSavedFile: the same network from the model file the program saved, run by the
 //   discrete and by the genetic search with the file's own settings.
-// - BM_TwoLoopContinuous: the same file sized continuously by each continuous method.
+// - BM_TwoLoopContinuous: the same file sized continuously by each continuous method, and
+//   BM_TwoLoopBelowCatalogueContinuous from the file saved with every pipe below the catalogue.
 // - BM_TrunkMainFromSavedFile: the 34-pipe trunk main network from its saved model file, the
 //   discrete search over all 34 pipes stopped after 20,000 solutions.
 // - BM_TrunkMainDefaultSettings: the same file with the default search settings, to its end.
@@ -368,6 +369,13 @@ void BM_TwoLoopContinuous(benchmark::State& state) {
                 static_cast<std::int16_t>(state.range(0)), 0, false, 4);
 }
 BENCHMARK(BM_TwoLoopContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+// The file saved with every pipe far below the catalogue, sized continuously by each method.
+void BM_TwoLoopBelowCatalogueContinuous(benchmark::State& state) {
+  RunSavedModel(state, {"Two Loop Below Catalogue.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"},
+                static_cast<std::int16_t>(state.range(0)), 0, false, 4);
+}
+BENCHMARK(BM_TwoLoopBelowCatalogueContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
 
 // The 34-pipe trunk main network (Fujiwara and Khang) as saved: the discrete search by feasible
 // directions over all 34 pipes with its own settings (the whole search takes hours), stopped after
