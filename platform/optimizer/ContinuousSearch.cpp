@@ -306,6 +306,24 @@ void FinishFeasible(ContinuousState& state, std::vector<double>& x) {
   RetreatToFeasible(state, x);
 }
 
+// A start that breaks its constraints (sizes far below those that carry the flows) leaves the
+// methods lost among failed and far infeasible designs: when the design at the upper bounds is
+// feasible, the search starts instead from the feasible design nearest the start on the line to
+// it. False when the caller stopped the search.
+bool MoveToFeasibleStart(ContinuousState& state, std::vector<double>& start) {
+  const ContinuousSettings& settings = state.Settings;
+  Evaluation values;
+  if (!state.Values(start, values)) return false;
+  if (state.Feasible(values)) return true;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (!(std::fabs(settings.Upper[i]) < 1e29)) return true;
+  }
+  Evaluation top;
+  if (!state.Values(settings.Upper, top)) return false;
+  if (!state.Feasible(top)) return true;
+  return RetreatToFeasible(state, start) || !state.Stopped;
+}
+
 // One search by the given method from x, finished as below; x ends on its result. Failed when
 // the method failed, Cancelled when the caller stopped it.
 SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::vector<double>& x) {
@@ -381,6 +399,7 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
     state.LastEvaluatedX = start;
     state.Note(start, state.LastValues);
   }
+  if (settings.NumConstraints > 0 && !MoveToFeasibleStart(state, start)) return SearchStatus::Cancelled;
   std::vector<double> x = start;
   const SearchStatus status = SearchFrom(state, settings.Method, x);
   if (status != SearchStatus::Converged) return status;
