@@ -181,23 +181,24 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
           if (j == i) continue;
           for (std::int32_t up = 1; up <= 2; ++up) {
             if (y[j] + up > hi[j]) break;
+            // A pair that costs no less than the design in hand (feasible, repaired above)
+            // cannot be better: it is passed over when its objective can be foretold.
+            double foretold = 0.0;
+            const bool known = eval.Foretell(y, below, j, up, foretold);
+            if (known && !(foretold < here.Objective)) continue;
             Positions z = y;
             z[j] += up;
-            // A pair that costs no less than the design in hand cannot be better: it is not
-            // evaluated when its objective can be foretold.
-            double foretold = 0.0;
-            const bool known = eval.Known(z) == nullptr && eval.Foretell(y, below, j, up, foretold);
-            if (known && !(foretold < here.Objective)) continue;
+            const Values cached = eval.Known(z);
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
             // leave the lowered design far beyond its limits.
-            if (eval.Known(z) == nullptr && !eval.Feasible(below)) {
+            if (cached == nullptr && !eval.Feasible(below)) {
               Positions raised = x;
               raised[j] += up;
               const Evaluation& r = *co_await eval.Of(std::move(raised));
               if (!eval.PairMayBeFeasible(here, below, r)) continue;
             }
-            const Evaluation& paired = *co_await eval.Of(z);
-            if (known) eval.Check(foretold, paired);
+            const Evaluation& paired = cached != nullptr ? *cached : *co_await eval.Of(z);
+            if (known && cached == nullptr) eval.Check(foretold, paired);
             if (up == 1) eval.LearnStep(y, below, j, paired);
             if (eval.Better(paired, here)) {
               x = z;
