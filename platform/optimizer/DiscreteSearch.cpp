@@ -165,6 +165,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
   while (improved) {
     improved = false;
     const Evaluation here = *co_await eval.Of(x);
+    // The designs one or two steps above the design in hand at each variable, as they are met.
+    std::vector<Values> raisedAt(2 * n, nullptr);
     for (std::size_t i = 0; i < n && !improved; ++i) {
       for (std::int32_t down = 1; down <= 2 && !improved; ++down) {
         if (x[i] - down < lo[i]) break;
@@ -192,10 +194,13 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
             // leave the lowered design far beyond its limits.
             if (cached == nullptr && !eval.Feasible(below)) {
-              Positions raised = x;
-              raised[j] += up;
-              const Evaluation& r = *co_await eval.Of(std::move(raised));
-              if (!eval.PairMayBeFeasible(here, below, r)) continue;
+              Values& r = raisedAt[2 * j + static_cast<std::size_t>(up - 1)];
+              if (r == nullptr) {
+                Positions raised = x;
+                raised[j] += up;
+                r = co_await eval.Of(std::move(raised));
+              }
+              if (!eval.PairMayBeFeasible(here, below, *r)) continue;
             }
             const Evaluation& paired = cached != nullptr ? *cached : *co_await eval.Of(z);
             if (known && cached == nullptr) eval.Check(foretold, paired);
