@@ -70,7 +70,8 @@ class PositionEvaluator {
   // checks it: the first that disagrees shows that the objective is no such sum, and nothing is
   // foretold after it.
   void LearnStep(const Positions& lower, const Evaluation& atLower, std::size_t i, const Evaluation& atUpper) {
-    if (!Usable(atLower) || !Usable(atUpper)) return;
+    // Steps are kept for positions from 0 (a genetic search's closing walk may reach below).
+    if (!Usable(atLower) || !Usable(atUpper) || lower[i] < 0) return;
     if (steps_.size() <= i) steps_.resize(lower.size());
     std::vector<double>& row = steps_[i];
     const std::size_t at = static_cast<std::size_t>(lower[i]);
@@ -86,7 +87,9 @@ class PositionEvaluator {
     objective = atFrom.Objective;
     const std::vector<double>& row = steps_[j];
     for (std::int32_t k = 0; k < std::abs(by); ++k) {
-      const std::size_t at = static_cast<std::size_t>(by > 0 ? from[j] + k : from[j] - k - 1);
+      const std::int64_t position = by > 0 ? std::int64_t{from[j]} + k : std::int64_t{from[j]} - k - 1;
+      if (position < 0) return false;
+      const std::size_t at = static_cast<std::size_t>(position);
       if (at >= row.size() || row[at] == kUnknown) return false;
       objective += by > 0 ? row[at] : -row[at];
     }
@@ -372,8 +375,14 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
   }
   if (s.PolishBest) {
     // The best design bred is finished by the descent and a short walk among the local optima
-    // around it, over the same choices.
+    // around it, over the same choices or the wider ones given.
     Positions polished = best;
+    if (s.PolishLowest.size() == n && s.PolishHighest.size() == n) {
+      for (std::size_t i = 0; i < n; ++i) {
+        lo[i] = std::min(lo[i], s.PolishLowest[i]);
+        hi[i] = std::max(hi[i], s.PolishHighest[i]);
+      }
+    }
     co_await Descend(eval, polished, lo, hi);
     co_await Walk(eval, polished, lo, hi, 100, rng);
     if (co_await eval.Better(polished, best)) best = polished;

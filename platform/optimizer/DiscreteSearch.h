@@ -48,6 +48,11 @@ struct GeneticSettings {
   // A descent over single and paired steps from the best design at the end, and a short walk
   // among the local optima around it.
   bool PolishBest = true;
+  // The choices that descent and walk may take, by variable, when they reach beyond those bred
+  // (numbers below 0 or beyond the last choice stand for values the caller maps); empty: the
+  // choices bred.
+  std::vector<std::int32_t> PolishLowest;
+  std::vector<std::int32_t> PolishHighest;
 };
 
 // Tournament selection (a feasible design beats an infeasible one; two feasible ones compare
