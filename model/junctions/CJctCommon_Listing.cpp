@@ -91,14 +91,14 @@ void CJctCommon::LoadMDHeader(std::int16_t jctType, ui::FlexGrid& grid) {
   const CJctType& type = *specificJunctionType_;
   grid.setTextMatrix(0, 0, type.JctTypeName);
   grid.setColAlignment(0, ui::AlignRightCenter);
-  grid.setCell(ui::CellProp::Alignment, 0, 0, ui::AlignCenterCenter);
+  grid.setCell(ui::CellProp::Alignment, 0, 0, ui::AlignCenterTop);
   int col = 0;
   auto header = [&grid, &col](const std::string& text, int alignment) {
     ++col;
     if (col >= grid.cols()) grid.setCols(col + 1);
     grid.setTextMatrix(0, col, text);
     grid.setColAlignment(col, alignment);
-    grid.setCell(ui::CellProp::Alignment, 0, col, ui::AlignCenterCenter);
+    grid.setCell(ui::CellProp::Alignment, 0, col, ui::AlignCenterTop);
   };
   for (std::int16_t i = 1; i <= type.NumMDParams(); ++i) {
     if (col >= grid.cols() - 2) grid.setCols(grid.cols() + 10);

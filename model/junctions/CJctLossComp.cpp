@@ -210,10 +210,13 @@ void CJctLossComp::UpdateLossMultiplierValue() {
 }
 
 void CJctLossComp::CopyLossMultipliersFrom(const CJctLossComp& other) {
+  // A table handed over from the other junction is still that junction's: this one takes a
+  // table of its own rather than emptying the shared one.
+  if (other.lossMultipliers_ && other.lossMultipliers_ == lossMultipliers_) lossMultipliers_ = NewMultiplierTable();
   ClearAllLossMultipliers(false);
   if (other.lossMultipliers_) {
     if (!lossMultipliers_) lossMultipliers_ = NewMultiplierTable();
-    if (other.lossMultipliers_ != lossMultipliers_) lossMultipliers_->CopyMeFrom(*other.lossMultipliers_);
+    lossMultipliers_->CopyMeFrom(*other.lossMultipliers_);
   }
   SetLossMultDiamUnitFactor();
 }

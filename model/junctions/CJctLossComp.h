@@ -116,9 +116,6 @@ class CJctLossComp : public CJctType {
   void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   // Applies the source's constraint names by list action (0 replace, 2 add, 4 remove).
   void MergeConstraintsFrom(const CJctLossComp& source, std::int16_t listAction);
-  // The global edit's copy of the loss-multiplier table: the own table, when there is one, takes
-  // the source's points.
-  void CopyMultiplierTableFrom(const CJctLossComp& source);
   // The rows that the loss-component types read back alike, by the ids each type gives them
   // (-1 for a row the type does not have).
   struct LossCompRowIds {

@@ -33,18 +33,12 @@ void CJctLossComp::MergeConstraintsFrom(const CJctLossComp& source, std::int16_t
   }
 }
 
-void CJctLossComp::CopyMultiplierTableFrom(const CJctLossComp& source) {
-  ClearAllLossMultipliers(false);
-  if (source.LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*source.LossMultipliers());
-  SetLossMultDiamUnitFactor();
-}
-
 bool CJctLossComp::CopyLossCompRow(std::int16_t id, std::int16_t action, const LossCompRowIds& ids,
                                    const CJctLossComp& source) {
   if (id == ids.baseArea) {
     JctGridRows::CopyBaseArea(*this, source);
   } else if (id == ids.multipliers) {
-    CopyMultiplierTableFrom(source);
+    CopyLossMultipliersFrom(source);
   } else if (id == ids.optimization) {
     SetOptimizeFlag(static_cast<std::int16_t>(source.OptimizeFlag()));
   } else if (id == ids.constraints) {

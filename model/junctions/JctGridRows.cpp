@@ -532,7 +532,7 @@ void CJctType::LoadJctTypeMDHeader(ui::FlexGrid& grid, int& gridCol, std::int16_
     if (gridCol >= grid.cols()) grid.setCols(gridCol + 1);
     grid.setTextMatrix(0, gridCol, column.line2.empty() ? column.line1 : column.line1 + "\n" + column.line2);
     grid.setColAlignment(gridCol, column.alignment);
-    grid.setCell(ui::CellProp::Alignment, 0, gridCol, ui::AlignCenterCenter);
+    grid.setCell(ui::CellProp::Alignment, 0, gridCol, ui::AlignCenterTop);
   }
 }
 

@@ -209,6 +209,14 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   EXPECT_EQ(Column0(md.GRD_JctInputGrid[1]), (std::vector<std::string>{"2"}));
   EXPECT_EQ(md.GRD_JctInputGrid[1].textMatrix(1, 1), "Split");
   EXPECT_EQ(md.GRD_JctInputGrid[17].rows(), 1);
+  // Every heading of a junction table, common or the type's own, is centred at the top.
+  const ui::FlexGrid& reservoirs = md.GRD_JctInputGrid[2];
+  ASSERT_GT(reservoirs.cols(), 8);
+  for (int c = 0; c < reservoirs.cols(); ++c) {
+    if (!reservoirs.textMatrix(0, c).empty()) {
+      EXPECT_EQ(Aligned(reservoirs, 0, c), ui::AlignCenterTop) << c;
+    }
+  }
   ASSERT_EQ(md.TBS_MDJunctions.count(), 3);
   EXPECT_EQ(md.TBS_MDJunctions.tab(1).tag, "1");
   EXPECT_EQ(md.TBS_MDJunctions.tab(2).tag, "2");

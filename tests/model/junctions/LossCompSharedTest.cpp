@@ -279,6 +279,24 @@ TEST_F(LossCompShared, HandedOverTableIsSharedAndCopiesAreRowByRow) {
   EXPECT_EQ(0, b.LossMultipliers()->NumDataPoints());
 }
 
+TEST_F(LossCompShared, CopyBetweenJunctionsSharingATableKeepsItsRows) {
+  CJctCommon& first = AddLossJct(12, 1, {});
+  CJctCommon& second = AddLossJct(12, 2, {});
+  auto& a = *first.TypedSlot<CJctOrifice>(12);
+  auto& b = *second.TypedSlot<CJctOrifice>(12);
+  a.LossMultipliers()->XUnits = "inches";
+  a.AddLossMultiplier(6.0f, 2.0f, 0.0f);
+  a.AddLossMultiplier(12.0f, 3.0f, 0.0f);
+  b.SetLossMultipliers(a.LossMultipliersShared());
+  b.CopyJctTypeFrom(first, 0);
+  ASSERT_EQ(2, a.LossMultipliers()->NumDataPoints());
+  ASSERT_EQ(2, b.LossMultipliers()->NumDataPoints());
+  EXPECT_EQ(3.0f, b.LossMultipliers()->YValue(2, 1));
+  // The copy holds a table of its own: emptying it leaves the first junction's rows.
+  b.ClearAllLossMultipliers(false);
+  EXPECT_EQ(2, a.LossMultipliers()->NumDataPoints());
+}
+
 TEST_F(LossCompShared, HeatRateCurveKeepsItsDataSetReference) {
   CJctCommon& jct = AddLossJct(15, 8, {});
   auto& h = *jct.TypedSlot<CJctHeatExch>(15);
