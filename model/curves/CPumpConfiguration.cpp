@@ -1,5 +1,6 @@
 #include "model/curves/CPumpConfiguration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/CommonNumbers.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr std::size_t kUserPlaces = 5;
+// Largest constant count a record is read with (the rest of the record follows the constants).
+constexpr std::int16_t kMaxConstantsRead = 100;
 
 const CRawDataSet* FindSet(const std::string& key) {
   if (!CommonStrings::IsTextSpecified(key)) return nullptr;
@@ -208,12 +211,14 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
   auto readText = [&](std::string& target) { READMOD::ReadNextTextField(record, position, separatorCode, target, status, true); };
   auto readSingle = [&](float& target) { READMOD::ReadNextSingleField(record, position, separatorCode, target, status); };
   auto readInt = [&](std::int16_t& target) { READMOD::ReadNextIntegerField(record, position, separatorCode, target, status); };
-  // A constant count outside the table is refused: the record is damaged (status 2 at the end).
+  // Constants beyond the five places are read past and dropped, so that the fields after them
+  // stay in step. A negative count, or one no writer could have given, is refused: the record is
+  // damaged (status 2 at the end).
   bool badCount = false;
   auto readConsts = [&](int curve, std::int16_t& count) {
     auto& table = user_[static_cast<std::size_t>(curve)];
     table.assign(kUserPlaces, 0.0f);
-    if (count < 0 || static_cast<std::size_t>(count) > kUserPlaces) {
+    if (count < 0 || count > kMaxConstantsRead) {
       badCount = true;
       count = 0;
       return;
@@ -223,6 +228,7 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
       readSingle(value);
       if (static_cast<std::size_t>(i) < table.size()) table[static_cast<std::size_t>(i)] = value;
     }
+    count = static_cast<std::int16_t>(std::min<std::size_t>(static_cast<std::size_t>(count), kUserPlaces));
   };
 
   std::string text;

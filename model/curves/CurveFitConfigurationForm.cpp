@@ -16,6 +16,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
 #include "model/junctions/JunctionWindows.h"
+#include "model/pipes/PIPEMod.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Layout.h"
@@ -363,7 +364,7 @@ void CurveFitConfigurationForm::FillCurveFitComponentList() {
     case 4:
     case 5:
       for (int p = 0; p < NumPropertiesOfMode(); ++p)
-        if (PropertyIsPolynomial(p)) add("Thermal Conductivity", p);
+        if (PropertyIsPolynomial(p)) add(PropertyName(p), p);
       LST_CurveFitComponents.topIndex = 0;
       break;
     default: break;
@@ -410,12 +411,17 @@ void CurveFitConfigurationForm::FillConstantsGrid() {
         std::vector<float> x, y;
         int n = 0;
         ReadFitData(GetDataGridColumnForParameter(static_cast<std::int16_t>(p)), 1, x, y, n);
-        section("THERMAL CONDUCTIVITY", GetConstantsIndexForParameter(static_cast<std::int16_t>(p)), n > 0);
+        section(CommonStrings::ToUpper(PropertyName(p)), GetConstantsIndexForParameter(static_cast<std::int16_t>(p)), n > 0);
       }
       break;
     default: break;
   }
   if (GRD_Constants.rows() == 0) GRD_Constants.setRows(1);
+}
+
+std::string CurveFitConfigurationForm::PropertyName(int p) const {
+  return dataMode_ == 4 ? PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(p), 0)
+                        : PIPEMod::GetThermalPropertyName(static_cast<std::int16_t>(p), 0);
 }
 
 bool CurveFitConfigurationForm::IsCurveFitComponentSelected(std::int16_t parameter) const {

@@ -217,6 +217,8 @@ class CurveFitConfigurationForm : public ui::Form {
   std::int16_t GetDataSetGroupForParameter(std::int16_t p) const;
   std::int16_t PolynomialPropertiesBelow(std::int16_t p) const;
   bool PropertyIsPolynomial(int p) const;
+  // Name of a physical property of the mode (material or insulation), as its grid column shows it.
+  std::string PropertyName(int p) const;
   int NumPropertiesOfMode() const;
   // Data grid.
   void BuildDataGridHeaders();

@@ -157,6 +157,9 @@ bool CurveFitConfigurationForm::SetUnitsChoiceList(int col) {
 // ---- editing ------------------------------------------------------------------------------------
 
 void CurveFitConfigurationForm::OnDataBeforeEdit(int row, int col, bool& cancel) {
+  // A cell is remembered only while its edit is open: the grid also asks when Enter moves the
+  // selection on, and that cell must not stand in for the next one the user opens.
+  if (!GRD_Data.editing()) editRow_ = editCol_ = 0;
   if (editRow_ == 0) GRD_Data.comboList.clear();
   const bool fixedY = variableKMode_ || yColumnFixed_;
   bool refused = col <= 0;
@@ -203,7 +206,7 @@ void CurveFitConfigurationForm::OnDataComboCloseUp(int row, int col, bool&) {
   const std::string text = GRD_Data.editText();
   if (text == GRD_Data.textMatrix(row, col)) return;
   GRD_Data.setTextMatrix(row, col, text);
-  bool flowChanged = false, headChanged = false;
+  bool flowChanged = false, headChanged = false, powerChanged = false;
   if (row == 1 && dataMode_ == 1) {
     if (col == 1) {
       formFlowType_ = Junction::FindFlowParameterByName(text);
@@ -225,6 +228,7 @@ void CurveFitConfigurationForm::OnDataComboCloseUp(int row, int col, bool&) {
       if (LST_CurveFitComponents.listCount() > 2)
         LST_CurveFitComponents.setList(2, Junction::GetPowerParameterName(formPowerType_, 0));
       TAB_Data.setTabCaption(5, "  " + Junction::GetPowerParameterName(formPowerType_, 0) + " Graph  ");
+      powerChanged = true;
     }
   } else if (row == 2 && dataMode_ == 1 && col == 1) {
     LBL_RunOutUnits.setCaption(text);
@@ -261,6 +265,11 @@ void CurveFitConfigurationForm::OnDataComboCloseUp(int row, int col, bool&) {
   }
   if (headChanged && Graphs[1]->BTN_PrintGraph.enabled()) {
     SetGraphAxisTitle(-1, true);
+  }
+  // The composite graph's second axis and the efficiency graph name the new power kind.
+  if (powerChanged && Graphs[3]->BTN_PrintGraph.enabled()) {
+    SetGraphAxisTitle(0, true);
+    SetGraphAxisTitle(3, true);
   }
   ShowEquationPicture();
   editRow_ = editCol_ = 0;
@@ -336,6 +345,14 @@ void CurveFitConfigurationForm::ClearAllData() {
   FillConstantsGrid();
   ClearAllGraphs();
   for (int t = 2; t <= 6; ++t) TAB_Data.setTabVisible(t, false);
+  // The pump's optional data go with the curves: no end of curve, the default exponent, the
+  // best efficiency point calculated from the data.
+  TXT_RunoutFlowRate.setText("");
+  TXT_NPSHVarSpeed.setText("");
+  OPT_BEP[0].setValue(true);
+  TXT_BEP.setText("");
+  TXT_BEP.setEnabled(false);
+  LBL_BEPUnits.setEnabled(false);
 }
 
 void CurveFitConfigurationForm::PasteIntoDataGrid() {

@@ -178,6 +178,7 @@ void CurveFitConfigurationForm::ShowJctData(CurveFitOwner& owner) {
   TAB_Data.setTabVisible(0, true);
   TAB_Data.setTabVisible(1, false);
   for (int t = 4; t <= 6; ++t) TAB_Data.setTabVisible(t, false);
+  TAB_Data.setTabCaption(0, "  Junction &Data  ");
   TAB_Data.setTabCaption(3, "  Junction &Graph  ");
   for (int i = 0; i < 3; ++i) BTN_Select[i].setVisible(false);
   FillCurveFitComponentList();

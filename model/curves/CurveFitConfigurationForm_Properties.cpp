@@ -12,7 +12,6 @@
 #include "model/database/CPhysicalProperties.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
-#include "model/pipes/PIPEMod.h"
 #include "platform/ui/Services.h"
 
 
@@ -24,8 +23,7 @@ void CurveFitConfigurationForm::SetupPropertyDataGrid(const CPhysicalProperties&
   for (int p = 0; p < NumPropertiesOfMode(); ++p) {
     if (!PropertyIsPolynomial(p)) continue;
     const int c = GetDataGridColumnForParameter(static_cast<std::int16_t>(p));
-    GRD_Data.setTextMatrix(1, c, dataMode_ == 4 ? PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(p), 0)
-                                                : PIPEMod::GetThermalPropertyName(static_cast<std::int16_t>(p), 0));
+    GRD_Data.setTextMatrix(1, c, PropertyName(p));
     const int family = CPhysicalProperties::PhysicalPropertyUnitFamily(p);
     if (CommonStrings::IsTextSpecified(properties.PropertyUnits(p))) {
       GRD_Data.setTextMatrix(2, c, properties.PropertyUnits(p));

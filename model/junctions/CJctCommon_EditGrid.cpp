@@ -222,6 +222,7 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& 
           if (source.ElevationUnits() != elevationUnits_) {
             AddStringToErrorArray("There is an inconsistent units for the outlet elevation at junction J" +
                                   std::to_string(number_));
+            problem = true;  // the global edit lists what the junctions report
           }
         }
         break;

@@ -153,8 +153,11 @@ void CJctCommon::UnarchiveOutput(const std::string& archiveString) {
       }
     }
   } else {
-    for (std::int32_t k = 0; k < static_cast<std::int32_t>(c) * std::max<std::int16_t>(m, 0); ++k) {
+    // The counts come from the file: the skipping ends with the text whatever they say.
+    const std::int64_t stored = static_cast<std::int64_t>(std::max<std::int16_t>(c, 0)) * std::max<std::int16_t>(m, 0);
+    for (std::int64_t k = 0; k < stored; ++k) {
       READMOD::ReadNextTextField(archiveString, position, 0, text, status, false);
+      if (status == 1) break;
     }
     maxParams_ = 0;
     constraintStatus_.resize(1);

@@ -5,6 +5,7 @@
 // laws, meets the pipes. Also Cancel, refused entries, the function keys and jumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/WORKMOD_Common.h"
@@ -456,6 +458,43 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
   main->Dispatch(1150);
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).BuildData(false), pumpBefore);
+}
+
+// An outlet elevation applied to a pump whose elevation is in other units is reported in the
+// list of problem junctions, and the change itself is made.
+TEST_F(PumpWindowTest, GlobalJunctionEditReportsAnOutletElevationInOtherUnits) {
+  BuildPumpedLine();
+  Jct(2).SetElevationUnits("feet");
+  std::vector<std::string> listed;
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<PumpForm>([&](PumpForm& p, User& pu) {
+      pu.type(p.TXT_Elevation, "3");
+      pu.select(p.CMB_ElevationUnits, "meters");
+      if (p.CHK_ElevationSame.value() == 1) pu.click(p.CHK_ElevationSame);
+      pu.type(p.TXT_ElevationOut, "4");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    const int row = RowLabelled(f.GRD_SpecificJctChanges, "Outlet Elevation");
+    ASSERT_GE(row, 0);
+    u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
+    h.onModal<InfoForm>([&](InfoForm& info, User& iu) {
+      EXPECT_EQ(info.caption(), "Junction Data Change Errors");
+      for (int k = 0; k < info.LST_Info.listCount(); ++k) listed.push_back(info.LST_Info.list(k));
+      iu.click(info.BTN_Close);
+    });
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1167);
+  h.verifyAllConsumed();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "There is an inconsistent units for the outlet elevation at junction J2"),
+            listed.end())
+      << testing::PrintToString(listed);
+  EXPECT_TRUE(Jct(2).SecondElevationUsed);
+  EXPECT_FLOAT_EQ(Jct(2).ElevationOut(), 4.0f);
 }
 
 // "Special..." chooses the junctions of the global edit with the Select Special window: it opens

@@ -156,6 +156,8 @@ TEST_F(CurveFitWindow, ExactQuadraticIsRecoveredAndDrawnWithItsPoints) {
   Form f(h);
   f.load();
   h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_EQ(w.TAB_Data.tabCaption(0), "  Junction &Data  ");
+    EXPECT_EQ(w.TAB_Data.tabCaption(3), "  Junction &Graph  ");
     TypePoints(w, u, {0, 10, 20, 30}, {2, 8, 16, 26});
     u.click(w.BTN_PerformCurveFit);
     EXPECT_NEAR(w.Constants(0, 1), 2.0f, 1e-4);
@@ -412,6 +414,47 @@ TEST_F(CurveFitWindow, TableCommandsPasteCopyClearAndImport) {
   fs::remove(file);
 }
 
+// "Clear All Data" in the pump's window also drops the end of curve flow and a user best
+// efficiency point, so the refitted configuration keeps neither.
+TEST_F(CurveFitWindow, ClearAllDataDropsThePumpsOptionalData) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  pump->PowerUnits = "Percent";
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    u.selectTab(w.TAB_Data, 1);
+    u.type(w.TXT_RunoutFlowRate, "420");
+    u.click(w.OPT_BEP[1]);
+    u.type(w.TXT_BEP, "200");
+    u.type(w.TXT_NPSHVarSpeed, "2.5");
+    h.expectMessage(ui::test::StartsWith("Clear all raw data and curve fit data?"), ui::MsgOK);
+    w.ABR_Local_Click(3);
+    EXPECT_EQ(w.TXT_RunoutFlowRate.text(), "");
+    EXPECT_EQ(w.TXT_NPSHVarSpeed.text(), "");
+    EXPECT_TRUE(w.OPT_BEP[0].value());
+    EXPECT_FALSE(w.TXT_BEP.enabled());
+    TypePoints(w, u, {0, 100, 200}, {120, 110, 90});
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  f.ShowPumpData(pumpOwner);
+  ASSERT_FALSE(f.Cancelled);
+  f.XferPumpDataFromForm(pumpJct);
+  ASSERT_EQ(pump->NumConfigs(), 1);
+  const CPumpConfiguration& c = *pump->PumpConfig(1);
+  EXPECT_EQ(c.RunoutFlow, -1.0f);
+  EXPECT_EQ(c.RunoutFlowUnits, "None");
+  EXPECT_EQ(c.BEPUserUnits, "None");
+  EXPECT_EQ(c.NPSHAffinityExponent, 2.0f);
+}
+
 TEST_F(CurveFitWindow, InsulationChecksAndConductivityFit) {
   CInsulation insulation;
   insulation.Name = "Foam";
@@ -554,6 +597,40 @@ TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {
   EXPECT_FLOAT_EQ(f.ConfigRawData(1)->YValue(5, 3), 66.0f);
   EXPECT_EQ(f.NewConfigNumber(0), 1);
   EXPECT_EQ(f.OrigainalConfigIndex(1), 0);
+}
+
+// Choosing power for the fourth column renames the efficiency component and tab, and the drawn
+// graphs that show it take the new axis title at once.
+TEST_F(CurveFitWindow, PowerKindChosenInTheHeaderRetitlesTheDrawnGraphs) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  pump->PowerUnits = "Percent";
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    TypePoints(w, u, {0, 100, 200, 300}, {120, 116, 104, 84});
+    const double eff[] = {0, 50, 70, 60};
+    for (int i = 0; i < 4; ++i) u.editCell(w.GRD_Data, i + 3, 4, CommonNumbersText(eff[i]));
+    u.click(w.BTN_PerformCurveFit);
+    ASSERT_TRUE(w.Graphs[3]->BTN_PrintGraph.enabled());
+    EXPECT_EQ(w.Graphs[3]->GRA_Curve.model.leftTitle.rfind("Efficiency", 0), 0u);
+    u.selectTab(w.TAB_Data, 0);
+    ASSERT_TRUE(u.pickCell(w.GRD_Data, 1, 4, "Power"));
+    EXPECT_EQ(w.LST_CurveFitComponents.list(2), "Power");
+    EXPECT_EQ(w.TAB_Data.tabCaption(5), "  Power Graph  ");
+    EXPECT_EQ(w.Graphs[3]->GRA_Curve.model.leftTitle.rfind("Power (", 0), 0u) << w.Graphs[3]->GRA_Curve.model.leftTitle;
+    EXPECT_EQ(w.Graphs[0]->GRA_Curve.model.overlayTitle.rfind("Power (", 0), 0u)
+        << w.Graphs[0]->GRA_Curve.model.overlayTitle;
+    u.click(w.BTN_Cancel);
+  });
+  f.ShowPumpData(pumpOwner);
+  EXPECT_TRUE(f.Cancelled);
 }
 
 TEST_F(CurveFitWindow, MultiplePumpConfigurationsTreeDuplicatesAndDelete) {

@@ -161,6 +161,31 @@ TEST_F(PumpConfigurationTest, AllZeroEfficiencyConstantsReadBackAsNoConstants) {
   EXPECT_EQ(b.NumCurveFitConsts, 5);
 }
 
+// A record holding more head constants than the five places keeps the first five and reads the
+// fields after the constants in their places; a negative count marks the record as damaged.
+TEST_F(PumpConfigurationTest, ConstantsBeyondTheFivePlacesAreDroppedAndTheRestStaysInStep) {
+  const std::string text =
+      ",Wide,1750,10,in,-1,1,7,100,-1,-2,-3,-4,-5,-6,None,1,2,4.5,0.1,2,-9999,1,1,80,1,300,gal/min";
+  CPumpConfiguration b;
+  std::int32_t position = 2;
+  int status = 0;
+  b.ParseData(text, position, 0, 0, status);
+  EXPECT_NE(status, 2);
+  EXPECT_EQ(b.NumCurveFitConsts, 5);
+  EXPECT_EQ(b.CurveFitConstant(4), -4.0f);
+  EXPECT_EQ(b.NPSHCurveFitConstant(1), 0.1f);
+  EXPECT_EQ(b.NumEffCurveFitConsts, 1);
+  EXPECT_EQ(b.EffCurveFitConstant(0), 80.0f);
+  EXPECT_EQ(b.RunoutFlow, 300.0f);
+  EXPECT_EQ(b.RunoutFlowUnits, "gal/min");
+
+  CPumpConfiguration c;
+  position = 2;
+  c.ParseData(",Bad,1750,10,in,-1,1,-3,None", position, 0, 0, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(c.NumCurveFitConsts, 0);
+}
+
 // Solver constants of a pump outside the model: density 62.3 lbm/ft3, 0.43 psi per foot.
 TEST_F(PumpConfigurationTest, SolverConstantsConvertToPsiFeetAndDecimalAgainstPoundsPerSecond) {
   const double gpmToCfs = 0.1336805556 / 60.0;  // one US gallon is 231 cubic inches

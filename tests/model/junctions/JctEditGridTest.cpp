@@ -254,7 +254,7 @@ TEST_F(JctEditGridTest, OutletElevationInOtherUnitsIsReported) {
   source.SetElevationOut(4.0f);
   target.SetElevationUnits("feet");
   TickedOnly({16});
-  target.CopyDataFromGrid(source, grid);
+  EXPECT_TRUE(target.CopyDataFromGrid(source, grid)) << "the warning must reach the window's list";
   EXPECT_TRUE(target.SecondElevationUsed);
   ASSERT_EQ(target.GetNumErrorArray(), 1);
   EXPECT_EQ(target.GetErrorArray(1), "There is an inconsistent units for the outlet elevation at junction J7");
