@@ -356,6 +356,27 @@ TEST_F(BoundaryWindowTest, RightButtonOnAPipeNumberShowsThePipesData) {
   h.verifyAllConsumed();
 }
 
+TEST_F(BoundaryWindowTest, PressureTablesNameTheirKindOfPressureAndUnit) {
+  BuildLine({2, 4}, 1);
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    const auto header = [&f](int table) {
+      return f.Transient.Transients[static_cast<std::size_t>(table)]->GRD_TransientData.textMatrix(0, 2);
+    };
+    // The saved junction's pressure (option "Static") in psia.
+    EXPECT_EQ(header(0), "Static Press.\r\n(psia)");
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Stagnation[0]);
+    EXPECT_EQ(header(0), "Stag. Press.\r\n(psia)");
+    EXPECT_EQ(header(1), "Stag. Press.\r\n(psia)");
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    EXPECT_EQ(header(0), "% Pressure of\r\nSteady State");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
 TEST_F(BoundaryWindowTest, TankVolumeTableSetsTheLevelOfTheNextStep) {
   BuildLine({2, 4}, 1);
   Jct(2).TypedSlot<CJctPressureKnown>(4)->Stagnation = 0;

@@ -48,7 +48,7 @@ FlowJctForm::FlowJctForm(ui::Backend& backend) : JctWindow(backend, FlowFrame())
     const int kind = JctForm::Chosen(OPT_Flow);
     if (kind < 0) return std::string();
     if (relative) return "% Flow of\r\nSteady State";
-    return std::string(kind == 0 ? "Vol. Flow " : "Mass Flow ") + "\r\n(" + CMB_FlowUnits.text() + ")";
+    return std::string(kind == 0 ? "Vol. Flow" : "Mass Flow") + "\r\n(" + CMB_FlowUnits.text() + ")";
   };
   Transient.ValueUnits = [this] {
     const CJctFlowKnown& f = FlowJct();

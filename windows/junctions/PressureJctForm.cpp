@@ -50,7 +50,9 @@ PressureJctForm::PressureJctForm(ui::Backend& backend) : JctWindow(backend, Pres
                    [this](std::int16_t i, float v) { PressureJct().SetElevationDelta(i, v); }};
   Losses.ConnectPipes(*this, true);
   Transient.ValueHeader = [this](bool relative) -> std::string {
-    return relative ? "% Pressure of\r\nSteady State" : "Pressure\r\n(" + CMB_PressureUnits.text() + ")";
+    if (relative) return "% Pressure of\r\nSteady State";
+    return std::string(OPT_Stagnation[1].value() ? "Static Press." : "Stag. Press.") + "\r\n(" +
+           CMB_PressureUnits.text() + ")";
   };
   Transient.ValueUnits = [this] { return CMB_PressureUnits.text(); };
 
@@ -69,7 +71,11 @@ PressureJctForm::PressureJctForm(ui::Backend& backend) : JctWindow(backend, Pres
     LoadFormFromJct();
     TAB_Specs.setTab(0);
   };
-  OPT_Stagnation.Click = [this](int) { UpdateNeededPipes(); };
+  OPT_Stagnation.Click = [this](int) {
+    UpdateNeededPipes();
+    // The tables' value column names the kind of pressure they hold.
+    Transient.SetupGrids();
+  };
   CMB_PressureUnits.Click = [this] { Transient.SetupGrids(); };
   TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
     frameClick(previous);
