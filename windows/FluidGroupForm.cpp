@@ -12,6 +12,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/GroupManagerForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -31,7 +32,7 @@ FluidGroupForm::FluidGroupForm(ui::Backend& backend)
   using namespace ui::lay;
   setLayout(Column({LBL_Groups, ui::Layout(GRD_Groups).minWidth(8000).grow(), Row({BTN_EditFluid, Stretch()}), LBL_Fluid,
                     ui::Layout(GRD_Fluid).minWidth(8000),
-                    Buttons({BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
+                    Buttons({BTN_GroupManager, BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
   Load = [this] { OnLoad(); };
   GRD_Groups.RowColChange = [this] { ShowGroup(GRD_Groups.row()); };
   GRD_Groups.BeforeEdit = [](int, int c, bool& cancel) {
@@ -41,6 +42,7 @@ FluidGroupForm::FluidGroupForm(ui::Backend& backend)
     if (GRD_Groups.col() == 2) EditGroupFluid(GRD_Groups.row());
   };
   BTN_EditFluid.Click = [this] { EditGroupFluid(GRD_Groups.row()); };
+  BTN_GroupManager.Click = [this] { OnGroupManager(); };
   BTN_SameAsParent.Click = [this] { OnSameAsParent(); };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
@@ -215,6 +217,17 @@ void FluidGroupForm::OnCancel() {
     g.TemperatureUnits = s.TemperatureUnits;
   }
   unload();
+}
+
+void FluidGroupForm::OnGroupManager() {
+  // The groups' members can be looked at and changed here; the groups themselves stay as they are.
+  GroupManagerForm window(backend());
+  window.load();
+  window.BTN_CreateGroup.setEnabled(false);
+  window.BTN_RenameGroup.setEnabled(false);
+  window.BTN_DeleteGroup.setEnabled(false);
+  window.show(ui::Modal, this);
+  window.unload();
 }
 
 void FluidGroupForm::OnSameAsParent() {

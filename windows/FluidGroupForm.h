@@ -23,6 +23,7 @@ class FluidGroupForm : public ui::Form {
   ui::CommandButton BTN_EditFluid{*this, "BTN_EditFluid", "&Edit Group Fluid..."};
   ui::Label LBL_Fluid{*this, "LBL_Fluid", "Fluid Properties for Group:"};
   ui::FlexGrid GRD_Fluid{*this, "GRD_Fluid"};
+  ui::CommandButton BTN_GroupManager{*this, "BTN_GroupManager", "&Group Manager..."};
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "O&K", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
@@ -44,6 +45,7 @@ class FluidGroupForm : public ui::Form {
   void OnOk();
   void OnCancel();
   void OnSameAsParent();
+  void OnGroupManager();
   std::unique_ptr<CPipe> FormPipeObj;
   std::vector<SavedGroup> saved_;
 };

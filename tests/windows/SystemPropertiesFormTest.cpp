@@ -47,6 +47,7 @@
 #include "tests/support/StartupSettings.h"
 #include "windows/CreateMixtureForm.h"
 #include "windows/SystemPropertiesSupport.h"
+#include "model/windows/GroupManagerForm.h"
 #include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
 #include "workspace/SearchResultsForm.h"
@@ -736,6 +737,15 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
     });
     u.dblClickCell(f.GRD_Groups, 1, 2);
     EXPECT_EQ(f.GRD_Groups.textMatrix(1, 2), "ASME '97 Water");
+    // The group manager shows the groups' members, but no group is made, renamed or deleted here.
+    h.onModal<GroupManagerForm>([](GroupManagerForm& g, User& gu) {
+      EXPECT_FALSE(g.BTN_CreateGroup.enabled());
+      EXPECT_FALSE(g.BTN_RenameGroup.enabled());
+      EXPECT_FALSE(g.BTN_DeleteGroup.enabled());
+      gu.click(g.BTN_Cancel);
+    });
+    u.click(f.BTN_GroupManager);
+    h.verifyAllConsumed();
     EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 1), "150");
     EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 2), "psia");
     u.toggleCell(f.GRD_Groups, 1, 0);
