@@ -29,6 +29,7 @@
 #include "windows/junctions/ElbowForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/JctWindow.h"
+#include "common/WORKMOD_Common.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WorkspacePreferenceForm.h"
@@ -167,6 +168,7 @@ class JunctionWindowChoices : public WorkspaceFixture, public ::testing::WithPar
   void TearDown() override {
     COMPDATA::SysProps.PropertyVariation = 0;
     COMPDATA::WorkspacePrefs.JunctionSize = 100;
+    WORKMOD::EnableZavuzFeatures = false;
     WorkspaceFixture::TearDown();
   }
   void Open(const std::function<void(JctWindow&, User&)>& steps) {
@@ -273,11 +275,35 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const CJctCommon& j) { EXPECT_FLOAT_EQ(j.ImageSize(), 2.0f); }},
         // A viscosity correction based on the flow at the best efficiency point takes the flow the
         // user gives, since the pump has no efficiency data.
+        // With the Bayer-liquor features on, the pump may take the Warman derating in place of the
+        // correction at the best efficiency point.
+        JunctionChoiceCase{"PumpWarmanDerating", 17, false,
+                           [](Harness&, CMainWindow&) { WORKMOD::EnableZavuzFeatures = true; },
+                           Enter<PumpForm>([](PumpForm& f, User& u, Harness&) {
+                             u.selectTab(f.TAB_Specs, 5);
+                             u.click(f.CHK_ViscosityCorrection);
+                             ASSERT_TRUE(f.OPT_HeadCorrection[9].visible());
+                             u.click(f.OPT_HeadCorrection[9]);
+                             EXPECT_FALSE(f.OPT_HeadCorrection[1].enabled());
+                             EXPECT_FALSE(f.TXT_MaxEffFlowRate.enabled());
+                           }),
+                           Shown<PumpForm>([](PumpForm& f, User& u) {
+                             u.selectTab(f.TAB_Specs, 5);
+                             EXPECT_TRUE(f.OPT_HeadCorrection[9].value());
+                             EXPECT_FALSE(f.OPT_HeadCorrection[0].value());
+                           }),
+                           Stored<CJctPump>(17,
+                                            [](const CJctPump& p) {
+                                              EXPECT_TRUE(p.ViscosityCorrection);
+                                              EXPECT_EQ(p.MaxEfficiencyType, -1);
+                                              EXPECT_EQ(p.MaxEfficiencyFlowUnits, "None");
+                                            })},
         JunctionChoiceCase{"PumpCorrectionOnGivenBestEfficiencyFlow", 17, false, nullptr,
                            Enter<PumpForm>([](PumpForm& f, User& u, Harness&) {
                              u.selectTab(f.TAB_Specs, 5);
                              u.click(f.CHK_ViscosityCorrection);
                              EXPECT_TRUE(f.OPT_HeadCorrection[0].value());
+                             EXPECT_FALSE(f.OPT_HeadCorrection[9].visible()) << "only with the Bayer-liquor features";
                              EXPECT_FALSE(f.TXT_MaxEffFlowRate.enabled());
                              u.click(f.OPT_HeadCorrection[1]);
                              EXPECT_TRUE(f.OPT_BEPFlow[0].value());

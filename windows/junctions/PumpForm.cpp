@@ -190,7 +190,10 @@ void PumpForm::ArrangeLayout() {
   TAB_Specs.page(3).setLayout(Row({FRM_DeratingMethod, FRM_DeratingData, FRM_EffDerating}));
   TAB_Specs.page(4).setLayout(Transient.Arrangement());
   FRM_BEPFlow.setLayout(Column({OPT_BEPFlow[0], OPT_BEPFlow[1], Row({TXT_MaxEffFlowRate, CMB_MaxEffFlowRateUnits})}));
-  FRM_Viscosity.setLayout(Column({LBL_HeadCorrection, OPT_HeadCorrection[0], OPT_HeadCorrection[1], FRM_BEPFlow,
+  // The Warman derating is offered only where the settings enable the Bayer-liquor features.
+  OPT_HeadCorrection.load(9).setCaption("Use Warman Pump Derating");
+  OPT_HeadCorrection[9].setVisible(false);
+  FRM_Viscosity.setLayout(Column({LBL_HeadCorrection, OPT_HeadCorrection[0], OPT_HeadCorrection[1], OPT_HeadCorrection[9], FRM_BEPFlow,
                                   Row({LBL_RatedPumpSpeedRPM, TXT_RatedPumpSpeedRPM})}));
   FRM_NumParallelPumps.setLayout(Column({OPT_MultiplePumps[0], OPT_MultiplePumps[1], OPT_MultiplePumps[2], Row({LBL_NumPumps, CMB_NumPumps})}));
   FRM_ImpellerDia.setLayout(Grid({{LBL_MinImpellerDia, TXT_MinImpellerDia, CMB_ImpellerDiaUnits}, {LBL_MaxImpellerDia, TXT_MaxImpellerDia, ui::lay::Skip()}}));
@@ -224,6 +227,7 @@ void PumpForm::OnLoad() {
   OPT_DeratingMethod[0].setValue(true);
   CMB_ControlFlowTypeSlurry.setVisible(false);
   LBL_ControlFlowTypeSlurry.setVisible(false);
+  OPT_HeadCorrection[9].setVisible(WORKMOD::EnableZavuzFeatures);
   LoadFormFromJct();
   TAB_Specs.setTab(0);
   for (int i = 0; i < 3; ++i) {
@@ -449,6 +453,7 @@ void PumpForm::OnViscosityCheck() {
   LBL_HeadCorrection.setEnabled(on);
   OPT_HeadCorrection[0].setEnabled(on);
   OPT_HeadCorrection[1].setEnabled(on);
+  if (WORKMOD::EnableZavuzFeatures) OPT_HeadCorrection[9].setEnabled(on);
   CommonControls::EnableContainerControls(*this, FRM_BEPFlow, on);
   LBL_RatedPumpSpeedRPM.setEnabled(on);
   CommonControls::SetTextBoxEnabled(TXT_RatedPumpSpeedRPM, on, true, true);
@@ -456,7 +461,7 @@ void PumpForm::OnViscosityCheck() {
     const CJctPump& p = Pump();
     int correction = 0;
     if (viscosityFirstShow_) {
-      correction = p.MaxEfficiencyType >= 1 ? 1 : 0;
+      correction = p.MaxEfficiencyType >= 1 ? 1 : (p.MaxEfficiencyType == -1 ? 9 : 0);
       if (p.RatedPumpSpeedRPM > 0) TXT_RatedPumpSpeedRPM.setText(CommonNumbers::NumberToText(p.RatedPumpSpeedRPM));
     }
     OnHeadCorrectionClick(correction);
@@ -469,8 +474,13 @@ void PumpForm::OnHeadCorrectionClick(int index) {
   const CJctPump& p = Pump();
   const CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
   const bool efficiencyData = c && c->EfficiencyDataExists();
-  if (TypeChosen(OPT_Type) != 0 || !efficiencyData) {
-    if (index == 0) {
+  if (TypeChosen(OPT_Type) != 0 || index == 9 || !efficiencyData) {
+    if (index == 9) {
+      // The derating takes the place of the best-efficiency-point correction.
+      OPT_HeadCorrection[9].setValue(true);
+      OPT_HeadCorrection[1].setEnabled(false);
+      CommonControls::EnableContainerControls(*this, FRM_BEPFlow, false);
+    } else if (index == 0) {
       OPT_HeadCorrection[0].setValue(true);
       CommonControls::EnableContainerControls(*this, FRM_BEPFlow, false);
     } else {

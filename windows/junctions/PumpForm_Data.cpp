@@ -306,7 +306,12 @@ void PumpForm::XferDataFromForm() {
   }
   if (CHK_ViscosityCorrection.value() == 1) {
     p.ViscosityCorrection = true;
-    p.MaxEfficiencyType = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_HeadCorrection)));
+    const int correction = PumpChosen(OPT_HeadCorrection);
+    if (correction == 9) {
+      p.MaxEfficiencyType = WORKMOD::EnableZavuzFeatures ? std::int16_t{-1} : std::int16_t{0};
+    } else {
+      p.MaxEfficiencyType = static_cast<std::int16_t>(std::max(0, correction));
+    }
     if (p.MaxEfficiencyType <= 0) {
       p.MaxEfficiencyFlow = 0.0f;
       p.MaxEfficiencyFlowUnits = "None";
