@@ -256,7 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"CheckValve", 10, "6", Window<CheckValveForm>([](CheckValveForm& f, User& u) {
                    EXPECT_EQ(f.caption(), "Check Valve Specifications");
                    EXPECT_EQ(f.TAB_Specs.tabCaption(0), "  Valve Mode&l  ");
+                   // Each kind of reopening difference offers its units with the preferred one chosen.
+                   u.click(f.OPT_DeltaPressureType[0]);
+                   EXPECT_EQ(f.CMB_DeltaPressureUnits.text(), COMPDATA::InputPrefs.PreferredUnits[Units::kLength]);
                    u.click(f.OPT_DeltaPressureType[1]);
+                   EXPECT_EQ(f.CMB_DeltaPressureUnits.text(), COMPDATA::InputPrefs.PreferredUnits[Units::kPressureDiff]);
                    u.select(f.CMB_DeltaPressureUnits, "psid");
                    u.type(f.TXT_DeltaPressure, "0");
                  })},

@@ -6,7 +6,9 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctCheckValve.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionWindowCommon.h"
 
 namespace {
 
@@ -25,11 +27,12 @@ JctWindow::Frame CheckValveFrame() {
 }
 
 // Head differences take length units, pressure differences the pressure-difference units.
+// The units of the kind of difference chosen, with the family's preferred unit selected.
 void FillDifferenceUnits(ui::ComboBox& units, bool pressure) {
-  const std::string chosen = units.text();
   if (pressure) Units::FillPressureDiffUnitsList(units);
   else Units::FillLengthUnitsList(units);
-  if (!CommonControls::SelectComboItemByText(units, chosen) && units.listIndex() < 0 && units.listCount() > 0) units.setListIndex(0);
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[pressure ? Units::kPressureDiff : Units::kLength];
+  if (!CommonControls::SelectComboItemByText(units, preferred) && units.listCount() > 0) units.setListIndex(0);
 }
 
 }  // namespace
@@ -44,7 +47,12 @@ CheckValveForm::CheckValveForm(ui::Backend& backend)
   FRM_DeltaPressure.setLayout(Column({Row({OPT_DeltaPressureType[0], OPT_DeltaPressureType[1]}), Row({LBL_DeltaPressure, TXT_DeltaPressure, CMB_DeltaPressureUnits})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   ArrangeWindow(elevation, LossPageLayout(FRM_DeltaPressure), Column({}));
-  OPT_DeltaPressureType.Click = [this](int i) { FillDifferenceUnits(CMB_DeltaPressureUnits, i == 1); };
+  OPT_DeltaPressureType.Click = [this](int i) {
+    // Another kind of difference leaves the database component the valve came from.
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    FillDifferenceUnits(CMB_DeltaPressureUnits, i == 1);
+    if (HighlightOn()) RefreshHighlight();
+  };
 }
 
 CJctCheckValve& CheckValveForm::Valve() const { return *FormJctObj->TypedSlot<CJctCheckValve>(10); }
@@ -66,6 +74,8 @@ void CheckValveForm::XferKindData() {
   const bool given = !CommonStrings::TrimBlanks(TXT_DeltaPressure.text()).empty();
   v.DeltaPressure = given ? BoxValue(TXT_DeltaPressure) : 0.0f;
   v.DeltaPressureUnits = given ? CMB_DeltaPressureUnits.text() : std::string("None");
+  // A valve whose data the user has set starts its next run open.
+  v.ValveState = 0;
 }
 
 void CheckValveForm::CheckKindData(bool& failed) {
