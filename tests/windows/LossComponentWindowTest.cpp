@@ -50,6 +50,7 @@
 #include "windows/junctions/GeneralComponentForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/OrificeForm.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "windows/junctions/ReliefValveForm.h"
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
@@ -830,6 +831,43 @@ TEST_F(LossComponentWindowTest, TubeConfigurationChosenInTheWindowIsTheRunsLoss)
   const double m = Pipe(1).OutputFlowPipe;
   EXPECT_NEAR(m, hand, 1e-3 * hand);
   EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-3 * k * VelocityHead() * m * m);
+}
+
+// The relief valve's type decides its exit pressure and outlet elevation: at an exit the valve has
+// one elevation and an exit pressure in pressure units; inside the network it has no exit pressure,
+// and OK stores none. What was typed stays while its unit is still offered.
+TEST_F(LossComponentWindowTest, ReliefValveTypeSetsItsExitPressureAndElevation) {
+  BuildLine(21);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    u.click(f.OPT_ValveType[3]);
+    u.click(f.OPT_PressureControlType[1]);
+    u.select(f.CMB_PressureUnits, "psid");
+    u.type(f.TXT_Pressure, "5");
+    u.select(f.CMB_BackPressureUnits, "psig");
+    u.type(f.TXT_BackPressure, "2");
+    EXPECT_TRUE(f.CHK_ElevationSame.enabled());
+    u.click(f.OPT_ValveType[2]);
+    EXPECT_EQ(f.CHK_ElevationSame.value(), 1);
+    EXPECT_FALSE(f.CHK_ElevationSame.enabled());
+    EXPECT_EQ(f.TXT_Pressure.text(), "5");
+    EXPECT_EQ(f.CMB_BackPressureUnits.text(), "psig");
+    EXPECT_EQ(f.TXT_BackPressure.text(), "2");
+    u.click(f.OPT_ValveType[1]);
+    EXPECT_TRUE(f.CHK_ElevationSame.enabled());
+    EXPECT_EQ(f.TXT_BackPressure.text(), "");
+    EXPECT_EQ(f.CMB_BackPressureUnits.listCount(), 0);
+    EXPECT_EQ(f.CMB_PressureUnits.text(), "psid");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "7");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctReliefValve& valve = *Jct(2).TypedSlot<CJctReliefValve>(21);
+  EXPECT_EQ(valve.ValveType, 1);
+  EXPECT_FLOAT_EQ(valve.CrackPressure, 5.0f);
+  EXPECT_EQ(valve.BackPressureUnits, "None");
+  EXPECT_FLOAT_EQ(valve.BackPressure, 0.0f);
 }
 
 // "Calculate Multipliers" of the relief valve window: its warning without a base row names the

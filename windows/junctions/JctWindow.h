@@ -230,6 +230,8 @@ class JctWindow : public ui::Form {
   // True while the window is being filled by code.
   bool Loading = false;
   bool highlightOn_ = false;
+  // The connected-pipe labels from the window's junction.
+  void ShowConnectedPipes();
 
  private:
   void OnOk();
@@ -255,7 +257,6 @@ class JctWindow : public ui::Form {
   void OnConnectedPipeMouseDown(int index, int button, ui::Twips x, ui::Twips y);
   void SetReadOnly();
   void DisableJctNumber();
-  void ShowConnectedPipes();
   void UpdateStatusList();
   void InitFormJctObj();
   void ApplyCommonHighlight(bool on);

@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -33,6 +34,19 @@ JctWindow::Frame ReliefValveFrame() {
 
 void SelectOrFirst(ui::ComboBox& units, const std::string& text) {
   if (!CommonControls::SelectComboItemByText(units, text) && units.listIndex() < 0 && units.listCount() > 0) units.setListIndex(0);
+}
+
+// A freshly filled unit list with the family's preferred unit chosen (the first when it is not offered).
+void SelectPreferred(ui::ComboBox& units, int family) {
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+  if (!CommonControls::SelectComboItemByText(units, preferred) && units.listCount() > 0) units.setListIndex(0);
+}
+
+// The index of the chosen option of a group, -1 when none is chosen.
+int ChosenIndex(ui::ControlArray<ui::OptionButton>& options) {
+  for (int i : options.indices())
+    if (options[i].value()) return i;
+  return -1;
 }
 
 }  // namespace
@@ -110,27 +124,53 @@ void ReliefValveForm::AfterStore(CJctCommon& modelJct) {
 }
 
 void ReliefValveForm::OnValveTypeClick(int index) {
-  const bool exit = index == 2 || index == 3;
-  LBL_BackPressure.setEnabled(exit);
-  CommonControls::SetTextBoxEnabled(TXT_BackPressure, exit, true, !exit);
-  CMB_BackPressureUnits.setEnabled(exit);
+  const int noted = ChosenIndex(OPT_PressureControlType);
+  std::string pressure, back, pressureUnits = "None", backUnits = "None";
+  if (noted >= 0) {
+    pressure = TXT_Pressure.text();
+    back = TXT_BackPressure.text();
+    pressureUnits = CMB_PressureUnits.text();
+    backUnits = CMB_BackPressureUnits.text();
+  }
+  // Another valve type leaves the database component the valve came from.
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (index >= 1 && index <= 3) {
+    const bool exit = index != 1;
+    LBL_BackPressure.setEnabled(exit);
+    CMB_BackPressureUnits.setEnabled(exit);
+    if (!exit) CMB_BackPressureUnits.clear();
+    CommonControls::SetTextBoxEnabled(TXT_BackPressure, exit, false, !exit);
+    // A valve at an exit has one elevation.
+    if (index == 2) CHK_ElevationSame.setValue(1);
+    CHK_ElevationSame.setEnabled(index != 2);
+    // The cracking kind is chosen again so that the unit lists suit the valve type; what was
+    // typed stays where its unit is still offered.
+    CommonControls::ClearOptionButtons(OPT_PressureControlType);
+    const int kind = noted >= 0 ? noted : (Valve().CrackPressureType == 0 ? 0 : 1);
+    OPT_PressureControlType[kind].setValue(true);
+    if (noted >= 0) {
+      if (CommonControls::SelectComboItemByText(CMB_PressureUnits, pressureUnits)) TXT_Pressure.setText(pressure);
+      if (exit && CommonControls::SelectComboItemByText(CMB_BackPressureUnits, backUnits)) TXT_BackPressure.setText(back);
+    }
+  }
   if (highlightOn_) RefreshHighlight();
+  ShowConnectedPipes();
 }
 
 void ReliefValveForm::OnPressureControlClick(int index) {
-  const std::string units = CMB_PressureUnits.text();
-  const std::string back = CMB_BackPressureUnits.text();
-  if (index == 1) {
-    Units::FillPressureDiffUnitsList(CMB_PressureUnits);
-    Units::FillPressureUnitsList(CMB_BackPressureUnits);
-  } else {
-    Units::FillLengthUnitsList(CMB_PressureUnits);
-    Units::FillLengthUnitsList(CMB_BackPressureUnits);
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool exit = ChosenIndex(OPT_ValveType) >= 2;
+  const bool pressure = index == 1;
+  if (pressure) Units::FillPressureDiffUnitsList(CMB_PressureUnits);
+  else Units::FillLengthUnitsList(CMB_PressureUnits);
+  SelectPreferred(CMB_PressureUnits, pressure ? Units::kPressureDiff : Units::kLength);
+  if (exit) {
+    if (pressure) Units::FillPressureUnitsList(CMB_BackPressureUnits);
+    else Units::FillLengthUnitsList(CMB_BackPressureUnits);
+    SelectPreferred(CMB_BackPressureUnits, pressure ? Units::kPressureAbs : Units::kLength);
   }
-  SelectOrFirst(CMB_PressureUnits, units);
-  SelectOrFirst(CMB_BackPressureUnits, back);
   LBL_PressureControl.setCaption("Cracking Press&ure Diff.:");
+  if (highlightOn_) RefreshHighlight();
 }
 
 void ReliefValveForm::ApplyHighlight(bool on) {
