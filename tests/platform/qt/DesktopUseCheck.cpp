@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -389,6 +391,74 @@ TEST(DesktopUseUnderQt, SystemPropertiesKeepsItsSizeWhenAFluidIsAdded) {
   ASSERT_TRUE(opened.isValid());
   EXPECT_EQ(fluids, "1") << "no fluid was added";
   EXPECT_EQ(after, opened);
+}
+
+// Database > Cost Database, Open Any... on the shipped example: the window grows to show the
+// database's pages and no further; the pages take the room down to the legend, leaving no empty
+// band, and a page chosen later does not change the window's size.
+TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  const std::string example = (fs::path(DIALOG::ExampleModelsFolder()).parent_path() / "ExampleCosts.cst").string();
+  ASSERT_TRUE(fs::exists(example)) << example;
+  QSize opened, paged;
+  int band = -1;
+  bool asked = false;
+  // The file dialog comes up inside the click on Open Any...: a timer of its own answers it.
+  QTimer files, poll;
+  QObject::connect(&files, &QTimer::timeout, &files, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      asked = true;
+      d->selectFile(QString::fromStdString(example));
+      static_cast<QDialog*>(d)->accept();
+    }
+  });
+  files.start(30);
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || w->objectName() != QStringLiteral("CostDatabaseForm")) return;
+    if (w->windowHandle() && !w->windowHandle()->isExposed()) return;
+    auto* tabs = w->findChild<QTabWidget*>();
+    if (!asked) {
+      Press(w, "BTN_Open(1)");
+      return;
+    }
+    if (opened.isValid() || !tabs || !tabs->isVisible()) return;
+    poll.stop();
+    WaitUntilSettled(w);
+    QTest::qWait(100);
+    opened = w->size();
+    static_cast<void>(w->grab().save(QString::fromStdString(Picture("CostDatabase-opened"))));
+    if (auto* legend = w->findChild<QWidget*>(QStringLiteral("LBL_DBInternalColor")))
+      band = legend->mapTo(w, QPoint(0, 0)).y() - (tabs->mapTo(w, QPoint(0, 0)).y() + tabs->height());
+    // Each page, its trees expanded whole.
+    for (int i = 1; i < tabs->count(); ++i) {
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+      QApplication::processEvents();
+      for (QPushButton* b : tabs->widget(i)->findChildren<QPushButton*>(QStringLiteral("BTN_ExpandTree")))
+        if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+      p.q.flush();
+      QApplication::processEvents();
+    }
+    p.q.flush();
+    WaitUntilSettled(w);
+    paged = w->size();
+    Press(w, "BTN_Close");
+  });
+  poll.start(20);
+  p.q.flush();
+  QAction* command = EnabledMenuAction(p.frame, 1509);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+  poll.stop();
+  files.stop();
+  ASSERT_TRUE(opened.isValid()) << "the database's pages never showed";
+  EXPECT_GE(band, 0);
+  EXPECT_LE(band, 24) << "an empty band of " << band << " pixels under the pages";
+  EXPECT_LE(opened.height(), 768);
+  EXPECT_EQ(paged, opened);
+  // Closing offers the database to the model, which does not use it yet.
+  EXPECT_EQ(Program::Boxes().size(), 1u);
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
