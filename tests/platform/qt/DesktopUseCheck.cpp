@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QHeaderView>
@@ -459,6 +460,32 @@ TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
   EXPECT_EQ(paged, opened);
   // Closing offers the database to the model, which does not use it yet.
   EXPECT_EQ(Program::Boxes().size(), 1u);
+}
+
+// The empty primary windows send the user to a command "from the menu or toolbar": with the
+// window in front, its command stands on a toolbar the main window shows.
+TEST(DesktopUseUnderQt, EmptyWindowsNameToolsTheToolbarsShow) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  const auto shownTool = [&](int id) {
+    for (QToolBar* bar : p.frame->findChildren<QToolBar*>())
+      if (bar->isVisible())
+        for (QAction* a : bar->actions())
+          if (a->data().toInt() == id && a->isVisible()) return true;
+    return false;
+  };
+  // Window > Output, Graph Results and Visual Report, and the command each one's directions name.
+  for (const auto& [window, tool] : {std::pair{1803, 1305}, std::pair{1804, 1204}, std::pair{1805, 1202}}) {
+    SCOPED_TRACE(window);
+    p.q.flush();
+    QAction* command = EnabledMenuAction(p.frame, window);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    p.q.flush();
+    QApplication::processEvents();
+    EXPECT_TRUE(shownTool(tool)) << "no toolbar shows tool " << tool;
+  }
+  static_cast<void>(p.q.grabToFile(*p.main, Picture("VisualReport-toolbar")));
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
