@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -486,6 +488,32 @@ TEST(DesktopUseUnderQt, EmptyWindowsNameToolsTheToolbarsShow) {
     EXPECT_TRUE(shownTool(tool)) << "no toolbar shows tool " << tool;
   }
   static_cast<void>(p.q.grabToFile(*p.main, Picture("VisualReport-toolbar")));
+}
+
+// File > New after a run, whose Output window came in front: the new model's Workspace comes in
+// front, the window to draw it in.
+TEST(DesktopUseUnderQt, NewModelBringsTheWorkspaceInFront) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  p.Run();
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(p.q.windowOf(*ws)->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  QMdiArea* area = sub->mdiArea();
+  p.q.flush();
+  QApplication::processEvents();
+  ASSERT_NE(area->activeSubWindow(), sub) << "the run left the Workspace in front";
+  GLOBAL::DataSaved = true;
+  QAction* command = EnabledMenuAction(p.frame, 1001);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+  p.q.flush();
+  QApplication::processEvents();
+  EXPECT_EQ(area->activeSubWindow(), sub);
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), sub);
+  static_cast<void>(p.q.grabToFile(*p.main, Picture("NewModel")));
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
