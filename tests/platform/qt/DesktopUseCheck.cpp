@@ -47,6 +47,7 @@
 #include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
+#include "platform/ui/Drawing.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -514,6 +515,28 @@ TEST(DesktopUseUnderQt, NewModelBringsTheWorkspaceInFront) {
   EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), sub);
   static_cast<void>(p.q.grabToFile(*p.main, Picture("NewModel")));
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// The toolbox's keyboard-shortcut button shows its picture in the picture's own shape: neither
+// squeezed flat nor drawn out.
+TEST(DesktopUseUnderQt, ToolboxKeyButtonKeepsItsPicturesShape) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  p.q.flush();
+  QWidget* button = p.q.widgetOf(ws->IMG_Shortcuts);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  const ui::PictureInfo* picture = ui::PictureRegistry::instance().find(ws->IMG_Shortcuts.picture);
+  ASSERT_NE(picture, nullptr) << ws->IMG_Shortcuts.picture;
+  ASSERT_GT(picture->height, 0);
+  ASSERT_GT(button->height(), 0);
+  const double drawn = static_cast<double>(button->width()) / button->height();
+  const double own = picture->width / picture->height;
+  EXPECT_NEAR(drawn / own, 1.0, 0.3) << "the button is " << button->width() << " by " << button->height()
+                                      << " pixels, its picture " << picture->width << " by " << picture->height << " twips";
+  static_cast<void>(button->grab().save(QString::fromStdString(Picture("ToolboxKey"))));
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
