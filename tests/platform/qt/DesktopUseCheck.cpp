@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -44,6 +45,7 @@
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/OutputForm.h"
 #include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
@@ -537,6 +539,45 @@ TEST(DesktopUseUnderQt, ToolboxKeyButtonKeepsItsPicturesShape) {
   EXPECT_NEAR(drawn / own, 1.0, 0.3) << "the button is " << button->width() << " by " << button->height()
                                       << " pixels, its picture " << picture->width << " by " << picture->height << " twips";
   static_cast<void>(button->grab().save(QString::fromStdString(Picture("ToolboxKey"))));
+}
+
+class NumberGridForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD_Values{*this, "GRD_Values"};
+  explicit NumberGridForm(ui::Backend& b) : Form(b, "NumberGridForm", "Values") {
+    GRD_Values.setRows(4);
+    GRD_Values.setCols(3);
+    GRD_Values.setFixedCols(0);
+    const char* cells[4][3] = {{"Pipe", "Vol. Flow", "Velocity"},
+                               {"Suction", "1,250.0", "5.0127"},
+                               {"Return", "12,345,678", "-0.25 "},
+                               {"Bypass", "N/A", "1,2x"}};
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) GRD_Values.setTextMatrix(r, c, cells[r][c]);
+  }
+};
+
+// A table of results shows each number at the right of its cell, whether it is written with
+// grouping commas ("1,250.0", as the output tables write flows of a thousand and more) or
+// without, and texts at the left.
+TEST(DesktopUseUnderQt, TableNumbersStandAtTheRightOfTheirCells) {
+  ui::qt::QtBackend q;
+  NumberGridForm f(q);
+  f.show();
+  auto* grid = qobject_cast<QTableView*>(q.widgetOf(f.GRD_Values));
+  ASSERT_NE(grid, nullptr);
+  const auto right = [&](int r, int c) {
+    const auto align = static_cast<Qt::Alignment>(grid->model()->index(r, c).data(Qt::TextAlignmentRole).toInt());
+    return (align & Qt::AlignRight) != 0;
+  };
+  EXPECT_TRUE(right(1, 1));
+  EXPECT_TRUE(right(2, 1));
+  EXPECT_TRUE(right(1, 2));
+  EXPECT_TRUE(right(2, 2));
+  EXPECT_FALSE(right(1, 0));
+  EXPECT_FALSE(right(3, 1));
+  EXPECT_FALSE(right(3, 2));
+  f.unload();
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
