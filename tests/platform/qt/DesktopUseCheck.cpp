@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -410,12 +411,19 @@ TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
   QSize opened, paged;
   int band = -1;
   bool asked = false;
+  QElapsedTimer waited, seen;
   // The file dialog comes up inside the click on Open Any...: a timer of its own answers it.
   QTimer files, poll;
   QObject::connect(&files, &QTimer::timeout, &files, [&] {
     if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      // The file's whole path typed as its name, as a user may: asked again a moment later
+      // while the dialog is still up.
+      if (seen.isValid() && seen.elapsed() < 500) return;
+      seen.start();
       asked = true;
-      d->selectFile(QString::fromStdString(example));
+      waited.start();
+      if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QString::fromStdString(example));
+      else d->selectFile(QString::fromStdString(example));
       static_cast<QDialog*>(d)->accept();
     }
   });
@@ -429,7 +437,16 @@ TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
       Press(w, "BTN_Open(1)");
       return;
     }
-    if (opened.isValid() || !tabs || !tabs->isVisible()) return;
+    if (opened.isValid()) return;
+    if (!tabs || !tabs->isVisible()) {
+      // The database did not open: the window is closed as its Close button does.
+      if (waited.isValid() && waited.elapsed() > 10000) {
+        poll.stop();
+        ADD_FAILURE() << "the example database did not open";
+        Press(w, "BTN_Close");
+      }
+      return;
+    }
     poll.stop();
     WaitUntilSettled(w);
     QTest::qWait(100);
@@ -452,6 +469,16 @@ TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
     Press(w, "BTN_Close");
   });
   poll.start(20);
+  // A window left waiting is named and closed, so that the check ends.
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &limit, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "still waiting on " << w->objectName().toStdString() << " (" << w->windowTitle().toStdString() << ")";
+      w->close();
+    }
+  });
+  limit.start(20000);
   p.q.flush();
   QAction* command = EnabledMenuAction(p.frame, 1509);
   ASSERT_NE(command, nullptr);
