@@ -240,7 +240,7 @@ class MDI_Form : public CMainWindow {
   // The numeric tag of a tool in a band (0 when missing or not a number).
   std::int32_t GetBandToolTag(int toolId, const std::string& bandName);
   // The tag of tool 1907 of the designed bar: the version of the built-in layout.
-  static constexpr std::int32_t kDesignedLayoutVersion = 701009;
+  static constexpr std::int32_t kDesignedLayoutVersion = 701010;
 
   // ---- Help menu and the database editors ----
   // About (1907) and the support information window (1904), both modal.

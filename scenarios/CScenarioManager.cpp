@@ -28,6 +28,8 @@
 #include "model/pipes/PIPEMod.h"
 #include "optimization/OptimizationOutput.h"
 #include "output/GRAPHICS.h"
+#include "output/OUTPUT.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "scenarios/RecordedConnections.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
@@ -405,6 +407,15 @@ void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenar
   out += "Starting Scenario = " + std::to_string(saveLastScenario ? current_ : 1) + "\r\n";
   for (std::int16_t i = 1; i <= n; ++i) {
     CScenario& s = *Scenario(i);
+    // The time-series file is named after the model: saved under another name (Save As), the
+    // model takes a copy of the file under its own name, or none when the file is gone.
+    if (!CommonStrings::IsTextUnspecified(s.TransientOutputFileName) &&
+        OUTPUT::OutputFileNameDiffersFromModel(s.TransientOutputFileName)) {
+      const std::string file = s.TransientOutputFileNameFullPath();
+      s.TransientOutputFileName =
+          !file.empty() && CommonFiles::FileExists(file) ? SOLVMOD::CopyFileToOutputFolder(GLOBAL::ModelFileName, file, false)
+                                                         : std::string();
+    }
     out += "Outfile #" + std::to_string(i) + "= " + s.TransientOutputFileName + "\r\n";
     s.ScenarioDataSavedFlag = true;
   }
@@ -580,7 +591,9 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
     InitialScenarioNum = status == 0 ? start : 1;
   }
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
-    if (lookup("Outfile #" + std::to_string(i))) Scenario(i)->TransientOutputFileName = value;
+    // A time-series file named after another model belongs to that model, not to this one.
+    if (lookup("Outfile #" + std::to_string(i)))
+      Scenario(i)->TransientOutputFileName = OUTPUT::OutputFileNameDiffersFromModel(value) ? std::string() : value;
     Scenario(i)->KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
   }
   const auto readLong = [&](const std::string& key, std::int32_t fallback) {

@@ -476,9 +476,20 @@ bool Decode(std::int32_t key, KeyParts& k) {
 }
 
 void DrawTool(int tool, bool pressed, const std::string& name) {
-  ui::Sketch s(S, S);
   const ui::Color face = pressed ? ui::Rgb(200, 200, 200) : ui::Rgb(240, 240, 240);
-  s.box(0, 0, S - 15, S - 15, pressed ? ui::Rgb(96, 96, 96) : ui::Rgb(160, 160, 160), face);
+  const ui::Color edge = pressed ? ui::Rgb(96, 96, 96) : ui::Rgb(160, 160, 160);
+  if (tool == 4) {
+    // The keyboard-shortcut button spans both tool columns and is a quarter as high as it is
+    // wide: its key cap is drawn in that shape, so that it is not squeezed to fit.
+    ui::Sketch s(2 * S, S / 2);
+    s.box(0, 0, 2 * S - 15, S / 2 - 15, edge, face);
+    s.box(S - 200, 20, S + 200, S / 2 - 35, kInk, kPale);
+    s.text(S, 35, "Key", ui::Font{"Sans", 7.0f, true}, kInk, ui::TextCenter);
+    s.registerAs(name);
+    return;
+  }
+  ui::Sketch s(S, S);
+  s.box(0, 0, S - 15, S - 15, edge, face);
   switch (tool) {
     case 0:  // selection: an arrow pointer
       s.polygon({{150, 90}, {150, 380}, {220, 310}, {280, 420}, {320, 400}, {260, 290}, {350, 290}}, kInk, kPale);
@@ -497,9 +508,7 @@ void DrawTool(int tool, bool pressed, const std::string& name) {
       s.box(80, 110, 400, 370, kInk, ui::Rgb(255, 255, 200));
       s.text(240, 170, "Abc", ui::Font{"Sans", 8.0f, true}, kInk, ui::TextCenter);
       break;
-    default:  // keyboard shortcuts: a key cap
-      s.box(90, 130, 390, 350, kInk, kPale);
-      s.text(240, 180, "Key", ui::Font{"Sans", 7.0f, true}, kInk, ui::TextCenter);
+    default:
       break;
   }
   s.registerAs(name);

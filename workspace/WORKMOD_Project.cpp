@@ -27,9 +27,12 @@
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
+#include "platform/ui/Services.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace WORKMOD {
 
@@ -70,6 +73,18 @@ void SetupNewProject() {
   GLOBAL::OriginalVersion = GLOBAL::VersionCode;
   GLOBAL::OutputSaveFile.clear();
   UpdateMainCaption();
+  // The new model is drawn on the Workspace, one page across and down, which comes in front of
+  // the other windows as the active one.
+  if (WorkspaceForm* workspace = WorkspaceForm::Instance()) {
+    workspace->HPages = 1.0f;
+    workspace->VPages = 1.0f;
+    ArrangeWorkspace();
+    if (workspace->enabled() && workspace->visible()) {
+      if (ui::Backend* backend = ui::CurrentBackend()) backend->services().bringToFront(*workspace);
+      workspace->setFocus();
+    }
+  }
+  PRIMARY::ActivatePrimaryWindow(1);
   GLOBAL::InputChanged = true;
   if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   CScenario* base = COMPDATA::ScenarioManager->Scenario(1);

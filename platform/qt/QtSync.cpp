@@ -197,10 +197,16 @@ Qt::Alignment GridAlignment(int a, bool numeric) {
   }
 }
 
+// A number as the grids write them: with or without grouping commas ("1,250.0") and blanks
+// around it.
 bool LooksNumeric(const std::string& s) {
-  if (s.empty()) return false;
+  std::string plain;
+  for (char c : s)
+    if (c != ',') plain += c;
+  while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+  if (plain.empty() || plain.find_first_of("0123456789") == std::string::npos || s.front() == ',') return false;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
+  std::strtod(plain.c_str(), &end);
   return end && *end == '\0';
 }
 

@@ -495,6 +495,7 @@ std::pair<double, double> GraphModel::yRange() const {
   return Nice(RangeOf(RangeSeries(*this, trimmed), false), yTicks);
 }
 std::pair<double, double> GraphModel::xRange() const {
+  if (!xAutomatic && xMax > xMin) return {xMin, xMax};
   std::vector<const GraphSeries*> all;
   for (auto& s : series) all.push_back(&s);
   if (!overlayCurve.points.empty()) all.push_back(&overlayCurve);

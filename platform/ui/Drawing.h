@@ -194,6 +194,10 @@ class GraphModel {
   std::string title, bottomTitle, leftTitle;
   bool yAutomatic = true;
   double yMin = 0, yMax = 1;
+  // The X range drawn: the data's, or a fixed one (a graph without data over the range it will
+  // show).
+  bool xAutomatic = true;
+  double xMin = 0, xMax = 1;
   int yTicks = 5;
   std::string xLabelFormat = "%g";
   int style = 0;  // 0 lines, 1 lines with symbols

@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
     const char* tag;
     bool kept;
   };
-  for (const Case& c : {Case{"701008", false}, Case{"-701009", true}, Case{"x", false}}) {
+  for (const Case& c : {Case{"701009", false}, Case{"-701010", true}, Case{"x", false}}) {
     SCOPED_TRACE(c.tag);
     main->ABR_Main.addTool(1001, "&New").caption = "Mine";
     main->ABR_Main.tool(1907)->tag = c.tag;

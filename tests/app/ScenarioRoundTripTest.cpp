@@ -589,6 +589,33 @@ TEST_F(ScenarioRoundTripTest, NewResultsRestoreTheOutputWindowAndAllowGraphs) {
   EXPECT_EQ(output->windowState(), ui::WindowState::Normal);
 }
 
+// A run model saved under another name (File > Save As) and opened again: its time-series file
+// is a copy named after it, which the General output names; the first model keeps its own.
+TEST_F(ScenarioRoundTripTest, SavedUnderAnotherNameTheModelNamesItsOwnOutputFile) {
+  Open(Fixture("Scenario Tree.qrl"));
+  Run();
+  const auto outputFileLine = [&] {
+    const ui::ListBox& general = main->OutputWindow()->LST_GeneralOutput;
+    for (int i = 0; i < general.listCount(); ++i)
+      if (general.list(i).rfind("Output File: ", 0) == 0) return general.list(i).substr(13);
+    return std::string("(none)");
+  };
+  const fs::path first = outputFileLine();
+  EXPECT_EQ(first.filename().string(), "Scenario Tree_1.out");
+  ASSERT_TRUE(fs::exists(first));
+  const fs::path renamed = scratch / "Renamed Tree.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(renamed.string());
+  main->Dispatch(1005);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  Open(renamed);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  const fs::path now = outputFileLine();
+  EXPECT_EQ(now.filename().string(), "Renamed Tree_1.out");
+  EXPECT_TRUE(fs::exists(now));
+  EXPECT_TRUE(fs::exists(first));
+}
+
 // Loading a scenario while the Workspace is minimised brings it back to normal size.
 TEST_F(ScenarioRoundTripTest, SwitchingScenariosRestoresAMinimisedWorkspace) {
   Open(Fixture("Scenario Tree.qrl"));

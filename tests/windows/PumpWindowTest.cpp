@@ -232,6 +232,26 @@ TEST_F(PumpWindowTest, CancelLeavesTheRecordLineUnchanged) {
   EXPECT_EQ(Jct(2).BuildData(false), before);
 }
 
+// A pump just dropped, with no curve yet: its curve graphs show empty axes over the flows the
+// Max X-Axis Value names, not a range of their own.
+TEST_F(PumpWindowTest, APumpWithoutACurveShowsItsGraphsOverTheMaxXAxisValue) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    const std::string text = f.Graphs[0]->TXT_MaxAxisValue.text();
+    const double maxX = std::atof(text.c_str());
+    EXPECT_GT(maxX, 1.0) << text;
+    for (const auto& graph : f.Graphs) {
+      const auto [from, to] = graph->GRA_Curve.model.xRange();
+      EXPECT_DOUBLE_EQ(from, 0.0);
+      EXPECT_DOUBLE_EQ(to, maxX);
+      EXPECT_TRUE(graph->GRA_Curve.model.series.empty());
+    }
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+}
+
 // OK with an entry that fails its check keeps the window open, says why and puts the cursor in
 // the field; the model junction is untouched until the entry is mended.
 TEST_F(PumpWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {

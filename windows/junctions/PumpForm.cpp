@@ -228,11 +228,12 @@ void PumpForm::OnLoad() {
   CMB_ControlFlowTypeSlurry.setVisible(false);
   LBL_ControlFlowTypeSlurry.setVisible(false);
   OPT_HeadCorrection[9].setVisible(WORKMOD::EnableZavuzFeatures);
+  // The graphs take their colours before the pump's curves are drawn on them.
+  for (int i = 0; i < 3; ++i) Junction::SetupCurveGraph(Graphs[static_cast<std::size_t>(i)]->GRA_Curve);
   LoadFormFromJct();
   TAB_Specs.setTab(0);
   for (int i = 0; i < 3; ++i) {
     ui::Graph& g = Graphs[static_cast<std::size_t>(i)]->GRA_Curve;
-    Junction::SetupCurveGraph(g);
     Junction::ApplyGraphLineFormats(g, 1);
     g.drawGraph();
   }

@@ -783,9 +783,15 @@ void PumpForm::ShowCurvePage() {
     }
     const bool drawn = c && count > 0 && (i == 0 || Junction::HasNonZeroEntry(count, constants.data()));
     if (!drawn) {
-      g.clearGraph();
+      // No curve yet: empty axes over the flows the Max X-Axis Value names.
+      g.model.reset(1);
+      g.model.xAutomatic = false;
+      g.model.xMin = 0.0;
+      g.model.xMax = maxX;
+      g.drawGraph();
       continue;
     }
+    g.model.xAutomatic = true;
     float lowerX = 0.0f;
     GRAPHICS::PlotCurveFit(g, 0, 1, count, constants, maxX, lowerX, static_cast<std::int16_t>(COMPDATA::GeneralPrefs.MaxDataPointsInTables + 1),
                            false, runout);

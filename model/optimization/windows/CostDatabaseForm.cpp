@@ -270,8 +270,8 @@ void CostDatabaseForm::Arrange() {
   for (const auto& [tab, frame] : pages) TAB_Specs.page(tab).setLayout(Column({ui::Layout(*frame).grow()}));
   setLayout(Column({
       ui::Layout(TAB_Specs).grow(),
-      // Without a database the message takes the room the tabs leave (the legend keeps its height).
-      Row({LBL_NoDBMessage, Stretch()}).grow(),
+      // Without a database the message stands where the tabs would; hidden, it takes no room.
+      Row({LBL_NoDBMessage, Stretch()}),
       Row({IMG_DBInternalColor, LBL_DBInternalColor, Space(300), IMG_DBExternalColor, LBL_DBExternalColor, Space(300),
            IMG_DBLocalUserColor, LBL_DBLocalUserColor, Stretch()}),
       Row({LBL_Legend, Stretch(), LBL_ReadOnly}),

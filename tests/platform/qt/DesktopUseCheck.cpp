@@ -6,16 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QHeaderView>
@@ -39,9 +46,11 @@
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/OutputForm.h"
 #include "output/windows/PrinterForm.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtViews.h"
+#include "platform/ui/Drawing.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -389,6 +398,213 @@ TEST(DesktopUseUnderQt, SystemPropertiesKeepsItsSizeWhenAFluidIsAdded) {
   ASSERT_TRUE(opened.isValid());
   EXPECT_EQ(fluids, "1") << "no fluid was added";
   EXPECT_EQ(after, opened);
+}
+
+// Database > Cost Database, Open Any... on the shipped example: the window grows to show the
+// database's pages and no further; the pages take the room down to the legend, leaving no empty
+// band, and a page chosen later does not change the window's size.
+TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  const std::string example = (fs::path(DIALOG::ExampleModelsFolder()).parent_path() / "ExampleCosts.cst").string();
+  ASSERT_TRUE(fs::exists(example)) << example;
+  QSize opened, paged;
+  int band = -1;
+  bool asked = false;
+  QElapsedTimer waited, seen;
+  // The file dialog comes up inside the click on Open Any...: a timer of its own answers it.
+  QTimer files, poll;
+  QObject::connect(&files, &QTimer::timeout, &files, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+      // The file's whole path typed as its name, as a user may: asked again a moment later
+      // while the dialog is still up.
+      if (seen.isValid() && seen.elapsed() < 500) return;
+      seen.start();
+      asked = true;
+      waited.start();
+      if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QString::fromStdString(example));
+      else d->selectFile(QString::fromStdString(example));
+      static_cast<QDialog*>(d)->accept();
+    }
+  });
+  files.start(30);
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || w->objectName() != QStringLiteral("CostDatabaseForm")) return;
+    if (w->windowHandle() && !w->windowHandle()->isExposed()) return;
+    auto* tabs = w->findChild<QTabWidget*>();
+    if (!asked) {
+      Press(w, "BTN_Open(1)");
+      return;
+    }
+    if (opened.isValid()) return;
+    if (!tabs || !tabs->isVisible()) {
+      // The database did not open: the window is closed as its Close button does.
+      if (waited.isValid() && waited.elapsed() > 10000) {
+        poll.stop();
+        ADD_FAILURE() << "the example database did not open";
+        Press(w, "BTN_Close");
+      }
+      return;
+    }
+    poll.stop();
+    WaitUntilSettled(w);
+    QTest::qWait(100);
+    opened = w->size();
+    static_cast<void>(w->grab().save(QString::fromStdString(Picture("CostDatabase-opened"))));
+    if (auto* legend = w->findChild<QWidget*>(QStringLiteral("LBL_DBInternalColor")))
+      band = legend->mapTo(w, QPoint(0, 0)).y() - (tabs->mapTo(w, QPoint(0, 0)).y() + tabs->height());
+    // Each page, its trees expanded whole.
+    for (int i = 1; i < tabs->count(); ++i) {
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+      QApplication::processEvents();
+      for (QPushButton* b : tabs->widget(i)->findChildren<QPushButton*>(QStringLiteral("BTN_ExpandTree")))
+        if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+      p.q.flush();
+      QApplication::processEvents();
+    }
+    p.q.flush();
+    WaitUntilSettled(w);
+    paged = w->size();
+    Press(w, "BTN_Close");
+  });
+  poll.start(20);
+  // A window left waiting is named and closed, so that the check ends.
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &limit, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "still waiting on " << w->objectName().toStdString() << " (" << w->windowTitle().toStdString() << ")";
+      w->close();
+    }
+  });
+  limit.start(20000);
+  p.q.flush();
+  QAction* command = EnabledMenuAction(p.frame, 1509);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+  poll.stop();
+  files.stop();
+  ASSERT_TRUE(opened.isValid()) << "the database's pages never showed";
+  EXPECT_GE(band, 0);
+  EXPECT_LE(band, 24) << "an empty band of " << band << " pixels under the pages";
+  EXPECT_LE(opened.height(), 768);
+  EXPECT_EQ(paged, opened);
+  // Closing offers the database to the model, which does not use it yet.
+  EXPECT_EQ(Program::Boxes().size(), 1u);
+}
+
+// The empty primary windows send the user to a command "from the menu or toolbar": with the
+// window in front, its command stands on a toolbar the main window shows.
+TEST(DesktopUseUnderQt, EmptyWindowsNameToolsTheToolbarsShow) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  const auto shownTool = [&](int id) {
+    for (QToolBar* bar : p.frame->findChildren<QToolBar*>())
+      if (bar->isVisible())
+        for (QAction* a : bar->actions())
+          if (a->data().toInt() == id && a->isVisible()) return true;
+    return false;
+  };
+  // Window > Output, Graph Results and Visual Report, and the command each one's directions name.
+  for (const auto& [window, tool] : {std::pair{1803, 1305}, std::pair{1804, 1204}, std::pair{1805, 1202}}) {
+    SCOPED_TRACE(window);
+    p.q.flush();
+    QAction* command = EnabledMenuAction(p.frame, window);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    p.q.flush();
+    QApplication::processEvents();
+    EXPECT_TRUE(shownTool(tool)) << "no toolbar shows tool " << tool;
+  }
+  static_cast<void>(p.q.grabToFile(*p.main, Picture("VisualReport-toolbar")));
+}
+
+// File > New after a run, whose Output window came in front: the new model's Workspace comes in
+// front, the window to draw it in.
+TEST(DesktopUseUnderQt, NewModelBringsTheWorkspaceInFront) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  p.Run();
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(p.q.windowOf(*ws)->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  QMdiArea* area = sub->mdiArea();
+  p.q.flush();
+  QApplication::processEvents();
+  ASSERT_NE(area->activeSubWindow(), sub) << "the run left the Workspace in front";
+  GLOBAL::DataSaved = true;
+  QAction* command = EnabledMenuAction(p.frame, 1001);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+  p.q.flush();
+  QApplication::processEvents();
+  EXPECT_EQ(area->activeSubWindow(), sub);
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), sub);
+  static_cast<void>(p.q.grabToFile(*p.main, Picture("NewModel")));
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// The toolbox's keyboard-shortcut button shows its picture in the picture's own shape: neither
+// squeezed flat nor drawn out.
+TEST(DesktopUseUnderQt, ToolboxKeyButtonKeepsItsPicturesShape) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  p.q.flush();
+  QWidget* button = p.q.widgetOf(ws->IMG_Shortcuts);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  const ui::PictureInfo* picture = ui::PictureRegistry::instance().find(ws->IMG_Shortcuts.picture);
+  ASSERT_NE(picture, nullptr) << ws->IMG_Shortcuts.picture;
+  ASSERT_GT(picture->height, 0);
+  ASSERT_GT(button->height(), 0);
+  const double drawn = static_cast<double>(button->width()) / button->height();
+  const double own = picture->width / picture->height;
+  EXPECT_NEAR(drawn / own, 1.0, 0.3) << "the button is " << button->width() << " by " << button->height()
+                                      << " pixels, its picture " << picture->width << " by " << picture->height << " twips";
+  static_cast<void>(button->grab().save(QString::fromStdString(Picture("ToolboxKey"))));
+}
+
+class NumberGridForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD_Values{*this, "GRD_Values"};
+  explicit NumberGridForm(ui::Backend& b) : Form(b, "NumberGridForm", "Values") {
+    GRD_Values.setRows(4);
+    GRD_Values.setCols(3);
+    GRD_Values.setFixedCols(0);
+    const char* cells[4][3] = {{"Pipe", "Vol. Flow", "Velocity"},
+                               {"Suction", "1,250.0", "5.0127"},
+                               {"Return", "12,345,678", "-0.25 "},
+                               {"Bypass", "N/A", "1,2x"}};
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) GRD_Values.setTextMatrix(r, c, cells[r][c]);
+  }
+};
+
+// A table of results shows each number at the right of its cell, whether it is written with
+// grouping commas ("1,250.0", as the output tables write flows of a thousand and more) or
+// without, and texts at the left.
+TEST(DesktopUseUnderQt, TableNumbersStandAtTheRightOfTheirCells) {
+  ui::qt::QtBackend q;
+  NumberGridForm f(q);
+  f.show();
+  auto* grid = qobject_cast<QTableView*>(q.widgetOf(f.GRD_Values));
+  ASSERT_NE(grid, nullptr);
+  const auto right = [&](int r, int c) {
+    const auto align = static_cast<Qt::Alignment>(grid->model()->index(r, c).data(Qt::TextAlignmentRole).toInt());
+    return (align & Qt::AlignRight) != 0;
+  };
+  EXPECT_TRUE(right(1, 1));
+  EXPECT_TRUE(right(2, 1));
+  EXPECT_TRUE(right(1, 2));
+  EXPECT_TRUE(right(2, 2));
+  EXPECT_FALSE(right(1, 0));
+  EXPECT_FALSE(right(3, 1));
+  EXPECT_FALSE(right(3, 2));
+  f.unload();
 }
 
 // File > Print Preview/Special, Print Preview of each example's Workspace as it opens: a drawing
