@@ -6,9 +6,12 @@
 //   at every node.
 // - BM_TwoLoopFromSavedFile: the same network from the model file the program saved, run by the
 //   discrete and by the genetic search with the file's own settings.
+// - BM_TwoLoopContinuous: the same file sized continuously by each continuous method, and
+//   BM_TwoLoopBelowCatalogueContinuous from the file saved with every pipe below the catalogue.
 // - BM_TrunkMainFromSavedFile: the 34-pipe trunk main network from its saved model file, the
 //   discrete search over all 34 pipes stopped after 20,000 solutions.
 // - BM_TrunkMainDefaultSettings: the same file with the default search settings, to its end.
+// - BM_TrunkMainContinuous: the same file sized continuously by each continuous method.
 // Each reports the network solutions the run used, the least cost found and the run time (the
 // runs from the saved files also the time per design evaluation and that of the bare steady
 // solution of the final design).
@@ -283,7 +286,7 @@ double BareSolveMicroseconds(double& cpuMicroseconds) {
 // window sets them); a positive cap stops the run after that many solutions. Message boxes are
 // counted (a clean run shows none).
 void RunSavedModel(benchmark::State& state, const std::vector<const char*>& files, std::int16_t method,
-                   std::int64_t cap, bool defaultSettings = false) {
+                   std::int64_t cap, bool defaultSettings = false, std::int16_t level = 0) {
   namespace fs = std::filesystem;
   JunctionTypes::RegisterBuiltInTypes();
   Units::InitUnitFamilies();
@@ -315,6 +318,8 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     if (defaultSettings) Optimization::InitOptimizationControl(Optimization::OptControl, true, false);
     if (method >= 5) Optimization::OptControl.GeneralStrategy = 1;
     if (method > 0) Optimization::OptControl.Method = method;
+    // The Optimization Control window's sizing kind: 4 continuous sizes, 5 catalogue sizes.
+    if (level > 0) Optimization::OptControl.OptimizationLevel = level;
     CappedRunHost host(cap);
     SOLVMOD::SetOptimizerHost(&host);
     state.ResumeTiming();
@@ -357,6 +362,21 @@ BENCHMARK(BM_TwoLoopFromSavedFile)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
+// The same file sized continuously (prices interpolated between the catalogue's sizes) by each
+// continuous method.
+void BM_TwoLoopContinuous(benchmark::State& state) {
+  RunSavedModel(state, {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"},
+                static_cast<std::int16_t>(state.range(0)), 0, false, 4);
+}
+BENCHMARK(BM_TwoLoopContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+// The file saved with every pipe far below the catalogue, sized continuously by each method.
+void BM_TwoLoopBelowCatalogueContinuous(benchmark::State& state) {
+  RunSavedModel(state, {"Two Loop Below Catalogue.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"},
+                static_cast<std::int16_t>(state.range(0)), 0, false, 4);
+}
+BENCHMARK(BM_TwoLoopBelowCatalogueContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
 // The 34-pipe trunk main network (Fujiwara and Khang) as saved: the discrete search by feasible
 // directions over all 34 pipes with its own settings (the whole search takes hours), stopped after
 // 20,000 solutions with the best feasible design met.
@@ -372,6 +392,13 @@ void BM_TrunkMainDefaultSettings(benchmark::State& state) {
   RunSavedModel(state, {"Trunk Main.qrl", "TrunkMainPipe.dat", "TrunkMainPrices.cst"}, 0, 0, true);
 }
 BENCHMARK(BM_TrunkMainDefaultSettings)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same file sized continuously by each continuous method, with the default search settings.
+void BM_TrunkMainContinuous(benchmark::State& state) {
+  RunSavedModel(state, {"Trunk Main.qrl", "TrunkMainPipe.dat", "TrunkMainPrices.cst"},
+                static_cast<std::int16_t>(state.range(0)), 0, true, 4);
+}
+BENCHMARK(BM_TrunkMainContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_GridContinuous(benchmark::State& state) {
   JunctionTypes::RegisterBuiltInTypes();

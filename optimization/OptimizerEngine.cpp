@@ -1427,6 +1427,13 @@ void RunGeneticSearchStep(std::int32_t& info) {
     s.CrossoverRate = GeneticLine(7, 0.95);
     s.MutationRate = GeneticLine(9, 0.1);
     s.FeasibleTolerance = GetViolatedConstraintTolerance();
+    // Bred within the sizes around the continuous optimum, the best design is finished over every
+    // size: the least catalogue cost may lie elsewhere (a loop's flow carried by another pipe).
+    for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+      const std::int32_t offset = geneticOffsets[static_cast<std::size_t>(i)];
+      s.PolishLowest.push_back(-offset);
+      s.PolishHighest.push_back(static_cast<std::int32_t>(searchLists[static_cast<std::size_t>(i - 1)].size()) - 1 - offset);
+    }
     if (search) evaluationsBefore += search->Evaluations();
     search = std::make_unique<optimizer::SearchStepper>();
     continuousSearch = false;

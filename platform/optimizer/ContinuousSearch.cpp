@@ -306,28 +306,31 @@ void FinishFeasible(ContinuousState& state, std::vector<double>& x) {
   RetreatToFeasible(state, x);
 }
 
-SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
-  const std::size_t n = settings.Start.size();
-  if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
-    return SearchStatus::Failed;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!(settings.Lower[i] <= settings.Upper[i])) return SearchStatus::Failed;
+// A start that breaks its constraints (sizes far below those that carry the flows) leaves the
+// methods lost among failed and far infeasible designs: when the design at the upper bounds is
+// feasible, the search starts instead from the feasible design nearest the start on the line to
+// it. False when the caller stopped the search.
+bool MoveToFeasibleStart(ContinuousState& state, std::vector<double>& start) {
+  const ContinuousSettings& settings = state.Settings;
+  Evaluation values;
+  if (!state.Values(start, values)) return false;
+  if (state.Feasible(values)) return true;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (!(std::fabs(settings.Upper[i]) < 1e29)) return true;
   }
-  ContinuousState state;
-  state.Settings = settings;
-  state.Evaluate = &evaluate;
-  std::vector<double> x = settings.Start;
-  for (std::size_t i = 0; i < n; ++i) x[i] = std::clamp(x[i], settings.Lower[i], settings.Upper[i]);
-  if (settings.StartEvaluated && x == settings.Start) {
-    state.LastX = x;
-    state.LastValues = settings.StartValues;
-    state.LastValues.Constraints.resize(static_cast<std::size_t>(settings.NumConstraints), 0.0);
-    state.HaveLast = true;
-    state.LastEvaluatedX = x;
-    state.Note(x, state.LastValues);
-  }
-  nlopt_result result = Optimize(state, settings.Method, x);
-  if (settings.Method == ContinuousMethod::FeasibleDirections && !state.Stopped) {
+  Evaluation top;
+  if (!state.Values(settings.Upper, top)) return false;
+  if (!state.Feasible(top)) return true;
+  return RetreatToFeasible(state, start) || !state.Stopped;
+}
+
+// One search by the given method from x, finished as below; x ends on its result. Failed when
+// the method failed, Cancelled when the caller stopped it.
+SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::vector<double>& x) {
+  const ContinuousSettings& settings = state.Settings;
+  state.GradientX.clear();
+  nlopt_result result = Optimize(state, method, x);
+  if (method == ContinuousMethod::FeasibleDirections && !state.Stopped) {
     // The moving asymptotes approach the constraints from either side: a search that ends on the
     // infeasible side (or gives up) is finished by sequential quadratic steps from where it ended,
     // which restore feasibility at the least cost nearby.
@@ -355,7 +358,7 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
       if (!state.Values(x, end)) break;
       std::vector<double> finished = x;
       state.GradientX.clear();
-      const ContinuousMethod finisher = settings.Method == ContinuousMethod::SequentialQuadratic && restart == 0
+      const ContinuousMethod finisher = method == ContinuousMethod::SequentialQuadratic && restart == 0
                                             ? ContinuousMethod::FeasibleDirections
                                             : ContinuousMethod::SequentialQuadratic;
       const nlopt_result polished = Optimize(state, finisher, finished);
@@ -373,6 +376,46 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   }
   FinishFeasible(state, x);
   if (state.Stopped) return SearchStatus::Cancelled;
+  return SearchStatus::Converged;
+}
+
+SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepper::Evaluate& evaluate) {
+  const std::size_t n = settings.Start.size();
+  if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
+    return SearchStatus::Failed;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(settings.Lower[i] <= settings.Upper[i])) return SearchStatus::Failed;
+  }
+  ContinuousState state;
+  state.Settings = settings;
+  state.Evaluate = &evaluate;
+  std::vector<double> start = settings.Start;
+  for (std::size_t i = 0; i < n; ++i) start[i] = std::clamp(start[i], settings.Lower[i], settings.Upper[i]);
+  if (settings.StartEvaluated && start == settings.Start) {
+    state.LastX = start;
+    state.LastValues = settings.StartValues;
+    state.LastValues.Constraints.resize(static_cast<std::size_t>(settings.NumConstraints), 0.0);
+    state.HaveLast = true;
+    state.LastEvaluatedX = start;
+    state.Note(start, state.LastValues);
+  }
+  if (settings.NumConstraints > 0 && !MoveToFeasibleStart(state, start)) return SearchStatus::Cancelled;
+  std::vector<double> x = start;
+  const SearchStatus status = SearchFrom(state, settings.Method, x);
+  if (status != SearchStatus::Converged) return status;
+  if (settings.NumConstraints > 0 && settings.Method != ContinuousMethod::SequentialQuadratic) {
+    // The moving asymptotes and the linear approximations may settle in another, dearer optimum
+    // of a problem with kinks (prices interpolated between catalogue sizes) than quadratic steps
+    // reach from the same start: those are taken too, and the better feasible end is kept.
+    std::vector<double> second = start;
+    const SearchStatus other = SearchFrom(state, ContinuousMethod::SequentialQuadratic, second);
+    if (other == SearchStatus::Cancelled) return other;
+    Evaluation mine, theirs;
+    if (other == SearchStatus::Converged && state.Values(x, mine) && state.Values(second, theirs) &&
+        state.Feasible(theirs) && (!state.Feasible(mine) || state.Sign() * theirs.Objective < state.Sign() * mine.Objective))
+      x = second;
+    if (state.Stopped) return SearchStatus::Cancelled;
+  }
   // The caller's model holds the last design evaluated: the optimum is evaluated once more when
   // it was not that design.
   if (x != state.LastEvaluatedX) {

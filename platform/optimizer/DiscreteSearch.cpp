@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <random>
+#include <unordered_map>
 #include <utility>
 
 namespace optimizer {
@@ -14,6 +14,14 @@ namespace {
 
 using Positions = std::vector<std::int32_t>;
 using Values = const Evaluation*;
+
+struct PositionsHash {
+  std::size_t operator()(const Positions& p) const noexcept {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
 
 // Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
 // objective and violation.
@@ -62,7 +70,8 @@ class PositionEvaluator {
   // checks it: the first that disagrees shows that the objective is no such sum, and nothing is
   // foretold after it.
   void LearnStep(const Positions& lower, const Evaluation& atLower, std::size_t i, const Evaluation& atUpper) {
-    if (!Usable(atLower) || !Usable(atUpper)) return;
+    // Steps are kept for positions from 0 (a genetic search's closing walk may reach below).
+    if (!Usable(atLower) || !Usable(atUpper) || lower[i] < 0) return;
     if (steps_.size() <= i) steps_.resize(lower.size());
     std::vector<double>& row = steps_[i];
     const std::size_t at = static_cast<std::size_t>(lower[i]);
@@ -78,9 +87,25 @@ class PositionEvaluator {
     objective = atFrom.Objective;
     const std::vector<double>& row = steps_[j];
     for (std::int32_t k = 0; k < std::abs(by); ++k) {
-      const std::size_t at = static_cast<std::size_t>(by > 0 ? from[j] + k : from[j] - k - 1);
+      const std::int64_t position = by > 0 ? std::int64_t{from[j]} + k : std::int64_t{from[j]} - k - 1;
+      if (position < 0) return false;
+      const std::size_t at = static_cast<std::size_t>(position);
       if (at >= row.size() || row[at] == kUnknown) return false;
       objective += by > 0 ? row[at] : -row[at];
+    }
+    return true;
+  }
+  // Whether a design lowered at one variable (below) and raised at another may be feasible: the
+  // raise moves each constraint as it moves it from the design in hand (here to raised), which
+  // holds closely where the two pipes share no loop. The foretold values may miss the limits by
+  // a quarter of the violation the raise must remove; a failed solution tells nothing.
+  bool PairMayBeFeasible(const Evaluation& here, const Evaluation& below, const Evaluation& raised) const {
+    if (!Usable(here) || !Usable(below) || !Usable(raised)) return true;
+    const std::size_t m = below.Constraints.size();
+    if (here.Constraints.size() != m || raised.Constraints.size() != m) return true;
+    const double allowed = tolerance_ + 0.5 * std::max(0.0, Violation(below) - tolerance_);
+    for (std::size_t k = 0; k < m; ++k) {
+      if (below.Constraints[k] + raised.Constraints[k] - here.Constraints[k] > allowed) return false;
     }
     return true;
   }
@@ -102,7 +127,7 @@ class PositionEvaluator {
   SearchRequests& requests_;
   std::function<std::vector<double>(const Positions&)> toDesign_;
   double tolerance_;
-  std::map<Positions, Evaluation> cache_;
+  std::unordered_map<Positions, Evaluation, PositionsHash> cache_;
 };
 
 // Makes the design feasible by raising one variable a step at a time (the one that lowers the
@@ -143,6 +168,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
   while (improved) {
     improved = false;
     const Evaluation here = *co_await eval.Of(x);
+    // The designs one or two steps above the design in hand at each variable, as they are met.
+    std::vector<Values> raisedAt(2 * n, nullptr);
     for (std::size_t i = 0; i < n && !improved; ++i) {
       for (std::int32_t down = 1; down <= 2 && !improved; ++down) {
         if (x[i] - down < lo[i]) break;
@@ -159,15 +186,27 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
           if (j == i) continue;
           for (std::int32_t up = 1; up <= 2; ++up) {
             if (y[j] + up > hi[j]) break;
+            // A pair that costs no less than the design in hand (feasible, repaired above)
+            // cannot be better: it is passed over when its objective can be foretold.
+            double foretold = 0.0;
+            const bool known = eval.Foretell(y, below, j, up, foretold);
+            if (known && !(foretold < here.Objective)) continue;
             Positions z = y;
             z[j] += up;
-            // A pair that costs no less than the design in hand cannot be better: it is not
-            // evaluated when its objective can be foretold.
-            double foretold = 0.0;
-            const bool known = eval.Known(z) == nullptr && eval.Foretell(y, below, j, up, foretold);
-            if (known && !(foretold < here.Objective)) continue;
-            const Evaluation& paired = *co_await eval.Of(z);
-            if (known) eval.Check(foretold, paired);
+            const Values cached = eval.Known(z);
+            // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
+            // leave the lowered design far beyond its limits.
+            if (cached == nullptr && !eval.Feasible(below)) {
+              Values& r = raisedAt[2 * j + static_cast<std::size_t>(up - 1)];
+              if (r == nullptr) {
+                Positions raised = x;
+                raised[j] += up;
+                r = co_await eval.Of(std::move(raised));
+              }
+              if (!eval.PairMayBeFeasible(here, below, *r)) continue;
+            }
+            const Evaluation& paired = cached != nullptr ? *cached : *co_await eval.Of(z);
+            if (known && cached == nullptr) eval.Check(foretold, paired);
             if (up == 1) eval.LearnStep(y, below, j, paired);
             if (eval.Better(paired, here)) {
               x = z;
@@ -188,10 +227,10 @@ std::int32_t Below(std::mt19937& rng, std::int32_t n) {
 double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
 
 // A walk among local optima from the best design: each round kicks the current design and
-// descends again. The walk moves on to a feasible result that costs at most a few percent more
+// descends again. The walk moves on to a feasible result that costs at most half a percent more
 // than where it stands, so that it leaves a basin whose neighbours all cost more; it returns to
-// the best design after a stretch without improvement, and now and then starts from a random
-// design.
+// the best design after a stretch without improvement, and every 25th round starts from a random
+// design (more often, a search over many variables spends its solutions on repairing them).
 SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions& lo, const Positions& hi,
                       std::int32_t rounds, std::mt19937& rng) {
   const std::size_t n = best.size();
@@ -199,7 +238,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
   std::int32_t sinceImproved = 0;
   for (std::int32_t round = 0; round < rounds; ++round) {
     Positions y = current;
-    if (round % 10 == 9) {
+    if (round % 25 == 24) {
       for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
     } else {
       const std::int32_t moves = 2 + Below(rng, 4);
@@ -218,7 +257,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
       continue;
     }
     const Evaluation vc = *co_await eval.Of(current);
-    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.03) current = y;
+    if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.005) current = y;
     if (++sinceImproved >= 25) {
       current = best;
       sinceImproved = 0;
@@ -336,10 +375,16 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
   }
   if (s.PolishBest) {
     // The best design bred is finished by the descent and a short walk among the local optima
-    // around it, over the same choices.
+    // around it, over the same choices or the wider ones given.
     Positions polished = best;
+    if (s.PolishLowest.size() == n && s.PolishHighest.size() == n) {
+      for (std::size_t i = 0; i < n; ++i) {
+        lo[i] = std::min(lo[i], s.PolishLowest[i]);
+        hi[i] = std::max(hi[i], s.PolishHighest[i]);
+      }
+    }
     co_await Descend(eval, polished, lo, hi);
-    co_await Walk(eval, polished, lo, hi, 50, rng);
+    co_await Walk(eval, polished, lo, hi, 100, rng);
     if (co_await eval.Better(polished, best)) best = polished;
   }
   co_await requests.Ask(std::vector<double>(best.begin(), best.end()));

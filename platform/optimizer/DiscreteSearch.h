@@ -23,7 +23,7 @@ struct DiscreteSettings {
   // whole lists.
   bool WalkBeyondWindow = false;
   // Rounds of perturbation and renewed descent after the first descent.
-  std::int32_t Restarts = 200;
+  std::int32_t Restarts = 400;
   std::uint32_t Seed = 1;
 };
 
@@ -48,6 +48,11 @@ struct GeneticSettings {
   // A descent over single and paired steps from the best design at the end, and a short walk
   // among the local optima around it.
   bool PolishBest = true;
+  // The choices that descent and walk may take, by variable, when they reach beyond those bred
+  // (numbers below 0 or beyond the last choice stand for values the caller maps); empty: the
+  // choices bred.
+  std::vector<std::int32_t> PolishLowest;
+  std::vector<std::int32_t> PolishHighest;
 };
 
 // Tournament selection (a feasible design beats an infeasible one; two feasible ones compare

@@ -130,6 +130,8 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
       {"genetic", 5, false, "Discrete Optimum Obtained", "Genetic Algorithm - Population = "},
       {"penalty", 4, false, "Discrete Optimum Obtained", "Modern Penalty Method"},
       {"continuous", 3, true, "Continuous Optimum Obtained", "Sequential Quadratic Programming"},
+      {"continuous, feasible directions", 1, true, "Continuous Optimum Obtained", "Modified Method of Feasible Directions"},
+      {"continuous, linear approximations", 2, true, "Continuous Optimum Obtained", "Sequential Linear Programming"},
   };
   Open("Two Loop.qrl", true);
   bool results = false;
@@ -162,7 +164,9 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
       EXPECT_LE(inches, 24.0 + 1e-3) << "pipe " << p;
     }
     if (c.continuous) {
+      // Every continuous method reaches the continuous optimum, $418,820, within half a percent.
       EXPECT_LT(Optimization::ComputeObjective(), 419000.0);
+      EXPECT_GT(Optimization::ComputeObjective(), 418820.0 * 0.995);
     } else {
       // The genetic and penalty searches are heuristics: with the default settings they end near
       // the least cost, not always on it.
@@ -223,6 +227,27 @@ TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
     EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
     EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
   }
+}
+
+// The same file sized continuously by feasible directions (chosen in the Optimization Control
+// window): the pipes end within half a percent of the continuous optimum ($418,820), not lost
+// among the failed solutions of the start.
+TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueSizedContinuouslyEndsNearTheOptimum) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
+                folder_ / "Two Loop Below Catalogue.qrl");
+  Open("Two Loop Below Catalogue.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.OPT_Optimize[2]);
+    u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(1, false));
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(Optimization::OptControl.OptimizationLevel, 4);
+  Run("Continuous Optimum Obtained");
+  double largest = 0.0;
+  EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+  EXPECT_LT(Optimization::ComputeObjective(), 418820.0 * 1.005) << Sizes();
 }
 
 // With no violated constraint tolerated (Advanced > Violated Constraint Tolerance 0), each search
