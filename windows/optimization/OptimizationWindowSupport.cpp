@@ -6,9 +6,9 @@
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
-#include "common/windows/InfoForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptimizationRunHost.h"
 #include "platform/ui/Controls.h"
 
 namespace OptimizationWindows {
@@ -25,18 +25,7 @@ void HandleWindowKeys(int& key, int shift, int helpTopic) {
 
 bool AskToDeleteUsedSet(ui::Backend& backend, const std::string& caption, const std::string& header,
                         const std::string& question, const std::vector<std::string>& lines, int helpTopic) {
-  InfoForm form(backend);
-  form.load();
-  form.setCaption(caption);
-  form.LBL_Header.setCaption(header);
-  form.LBL_Question.setCaption(question);
-  form.HelpTopic = helpTopic;
-  std::vector<std::string> numbered(1);
-  numbered.insert(numbered.end(), lines.begin(), lines.end());
-  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
-  const bool go = form.Cancelled == 0;
-  form.unload();
-  return go;
+  return Optimization::AskOkCancelWithList(backend, caption, header, question, helpTopic, lines);
 }
 
 void EnableShownPage(std::initializer_list<ui::Frame*> frames, int previous, int shown) {
