@@ -28,9 +28,6 @@
 
 namespace Optimization {
 
-namespace {
-
-// The information window with a numbered list and OK/Cancel; true when the user goes on.
 bool AskOkCancelWithList(ui::Backend& backend, const std::string& caption, const std::string& header,
                          const std::string& question, std::int32_t helpTopic, const std::vector<std::string>& lines) {
   InfoForm form(backend);
@@ -46,6 +43,8 @@ bool AskOkCancelWithList(ui::Backend& backend, const std::string& caption, const
   form.unload();
   return go;
 }
+
+namespace {
 
 // Asks whether the run goes on without the costs listed; true to go on. A batch run logs the
 // list and goes on, as the information window does in a batch; without a window to ask in, any

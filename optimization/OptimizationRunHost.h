@@ -3,8 +3,13 @@
 // host interface. One instance is installed when the program starts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solver/COptimizerHost.h"
+
+namespace ui {
+class Backend;
+}
 
 namespace Optimization {
 
@@ -42,6 +47,11 @@ class OptimizationRunHost : public COptimizerHost {
   // The time of the last targets set in an extended-time run; negative in a steady run.
   double goalTime_ = -1.0;
 };
+
+// The information window with the header, the question, the lines and OK and Cancel (the help
+// topic when not 0); true when the user goes on.
+bool AskOkCancelWithList(ui::Backend& backend, const std::string& caption, const std::string& header,
+                         const std::string& question, std::int32_t helpTopic, const std::vector<std::string>& lines);
 
 // The installed instance.
 OptimizationRunHost& InstalledOptimizationRunHost();

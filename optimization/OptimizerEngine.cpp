@@ -941,8 +941,10 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
     return PipeResult(maximum ? 14 : 15, object, units);
   }
   if (type == 401) {
+    // The initial cost is in U.S. dollars, the limit in the monetary unit the user chose.
     maximum = true;
-    return GetInitialObjective();
+    const double dollars = GetInitialObjective();
+    return CommonStrings::IsTextSpecified(units) ? dollars * Units::DollarsToMonetaryFactor(units) : dollars;
   }
   if (type == 11) {
     // The smaller margin of the pipe's two ends above the fluid's vapor pressure (psi), in the

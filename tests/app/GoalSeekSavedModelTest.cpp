@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/optimization/CvrkManager.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
@@ -107,6 +109,39 @@ TEST_F(GoalSeekSavedModelTest, AppliedVariablesGoalsAndTheirValuesComeBackFromTh
   EXPECT_EQ(main->vrkAccess, 1);
   EXPECT_EQ(SearchResults(), stored);
   ExpectAppliedInTheManager();
+}
+
+// With the Model Data window in front, OK in the manager lists the goal seek data as it now stands.
+TEST_F(GoalSeekSavedModelTest, ManagerOkRelistsTheGoalSeekDataOfTheModelDataWindow) {
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  main->Dispatch(1802);
+  h.verifyAllConsumed();
+  ASSERT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+  const InputForm* md = main->ModelDataWindow();
+  ASSERT_NE(md, nullptr);
+  auto listed = [md](const std::string& line) {
+    for (int i = 0; i < md->LST_GeneralVRK.listCount(); ++i)
+      if (md->LST_GeneralVRK.list(i) == line) return true;
+    return false;
+  };
+  ASSERT_TRUE(listed("Total Number of Applied Goals In This Scenario = 1"));
+  h.onModal<VRKForm>([this](VRKForm& f, User& u) {
+    // The results of the file are shown: OK first confirms that they will be cleared.
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& c, User& cu) {
+      EXPECT_EQ(c.caption(), "Confirmation");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_SelectGridVariable[1]);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.BTN_SelectGridGoal[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1226);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(listed("Total Number of Applied Goals In This Scenario = 0"));
 }
 
 }  // namespace

@@ -446,12 +446,23 @@ void OptSummaryForm::FillList(int tab) {
 }
 
 void OptSummaryForm::OnCopy() {
-  ui::HourglassGuard hourglass(backend().services());
-  FillList(SSTab.tab());
-  if (LST_Summary.listCount() == 0) return;
-  std::string text;
-  for (int i = 0; i < LST_Summary.listCount(); ++i) text += (i ? "\r\n" : "") + LST_Summary.list(i);
-  backend().services().setClipboardText(text);
+  ui::Services& s = backend().services();
+  bool taken = true;
+  {
+    ui::HourglassGuard hourglass(s);
+    FillList(SSTab.tab());
+    if (LST_Summary.listCount() == 0) return;
+    std::string text;
+    for (int i = 0; i < LST_Summary.listCount(); ++i) text += (i ? "\r\n" : "") + LST_Summary.list(i);
+    s.setClipboardText(text);
+    taken = s.clipboardText() == text;
+  }
+  // The clipboard may belong to another program for the moment: say so when it did not take the
+  // summary.
+  if (!taken)
+    COMMON::ShowMessageBox("The following error occurred transferring summary data to the clipboard:\r\n\r\n"
+                           "      The clipboard could not be opened.",
+                           COMMON::kMsgInformation);
 }
 
 void OptSummaryForm::OnSave() {

@@ -427,15 +427,21 @@ void OptimizationSetupForm::DeleteConstraintSet() {
   const std::size_t users = pipes.size() + jcts.size();
   if (users > 0) {
     const char* one = family_ == -1 ? "pipe" : family_ == 17 ? "pump" : family_ == 9 ? "control valve" : "junction";
+    const char* kind = family_ == -1 ? "Pipe" : family_ == 17 ? "Pump" : family_ == 9 ? "Control Valve" : "Junction";
     const std::string many = std::string(one) + "s";
-    std::string text = "Are you sure you want to delete the " + std::string(one) + " constraint set: " + name + "?\n\n" +
-                       "This " + one + " constraint set is being used by " +
-                       (users == 1 ? "1 " + std::string(one) : std::to_string(users) + " " + many) + ".\n" +
-                       "If you delete this " + one + " constraint set, the " + many +
-                       " listed below will lose their constraint data.\n";
-    for (CPipe* pipe : pipes) text += "\n" + pipe->NumberAndName(true, 3, false);
-    for (CJctCommon* jct : jcts) text += "\n" + jct->NumberAndName(true, 3, false);
-    if (COMMON::ShowMessageBox(text, 1 + COMMON::kMsgQuestion) != 1) return;
+    std::vector<std::string> lines = {
+        "This " + std::string(one) + " constraint set is being used by " +
+            (users == 1 ? "1 " + std::string(one) : std::to_string(users) + " " + many) + ".",
+        "If you delete this " + std::string(one) + " constraint set, the " + many +
+            " listed below will lose their constraint data.",
+        ""};
+    for (CPipe* pipe : pipes) lines.push_back(pipe->NumberAndName(true, 3, false));
+    for (CJctCommon* jct : jcts) lines.push_back(jct->NumberAndName(true, 3, false));
+    if (!OptimizationWindows::AskToDeleteUsedSet(
+            backend(), "Delete " + std::string(kind) + " Constraint Set", std::string(kind) + " Constraint Set Info:",
+            "Are you sure you want to delete the " + std::string(one) + " constraint set: " + name + "?", lines,
+            family_ == 0 ? 2505 : 2521))
+      return;
     TakeBackup();
     for (CPipe* pipe : pipes) {
       for (std::int16_t i = pipe->GetConstraintIndexForPipe(name); i > 0; i = pipe->GetConstraintIndexForPipe(name))

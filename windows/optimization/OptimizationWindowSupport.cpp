@@ -8,6 +8,7 @@
 #include "common/WORKMOD_Common.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptimizationRunHost.h"
 #include "platform/ui/Controls.h"
 
 namespace OptimizationWindows {
@@ -20,6 +21,11 @@ void HandleWindowKeys(int& key, int shift, int helpTopic) {
     WORKMOD::RunWindowsCalculator();
     key = 0;
   }
+}
+
+bool AskToDeleteUsedSet(ui::Backend& backend, const std::string& caption, const std::string& header,
+                        const std::string& question, const std::vector<std::string>& lines, int helpTopic) {
+  return Optimization::AskOkCancelWithList(backend, caption, header, question, helpTopic, lines);
 }
 
 void EnableShownPage(std::initializer_list<ui::Frame*> frames, int previous, int shown) {

@@ -3,10 +3,13 @@
 // page, and the working model's pipes and junctions by index.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 class CJctCommon;
 class CPipe;
 namespace ui {
+class Backend;
 class Frame;
 }
 
@@ -19,5 +22,9 @@ void EnableShownPage(std::initializer_list<ui::Frame*> frames, int previous, int
 // The pipe or junction at an index of the working model; null outside the lists.
 CPipe* PipeAt(std::int16_t index);
 CJctCommon* JctAt(std::int16_t index);
+// Asks in the information window, with OK and Cancel, whether a set that objects use is deleted:
+// the question, then the lines (the objects that lose the set); true on OK.
+bool AskToDeleteUsedSet(ui::Backend& backend, const std::string& caption, const std::string& header,
+                        const std::string& question, const std::vector<std::string>& lines, int helpTopic);
 
 }  // namespace OptimizationWindows

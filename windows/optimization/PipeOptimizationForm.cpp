@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "common/COMMON.h"
@@ -25,6 +27,7 @@
 #include "optimization/windows/CostApplyMgrForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
 #include "windows/pipe/PipeSizeSelectionForm.h"
 
 namespace {
@@ -388,14 +391,15 @@ void PipeOptimizationForm::DeleteRangeSet() {
   const std::string name = LST_PipeSizeRangeDataSets.list(selected);
   const std::vector<CPipe*> users = PipesUsingRangeSet(name);
   if (!users.empty()) {
-    std::string text = "Are you sure you want to delete the pipe size range set: " + name + "?\n\n" +
-                       (users.size() == 1 ? std::string("This pipe size range is being used by 1 pipe.")
-                                          : "This pipe size range is being used by " + std::to_string(users.size()) +
-                                                " pipes.") +
-                       "\nIf you delete this pipe size range set, the pipes listed below will lose their pipe size "
-                       "range data.\n";
-    for (CPipe* pipe : users) text += "\n" + pipe->NumberAndName(true, 3, false);
-    if (COMMON::ShowMessageBox(text, 1 + COMMON::kMsgQuestion) != 1) return;
+    std::vector<std::string> lines = {
+        users.size() == 1 ? std::string("This pipe size range is being used by 1 pipe.")
+                          : "This pipe size range is being used by " + std::to_string(users.size()) + " pipes.",
+        "If you delete this pipe size range set, the pipes listed below will lose their pipe size range data.", ""};
+    for (CPipe* pipe : users) lines.push_back(pipe->NumberAndName(true, 3, false));
+    if (!OptimizationWindows::AskToDeleteUsedSet(backend(), "Delete Pipe Size Range Set", "Pipe Size Range Set Info:",
+                                                 "Are you sure you want to delete the pipe size range set: " + name + "?",
+                                                 lines, 2515))
+      return;
     TakeBackup();
     for (CPipe* pipe : users) {
       pipe->SetPipeSizeRangeName("None");

@@ -29,6 +29,7 @@
 #include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/VrkGoalParameterNames.h"
+#include "output/INPUTMOD.h"
 #include "optimization/VrkParameterNames.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -936,6 +937,14 @@ void VRKForm::OnOk() {
       main->vrkAccess = 1;
   }
   m.SetObjectIndices();
+  // The goal and variable marks are drawn on the Workspace and listed in the Model Data window.
+  if (main != nullptr && main->PrimaryWindowActive == CMainWindow::kModelDataWindow) {
+    INPUTMOD::ListVRKData();
+  } else if (main != nullptr && main->PrimaryWindowActive == CMainWindow::kWorkspaceWindow) {
+    WORKMOD::RedrawWorkspace();
+  } else {
+    GLOBAL::InputChanged = true;
+  }
   GLOBAL::DataSaved = false;
   unload();
 }

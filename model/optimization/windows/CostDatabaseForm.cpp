@@ -470,6 +470,7 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
     return false;
   }
   header_ = read;
+  if (!kbase) FindEngineeringDatabase();
   costs_ = std::move(costs);
   costFileName_ = path;
   readOnly_ = kbase || scrambled;
@@ -479,6 +480,33 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   databaseSaved_ = true;
   databaseLoaded_ = true;
   return true;
+}
+
+// The engineering database a cost database names: its file, or the connected database of its
+// description. When neither is found the user is told and may choose it.
+void CostDatabaseForm::FindEngineeringDatabase() {
+  const std::string file = header_.EngDataFileName;
+  if (!Unspecified(file)) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) return;
+  }
+  if (COMPDATA::Connection(CUSTOM::FindCostDBIndex(header_.EngDataDescription)) != nullptr) return;
+  COMMON::ShowMessageBox("The parent engineering database cannot be found.\r\nFilename: " + file +
+                             "\r\nDescription: " + header_.EngDataDescription +
+                             "\r\nPlease select the engineering database associated with this cost database.",
+                         COMMON::kMsgExclamation);
+  DatabaseSelectionForm choose(backend());
+  choose.DBLoadType = 1;
+  choose.load();
+  choose.LoadDBList();
+  choose.show(ui::Modal, this);
+  const bool cancelled = choose.Cancelled;
+  const std::string engineering = choose.SelectedDBFilename;
+  choose.unload();
+  // Cancelled: the database is shown with the reference it holds, its cost pages empty.
+  if (cancelled || Unspecified(engineering)) return;
+  header_.EngDataFileName = engineering;
+  header_.EngDataDescription = CUSTOM::GetDatabaseTitle(engineering, false);
 }
 
 bool CostDatabaseForm::Save(bool asAs) {

@@ -157,6 +157,9 @@ class CostDatabaseForm : public ui::Form {
 
   // Opens a cost database file; false (after the reader's message) when it is refused.
   bool OpenFile(const std::string& path);
+  // Looks for the engineering database the opened file names; tells the user and lets them choose
+  // one when it is neither on disk nor connected.
+  void FindEngineeringDatabase();
   // Save (asAs false) or Save As; false when nothing was written.
   bool Save(bool asAs);
   // Runs the close steps; false when the user cancelled and the window stays.

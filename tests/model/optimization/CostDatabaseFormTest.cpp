@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -411,6 +412,35 @@ TEST_F(CostDatabaseFormTest, NewDatabaseBelongsToAnEngineeringDatabaseAndNeedsAD
   h.verifyAllConsumed();
   EXPECT_EQ(CostDatabaseFile::Check(file.string(), CostDatabaseFile::Kind::Cost, false), std::vector<std::string>{});
   EXPECT_NE(FileText(file).find("EngDataDescription=VUD DEFAULT INTERNAL DATABASE\r\n"), std::string::npos);
+  f.unload();
+}
+
+// A cost database whose engineering database is neither on disk nor connected: the window says so
+// and lets the user choose it, and the cost pages then show that database's materials.
+TEST_F(CostDatabaseFormTest, AMissingEngineeringDatabaseIsReportedAndChosen) {
+  std::string text = FileText(example_);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"EngDataFileName=Rurevuv7.dat", "EngDataFileName=Gone.dat"},
+                                 {"EngDataDescription=VUD DEFAULT INTERNAL DATABASE", "EngDataDescription=GONE DATA"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  const auto moved = program_ / "Moved costs.cst";
+  std::ofstream(moved, std::ios::binary) << text;
+  CostDatabaseForm f(h);
+  f.show();
+  h.expectMessage("The parent engineering database cannot be found.\r\nFilename: Gone.dat\r\nDescription: GONE DATA\r\n"
+                  "Please select the engineering database associated with this cost database.",
+                  ui::MsgOK);
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) {
+    du.select(d.LST_Databases, 0);
+    du.click(d.BTN_Select);
+  });
+  OpenAny(f, moved);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
   f.unload();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/CommonControls.h"
 #include "common/CommonMessages.h"
@@ -39,6 +40,20 @@ namespace {
 namespace fs = std::filesystem;
 using ui::test::StartsWith;
 using ui::test::User;
+
+// The next delete of a set in use asks in the information window: its caption, question and the
+// lines that name the users; the answer is OK or Cancel.
+void AnswerDeleteQuestion(ui::test::Harness& h, const std::string& caption, const std::string& question,
+                          const std::vector<std::string>& lines, bool ok) {
+  h.onModal<InfoForm>([=](InfoForm& f, User& u) {
+    EXPECT_EQ(f.caption(), caption);
+    EXPECT_EQ(f.LBL_Question.caption(), question);
+    std::vector<std::string> shown;
+    for (int i = 0; i < f.LST_Info.listCount() && shown.size() < lines.size(); ++i) shown.push_back(f.LST_Info.list(i));
+    EXPECT_EQ(shown, lines);
+    u.click(ok ? f.BTN_OK : f.BTN_Cancel);
+  });
+}
 
 class OptimizationSetupWindowsTest : public NetworkFixture {
  protected:
@@ -201,15 +216,18 @@ TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTh
     u.select(f.LST_ConstraintDataSets, "Duty");
     // Declined: nothing changes.
     h.onPopup("Other Actions").choose(1);
-    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?\n\nThis pump constraint set "
-                               "is being used by 2 pumps.\nIf you delete this pump constraint set, the pumps listed "
-                               "below will lose their constraint data.\n\nJ4"),
-                    ui::MsgCancel);
+    AnswerDeleteQuestion(h, "Delete Pump Constraint Set", "Are you sure you want to delete the pump constraint set: Duty?",
+                         {"This pump constraint set is being used by 2 pumps.",
+                          "If you delete this pump constraint set, the pumps listed below will lose their constraint "
+                          "data.",
+                          ""},
+                         false);
     u.click(f.BTN_EditConstraintSet);
     EXPECT_EQ(f.LST_ConstraintDataSets.listCount(), 2);
     EXPECT_EQ(names(4), "Duty");
     h.onPopup("Other Actions").choose(1);
-    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?"), ui::MsgOK);
+    AnswerDeleteQuestion(h, "Delete Pump Constraint Set", "Are you sure you want to delete the pump constraint set: Duty?",
+                         {}, true);
     u.click(f.BTN_EditConstraintSet);
     ASSERT_EQ(f.LST_ConstraintDataSets.listCount(), 1);
     EXPECT_EQ(names(4), "");
@@ -243,9 +261,9 @@ TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTh
     u.click(f.BTN_EditConstraintSet);
     EXPECT_EQ(names(6), "Shut");
     h.onPopup("Other Actions").choose(1);
-    h.expectMessage(StartsWith("Are you sure you want to delete the junction constraint set: Shut?\n\nThis junction "
-                               "constraint set is being used by 1 junction."),
-                    ui::MsgOK);
+    AnswerDeleteQuestion(h, "Delete Junction Constraint Set",
+                         "Are you sure you want to delete the junction constraint set: Shut?",
+                         {"This junction constraint set is being used by 1 junction."}, true);
     u.click(f.BTN_EditConstraintSet);
     EXPECT_EQ(names(6), "");
     u.click(f.BTN_Cancel);
@@ -311,7 +329,8 @@ TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhe
     f.RunAction(2);
     EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Trunk");
     // Deleted while pipes use it: asked, then the pipes lose it and the last set moves up.
-    h.expectMessage(StartsWith("Are you sure you want to delete the pipe size range set: Trunk?"), ui::MsgOK);
+    AnswerDeleteQuestion(h, "Delete Pipe Size Range Set", "Are you sure you want to delete the pipe size range set: Trunk?",
+                         {"This pipe size range is being used by 2 pipes."}, true);
     f.RunAction(1);
     EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "None");
     ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
