@@ -28,6 +28,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
@@ -769,6 +770,41 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   expectGrouped(main->OutputWindow()->GRD_JunctionOutput[0], "all junctions");
   const ui::FlexGrid& reservoirs = main->OutputWindow()->GRD_Summary[7];
   if (reservoirs.rows() > 2) expectGrouped(reservoirs, "reservoir summary");
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model sized by its discrete optimization, then View > Generate Disconnected
+// Scenario: the new scenario holds the chosen sizes as its input and only prices them when it
+// runs, while the base scenario still optimizes.
+TEST_F(ScenarioRoundTripTest, ADisconnectedScenarioOfAnOptimizedRunOnlyPricesItsSizes) {
+  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
+  Open(scratch / "Two Loop.qrl");
+  const std::int16_t optimizing = Optimization::OptControl.OptimizationLevel;
+  ASSERT_GT(optimizing, 3);
+  Run();
+  h.onModal<NameForm>([](NameForm& f, User& u) {
+    u.type(f.TXT_Name, "As Sized");
+    u.click(f.BTN_OK);
+  });
+  h.expectMessage("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
+                  "original scenario. Use the Scenario Manager to change to the newly created disconnected scenario.",
+                  ui::MsgOK);
+  main->Dispatch(1222);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, optimizing);
+  SwitchTo(kBase + "/As Sized (*)");
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, 2);
+  EXPECT_EQ(main->AnalysisType(), 1);
+  EXPECT_EQ(main->vrkAccess, 2);
+  SwitchTo(kBase);
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, optimizing);
 }
 
 }  // namespace
