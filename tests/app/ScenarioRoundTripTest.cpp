@@ -808,3 +808,46 @@ TEST_F(ScenarioRoundTripTest, ADisconnectedScenarioOfAnOptimizedRunOnlyPricesIts
 }
 
 }  // namespace
+
+namespace {
+
+// Output Control's junction deltas of a child scenario stay with it: across switches, and after a
+// save and a reopen; its parent keeps none.
+TEST_F(ScenarioRoundTripTest, AChildsJunctionDeltasStayWithItThroughSwitchingAndReopening) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  SwitchTo(kSlow);
+  ASSERT_EQ(COMPDATA::NumJctDeltas, 0);
+  h.onModal<OutputPreferenceForm>([](OutputPreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_Output, 4);
+    u.select(f.CMB_Parameters, "HGL");
+    u.select(f.LST_JctListUp, 0);
+    u.select(f.LST_JctListDown, 1);
+    u.click(f.BTN_AddDelta);
+    ASSERT_EQ(f.DeltaCount(), 1);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1302);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::NumJctDeltas, 1);
+  const JctDeltaData added = COMPDATA::JctDeltas[1];
+  const auto expectDeltas = [&](const std::string& path, std::int16_t count) {
+    SwitchTo(path);
+    ASSERT_EQ(COMPDATA::NumJctDeltas, count) << path;
+    if (count == 0) return;
+    const JctDeltaData& d = COMPDATA::JctDeltas[1];
+    EXPECT_EQ(d.ParamId, added.ParamId) << path;
+    EXPECT_EQ(d.Units, added.Units) << path;
+    EXPECT_EQ(d.Jct1, added.Jct1) << path;
+    EXPECT_EQ(d.Jct2, added.Jct2) << path;
+  };
+  expectDeltas(kBase, 0);
+  expectDeltas(kSlow, 1);
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  Open(model, true);
+  expectDeltas(kBase, 0);
+  expectDeltas(kSlow, 1);
+}
+
+}  // namespace
