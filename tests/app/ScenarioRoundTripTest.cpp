@@ -101,6 +101,13 @@ class ScenarioRoundTripTest : public RunningProgramFixture {
     h.verifyAllConsumed();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   }
+  // The two-loop model with its pipe and cost databases, copied beside each other.
+  void CopyTwoLoopModel() const {
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                    fs::copy_options::overwrite_existing);
+    }
+  }
   static CScenarioManager& Manager() { return *COMPDATA::ScenarioManager; }
   static CPipe& Pipe(std::int16_t number) {
     for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i)
@@ -611,10 +618,7 @@ namespace {
 // cost level and its objective's items when the other is loaded, and again after a save and a
 // reopen.
 TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening) {
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                  fs::copy_options::overwrite_existing);
-  }
+  CopyTwoLoopModel();
   const fs::path model = scratch / "Two Loop.qrl";
   // The pipe and cost databases beside the model join the user's list at its first opening.
   h.onModal<InfoForm>([](InfoForm& f, User& u) {
@@ -669,10 +673,7 @@ namespace {
 // child: with both shown in the Output window (Output Control, "Selected Scenarios"), each row of
 // the optimized-pipe table gives the sizes its own scenario stored with its results.
 TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored) {
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                  fs::copy_options::overwrite_existing);
-  }
+  CopyTwoLoopModel();
   h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
   Open(scratch / "Two Loop.qrl");
   const std::string child = kBase + "/Priced";
@@ -780,24 +781,13 @@ namespace {
 // Scenario: the new scenario holds the chosen sizes as its input and only prices them when it
 // runs, while the base scenario still optimizes.
 TEST_F(ScenarioRoundTripTest, ADisconnectedScenarioOfAnOptimizedRunOnlyPricesItsSizes) {
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                  fs::copy_options::overwrite_existing);
-  }
+  CopyTwoLoopModel();
   h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
   Open(scratch / "Two Loop.qrl");
   const std::int16_t optimizing = Optimization::OptControl.OptimizationLevel;
   ASSERT_GT(optimizing, 3);
   Run();
-  h.onModal<NameForm>([](NameForm& f, User& u) {
-    u.type(f.TXT_Name, "As Sized");
-    u.click(f.BTN_OK);
-  });
-  h.expectMessage("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
-                  "original scenario. Use the Scenario Manager to change to the newly created disconnected scenario.",
-                  ui::MsgOK);
-  main->Dispatch(1222);
-  h.verifyAllConsumed();
+  test_support::GenerateDisconnectedScenario(h, *main, "As Sized");
   EXPECT_EQ(Optimization::OptControl.OptimizationLevel, optimizing);
   SwitchTo(kBase + "/As Sized (*)");
   EXPECT_EQ(Optimization::OptControl.OptimizationLevel, 2);
