@@ -331,3 +331,11 @@ std::string CScenario::GetScenarioOptDataText(std::int16_t textType) const {
     default: return std::string();
   }
 }
+
+void CScenario::TakeDisconnectedSettings() {
+  AnalysisType = 1;
+  VRKAccess = 2;
+  if (ScenarioOptControl.OptimizationLevel > 3) ScenarioOptControl.OptimizationLevel = 2;
+  UpdateCurrentScenarioSettings(false);
+  UpdateCurrentScenarioOptCtrl(false);
+}

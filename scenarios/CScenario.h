@@ -48,6 +48,10 @@ class CScenario {
   std::string Parent;  // full path of the parent; empty for the base scenario
   std::string Notes;
   std::int16_t DisconnectedFlag = 0;
+  // A disconnected scenario holds a solved state as its input: it runs in steady state, without
+  // goal seek and control, and optimizes no more than a cost report. Its settings and
+  // optimization control lines are rewritten with these.
+  void TakeDisconnectedSettings();
   std::int16_t IncludeInBatchFile = 0;  // Boolean (-1/0)
   // The number the scenario has in a sub-tree being written as a model of its own; 0 when it is
   // not written (the curve-data references are written under it).

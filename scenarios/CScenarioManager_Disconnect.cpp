@@ -59,8 +59,10 @@ std::int16_t CScenarioManager::MakeDisconnectedScenario(std::string& newName) {
   if (CScenario* made = Scenario(added)) {
     newName = made->Name;
     made->DisconnectedFlag = 1;
-    // Every group of the working model, and its pipes and junctions, as full data of its own.
+    // Every group of the working model, and its pipes and junctions, as full data of its own;
+    // the solved state it holds runs in steady state, without goal seek, sizes as they are.
     made->UpdateScenarioRecords();
+    made->TakeDisconnectedSettings();
     std::vector<std::string> pipes, jcts;
     WorkingModelLines(pipes, jcts);
     StoreFullLines(added, pipes, jcts);

@@ -14,6 +14,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 
 namespace {
@@ -69,7 +70,12 @@ int FluidUpdateAsk(const std::string& names) {
   box.OPT_GeneralOptions[0].setValue(true);
   box.ArrangeForm(false);
   COMMON::Beep();
+  // The question is asked under the normal pointer, whatever the loading showed before.
+  ui::Services& services = backend->services();
+  const ui::MousePointer pointer = services.mousePointer();
+  services.setMousePointer(ui::MousePointer::Default);
   box.show(ui::Modal);
+  services.setMousePointer(pointer);
   const int chosen = box.CancelProp != 0 ? 2 : box.OptChosen;
   box.unload();
   return chosen < 0 ? 2 : chosen;

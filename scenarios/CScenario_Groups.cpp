@@ -605,6 +605,30 @@ void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
     lines.Add("Analysis Reference", GrpEncodeBreaks(s.AnalysisReference));
   }
   if (full || s.TimeUnits != p.TimeUnits) lines.Add("TimeFormat", s.TimeUnits);
+  // The scenario's junction deltas, in the form the apply step reads, when they are not the
+  // parent's: without them the deltas would fall back to the parent's at every load.
+  const auto sameDelta = [](const JctDeltaData& a, const JctDeltaData& b) {
+    return a.ParamId == b.ParamId && a.Units == b.Units && a.Jct1 == b.Jct1 && a.Jct2 == b.Jct2;
+  };
+  const bool deltasDiffer =
+      ScenarioJctDeltas.size() != ParentJctDeltas.size() ||
+      !std::equal(ScenarioJctDeltas.begin(), ScenarioJctDeltas.end(), ParentJctDeltas.begin(), sameDelta);
+  if ((full && !ScenarioJctDeltas.empty()) || (!full && deltasDiffer)) {
+    std::string types, units, upstream, downstream;
+    for (std::size_t i = 0; i < ScenarioJctDeltas.size(); ++i) {
+      const JctDeltaData& d = ScenarioJctDeltas[i];
+      const char* comma = i ? "," : "";
+      types += comma + std::to_string(d.ParamId);
+      units += comma + d.Units;
+      upstream += comma + std::to_string(d.Jct1);
+      downstream += comma + std::to_string(d.Jct2);
+    }
+    lines.Add("Num Jct Deltas", std::to_string(ScenarioJctDeltas.size()));
+    lines.Add("Jct Delta Type", types);
+    lines.Add("Jct Delta Units", units);
+    lines.Add("Jct Delta Upstream", upstream);
+    lines.Add("Jct Delta Downstream", downstream);
+  }
 }
 
 void CScenario::ApplyScenarioOutputData(const CScenario& source, OutputControlData& record,

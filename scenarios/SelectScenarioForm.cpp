@@ -1,5 +1,6 @@
 #include "scenarios/SelectScenarioForm.h"
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "platform/ui/Layout.h"
 #include "scenarios/CScenario.h"
@@ -74,6 +75,8 @@ SelectScenarioForm::SelectScenarioForm(ui::Backend& backend) : ui::Form(backend,
     cancel = true;
     OnCancel();
   };
+  // The main window comes forward again when the window goes.
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
 }
 
 void SelectScenarioForm::AddScenarioRows(std::int16_t index, int level) {
@@ -107,7 +110,10 @@ void SelectScenarioForm::OnExpandNode() {
 
 void SelectScenarioForm::OnShowAll() {
   ui::FlexGrid& g = GRD_SelectScenarios;
-  for (int r = 1; r < g.rows(); ++r) g.setRowHidden(r, false);
+  for (int r = 1; r < g.rows(); ++r) {
+    g.setRowHidden(r, false);
+    g.setIsSelected(r, false);
+  }
   CommonControls::ExpandAllGridRows(g);
   BTN_ExpandTree.setEnabled(true);
   BTN_CollapseTree.setEnabled(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
@@ -41,6 +42,8 @@ PressureNotDefinedForm::PressureNotDefinedForm(ui::Backend& backend)
   BTN_OK.Click = [this] { unload(); };
   BTN_Print.Click = [this] { PrintList(); };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kPressureHelp); };
+  // The main window comes forward again when the window goes.
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::F1) {
       key = 0;

@@ -1,6 +1,7 @@
 #include "output/windows/CheckListForm.h"
 
 #include "common/CMainWindow.h"
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/PRIMARY.h"
 #include "platform/ui/Layout.h"
@@ -62,6 +63,8 @@ CheckListForm::CheckListForm(ui::Backend& backend, CMainWindow& main)
     BTN_Close.setFocus();
   };
   QueryUnload = [](int, bool&) {};
+  // The main window comes forward again when the window goes.
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && (shift & ui::CtrlMask)) {
       key = 0;

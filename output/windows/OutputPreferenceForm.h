@@ -49,21 +49,21 @@ class OutputPreferenceForm : public ui::Form {
   // Tab 1: the title, the sections of the general output and the reference information.
   ui::Label LBL_Title{TAB_Output.page(1), "LBL_Title", "Analysis &Title:"};
   ui::TextBox TXT_Title{TAB_Output.page(1), "TXT_Title"};
-  ui::Label LBL_GeneralOutput{TAB_Output.page(1), "LBL_GeneralOutput", "General Output Sections:"};
+  ui::Label LBL_GeneralOutput{TAB_Output.page(1), "LBL_GeneralOutput", "General Output Options:"};
   ui::FlexGrid GRD_GeneralOutput{TAB_Output.page(1), "GRD_GeneralOutput"};
-  ui::Label LBL_ReferenceInfo{TAB_Output.page(1), "LBL_ReferenceInfo", "&Reference Information:"};
+  ui::Label LBL_ReferenceInfo{TAB_Output.page(1), "LBL_ReferenceInfo", "Referen&ce Information:"};
   ui::TextBox TXT_ReferenceInfo{TAB_Output.page(1), "TXT_ReferenceInfo"};
   // Tab 2: number formatting, the actions when a run is done and the cost report formatting.
-  ui::Frame FRA_Format{TAB_Output.page(2), "FRA_Format", "Number Formatting"};
-  ui::Label LBL_Digits{FRA_Format, "LBL_Digits", "Significant Digits:"};
+  ui::Frame FRA_Format{TAB_Output.page(2), "FRA_Format", "Table Formatting"};
+  ui::Label LBL_Digits{FRA_Format, "LBL_Digits", "&Minimum Number of Digits:"};
   ui::ComboBox CMB_Digits{FRA_Format, "CMB_Digits"};
   ui::Label LBL_Alignment{FRA_Format, "LBL_Alignment", "Column Alignment:"};
   ui::ComboBox CMB_AlignmentOptions{FRA_Format, "CMB_AlignmentOptions"};
-  ui::Label LBL_Limit{FRA_Format, "LBL_Limit", "Max/Min Limit (powers of ten):"};
+  ui::Label LBL_Limit{FRA_Format, "LBL_Limit", "Order of &Magnitude Limit:"};
   ui::ComboBox CMB_Limit{FRA_Format, "CMB_Limit"};
   ui::CheckBox CHK_UseExponent{FRA_Format, "CHK_UseExponent", "Always Use E&xponential Notation"};
   ui::CheckBox CHK_WrapHeaders{FRA_Format, "CHK_WrapHeaders", "Wrap Table &Column Headers"};
-  ui::Frame FRA_Action{TAB_Output.page(2), "FRA_Action", "Actions When Done"};
+  ui::Frame FRA_Action{TAB_Output.page(2), "FRA_Action", "Actions"};
   ui::CheckBox CHK_OutputToPrinter{FRA_Action, "CHK_OutputToPrinter", "S&end Output to Printer When Done"};
   ui::CheckBox CHK_OutputToFile{FRA_Action, "CHK_OutputToFile", "Se&nd Output to File When Done"};
   ui::CheckBox CHK_TransferToInitial{FRA_Action, "CHK_TransferToInitial", "Transfer Results to &Initial When Done"};
@@ -83,7 +83,7 @@ class OutputPreferenceForm : public ui::Form {
   ui::Frame FRA_TimeFormat{TAB_Output.page(2), "FRA_TimeFormat", "Time Simulation Formatting"};
   ui::ComboBox CMB_TimeFormat{FRA_TimeFormat, "CMB_TimeFormat"};
   // Tab 3: the pipes and junctions shown in the output.
-  ui::Frame FRA_ShowPipes{TAB_Output.page(3), "FRA_ShowPipes", "Pipes"};
+  ui::Frame FRA_ShowPipes{TAB_Output.page(3), "FRA_ShowPipes", "Pipe Selectio&ns"};
   ui::ListBox LST_ShowPipes{FRA_ShowPipes, "LST_ShowPipes"};
   ui::Label LBL_PipeCount{FRA_ShowPipes, "LBL_PipeCount"};
   ui::ControlArray<ui::CommandButton> BTN_SelectPipes{FRA_ShowPipes, "BTN_SelectPipes",
@@ -91,7 +91,7 @@ class OutputPreferenceForm : public ui::Form {
   ui::CommandButton BTN_SelectSpecialPipes{FRA_ShowPipes, "BTN_SelectSpecialPipes", "Special..."};
   ui::ControlArray<ui::OptionButton> OPT_DisplayPipes{
       FRA_ShowPipes, "OPT_DisplayPipes", {"Show All Pipes", "Only Show Pipes Currently Selected"}};
-  ui::Frame FRA_ShowJcts{TAB_Output.page(3), "FRA_ShowJcts", "Junctions"};
+  ui::Frame FRA_ShowJcts{TAB_Output.page(3), "FRA_ShowJcts", "Junction Selectio&ns"};
   ui::ListBox LST_ShowJcts{FRA_ShowJcts, "LST_ShowJcts"};
   ui::Label LBL_JctCount{FRA_ShowJcts, "LBL_JctCount"};
   ui::ControlArray<ui::CommandButton> BTN_SelectJcts{FRA_ShowJcts, "BTN_SelectJcts",
@@ -129,11 +129,11 @@ class OutputPreferenceForm : public ui::Form {
   ui::CommandButton BTN_ChangeColor{TAB_Output.page(5), "BTN_ChangeColor", "Change Color..."};
   ui::CommandButton BTN_ResetColors{TAB_Output.page(5), "BTN_ResetColors", "Reset All Colors"};
   ui::Frame FRA_NameFormat{TAB_Output.page(5), "FRA_NameFormat", "Scenario Name Format"};
-  ui::ControlArray<ui::OptionButton> OPT_NameFormat{FRA_NameFormat, "OPT_NameFormat",
-                                                    {"Scenario Name Only", "Ancestral Name"}};
+  ui::ControlArray<ui::OptionButton> OPT_ScenarioNameFormat{FRA_NameFormat, "OPT_ScenarioNameFormat",
+                                                    {"Show Only the Scenario Name", "Show Scenario Ancestral Name"}};
   ui::Frame FRA_DisplayCurrent{TAB_Output.page(5), "FRA_DisplayCurrent", "Display Current Scenario"};
-  ui::ControlArray<ui::OptionButton> OPT_DisplayCurrent{
-      FRA_DisplayCurrent, "OPT_DisplayCurrent", {"First in the List", "In the Order Listed", "Both"}};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayCurrentScenario{
+      FRA_DisplayCurrent, "OPT_DisplayCurrentScenario", {"First In the List", "In the Order Listed", "Both First and In the Order Listed"}};
 
   // Below the tabs: defaults, format files, the database link and the parent scenario's settings.
   ui::CommandButton BTN_AppDefaults{*this, "BTN_AppDefaults", "&Default"};

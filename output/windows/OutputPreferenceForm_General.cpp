@@ -367,8 +367,8 @@ void OutputPreferenceForm::StoreControls(bool final) {
       const std::int32_t colour = ui::ToInt(g.cell(ui::CellProp::Data, row, 1));
       manager->AddOutputScenario(static_cast<std::int16_t>(ui::ToInt(g.rowData(row))), colour == 0 ? 0xFFFFFF : colour);
     }
-    manager->MSOutputNameFormat = static_cast<std::int16_t>(OPT_NameFormat[1].value() ? 1 : 0);
-    manager->MSOutputDispCurrent = static_cast<std::int16_t>(OPT_DisplayCurrent[2].value() ? 2 : OPT_DisplayCurrent[1].value() ? 1 : 0);
+    manager->MSOutputNameFormat = static_cast<std::int16_t>(OPT_ScenarioNameFormat[1].value() ? 1 : 0);
+    manager->MSOutputDispCurrent = static_cast<std::int16_t>(OPT_DisplayCurrentScenario[2].value() ? 2 : OPT_DisplayCurrentScenario[1].value() ? 1 : 0);
   }
 
   COMPDATA::JctDeltas = deltas_;

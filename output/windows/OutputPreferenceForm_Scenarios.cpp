@@ -60,8 +60,8 @@ void OutputPreferenceForm::WireScenarioTab() {
   BTN_MoveScenario.Click = [this](int i) { OnMoveScenario(i == 0 ? -1 : 1); };
   BTN_ChangeColor.Click = [this] { OnChangeColor(); };
   BTN_ResetColors.Click = [this] { OnResetColors(); };
-  FRA_NameFormat.setLayout(ui::lay::Column({OPT_NameFormat[0], OPT_NameFormat[1]}));
-  FRA_DisplayCurrent.setLayout(ui::lay::Column({OPT_DisplayCurrent[0], OPT_DisplayCurrent[1], OPT_DisplayCurrent[2]}));
+  FRA_NameFormat.setLayout(ui::lay::Column({OPT_ScenarioNameFormat[0], OPT_ScenarioNameFormat[1]}));
+  FRA_DisplayCurrent.setLayout(ui::lay::Column({OPT_DisplayCurrentScenario[0], OPT_DisplayCurrentScenario[1], OPT_DisplayCurrentScenario[2]}));
   TAB_Output.page(5).setLayout(ui::lay::Column({
       ui::lay::Row({OPT_DisplayType[0], OPT_DisplayType[1], BTN_SelectScenarios, ui::lay::Stretch()}),
       LBL_ScenarioOrder,
@@ -80,8 +80,8 @@ void OutputPreferenceForm::FillScenarioGrid() {
   if (manager) {
     for (std::int16_t i = 1; i <= manager->NumMSOutputScenarios(); ++i)
       ScenarioGridAddRow(g, manager->MSOutputScenarioIndex(i), manager->MSOutputScenarioColor(i));
-    OPT_NameFormat[manager->MSOutputNameFormat == 1 ? 1 : 0].setValue(true);
-    OPT_DisplayCurrent[std::clamp<int>(manager->MSOutputDispCurrent, 0, 2)].setValue(true);
+    OPT_ScenarioNameFormat[manager->MSOutputNameFormat == 1 ? 1 : 0].setValue(true);
+    OPT_DisplayCurrentScenario[std::clamp<int>(manager->MSOutputDispCurrent, 0, 2)].setValue(true);
   }
   SizeScenarioColumns();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/windows/CancelForm.h"
@@ -65,6 +66,7 @@ SortOutputForm::SortOutputForm(ui::Backend& backend) : ui::Form(backend, "SortOu
                              ui::lay::Buttons({BTN_Sort, BTN_Close, BTN_Help})}));
   keyPreview = true;
   Load = [this] {
+    CommonControls::CenterForm(*this);
     FillSortLists();
     // Opening choice: both tables ascending.
     OPT_PipeSort[1].setValue(true);

@@ -74,6 +74,8 @@ UndefinedObjectsForm::UndefinedObjectsForm(ui::Backend& backend)
   BTN_Save.Click = [this] { OnSave(); };
   BTN_Close.Click = [this] { unload(); };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kUndefinedHelp); };
+  // The main window comes forward again when the window goes.
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = UndefinedCalculatorKey;
 }
 

@@ -71,6 +71,7 @@ UnitChangeForm::UnitChangeForm(ui::Backend& backend) : ui::Form(backend, "UnitCh
       WORKMOD::RunWindowsCalculator();
     }
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   FRA_ApplyTo.setVisible(false);
 }
 

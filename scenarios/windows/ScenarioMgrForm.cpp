@@ -12,6 +12,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/windows/NameForm.h"
 #include "model/CAnnotateMgr.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -290,6 +291,7 @@ void ScenarioMgrForm::CreateChild() {
   const std::string parentPath = selectedPath_;
   const std::string path = JoinPath(parentPath, name);
   if (!manager->AddScenario(name, parentPath, std::string(), 0, 0)) return;
+  GRAPHICS::ClearVisualReport();
   const std::int16_t added = manager->GetScenarioIndex(path);
   CScenario& child = *manager->Scenario(added);
   const CScenario& parent = *manager->Scenario(manager->GetScenarioIndex(parentPath));

@@ -185,8 +185,15 @@ TEST_F(BatchRunWindowTest, ScenariosRunInTurnAndOneThatDoesNotConvergeIsReported
       EXPECT_TRUE(su.toggleCell(g, 1, 0));
       su.click(s.BTN_OK);
     });
+    const auto fronts = [&] {
+      return std::count_if(h.log().begin(), h.log().end(),
+                           [](const auto& e) { return e.kind == "front" && e.text == "BatchManagerForm"; });
+    };
+    const auto frontsBefore = fronts();
     u.click(f.BTN_Add);
     EXPECT_EQ(f.Entries(), (std::vector<std::string>{wide, slow, stuck}));
+    // The window the selection came from is brought forward as the selection window goes.
+    EXPECT_GT(fronts(), frontsBefore);
     EXPECT_TRUE(f.BTN_Start.enabled());
     EXPECT_FALSE(f.BTN_SaveListFile.enabled());  // only lists of model files are saved
     u.click(f.CHK_File);

@@ -31,6 +31,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
@@ -144,19 +145,12 @@ TEST_F(ScenarioCommandsTest, DisconnectedScenarioIsMadeFromTheResultsAndTheCurre
   main->Dispatch(1305);
   h.verifyAllConsumed();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  h.onModal<NameForm>([](NameForm& f, User& u) {
+  test_support::GenerateDisconnectedScenario(h, *main, "As Run", [](NameForm& f) {
     EXPECT_EQ(f.caption(), "Create Disconnected Scenario");
     EXPECT_EQ(f.LBL_Header.caption(), "Disconnected Scenario &Name:");
     EXPECT_EQ(f.TXT_Name.text(), "Disconnected Scenario");
     EXPECT_EQ(f.TXT_Name.selLength, static_cast<int>(f.TXT_Name.text().size()));
-    u.type(f.TXT_Name, "As Run");
-    u.click(f.BTN_OK);
   });
-  h.expectMessage("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
-                  "original scenario. Use the Scenario Manager to change to the newly created disconnected scenario.",
-                  ui::MsgOK);
-  main->Dispatch(1222);
-  h.verifyAllConsumed();
   const CScenarioManager& manager = *COMPDATA::ScenarioManager;
   EXPECT_EQ(manager.NumScenarios(), 2);
   EXPECT_EQ(manager.CurrentNumber(), 1);

@@ -28,6 +28,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
@@ -99,6 +100,13 @@ class ScenarioRoundTripTest : public RunningProgramFixture {
     main->Dispatch(1305);
     h.verifyAllConsumed();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  // The two-loop model with its pipe and cost databases, copied beside each other.
+  void CopyTwoLoopModel() const {
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                    fs::copy_options::overwrite_existing);
+    }
   }
   static CScenarioManager& Manager() { return *COMPDATA::ScenarioManager; }
   static CPipe& Pipe(std::int16_t number) {
@@ -637,10 +645,7 @@ namespace {
 // cost level and its objective's items when the other is loaded, and again after a save and a
 // reopen.
 TEST_F(ScenarioRoundTripTest, AChildsOwnRatesSurviveSwitchingSavingAndReopening) {
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                  fs::copy_options::overwrite_existing);
-  }
+  CopyTwoLoopModel();
   const fs::path model = scratch / "Two Loop.qrl";
   // The pipe and cost databases beside the model join the user's list at its first opening.
   h.onModal<InfoForm>([](InfoForm& f, User& u) {
@@ -695,10 +700,7 @@ namespace {
 // child: with both shown in the Output window (Output Control, "Selected Scenarios"), each row of
 // the optimized-pipe table gives the sizes its own scenario stored with its results.
 TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored) {
-  for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                  fs::copy_options::overwrite_existing);
-  }
+  CopyTwoLoopModel();
   h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
   Open(scratch / "Two Loop.qrl");
   const std::string child = kBase + "/Priced";
@@ -796,6 +798,73 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
   expectGrouped(main->OutputWindow()->GRD_JunctionOutput[0], "all junctions");
   const ui::FlexGrid& reservoirs = main->OutputWindow()->GRD_Summary[7];
   if (reservoirs.rows() > 2) expectGrouped(reservoirs, "reservoir summary");
+}
+
+}  // namespace
+
+namespace {
+
+// The two-loop model sized by its discrete optimization, then View > Generate Disconnected
+// Scenario: the new scenario holds the chosen sizes as its input and only prices them when it
+// runs, while the base scenario still optimizes.
+TEST_F(ScenarioRoundTripTest, ADisconnectedScenarioOfAnOptimizedRunOnlyPricesItsSizes) {
+  CopyTwoLoopModel();
+  h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
+  Open(scratch / "Two Loop.qrl");
+  const std::int16_t optimizing = Optimization::OptControl.OptimizationLevel;
+  ASSERT_GT(optimizing, 3);
+  Run();
+  test_support::GenerateDisconnectedScenario(h, *main, "As Sized");
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, optimizing);
+  SwitchTo(kBase + "/As Sized (*)");
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, 2);
+  EXPECT_EQ(main->AnalysisType(), 1);
+  EXPECT_EQ(main->vrkAccess, 2);
+  SwitchTo(kBase);
+  EXPECT_EQ(Optimization::OptControl.OptimizationLevel, optimizing);
+}
+
+}  // namespace
+
+namespace {
+
+// Output Control's junction deltas of a child scenario stay with it: across switches, and after a
+// save and a reopen; its parent keeps none.
+TEST_F(ScenarioRoundTripTest, AChildsJunctionDeltasStayWithItThroughSwitchingAndReopening) {
+  const fs::path model = Fixture("Scenario Tree.qrl");
+  Open(model);
+  SwitchTo(kSlow);
+  ASSERT_EQ(COMPDATA::NumJctDeltas, 0);
+  h.onModal<OutputPreferenceForm>([](OutputPreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_Output, 4);
+    u.select(f.CMB_Parameters, "HGL");
+    u.select(f.LST_JctListUp, 0);
+    u.select(f.LST_JctListDown, 1);
+    u.click(f.BTN_AddDelta);
+    ASSERT_EQ(f.DeltaCount(), 1);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1302);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::NumJctDeltas, 1);
+  const JctDeltaData added = COMPDATA::JctDeltas[1];
+  const auto expectDeltas = [&](const std::string& path, std::int16_t count) {
+    SwitchTo(path);
+    ASSERT_EQ(COMPDATA::NumJctDeltas, count) << path;
+    if (count == 0) return;
+    const JctDeltaData& d = COMPDATA::JctDeltas[1];
+    EXPECT_EQ(d.ParamId, added.ParamId) << path;
+    EXPECT_EQ(d.Units, added.Units) << path;
+    EXPECT_EQ(d.Jct1, added.Jct1) << path;
+    EXPECT_EQ(d.Jct2, added.Jct2) << path;
+  };
+  expectDeltas(kBase, 0);
+  expectDeltas(kSlow, 1);
+  main->Dispatch(1004);  // File > Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  Open(model, true);
+  expectDeltas(kBase, 0);
+  expectDeltas(kSlow, 1);
 }
 
 }  // namespace

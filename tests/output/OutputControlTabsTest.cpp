@@ -538,3 +538,34 @@ TEST_F(OutputControlTabsTest, SetAsDefaultAndUserDefaultGoThroughTheSettingsFile
 }
 
 }  // namespace
+
+namespace {
+
+// How the scenarios' names read and where the current one stands: OK keeps both choices and the
+// window opens on them again.
+TEST_F(OutputControlScenariosTest, NameFormatAndCurrentScenarioPlaceAreKeptByOK) {
+  OutputPreferenceForm& f = Open();
+  h.user().selectTab(f.TAB_Output, 5);
+  // With no scenario listed yet, the choice of scenarios comes up: Winter.
+  h.onModal<SelectScenarioForm>([](SelectScenarioForm& s, ui::test::User& u) {
+    u.toggleCell(s.GRD_SelectScenarios, 4, 0);
+    u.click(s.BTN_OK);
+  });
+  h.user().click(f.OPT_DisplayType[1]);
+  EXPECT_EQ(f.OPT_ScenarioNameFormat[0].caption(), "Show Only the Scenario Name");
+  EXPECT_EQ(f.OPT_ScenarioNameFormat[1].caption(), "Show Scenario Ancestral Name");
+  EXPECT_EQ(f.OPT_DisplayCurrentScenario[0].caption(), "First In the List");
+  EXPECT_EQ(f.OPT_DisplayCurrentScenario[2].caption(), "Both First and In the Order Listed");
+  h.user().click(f.OPT_ScenarioNameFormat[1]);
+  h.user().click(f.OPT_DisplayCurrentScenario[2]);
+  h.user().click(f.BTN_OK);
+  const CScenarioManager& m = *COMPDATA::ScenarioManager;
+  EXPECT_EQ(m.MSOutputNameFormat, 1);
+  EXPECT_EQ(m.MSOutputDispCurrent, 2);
+  OutputPreferenceForm& again = Open();
+  EXPECT_TRUE(again.OPT_ScenarioNameFormat[1].value());
+  EXPECT_TRUE(again.OPT_DisplayCurrentScenario[2].value());
+  h.verifyAllConsumed();
+}
+
+}  // namespace

@@ -184,7 +184,13 @@ TEST_F(OutputSortTest, MainWindowSortsUnlessSeveralScenariosAreShown) {
   h.expectMessage("Multiple-Scenario output cannot be sorted.", ui::MsgOK);
   main.Dispatch(1602);
   COMPDATA::OutputControl.MultiScenOutput = 0;
-  h.onModal<SortOutputForm>([](SortOutputForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
+  main.move(1200, 900);
+  h.onModal<SortOutputForm>([&main](SortOutputForm& f, ui::test::User& u) {
+    // The window opens over the middle of the main window.
+    EXPECT_NEAR(f.left() + f.width() / 2, main.left() + main.width() / 2, 500);
+    EXPECT_NEAR(f.top() + f.height() / 2, main.top() + main.height() / 2, 500);
+    u.click(f.BTN_Close);
+  });
   main.Dispatch(1602);
 
   // Copy in the Output window copies its active grid's selection.

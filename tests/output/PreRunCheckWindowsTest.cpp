@@ -2,6 +2,7 @@
 // junctions without a reference pressure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,11 @@ TEST_F(ChecklistTest, MarksFollowTheMainWindowsCheckListAndItemsOpenTheirCommand
   main->SetCheckList_Status(0, true);
   main->SetCheckList_Status(3, true);
   ui::Twips normalHeight = 0;
+  const auto mainFronts = [&] {
+    return std::count_if(h.log().begin(), h.log().end(),
+                         [&](const auto& e) { return e.kind == "front" && e.text == main->name(); });
+  };
+  std::ptrdiff_t frontsBefore = 0;
   h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
     EXPECT_EQ(f.IMG_Check[0].tag, "IMG_CheckOn");
     EXPECT_EQ(f.IMG_Check[1].tag, "IMG_CheckOff");
@@ -257,9 +263,12 @@ TEST_F(ChecklistTest, MarksFollowTheMainWindowsCheckListAndItemsOpenTheirCommand
     h.onModal<OutputPreferenceForm>([](OutputPreferenceForm& w, ui::test::User& wu) { wu.click(w.BTN_OK); });
     u.click(f.BTN_Open[1]);
     EXPECT_EQ(f.IMG_Check[1].tag, "IMG_CheckOn");
+    frontsBefore = mainFronts();
     u.click(f.BTN_Close);
   });
   main->Dispatch(1213);
+  // The main window comes forward as the checklist goes.
+  EXPECT_GT(mainFronts(), frontsBefore);
 
   h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
     EXPECT_TRUE(f.LBL_NotDefined.visible());

@@ -2,6 +2,7 @@
 // The Scenario Manager steps of the tests that drive a scenario tree through the main window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/CMainWindow.h"
@@ -40,6 +41,22 @@ inline void LoadScenario(ui::test::Harness& h, CMainWindow& main, const std::str
   main.Dispatch(1201);
   h.verifyAllConsumed();
   ASSERT_EQ(COMPDATA::ScenarioManager->CurrentPathName(), path);
+}
+
+// View > Generate Disconnected Scenario after a run: the name typed in the name window (after
+// the caller's look at it), and the note that the current scenario stays active acknowledged.
+inline void GenerateDisconnectedScenario(ui::test::Harness& h, CMainWindow& main, const std::string& name,
+                                         const std::function<void(NameForm&)>& look = {}) {
+  h.onModal<NameForm>([&](NameForm& f, ui::test::User& u) {
+    if (look) look(f);
+    u.type(f.TXT_Name, name);
+    u.click(f.BTN_OK);
+  });
+  h.expectMessage("The disconnected scenario was created successfully.\r\n\r\nNOTE: The active scenario is still the "
+                  "original scenario. Use the Scenario Manager to change to the newly created disconnected scenario.",
+                  ui::MsgOK);
+  main.Dispatch(1222);
+  h.verifyAllConsumed();
 }
 
 }  // namespace test_support
