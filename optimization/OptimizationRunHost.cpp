@@ -182,6 +182,10 @@ void OptimizationRunHost::Setup() {
 
 bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
 
+bool OptimizationRunHost::AcceptOptimumAsked() const { return AcceptOptimumRequested; }
+
+void OptimizationRunHost::SetAcceptOptimum(bool asked) { AcceptOptimumRequested = asked; }
+
 namespace {
 
 // The goal-seek set-up's problems: the user may go on (true) or end the run. Without a window

@@ -53,6 +53,9 @@ class COptimizerHost {
   virtual std::string ObjectiveUnits() const { return std::string(); }
   // Called after every evaluated solution of a search (the progress display).
   virtual void AfterSolution() {}
+  // The user's wish that a genetic search stop after the generation in hand (Accept Optimum).
+  virtual bool AcceptOptimumAsked() const { return false; }
+  virtual void SetAcceptOptimum(bool /*asked*/) {}
 
   // ---- goal seek and control ----
   // Whether the run seeks goals (the main window's choice).
