@@ -186,6 +186,8 @@ bool OptimizationRunHost::AcceptOptimumAsked() const { return AcceptOptimumReque
 
 void OptimizationRunHost::SetAcceptOptimum(bool asked) { AcceptOptimumRequested = asked; }
 
+void OptimizationRunHost::ShowParameters() { ShowOptimizationParameters(true); }
+
 namespace {
 
 // The goal-seek set-up's problems: the user may go on (true) or end the run. Without a window

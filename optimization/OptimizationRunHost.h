@@ -34,6 +34,7 @@ class OptimizationRunHost : public COptimizerHost {
   std::string ObjectiveUnits() const override;
   bool AcceptOptimumAsked() const override;
   void SetAcceptOptimum(bool asked) override;
+  void ShowParameters() override;
   bool GoalSeekActive() const override;
   bool SetupGoalSeek(std::string& problems) override;
   void SetGoalTargets(double timeSeconds) override;

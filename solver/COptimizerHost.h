@@ -56,6 +56,8 @@ class COptimizerHost {
   // The user's wish that a genetic search stop after the generation in hand (Accept Optimum).
   virtual bool AcceptOptimumAsked() const { return false; }
   virtual void SetAcceptOptimum(bool /*asked*/) {}
+  // Lists the settings and the optimizer's present parameters of the run for the user.
+  virtual void ShowParameters() {}
 
   // ---- goal seek and control ----
   // Whether the run seeks goals (the main window's choice).

@@ -138,7 +138,7 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
   BTN_Help.Click = [this] { OnHelp(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_AcceptOptimum.Click = [this] { OnAcceptOptimum(); };
-  BTN_ViewOptCtrl.Click = [] {};
+  BTN_ViewOptCtrl.Click = [] { SOLVMOD::OptimizerHost().ShowParameters(); };
   TIM_Auto.Tick = [this] { OnTimer(); };
   LST_Message.Click = [this] { LST_Message.setListIndex(-1); };
   PRG_Transient.MouseDown = [this](int, int, ui::Twips, ui::Twips) { PRG_Transient.setValue(50); };
