@@ -181,6 +181,12 @@ void OptimizationRunHost::Setup() {
 
 bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
 
+bool OptimizationRunHost::AcceptOptimumAsked() const { return AcceptOptimumRequested; }
+
+void OptimizationRunHost::SetAcceptOptimum(bool asked) { AcceptOptimumRequested = asked; }
+
+void OptimizationRunHost::ShowParameters() { ShowOptimizationParameters(true); }
+
 namespace {
 
 // The goal-seek set-up's problems: the user may go on (true) or end the run. Without a window

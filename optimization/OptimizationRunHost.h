@@ -37,6 +37,9 @@ class OptimizationRunHost : public COptimizerHost {
   std::string ObjectiveText(std::int16_t which) const override;
   std::string BestText(std::int16_t which) const override;
   std::string ObjectiveUnits() const override;
+  bool AcceptOptimumAsked() const override;
+  void SetAcceptOptimum(bool asked) override;
+  void ShowParameters() override;
   bool GoalSeekActive() const override;
   bool SetupGoalSeek(std::string& problems) override;
   void SetGoalTargets(double timeSeconds) override;

@@ -53,6 +53,11 @@ class COptimizerHost {
   virtual std::string ObjectiveUnits() const { return std::string(); }
   // Called after every evaluated solution of a search (the progress display).
   virtual void AfterSolution() {}
+  // The user's wish that a genetic search stop after the generation in hand (Accept Optimum).
+  virtual bool AcceptOptimumAsked() const { return false; }
+  virtual void SetAcceptOptimum(bool /*asked*/) {}
+  // Lists the settings and the optimizer's present parameters of the run for the user.
+  virtual void ShowParameters() {}
 
   // ---- goal seek and control ----
   // Whether the run seeks goals (the main window's choice).

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
+#include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
@@ -12,6 +13,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Services.h"
+#include "solver/COptimizerHost.h"
 #include "solver/CRunHost.h"
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
@@ -29,6 +31,9 @@ void IterateTrace(const std::string& text) {
 std::string RunningCaption() {
   return Optimization::OptControl.OptimizationLevel >= 4 ? "Optimizing..." : "Iterating...";
 }
+
+// The genetic methods: the genetic algorithm, on its own or started from a continuous optimum.
+bool IterateIsGeneticMethod() { return Optimization::OptControl.Method >= 5 && Optimization::OptControl.Method <= 9; }
 
 bool IterateIsHeatTransferModel() {
   return COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
@@ -132,9 +137,8 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
   BTN_History.Click = [this] { OnHistory(); };
   BTN_Help.Click = [this] { OnHelp(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
-  // The optimizer that these two would talk to is not part of this program yet.
-  BTN_AcceptOptimum.Click = [] {};
-  BTN_ViewOptCtrl.Click = [] {};
+  BTN_AcceptOptimum.Click = [this] { OnAcceptOptimum(); };
+  BTN_ViewOptCtrl.Click = [] { SOLVMOD::OptimizerHost().ShowParameters(); };
   TIM_Auto.Tick = [this] { OnTimer(); };
   LST_Message.Click = [this] { LST_Message.setListIndex(-1); };
   PRG_Transient.MouseDown = [this](int, int, ui::Twips, ui::Twips) { PRG_Transient.setValue(50); };
@@ -176,10 +180,13 @@ void IterateForm::OnLoad() {
   LBL_TransientInfo.setVisible(false);
   BTN_TransientControl.setVisible(false);
   setCaption(RunningCaption());
-  LBL_BestCostHeader.setCaption("Best Feasible Cost");
-  LBL_CostHeader.setCaption("Current Cost");
+  // Goal seek has no cost: its values are the objective it lowers.
+  const bool goalSeek = SOLVMOD::OptimizerHost().GoalSeekActive();
+  LBL_BestCostHeader.setCaption(goalSeek ? "Best (Lowest)" : "Best Feasible Cost");
+  LBL_CostHeader.setCaption(goalSeek ? "Current" : "Current Cost");
   BTN_ViewOptCtrl.setVisible(true);
   BTN_AcceptOptimum.setVisible(true);
+  SOLVMOD::OptimizerHost().SetAcceptOptimum(false);
   SetRunningButtons();
   IterateTrace("Done loading the Solution Progress form");
 }
@@ -235,10 +242,17 @@ void IterateForm::ShowToleranceBoxes() {
     mark(TXT_T_Out_Abs, false);
     mark(TXT_T_Out_Rel, false);
   }
-  // Neither an optimization nor goal seek can be on yet.
-  mark(TXT_Opt_Iter, false);
-  mark(TXT_Cost, false);
-  mark(TXT_BestCost, false);
+  const bool optimizing =
+      Optimization::OptControl.OptimizationLevel > 3 || SOLVMOD::OptimizerHost().GoalSeekActive();
+  if (optimizing) {
+    mark(TXT_Opt_Iter, true);
+    mark(TXT_Cost, true);
+    mark(TXT_BestCost, true);
+  } else {
+    mark(TXT_Opt_Iter, false);
+    mark(TXT_Cost, false);
+    mark(TXT_BestCost, false);
+  }
 }
 
 void IterateForm::StartTimer(float delaySeconds) {
@@ -256,6 +270,10 @@ void IterateForm::OnPause() {
     // Extended-time runs are not stepped yet; the transient control stays disabled.
     BTN_TransientControl.setEnabled(false);
     BTN_ViewOptCtrl.setEnabled(true);
+    // A genetic search that has a best design can be told to stop after its generation.
+    if (IterateIsGeneticMethod() && !CommonStrings::TrimBlanks(TXT_BestCost.text()).empty()) {
+      BTN_AcceptOptimum.setEnabled(true);
+    }
     BTN_History.setEnabled(keepHistory);
     BTN_Help.setEnabled(true);
     setCaption("Paused");
@@ -357,10 +375,25 @@ void IterateForm::OnCancel() {
   hide();
 }
 
+void IterateForm::OnAcceptOptimum() {
+  COptimizerHost& host = SOLVMOD::OptimizerHost();
+  const int answer =
+      COMMON::ShowMessageBox("Stop the Genetic Algorithm optimization after the current generation?", 4 | COMMON::kMsgQuestion);
+  if (answer == ui::MsgYes) {
+    if (!host.AcceptOptimumAsked()) host.SetAcceptOptimum(true);
+  } else if (host.AcceptOptimumAsked()) {
+    host.SetAcceptOptimum(false);
+  }
+}
+
 void IterateForm::OnTimer() {
   if (!UseTimer) return;
-  // Printing and file output when done are not offered by the output control yet, so outside
-  // batch mode the timer presses nothing.
+  // Output to the printer or a file when done: the results are shown, which sends them.
+  if (BTN_ViewOutput.enabled() &&
+      (COMPDATA::OutputControl.OutputToPrinter == 1 || COMPDATA::OutputControl.OutputToFile == 1)) {
+    BTN_ViewOutput.Click();
+    return;
+  }
   if (GLOBAL::BatchMode) {
     if (BTN_ViewOutput.enabled()) {
       BTN_ViewOutput.Click();

@@ -93,6 +93,7 @@ class IterateForm : public ui::Form {
   void OnHistory();
   void OnHelp();
   void OnCancel();
+  void OnAcceptOptimum();
   void OnTimer();
   bool activated_ = false;
   // The run driver is working inside one of this window's handlers.

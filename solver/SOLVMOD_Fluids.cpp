@@ -24,6 +24,7 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
 
 #include <algorithm>
@@ -357,6 +358,7 @@ bool SetupFluidGroups(bool show) {
     AddMessageLine("\t" + header);
     for (const std::string& line : lines) AddMessageLine("\t" + line);
   } else if (ui::Backend* backend = ui::CurrentBackend()) {
+    backend->services().setMousePointer(ui::MousePointer::Default);
     InfoForm form(*backend);
     form.setCaption(caption);
     form.LBL_Header.setCaption(header);

@@ -30,6 +30,7 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace SOLVMOD {
@@ -274,6 +275,24 @@ void StartSolver() {
 
 namespace {
 
+// The model initialization with its failure handling: a run-time error ends it with status -5
+// and its text, except an index out of range on the first attempt, which the run driver retries
+// quietly after the extended model check.
+void InitializeModelTrapped(bool display) {
+  try {
+    InitializeModel(display);
+  } catch (const std::exception& error) {
+    RunStatus = -5;
+    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
+      RunStatus = 9;
+      return;
+    }
+    COMMON::Beep();
+    COMMON::ShowMessage(std::string("The following error occurred during initialization:\r\n\r\n      ") + error.what(),
+                        COMMON::kMsgExclamation);
+  }
+}
+
 // Step 9 to 14 of a run: the set-up of one attempt up to the initialization. Returns 0 to go on
 // to the solution, 1 for the error exit, 2 for the quiet exit.
 int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
@@ -320,7 +339,7 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
     COMPDATA::OutputControl.ResultsLoaded = false;
     return 2;
   }
-  InitializeModel(!graphPoint);
+  InitializeModelTrapped(!graphPoint);
   if (RunStatus != 0) return 1;
   ResolveKnownFlowLegs();
   AttemptReady = !graphPoint;

@@ -493,8 +493,8 @@ void SolutionControlForm::OnOk() {
     if (cancelled) return;
   }
   StoreSettings();
-  // The Model Data window's listing is not part of this program yet: the input is marked as
-  // changed for it.
+  // The Model Data window lists the settings again when it next comes forward, as it does when
+  // it is in front and this window closes.
   GLOBAL::InputChanged = true;
   GLOBAL::DataSaved = false;
   hide();

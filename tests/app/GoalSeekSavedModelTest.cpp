@@ -98,7 +98,16 @@ TEST_F(GoalSeekSavedModelTest, AppliedVariablesGoalsAndTheirValuesComeBackFromTh
   EXPECT_EQ(stored[3][kGoalReached], "346.0");
 
   // Run again, the search lands where it did; saved and opened again, the same.
-  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  // The search's values are the objective it lowers, not a cost, in boxes marked as in use.
+  h.onModal<IterateForm>([](IterateForm& f, User& u) {
+    EXPECT_EQ(f.LBL_BestCostHeader.caption(), "Best (Lowest)");
+    EXPECT_EQ(f.LBL_CostHeader.caption(), "Current");
+    for (const ui::TextBox* box : {&f.TXT_Opt_Iter, &f.TXT_Cost, &f.TXT_BestCost}) {
+      EXPECT_EQ(box->backColor(), ui::Rgb(0, 255, 255)) << box->name();
+      EXPECT_FALSE(box->text().empty()) << box->name();
+    }
+    u.click(f.BTN_ViewOutput);
+  });
   main->Dispatch(1305);
   h.verifyAllConsumed();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();

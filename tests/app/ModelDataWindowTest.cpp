@@ -13,6 +13,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SolutionControlForm.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/InputPreferenceForm.h"
@@ -672,6 +674,30 @@ TEST_F(ModelDataWindowTest, GeneralSectionNamesTheModelAndItsTeeSettings) {
   EXPECT_EQ(lines.back(), "Use static pressure at detailed tees with dead branches");
   GLOBAL::UserMinFlowSplitTee = -1.0;
   GLOBAL::UseStaticPressureAtDeadTee = 0;
+}
+
+// With the Model Data window in front, a change in Analysis > Solution Control shows in its
+// general listing as soon as OK closes the settings window.
+TEST_F(ModelDataWindowTest, SolutionControlChangeIsListedAtOnce) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kModelDataWindow);
+  ASSERT_EQ(main->PrimaryWindowActive, CMainWindow::kModelDataWindow);
+  const auto listed = [&] {
+    const std::vector<std::string> lines = ListLines(md.LST_GeneralInput);
+    return std::find(lines.begin(), lines.end(), "Global Mass Balance Disabled") != lines.end();
+  };
+  ASSERT_FALSE(listed());
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) {
+    u.selectTab(f.SSTab, 1);
+    u.click(f.CHK_NoFlowBalance);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::SolutionControl.FlowBalance);
+  EXPECT_TRUE(listed());
+  COMPDATA::SolutionControl.FlowBalance = true;
 }
 
 TEST_F(ModelDataWindowTest, GoalSeekListNamesEveryVariableAndGoal) {

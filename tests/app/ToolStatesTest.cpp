@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
@@ -153,6 +154,20 @@ TEST_F(ToolStatesTest, WorkspaceRulesFollowTheSelection) {
   Select(0, 1);
   const bool volumeBalance = GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::SelectedJcts[1])]->JctType == 19;
   Check(w, {{1603, 1, 1}, {1610, 1, 0}, {1120, 1, 0}, {1501, 1, volumeBalance ? 0 : 1}});
+}
+
+// The four Select Flow Path commands differ only in what they select; their tool tips say which.
+TEST_F(ToolStatesTest, SelectFlowPathCommandsSayWhatTheySelect) {
+  Start();
+  const std::pair<int, const char*> tips[] = {
+      {1130, "Selects all pipes in the flow path"},
+      {1131, "Selects all junctions in the flow path"},
+      {1132, "Selects all pipes and junctions in the flow path, excluding endpoint junctions"},
+      {1133, "Selects all pipes and junctions in the flow path, including endpoint junctions"}};
+  for (const auto& [id, tip] : tips) {
+    ASSERT_NE(main->ABR_Main.tool(id), nullptr) << id;
+    EXPECT_EQ(main->ABR_Main.tool(id)->description, tip) << id;
+  }
 }
 
 TEST_F(ToolStatesTest, ModelDataAndOutputRulesFollowTheResults) {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/windows/GeneralOptionsForm.h"
@@ -18,6 +20,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerRun.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "tests/optimization/SavedModelRun.h"
 #include "tests/optimization/TwoLoopData.h"
@@ -505,6 +508,68 @@ TEST_F(TwoLoopRunTest, PricesOpenedInTheCostDatabaseWindowAreTheOnesTheRunUses) 
   EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
   EXPECT_LE(CatalogueCost(), 420000.0) << Sizes();
   EXPECT_NEAR(Optimization::ComputeObjective(), CatalogueCost(), 1.0);
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// A hidden window whose timer acts as the user does while the search runs: its tick comes
+// whenever the run lets window events happen.
+class SearchWatcher : public ui::Form {
+ public:
+  explicit SearchWatcher(ui::Backend& backend) : Form(backend, "SearchWatcher", "") {
+    TIM_Act.setInterval(1);
+    TIM_Act.Tick = [this] {
+      if (act) act();
+      if (TIM_Act.enabled()) TIM_Act.dueAt = 0.0;
+    };
+  }
+  void Start(std::function<void()> fn) {
+    act = std::move(fn);
+    load();
+    TIM_Act.dueAt = 0;
+  }
+  ui::Timer TIM_Act{*this, "TIM_Act"};
+  std::function<void()> act;
+};
+
+// The genetic search paused once it has a best design: View Optimization Parameters lists the
+// run's settings, Accept Optimum asks whether to stop after the generation in hand, and after Yes
+// and Continue the search ends with that generation.
+TEST_F(TwoLoopRunTest, PausedGeneticSearchShowsItsParametersAndStopsWhenTheOptimumIsAccepted) {
+  Open("Two Loop.qrl", true);
+  ChooseMethod(5);
+  SearchWatcher watcher(h_);
+  bool acted = false, acceptEnabled = false, listed = false;
+  std::int32_t acceptedGeneration = -1;
+  watcher.Start([&] {
+    IterateForm* f = SOLVMOD::ProgressForm;
+    if (acted || f == nullptr || !f->visible() || CommonStrings::TrimBlanks(f->TXT_BestCost.text()).empty()) return;
+    acted = true;
+    watcher.TIM_Act.setEnabled(false);
+    h_.user().click(f->BTN_Pause);
+    acceptEnabled = f->BTN_AcceptOptimum.enabled();
+    h_.onModal<InfoForm>([&](InfoForm& info, ui::test::User& u) {
+      listed = info.caption() == "Optimization Control Parameters" && info.LST_Info.listCount() > 0;
+      u.click(info.BTN_Close);
+    });
+    h_.user().click(f->BTN_ViewOptCtrl);
+    h_.expectMessage("Stop the Genetic Algorithm optimization after the current generation?", ui::MsgYes);
+    if (acceptEnabled) h_.user().click(f->BTN_AcceptOptimum);
+    acceptedGeneration = Optimization::Genetic.Generation;
+    h_.user().click(f->BTN_Pause);  // Continue
+  });
+  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  watcher.unload();
+  ASSERT_TRUE(acted);
+  EXPECT_TRUE(acceptEnabled);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Optimization::AcceptOptimumRequested);
+  EXPECT_LE(Optimization::Genetic.Generation, acceptedGeneration + 1);
+  EXPECT_LT(Optimization::Genetic.Generation, Optimization::Genetic.GenerationLimit);
 }
 
 }  // namespace two_loop_run
