@@ -13,6 +13,7 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "windows/junctions/GlobalJctForm.h"
 #include "workspace/WORKMOD.h"
@@ -109,8 +110,16 @@ void MDI_Form::MNU_EditClearInitial() {
 }
 
 void MDI_Form::MNU_EditGlobalJunctions(std::int16_t jctType) {
-  if (GLOBAL::NumJcts <= 0) return;
-  GlobalJctForm window(backend());
-  window.ShowForm(jctType);
-  window.unload();
+  if (GLOBAL::NumJcts <= 0) {
+    COMMON::ShowMessageBox("Cannot open global edit because there are no junctions in the model.",
+                           COMMON::kMsgInformation);
+    return;
+  }
+  if (PrimaryWindowActive != kWorkspaceWindow && PrimaryWindowActive != kModelDataWindow) return;
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    GlobalJctForm window(backend());
+    window.ShowForm(jctType);
+    window.unload();
+  }
 }

@@ -11,6 +11,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/windows/BatchManagerForm.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -45,6 +46,15 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
   CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   // The new scenario is made of the results of a run.
   if (!manager || !COMPDATA::OutputControl.ResultsLoaded) return;
+  // The time steps of an extended-time run are only at hand right after the run.
+  if (AnalysisType() == 0 && SOLVMOD::ResultsFromArchive) {
+    COMMON::ShowMessageBox("Cannot create disconnected scenario. When running PLD simulation, a disconnected scenario "
+                           "can only be created after the PLD run. If you unload/reload the scenario you cannot make a "
+                           "disconnected scenario.\r\n\r\nIt is recommended that you rerun the PLD simulation and then "
+                           "create the disconnected scenario.",
+                           COMMON::kMsgInformation);
+    return;
+  }
   NameForm dialog(backend());
   dialog.load();
   dialog.setCaption("Create Disconnected Scenario");

@@ -341,6 +341,12 @@ void MDI_Form::MNU_OptionsOutputLanguage(int toolId) {
   language.OutputLanguage = static_cast<std::int16_t>(toolId - 1730);
   if (language.OutputLanguage > 6) language.OutputLanguage = 99;
   std::string errorText;
-  IOFILES::RewriteIniSection("[Language Preferences]", IOFILES::WriteLanguagePreferences(), errorText, false);
+  const int error =
+      IOFILES::RewriteIniSection("[Language Preferences]", IOFILES::WriteLanguagePreferences(), errorText, false);
+  if (error != 0) {
+    COMMON::ShowMessage("Error updating initialization file language preferences. User updates not made. Error #" +
+                            std::to_string(error) + ": " + errorText,
+                        COMMON::kMsgInformation);
+  }
   language.UpdateLanguage();
 }

@@ -7,6 +7,7 @@
 
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
@@ -81,6 +82,8 @@ void SetupGlobalPaths() {
     READMOD::GetSectionValue("GeneralDebugFlag", position, value, message);
     GLOBAL::DebugLevel = position > 0 ? CommonNumbers::ParseIntegerValue(value) : 0;
   }
+  const bool trace = GLOBAL::DebugLevel == 5;
+  if (trace) CommonFiles::WriteDebugLog("Using" + controlFile);
 
   if (READMOD::LoadSection(file, "[SEARCH PATHS]") > 0) {
     for (const SearchPathEntry& entry : kEntries) {
@@ -89,9 +92,15 @@ void SetupGlobalPaths() {
       std::string value;
       std::string message;
       READMOD::GetSectionValue(path.FileKeyWord, position, value, message);
+      if (trace) CommonFiles::WriteDebugLog((position == 0 ? "Key Not Found: " : "Found Key: ") + path.FileKeyWord);
       if (position == 0) continue;
       path.FullPathString = value;
-      path.FindPathToFile(1, entry.newFile);
+      const std::int16_t found = path.FindPathToFile(1, entry.newFile);
+      if (trace) {
+        CommonFiles::WriteDebugLog("Full Path: " + path.FullPathString);
+        CommonFiles::WriteDebugLog("Obj Path Index: " + std::to_string(path.PathIndex()));
+        CommonFiles::WriteDebugLog("Local Path Index: " + std::to_string(found));
+      }
     }
   }
 }

@@ -220,6 +220,8 @@ class CScenario {
   void UpdateCurrentScenarioSettings(bool forceFullBuild);
   void UpdateCurrentScenarioSysProps(bool forceFullBuild);
   void UpdateCurrentScenarioOutputData(bool forceFullBuild);
+  // The analysis reference the scenario keeps, as the reference section of an older file gives it.
+  void ResetOutputReference(const std::string& reference);
   void UpdateCurrentScenarioTransientControl(bool forceFullBuild);
   void UpdateCurrentScenarioVRKCtrl(bool forceFullBuild);
   void UpdateCurrentScenarioOptCtrl(bool forceFullBuild);

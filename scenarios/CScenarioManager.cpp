@@ -288,7 +288,15 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     GLOBAL::NumJcts = i;
     std::int16_t type = 0;
     std::int16_t status = 0;
-    const std::string& line = jctLines[static_cast<std::size_t>(i - 1)];
+    std::string& line = jctLines[static_cast<std::size_t>(i - 1)];
+    // A type this program does not offer (another product's code) arrives as a branch.
+    const std::size_t comma = line.find(',');
+    const std::string field = CommonStrings::TrimBlanks(line.substr(0, comma));
+    if (!field.empty() && field.find_first_not_of("0123456789") == std::string::npos && field.size() <= 4) {
+      const auto stored = static_cast<std::int16_t>(std::stoi(field));
+      const std::int16_t offered = COMPDATA::GetFileVersionValue(0, 0.0f, stored);
+      if (offered != stored) line = std::to_string(offered) + (comma == std::string::npos ? std::string() : line.substr(comma));
+    }
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
     std::string reason;
     if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseNewData(line, &reason)) {

@@ -631,6 +631,18 @@ void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
   }
 }
 
+void CScenario::ResetOutputReference(const std::string& reference) {
+  ScenarioOutputControl.AnalysisReference = reference;
+  const std::string value = GrpEncodeBreaks(reference);
+  for (std::int32_t i = 1; i <= OutputLines.Count(); ++i) {
+    if (CommonStrings::ToUpper(OutputLines.Names[static_cast<std::size_t>(i)]) == "ANALYSIS REFERENCE") {
+      OutputLines.Values[static_cast<std::size_t>(i)] = value;
+      return;
+    }
+  }
+  OutputLines.Add("Analysis Reference", value);
+}
+
 void CScenario::ApplyScenarioOutputData(const CScenario& source, OutputControlData& record,
                                         std::vector<JctDeltaData>& deltas, std::string& errText) const {
   errText.clear();

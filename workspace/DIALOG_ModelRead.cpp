@@ -339,6 +339,11 @@ void ReadModelFile(std::int16_t& result) {
   // and junctions are made.
   file.Close();
 
+  // A reference text (files of the older product keep one) is the base scenario's analysis
+  // reference, and so that of every scenario that does not give its own.
+  if (!reference.empty() && COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1)
+    COMPDATA::ScenarioManager->Scenario(1)->ResetOutputReference(reference);
+
   ReadStepText = "Loading Scenario";
   if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
@@ -365,6 +370,7 @@ void ReadModelFile(std::int16_t& result) {
         fail(error);
         return;
       }
+      if (!reference.empty()) COMPDATA::OutputControl.AnalysisReference = reference;
     }
   }
   if (foreign) {

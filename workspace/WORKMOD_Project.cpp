@@ -1,9 +1,12 @@
 // The project: creating, clearing, opening and leaving the model in memory, and the saved
 // selection of the workspace.
 #include <filesystem>
+#include <string>
 
 #include "common/CBookmark.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
@@ -39,25 +42,53 @@ namespace WORKMOD {
 std::int16_t SavedSelectionPipes = 0, SavedSelectionJcts = 0, SavedSelectionAnnotations = 0;
 
 void InitializeProjectObjects() {
+  // The start-up trace names each step before it runs.
+  const bool tracing = GLOBAL::DebugLevel == 4;
+  const auto trace = [tracing](const std::string& text) {
+    if (tracing) CommonFiles::WriteDebugLog(text);
+  };
+  trace("Entered InitializeProjectObjects");
+  if (tracing) COMMON::LogMemoryStatus(false);
+  ClearUndo();
   GLOBAL::DataSaved = true;
   GLOBAL::InputChanged = true;
+  trace("Calling Read_INI_Database");
   IOFILES::Read_INI_Database();
+  trace("Calling LoadParamPrefDefaults");
   COMPDATA::LoadParamPrefDefaults();
+  trace("Calling LoadMDDefaults");
+  COMPDATA::LoadMDDefaults();
+  trace("Calling LoadToolboxPrefDefaults");
   COMPDATA::LoadToolboxPrefDefaults();
+  trace("Calling LoadWorkspacePrefDefaults");
   COMPDATA::LoadWorkspacePrefDefaults();
+  trace("Calling RemoveAllCustomUnits");
   Units::RemoveAllCustomUnits();
+  trace("PrintFontName=" + GLOBAL::PrintFontName);
   if (GLOBAL::PrintFontName.empty()) {
+    trace("Resetting PrintFontName");
     GLOBAL::PrintFontName = GLOBAL::PrinterFont.Name;
     GLOBAL::PrintFontBold = GLOBAL::PrinterFont.Bold ? -1 : 0;
     GLOBAL::PrintFontItalic = GLOBAL::PrinterFont.Italic ? -1 : 0;
+    trace("Done Resetting PrintFontName");
   }
   if (GLOBAL::PrintFontSize == 0.0f) GLOBAL::PrintFontSize = 8.0f;
+  trace("Done with PrintFontName, Err=0  ");
+  trace("Calling Read_INI_File(1)");
   IOFILES::Read_INI_File(1);
+  trace("Calling UpdateLanguage");
+  if (GLOBAL::Language) GLOBAL::Language->UpdateLanguage();
+  trace("Calling ArrangeWorkspaceToolbox");
   IOFILES::ArrangeWorkspaceToolbox();
+  trace("Calling RebuildIndexes");
   CUSTOM::RebuildIndexes();
+  trace("Calling Set ScenarioMgr");
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  trace("Calling Set RawDataManager");
   COMPDATA::ResetRawDataManager();
+  trace("Calling Set WkspGroups");
   COMPDATA::GroupManager.Clear();
+  trace("Setting SystemData");
   COMPDATA::SysProps = SysPropsData();
   // The search controls and the visual report start from their defaults; goal seek takes the
   // user's own defaults of the settings file over them.
@@ -65,6 +96,7 @@ void InitializeProjectObjects() {
   Optimization::InitOptimizationControl(Optimization::OptControl, false, false);
   Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
   IOFILES::ReadVRKPreferences(Optimization::VrkSearchControl);
+  trace("Leaving InitializeProjectObjects");
 }
 
 void SetupNewProject() {

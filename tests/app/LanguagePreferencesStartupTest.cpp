@@ -4,6 +4,7 @@
 // language is used.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -81,6 +82,25 @@ TEST_F(LanguagePreferencesStartupTest, ASectionWithoutItsLanguageLineIsWrittenAn
   EXPECT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kEnglish);
   const std::string text = SettingsText();
   EXPECT_NE(text.find("[Language Preferences]\r\nOutput Language= 0\r\n"), std::string::npos) << text;
+}
+
+// Picking an output language writes it into the settings file; when the file cannot be
+// rewritten the user is told, and the file keeps what it held.
+TEST_F(LanguagePreferencesStartupTest, APickedLanguageThatCannotBeWrittenIsReported) {
+  WriteSection("Output Language= 0\r\nUser Language File = \r\n");
+  Start();
+  const std::string before = SettingsText();
+  // Something else already stands where the rewrite keeps its temporary copy.
+  const std::filesystem::path blocked = IOFILES::GetTempFilePath(5);
+  std::filesystem::create_directories(blocked);
+  h.expectMessage(ui::test::StartsWith("Error updating initialization file language preferences. User updates not made. "
+                                       "Error #"),
+                  ui::MsgOK);
+  h.user().clickTool(main->ABR_Main, 1730);
+  h.verifyAllConsumed();
+  std::filesystem::remove_all(blocked);
+  EXPECT_EQ(SettingsText(), before);
+  EXPECT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kEnglish);
 }
 
 }  // namespace

@@ -341,6 +341,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1190 || id == 1192 || id == 2023)
       h.expectMessage("No pipes or junctions are selected. Cannot renumber.", ui::MsgOK);
     if (id == 1113) h.expectMessage("Cannot open global edit because there are no pipes in the model.", ui::MsgOK);
+    if (id == 1149 || (id >= 1150 && id <= 1177))
+      h.expectMessage("Cannot open global edit because there are no junctions in the model.", ui::MsgOK);
     if (id == 2024) {
       h.expectMessage(ui::test::StartsWith("There are too many selected junctions"), ui::MsgOK);
       h.expectMessage("Done!", ui::MsgOK);
@@ -714,6 +716,15 @@ TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileI
   for (const char* present : {"Calling CheckNetworkInstallation", "Starting to show splash and moving icon",
                               "Calling InitialInfo", "Unloading Start Form"})
     EXPECT_NE(all.find(present), std::string::npos) << present;
+  // The new untitled model's objects are made step by step, each step named before it runs.
+  std::size_t at = 0;
+  for (const char* step : {"Entered InitializeProjectObjects", "Calling Read_INI_Database", "Calling LoadMDDefaults",
+                           "Calling Read_INI_File(1)", "Calling UpdateLanguage", "Calling Set ScenarioMgr",
+                           "Setting SystemData", "Leaving InitializeProjectObjects"}) {
+    at = all.find(std::string(" <-> ") + step, at);
+    EXPECT_NE(at, std::string::npos) << step;
+    if (at == std::string::npos) break;
+  }
   GLOBAL::DebugLevel = 0;
 }
 

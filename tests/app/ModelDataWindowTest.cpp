@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -239,6 +240,33 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   EXPECT_LT(md.PipePane.top + md.PipePane.height, md.JunctionPane.top + 1);
   EXPECT_LE(md.JunctionPane.top + md.JunctionPane.height, md.scaleHeight());
   h.verifyAllConsumed();
+}
+
+// A junction record of a type this program does not offer (another product's type code) arrives
+// as a branch, joined to its pipes, and is listed with the branches.
+TEST_F(ModelDataWindowTest, AJunctionOfATypeNotOfferedOpensAsABranch) {
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "ModelData";
+  fs::create_directories(folder);
+  std::ifstream in(ModelDataExample("Gravity Fed Network.qrl"), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string split = "\n1,2,11,2,Split,";
+  ASSERT_NE(text.find(split), std::string::npos);
+  text.replace(text.find(split), split.size(), "\n23,2,11,2,Split,");
+  const fs::path copy = folder / "Other Type.qrl";
+  std::ofstream(copy, std::ios::binary) << text;
+  test_support::WriteSettingsWithoutStartupTip();
+  main = StartForm::Run(h, "\"" + copy.string() + "\"");
+  ASSERT_TRUE(main);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  const CJctCommon& jct = *GLOBAL::JctList[2];
+  EXPECT_EQ(jct.Number(), 2);
+  EXPECT_EQ(jct.JctType, 1);
+  EXPECT_EQ(jct.Name(), "Split");
+  EXPECT_EQ(jct.NumberOfPipes(), 3);
+  main->ModelDataWindow()->setWindowState(ui::WindowState::Normal);
+  h.user().clickTool(main->ABR_Main, 1802);
+  EXPECT_EQ(Column0(main->ModelDataWindow()->GRD_JctInputGrid[1]), (std::vector<std::string>{"2"}));
 }
 
 TEST_F(ModelDataWindowTest, CloseBoxMinimizesAndDoubleClickAnswersOnlyDataRows) {

@@ -43,7 +43,9 @@
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "common/windows/NameForm.h"
 #include "scenarios/CScenarioManager.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -985,6 +987,51 @@ TEST_F(ExtendedTimeRunTest, AssignedFlowAndFixedFlowPumpCarryTheirTableFlowAtEve
       EXPECT_NEAR(StepFlow(2, step), expected[step], 1e-3) << "step " << step;
     }
   }
+}
+
+// A disconnected scenario takes the time steps of an extended-time run, which are at hand only
+// right after the run: once the results come back from the scenario's store, it is refused.
+TEST_F(ExtendedTimeRunTest, DisconnectedScenarioOnlyRightAfterTheRun) {
+  if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+  main->Dispatch(1001);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  CJctFlowKnown& flow = *JctOfType(1, 3).TypedSlot<CJctFlowKnown>(3);
+  flow.FlowType = 1;
+  flow.SetFlow(10.0f);
+  flow.FlowUnits = "lbm/sec";
+  Pressure(2, 14.7f);
+  Line(1, 1, 2, 1.0, 500.0, 0.02f);
+  SaveOpenAndRun("Disconnected Steps.qrl");
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  h.onModal<NameForm>([](NameForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->Dispatch(1222);
+  h.verifyAllConsumed();
+
+  // Into a child scenario and back: the base scenario's results are read back from its store.
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, ui::test::User& u) {
+    h.onModal<NameForm>([](NameForm& name, ui::test::User& user) {
+      user.type(name.TXT_Name, "Child");
+      user.click(name.BTN_OK);
+    });
+    u.click(f.BTN_NewScenario);
+    u.click(f.BTN_SwitchToScenario);  // loading closes the manager
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::ScenarioManager->CurrentNumber(), 2);
+  main->Dispatch(1221);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::ScenarioManager->CurrentNumber(), 1);
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  h.expectMessage("Cannot create disconnected scenario. When running PLD simulation, a disconnected scenario can only "
+                  "be created after the PLD run. If you unload/reload the scenario you cannot make a disconnected "
+                  "scenario.\r\n\r\nIt is recommended that you rerun the PLD simulation and then create the "
+                  "disconnected scenario.",
+                  ui::MsgOK);
+  main->Dispatch(1222);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::ScenarioManager->NumScenarios(), 2);
 }
 
 // The loss factor of a tee at a kept step of the run comes from that step's flows in the run's

@@ -244,6 +244,8 @@ TEST_F(ConvertedModelRun, Vozidi3ModelConvertedToVozidi5OpensWithItsJunctions) {
     EXPECT_EQ(tank->NumberOfPipes(), 1);
     EXPECT_EQ(tee->NumberOfPipes(), 2);
     EXPECT_EQ(end->NumberOfPipes(), 1);
+    // The older file's reference text is the model's analysis reference.
+    EXPECT_EQ(COMPDATA::OutputControl.AnalysisReference, "Cooling loop, drawn 1998");
     for (std::int16_t i = 1; i <= 2; ++i) {
       const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
       EXPECT_EQ(pipe.UpstreamJctLabel, i) << "pipe " << pipe.Number();

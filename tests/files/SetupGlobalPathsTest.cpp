@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
@@ -72,6 +73,7 @@ TEST_F(SetupGlobalPathsTest, TheControlFileListsFoldersAndTheTraceLevel) {
         "internaldbpath = /nowhere, " + (user / "db").string() + "\r\n"
         "ChempakDataPath= /nowhere\r\n");
   Write(program / "Control.vud", "[CONTROL FLAGS]\r\nGeneralDebugFlag= 9\r\n");
+  fs::remove(user / "GeneralDebugFile.txt");
   IOFILES::SetupGlobalPaths();
   EXPECT_EQ(GLOBAL::DebugLevel, 5);  // only the user's control file is read
   EXPECT_EQ(Entry(5).PathIndex(), 1);
@@ -82,6 +84,25 @@ TEST_F(SetupGlobalPathsTest, TheControlFileListsFoldersAndTheTraceLevel) {
   EXPECT_EQ(Entry(9).PathIndex(), -1);
   EXPECT_EQ(Entry(9).CurrentPath(), program.string() + "/../Chempak Data");
   EXPECT_EQ(Entry(1).FullPathString, "");
+  // Level 5 traces the control file and each entry's key, in index order.
+  std::ifstream trace(user / "GeneralDebugFile.txt", std::ios::binary);
+  std::vector<std::string> keys;
+  bool used = false;
+  for (std::string line; std::getline(trace, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t at = line.find(" <-> ");
+    if (at == std::string::npos) continue;
+    const std::string text = line.substr(at + 5);
+    used = used || text == "Using" + (user / "Control.vud").string();
+    if (text.rfind("Found Key: ", 0) == 0 || text.rfind("Key Not Found: ", 0) == 0) keys.push_back(text);
+    if (text == "Local Path Index: -1") keys.push_back(text);
+  }
+  EXPECT_TRUE(used);
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "Key Not Found: LocalUserDataPath", "Key Not Found: DatabaseLibPath",
+                      "Key Not Found: LocalDBConnectPath", "Found Key: InternalDBPath", "Found Key: INIFilePath",
+                      "Key Not Found: CustomTBPath", "Found Key: ChempakDataPath", "Local Path Index: -1",
+                      "Key Not Found: INIFilePathOld", "Key Not Found: InternalTBPath"}));
 }
 
 TEST_F(SetupGlobalPathsTest, AnUnreadableTraceLevelIsZero) {
