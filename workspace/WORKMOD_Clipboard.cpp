@@ -561,6 +561,7 @@ void PlacePastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, std::
     const float h = GetJctIconSize(jcts[k], 1, false) / 2;
     jct.SetImageLeft(SnapXToGrid(jct.ImageLeft() + dx, h));
     jct.SetImageTop(SnapYToGrid(jct.ImageTop() + dy, h));
+    ShowJctAsIcon(jct, false);
     jct.Selected = true;
     jct.UpdateJctLabel(true);
     AddObjectLabel(jcts[k]);
@@ -938,6 +939,7 @@ void DuplicateSelected(bool recordSource, std::int16_t increment, bool& failed) 
     const float h = jct.JctIconSize() / 2;
     jct.SetImageLeft(SnapXToGrid(left, h));
     jct.SetImageTop(SnapYToGrid(top, h));
+    ShowJctAsIcon(jct, false);
     jct.Locked = false;
     jct.Selected = true;
     jct.UpdateJctLabel(true);

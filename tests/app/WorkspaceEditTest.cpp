@@ -331,8 +331,8 @@ TEST_F(WorkspaceEditTest, TextThatIsNoNetworkPieceIsRefusedAndChangesNothing) {
 }
 
 // The model's limits refuse a paste or a duplication with their own message alone, and leave the
-// model and the clipboard as they were.
-TEST_F(WorkspaceEditTest, LimitsRefuseAPasteOrADuplicateWithTheirMessageAlone) {
+// model and the clipboard as they were; the icon limit turns a dropped junction into a square.
+TEST_F(WorkspaceEditTest, LimitsRefuseAPasteADuplicateOrAnIconWithTheirMessageAlone) {
   BuildNetwork();
   Select({2, 3}, {2});
   main->Dispatch(1103);
@@ -357,6 +357,15 @@ TEST_F(WorkspaceEditTest, LimitsRefuseAPasteOrADuplicateWithTheirMessageAlone) {
   h.verifyAllConsumed();
   EXPECT_TRUE(ModelText() == before);
   EXPECT_EQ(PRIMARY::GetToolCaption(1106), "Dupl&icate");
+  // A junction dropped beyond the icon limit is told so and drawn as an open square.
+  GLOBAL::MaxJctIcons = 5;
+  h.expectMessage(ui::test::Contains("Cannot show junction as an icon because the maximum number of icons is 5.\r\n"
+                                     "You can change which junctions are shown as icons from the View Menu."),
+                  ui::MsgOK);
+  Drop(2, 9000, 6000);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 6);
+  EXPECT_EQ(GLOBAL::JctList[6]->ShowOnWorkspace, 8);
 }
 
 // Duplicate offers itself again for the copies, which then go one step further; an annotation
