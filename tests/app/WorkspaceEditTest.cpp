@@ -30,6 +30,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "windows/SystemPropertiesForm.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -237,6 +238,14 @@ TEST_F(WorkspaceEditTest, ZoomAndTheStatusViewForgetTheLastEdit) {
   EXPECT_FLOAT_EQ(ws->Zoom, zoom);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
   EXPECT_FALSE(PRIMARY::IsToolChecked(1211));
+  // So does the fluid's System Properties window, even left with Cancel.
+  Select({3}, {});
+  h.user().pressKey(*ws, 39);
+  ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
   // The Custom Zoom window: a typed percentage beyond the largest gives 200 %, which checks the
   // custom entry with its percentage; Cancel keeps the zoom.
   struct Typed {
