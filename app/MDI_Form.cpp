@@ -653,7 +653,7 @@ bool ClearsWorkspaceUndo(int toolId) {
     case 1113: case 1149:                       // Global Pipe Edit, Global Junction Edit
     case 1143:                                  // Fluids
     case 1212: case 1213: case 1215:            // Extended Model Check, Checklist, Find
-    case 1301: case 1302: case 1305:            // Solution Control, Output Control, Run Model
+    case 1301: case 1302: case 1303: case 1305:  // Solution Control, Output Control, System Properties, Run Model
     case 1501: case 1503: case 1504: case 1505: case 1506:
     case 1508: case 1509: case 1510: case 1514:  // the database windows
     case 1672:                                  // pipe segment manager

@@ -17,7 +17,6 @@ void MDI_Form::MNU_AnalysisSystem() {
   }
   window.ShowSystemData();
   window.unload();
-  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
 }
 
 void MDI_Form::MNU_DatabaseFluids() {

@@ -1,6 +1,12 @@
 // Junction icon images on the workspace: turning an icon and reloading its picture.
 #include "model/WORKMOD_Model.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
@@ -36,6 +42,28 @@ void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool /*force*/) {
   const JctImageView& view = IconImageView();
   if (view.LoadPicture) view.LoadPicture(jct, source, element, rotation);
   jct.IconRotation = rotation;
+}
+
+bool ShowJctAsIcon(CJctCommon& jct, bool warn) {
+  if (!warn && jct.ShowOnWorkspace != 5) return false;
+  std::int32_t icons = 0;
+  for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+    if (const CJctCommon* other = GLOBAL::JctList[static_cast<std::size_t>(j)].get(); other && other != &jct && other->ShowOnWorkspace == 5)
+      ++icons;
+  if (icons >= GLOBAL::MaxJctIcons) {
+    if (warn) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("Cannot show junction as an icon because the maximum number of icons is " + std::to_string(GLOBAL::MaxJctIcons) +
+                                 ".\r\nYou can change which junctions are shown as icons from the View Menu.",
+                             COMMON::kMsgInformation);
+    }
+    jct.ImageIndex = 0;
+    if (jct.ShowOnWorkspace == 5) jct.ShowOnWorkspace = 8;
+    return false;
+  }
+  jct.ShowOnWorkspace = 5;
+  RotateJctIcon(jct, 0, false);
+  return true;
 }
 
 void InvalidateJctIcon(CJctCommon& jct) {

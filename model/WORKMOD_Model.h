@@ -72,6 +72,10 @@ void SetJctImageView(JctImageView view);
 // source 2 through the icon cache); nothing when the junction is not shown as an icon.
 // The rotation follows the picture actually loaded.
 void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool force);
+// Shows a junction as an icon when the icon limit leaves room for it, else as an open square.
+// With warn the junction is to become an icon whatever its display state, and a junction refused
+// by the limit is told with a message; without warn only a junction shown as an icon is checked.
+bool ShowJctAsIcon(CJctCommon& jct, bool warn);
 // Moves and sizes a junction's icon image to its icon position and size.
 void InvalidateJctIcon(CJctCommon& jct);
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -154,7 +156,39 @@ void ReportEditError(const std::string& lead, const std::string& description) {
 
 // ---- building the text ----
 
+namespace {
+std::int32_t BuildPieceText(std::string& text);
+}  // namespace
+
+// The text of the selection; a failure is reported here, once, and ends the undo data.
 std::int32_t BuildClipboardData(std::string& text) {
+  std::string description;
+  std::int32_t error = 0;
+  try {
+    return BuildPieceText(text);
+  } catch (const std::bad_alloc&) {
+    error = 14;
+  } catch (const std::exception& e) {
+    error = 5;
+    description = e.what();
+  }
+  text.clear();
+  COMMON::Beep();
+  if (error == 14)
+    COMMON::ShowMessageBox("The current clipboard operation exceeds available memory and cannot be performed. You may have to perform the operation in steps with smaller selections.",
+                           COMMON::kMsgInformation);
+  else
+    COMMON::ShowMessageBox("The following error occurred during clipboard access:\r\n\r\n      " + description, COMMON::kMsgInformation);
+  UndoText().clear();
+  UndoFlag() = 0;
+  RedoFlag() = 0;
+  UpdateEditMenus();
+  return error;
+}
+
+namespace {
+
+std::int32_t BuildPieceText(std::string& text) {
   text.clear();
   const std::vector<std::int16_t> notes = SelectedAnnotationList();
   std::string out = "NumberOfJunctions= " + std::to_string(std::max<int>(0, GLOBAL::NumSelectedJcts)) + "\r\n";
@@ -184,6 +218,8 @@ std::int32_t BuildClipboardData(std::string& text) {
   text = std::move(out);
   return 0;
 }
+
+}  // namespace
 
 // ---- reading the text ----
 
@@ -328,10 +364,8 @@ void ParseClipboardData(std::string& text, std::int16_t& status, std::string* pr
     status = -1;
     if (problem) *problem = reason;
   };
-  if (!BeginsWithNoCase(text, "NumberOfJunctions")) {
-    refuse("The text does not hold pipes and junctions.");
-    return;
-  }
+  // A text that is no network piece adds nothing.
+  if (!BeginsWithNoCase(text, "NumberOfJunctions")) return;
   const std::vector<std::string> lines = SplitTextLines(text);
   PieceText piece;
   if (!ReadPieceText(lines, piece, why)) {
@@ -342,14 +376,12 @@ void ParseClipboardData(std::string& text, std::int16_t& status, std::string* pr
     const std::string message = "This process cannot be performed because it will result in more than the maximum junctions on the Workspace (Max = " +
                                 std::to_string(GLOBAL::MaxJcts) + ").";
     COMMON::ShowMessageBox(message, COMMON::kMsgInformation);
-    refuse(message);
     return;
   }
   if (GLOBAL::NumPipes + static_cast<std::int32_t>(piece.pipes.size()) > GLOBAL::MaxPipes) {
     const std::string message = "This process cannot be performed because it will result in more than the maximum pipes on the Workspace (Max = " +
                                 std::to_string(GLOBAL::MaxPipes) + ").";
     COMMON::ShowMessageBox(message, COMMON::kMsgInformation);
-    refuse(message);
     return;
   }
   const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
@@ -529,6 +561,7 @@ void PlacePastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, std::
     const float h = GetJctIconSize(jcts[k], 1, false) / 2;
     jct.SetImageLeft(SnapXToGrid(jct.ImageLeft() + dx, h));
     jct.SetImageTop(SnapYToGrid(jct.ImageTop() + dy, h));
+    ShowJctAsIcon(jct, false);
     jct.Selected = true;
     jct.UpdateJctLabel(true);
     AddObjectLabel(jcts[k]);
@@ -568,13 +601,19 @@ void ClearSelectionMarks() { UnselectAll(); }
 bool ReadPastedText(std::string& text) {
   std::int16_t status = 0;
   std::string problem;
+  const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
+  const std::int16_t notesBefore = COMPDATA::AnnotateMgr.NumAnnotations();
   ParseClipboardData(text, status, &problem);
-  if (status == 0) return true;
+  // A piece the model has no room for was refused with its limit, and one with no objects
+  // brings nothing: the paste stops there.
+  if (status == 0)
+    return GLOBAL::NumJcts != jctsBefore || GLOBAL::NumPipes != pipesBefore || COMPDATA::AnnotateMgr.NumAnnotations() != notesBefore;
   UndoFlag() = 0;
   RedoFlag() = 0;
   COMMON::Beep();
   COMMON::ShowMessageBox("The clipboard does not hold pipes and junctions that can be pasted.\r\n\r\n      " + problem,
                          COMMON::kMsgInformation);
+  SetClipboardText(std::string());
   return false;
 }
 
@@ -654,7 +693,6 @@ void PasteCutObjects() {
   if (COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->CleanUpDeletedTags(true);
   std::string text = GetClipboardText();
   if (!ReadPastedText(text)) {
-    SetClipboardText(std::string());
     UpdateEditMenus();
     return;
   }
@@ -675,7 +713,6 @@ void PasteCopiedObjects() {
   if (COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->CleanUpDeletedTags(true);
   std::string text = GetClipboardText();
   if (!ReadPastedText(text)) {
-    SetClipboardText(std::string());
     UpdateEditMenus();
     return;
   }
@@ -805,7 +842,13 @@ bool ResolveDuplicateOverlap() {
 void DuplicateSelection() {
   bool failed = false;
   DuplicateSpecial(false, 0, failed);
+  // The next refresh of the Edit entries gives the entry its plain caption back.
+  if (!failed) PRIMARY::SetToolCaption(1106, "D&uplicate Again");
 }
+
+namespace {
+void DuplicateSelected(bool recordSource, std::int16_t increment, bool& failed);
+}  // namespace
 
 void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
   failed = true;
@@ -823,7 +866,43 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
                            COMMON::kMsgInformation);
     return;
   }
+  if (GLOBAL::NumSelectedJcts + GLOBAL::NumJcts > GLOBAL::MaxJctIcons) {
+    std::int32_t icons = GLOBAL::NumSelectedJcts;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      if (const CJctCommon* jct = JctAt(j); jct && jct->ShowOnWorkspace == 5) ++icons;
+    if (icons > GLOBAL::MaxJctIcons) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\n"
+                             "Change some of the junctions to not be icons and then retry the operation.",
+                             COMMON::kMsgInformation);
+      return;
+    }
+  }
   if (!IsAnythingSelected()) return;
+  std::string description;
+  bool noMemory = false;
+  try {
+    DuplicateSelected(recordSource, increment, failed);
+    return;
+  } catch (const std::bad_alloc&) {
+    noMemory = true;
+  } catch (const std::exception& e) {
+    description = e.what();
+  }
+  failed = true;
+  UndoText().clear();
+  UndoFlag() = 0;
+  RedoFlag() = 0;
+  COMMON::Beep();
+  COMMON::ShowMessageBox(noMemory ? std::string("The current operation exceeds available memory and cannot be performed. You may have to perform the operation in steps with smaller selections.")
+                                  : "The following error occurred performing this operation:\r\n\r\n      " + description,
+                         COMMON::kMsgInformation);
+  UpdateEditMenus();
+}
+
+namespace {
+
+void DuplicateSelected(bool recordSource, std::int16_t increment, bool& failed) {
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
@@ -860,6 +939,7 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
     const float h = jct.JctIconSize() / 2;
     jct.SetImageLeft(SnapXToGrid(left, h));
     jct.SetImageTop(SnapYToGrid(top, h));
+    ShowJctAsIcon(jct, false);
     jct.Locked = false;
     jct.Selected = true;
     jct.UpdateJctLabel(true);
@@ -881,9 +961,12 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
   for (std::int16_t i = static_cast<std::int16_t>(notesBefore + 1); i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
     CAnnotation& note = *COMPDATA::AnnotateMgr.Annotation(i);
     note.X1 += 12 * pixel, note.X2 += 12 * pixel, note.Y1 += 12 * pixel, note.Y2 += 12 * pixel;
+    // A copy kept on the workspace: moved back by what it passes the right or bottom edge.
+    if (const float over = note.TrueX2() - maxW; over > 0) note.X1 -= over, note.X2 -= over;
+    if (const float over = note.TrueY2() - maxH; over > 0) note.Y1 -= over, note.Y2 -= over;
   }
   SelectAllShownObjects();
-  ResolveDuplicateOverlap();
+  if (ResolveDuplicateOverlap()) ZoomToObjects(1);
   RelinkPastedObjects(sourceJcts, jctsBefore, sourcePipes, pipesBefore);
   // The undo data: the copies' text without curve data sets, so that a redo brings them back
   // with these numbers.
@@ -897,6 +980,8 @@ void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
   RefreshAfterEdit(true);
   failed = false;
 }
+
+}  // namespace
 
 void PasteFromClipboard() {
   // Paste is offered only for network pieces on the clipboard.

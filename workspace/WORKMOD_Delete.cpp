@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -140,15 +141,31 @@ void DeleteSelection() {
   const std::vector<std::int16_t> pipes = SortedSelection(GLOBAL::SelectedPipes, GLOBAL::NumSelectedPipes);
   const std::vector<std::int16_t> notes = SelectedAnnotationList();
   std::string text;
-  if (BuildClipboardData(text) != 0) return;
-  UndoText() = text;
-  UndoFlag() = kUndoDelete;
-  RedoFlag() = 0;
-  // From the highest index down: the object moved into a freed place is never one still to go.
-  bool closedChanged = false;
-  for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, false);
-  for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged);
-  for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(*it);
+  if (const std::int32_t error = BuildClipboardData(text); error == 14) {
+    // The undo text did not fit: the user may delete without it.
+    constexpr int kYesNo = 4, kAnswerYes = 6;
+    if (COMMON::ShowMessageBox("Information to undo the delete operation exceeds available memory. Continue without undo?",
+                               kYesNo + COMMON::kMsgQuestion) != kAnswerYes)
+      return;
+  } else if (error != 0) {
+    return;
+  } else {
+    UndoText() = text;
+    UndoFlag() = kUndoDelete;
+    RedoFlag() = 0;
+  }
+  try {
+    // From the highest index down: the object moved into a freed place is never one still to go.
+    bool closedChanged = false;
+    for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, false);
+    for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged);
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) COMPDATA::AnnotateMgr.SwitchAndDeleteAnnotation(*it);
+  } catch (const std::exception& e) {
+    UndoText().clear();
+    UndoFlag() = 0;
+    RedoFlag() = 0;
+    ReportEditError("The following error occurred performing this operation:", e.what());
+  }
   UnselectAll();
   // Pipes left by a deleted junction no longer name it.
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);

@@ -22,6 +22,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/PrinterMod.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Drawing.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -96,7 +97,12 @@ float GetJctIconSize(std::int16_t jctIndex, std::int16_t window, bool zoomed) {
   float size = base;
   if (const CJctCommon* j = JctAt(jctIndex)) size = j->JctIconSize();
   else if (jctIndex > 0) size = base * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
-  return zoomed && window == 1 ? size * ZoomOf() : size;
+  if (!zoomed) return size;
+  if (window == 5) {
+    const VisualForm* report = VisualForm::Instance();
+    return size * (report ? report->Zoom : 1.0f);
+  }
+  return size * ZoomOf();
 }
 
 void GetJctIconRect(const CJctCommon& jct, float outer, float inner, float size, float& x1, float& y1, float& x2, float& y2) {

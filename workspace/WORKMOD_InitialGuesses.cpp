@@ -4,6 +4,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace WORKMOD {
 
@@ -33,7 +34,11 @@ void ClearInitialGuesses() {
     }
     jct->SpecialConditionSolver = jct->SpecialCondition();
   }
-  if (statesReset) SOLVMOD::SetModelStatus(false, false, false);
+  // A valve or pump state changed: the closed status and its drawing follow.
+  if (statesReset) {
+    SOLVMOD::SetModelStatus(false, false, false);
+    RedrawWorkspace();
+  }
 }
 
 }  // namespace WORKMOD

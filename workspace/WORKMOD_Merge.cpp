@@ -318,6 +318,7 @@ bool MergeModelFileAt(const std::string& path) {
   for (std::int16_t j = static_cast<std::int16_t>(jctsBefore + 1); j <= GLOBAL::NumJcts; ++j) {
     JctAt(j)->Locked = false;
     JctAt(j)->Selected = true;
+    ShowJctAsIcon(*JctAt(j), false);
     AddObjectLabel(j);
   }
   for (std::int16_t p = static_cast<std::int16_t>(pipesBefore + 1); p <= GLOBAL::NumPipes; ++p) {

@@ -10,6 +10,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/windows/WindowKeys.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/JunctionLists.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/windows/SelectSpecialForm.h"
@@ -205,6 +206,8 @@ void WorkspaceDisplayForm::OnOk() {
     const std::int16_t now = kValues[mark];
     if (now == old) continue;
     jct->ShowOnWorkspace = now;
+    // Above the icon limit a junction to be shown as an icon becomes an open square.
+    if (now == 5) WORKMOD::ShowJctAsIcon(*jct, false);
     if (old == 5 && now != 5) WORKMOD::RemoveJctImage(index);
     if (old == 0 && now != 0) WORKMOD::AddObjectLabel(index);
     if (old != 0 && now == 0) WORKMOD::RemoveObjectLabel(index);

@@ -233,7 +233,7 @@ void WorkspaceForm::DropNewJunction(std::int16_t typeCode, float x, float y) {
   jct->SetImageTop(y - s / 2);
   WORKMOD::SeparateOverlappingJunction(index, true, false);
   WORKMOD::KeepJunctionInWorkspace(index);
-  jct->ShowOnWorkspace = 5;
+  WORKMOD::ShowJctAsIcon(*jct, true);
   jct->UpdateJctLabel(true);
   WORKMOD::AddObjectLabel(index);
   bool split = false;

@@ -1013,10 +1013,12 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
       box->addWidget(mb);
     } else {
       auto* tb = new QToolBar(FromCp1252(band.name), host);
-      // Pictures where a tool has one, its caption beside it; text alone for the others.
+      // The bar's own way shows a tool's picture alone where it has one, its text where it has
+      // none; the others show the caption below or beside the picture, or the text alone.
       tb->setToolButtonStyle(bar.textStyle == 1   ? Qt::ToolButtonTextUnderIcon
+                             : bar.textStyle == 2 ? Qt::ToolButtonTextBesideIcon
                              : bar.textStyle == 3 ? Qt::ToolButtonTextOnly
-                                                  : Qt::ToolButtonTextBesideIcon);
+                                                  : Qt::ToolButtonIconOnly);
       tb->setIconSize(QSize(16, 16));
       for (int id : band.tools) {
         Tool* t = id == 0 ? nullptr : bar.tool(id);

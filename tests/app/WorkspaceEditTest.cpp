@@ -30,6 +30,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "windows/SystemPropertiesForm.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -237,6 +238,14 @@ TEST_F(WorkspaceEditTest, ZoomAndTheStatusViewForgetTheLastEdit) {
   EXPECT_FLOAT_EQ(ws->Zoom, zoom);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
   EXPECT_FALSE(PRIMARY::IsToolChecked(1211));
+  // So does the fluid's System Properties window, even left with Cancel.
+  Select({3}, {});
+  h.user().pressKey(*ws, 39);
+  ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
   // The Custom Zoom window: a typed percentage beyond the largest gives 200 %, which checks the
   // custom entry with its percentage; Cancel keeps the zoom.
   struct Typed {
@@ -328,6 +337,77 @@ TEST_F(WorkspaceEditTest, TextThatIsNoNetworkPieceIsRefusedAndChangesNothing) {
     EXPECT_EQ(GLOBAL::NumJcts, 5);
     EXPECT_EQ(GLOBAL::NumPipes, 4);
   }
+}
+
+// The model's limits refuse a paste or a duplication with their own message alone, and leave the
+// model and the clipboard as they were; the icon limit turns a dropped junction into a square.
+TEST_F(WorkspaceEditTest, LimitsRefuseAPasteADuplicateOrAnIconWithTheirMessageAlone) {
+  BuildNetwork();
+  Select({2, 3}, {2});
+  main->Dispatch(1103);
+  const std::string clip = h.clipboardText();
+  const std::string before = ModelText();
+  struct Limits {
+    std::int16_t jcts = GLOBAL::MaxJcts, icons = GLOBAL::MaxJctIcons;
+    ~Limits() { GLOBAL::MaxJcts = jcts, GLOBAL::MaxJctIcons = icons; }
+  } kept;
+  GLOBAL::MaxJcts = 6;
+  h.expectMessage(ui::test::Contains("more than the maximum junctions on the Workspace (Max = 6)."), ui::MsgOK);
+  main->Dispatch(1104);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(ModelText() == before);
+  EXPECT_EQ(h.clipboardText(), clip);
+  GLOBAL::MaxJcts = kept.jcts;
+  GLOBAL::MaxJctIcons = 6;
+  Select({2, 3}, {2});
+  h.expectMessage(ui::test::Contains("more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions"),
+                  ui::MsgOK);
+  main->Dispatch(1106);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(ModelText() == before);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1106), "Dupl&icate");
+  // A junction dropped beyond the icon limit is told so and drawn as an open square.
+  GLOBAL::MaxJctIcons = 5;
+  h.expectMessage(ui::test::Contains("Cannot show junction as an icon because the maximum number of icons is 5.\r\n"
+                                     "You can change which junctions are shown as icons from the View Menu."),
+                  ui::MsgOK);
+  Drop(2, 9000, 6000);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 6);
+  EXPECT_EQ(GLOBAL::JctList[6]->ShowOnWorkspace, 8);
+}
+
+// Duplicate offers itself again for the copies, which then go one step further; an annotation
+// copied at the right edge stays on the workspace.
+TEST_F(WorkspaceEditTest, DuplicateAgainCopiesTheCopiesAndKeepsThemOnTheWorkspace) {
+  BuildNetwork();
+  const float maxW = ws->MaxWorkspaceWidth;
+  CAnnotation& edge = COMPDATA::AnnotateMgr.CreateNew();
+  edge.X1 = maxW - 600;
+  edge.X2 = maxW - 100;
+  edge.Y1 = 3000;
+  edge.Y2 = 3500;
+  edge.ShowText = true;
+  edge.Text = "Edge";
+  const std::int16_t notes = COMPDATA::AnnotateMgr.NumAnnotations();
+  Select({5}, {});
+  COMPDATA::AnnotateMgr.Annotation(notes)->Selected = true;
+  WORKMOD::SelectAllShownObjects();
+  main->Dispatch(1106);
+  ASSERT_EQ(GLOBAL::NumJcts, 6);
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), notes + 1);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1106), "D&uplicate Again");
+  const CAnnotation& copy = *COMPDATA::AnnotateMgr.Annotation(static_cast<std::int16_t>(notes + 1));
+  EXPECT_LE(copy.TrueX2(), maxW);
+  EXPECT_GT(copy.Y1, 3000.0f);
+  const float firstLeft = GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::NumJcts)]->ImageLeft();
+  main->Dispatch(1106);
+  ASSERT_EQ(GLOBAL::NumJcts, 7);
+  EXPECT_GT(GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::NumJcts)]->ImageLeft(), firstLeft);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);
+  main->Dispatch(1101);
+  EXPECT_EQ(GLOBAL::NumJcts, 6);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1106), "Dupl&icate");
 }
 
 // Deleting in a child scenario takes the objects out of that scenario and every scenario below

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QHeaderView>
@@ -57,6 +58,7 @@
 #include "tests/support/StartupSettings.h"
 #include "tests/support/TestOutput.h"
 #include "workspace/DIALOG_ModelFile.h"
+#include "workspace/ToolbarForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -308,6 +310,35 @@ TEST(DesktopUseUnderQt, MenuOpenedWhileTheToolsChangeStaysOpen) {
   menu->close();
   p.main->ABR_Main.setEnabled(1002, open);
   p.q.flush();
+}
+
+// The toolbar styles as the main window shows them: the default shows a tool's picture alone (its
+// text where it has no picture), the others the caption below or beside the picture, or the text.
+TEST(DesktopUseUnderQt, ToolbarStylesShowPicturesAndCaptionsAsChosen) {
+  Program p("");
+  ASSERT_TRUE(p.main);
+  struct Style {
+    std::int16_t style;
+    Qt::ToolButtonStyle shown;
+  };
+  for (const Style& s : {Style{2, Qt::ToolButtonTextBesideIcon}, Style{1, Qt::ToolButtonTextUnderIcon},
+                         Style{3, Qt::ToolButtonTextOnly}, Style{0, Qt::ToolButtonIconOnly}}) {
+    SCOPED_TRACE(s.style);
+    p.main->ToolbarsTextStyle = s.style;
+    ToolbarMod::ApplyToolbarTextStyle();
+    p.q.flush();
+    QApplication::processEvents();
+    const QList<QToolBar*> bars = p.frame->findChildren<QToolBar*>();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QToolBar* bar : bars) EXPECT_EQ(bar->toolButtonStyle(), s.shown) << bar->windowTitle().toStdString();
+  }
+  // In the default style a tool with a picture is that picture, one without it is its caption.
+  for (QToolButton* button : p.frame->findChildren<QToolButton*>()) {
+    if (!qobject_cast<QToolBar*>(button->parentWidget()) || !button->isVisible() || button->text().isEmpty()) continue;
+    if (button->icon().isNull()) {
+      EXPECT_GT(button->sizeHint().width(), button->iconSize().width() + 8) << button->text().toStdString();
+    }
+  }
 }
 
 // File > Open lists the files in columns each wide enough for its texts.
