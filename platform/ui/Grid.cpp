@@ -361,6 +361,10 @@ void FlexGrid::autoSize(int c1, int c2) {
   changed(Prop::Layout);
 }
 
+Twips FlexGrid::widthForText(const std::string& text) {
+  return form().backend().services().textWidth(font(), text) + kCellPadding;
+}
+
 bool FlexGrid::mergeRow(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].merge; }
 void FlexGrid::setMergeRow(int r, bool m) {
   if (r >= 0 && r < rows_) rowInfo_[r].merge = m;

@@ -331,4 +331,25 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   EXPECT_FALSE(grid.isSubtotal(2));
 }
 
+// The warnings of an extended-time run judge every stored step: the branch whose inflow changes
+// from step to step while its outflow stays is unbalanced at each saved step, and each line names
+// the time of its step.
+TEST_F(TimeSeriesTablesTest, FlowImbalanceIsJudgedAtEveryStoredStep) {
+  SolveLine();
+  PipeAt(2).OutputFlowPipe = 5.0;
+  WriteRun(4, 2, 99);  // steps 0, 2 and 4: pipe 1 brings 10, 20 and 30 lbm/s, pipe 2 takes 5
+  COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(3, "psia");
+  Show();
+
+  std::vector<std::string> lines;
+  for (int i = 0; i < form->LST_GeneralWarnings.listCount(); ++i) {
+    const std::string line = form->LST_GeneralWarnings.list(i);
+    if (line.find("Flow may not be balanced at Junction 2") != std::string::npos) lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  const char* times[] = {"at time = 0 seconds", "at time = 2 seconds", "at time = 4 seconds"};
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NE(lines[k].find(times[k]), std::string::npos) << lines[k];
+  EXPECT_EQ(form->WarningLevel(), 3);
+}
+
 }  // namespace
