@@ -18,6 +18,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -134,6 +135,11 @@ TEST_F(TimeSeriesTablesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
   EXPECT_TRUE(grid.isCollapsed(1));
   EXPECT_EQ(grid.rowOutlineLevel(2), 1);
   EXPECT_FALSE(grid.isSubtotal(3));
+  // The labels stand centred, with room for the outline beside the widest of them.
+  ui::Twips widest = grid.widthForText(grid.textMatrix(0, 0));
+  for (int r = 1; r < grid.rows(); ++r) widest = std::max(widest, grid.widthForText(grid.textMatrix(r, 0)));
+  EXPECT_EQ(grid.colWidth(0), widest + 300);
+  EXPECT_EQ(grid.colAlignment(0), ui::AlignCenterBottom);
 }
 
 // The junction twin: a block per shown junction, the closed symbol at the steps where the
