@@ -358,4 +358,40 @@ TEST_F(TimeSeriesTablesTest, FlowImbalanceIsJudgedAtEveryStoredStep) {
   EXPECT_EQ(form->WarningLevel(), 3);
 }
 
+// A design alert on a slurry value of an extended-time run judges the value at every stored
+// step and names the time of the step that crossed the limit most.
+TEST_F(TimeSeriesTablesTest, SlurryDesignAlertNamesTheStepOfItsLowestValue) {
+  auto fluid = std::make_unique<CFluid>();
+  fluid->NumSolidsAdded = 1;
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  fluid->DensitySolids = 2650.0f;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  COMPDATA::SysProps.SlurryMethod = 2;
+  WORKMOD::SlurryModulesAccess = 2;
+  SolveLine();
+  PipeAt(1).FluidIndex = 1;
+  JunctionModel::SetHost(&host_);
+  COMPDATA::TransientControl.TotalSteps = 2;
+  COMPDATA::TransientControl.Frequency = 1;
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  ASSERT_TRUE(writer.FileIsOpen);
+  for (int k = 1; k <= 3; ++k) {
+    PipeAt(1).EditSlurry().SLROutput_Vsm50 = static_cast<float>(k);  // the ratio to it falls step by step
+    writer.WriteCurrentOutput();
+  }
+  writer.CloseFile(false);
+  PipeAt(1).AddDesignLimit(-38, 1, 1000.0f, "None");
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(4, "lbm/sec");
+  Show();
+
+  std::string alert;
+  for (int i = 0; i < form->LST_GeneralWarnings.listCount(); ++i) {
+    const std::string line = form->LST_GeneralWarnings.list(i);
+    if (line.find("minimum design alert") != std::string::npos) alert = line;
+  }
+  EXPECT_NE(alert.find("(2 seconds)"), std::string::npos) << alert;
+}
+
 }  // namespace
