@@ -75,6 +75,8 @@ void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep) {
 
   // The rows are collected first and written into a grid sized once.
   std::vector<std::array<std::string, 4>> rows;
+  // Per row: whether it is a junction's first row and whether it is a junction's total.
+  std::vector<bool> heads, totals;
   if (static_cast<std::int32_t>(SortedJctIndexes.size()) != GLOBAL::NumJcts + 1) SortPipesAndJunctionsByNumber();
   for (std::size_t k = 1; k < SortedJctIndexes.size(); ++k) {
     const std::int16_t j = SortedJctIndexes[k];
@@ -94,6 +96,8 @@ void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep) {
       rows.push_back({first ? jct.NumberAndName(false, 3, false) : std::string(),
                       GLOBAL::PipeList[static_cast<std::size_t>(p)]->NumberAndName(false, 3, false),
                       BalanceNumber(mass), BalanceNumber(energy)});
+      heads.push_back(first);
+      totals.push_back(false);
       first = false;
       if (!COMMON::IsSpecialValue(mass)) massSum += mass;
       if (!COMMON::IsSpecialValue(energy)) energySum += energy;
@@ -111,21 +115,39 @@ void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep) {
       const double heatRate = heat[static_cast<std::size_t>(j)];
       const double energy = COMMON::IsSpecialValue(heatRate) ? 0.0 : heatRate * Units::BtuPerSecToPowerFactor(energyUnits);
       rows.push_back({std::string(), "In/Out of System", BalanceNumber(boundary), BalanceNumber(energy)});
+      heads.push_back(false);
+      totals.push_back(false);
       massSum += boundary;
       energySum += energy;
     }
     rows.push_back({std::string(), "TOTAL", BalanceNumber(massSum),
                     BalanceNumber(energySum)});
+    heads.push_back(false);
+    totals.push_back(true);
   }
   grid.setRows(static_cast<int>(rows.size()) + 1);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < 4; ++c) grid.setTextMatrix(static_cast<int>(r) + 1, c, rows[r][static_cast<std::size_t>(c)]);
     grid.setRowHeight(static_cast<int>(r) + 1, 225);
   }
-  grid.setColAlignment(2, 7);
-  grid.setColAlignment(3, 7);
+  // A junction's first row marks its label cell and, below the first junction, a line above it;
+  // a total has a line above its numbers.
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int row = static_cast<int>(r) + 1;
+    grid.setCell(ui::CellProp::BackColor, row, 0,
+                 static_cast<std::int32_t>(heads[r] ? ui::kButtonFace : ui::kWindowBackground));
+    if (row > 1 && heads[r]) grid.setCell(ui::CellProp::Border, row, 0, row, 3, std::int32_t{2});
+    if (row > 1 && totals[r]) grid.setCell(ui::CellProp::Border, row, 2, row, 3, std::int32_t{1});
+  }
+  grid.setColAlignment(0, ui::AlignCenterBottom);
+  grid.setColAlignment(1, ui::AlignCenterBottom);
+  grid.setColAlignment(2, ui::AlignRightCenter);
+  grid.setColAlignment(3, ui::AlignRightCenter);
+  for (int c = 0; c < 4; ++c) grid.setCell(ui::CellProp::Alignment, 0, c, std::int32_t{ui::AlignCenterTop});
   if (!heatTransfer) grid.setCols(3);
   grid.autoSize(0, grid.cols() - 1);
+  grid.setRow(rows.empty() ? 0 : 1);
+  grid.setCol(0);
 }
 
 }  // namespace SOLVMOD

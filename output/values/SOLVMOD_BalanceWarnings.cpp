@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace SOLVMOD {
 
@@ -48,41 +49,58 @@ void WarnFlowImbalance() {
   const std::string unit = CommonStrings::TrimBlanks(COMPDATA::GetDefaultFlowUnits(flowType));
   const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
   const double relTol = LoweredFlowRelTolerance > 0.0f ? LoweredFlowRelTolerance : FlowRelTolerance;
-  // Parameter 27, the net mass flow the pipes bring into each junction. Extended-time runs check
-  // every stored step; the present solution is checked here.
-  const std::vector<double> netInflow = BalanceWarnJctValues(27);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = ResultsAccess::JctOf(j);
-    if (!jct) continue;
-    const std::int16_t type = jct->JctType;
-    const std::int16_t n = jct->NumberOfPipes();
-    if (type == ResultsAccess::kReservoir || type == ResultsAccess::kAssignedFlow ||
-        type == ResultsAccess::kAssignedPressure || type == ResultsAccess::kSpray || type == ResultsAccess::kJetPump ||
-        type == ResultsAccess::kVolumeBalance) {
-      continue;
+  // A steady run is checked once; an extended-time run at every stored step, each line naming its
+  // step's time.
+  const bool extended = IsExtendedTimeRun();
+  const std::vector<std::int32_t> steps = extended ? GetOutputSteps(-1, -1) : std::vector<std::int32_t>{-1};
+  std::vector<double> netInflow(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, 0.0);
+  for (const std::int32_t step : steps) {
+    // Parameter 27, the net mass flow the pipes bring into each junction.
+    std::fill(netInflow.begin(), netInflow.end(), 0.0);
+    GetJunctionOutputValues(netInflow, 27, "", 0, false, step, false, kRequesterOutput);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon* jct = ResultsAccess::JctOf(j);
+      if (!jct) continue;
+      const std::int16_t type = jct->JctType;
+      const std::int16_t n = jct->NumberOfPipes();
+      if (type == ResultsAccess::kReservoir || type == ResultsAccess::kAssignedFlow ||
+          type == ResultsAccess::kAssignedPressure || type == ResultsAccess::kSpray || type == ResultsAccess::kJetPump ||
+          type == ResultsAccess::kVolumeBalance) {
+        continue;
+      }
+      if ((type == ResultsAccess::kValve || type == ResultsAccess::kOrifice) && n == 1) continue;
+      if (type == ResultsAccess::kReliefValve && (n == 1 || GetReliefValveType(j) == 3)) continue;
+      double imbalance = netInflow[static_cast<std::size_t>(j)];
+      if (imbalance > kBalanceWarnThreshold) imbalance = -imbalance;
+      if (type == ResultsAccess::kBranch) {
+        const auto* branch = jct->TypedSlot<CJctBranch>(ResultsAccess::kBranch);
+        if (branch && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits)) {
+          // The boundary flow of the step: from the branch's transient data at the step's time.
+          const double boundary =
+              extended && jct->TransientExists
+                  ? GetJctTransientValue(j, static_cast<float>(step) * COMPDATA::TransientControl.TimeStepSec,
+                                         branch->SteadyFlow, branch->BoundaryFlowType, 1, false, false, false)
+                  : branch->BoundaryFlowSolver;
+          imbalance -= boundary;
+        }
+      }
+      if (!(imbalance > kBalanceWarnThreshold)) continue;
+      const double limit = tolType != 0 ? 10.0 * relTol * GetJunctionLargestPipeFlow(j, true, -1)
+                                        : 10.0 * FlowAbsTolerance;
+      if (!(std::fabs(imbalance) > limit)) continue;
+      double shown = 0.0;
+      if (flowType == 1) {
+        shown = imbalance * Units::LbmPerSecToMassFlowFactor(unit);
+      } else {
+        const double density = GetJctMeanDensity(j);
+        shown = density > 0.0 ? imbalance / density * Units::CfsToVolFlowFactor(unit) : 0.0;
+      }
+      std::string line = OutputText(14, "Flow may not be balanced at Junction xxxx", WarningJctName(j, true)) + " (" +
+                         OutputText(2, "total") + " = " + CommonNumbers::NumberToText(static_cast<float>(shown)) + " " +
+                         unit + ")";
+      if (extended) line += " " + OutputText(2, "at time") + " = " + WarningStepTime(step);
+      AddWarning(WarningWord::Warning, line);
     }
-    if ((type == ResultsAccess::kValve || type == ResultsAccess::kOrifice) && n == 1) continue;
-    if (type == ResultsAccess::kReliefValve && (n == 1 || GetReliefValveType(j) == 3)) continue;
-    double imbalance = netInflow[static_cast<std::size_t>(j)];
-    if (imbalance > kBalanceWarnThreshold) imbalance = -imbalance;
-    if (type == ResultsAccess::kBranch) {
-      const auto* branch = jct->TypedSlot<CJctBranch>(ResultsAccess::kBranch);
-      if (branch && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits)) imbalance -= branch->BoundaryFlowSolver;
-    }
-    if (!(imbalance > kBalanceWarnThreshold)) continue;
-    const double limit = tolType != 0 ? 10.0 * relTol * GetJunctionLargestPipeFlow(j, true, -1)
-                                      : 10.0 * FlowAbsTolerance;
-    if (!(std::fabs(imbalance) > limit)) continue;
-    double shown = 0.0;
-    if (flowType == 1) {
-      shown = imbalance * Units::LbmPerSecToMassFlowFactor(unit);
-    } else {
-      const double density = GetJctMeanDensity(j);
-      shown = density > 0.0 ? imbalance / density * Units::CfsToVolFlowFactor(unit) : 0.0;
-    }
-    AddWarning(WarningWord::Warning, OutputText(14, "Flow may not be balanced at Junction xxxx", WarningJctName(j, true)) +
-                                         " (" + OutputText(2, "total") + " = " +
-                                         CommonNumbers::NumberToText(static_cast<float>(shown)) + " " + unit + ")");
   }
 }
 
@@ -152,15 +170,26 @@ void WarnDensityChangeAtJunctions() {
 void WarnEffectiveReynolds() {
   const CViscosityModel* model = COMPDATA::SysProps.ViscosityModel.get();
   if (!model || model->ViscosityModel() != 3) return;
-  // Extended-time runs judge the highest Reynolds number over the run; the present solution is
-  // judged here.
+  // An extended-time run judges the highest Reynolds number over the run, and names its time.
+  const bool extended = IsExtendedTimeRun();
+  ResultSeries series;
+  if (extended) GetPipeResultSeries(series, 89, "", 0, false, -1, -1);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = ResultsAccess::PipeOf(p);
     if (!pipe) continue;
-    const double reynolds = GetPipeReynoldsNumber(p, pipe->OutputFlowPipe, -1);
+    double reynolds = 0.0;
+    std::string time;
+    if (extended) {
+      double lowest = 0.0;
+      std::string lowTime;
+      FindSeriesExtremes(series, 2, p, reynolds, lowest, time, lowTime);
+    } else {
+      reynolds = GetPipeReynoldsNumber(p, pipe->OutputFlowPipe, -1);
+    }
     if (!(reynolds > 100000.0)) continue;
     AddWarning(WarningWord::Warning,
-               OutputText(14, "Effective Reynolds exceeds max Reynolds number in Pipe xxxx", WarningPipeName(p, true)));
+               OutputText(14, "Effective Reynolds exceeds max Reynolds number in Pipe xxxx", WarningPipeName(p, true)) +
+                   (extended ? WarningTimeSuffix(time) : std::string()));
   }
 }
 
@@ -196,13 +225,35 @@ void WarnDepositionVelocity() {
 void WarnNegativeJunctionFlow() {
   bool first = true;
   const std::vector<std::int16_t> order = BalanceWarnJctsByNumber();
-  const std::vector<double> throughFlow = BalanceWarnJctValues(29);
-  const std::vector<double> netInflow = BalanceWarnJctValues(27);
+  // The through flow (parameter 29) and, for sprays, the net flow (27): the present solution of
+  // a steady run, the lowest value over the run (and when it was met) of an extended-time run.
+  const bool extended = IsExtendedTimeRun();
+  const std::size_t slots = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
+  std::vector<double> throughFlow(slots, 0.0), netInflow(slots, 0.0);
+  std::vector<std::string> throughTime(slots), netTime(slots);
+  if (extended) {
+    for (auto [parameter, lows, times] : {std::tuple{std::int16_t{29}, &throughFlow, &throughTime},
+                                          std::tuple{std::int16_t{27}, &netInflow, &netTime}}) {
+      ResultSeries series;
+      GetJunctionResultSeries(series, parameter, "", 0, false, -1, -1);
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+        double highest = 0.0;
+        std::string highTime;
+        FindSeriesExtremes(series, 1, j, highest, (*lows)[static_cast<std::size_t>(j)], highTime,
+                           (*times)[static_cast<std::size_t>(j)]);
+      }
+    }
+  } else {
+    throughFlow = BalanceWarnJctValues(29);
+    netInflow = BalanceWarnJctValues(27);
+  }
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int16_t j : order) {
       const CJctCommon* jct = ResultsAccess::JctOf(j);
       const std::int16_t type = jct->JctType;
+      const auto at = static_cast<std::size_t>(j);
       double flow = 0.0;
+      const std::string* time = nullptr;
       if (pass == 1) {
         if (type == ResultsAccess::kBranch || type == ResultsAccess::kReservoir ||
             type == ResultsAccess::kAssignedPressure || type == ResultsAccess::kTee || type == ResultsAccess::kSpray ||
@@ -210,17 +261,20 @@ void WarnNegativeJunctionFlow() {
             (type == ResultsAccess::kControlValve && !IsControlValveType3(j))) {
           continue;
         }
-        flow = throughFlow[static_cast<std::size_t>(j)];
+        flow = throughFlow[at];
+        time = &throughTime[at];
       } else {
         if (type != ResultsAccess::kSpray) continue;
-        flow = netInflow[static_cast<std::size_t>(j)];
+        flow = netInflow[at];
+        time = &netTime[at];
       }
       if (!(flow < 0.0 && flow > kBalanceWarnThreshold)) continue;
       if (first) AddWarningSeparator();
       first = false;
       AddWarning(WarningWord::Caution,
                  OutputText(14, "Flow is negative through Junction xxxx", WarningJctName(j, false)) + ". " +
-                     OutputText(14, "Loss factors may be in error") + ".");
+                     OutputText(14, "Loss factors may be in error") + "." +
+                     (extended ? WarningTimeSuffix(*time) : std::string()));
     }
   }
 }

@@ -113,6 +113,18 @@ void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep) {
           ResultSeries series;
           GetPipeResultSeries(series, check.Param, limit->Units, p, true, -1, -1);
           FindSeriesExtremes(series, 2, p, highest, lowest, highestTime, lowestTime);
+        } else if (extendedTime && fullRefresh) {
+          // A slurry limit: the pipe's slurry value at every stored step.
+          ResultSeries series;
+          series.Steps = GetOutputSteps(-1, -1);
+          for (const std::int32_t step : series.Steps) {
+            std::vector<double> one(2, 0.0);
+            GetPipeSlurryOutputValues(1, {0, p}, one, -check.Param, limit->Units, 1, true, step, false);
+            std::vector<double> row(static_cast<std::size_t>(p) + 1, 0.0);
+            row[static_cast<std::size_t>(p)] = one[1];
+            series.Values.push_back(std::move(row));
+          }
+          FindSeriesExtremes(series, 2, p, highest, lowest, highestTime, lowestTime);
         }
         if (COMMON::IsSpecialValue(highest) || COMMON::IsSpecialValue(lowest)) continue;
         const bool minimum = limit->MinMax == 1;

@@ -175,6 +175,8 @@ void FillTwin(const TwinKind& kind, const std::vector<std::int16_t>& objects) {
     return;
   }
   const int lastCol = grid.cols() - 1;
+  // The outline needs room beside the labels.
+  grid.setColWidth(0, grid.colWidth(0) + 300);
   for (std::int32_t r = 1; r <= rowCount && r < grid.rows(); ++r) {
     const bool first = (r - 1) % points == 0;
     grid.setIsSubtotal(r, first);

@@ -53,7 +53,9 @@ void EventRewrite(const std::string& message, double seconds, std::string& text,
     timeText = COMMON::FormatElapsedTime(seconds, format >= 2, format == 3, -10, COMPDATA::TransientControl.StopTimeSec);
     text = head + " " + timeText;
   } else if (factor != 1.0) {
-    timeText = CommonNumbers::FormatPattern(seconds * factor, "###########0.######");
+    // The number format of the run's times, which holds as many decimals as its time step needs.
+    const std::string& pattern = COMPDATA::TransientControl.TimeNumberFormat;
+    timeText = CommonNumbers::FormatPattern(seconds * factor, pattern.empty() ? "###########0.######" : pattern);
     CommonStrings::TrimTrailingZeros(timeText, true);
     text = head + " " + timeText + " " + unit;
   } else {

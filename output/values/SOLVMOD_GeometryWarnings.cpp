@@ -13,6 +13,7 @@
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "output/values/ResultsAccess.h"
+#include "output/values/SOLVMOD_Output.h"
 #include "solver/SOLVMOD.h"
 
 #include <algorithm>
@@ -80,20 +81,62 @@ void WriteValveConstraintErrors() {
 }
 
 void WarnReservoirIntakeAboveSurface() {
-  // The present solution; an extended-time run is judged step by step from the stored results
-  // by the reservoir and pipe getters.
+  const bool extended = IsExtendedTimeRun();
+  // An extended-time run is judged step by step from the stored results: the surface of the
+  // step, each pipe's flow and the special condition stored for it.
+  const std::vector<std::int32_t> steps = extended ? GetOutputSteps(-1, -1) : std::vector<std::int32_t>{};
+  const std::size_t pipeSlots = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+  std::vector<std::vector<double>> flows, conditions;
+  auto readSteps = [&] {
+    if (!flows.empty()) return;
+    for (const std::int32_t step : steps) {
+      flows.emplace_back(pipeSlots, 0.0);
+      conditions.emplace_back(pipeSlots, 0.0);
+      GetPipeOutputValues(flows.back(), 4, "", 0, false, false, step, false, kRequesterOutput);
+      GetPipeOutputValues(conditions.back(), 145, "", 0, false, false, step, false, kRequesterOutput);
+    }
+  };
   bool first = true;
   for (std::int16_t j : GeometryWarnJctsByNumber()) {
     const CJctCommon* jct = ResultsAccess::JctOf(j);
     if (jct->JctType != ResultsAccess::kReservoir || !jct->ShowInOutput) continue;
     const auto* reservoir = jct->TypedSlot<CJctReservoir>(ResultsAccess::kReservoir);
     if (!reservoir) continue;
+    std::vector<double> surfaces;
+    if (extended) {
+      readSteps();
+      for (const std::int32_t step : steps) {
+        std::vector<double> surface(2, 0.0);
+        GetReservoirOutputValues(1, std::vector<std::int16_t>{0, j}, surface, 4, "", 1, false, step, false);
+        surfaces.push_back(surface[1]);
+      }
+    }
     for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
       const std::int16_t signedPipe = jct->PipeIndexSigned(i);
-      const CPipe* pipe = ResultsAccess::PipeOf(std::abs(signedPipe));
+      const std::int16_t p = static_cast<std::int16_t>(std::abs(signedPipe));
+      const CPipe* pipe = ResultsAccess::PipeOf(p);
       if (!pipe || signedPipe == 0) continue;
       const double sign = signedPipe > 0 ? 1.0 : -1.0;
-      if (!(reservoir->PipeDepth(i) < 0.0f && pipe->OutputFlowPipe * sign < 0.0)) continue;
+      std::string when;
+      if (!extended) {
+        if (!(reservoir->PipeDepth(i) < 0.0f && pipe->OutputFlowPipe * sign < 0.0)) continue;
+      } else {
+        // The first stored step at which the intake stands above the surface while the pipe
+        // draws from the reservoir, or is held shut by the solver with no flow.
+        const double intake = reservoir->PipeElevFt(i, p, false);
+        bool found = false;
+        for (std::size_t k = 0; k < steps.size() && !found; ++k) {
+          const double flow = flows[k][static_cast<std::size_t>(p)];
+          const bool drawing = flow * sign < 0.0;
+          const bool heldShut = flow == 0.0 && conditions[k][static_cast<std::size_t>(p)] == 1.0 &&
+                                pipe->SpecialCondition() == 0;
+          if (intake > surfaces[k] && (drawing || heldShut)) {
+            found = true;
+            when = " (" + WarningStepTime(steps[k]) + ")";
+          }
+        }
+        if (!found) continue;
+      }
       if (first) {
         AddWarningSeparator();
         RaiseWarningLevel(3);
@@ -101,7 +144,8 @@ void WarnReservoirIntakeAboveSurface() {
       first = false;
       AddWarning(WarningWord::Warning,
                  OutputText(14, "Flow is into system at Reservoir Junction xxxx", WarningJctName(j, true)) + ". " +
-                     OutputText(14, "Pipe intake elevation above the surface will supply gas, not liquid") + ".");
+                     OutputText(14, "Pipe intake elevation above the surface will supply gas, not liquid") + "." +
+                     when);
     }
   }
 }

@@ -212,13 +212,10 @@ void FillJunctionValueTables(OutputForm& form, const std::vector<OutputTables::C
   }
   std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
-  // The colour of each row's scenario in multiple-scenario output.
-  std::vector<std::int32_t> colours(static_cast<std::size_t>(rowCount) + 1, 0);
+  const std::vector<std::int32_t> colours = OutputTables::ScenarioColours(rows);
   for (std::int32_t r = 1; r <= rowCount; ++r) {
     labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(1, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
-    const auto entry = static_cast<std::size_t>(std::max<std::int16_t>(rows.MSOutScenIndex(r), 0));
-    colours[static_cast<std::size_t>(r)] = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
   }
   cells->SetLabels(std::move(labels));
 

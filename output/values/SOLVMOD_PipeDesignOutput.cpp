@@ -246,6 +246,7 @@ void FillPipeOptimizationTable() {
   }
   OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, OutputText(2, "Pipe"),
                            form->GridTagPipeOptimization);
+  if (several) OutputTables::FormatScenarioRows(grid, OutputTables::ScenarioColours(rows));
 }
 
 }  // namespace SOLVMOD

@@ -142,6 +142,7 @@ void FillSlurryTable(bool fullRefresh, std::int32_t timeStep) {
     corner = SideTableText("Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" + corner;
   }
   OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagPipeSlurry);
+  if (several) OutputTables::FormatScenarioRows(grid, OutputTables::ScenarioColours(SlurryOutputRows));
   if (grid.rows() <= 1) {
     grid.setVisible(false);
     CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Output Table");

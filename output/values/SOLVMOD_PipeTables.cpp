@@ -68,6 +68,7 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
   }
   const std::string tag = OutputForm::Instance() != nullptr ? OutputForm::Instance()->GridTagPipe : "Pipe Output";
   OutputTables::WriteTable(grid, columns, std::move(cells), {}, rowData, corner, tag);
+  if (several) OutputTables::FormatScenarioRows(grid, OutputTables::ScenarioColours(rows));
   (void)fullRefresh;
 }
 

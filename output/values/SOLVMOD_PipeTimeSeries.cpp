@@ -95,6 +95,8 @@ void PipeSeriesLabels(const OutputForm& form, const std::vector<std::int16_t>& s
 void PipeSeriesOutline(ui::FlexGrid& grid, std::int32_t rowCount, std::int32_t points, bool nodesAlways) {
   const bool nodes = points > 1 || nodesAlways;
   const int lastCol = grid.cols() - 1;
+  // The outline needs room beside the labels.
+  grid.setColWidth(0, grid.colWidth(0) + 300);
   for (std::int32_t r = 1; r <= rowCount && r < grid.rows(); ++r) {
     const bool first = (r - 1) % points == 0;
     grid.setIsSubtotal(r, nodes && first);

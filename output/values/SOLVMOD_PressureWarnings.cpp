@@ -91,11 +91,24 @@ bool PressureWarnIsTemperatureFluid(const CFluid* fluid) {
 
 void WarnCavitation() {
   if (!PressureWarnModelHasVaporData()) return;
+  const bool extended = IsExtendedTimeRun();
   bool first = true;
-  // Parameter 45, the static pressure in the restriction. Extended-time runs judge its lowest
-  // value over the run from the stored steps; the present solution is judged here.
+  // Parameter 45, the static pressure in the restriction: the present solution of a steady run,
+  // the lowest value over the run (and when it was met) of an extended-time run.
   std::vector<double> restriction(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, 0.0);
-  GetJunctionOutputValues(restriction, 45, "", 0, false, -1, false, kRequesterOutput);
+  std::vector<std::string> times(restriction.size());
+  if (extended) {
+    ResultSeries series;
+    GetJunctionResultSeries(series, 45, "", 0, false, -1, -1);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      double highest = 0.0;
+      std::string highTime;
+      FindSeriesExtremes(series, 1, j, highest, restriction[static_cast<std::size_t>(j)], highTime,
+                         times[static_cast<std::size_t>(j)]);
+    }
+  } else {
+    GetJunctionOutputValues(restriction, 45, "", 0, false, -1, false, kRequesterOutput);
+  }
   for (std::int16_t j : PressureWarnJctsByNumber()) {
     const CJctCommon* jct = ResultsAccess::JctOf(j);
     const double area = GetJunctionRestrictedArea(j);
@@ -111,7 +124,8 @@ void WarnCavitation() {
     first = false;
     AddWarning(WarningWord::Warning, OutputText(13, "Cavitation may exist at Junction xxxx", WarningJctName(j, false)) +
                                          " (" + OutputText(13, "local static pressure") + "= " +
-                                         PressureWarnText(pressure) + ")");
+                                         PressureWarnText(pressure) + ")" +
+                                         (extended ? WarningTimeSuffix(times[static_cast<std::size_t>(j)]) : std::string()));
   }
 }
 

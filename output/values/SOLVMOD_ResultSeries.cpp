@@ -140,10 +140,19 @@ void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std:
   }
 }
 
-std::string WarningTimeSuffix(const std::string& timeText) {
+namespace {
+
+// A time text followed by the output time unit, unless times show as a clock.
+std::string SeriesTimeWithUnit(const std::string& timeText) {
   const std::string& unit = COMPDATA::OutputControl.TimeUnits;
   const bool clockFormat = unit == "1" || unit == "2" || unit == "3";
-  return " (" + timeText + (clockFormat ? std::string() : " " + unit) + ")";
+  return timeText + (clockFormat ? std::string() : " " + unit);
 }
+
+}  // namespace
+
+std::string WarningTimeSuffix(const std::string& timeText) { return " (" + SeriesTimeWithUnit(timeText) + ")"; }
+
+std::string WarningStepTime(std::int32_t step) { return SeriesTimeWithUnit(SeriesTimeText(step)); }
 
 }  // namespace SOLVMOD

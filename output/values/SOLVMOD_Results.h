@@ -260,6 +260,9 @@ void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std:
                         double& lowest, std::string& highestTime, std::string& lowestTime);
 // " (" time text of the step, its unit, ")" after a line of an extended-time run.
 std::string WarningTimeSuffix(const std::string& timeText);
+// The time of an output step as a warning line names it: its time text and, unless times show as
+// a clock, the output time unit.
+std::string WarningStepTime(std::int32_t step);
 
 // ---- temperatures beside pumps and heat exchangers ---------------------------------------------
 // Per pipe index (entry 0 unused), deg. R: the stagnation temperature of the pump or heat

@@ -63,13 +63,9 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
     const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
     std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
     std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
-    // The colour of each row's scenario in multiple-scenario output.
-    std::vector<std::int32_t> colours(static_cast<std::size_t>(rowCount) + 1, 0);
     for (std::int32_t r = 1; r <= rowCount; ++r) {
       labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(kind.Rows->GridType, r, several, timeStep);
       rowData[static_cast<std::size_t>(r)] = kind.Rows->CurrentScenarioObjIndex(r);
-      const auto entry = static_cast<std::size_t>(std::max<std::int16_t>(kind.Rows->MSOutScenIndex(r), 0));
-      colours[static_cast<std::size_t>(r)] = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
     }
     if ((fullRefresh || kind.TabOnRefresh) && CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, kind.Key) == 0) {
       form->TBS_OutputGeneral.add(kind.Key, SummaryText(kind.Key));
@@ -77,7 +73,7 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
     std::string corner = SummaryText("Jct");
     if (!steady) corner = SummaryText("Time") + ":\n" + form->CurrentTimeText(timeStep, false) + "\n" + corner;
     OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, corner, form->GridTagSummary(kind.Grid));
-    if (several) OutputTables::FormatScenarioRows(grid, colours);
+    if (several) OutputTables::FormatScenarioRows(grid, OutputTables::ScenarioColours(*kind.Rows));
     if (grid.rows() <= 1) {
       grid.setVisible(false);
       CommonControls::RemoveTabByKey(form->TBS_OutputGeneral, kind.Key);

@@ -8,6 +8,8 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Grid.h"
 
 namespace SOLVMOD::OutputTables {
@@ -120,7 +122,6 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::sha
   grid.setCols(static_cast<int>(columns.size()) + 1);
   grid.setFixedRows(1);
   grid.setFixedCols(1);
-  grid.setColAlignment(0, ui::AlignGeneral);  // a sort may have centred the labels
   grid.tag = tag;
   // The rows are sized once and bound to the cells' rows, which the grid shows without holding
   // their texts.
@@ -135,19 +136,51 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::sha
   }
   grid.setTextMatrix(0, 0, corner);
   grid.setColData(0, ui::Value(0));
+  // Row labels centred at the bottom (the multiple-scenario outline aligns them left), text cells
+  // left and numbers right at the bottom; headers centred at the top, the corner centred.
+  grid.setColAlignment(0, ui::AlignCenterBottom);
+  grid.setCell(ui::CellProp::Alignment, 0, 0, std::int32_t{ui::AlignCenterCenter});
+  const int lastCol = static_cast<int>(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const Column& col = columns[c];
     const int gc = static_cast<int>(c) + 1;
-    const std::string header = col.Param == nullptr ? std::string()
-                               : wrap                ? col.Param->HeaderText3Lines(col.Units)
-                                                     : col.Param->HeaderText(col.Units);
-    grid.setTextMatrix(0, gc, header);
     const std::int16_t family = col.Param != nullptr ? col.Param->UnitType : -1;
     grid.setColData(gc, ui::Value(family < 0 ? -1 : Units::GetUnitIndex(family, col.Units)));
-    grid.setColAlignment(gc, col.Param != nullptr && col.Param->TextOnlyOutput ? 1 : 7);
+    const bool text = col.Param != nullptr && col.Param->TextOnlyOutput;
+    grid.setColAlignment(gc, text ? ui::AlignLeftBottom : ui::AlignRightBottom);
+    grid.setCell(ui::CellProp::Alignment, 0, gc, std::int32_t{ui::AlignCenterTop});
+    if (col.Param == nullptr) grid.setTextMatrix(0, gc, std::string());
+    else if (!wrap) grid.setTextMatrix(0, gc, col.Param->HeaderText(col.Units));
+  }
+  if (wrap && lastCol >= 1) {
+    // A header wider than its column's data is split in two lines above its units; a narrower
+    // one stands on its own line with the units below an empty one.
+    grid.autoSize(1, lastCol);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const Column& col = columns[c];
+      const int gc = static_cast<int>(c) + 1;
+      if (col.Param == nullptr) continue;
+      const ui::Twips dataWidth = grid.colWidth(gc);
+      const std::string header = dataWidth < grid.widthForText(col.Param->HeaderNoUnits())
+                                     ? col.Param->HeaderText3Lines(col.Units)
+                                     : col.Param->HeaderText2LineFeeds(col.Units);
+      grid.setTextMatrix(0, gc, header);
+      grid.setColWidth(gc, std::max(dataWidth, grid.widthForText(header)));
+    }
+    grid.autoSize(0);
+  } else {
+    grid.autoSize(0, lastCol);
   }
   grid.setRowHeight(0, wrap ? 625 : 425);
-  grid.autoSize(0, static_cast<int>(columns.size()));
+}
+
+std::vector<std::int32_t> ScenarioColours(const CMSOutput& rows) {
+  std::vector<std::int32_t> colours(static_cast<std::size_t>(std::max<std::int32_t>(rows.NumItems(), 0)) + 1, 0);
+  for (std::int32_t r = 1; r <= rows.NumItems(); ++r) {
+    const auto entry = static_cast<std::size_t>(std::max<std::int16_t>(rows.MSOutScenIndex(r), 0));
+    colours[static_cast<std::size_t>(r)] = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
+  }
+  return colours;
 }
 
 void FormatScenarioRows(ui::FlexGrid& grid, const std::vector<std::int32_t>& colours) {

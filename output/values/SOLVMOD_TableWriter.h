@@ -13,6 +13,8 @@
 #include "output/values/PackedTexts.h"
 #include "platform/ui/Grid.h"
 
+class CMSOutput;
+
 namespace SOLVMOD::OutputTables {
 
 struct Column {
@@ -90,5 +92,7 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, std::vec
 // differs from the row above heads a group (outline level 0, subtotal row, a one-pixel line above
 // it) and the others stand under it at level 1; column 0 is aligned left and 300 twips wider.
 void FormatScenarioRows(ui::FlexGrid& grid, const std::vector<std::int32_t>& colours);
+// The colour of each row's scenario (rows 1..) in multiple-scenario output.
+std::vector<std::int32_t> ScenarioColours(const CMSOutput& rows);
 
 }  // namespace SOLVMOD::OutputTables

@@ -344,6 +344,26 @@ bool FlexGrid::rowShown(int r) const {
   return true;
 }
 
+namespace {
+
+// The width of a cell's text as it is drawn: its widest line.
+Twips WidestLineWidth(Services& s, const Font& font, const std::string& text) {
+  if (text.find('\n') == std::string::npos) return s.textWidth(font, text);
+  Twips widest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t last = end;
+    if (last > start && text[last - 1] == '\r') --last;
+    widest = std::max(widest, s.textWidth(font, text.substr(start, last - start)));
+    start = end + 1;
+  }
+  return widest;
+}
+
+}  // namespace
+
 void FlexGrid::autoSize(int c1, int c2) {
   if (c2 < 0) c2 = c1;
   Services* s = &form().backend().services();
@@ -354,11 +374,15 @@ void FlexGrid::autoSize(int c1, int c2) {
     Twips widest = 0;
     for (int r = 0; r < rows_; ++r) {
       if (rowInfo_[r].hidden) continue;
-      widest = std::max(widest, s->textWidth(styleOf(r, c).bold ? boldFont : font(), cellText(r, c)));
+      widest = std::max(widest, WidestLineWidth(*s, styleOf(r, c).bold ? boldFont : font(), cellText(r, c)));
     }
     colInfo_[c].width = widest + kCellPadding;
   }
   changed(Prop::Layout);
+}
+
+Twips FlexGrid::widthForText(const std::string& text) {
+  return WidestLineWidth(form().backend().services(), font(), text) + kCellPadding;
 }
 
 bool FlexGrid::mergeRow(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].merge; }

@@ -103,6 +103,8 @@ class FlexGrid : public Control {
   bool rowShown(int r) const;
   // Sizes columns c1..c2 to their widest text.
   void autoSize(int c1, int c2 = -1);
+  // The width autoSize gives a column whose widest text is `text` (in the grid's own font).
+  Twips widthForText(const std::string& text);
   bool mergeRow(int r) const;
   void setMergeRow(int r, bool m);
   // Moves a row to another position (as dragging it does).

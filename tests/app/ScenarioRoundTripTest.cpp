@@ -796,6 +796,8 @@ TEST_F(ScenarioRoundTripTest, EachScenariosOptimizedPipeRowsShowTheSizesItStored
     EXPECT_EQ(g.colAlignment(0), ui::AlignLeftBottom) << name;
   };
   expectGrouped(main->OutputWindow()->GRD_JunctionOutput[0], "all junctions");
+  expectGrouped(main->OutputWindow()->GRD_PipeOutput, "pipes");
+  expectGrouped(grid, "optimized pipes");
   const ui::FlexGrid& reservoirs = main->OutputWindow()->GRD_Summary[7];
   if (reservoirs.rows() > 2) expectGrouped(reservoirs, "reservoir summary");
 }

@@ -4,6 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/clsString.h"
+#include "model/OUTPUT_Model.h"
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
@@ -84,6 +85,21 @@ TEST_F(EventMessagesTest, ByJunctionNumberAndByTimeInTheOutputTimeUnit) {
     ASSERT_GT(tab, 0);
     EXPECT_EQ(form->TBS_OutputGeneral.tab(tab).tag, "-17");
   }
+}
+
+// A time in another unit than the time step's is written with the decimals the run's times have:
+// a one-second step shown in minutes keeps two.
+TEST_F(EventMessagesTest, TimesInAnotherUnitKeepTheDecimalsOfTheRunsTimes) {
+  JctAt(1).AddTransientMessage("Valve closed at time: 100", 100.0f);
+  COMPDATA::OutputControl.TimeUnits = "minutes";
+  const TransientControlData control = COMPDATA::TransientControl;
+  COMPDATA::TransientControl.TimeStep = 1.0f;
+  COMPDATA::TransientControl.TimeStepUnits = "seconds";
+  OUTPUT::SetTimeFormatString();
+  SOLVMOD::FillEventMessageLists();
+  COMPDATA::TransientControl = control;
+  EXPECT_EQ(Lines(form->LST_EventMessagesByJct).back(), "Valve closed at time: 1.67 minutes");
+  EXPECT_EQ(Lines(form->LST_EventMessagesByTime).back(), "1.67\tValve closed at time: 1.67 minutes");
 }
 
 TEST_F(EventMessagesTest, ClockFormatReplacesWhatFollowsTheColon) {

@@ -131,6 +131,18 @@ TEST_F(PipeTablesTest, PipeOutputTableShowsTheChosenParameters) {
   // Column data: the unit's position in its family; the header names the units.
   EXPECT_GT(std::get<std::int32_t>(grid.colData(2)), 0);
   EXPECT_NE(grid.textMatrix(0, 2).find("meters/sec"), std::string::npos);
+  // Wrapped headers: one wider than its data splits in two lines over its units, one narrower
+  // than its data stays whole, with its units (if any) below an empty line.
+  EXPECT_EQ(grid.textMatrix(0, 2), "Velocity\r\n\r\n(meters/sec)");
+  EXPECT_EQ(grid.textMatrix(0, 4), "Junctions\r\n(Up, Down)");
+  PipeAt(1).Material = "Stainless Steel 316L";
+  list.Add(111, "None");
+  SOLVMOD::FillPipeOutputTable(grid, true, -1);
+  EXPECT_EQ(grid.textMatrix(0, 5), "Pipe Material");
+  // Row labels stand centred at the bottom, text cells left and numbers right.
+  EXPECT_EQ(grid.colAlignment(0), ui::AlignCenterBottom);
+  EXPECT_EQ(grid.colAlignment(1), ui::AlignRightBottom);
+  EXPECT_EQ(grid.colAlignment(5), ui::AlignLeftBottom);
 }
 
 TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {

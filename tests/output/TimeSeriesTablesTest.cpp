@@ -18,6 +18,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -134,6 +135,11 @@ TEST_F(TimeSeriesTablesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
   EXPECT_TRUE(grid.isCollapsed(1));
   EXPECT_EQ(grid.rowOutlineLevel(2), 1);
   EXPECT_FALSE(grid.isSubtotal(3));
+  // The labels stand centred, with room for the outline beside the widest of them.
+  ui::Twips widest = grid.widthForText(grid.textMatrix(0, 0));
+  for (int r = 1; r < grid.rows(); ++r) widest = std::max(widest, grid.widthForText(grid.textMatrix(r, 0)));
+  EXPECT_EQ(grid.colWidth(0), widest + 300);
+  EXPECT_EQ(grid.colAlignment(0), ui::AlignCenterBottom);
 }
 
 // The junction twin: a block per shown junction, the closed symbol at the steps where the
@@ -329,6 +335,63 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   }
   EXPECT_TRUE(grid.isSubtotal(1));
   EXPECT_FALSE(grid.isSubtotal(2));
+}
+
+// The warnings of an extended-time run judge every stored step: the branch whose inflow changes
+// from step to step while its outflow stays is unbalanced at each saved step, and each line names
+// the time of its step.
+TEST_F(TimeSeriesTablesTest, FlowImbalanceIsJudgedAtEveryStoredStep) {
+  SolveLine();
+  PipeAt(2).OutputFlowPipe = 5.0;
+  WriteRun(4, 2, 99);  // steps 0, 2 and 4: pipe 1 brings 10, 20 and 30 lbm/s, pipe 2 takes 5
+  COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(3, "psia");
+  Show();
+
+  std::vector<std::string> lines;
+  for (int i = 0; i < form->LST_GeneralWarnings.listCount(); ++i) {
+    const std::string line = form->LST_GeneralWarnings.list(i);
+    if (line.find("Flow may not be balanced at Junction 2") != std::string::npos) lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  const char* times[] = {"at time = 0 seconds", "at time = 2 seconds", "at time = 4 seconds"};
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NE(lines[k].find(times[k]), std::string::npos) << lines[k];
+  EXPECT_EQ(form->WarningLevel(), 3);
+}
+
+// A design alert on a slurry value of an extended-time run judges the value at every stored
+// step and names the time of the step that crossed the limit most.
+TEST_F(TimeSeriesTablesTest, SlurryDesignAlertNamesTheStepOfItsLowestValue) {
+  auto fluid = std::make_unique<CFluid>();
+  fluid->NumSolidsAdded = 1;
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  fluid->DensitySolids = 2650.0f;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  COMPDATA::SysProps.SlurryMethod = 2;
+  WORKMOD::SlurryModulesAccess = 2;
+  SolveLine();
+  PipeAt(1).FluidIndex = 1;
+  JunctionModel::SetHost(&host_);
+  COMPDATA::TransientControl.TotalSteps = 2;
+  COMPDATA::TransientControl.Frequency = 1;
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  ASSERT_TRUE(writer.FileIsOpen);
+  for (int k = 1; k <= 3; ++k) {
+    PipeAt(1).EditSlurry().SLROutput_Vsm50 = static_cast<float>(k);  // the ratio to it falls step by step
+    writer.WriteCurrentOutput();
+  }
+  writer.CloseFile(false);
+  PipeAt(1).AddDesignLimit(-38, 1, 1000.0f, "None");
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(4, "lbm/sec");
+  Show();
+
+  std::string alert;
+  for (int i = 0; i < form->LST_GeneralWarnings.listCount(); ++i) {
+    const std::string line = form->LST_GeneralWarnings.list(i);
+    if (line.find("minimum design alert") != std::string::npos) alert = line;
+  }
+  EXPECT_NE(alert.find("(2 seconds)"), std::string::npos) << alert;
 }
 
 }  // namespace

@@ -264,6 +264,13 @@ TEST_F(ViewResultsTest, BalanceSummaryClosesOnEveryJunction) {
   EXPECT_EQ(grid.textMatrix(5, 1), "TOTAL");
   EXPECT_NEAR(std::stod(grid.textMatrix(5, 2)), 0.0, m * 1e-4);
   EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Solution Balance Summary"), 0);
+  // Each junction's first row marks its label cell, with a line above it from the second junction
+  // on; a total has a line above its numbers.
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 0)), static_cast<std::int32_t>(ui::kButtonFace));
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 2, 0)), static_cast<std::int32_t>(ui::kWindowBackground));
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, 3, 1)), 2);
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, 5, 2)), 1);
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, 5, 1)), 0);
 }
 
 // A reservoir summary shows only with its section on, with the surface pressure converted.

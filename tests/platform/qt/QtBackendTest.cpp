@@ -415,6 +415,22 @@ TEST(QtLayout, AbsoluteOneLineControlsAreNeverLowerThanTheirText) {
   f.unload();
 }
 
+// A grid column is as wide as the widest line of its texts: a header of several lines does not
+// count as one long line.
+TEST(QtLayout, GridColumnTakesTheWidthOfItsWidestLine) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "GridForm", "Grid");
+  ui::FlexGrid grid(f, "GRD_Lines");
+  grid.setRows(2);
+  grid.setCols(2);
+  grid.setTextMatrix(0, 0, "Velocity\r\n\r\n(feet/sec)");
+  grid.setTextMatrix(0, 1, "(feet/sec)");
+  grid.autoSize(0, 1);
+  EXPECT_EQ(grid.colWidth(0), grid.colWidth(1));
+  EXPECT_EQ(grid.widthForText("P Static\r\nIn"), grid.widthForText("P Static"));
+  f.unload();
+}
+
 TEST(QtText, Windows1252CrossesTheBoundaryBothWays) {
   // Every byte survives the round trip; the special range maps to its proper characters.
   std::string all;
