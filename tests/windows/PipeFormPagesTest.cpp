@@ -759,4 +759,29 @@ TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
   });
 }
 
+
+// With the fluid given per pipe, F2 paints the density and viscosity rows of the fluid page,
+// value and unit, and the insulation thickness with the other fields a pipe needs.
+TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
+  ChooseWater(*this, 1);
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFluid);
+    const auto back = [&](int row, int col) {
+      return static_cast<ui::Color>(ui::ToInt(f.GRD_Fluid.cell(ui::CellProp::BackColor, row, col)));
+    };
+    if (f.TXT_Length.backColor() != PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2
+    ASSERT_EQ(f.TXT_Length.backColor(), PipeForm::kHighlightColor);
+    for (int row : {3, 4})
+      for (int col : {1, 2}) EXPECT_EQ(back(row, col), PipeForm::kHighlightColor) << row << "," << col;
+    EXPECT_EQ(f.TXT_InsulationThickness.backColor(),
+              f.TXT_InsulationThickness.enabled() ? PipeForm::kHighlightColor : ui::kWindowBackground);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(3, 1), ui::kButtonFace);
+    EXPECT_EQ(f.TXT_InsulationThickness.backColor(), ui::kWindowBackground);
+    u.click(f.BTN_Cancel);
+  });
+  COMPDATA::InputPrefs.Highlight = option;
+}
+
 }  // namespace
