@@ -761,7 +761,8 @@ TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
 
 
 // With the fluid given per pipe, F2 paints the density and viscosity rows of the fluid page,
-// value and unit, and the insulation thickness with the other fields a pipe needs.
+// value and unit, and the insulation thickness with the other fields a pipe needs; its "?" opens
+// the help on volume balance junctions.
 TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
   ChooseWater(*this, 1);
   const std::int16_t option = COMPDATA::InputPrefs.Highlight;
@@ -779,9 +780,48 @@ TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
     u.pressKey(f, 113);
     EXPECT_EQ(back(3, 1), ui::kButtonFace);
     EXPECT_EQ(f.TXT_InsulationThickness.backColor(), ui::kWindowBackground);
+    u.click(f.BTN_InfoVolBalance);
     u.click(f.BTN_Cancel);
   });
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"558"});
   COMPDATA::InputPrefs.Highlight = option;
+}
+
+
+// A heat flux kept on the pipe
+// stays when the pipe is made isothermal: each model writes only the values it uses, so the flux
+// comes back when the pipe is given a constant heat flux again after a save and reopen.
+TEST_F(PipePagesTest, HeatModelsKeepTheValuesOfTheOthers) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "80");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.select(f.CMB_HeatTransferModel, "Constant Heat Flux");
+    u.type(f.TXT_TAmb, "12");
+    u.select(f.CMB_TAmbUnits, f.CMB_TAmbUnits.list(0));
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().HeatTransferModel, 3);
+  const std::string fluxUnits = Pipe1().U_Units();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "90");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(Pipe1().AmbientTemperature(), 90.0f);
+  SaveAndReopen("heat models.qrl");
+  EXPECT_EQ(Pipe1().HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(Pipe1().U(), 12.0f);
+  EXPECT_EQ(Pipe1().U_Units(), fluxUnits);
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   CMB_InsulationDataName.Click = [this] { OnInsulationDataNameClick(); };
   TXT_InsulationThickness.LostFocus = [this] { OnInsulationThicknessLostFocus(); };
   BTN_FluidProperties.Click = [this] { OnFluidPropertiesClick(); };
+  BTN_InfoVolBalance.Click = [] { DIALOG::ShowHelpContext(558); };
   GRD_Fluid.Click = [this] {
     if (BTN_FluidProperties.effectivelyEnabled()) OnFluidPropertiesClick();
   };
@@ -360,7 +361,7 @@ void PipeForm::Arrange() {
   TXT_ViscosityData.readOnly = true;
   TAB_Specs.page(kTabFluid).setLayout(Column({ui::Layout(GRD_Fluid).minWidth(6000).grow(),
                                               ui::Layout(TXT_ViscosityData).minWidth(6000),
-                                              Row({Stretch(), BTN_FluidProperties})}));
+                                              Row({BTN_InfoVolBalance, Stretch(), BTN_FluidProperties})}));
 
   FRM_AvailableDL.setLayout(Column({ui::Layout(CMB_AvailableDL).minWidth(3600), Row({OPT_MinMaxDL[0], OPT_MinMaxDL[1]}),
                                     Row({box(TXT_DLValue), units(CMB_DLUnits)}), Row({Stretch(), BTN_AddDL})}));
