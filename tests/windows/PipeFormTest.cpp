@@ -228,6 +228,9 @@ TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
     u.select(f.CMB_InnerDiameterUnits, "inches");
     h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
       EXPECT_EQ(s.caption(), "Copy Data From Pipe 2 (Branch)");
+      // Placed down and right of the pipe window by a junction icon's size, where there is room.
+      EXPECT_GT(s.left(), f.left());
+      EXPECT_EQ(s.left() - f.left(), s.top() - f.top());
       ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
       ASSERT_GT(GridRow(grid, "Length"), 0);
       EXPECT_TRUE(su.toggleCell(grid, GridRow(grid, "Length"), 1));
