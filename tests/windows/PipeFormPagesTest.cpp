@@ -31,6 +31,7 @@
 #include "tests/windows/PipeWindowFixture.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 
 using ui::test::User;
@@ -822,6 +823,65 @@ TEST_F(PipePagesTest, HeatModelsKeepTheValuesOfTheOthers) {
   EXPECT_EQ(Pipe1().HeatTransferModel, 1);
   EXPECT_FLOAT_EQ(Pipe1().U(), 12.0f);
   EXPECT_EQ(Pipe1().U_Units(), fluxUnits);
+}
+
+
+// Copying heat transfer layers from another pipe: the action chosen for a layer row shows in the
+// value column what it applies, taken from the pipe being edited.
+TEST_F(PipePagesTest, LayerActionsShowWhatTheyApply) {
+  ChooseWaterWithEnergyBalance(*this);
+  CPipe& second = AddSecondPipe();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_InsulationType, "External");
+    u.select(f.CMB_InsulationDataSource, "User Specified");
+    u.type(f.TXT_InsulationThickness, "2");
+    u.select(f.CMB_InsulationThicknessUnits, "inches");
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().HeatTransferModel, 2);
+  // Pipe 2 is made convective in its own window, so that it lists its layer rows.
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 6720, 960);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  ASSERT_EQ(second.HeatTransferModel, 2);
+  OpenPipe([&](PipeForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 0; r < g.rows(); ++r)
+        if (g.textMatrix(r, 3) == "     Insulation #1") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(g.textMatrix(row, 4), "Replace Existing Insulation #1 Data");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Thickness"));
+      EXPECT_EQ(g.textMatrix(row, 4), "2 inches");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Data Application"));
+      EXPECT_EQ(g.textMatrix(row, 4), "Apply Insulation #1 Data");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Add"));
+      EXPECT_EQ(g.textMatrix(row, 4), "Add Insul. #1 Where Does Not Exist");
+      su.click(s.BTN_Cancel);
+    });
+    u.select(f.CMB_SameAs, second.NumberAndName(false, 3, false));
+    u.click(f.BTN_Cancel);
+  });
 }
 
 }  // namespace
