@@ -789,17 +789,21 @@ TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
 }
 
 
-// A heat flux kept on the pipe
-// stays when the pipe is made isothermal: each model writes only the values it uses, so the flux
-// comes back when the pipe is given a constant heat flux again after a save and reopen.
-TEST_F(PipePagesTest, HeatModelsKeepTheValuesOfTheOthers) {
-  ChooseWaterWithEnergyBalance(*this);
-  OpenPipe([&](PipeForm& f, User& u) {
+// A 6 inch pipe 100 feet long, typed in its window, which is left on the heat transfer tab.
+void SixInchesBy100FeetOnTheHeatTab(PipeForm& f, User& u) {
     u.type(f.TXT_InnerDiameter, "6");
     u.select(f.CMB_InnerDiameterUnits, "inches");
     u.type(f.TXT_Length, "100");
     u.select(f.CMB_Length, "feet");
     u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+}
+
+// A heat flux kept on the pipe stays when the pipe is made isothermal: each model writes only the values it uses, so the flux
+// comes back when the pipe is given a constant heat flux again after a save and reopen.
+TEST_F(PipePagesTest, HeatModelsKeepTheValuesOfTheOthers) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    SixInchesBy100FeetOnTheHeatTab(f, u);
     u.select(f.CMB_HeatTransferModel, "Isothermal");
     u.type(f.TXT_TAmb, "80");
     u.select(f.CMB_TAmbUnits, "deg. F");
@@ -832,11 +836,7 @@ TEST_F(PipePagesTest, LayerActionsShowWhatTheyApply) {
   ChooseWaterWithEnergyBalance(*this);
   CPipe& second = AddSecondPipe();
   OpenPipe([&](PipeForm& f, User& u) {
-    u.type(f.TXT_InnerDiameter, "6");
-    u.select(f.CMB_InnerDiameterUnits, "inches");
-    u.type(f.TXT_Length, "100");
-    u.select(f.CMB_Length, "feet");
-    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    SixInchesBy100FeetOnTheHeatTab(f, u);
     u.select(f.CMB_InsulationType, "External");
     u.select(f.CMB_InsulationDataSource, "User Specified");
     u.type(f.TXT_InsulationThickness, "2");
@@ -849,11 +849,7 @@ TEST_F(PipePagesTest, LayerActionsShowWhatTheyApply) {
   ASSERT_EQ(Pipe1().HeatTransferModel, 2);
   // Pipe 2 is made convective in its own window, so that it lists its layer rows.
   h.onModal<PipeForm>([&](PipeForm& f, User& u) {
-    u.type(f.TXT_InnerDiameter, "6");
-    u.select(f.CMB_InnerDiameterUnits, "inches");
-    u.type(f.TXT_Length, "100");
-    u.select(f.CMB_Length, "feet");
-    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    SixInchesBy100FeetOnTheHeatTab(f, u);
     u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
     u.type(f.TXT_TAmb, "50");
     u.select(f.CMB_TAmbUnits, "deg. F");
