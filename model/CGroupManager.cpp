@@ -6,6 +6,9 @@
 #include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
 #include "model/CScenarioHost.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
@@ -102,6 +105,32 @@ std::int16_t CGroupManager::FindInGroup(std::int16_t group, std::int16_t objType
   for (std::int16_t s = 1; s <= g.NumSubGroups(); ++s)
     if (FindInGroup(g.SubGroupNumbers[static_cast<std::size_t>(s)], objType, number, true, searching) != 0) return -1;
   return 0;
+}
+
+std::string CGroupManager::GetGroupComboString(std::int16_t objTypeFilter, std::int16_t requiredNumber,
+                                              std::int16_t jctTypeFilter, bool addNone) const {
+  std::string result = addNone ? "None" : "";
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const CGroup& g = *groups_[i];
+    if (g.NumSubGroups() > 0) continue;
+    if ((objTypeFilter == 1 && g.NumPipes() > 0) || (objTypeFilter == 2 && g.NumJcts() > 0)) continue;
+    if (jctTypeFilter > 0) {
+      bool sameType = true;
+      for (std::int16_t j = 1; j <= g.NumJcts() && sameType; ++j) {
+        const std::int16_t index = WORKMOD::GetJctIndex(g.JctTag(j));
+        if (index <= 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) continue;
+        const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+        if (jct && jct->JctType != jctTypeFilter) sameType = false;
+      }
+      if (!sameType) continue;
+    }
+    if (requiredNumber > 0 &&
+        GetObjIndexInGroup(static_cast<std::int16_t>(i + 1), objTypeFilter, requiredNumber, false) == 0)
+      continue;
+    if (!result.empty()) result += "|";
+    result += g.GroupName;
+  }
+  return result;
 }
 
 void CGroupManager::FillGroupNameList(ui::ListControl& list, std::int16_t workingGroup) {

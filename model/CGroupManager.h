@@ -46,6 +46,12 @@ class CGroupManager {
   // group's own; the groups that the working group holds as sub-groups are selected (list boxes).
   // No item is current afterwards.
   void FillGroupNameList(ui::ListControl& list, std::int16_t workingGroup);
+  // The names of the groups a combo list may offer, joined by "|" ("None" first when asked): groups
+  // without sub-groups that hold only objects of the type filter (1 junctions, 2 pipes, 0 both),
+  // whose junctions found in the model are all of the junction type (when above 0) and that hold
+  // the required object themselves (when its number is above 0).
+  std::string GetGroupComboString(std::int16_t objTypeFilter, std::int16_t requiredNumber, std::int16_t jctTypeFilter,
+                                  bool addNone) const;
 
   // The model file's "[GROUPS]" section (nothing when there are no groups).
   void SaveAllGroups(std::string& out) const;

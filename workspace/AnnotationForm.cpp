@@ -442,6 +442,17 @@ void AnnotationForm::OnOK() {
     IntoAnnotation(*a, placed);
     WORKMOD::ClampAnnotationToWorkspace(ObjIndex);
     owner = a->OwnerForm;
+    // An annotation moved out of the scenario shown is no longer drawn there: the selection of
+    // its window is cleared, so that nothing acts on an annotation the user cannot see.
+    const std::string current = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+    if (owner == ParentFormType && !a->IsAnnotationInScenario(owner, current)) {
+      if (owner == 1) {
+        WORKMOD::ClearSelection();
+        mgr.UnselectAll();
+      }
+      else if (VisualForm* report = owner == 2 ? VisualForm::Instance() : nullptr) report->UnSelectAllAnnotations();
+      else a->Selected = false;
+    }
   }
   // A global edit leaves the drawing to the Annotation Manager, which redraws when it closes.
   if (owner == 2) GRAPHICS::DrawVisualReport();

@@ -439,6 +439,9 @@ class CJctCommon {
   // Copies the ticked rows of the grid from the template junction source into this junction;
   // true when a value could not be applied and a message was added to the error list.
   bool CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& grid);
+  // True when an action kind of the parameter grid offers only its first action ("Replace With"):
+  // this junction has nothing of its own to add to or remove from (row: the grid row edited).
+  bool IsEditActionRestricted(int kind, const ui::FlexGrid& grid, int row) const;
   // The pop-up lines (typeFlag 0 the short pop-up, 2 the full listing); sets NumPopUpLines.
   std::vector<std::string> FillPopUp(std::int16_t typeFlag);
 

@@ -171,6 +171,19 @@ std::int16_t CJctCommon::FillEditGridJctCommon(ui::FlexGrid& grid, const CJctCom
 
 // ---- copying ---------------------------------------------------------------------------------------
 
+bool CJctCommon::IsEditActionRestricted(int kind, const ui::FlexGrid& grid, int row) const {
+  switch (kind) {
+    case 1: return ShowNameNum == 0;
+    case 2: return !CommonStrings::IsTextSpecified(Notes());
+    case 3: return grid.valueMatrix(row, 4) == 0;
+    case 4: return InitialPressure <= 0;
+    case 5: return IsAllCostDBsSelected(0) || NumCostDBsUsed() == 0;
+    case 6: return IsAllCostDBsSelected(1) || NumEnergyCostDBsUsed() == 0;
+    case 7: return InitialTemperature <= 0;
+    default: return false;
+  }
+}
+
 bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& grid) {
   const std::vector<JctGridRows::TickedRow> ticked = JctGridRows::TickedRows(grid);
   bool problem = false;

@@ -31,28 +31,6 @@ bool IsCostNumber(const std::string& text) {
   return CommonNumbers::IsNumericRegional(CommonStrings::TrimBlanks(text));
 }
 
-// The workspace groups a junction's maximum cost group may name: groups without subgroups and
-// pipes that hold only junctions of its type, this junction among them.
-std::string MaxCostGroupChoices(const CJctCommon& jct) {
-  std::string list = "None";
-  CGroupManager& groups = COMPDATA::GroupManager;
-  for (int g = 1; g <= groups.NumGroups(); ++g) {
-    const CGroup* group = groups.Group(g);
-    if (!group || group->NumSubGroups() > 0 || group->NumPipes() > 0 || group->NumJcts() == 0) continue;
-    bool ok = false, foreign = false;
-    for (int j = 1; j <= group->NumJcts(); ++j) {
-      const std::int16_t number = group->JctTag(j);
-      if (number == jct.Number()) ok = true;
-      for (std::int16_t k = 1; k <= GLOBAL::NumJcts; ++k) {
-        const CJctCommon* other = CostApplyMgrForm::JctSlot(k);
-        if (other && other->Number() == number && other->JctType != jct.JctType) foreign = true;
-      }
-    }
-    if (ok && !foreign) list += "|" + group->GroupName;
-  }
-  return list;
-}
-
 }  // namespace
 
 int CostApplyMgrForm::Tag(int row, int col) const {
@@ -76,7 +54,7 @@ void CostApplyMgrForm::OnBeforeEdit(int row, int col, bool& cancel) {
     if (category == kMultipliers) g.comboList = Units::GetUsedUnitsText(Units::kPercent);
     else if (category == kServiceDuration) g.comboList = Units::GetUsedUnitsText(Units::kTimeLong);
     else if (const CJctCommon* jct = JctSlot(GetKeyObjectIndex(key)); category == kMaxCostGroups && jct)
-      g.comboList = MaxCostGroupChoices(*jct);
+      g.comboList = COMPDATA::GroupManager.GetGroupComboString(1, jct->Number(), jct->JctType, true);
   }
   if (editRow_ == 0) {
     editRow_ = row;

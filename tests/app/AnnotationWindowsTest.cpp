@@ -404,4 +404,29 @@ TEST_F(AnnotationWindowsTest, SetAsDefaultIsWhatUserDefaultShowsLater) {
   h.verifyAllConsumed();
 }
 
+
+// An annotation the user takes out of the scenario shown, while it is selected, leaves the
+// selection: nothing can delete or move it unseen.
+TEST_F(AnnotationWindowsTest, AnnotationTakenOutOfTheScenarioShownLeavesTheSelection) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 1500, top + 600, "Spare tank");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(1);
+  Drag(left + 300, top + 300, left + 300, top + 300);
+  ASSERT_TRUE(a.Selected);
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& user) {
+    user.selectTab(f.TAB_Specs, 4);
+    user.click(f.OPT_ShowOnlyIn[2]);
+    user.click(f.BTN_None);
+    user.click(f.BTN_OK);
+  });
+  const float cx = (a.X1 + a.X2) / 2, cy = (a.Y1 + a.Y2) / 2;
+  h.router().dblClick(ws.PIC_Workspace, cx, cy);
+  h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, cx, cy);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(a.ShowInAllScenarios);
+  EXPECT_FALSE(a.Selected);
+}
+
 }  // namespace

@@ -998,6 +998,36 @@ TEST_F(LossComponentWindowTest, BendPictureFollowsTheTypeAndTheAngle) {
   h.verifyAllConsumed();
 }
 
+
+// Copying from another junction offers the junction's own actions: "Show on Workspace" can add
+// to or remove from what the junction shows, and the notes can be replaced or added to.
+TEST_F(LossComponentWindowTest, CopyFromAnotherJunctionOffersTheJunctionActions) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int display = -1, notes = -1;
+      for (int r = 0; r < g.rows(); ++r) {
+        if (g.textMatrix(r, 3) == "Show on Workspace") display = r;
+        if (g.textMatrix(r, 3) == "Notes") notes = r;
+      }
+      ASSERT_GT(display, 0);
+      ASSERT_GT(notes, 0);
+      EXPECT_TRUE(su.pickCell(g, display, 2, "Remove"));
+      EXPECT_EQ(g.textMatrix(display, 2), "Remove");
+      // The edited junction has no notes of its own: nothing to add to.
+      EXPECT_ANY_THROW(su.pickCell(g, notes, 2, "Add"));
+      su.click(s.BTN_Cancel);
+    });
+    u.select(f.CMB_SameAs, 0);
+    u.click(f.BTN_Cancel);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+}
+
 }  // namespace
 
 // The basis-area statement follows the chosen kind: the upstream or the downstream pipe with its

@@ -31,6 +31,7 @@
 #include "tests/windows/PipeWindowFixture.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 
 using ui::test::User;
@@ -755,6 +756,126 @@ TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
     u.mouseDown(f.LBL_ConnectedJct[1], ui::RightButton, 100, 100);
     h.verifyAllConsumed();
     EXPECT_NE(title.find("2"), std::string::npos) << title;
+    u.click(f.BTN_Cancel);
+  });
+}
+
+
+// With the fluid given per pipe, F2 paints the density and viscosity rows of the fluid page,
+// value and unit, and the insulation thickness with the other fields a pipe needs; its "?" opens
+// the help on volume balance junctions.
+TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
+  ChooseWater(*this, 1);
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFluid);
+    const auto back = [&](int row, int col) {
+      return static_cast<ui::Color>(ui::ToInt(f.GRD_Fluid.cell(ui::CellProp::BackColor, row, col)));
+    };
+    if (f.TXT_Length.backColor() != PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2
+    ASSERT_EQ(f.TXT_Length.backColor(), PipeForm::kHighlightColor);
+    for (int row : {3, 4})
+      for (int col : {1, 2}) EXPECT_EQ(back(row, col), PipeForm::kHighlightColor) << row << "," << col;
+    EXPECT_EQ(f.TXT_InsulationThickness.backColor(),
+              f.TXT_InsulationThickness.enabled() ? PipeForm::kHighlightColor : ui::kWindowBackground);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(3, 1), ui::kButtonFace);
+    EXPECT_EQ(f.TXT_InsulationThickness.backColor(), ui::kWindowBackground);
+    u.click(f.BTN_InfoVolBalance);
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"558"});
+  COMPDATA::InputPrefs.Highlight = option;
+}
+
+
+// A 6 inch pipe 100 feet long, typed in its window, which is left on the heat transfer tab.
+void SixInchesBy100FeetOnTheHeatTab(PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+}
+
+// A heat flux kept on the pipe stays when the pipe is made isothermal: each model writes only the values it uses, so the flux
+// comes back when the pipe is given a constant heat flux again after a save and reopen.
+TEST_F(PipePagesTest, HeatModelsKeepTheValuesOfTheOthers) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    SixInchesBy100FeetOnTheHeatTab(f, u);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "80");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.select(f.CMB_HeatTransferModel, "Constant Heat Flux");
+    u.type(f.TXT_TAmb, "12");
+    u.select(f.CMB_TAmbUnits, f.CMB_TAmbUnits.list(0));
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().HeatTransferModel, 3);
+  const std::string fluxUnits = Pipe1().U_Units();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "90");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(Pipe1().AmbientTemperature(), 90.0f);
+  SaveAndReopen("heat models.qrl");
+  EXPECT_EQ(Pipe1().HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(Pipe1().U(), 12.0f);
+  EXPECT_EQ(Pipe1().U_Units(), fluxUnits);
+}
+
+
+// Copying heat transfer layers from another pipe: the action chosen for a layer row shows in the
+// value column what it applies, taken from the pipe being edited.
+TEST_F(PipePagesTest, LayerActionsShowWhatTheyApply) {
+  ChooseWaterWithEnergyBalance(*this);
+  CPipe& second = AddSecondPipe();
+  OpenPipe([&](PipeForm& f, User& u) {
+    SixInchesBy100FeetOnTheHeatTab(f, u);
+    u.select(f.CMB_InsulationType, "External");
+    u.select(f.CMB_InsulationDataSource, "User Specified");
+    u.type(f.TXT_InsulationThickness, "2");
+    u.select(f.CMB_InsulationThicknessUnits, "inches");
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().HeatTransferModel, 2);
+  // Pipe 2 is made convective in its own window, so that it lists its layer rows.
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    SixInchesBy100FeetOnTheHeatTab(f, u);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 6720, 960);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  ASSERT_EQ(second.HeatTransferModel, 2);
+  OpenPipe([&](PipeForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 0; r < g.rows(); ++r)
+        if (g.textMatrix(r, 3) == "     Insulation #1") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(g.textMatrix(row, 4), "Replace Existing Insulation #1 Data");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Thickness"));
+      EXPECT_EQ(g.textMatrix(row, 4), "2 inches");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Data Application"));
+      EXPECT_EQ(g.textMatrix(row, 4), "Apply Insulation #1 Data");
+      EXPECT_TRUE(su.pickCell(g, row, 2, "Add"));
+      EXPECT_EQ(g.textMatrix(row, 4), "Add Insul. #1 Where Does Not Exist");
+      su.click(s.BTN_Cancel);
+    });
+    u.select(f.CMB_SameAs, second.NumberAndName(false, 3, false));
     u.click(f.BTN_Cancel);
   });
 }

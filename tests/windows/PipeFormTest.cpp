@@ -228,6 +228,9 @@ TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
     u.select(f.CMB_InnerDiameterUnits, "inches");
     h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
       EXPECT_EQ(s.caption(), "Copy Data From Pipe 2 (Branch)");
+      // Placed down and right of the pipe window by a junction icon's size, where there is room.
+      EXPECT_GT(s.left(), f.left());
+      EXPECT_EQ(s.left() - f.left(), s.top() - f.top());
       ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
       ASSERT_GT(GridRow(grid, "Length"), 0);
       EXPECT_TRUE(su.toggleCell(grid, GridRow(grid, "Length"), 1));
@@ -604,6 +607,38 @@ TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
     });
     EXPECT_EQ(Pipe1().BuildData(), before);
   }
+}
+
+
+// F2 switches the highlighting through the main window's command, so Options > Highlight follows.
+// Jump whose Find window is cancelled has written the pipe: Cancel is off, OK closes.
+TEST_F(PipeWindowTest, F2FollowsTheHighlightOptionAndACancelledJumpKeepsTheData) {
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  OpenPipe([&](PipeForm& f, User& u) {
+    const auto on = [&] { return f.TXT_Length.backColor() == PipeForm::kHighlightColor; };
+    EXPECT_EQ(on(), option != 0);
+    u.pressKey(f, 113);  // F2
+    EXPECT_EQ(on(), option == 0);
+    EXPECT_EQ(COMPDATA::InputPrefs.Highlight != 0, on());
+    EXPECT_EQ(main->ABR_Main.tool(1711)->checked, on());
+    if (!on()) u.pressKey(f, 113);
+    ASSERT_TRUE(on());
+    EXPECT_EQ(main->ABR_Main.tool(1711)->checked, true);
+    u.pressKey(f, 113);
+    EXPECT_FALSE(on());
+    EXPECT_EQ(main->ABR_Main.tool(1711)->checked, false);
+
+    u.type(f.TXT_Length, "75");
+    u.select(f.CMB_Length, "feet");
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(f.BTN_Cancel.enabled());
+    EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 75.0f);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 75.0f);
+  COMPDATA::InputPrefs.Highlight = option;
 }
 
 }  // namespace

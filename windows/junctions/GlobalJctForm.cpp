@@ -373,19 +373,7 @@ void GlobalJctForm::OnParameterBeforeEdit(int r, int c, bool& cancel) {
   }
   // Only "Replace With" when the template has nothing to add or remove.
   const CJctCommon* t = TemplateJct();
-  bool nothing = !t;
-  if (t) {
-    switch (kind) {
-      case 1: nothing = t->ShowNameNum == 0; break;
-      case 2: nothing = !CommonStrings::IsTextSpecified(t->Notes()); break;
-      case 3: nothing = g.valueMatrix(r, 4) == 0; break;
-      case 5: nothing = t->IsAllCostDBsSelected(0) || t->NumCostDBsUsed() == 0; break;
-      case 6: nothing = t->IsAllCostDBsSelected(1) || t->NumEnergyCostDBsUsed() == 0; break;
-      case 4: nothing = t->InitialPressure <= 0; break;
-      case 7: nothing = t->InitialTemperature <= 0; break;
-      default: break;
-    }
-  }
+  const bool nothing = !t || t->IsEditActionRestricted(kind, g, r);
   g.comboList = CommonStrings::GetEditActionComboList(kind, nothing ? 1 : 0);
   cancel = g.comboList.empty();
 }

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 
 namespace PipeEditGrid {
@@ -31,6 +33,40 @@ bool Restricted(const CPipe* pipe, int kind) {
     case 13: return pipe->IsAllCostDBsSelected() || pipe->NumCostDBsUsed() == 0;
     default: return false;
   }
+}
+
+// What an action of a heat transfer layer row will apply, from the scratch pipe's layer; empty
+// for actions (and kinds) that leave the value column as it is.
+std::string LayerActionPreview(const CPipe& pipe, int kind, const std::string& action) {
+  int layer = 0;
+  const char* name = "";
+  switch (kind) {
+    case 7: layer = 1, name = "Fluid Internal"; break;
+    case 8: layer = 2, name = "Pipe Wall"; break;
+    case 10: layer = 3, name = "Insulation #1"; break;
+    case 11: layer = 4, name = "Insulation #2"; break;
+    case 12: layer = 5, name = "Insulation #3"; break;
+    case 9: layer = 6, name = "External"; break;
+    default: return std::string();
+  }
+  const CHTResistance& r = pipe.HTResistance(static_cast<std::int16_t>(layer));
+  const auto num = [](float value) { return CommonNumbers::NumberToText(value); };
+  const bool insulation = kind >= 10 && kind <= 12;
+  const bool solid = kind == 8 || insulation;
+  if (action == CommonStrings::GetPipeEditActionName(1)) return std::string("Replace Existing ") + name + " Data";
+  if (action == CommonStrings::GetPipeEditActionName(2))
+    return insulation ? "Add Insul. #" + std::to_string(kind - 9) + " Where Does Not Exist" : std::string();
+  if (action == CommonStrings::GetPipeEditActionName(5))
+    return std::string(r.Applied ? "Apply " : "Do Not Apply ") + name + " Data";
+  if (action == CommonStrings::GetPipeEditActionName(9)) {
+    if (kind == 7 && r.ConvectionCoeff == -1.0f) return "Dittus-Boelter";
+    return kind == 7 || kind == 9 ? num(r.ConvectionCoeff) + " " + pipe.U_Units() : std::string();
+  }
+  if (action == CommonStrings::GetPipeEditActionName(10) && solid)
+    return r.ConductivitySourceType != 0 ? r.ConductivitySourceName() : num(r.Conductivity) + " " + pipe.ConductivityUnits();
+  if (action == CommonStrings::GetPipeEditActionName(11) && solid) return num(r.Thickness()) + " " + r.ThicknessUnits();
+  if (action == CommonStrings::GetPipeEditActionName(12)) return num(r.HTAreaRatio);
+  return std::string();
 }
 
 void FitColumns(ui::FlexGrid& grid) {
@@ -75,16 +111,23 @@ void Attach(ui::FlexGrid& grid, std::function<const CPipe*()> scratch) {
     grid.comboList = CommonStrings::GetPipeEditActionComboList(kind, Restricted(scratch(), kind) ? 1 : 0);
     if (pending->first == 0) *pending = {row, col};
   };
-  grid.ComboCloseUp = [&grid, pending](int row, int col, bool&) {
+  grid.ComboCloseUp = [&grid, scratch, pending](int row, int col, bool&) {
     const std::string chosen = grid.editText();
     *pending = {0, 0};
     if (chosen == grid.textMatrix(row, col)) return;
     const int kind = ActionKind(grid, row);
     // The separator line of the list falls back to its first entry.
     std::string text = chosen;
-    if (!text.empty() && text.find_first_not_of('-') == std::string::npos && grid.comboCount() > 0) text = grid.comboItem(0);
+    const bool separator = !text.empty() && text.find_first_not_of('-') == std::string::npos;
+    if (separator && grid.comboCount() > 0) text = grid.comboItem(0);
     grid.setEditText(text);
     if (kind > 0) GLOBAL::PipeEditActionText[static_cast<std::size_t>(kind)] = text;
+    // A heat transfer layer row shows in its value column what the chosen action applies.
+    if (const CPipe* pipe = scratch(); pipe && grid.cols() > 4) {
+      const std::string preview =
+          LayerActionPreview(*pipe, kind, separator ? CommonStrings::GetPipeEditActionName(1) : text);
+      if (!preview.empty()) grid.setTextMatrix(row, 4, preview);
+    }
     FitColumns(grid);
   };
   grid.AfterEdit = [&grid, scratch, pending](int row, int col) {

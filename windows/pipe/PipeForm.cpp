@@ -196,6 +196,7 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   CMB_InsulationDataName.Click = [this] { OnInsulationDataNameClick(); };
   TXT_InsulationThickness.LostFocus = [this] { OnInsulationThicknessLostFocus(); };
   BTN_FluidProperties.Click = [this] { OnFluidPropertiesClick(); };
+  BTN_InfoVolBalance.Click = [] { DIALOG::ShowHelpContext(558); };
   GRD_Fluid.Click = [this] {
     if (BTN_FluidProperties.effectivelyEnabled()) OnFluidPropertiesClick();
   };
@@ -360,7 +361,7 @@ void PipeForm::Arrange() {
   TXT_ViscosityData.readOnly = true;
   TAB_Specs.page(kTabFluid).setLayout(Column({ui::Layout(GRD_Fluid).minWidth(6000).grow(),
                                               ui::Layout(TXT_ViscosityData).minWidth(6000),
-                                              Row({Stretch(), BTN_FluidProperties})}));
+                                              Row({BTN_InfoVolBalance, Stretch(), BTN_FluidProperties})}));
 
   FRM_AvailableDL.setLayout(Column({ui::Layout(CMB_AvailableDL).minWidth(3600), Row({OPT_MinMaxDL[0], OPT_MinMaxDL[1]}),
                                     Row({box(TXT_DLValue), units(CMB_DLUnits)}), Row({Stretch(), BTN_AddDL})}));
@@ -569,27 +570,40 @@ void PipeForm::OnKeyDown(int& key, int shift) {
 void PipeForm::ToggleHighlight() {
   HighlightOn = !HighlightOn;
   const bool option = COMPDATA::InputPrefs.Highlight != 0;
-  if (HighlightOn != option && !Loading) COMPDATA::InputPrefs.Highlight = HighlightOn ? -1 : 0;
+  if (HighlightOn != option && !Loading) {
+    // The main window's command flips the option, so that its menu check and tool follow.
+    if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
+    else COMPDATA::InputPrefs.Highlight = HighlightOn ? -1 : 0;
+  }
   PaintHighlight();
 }
 
 void PipeForm::PaintHighlight() {
-  const auto paint = [this](ui::Control& c, bool required) {
-    c.setBackColor(HighlightOn && required ? kHighlightColor : ui::kWindowBackground);
+  // Off, a box the chosen database fills shows the button face.
+  const auto paint = [this](ui::Control& c, bool required, bool fromDatabase = false) {
+    c.setBackColor(HighlightOn && required ? kHighlightColor
+                   : !HighlightOn && fromDatabase ? ui::kButtonFace
+                                                  : ui::kWindowBackground);
   };
   const bool unspecified = !IsMaterialSpecified();
   const std::int16_t geometry = GetGeometryCode();
-  paint(TXT_InnerDiameter, unspecified && (geometry == 0 || geometry == 3));
+  paint(TXT_InnerDiameter, unspecified && (geometry == 0 || geometry == 3), geometry == 0 && !unspecified);
   paint(TXT_NonCylinder1, unspecified && geometry != 0);
   paint(TXT_NonCylinder2, unspecified && geometry != 0 && geometry != 3);
   const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_FrictionType);
   const bool frictionValue = model == 0 || model == 1 || model == 3 || model == 4 || model == 10;
-  paint(TXT_Friction, frictionValue && (unspecified || OPT_FrictionDatabase[0].value()));
+  paint(TXT_Friction, frictionValue && (unspecified || OPT_FrictionDatabase[0].value()),
+        !unspecified && !OPT_FrictionDatabase[0].value());
   paint(TXT_Length, true);
   const std::int32_t heat = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
   paint(TXT_TAmb, heatTransferModel_ && heat >= 1 && heat <= 4);
+  paint(TXT_InsulationThickness, TXT_InsulationThickness.enabled());
   for (int i = 0; i < 2; ++i)
     LBL_ConnectedJct[i].setBackColor(HighlightOn ? kHighlightColor : ui::kButtonFace);
+  // The density and viscosity rows of the fluid page, value and unit.
+  if (GRD_Fluid.rows() > 4 && GRD_Fluid.cols() > 2)
+    GRD_Fluid.setCell(ui::CellProp::BackColor, 3, 1, 4, 2,
+                      static_cast<std::int32_t>(HighlightOn ? kHighlightColor : ui::kButtonFace));
 }
 
 bool PipeForm::CheckPipeNumber() {
@@ -746,17 +760,6 @@ void PipeForm::CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumb
 
 void PipeForm::OnJump() {
   if (CurrentPipeIndex <= 0) return;
-  if (JumpToPipeIndex <= 0 && JumpToJctIndex <= 0) {
-    // Without a target of its own the window asks for one in the Find window.
-    FindForm find(backend());
-    find.load();
-    find.ShowJump(this);
-    const bool cancelled = find.Cancelled;
-    JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
-    JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
-    find.unload();
-    if (JumpToPipeIndex <= 0 && JumpToJctIndex <= 0) return;
-  }
   if (!CheckFormData()) {
     JumpToJctIndex = JumpToPipeIndex = 0;
     return;
@@ -781,6 +784,17 @@ void PipeForm::OnJump() {
     PreviousPipeNumber = model->Number();
   }
   GLOBAL::DataSaved = false;
+  if (JumpToPipeIndex <= 0 && JumpToJctIndex <= 0) {
+    // Without a target of its own the window asks for one in the Find window, once the data of
+    // this pipe is written.
+    FindForm find(backend());
+    find.load();
+    find.ShowJump(this);
+    const bool cancelled = find.Cancelled;
+    JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
+    JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
+    find.unload();
+  }
   if (JumpToPipeIndex > 0 && JumpToPipeIndex != CurrentPipeIndex) {
     // Another pipe: the window stays and shows it.
     InitFormPipeObj();
@@ -796,7 +810,8 @@ void PipeForm::OnJump() {
     hide();
     return;
   }
-  // No target: the data is written, so the window can only be closed by OK from now on.
+  // No target, or the same pipe: the data is written, so the window can only be closed by OK from
+  // now on.
   BTN_Cancel.setEnabled(false);
   JumpToPipeIndex = JumpToJctIndex = 0;
 }

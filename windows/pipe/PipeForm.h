@@ -159,6 +159,8 @@ class PipeForm : public ui::Form {
   ui::FlexGrid GRD_Fluid{TAB_Specs.page(3), "GRD_Fluid"};
   ui::TextBox TXT_ViscosityData{TAB_Specs.page(3), "TXT_ViscosityData"};
   ui::CommandButton BTN_FluidProperties{TAB_Specs.page(3), "BTN_FluidProperties", "Flui&d Properties..."};
+  // Help on the pipes that join volume balance junctions.
+  ui::CommandButton BTN_InfoVolBalance{TAB_Specs.page(3), "BTN_InfoVolBalance", "?"};
 
   // ---- tab 4 "Design Alerts" ----
   ui::Frame FRM_AvailableDL{TAB_Specs.page(4), "FRM_AvailableDL", "Ava&ilable Design Alerts"};

@@ -227,13 +227,12 @@ void PipeForm::SaveHeatTransferPage() {
   pipe.SetInternal_hc(false);
   const bool value = !IsBlank(TXT_TAmb);
   const std::string units = CommonStrings::TrimBlanks(CMB_TAmbUnits.text());
-  if (model == 0 || model == 3 || model == 4) {
-    pipe.SetAmbientTemperature(0.0f);
-    pipe.SetAmbientTemperatureUnits("None");
-  }
-  if (model == 0 || model == 1) {
+  // Each model writes only the values it uses; adiabatic clears both.
+  if (model == 0) {
     pipe.SetU(0.0f);
     pipe.SetU_Units("None");
+    pipe.SetAmbientTemperature(0.0f);
+    pipe.SetAmbientTemperatureUnits("None");
   }
   if (model == 1 || model == 2) {
     pipe.SetAmbientTemperature(value ? Number(TXT_TAmb) : 0.0f);

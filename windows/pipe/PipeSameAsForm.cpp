@@ -6,14 +6,17 @@
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "model/CAnnotation.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/pipe/PipeEditGrid.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -37,7 +40,6 @@ PipeSameAsForm::PipeSameAsForm(ui::Backend& backend) : Form(backend, "PipeSameAs
   setLayout(Column({Row({BTN_Select[0], BTN_Select[1], BTN_Select[2], Stretch(), OPT_ShowSameAsParams[0],
                          OPT_ShowSameAsParams[1], OPT_ShowSameAsParams[2]}),
                     ui::Layout(GRD_SpecificPipeChanges).minWidth(7800).grow(), Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
-  PipeEditGrid::Attach(GRD_SpecificPipeChanges, [] { return static_cast<const CPipe*>(PipeAt(0)); });
   BTN_Select.Click = [this](int i) { CommonControls::SetGridCheckCells(i == 0 ? -1 : i == 1 ? 0 : 1, GRD_SpecificPipeChanges); };
   OPT_ShowSameAsParams.Click = [this](int i) { PipeEditGrid::ShowRows(GRD_SpecificPipeChanges, i); };
   BTN_OK.Click = [this] { OnOk(); };
@@ -54,7 +56,50 @@ PipeSameAsForm::PipeSameAsForm(ui::Backend& backend) : Form(backend, "PipeSameAs
 
 PipeSameAsForm::~PipeSameAsForm() = default;
 
+void PipeSameAsForm::AttachGridRules() {
+  ui::FlexGrid& g = GRD_SpecificPipeChanges;
+  if (mode_ != 2 && mode_ != 4) {
+    PipeEditGrid::Attach(g, [] { return static_cast<const CPipe*>(PipeAt(0)); });
+    return;
+  }
+  // Junction modes: the junction's action lists, restricted by the copy being edited (slot 0).
+  g.editable = ui::EditKeyMouse;
+  g.BeforeEdit = [&g](int row, int col, bool& cancel) {
+    g.comboList.clear();
+    if (col == 1) {
+      if (ui::ToInt(g.rowData(row)) == 0) cancel = true;
+      return;
+    }
+    const int kind = ui::ToInt(g.cell(ui::CellProp::Data, row, 2));
+    if (col != 2 || ui::ToInt(g.rowData(row)) == 0 || kind == 0) {
+      cancel = true;
+      return;
+    }
+    const CJctCommon* edited = JctAt(0);
+    g.comboList = CommonStrings::GetEditActionComboList(kind, edited && edited->IsEditActionRestricted(kind, g, row) ? 1 : 0);
+    cancel = g.comboList.empty();
+  };
+  g.ComboCloseUp = [&g](int, int, bool&) {
+    g.autoSize(1);
+    if (g.cols() > 1) g.setColWidth(1, g.colWidth(1) + 50);
+    if (g.cols() > 3) g.autoSize(3, g.cols() - 1);
+  };
+  g.AfterEdit = [](int, int) {};
+}
+
+void PipeSameAsForm::PlaceBesidePipeWindow(const ui::Form& owner) {
+  const auto d = static_cast<ui::Twips>(WORKMOD::GetJctIconSize(0, 1, false));
+  const ui::Twips left = owner.left() + d, top = owner.top() + d;
+  ui::Services& screen = backend().services();
+  const bool wide = screen.screenWidth() > left + width(), high = screen.screenHeight() > top + height();
+  if (wide && high) move(left, top);
+  else if (wide) move(left, this->top());
+  else if (high) move(this->left(), top);
+  else CommonControls::CenterFormInMainWindow(*this);
+}
+
 void PipeSameAsForm::Prepare() {
+  AttachGridRules();
   if (GRD_SpecificPipeChanges.cols() > 4) {
     GRD_SpecificPipeChanges.setColAlignment(3, 1);
     GRD_SpecificPipeChanges.setColAlignment(4, 1);
@@ -79,7 +124,7 @@ void PipeSameAsForm::ShowPipeSameAs(ui::Form& owner) {
     Cancelled = true;
     return;
   }
-  CommonControls::CenterFormOnParent(owner, *this);
+  PlaceBesidePipeWindow(owner);
   show(ui::Modal, &owner);
 }
 
@@ -151,7 +196,8 @@ std::string PipeSameAsForm::ParentLine(bool junction) const {
 void PipeSameAsForm::ShowFilled(ui::Form& owner, const std::string& caption) {
   setCaption(caption);
   Prepare();
-  CommonControls::CenterFormOnParent(owner, *this);
+  if (mode_ == 3) PlaceBesidePipeWindow(owner);
+  else CommonControls::CenterFormOnParent(owner, *this);
   show(ui::Modal, &owner);
 }
 

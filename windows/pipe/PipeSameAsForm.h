@@ -55,6 +55,11 @@ class PipeSameAsForm : public ui::Form {
   void OnOk();
   void OnCancel();
   void Prepare();
+  // The editing rules of the grid for the mode's family: the pipe's action lists, remembered
+  // actions and dependent rows, or the junction's action lists.
+  void AttachGridRules();
+  // Beside the pipe window, by the size of a junction icon, where the screen has room.
+  void PlaceBesidePipeWindow(const ui::Form& owner);
   void ReleaseParents();
   // The parent scenario's record line of parent entry OtherObjIndex ("" when there is none).
   std::string ParentLine(bool junction) const;
