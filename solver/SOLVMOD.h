@@ -2,6 +2,7 @@
 // SOLVMOD: run driver of the network solver.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ void AddProgressMessage(const std::string& text);
 // with its caption otherwise, nothing for -3.
 void ShowRunStatusMessage();
 void ShowConvergedMessage();
+// Runs a step of a run's set-up. A run-time error ends it with status -5 and hands its text to
+// `report`, except an index out of range on the first attempt, which sets status 9 so that the
+// run driver tries again quietly.
+void RunSetupStepTrapped(const std::function<void()>& step, const std::function<void(const std::string&)>& report);
 
 }  // namespace SOLVMOD
 

@@ -392,19 +392,10 @@ void SetupSolverInputSteps(bool show);
 }  // namespace
 
 void SetupSolverInput(bool show) {
-  try {
-    SetupSolverInputSteps(show);
-  } catch (const std::exception& error) {
-    RunStatus = -5;
-    // An index out of range on the first attempt is left to the run driver to try again.
-    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
-      RunStatus = 9;
-      return;
-    }
+  RunSetupStepTrapped([show] { SetupSolverInputSteps(show); }, [](const std::string& text) {
     COMMON::Beep();
-    COMMON::ShowMessageBox(std::string("The following error occurred during model setup:\r\n\r\n      ") + error.what(),
-                           COMMON::kMsgInformation);
-  }
+    COMMON::ShowMessageBox("The following error occurred during model setup:\r\n\r\n      " + text, COMMON::kMsgInformation);
+  });
 }
 
 namespace {

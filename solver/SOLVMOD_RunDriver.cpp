@@ -87,6 +87,19 @@ std::function<void()>& ExtendedModelCheck() {
 
 void SetExtendedModelCheck(std::function<void()> check) { ExtendedModelCheck() = std::move(check); }
 
+void RunSetupStepTrapped(const std::function<void()>& step, const std::function<void(const std::string&)>& report) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    RunStatus = -5;
+    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
+      RunStatus = 9;
+      return;
+    }
+    report(error.what());
+  }
+}
+
 // The present date and time in the system's general date form: month, day and year without
 // leading zeros, then the time on the 12-hour clock; the time is left out at midnight.
 std::string GeneralDateText(const std::tm& parts) {
@@ -275,22 +288,12 @@ void StartSolver() {
 
 namespace {
 
-// The model initialization with its failure handling: a run-time error ends it with status -5
-// and its text, except an index out of range on the first attempt, which the run driver retries
-// quietly after the extended model check.
+// The model initialization with its failure handling.
 void InitializeModelTrapped(bool display) {
-  try {
-    InitializeModel(display);
-  } catch (const std::exception& error) {
-    RunStatus = -5;
-    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
-      RunStatus = 9;
-      return;
-    }
+  RunSetupStepTrapped([display] { InitializeModel(display); }, [](const std::string& text) {
     COMMON::Beep();
-    COMMON::ShowMessage(std::string("The following error occurred during initialization:\r\n\r\n      ") + error.what(),
-                        COMMON::kMsgExclamation);
-  }
+    COMMON::ShowMessage("The following error occurred during initialization:\r\n\r\n      " + text, COMMON::kMsgExclamation);
+  });
 }
 
 // Step 9 to 14 of a run: the set-up of one attempt up to the initialization. Returns 0 to go on
