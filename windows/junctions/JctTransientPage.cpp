@@ -153,7 +153,9 @@ void JctTransientPage::SetupHeadings(const std::string& header) {
     grid.setTextMatrix(0, 1, "Time\r\n(" + TimeUnit() + ")");
     if (!header.empty()) grid.setTextMatrix(0, 2, header);
     for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
-    if (grid.colWidth(2) < 800) grid.setColWidth(2, 800);
+    // The value column is at least as wide as its heading's widest line.
+    const ui::Twips least = std::max<ui::Twips>(800, header.empty() ? 0 : grid.widthForText(header));
+    if (grid.colWidth(2) < least) grid.setColWidth(2, least);
   }
 }
 
