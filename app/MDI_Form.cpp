@@ -872,13 +872,8 @@ void MDI_Form::RunCommand(int toolId) {
       PRIMARY::SetToolCheck(1635, !PRIMARY::IsToolChecked(1635));
       ABR_Main.setChecked(1635, PRIMARY::IsToolChecked(1635));
       break;
-    case 1505:
-    case 1506:
-      if (toolId == 1505) MNU_DatabaseMaterial();
-      else MNU_DatabaseInsulation();
-      // The library behind the last workspace edit may have changed: it can no longer be undone.
-      if (PRIMARY::ActivePrimaryWindow() <= 1) WORKMOD::ClearUndo();
-      break;
+    case 1505: MNU_DatabaseMaterial(); break;
+    case 1506: MNU_DatabaseInsulation(); break;
     case 1515: MNU_DatabaseFittings(); break;
     // Help menu
     case 1904: MNU_HelpSupport(); break;
@@ -942,7 +937,6 @@ void MDI_Form::RunCommand(int toolId) {
       // Add to Database: the first selected junction is the reference of the new component.
       const std::int16_t jct = GLOBAL::NumSelectedJcts > 0 && GLOBAL::SelectedJcts.size() > 1 ? GLOBAL::SelectedJcts[1] : 0;
       DataAddForm::ShowForJunction(backend(), this, jct);
-      WORKMOD::ClearUndo();
       break;
     }
     // Options

@@ -14,6 +14,9 @@
 
 namespace cvt::ConvertVozidi4 {
 
+// The most seal drags a pump record repeats; a count read from a file is held to it.
+constexpr std::int16_t kMaxSealDrags = 1000;
+
 struct JunctionRecord {
   std::int16_t JctType = 0, Number = 0, JctDataAppNum = 0, JctDataVersion = 0;
   std::string Name;

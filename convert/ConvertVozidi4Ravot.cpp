@@ -197,6 +197,7 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
         ++p.NumConfigs;
       }
       r.Single(p.Speed), r.Int(p.PumpState), r.Int(p.CurrentSealDrag), r.Int(p.NumSealDrags);
+      if (p.NumSealDrags > kMaxSealDrags) p.NumSealDrags = kMaxSealDrags;
       // The writer repeats the one seal drag once per drag counted: reading them keeps the
       // fields after them in their places.
       for (std::int32_t k = 1; k <= p.NumSealDrags && position <= static_cast<std::int32_t>(recordText.size()); ++k)

@@ -97,9 +97,10 @@ void ReadPump(Reader& in, const std::string& text, std::int32_t& position) {
     ++p.NumConfigs;
   }
   r.Single(p.Speed), r.Int(p.PumpState), r.Int(p.CurrentSealDrag), r.Int(p.NumSealDrags);
+  if (p.NumSealDrags > kMaxSealDrags) p.NumSealDrags = kMaxSealDrags;
   // The writer repeats the seal drag once per drag counted; reading them keeps the fields after
   // them in place.
-  for (std::int32_t k = 1; k <= p.NumSealDrags && k <= kMaxListEntries; ++k)
+  for (std::int32_t k = 1; k <= p.NumSealDrags; ++k)
     r.Text(p.SealDragName), r.Single(p.SealDragValue), r.Text(p.SealDragUnits);
   r.Single(p.ShaftSize), r.Text(p.ShaftSizeUnits), r.Single(p.MaxImpellerDia), r.Single(p.MinImpellerDia);
   r.Text(p.MaxMinImpellerDiaUnits), r.Int(p.ControlOn), r.Int(p.ControlType), r.Single(p.ControlValue);

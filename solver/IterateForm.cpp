@@ -12,6 +12,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationNames.h"
 #include "platform/ui/Services.h"
 #include "solver/COptimizerHost.h"
 #include "solver/CRunHost.h"
@@ -33,8 +34,6 @@ std::string RunningCaption() {
 }
 
 // The genetic methods: the genetic algorithm, on its own or started from a continuous optimum.
-bool IterateIsGeneticMethod() { return Optimization::OptControl.Method >= 5 && Optimization::OptControl.Method <= 9; }
-
 bool IterateIsHeatTransferModel() {
   return COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
 }
@@ -244,15 +243,9 @@ void IterateForm::ShowToleranceBoxes() {
   }
   const bool optimizing =
       Optimization::OptControl.OptimizationLevel > 3 || SOLVMOD::OptimizerHost().GoalSeekActive();
-  if (optimizing) {
-    mark(TXT_Opt_Iter, true);
-    mark(TXT_Cost, true);
-    mark(TXT_BestCost, true);
-  } else {
-    mark(TXT_Opt_Iter, false);
-    mark(TXT_Cost, false);
-    mark(TXT_BestCost, false);
-  }
+  mark(TXT_Opt_Iter, optimizing);
+  mark(TXT_Cost, optimizing);
+  mark(TXT_BestCost, optimizing);
 }
 
 void IterateForm::StartTimer(float delaySeconds) {
@@ -271,7 +264,7 @@ void IterateForm::OnPause() {
     BTN_TransientControl.setEnabled(false);
     BTN_ViewOptCtrl.setEnabled(true);
     // A genetic search that has a best design can be told to stop after its generation.
-    if (IterateIsGeneticMethod() && !CommonStrings::TrimBlanks(TXT_BestCost.text()).empty()) {
+    if (Optimization::IsGeneticMethod() && !CommonStrings::TrimBlanks(TXT_BestCost.text()).empty()) {
       BTN_AcceptOptimum.setEnabled(true);
     }
     BTN_History.setEnabled(keepHistory);
@@ -379,11 +372,7 @@ void IterateForm::OnAcceptOptimum() {
   COptimizerHost& host = SOLVMOD::OptimizerHost();
   const int answer =
       COMMON::ShowMessageBox("Stop the Genetic Algorithm optimization after the current generation?", 4 | COMMON::kMsgQuestion);
-  if (answer == ui::MsgYes) {
-    if (!host.AcceptOptimumAsked()) host.SetAcceptOptimum(true);
-  } else if (host.AcceptOptimumAsked()) {
-    host.SetAcceptOptimum(false);
-  }
+  host.SetAcceptOptimum(answer == ui::MsgYes);
 }
 
 void IterateForm::OnTimer() {

@@ -407,11 +407,14 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
     // The moving asymptotes and the linear approximations may settle in another, dearer optimum
     // of a problem with kinks (prices interpolated between catalogue sizes) than quadratic steps
     // reach from the same start: those are taken too, and the better feasible end is kept.
+    // The first end's values are taken while they are still the ones in hand, the second's
+    // right after its search: neither end is solved again for the comparison.
+    Evaluation mine, theirs;
+    if (!state.Values(x, mine)) return SearchStatus::Cancelled;
     std::vector<double> second = start;
     const SearchStatus other = SearchFrom(state, ContinuousMethod::SequentialQuadratic, second);
     if (other == SearchStatus::Cancelled) return other;
-    Evaluation mine, theirs;
-    if (other == SearchStatus::Converged && state.Values(x, mine) && state.Values(second, theirs) &&
+    if (other == SearchStatus::Converged && state.Values(second, theirs) &&
         state.Feasible(theirs) && (!state.Feasible(mine) || state.Sign() * theirs.Objective < state.Sign() * mine.Objective))
       x = second;
     if (state.Stopped) return SearchStatus::Cancelled;

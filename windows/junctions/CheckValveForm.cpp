@@ -6,7 +6,6 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctCheckValve.h"
-#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
 
@@ -27,12 +26,10 @@ JctWindow::Frame CheckValveFrame() {
 }
 
 // Head differences take length units, pressure differences the pressure-difference units.
-// The units of the kind of difference chosen, with the family's preferred unit selected.
+// The units of the kind of difference chosen; filling selects the family's preferred unit.
 void FillDifferenceUnits(ui::ComboBox& units, bool pressure) {
   if (pressure) Units::FillPressureDiffUnitsList(units);
   else Units::FillLengthUnitsList(units);
-  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[pressure ? Units::kPressureDiff : Units::kLength];
-  if (!CommonControls::SelectComboItemByText(units, preferred) && units.listCount() > 0) units.setListIndex(0);
 }
 
 }  // namespace

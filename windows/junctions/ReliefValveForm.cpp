@@ -9,12 +9,12 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -36,18 +36,6 @@ void SelectOrFirst(ui::ComboBox& units, const std::string& text) {
   if (!CommonControls::SelectComboItemByText(units, text) && units.listIndex() < 0 && units.listCount() > 0) units.setListIndex(0);
 }
 
-// A freshly filled unit list with the family's preferred unit chosen (the first when it is not offered).
-void SelectPreferred(ui::ComboBox& units, int family) {
-  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
-  if (!CommonControls::SelectComboItemByText(units, preferred) && units.listCount() > 0) units.setListIndex(0);
-}
-
-// The index of the chosen option of a group, -1 when none is chosen.
-int ChosenIndex(ui::ControlArray<ui::OptionButton>& options) {
-  for (int i : options.indices())
-    if (options[i].value()) return i;
-  return -1;
-}
 
 }  // namespace
 
@@ -124,7 +112,7 @@ void ReliefValveForm::AfterStore(CJctCommon& modelJct) {
 }
 
 void ReliefValveForm::OnValveTypeClick(int index) {
-  const int noted = ChosenIndex(OPT_PressureControlType);
+  const int noted = JctForm::Chosen(OPT_PressureControlType);
   std::string pressure, back, pressureUnits = "None", backUnits = "None";
   if (noted >= 0) {
     pressure = TXT_Pressure.text();
@@ -159,15 +147,13 @@ void ReliefValveForm::OnValveTypeClick(int index) {
 
 void ReliefValveForm::OnPressureControlClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-  const bool exit = ChosenIndex(OPT_ValveType) >= 2;
+  const bool exit = JctForm::Chosen(OPT_ValveType) >= 2;
   const bool pressure = index == 1;
   if (pressure) Units::FillPressureDiffUnitsList(CMB_PressureUnits);
   else Units::FillLengthUnitsList(CMB_PressureUnits);
-  SelectPreferred(CMB_PressureUnits, pressure ? Units::kPressureDiff : Units::kLength);
   if (exit) {
     if (pressure) Units::FillPressureUnitsList(CMB_BackPressureUnits);
     else Units::FillLengthUnitsList(CMB_BackPressureUnits);
-    SelectPreferred(CMB_BackPressureUnits, pressure ? Units::kPressureAbs : Units::kLength);
   }
   LBL_PressureControl.setCaption("Cracking Press&ure Diff.:");
   if (highlightOn_) RefreshHighlight();
