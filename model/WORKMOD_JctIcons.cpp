@@ -46,10 +46,13 @@ void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool /*force*/) {
 
 bool ShowJctAsIcon(CJctCommon& jct, bool warn) {
   if (!warn && jct.ShowOnWorkspace != 5) return false;
+  // The other icons are counted only where the model holds as many junctions as icons allowed.
   std::int32_t icons = 0;
-  for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
-    if (const CJctCommon* other = GLOBAL::JctList[static_cast<std::size_t>(j)].get(); other && other != &jct && other->ShowOnWorkspace == 5)
-      ++icons;
+  if (GLOBAL::NumJcts >= GLOBAL::MaxJctIcons) {
+    for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+      if (const CJctCommon* other = GLOBAL::JctList[static_cast<std::size_t>(j)].get(); other && other != &jct && other->ShowOnWorkspace == 5)
+        ++icons;
+  }
   if (icons >= GLOBAL::MaxJctIcons) {
     if (warn) {
       COMMON::Beep();
