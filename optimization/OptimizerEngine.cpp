@@ -1456,8 +1456,11 @@ void RunGeneticSearchStep(std::int32_t& info) {
     info = 1;
   } else {
     if (AcceptOptimumRequested && search && search->Running()) {
+      // The best member is put into the design; it is solved once more so that its constraints,
+      // not those of the member solved last, decide whether the accepted design is feasible.
       StopSearch();
-      info = 0;
+      finalBestPending = true;
+      info = 1;
       return;
     }
     Continue(info, true);

@@ -534,9 +534,9 @@ class SearchWatcher : public ui::Form {
   std::function<void()> act;
 };
 
-// The genetic search paused once it has a best design: View Optimization Parameters lists the
-// run's settings, Accept Optimum asks whether to stop after the generation in hand, and after Yes
-// and Continue the search ends with that generation.
+// The genetic search paused after 400 designs (it has met feasible ones by then): View
+// Optimization Parameters lists the run's settings, Accept Optimum asks whether to stop after the
+// generation in hand, and after Yes and Continue the search ends with its best feasible member.
 TEST_F(TwoLoopRunTest, PausedGeneticSearchShowsItsParametersAndStopsWhenTheOptimumIsAccepted) {
   Open("Two Loop.qrl", true);
   ChooseMethod(5);
@@ -545,7 +545,7 @@ TEST_F(TwoLoopRunTest, PausedGeneticSearchShowsItsParametersAndStopsWhenTheOptim
   std::int32_t acceptedGeneration = -1;
   watcher.Start([&] {
     IterateForm* f = SOLVMOD::ProgressForm;
-    if (acted || f == nullptr || !f->visible() || CommonStrings::TrimBlanks(f->TXT_BestCost.text()).empty()) return;
+    if (acted || f == nullptr || !f->visible() || SOLVMOD::OptimizationCalls < 400) return;
     acted = true;
     watcher.TIM_Act.setEnabled(false);
     h_.user().click(f->BTN_Pause);
@@ -570,6 +570,10 @@ TEST_F(TwoLoopRunTest, PausedGeneticSearchShowsItsParametersAndStopsWhenTheOptim
   EXPECT_TRUE(Optimization::AcceptOptimumRequested);
   EXPECT_LE(Optimization::Genetic.Generation, acceptedGeneration + 1);
   EXPECT_LT(Optimization::Genetic.Generation, Optimization::Genetic.GenerationLimit);
+  // The accepted optimum is the best feasible member, solved with its own sizes.
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  double largest = 0.0;
+  EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
 }
 
 }  // namespace two_loop_run
