@@ -181,7 +181,10 @@ float CPipeMSTLevel::ThicknessFeet(float thickness, const std::string& units) {
 }
 
 void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
-  const auto fields = SplitRecordFields(dataLine);
+  AddFrictionModels(SplitRecordFields(dataLine), sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
   const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
   const std::int32_t p = IntField(fields, 9);
@@ -202,11 +205,14 @@ void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t 
     friction_.push_back(set);
   }
   ResolveDefault(true, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionModels(dataLine, sourceDBIndex); });
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionModels(fields, sourceDBIndex); });
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
-  const auto fields = SplitRecordFields(dataLine);
+  AddInsulationModels(SplitRecordFields(dataLine), sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
   const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
   const std::int32_t p = IntField(fields, 9);
@@ -230,7 +236,7 @@ void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_
     insulation_.push_back(set);
   }
   ResolveDefault(false, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationModels(dataLine, sourceDBIndex); });
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationModels(fields, sourceDBIndex); });
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -397,8 +403,9 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
   for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
     const std::string own = BuildData(k, 1);
     if (!own.empty()) {
-      type->AddFrictionModels(own, k);
-      type->AddInsulationModels(own, k);
+      const auto fields = SplitRecordFields(own);
+      type->AddFrictionModels(fields, k);
+      type->AddInsulationModels(fields, k);
     }
     const std::string inherited = BuildData(k, 0);
     if (!inherited.empty()) {
@@ -409,8 +416,9 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
       }
       const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
       const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
-      type->AddFrictionModels(line, k);
-      type->AddInsulationModels(line, k);
+      const auto fields = SplitRecordFields(line);
+      type->AddFrictionModels(fields, k);
+      type->AddInsulationModels(fields, k);
     }
   }
   types_.push_back(std::move(type));
@@ -465,6 +473,28 @@ void CPipeMaterial::SetPipeSize(std::int16_t i, std::unique_ptr<CPipeSize> size)
   sizes_[static_cast<std::size_t>(i - 1)] = std::move(size);
 }
 
+std::unique_ptr<CPipeSize> CPipeSize::Clone() const {
+  auto copy = std::make_unique<CPipeSize>();
+  static_cast<CPipeMSTLevel&>(*copy) = static_cast<const CPipeMSTLevel&>(*this);
+  copy->Name = Name;
+  copy->MaterialName = MaterialName;
+  copy->MaterialGeometry = MaterialGeometry;
+  copy->types_.reserve(types_.size());
+  for (const auto& type : types_) copy->types_.push_back(std::make_unique<CPipeType>(*type));
+  return copy;
+}
+
+std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
+  auto copy = std::make_unique<CPipeMaterial>();
+  static_cast<CPipeMSTLevel&>(*copy) = static_cast<const CPipeMSTLevel&>(*this);
+  copy->Geometry = Geometry;
+  copy->Properties.CopyMeFromPhysicalProperties(Properties);
+  copy->name_ = name_;
+  copy->sizes_.reserve(sizes_.size());
+  for (const auto& size : sizes_) copy->sizes_.push_back(size->Clone());
+  return copy;
+}
+
 std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
   for (std::int16_t i = 1; i <= NumSizes(); ++i) {
     if (PipeSize(i)->Name == sizeName) return i;
@@ -476,8 +506,9 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
   for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
     const std::string line = BuildSetLine(k, -1);
     if (line.empty()) continue;
-    size->AddFrictionModels(line, k);
-    size->AddInsulationModels(line, k);
+    const auto fields = SplitRecordFields(line);
+    size->AddFrictionModels(fields, k);
+    size->AddInsulationModels(fields, k);
   }
   sizes_.push_back(std::move(size));
   return NumSizes();

@@ -85,6 +85,9 @@ class CPipeMSTLevel {
   // line on to the levels below.
   void AddFrictionModels(const std::string& dataLine, std::int16_t sourceDBIndex);
   void AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex);
+  // The same from the line's fields as SplitRecordFields gives them (split once for every level).
+  void AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
+  void AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
 
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.
@@ -157,6 +160,8 @@ class CPipeType : public CPipeMSTLevel {
 class CPipeSize : public CPipeMSTLevel {
  public:
   CPipeSize() : CPipeMSTLevel(1) {}
+  // A deep copy: the size with copies of its types.
+  std::unique_ptr<CPipeSize> Clone() const;
 
   std::string Name;
   std::string MaterialName;
@@ -185,6 +190,8 @@ class CPipeSize : public CPipeMSTLevel {
 class CPipeMaterial : public CPipeMSTLevel {
  public:
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
+  // A deep copy: the material with copies of its sizes and their types.
+  std::unique_ptr<CPipeMaterial> Clone() const;
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }

@@ -319,11 +319,55 @@ void ClearPipeMaterials() {
   COMPDATA::NumPipeMaterials = 0;
 }
 
+namespace {
+
+// What the material library was last built from, and a copy of what it built: a project opened
+// again with the same databases connected takes a copy instead of parsing every line again.
+struct MaterialReading {
+  std::vector<std::pair<std::string, std::int16_t>> lines;
+  std::vector<std::int16_t> sourceTypes;
+  std::string decimalChar, thousandsChar;
+  bool operator==(const MaterialReading&) const = default;
+};
+
+struct MaterialLibraryCopy {
+  bool valid = false;
+  MaterialReading from;
+  std::vector<std::unique_ptr<CPipeMaterial>> materials;
+};
+
+MaterialLibraryCopy& LastMaterialLibrary() {
+  static MaterialLibraryCopy copy;
+  return copy;
+}
+
+}  // namespace
+
 void ReadMaterialList() {
   ClearPipeMaterials();
-  ForEachConnectedSection(3, [](const std::string& line, std::int16_t c, bool) {
-    AddCustomPipeMaterial(line, c);
+  MaterialReading reading;
+  ForEachConnectedSection(3, [&reading](const std::string& line, std::int16_t c, bool) {
+    reading.lines.emplace_back(line, c);
   });
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c)
+    reading.sourceTypes.push_back(COMPDATA::ConnectionSourceType(c));
+  reading.decimalChar = GLOBAL::DecimalChar;
+  reading.thousandsChar = GLOBAL::ThousandsChar;
+  MaterialLibraryCopy& last = LastMaterialLibrary();
+  if (last.valid && last.from == reading) {
+    for (const auto& material : last.materials) COMPDATA::PipeMaterials.push_back(material->Clone());
+    COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+    return;
+  }
+  last.valid = false;
+  for (const auto& [line, c] : reading.lines) AddCustomPipeMaterial(line, c);
+  last.materials.clear();
+  for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
+    if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
+    last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
+  }
+  last.from = std::move(reading);
+  last.valid = true;
 }
 
 void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
@@ -352,16 +396,16 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
   const std::string sizeName = field(3);
   const std::string typeName = field(4);
   if (sizeName.empty() && typeName.empty()) {
-    material->AddFrictionModels(line, connection);
-    material->AddInsulationModels(line, connection);
+    material->AddFrictionModels(fields, connection);
+    material->AddInsulationModels(fields, connection);
     material->ParsePhysicalProperties(line, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return;
   }
   CPipeSize* size = material->PipeSize(material->AddNewSize(sizeName));
   if (typeName.empty()) {
-    size->AddFrictionModels(line, connection);
-    size->AddInsulationModels(line, connection);
+    size->AddFrictionModels(fields, connection);
+    size->AddInsulationModels(fields, connection);
     if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
     return;
   }
@@ -396,8 +440,8 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
     type->NonCylinder2 = nonCyl2;
     type->NonCylinder2Units = nonCyl2Units;
   }
-  type->AddFrictionModels(line, connection);
-  type->AddInsulationModels(line, connection);
+  type->AddFrictionModels(fields, connection);
+  type->AddInsulationModels(fields, connection);
   if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
 }
 

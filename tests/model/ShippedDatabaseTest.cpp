@@ -1,6 +1,8 @@
 // The standard database shipped with the program, read through the program's own readers.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/AppFolders.h"
@@ -323,6 +325,64 @@ TEST_F(ShippedDatabaseTest, TwoAndThreeKFittingsFollowThePublishedConstants) {
     }
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+}
+
+// Everything of the material library that a user can meet: each material's record lines for every
+// connected database, the defaults chosen and where each level came from.
+std::string MaterialLibraryText() {
+  std::string text;
+  for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
+    const CPipeMaterial& material = *COMPDATA::PipeMaterials[static_cast<std::size_t>(m)];
+    text += material.Name() + "|" + std::to_string(material.MSTSourceDBIndex) + "|" + material.FrictionDataSetDefault() +
+            "|" + material.InsulationDataSetDefault() + "\n";
+    for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+      for (const std::string& line : material.PrintAllElements(c)) text += std::to_string(c) + ":" + line + "\n";
+    }
+    for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
+      const CPipeSize& size = *material.PipeSize(s);
+      text += " " + size.Name + "|" + std::to_string(size.MSTSourceDBIndex) + "|" + size.FrictionDataSetDefault() + "\n";
+      for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
+        const CPipeType& type = *size.PipeType(t);
+        text += "  " + type.Name + "|" + std::to_string(type.MSTSourceDBIndex) + "|" + type.FrictionDataSetDefault() + "|" +
+                type.FrictionDataSetDefaultDataStructureOrigin + "\n";
+      }
+    }
+  }
+  return text;
+}
+
+// Opening a project reads the connected databases again: the library is the same whether it is
+// parsed or taken from the last reading, and a database changed on disk is read afresh.
+TEST_F(ShippedDatabaseTest, ReadingAgainGivesTheSameLibraryAndAChangedFileIsReadAfresh) {
+  const std::string parsed = MaterialLibraryText();
+  const std::int16_t materials = COMPDATA::NumPipeMaterials;
+  ASSERT_GT(materials, 2);
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(MaterialLibraryText(), parsed);
+
+  const std::filesystem::path file = program_ / "Rurevuv7.dat";
+  std::string original;
+  {
+    std::ifstream in(file, std::ios::binary);
+    original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string changed = original;
+  const std::size_t heading = changed.find("[Pipe Material List]");
+  ASSERT_NE(heading, std::string::npos);
+  const std::size_t count = changed.find("Number= ", heading);
+  const std::size_t lineEnd = changed.find('\n', count);
+  const int number = std::stoi(changed.substr(count + 8, lineEnd - count - 8));
+  changed.replace(count, lineEnd - count, "Number= " + std::to_string(number + 1));
+  changed.insert(changed.find('\n', count) + 1, "0,Cache Check Pipe,,,,,,,10,Bare,1,Bare,0,0.002,inches,1,,0\n");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+  CUSTOM::ReadUserDataFile();
+  EXPECT_GT(CUSTOM::FindPipeMaterialIndex("Cache Check Pipe"), 0);
+  EXPECT_EQ(COMPDATA::NumPipeMaterials, materials + 1);
+
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(CUSTOM::FindPipeMaterialIndex("Cache Check Pipe"), 0);
+  EXPECT_EQ(MaterialLibraryText(), parsed);
 }
 
 }  // namespace
