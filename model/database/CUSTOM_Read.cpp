@@ -481,8 +481,25 @@ void ReadAddLosses() {
     COMPDATA::AddLossMgr->ClearDBLossItems();
   }
   COMPDATA::AddLossMgr->SetCategoryParentMrg(COMPDATA::AddLossMgr.get());
+  // The items of the lines read before, as they were read (none for a refused line): the same
+  // databases read again take copies instead of parsing each table again.
+  static std::map<std::string, std::unique_ptr<CAddLoss>> readBefore;
+  static std::string numberFormat;
+  if (numberFormat != GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar || readBefore.size() > 50000) {
+    readBefore.clear();
+    numberFormat = GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar;
+  }
   ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
-    const std::int32_t index = COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd(line, 1);
+    std::unique_ptr<CAddLoss> item;
+    if (const auto known = readBefore.find(line); known != readBefore.end()) {
+      if (known->second) item = known->second->Clone();
+    } else {
+      item = std::make_unique<CAddLoss>();
+      std::int32_t position = 1;
+      if (!item->ParseData(line, position)) item.reset();
+      readBefore.emplace(line, item ? item->Clone() : nullptr);
+    }
+    const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item));
     if (index > 0) {
       CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);
       item->DBSourceNum = c;

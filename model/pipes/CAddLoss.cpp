@@ -29,6 +29,28 @@ CAddLoss::~CAddLoss() = default;
 CAddLoss::CAddLoss(CAddLoss&&) noexcept = default;
 CAddLoss& CAddLoss::operator=(CAddLoss&&) noexcept = default;
 
+std::unique_ptr<CAddLoss> CAddLoss::Clone() const {
+  auto copy = std::make_unique<CAddLoss>();
+  copy->ID = ID;
+  copy->DBSourceNum = DBSourceNum;
+  copy->ReadOnly = ReadOnly;
+  copy->Source = Source;
+  copy->Category = Category;
+  copy->AddLossType = AddLossType;
+  copy->AddLossSubType = AddLossSubType;
+  copy->AddLossGeometry = AddLossGeometry;
+  copy->AddLossGeometryValue = AddLossGeometryValue;
+  copy->Name = Name;
+  copy->Reference = Reference;
+  copy->LossModelType = LossModelType;
+  copy->LossValue = LossValue;
+  if (AddLossRawData) copy->AddLossRawData = std::make_unique<CRawDataSet>(*AddLossRawData);
+  copy->IsDynamicK = IsDynamicK;
+  copy->recordVersion_ = recordVersion_;
+  copy->bendRadiusRatio_ = bendRadiusRatio_;
+  return copy;
+}
+
 namespace {
 
 std::string Num(float value) { return CommonNumbers::FileNumberText(value); }
@@ -293,6 +315,11 @@ std::int32_t CAddLossMgr::ParseDatabaseLineAndAdd(const std::string& line, std::
   auto item = std::make_unique<CAddLoss>();
   position = startPosition;
   if (!item->ParseData(line, position)) return 0;
+  return AddDatabaseItem(std::move(item));
+}
+
+std::int32_t CAddLossMgr::AddDatabaseItem(std::unique_ptr<CAddLoss> item) {
+  if (!item || GetAddLossIndex(item->ID) > 0) return 0;
   const std::int32_t category = item->Category;
   items_.push_back(std::move(item));
   const std::int32_t listIndex = count();

@@ -27,6 +27,8 @@ class CAddLoss {
   ~CAddLoss();
   CAddLoss(CAddLoss&&) noexcept;
   CAddLoss& operator=(CAddLoss&&) noexcept;
+  // A copy with its own loss table.
+  std::unique_ptr<CAddLoss> Clone() const;
 
   std::int32_t ID = -1;
   std::int16_t DBSourceNum = 0;
@@ -124,6 +126,9 @@ class CAddLossMgr {
   void SetupAddLossInfo();
   // Adds the item of a line unless its ID exists; returns its list index, 0 when it exists.
   std::int32_t ParseDatabaseLineAndAdd(const std::string& line, std::int32_t startPosition);
+  // Takes an item read from a database line into the library and its category, unless an item
+  // of its ID is there already: the item's list index, or 0.
+  std::int32_t AddDatabaseItem(std::unique_ptr<CAddLoss> item);
   void DeleteAddLossItem(std::int32_t listIndex);
   std::int32_t GetAddLossIndex(std::int32_t id) const;
   // A new ID of the category that no item has; -1 (with a message) when none is left.

@@ -351,14 +351,30 @@ std::string MaterialLibraryText() {
   return text;
 }
 
+// The fittings and losses library as a user meets it: each item's record, where it came from and
+// the loss factor it gives a 6 inch pipe.
+std::string LossLibraryText() {
+  std::string text;
+  const CAddLossMgr& library = *COMPDATA::AddLossMgr;
+  for (std::int32_t i = 1; i <= library.count(); ++i) {
+    const CAddLoss& item = *library.AddLossItem(i);
+    text += item.BuildData() + "|" + std::to_string(item.DBSourceNum) + "|" + std::to_string(item.ReadOnly) + "|" +
+            std::to_string(item.BendRadiusRatio()) + "|" + std::to_string(item.CalcLossForItem(-1, 0.5, 0.0)) + "\n";
+  }
+  return text;
+}
+
 // Opening a project reads the connected databases again: the library is the same whether it is
 // parsed or taken from the last reading, and a database changed on disk is read afresh.
 TEST_F(ShippedDatabaseTest, ReadingAgainGivesTheSameLibraryAndAChangedFileIsReadAfresh) {
   const std::string parsed = MaterialLibraryText();
+  const std::string losses = LossLibraryText();
+  ASSERT_GT(COMPDATA::AddLossMgr->count(), 10);
   const std::int16_t materials = COMPDATA::NumPipeMaterials;
   ASSERT_GT(materials, 2);
   CUSTOM::ReadUserDataFile();
   EXPECT_EQ(MaterialLibraryText(), parsed);
+  EXPECT_EQ(LossLibraryText(), losses);
 
   const std::filesystem::path file = program_ / "Rurevuv7.dat";
   std::string original;
@@ -383,6 +399,7 @@ TEST_F(ShippedDatabaseTest, ReadingAgainGivesTheSameLibraryAndAChangedFileIsRead
   CUSTOM::ReadUserDataFile();
   EXPECT_EQ(CUSTOM::FindPipeMaterialIndex("Cache Check Pipe"), 0);
   EXPECT_EQ(MaterialLibraryText(), parsed);
+  EXPECT_EQ(LossLibraryText(), losses);
 }
 
 }  // namespace
