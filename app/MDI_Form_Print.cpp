@@ -29,6 +29,7 @@
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 #include "workspace/WorkspaceForm.h"
+#include "windows/optimization/OptSummaryForm.h"
 
 namespace {
 
@@ -306,6 +307,23 @@ void MDI_Form::InstallPrintPictures() {
     };
     return source;
   });
+  // The special sections of the Model Data and Output windows print the optimization summary's
+  // trees as text; the summary is loaded without being shown while they are printed.
+  auto summary = std::make_shared<std::unique_ptr<OptSummaryForm>>();
+  PrinterMod::SetSpecialSectionSource(PrinterMod::SpecialSectionSource{
+      [this, summary] {
+        *summary = std::make_unique<OptSummaryForm>(backend());
+        (*summary)->load();
+      },
+      [summary](int index) -> ui::ListBox* {
+        if (!*summary) return nullptr;
+        (*summary)->FillList(index);
+        return &(*summary)->LST_Summary;
+      },
+      [summary] {
+        if (*summary && (*summary)->loaded()) (*summary)->unload();
+        summary->reset();
+      }});
 }
 
 void MDI_Form::MNU_FilePrintSpecial() {

@@ -397,6 +397,22 @@ void SetPrintModelDataExtra(bool on) {
   if (PrinterOutput()) PrinterOutput()->PrintModelDataExtra = on;
 }
 
+namespace {
+
+SpecialSectionSource& PrinterSpecialSource() {
+  static SpecialSectionSource source;
+  return source;
+}
+
+bool& PrinterSpecialOpen() {
+  static bool open = false;
+  return open;
+}
+
+}  // namespace
+
+void SetSpecialSectionSource(SpecialSectionSource source) { PrinterSpecialSource() = std::move(source); }
+
 void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list, ui::FlexGrid*& grid,
                             ui::TabStrip*& strip, bool& special) {
   list = nullptr;
@@ -405,6 +421,10 @@ void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list
   special = false;
   if (window == 2 && PrinterModelData()) PrinterModelData()->GetInputControl(group, index, list, grid, strip, special);
   if (window == 3 && PrinterOutput()) PrinterOutput()->GetOutputControl(group, index, list, grid, strip, special);
+  // A special section's list is the optimization summary's, filled for its index.
+  if (group == 3 && index >= 0 && index <= 3 && PrinterSpecialOpen() && PrinterSpecialSource().fill &&
+      ((window == 2 && PrinterModelData()) || (window == 3 && PrinterOutput())))
+    list = PrinterSpecialSource().fill(index);
   if (index == -999) {
     list = nullptr;
     grid = nullptr;
@@ -431,6 +451,23 @@ void ForEachPrintSection(int window, bool specials, const std::function<void(int
     }
   }
   if (!specials) return;
+  bool anySpecial = false;
+  for (int i = 0; i < PrintFormatCount(window, 3); ++i) anySpecial = anySpecial || PrintFormatUse(window, 3, i);
+  if (!anySpecial) return;
+  // The summary window is loaded for the special sections and unloaded after them, also when a
+  // section's writer fails.
+  SpecialSectionSource& source = PrinterSpecialSource();
+  struct Opened {
+    SpecialSectionSource& source;
+    explicit Opened(SpecialSectionSource& s) : source(s) {
+      if (source.open) source.open();
+      PrinterSpecialOpen() = true;
+    }
+    ~Opened() {
+      PrinterSpecialOpen() = false;
+      if (source.close) source.close();
+    }
+  } opened(source);
   for (int i = 0; i < PrintFormatCount(window, 3); ++i) {
     if (PrintFormatUse(window, 3, i)) visit(3, i);
   }

@@ -97,6 +97,16 @@ void SetPrintModelDataExtra(bool on);
 // the general and pipe sections in list order, the junction sections in the order of the
 // window's junction tabs, then, with `specials`, the special sections.
 void ForEachPrintSection(int window, bool specials, const std::function<void(int, int)>& visit);
+// The lists of the special sections come from the optimization summary: the window layer
+// installs how to load it without showing it (open), put the summary of a section index 0-3 into
+// its list and give that list (fill), and unload it (close). ForEachPrintSection keeps it open
+// while it visits the special sections.
+struct SpecialSectionSource {
+  std::function<void()> open;
+  std::function<ui::ListBox*(int index)> fill;
+  std::function<void()> close;
+};
+void SetSpecialSectionSource(SpecialSectionSource source);
 // The controls of one entry (index -999: the tab strip alone); null where there is none.
 void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list, ui::FlexGrid*& grid,
                             ui::TabStrip*& strip, bool& special);

@@ -1,0 +1,90 @@
+// The special sections of the Model Data listing: the optimization summary's trees written as text
+// into the Model Data text file and the printed report, each under its section name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/CMainWindow.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
+#include "output/DIALOG_WindowPrint.h"
+#include "output/PrinterMod.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/RunningProgramFixture.h"
+
+namespace fs = std::filesystem;
+using ui::test::User;
+
+namespace {
+
+class ModelDataSummaryPrintTest : public RunningProgramFixture {
+ protected:
+  ModelDataSummaryPrintTest() : RunningProgramFixture("model-data-summary-print") {}
+
+  // The two-loop network with its range set and cost database, opened beside its databases
+  // (they join the user's list with a note the user closes); then its Model Data window.
+  void OpenTwoLoopModelData() {
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                    fs::copy_options::overwrite_existing);
+    }
+    h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
+    h.onFileDialog(ui::OpenDialog).returns((scratch / "Two Loop.qrl").string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumPipes, 8);
+    main->MNU_WindowPrimary(CMainWindow::kModelDataWindow);
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(ModelDataSummaryPrintTest, TextFileAndPrintedReportCarryTheOptimizationSummaries) {
+  OpenTwoLoopModelData();
+  const fs::path path = scratch / "model data.dat";
+  ASSERT_TRUE(DIALOG::WriteWindowTextFile(path.string(), CMainWindow::kModelDataWindow));
+  const std::string text = ReadFile(path);
+  // Each summary under its name, with the root of its tree and, for the range sets, the set the
+  // eight pipes name.
+  const std::size_t constraints = text.find("*** Constraint Set Summary");
+  const std::size_t ranges = text.find("*** Range Set Summary");
+  const std::size_t links = text.find("*** Linking Summary");
+  const std::size_t costs = text.find("*** Cost Database Summary");
+  ASSERT_NE(constraints, std::string::npos) << text;
+  ASSERT_NE(ranges, std::string::npos) << text;
+  ASSERT_NE(links, std::string::npos) << text;
+  ASSERT_NE(costs, std::string::npos) << text;
+  EXPECT_LT(constraints, ranges);
+  EXPECT_LT(ranges, links);
+  EXPECT_LT(links, costs);
+  const std::string rangeText = text.substr(ranges, links - ranges);
+  EXPECT_NE(rangeText.find("Pipe Range Sets"), std::string::npos) << rangeText;
+  EXPECT_NE(rangeText.find("8 pipes"), std::string::npos) << rangeText;
+
+  // File > Print of the Model Data window prints the same lines under the same names.
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  bool heading = false, rangeSets = false;
+  for (int p = 1; p <= doc->pageCount(); ++p) {
+    for (const std::string& t : doc->page(p).texts()) {
+      heading = heading || t == "Range Set Summary";
+      rangeSets = rangeSets || t == "Pipe Range Sets";
+    }
+  }
+  EXPECT_TRUE(heading);
+  EXPECT_TRUE(rangeSets);
+  PrinterMod::ResetJob();
+}
+
+}  // namespace
