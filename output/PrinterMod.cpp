@@ -149,12 +149,14 @@ class PrinterTextReport {
 
   bool NearPageBottom(int lines) const { return IsNearPageBottom(doc_, lines); }
 
-  void Underlined(const std::string& name) {
+  // An empty paragraph and the underlined name; a list or table section then moves down half a
+  // line, a special section does not.
+  void Underlined(const std::string& name, bool halfLine = true) {
     doc_.paragraph("");
     doc_.font.underline = true;
     doc_.paragraph(name);
     doc_.font.underline = false;
-    doc_.currentY += doc_.textHeight("A") / 2;
+    if (halfLine) doc_.currentY += doc_.textHeight("A") / 2;
   }
 
   void ListLines(const ui::ListBox& list) {
@@ -685,8 +687,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
       if (group == 3) {
         // The optimization summary fills these lists; without one there is nothing to print.
         if (list && PrintFormatControlType(w, group, index) == 1) {
-          doc.paragraph("");
-          report.Underlined(name);
+          report.Underlined(name, false);
           report.ListLines(*list);
         }
         return;
