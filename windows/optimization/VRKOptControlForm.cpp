@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
@@ -30,11 +29,9 @@ VRKOptControlForm::VRKOptControlForm(ui::Backend& backend) : Form(backend, "VRKO
   setLayout(Column({FRM_Method, FRM_Fields, ui::Layout(LBL_Description).minWidth(6000),
                     Buttons({BTN_Defaults, BTN_OK, BTN_Cancel, BTN_Help})}));
 
-  // Goal seek's methods that have names (1 and 3), each with its number.
-  for (std::int16_t method = 1; method <= 3; ++method) {
-    const std::string name = Optimization::GetVRKMethodName(method, 1);
-    if (!name.empty()) CMB_Method.setItemData(CMB_Method.addItem(name), method);
-  }
+  // Goal seek's methods by number; number 2 has no name and shows as an empty item.
+  for (std::int16_t method = 1; method <= 3; ++method)
+    CMB_Method.setItemData(CMB_Method.addItem(Optimization::GetVRKMethodName(method, 1)), method);
 
   const auto describe = [this](std::int16_t line) {
     LBL_Description.setCaption(OptimizationWindows::EntryDescription(Optimization::VrkSearchControl, line, false));

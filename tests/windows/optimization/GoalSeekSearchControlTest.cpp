@@ -39,11 +39,11 @@ TEST_F(GoalSeekSearchControlTest, ShowsTheRecordChecksAndStoresOnOk) {
   r.GradientInfo[19].Value = 1;  // comma separated text debug file
   r.GradientInfo[20].Value = -1;
   h.onModal<VRKOptControlForm>([&](VRKOptControlForm& f, User& u) {
-    // Only the methods that have names are offered; method 2 has none, so nothing is chosen.
-    ASSERT_EQ(f.CMB_Method.listCount(), 2);
-    EXPECT_EQ(f.CMB_Method.listIndex(), -1);
-    EXPECT_EQ(f.CMB_Method.list(0), "MMFD  (Modified Method of Feasible Directions)");
-    EXPECT_EQ(f.CMB_Method.list(1), "SQP  (Sequential Quadratic Programming)");
+    // Method 2 has no name: its empty item is chosen.
+    ASSERT_EQ(f.CMB_Method.listCount(), 3);
+    EXPECT_EQ(f.CMB_Method.listIndex(), 1);
+    EXPECT_EQ(f.CMB_Method.list(1), "");
+    EXPECT_EQ(f.CMB_Method.list(2), "SQP  (Sequential Quadratic Programming)");
     EXPECT_EQ(f.Search.TXT_MaxIterations.text(), "40");
     EXPECT_EQ(f.Search.TXT_RelativeFiniteDifference.text(), "0.002");
     EXPECT_EQ(f.Search.CMB_GradientMethod.text(), "Central Difference");
