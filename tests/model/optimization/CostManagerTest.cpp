@@ -153,6 +153,16 @@ TEST_F(CostManagerTest, RemovingItemsRenumbersTheList) {
   EXPECT_TRUE(costs.DoesCostForObjectExist("Valve, Gate", "%ALL%"));
   costs.RemoveCost(2, 10010610, true);
   EXPECT_EQ(costs.NumberOfCostGroups(), 1);
+
+  // A group holding two items of one identifier is emptied whole: neither stays in the list.
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body", 10010110, "None", "None", "None", "U.S. Dollars", "NA",
+                   "None", 0, 850, "None", "None");
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body again", 10010110, "None", "None", "None", "U.S. Dollars",
+                   "NA", "None", 0, 900, "None", "None");
+  ASSERT_EQ(costs.NumberOfCostItems(), 2);
+  costs.RemoveAllCostItemsFromGroup(1);
+  EXPECT_EQ(costs.CostGroup(1)->NumberOfCostItems(), 0);
+  EXPECT_EQ(costs.NumberOfCostItems(), 0);
 }
 
 TEST_F(CostManagerTest, ScaleTablesByFileAndName) {
