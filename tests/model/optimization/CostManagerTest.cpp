@@ -187,7 +187,14 @@ TEST_F(CostManagerTest, ScaleTablesByFileAndName) {
   costs.RenameScaleTable("", "Years", "Life");
   EXPECT_EQ(costs.CostItem(1)->TimeScaleTable, "Life");
   EXPECT_EQ(costs.CostItem(2)->SizeScaleTable, "Other");
+  // The deleted table's data set may be held elsewhere (an imported cost's own table): the last
+  // table's data moves into the slot without being written over it.
+  const std::shared_ptr<CRawDataSet> held = costs.ScaleTableData(1);
+  held->XUnits = "inches";
+  costs.ScaleTableData(4)->XUnits = "hp";
   costs.DeleteScaleTable("", "Sizes");  // 1 of 4: the last takes its place
+  EXPECT_EQ(held->XUnits, "inches");
+  EXPECT_EQ(costs.ScaleTableData(1)->XUnits, "hp");
   EXPECT_EQ(costs.NumberOfScaleTables(), 3);
   EXPECT_EQ(costs.GetScaleTableName(1), "Power");
   EXPECT_EQ(costs.GetScaleTableName(2), "Sizes");
