@@ -301,8 +301,16 @@ TEST_F(CostDatabaseFormTest, ScaleTablesAreAddedFilledRenamedAndDeleted) {
   EXPECT_EQ(data->XUnits, "kW");
   EXPECT_NE(FileText(copy).find("Heater duty,3,2,"), std::string::npos);
 
-  // Renaming a table used by a junction cost renames the cost's reference.
+  // A table cannot take the name of another: the file would read back one table of that name.
   u.clickItem(f.LVW_ScaleTables, "Valve sizes");
+  h.onModal<NameForm>([](NameForm& n, User& nu) {
+    nu.type(n.TXT_Name, "Pump power");
+    nu.click(n.BTN_OK);
+  });
+  h.expectMessage("That name already exists. Please enter a different name.", ui::MsgOK);
+  u.click(f.BTN_RenameScaleTable);
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Valve sizes", "Pump power", "Heater duty"}));
+  // Renaming a table used by a junction cost renames the cost's reference.
   h.onModal<NameForm>([](NameForm& n, User& nu) {
     EXPECT_EQ(n.caption(), "Rename Table");
     EXPECT_EQ(n.TXT_Name.text(), "Valve sizes");
