@@ -427,8 +427,9 @@ bool EnergyCostForm::CloseDatabase() {
     if (answer == kAnswerYes) {
       if (!Save(false) || !databaseSaved_) return false;
     } else {
+      // The changes are dropped; what an earlier Save of this window wrote still reaches the
+      // model's database lists and results below, as when the database was saved.
       databaseSaved_ = true;
-      return true;
     }
   }
   ReleaseCostDatabase(resultsAffected_);

@@ -1119,7 +1119,16 @@ TEST_F(EnergyCostFormTest, NewTariffIsSavedAndOpensAgain) {
     EXPECT_EQ(added.Description, "Works tariff");
     EXPECT_EQ(added.DBCategory, 5);
     EXPECT_TRUE(added.IsDBFieldConnected(15));
+    // A later change dropped on closing leaves the saved file to the model: its energy costs
+    // are read again when the window closes.
+    EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kValue, "0.25"));
+    h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
     u.click(f.BTN_Close);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(COMPDATA::EnergyCosts);
+    const std::int16_t tariff = COMPDATA::EnergyCosts->FindCostGroupIndex("Works tariff");
+    ASSERT_GT(tariff, 0);
+    EXPECT_EQ(COMPDATA::EnergyCosts->CostGroup(tariff)->NumberOfCostItems(), 2);
   }
   const std::string text = FileText(file);
   EXPECT_NE(text.find("DatabaseType=5"), std::string::npos);
