@@ -399,8 +399,8 @@ void WorkspaceForm::SetLastWorkspaceViewParameters(float hsc, float vsc, float z
 }
 
 std::int32_t WorkspaceForm::NumSelectedObjects() const {
-  std::int32_t annotations = 0;
-  return std::max<std::int32_t>(0, GLOBAL::NumSelectedPipes) + std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) + annotations;
+  return std::max<std::int32_t>(0, GLOBAL::NumSelectedPipes) + std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) +
+         COMPDATA::AnnotateMgr.NumSelectedAnnotations();
 }
 
 void WorkspaceForm::ResetClickTimes() {

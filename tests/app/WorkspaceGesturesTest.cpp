@@ -490,6 +490,24 @@ TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
   EXPECT_TRUE(PRIMARY::IsToolChecked(1232));
 }
 
+// An annotation selected alone counts as a selection: taking up the pipe tool clears it, as it
+// clears selected pipes and junctions.
+TEST_F(WorkspaceGesturesTest, TakingUpThePipeToolClearsASelectedAnnotation) {
+  BuildPair();
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowText = note.ShowTextBox = true;
+  note.Text = "Inlet";
+  note.X1 = 2000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2500;
+  WORKMOD::RedrawWorkspace();
+  Click(2500, 2200);
+  ASSERT_TRUE(note.Selected);
+  ASSERT_EQ(ws->NumSelectedObjects(), 1);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kLeftPress, 0, 0);
+  EXPECT_EQ(ws->WorkspaceMode, 1);
+  EXPECT_FALSE(note.Selected);
+  EXPECT_EQ(ws->NumSelectedObjects(), 0);
+}
+
 TEST_F(WorkspaceGesturesTest, SelectionBoxTakesInTheAnnotationsInsideIt) {
   BuildPair();
   CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
