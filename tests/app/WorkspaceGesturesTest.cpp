@@ -488,6 +488,12 @@ TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
   Drag(0, 0, 2 * width, 2 * height);
   EXPECT_FLOAT_EQ(ws->Zoom, 0.5f);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1232));
+  // Last View goes back to the view before that box, its zoom through the zoom command, so that
+  // the zoom menu follows it.
+  main->Dispatch(1218);
+  EXPECT_FLOAT_EQ(ws->Zoom, 1.0f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1232));
 }
 
 // An annotation selected alone counts as a selection: taking up the pipe tool clears it, as it
