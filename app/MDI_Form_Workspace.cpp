@@ -164,8 +164,10 @@ void MDI_Form::MNU_HelpOptimizationAssistant() {
       if (!lines.empty()) lines.insert(lines.end(), {"", "", ""});
       lines.insert(lines.end(), jctLines.begin(), jctLines.end());
     }
-    Optimization::CheckOptimizationSetupErrors(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines);
-    Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines);
+    Optimization::CheckOptimizationSetupErrors(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines,
+                                               &form.HelpTopic);
+    Optimization::CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, lines,
+                                                 &form.HelpTopic);
   }
   if (lines.empty()) lines.emplace_back("No problems found with model.");
   form.setCaption("Optimization Assistant");

@@ -23,6 +23,13 @@ CAnnotation* CAnnotateMgr::Annotation(int index) const {
   return annotations_[static_cast<std::size_t>(index) - 1].get();
 }
 
+std::int16_t CAnnotateMgr::NumSelectedAnnotations() const {
+  std::int16_t n = 0;
+  for (const auto& annotation : annotations_)
+    if (annotation && annotation->Selected) ++n;
+  return n;
+}
+
 void CAnnotateMgr::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
   for (const auto& annotation : annotations_) annotation->RenameScenario(oldPath, newPath);
 }

@@ -13,6 +13,8 @@ class CAnnotateMgr {
   std::int16_t NumAnnotations() const { return static_cast<std::int16_t>(annotations_.size()); }
   // The annotation at the index (1 to NumAnnotations), or null.
   CAnnotation* Annotation(int index) const;
+  // How many annotations are selected on the Workspace.
+  std::int16_t NumSelectedAnnotations() const;
   // A new annotation with the defaults, appended.
   CAnnotation& CreateNew();
   // Replaces the annotation at the index (1 to NumAnnotations; nothing outside) by the given one.

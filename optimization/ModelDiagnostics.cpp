@@ -94,6 +94,11 @@ std::vector<std::int32_t> GroupKinds(const CJctCommon& jct) {
   return jct.JctType == 17 ? std::vector<std::int32_t>{1, 2, 3, 9} : std::vector<std::int32_t>{1, 2, 3};
 }
 
+// The help topic of a section that found something: always its own, or only when none is set.
+void SetHelpTopic(std::int32_t* helpTopic, std::int32_t topic, bool always) {
+  if (helpTopic != nullptr && (always || *helpTopic == 0)) *helpTopic = topic;
+}
+
 bool IsPricedPumpOrValve(const CJctCommon& jct) {
   return (jct.JctType == 17 || jct.JctType == 9) && jct.JctOptimizationLevel() >= 2;
 }
@@ -101,7 +106,8 @@ bool IsPricedPumpOrValve(const CJctCommon& jct) {
 }  // namespace
 
 std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeOrder,
-                                          const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines) {
+                                          const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines,
+                                          std::int32_t* helpTopic) {
   std::int32_t found = 0;
   if (OptimizerMode == 0) {
     // Linked pipes need a link basis that is itself sized discretely.
@@ -126,8 +132,10 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
     if (AddSection(lines,
                    {"These pipes are not linked to a valid link basis pipe.", "Either the pipe(s) they are linked to no longer exist,",
                     "are not set as a Link Basis, or are not currently being", "optimized. Please choose new link basis pipes.", " "},
-                   items))
+                   items)) {
       found += 1;
+      SetHelpTopic(helpTopic, 2516, true);
+    }
     items.clear();
     for (std::size_t k = 1; k < pipeOrder.size(); ++k) {
       const CPipe* pipe = PipeOfIndex(pipeOrder[k]);
@@ -137,8 +145,10 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
     if (AddSection(lines,
                    {"These pipes do not have a valid pipe range set name.", "The range set may have been renamed. Please choose a",
                     "new range set for each pipe.", " "},
-                   items))
+                   items)) {
       found += 128;
+      SetHelpTopic(helpTopic, 2515, false);
+    }
   }
   {
     // Priced junctions must be custom components.
@@ -153,8 +163,10 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
                    {"These junctions are set to have their cost calculated", "but are not part of the Custom Component Database.",
                     "Only items in the Custom Component Database can have", "costs calculated. Please choose an item from the",
                     "Custom Component Database or choose Do Not Calculate", "Costs for each of these junctions.", " "},
-                   items))
+                   items)) {
       found += 2;
+      SetHelpTopic(helpTopic, 2517, false);
+    }
   }
   if (ObjectiveHasKind(9) && !EnergyDataAvailable()) {
     bool pricedPump = false;
@@ -170,6 +182,7 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
                                  "cost database and then select the Energy Cost item for that",
                                  "database in the Database Manager.", " "});
       found += 4;
+      SetHelpTopic(helpTopic, 2518, false);
     }
   }
   if (OptControl.DependentDesign) {
@@ -232,8 +245,10 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
                    {"These junctions are set to have their cost calculated", "based on a group. However, the group specified does not",
                     "exist or is not valid or the junction is not a member", "of the group. Please choose a valid group",
                     "on the Optimization tab of the Specifications Window", "for each of these junctions.", " "},
-                   items))
+                   items)) {
       found += 32;
+      SetHelpTopic(helpTopic, 2510, false);
+    }
     // Every junction of such a group must name the same group.
     std::vector<std::int16_t> marked;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -259,8 +274,10 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
     if (AddSection(lines,
                    {"The junctions in these groups do not all specify the", "same cost group dependency. Please choose the same",
                     "group on the Optimization tab of the Specifications", "Window for each of the junctions in the group.", " "},
-                   items))
+                   items)) {
       found += 64;
+      SetHelpTopic(helpTopic, 2510, false);
+    }
   }
   // Pipes priced from an imported cost file whose items no longer fit the pipe.
   std::vector<std::string> kbase;
@@ -280,13 +297,16 @@ std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeO
   if (AddSection(lines,
                  {"The following pipe do not match the Kbase cost database.",
                   "Please update the Kbase file and reread/build the Kbase costs.", " "},
-                 kbase))
+                 kbase)) {
     found += 256;
+    SetHelpTopic(helpTopic, 3010, true);
+  }
   return found;
 }
 
 std::int32_t CheckOptimizationSetupWarnings(const std::vector<std::int16_t>& pipeOrder,
-                                            const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines) {
+                                            const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines,
+                                            std::int32_t* helpTopic) {
   std::int32_t found = 0;
   if (OptimizerMode == 0) {
     std::vector<std::string> items;
@@ -307,8 +327,10 @@ std::int32_t CheckOptimizationSetupWarnings(const std::vector<std::int16_t>& pip
                     "are set to the values of the linked pipe when the optimizer",
                     "is started. You may want to reevaluate the linking or set",
                     "the starting material, size and type equal to the linked pipe.", " "},
-                   items))
+                   items)) {
       found += 1;
+      SetHelpTopic(helpTopic, 2516, false);
+    }
   }
   {
     // Range set sizes without the friction data set of the unlinked pipes that use them; each

@@ -12,13 +12,18 @@
 
 namespace Optimization {
 
+// helpTopic, when given, receives the help topic of the findings: some sections set theirs only
+// when the topic is still 0, others always.
+//
 // Bit sum of the error sections found (0: none). Repairs a linked pipe whose range set differs
 // from its link basis pipe's: it takes the basis' range set (and its size when its own is not in
 // that set). pipeOrder and jctOrder hold indexes by number (1-based, slot 0 unused).
 std::int32_t CheckOptimizationSetupErrors(const std::vector<std::int16_t>& pipeOrder,
-                                          const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines);
+                                          const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines,
+                                          std::int32_t* helpTopic = nullptr);
 // Bit sum of the warning sections found.
 std::int32_t CheckOptimizationSetupWarnings(const std::vector<std::int16_t>& pipeOrder,
-                                            const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines);
+                                            const std::vector<std::int16_t>& jctOrder, std::vector<std::string>& lines,
+                                            std::int32_t* helpTopic = nullptr);
 
 }  // namespace Optimization

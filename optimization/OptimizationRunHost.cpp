@@ -68,7 +68,7 @@ bool ContinueWithoutCosts(const std::vector<std::string>& lines, const std::stri
 }
 
 // The findings of the model diagnostics in the information window (a message without one).
-void ShowDiagnostics(const std::vector<std::string>& lines) {
+void ShowDiagnostics(const std::vector<std::string>& lines, std::int32_t helpTopic) {
   const std::string header = "The following problems were found with this model:";
   ui::Backend* backend = ui::CurrentBackend();
   if (backend == nullptr) {
@@ -81,6 +81,7 @@ void ShowDiagnostics(const std::vector<std::string>& lines) {
   form.load();
   form.setCaption("Model Diagnostics");
   form.LBL_Header.setCaption(header);
+  form.HelpTopic = helpTopic;
   std::vector<std::string> numbered(1);
   numbered.insert(numbered.end(), lines.begin(), lines.end());
   form.ShowDataWithArray(numbered, static_cast<std::int16_t>(lines.size()), true, true);
@@ -156,15 +157,18 @@ bool OptimizationRunHost::CheckCostsBeforeRun() {
   }
   // The model diagnostics: errors stop the run, warnings are shown and the run goes on.
   std::vector<std::string> findings;
-  const std::int32_t errors = CheckOptimizationSetupErrors(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings);
+  std::int32_t helpTopic = 0;
+  const std::int32_t errors =
+      CheckOptimizationSetupErrors(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings, &helpTopic);
   if (errors > 0) {
-    ShowDiagnostics(findings);
+    ShowDiagnostics(findings, helpTopic);
     SOLVMOD::RunStatus = -32;
     return false;
   }
   findings.clear();
-  if (CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings) > 0)
-    ShowDiagnostics(findings);
+  helpTopic = 0;
+  if (CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings, &helpTopic) > 0)
+    ShowDiagnostics(findings, helpTopic);
   PrepareOptimizationOutput();
   RestartCostDebugFile();
   return true;

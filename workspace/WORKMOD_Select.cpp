@@ -12,6 +12,8 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
@@ -133,6 +135,10 @@ void ClearSelection(bool fast) {
         j->Selected = false;
         unmarked = true;
       }
+    if (COMPDATA::AnnotateMgr.NumSelectedAnnotations() > 0) {
+      COMPDATA::AnnotateMgr.UnselectAll();
+      unmarked = true;
+    }
     if (unmarked) RedrawWorkspace(false, 0, 0, false, false);
   }
   PRIMARY::SetToolCaption(1110, "Specia&l Conditions");

@@ -19,13 +19,6 @@ namespace WORKMOD {
 
 namespace {
 
-int SelectedAnnotationCount() {
-  int n = 0;
-  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i)
-    if (const CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i); a && a->Selected) ++n;
-  return n;
-}
-
 bool IsMinimized(int window) {
   return PRIMARY::GetWindowPlacement(window).State == static_cast<std::int16_t>(ui::WindowState::Minimized);
 }
@@ -51,7 +44,7 @@ void UpdateWindowToolStates(int window) {
     const bool shown = !IsMinimized(1);
     const int pipes = GLOBAL::NumSelectedPipes > 0 ? GLOBAL::NumSelectedPipes : 0;
     const int jcts = GLOBAL::NumSelectedJcts > 0 ? GLOBAL::NumSelectedJcts : 0;
-    const int annotations = SelectedAnnotationCount();
+    const int annotations = COMPDATA::AnnotateMgr.NumSelectedAnnotations();
     const bool anything = pipes + jcts + annotations > 0;
     // Copied network pieces start with their junction count.
     PRIMARY::SetToolEnabled(1104, shown && StartsWithNoCase(ClipboardText(), "NumberOfJunctions"));
@@ -84,7 +77,7 @@ bool IsAnySelectedLocked() {
 }
 
 bool IsAnythingSelected() {
-  return GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0 || SelectedAnnotationCount() > 0;
+  return GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0 || COMPDATA::AnnotateMgr.NumSelectedAnnotations() > 0;
 }
 
 }  // namespace WORKMOD

@@ -383,7 +383,8 @@ void WorkspaceForm::RestoreLastWorkspaceView() {
   if (hsc >= HSC_Workspace.min && hsc <= HSC_Workspace.max) HSC_Workspace.setValue(static_cast<int>(std::lround(hsc)));
   if (vsc >= VSC_Workspace.min && vsc <= VSC_Workspace.max) VSC_Workspace.setValue(static_cast<int>(std::lround(vsc)));
   ReadyToUpdate = true;
-  // The zoom command is not part of this window yet: a stored zoom is taken over directly.
+  // A stored zoom is taken over directly, so that the view the scroll bars were just given stays
+  // (the zoom command would centre the view on the selection).
   if (zoomChanged) Zoom = zoom;
   WORKMOD::ArrangeWorkspace();
   ApplyPictureScale();
@@ -399,8 +400,8 @@ void WorkspaceForm::SetLastWorkspaceViewParameters(float hsc, float vsc, float z
 }
 
 std::int32_t WorkspaceForm::NumSelectedObjects() const {
-  std::int32_t annotations = 0;
-  return std::max<std::int32_t>(0, GLOBAL::NumSelectedPipes) + std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) + annotations;
+  return std::max<std::int32_t>(0, GLOBAL::NumSelectedPipes) + std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) +
+         COMPDATA::AnnotateMgr.NumSelectedAnnotations();
 }
 
 void WorkspaceForm::ResetClickTimes() {

@@ -97,8 +97,7 @@ constexpr CstTypeEntry kCstPumpTypes[] = {
     {203, "% Head Rise To Shutoff Maximum", kCstPercent, kCstMax},
     {204, "% Head Rise To Shutoff Minimum", kCstPercent, kCstMin},
     {207, "NPSH Margin Minimum", kCstLength, kCstMin},
-    // Carries the upper-limit mark although it is a minimum; the constraint reports show it so.
-    {208, "NPSP Margin Minimum", kCstPressureDiff, kCstMax},
+    {208, "NPSP Margin Minimum", kCstPressureDiff, kCstMin},
     {209, "% NPSH Margin Minimum", kCstPercent, kCstMin},
     {210, "Pressure Maximum", kCstPressure, kCstMax},
     {211, "Pressure Minimum", kCstPressure, kCstMin},

@@ -279,8 +279,10 @@ void CCostManager::RemoveCost(std::int32_t groupIndex, std::int32_t costID, bool
 void CCostManager::RemoveAllCostItemsFromGroup(std::int32_t groupIndex) {
   CCostGroup* group = CostGroup(groupIndex);
   if (group == nullptr) return;
-  for (std::int16_t i = group->NumberOfCostItems(); i >= 1; --i) {
-    const std::shared_ptr<CCostItem> item = group->CostItem(i);
+  // Each item leaves as itself: removing by identifier alone would take the first of two items
+  // that share one and leave the other in the manager's list.
+  while (group->NumberOfCostItems() > 0) {
+    const std::shared_ptr<CCostItem> item = group->CostItem(1);
     RemoveFromItemList(item.get());
     group->RemoveCostItem(item->CostID);
   }

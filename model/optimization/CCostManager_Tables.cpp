@@ -58,8 +58,9 @@ void CCostManager::DeleteScaleTable(const std::string&, const std::string& name)
     slot.Name = last.Name;
     slot.Type = last.Type;
     slot.Format = last.Format;
-    if (!slot.Data) slot.Data = std::make_shared<CRawDataSet>();
-    if (last.Data) slot.Data->CopyMeFrom(*last.Data);
+    // The slot takes the last table's data set itself: the deleted table's data set may be held
+    // elsewhere (an imported cost's own cost table), and writing into it would change that.
+    slot.Data = last.Data;
   }
   tables_.pop_back();
 }

@@ -488,6 +488,30 @@ TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
   Drag(0, 0, 2 * width, 2 * height);
   EXPECT_FLOAT_EQ(ws->Zoom, 0.5f);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1232));
+  // Last View goes back to the view before that box, its zoom through the zoom command, so that
+  // the zoom menu follows it.
+  main->Dispatch(1218);
+  EXPECT_FLOAT_EQ(ws->Zoom, 1.0f);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1232));
+}
+
+// An annotation selected alone counts as a selection: taking up the pipe tool clears it, as it
+// clears selected pipes and junctions.
+TEST_F(WorkspaceGesturesTest, TakingUpThePipeToolClearsASelectedAnnotation) {
+  BuildPair();
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowText = note.ShowTextBox = true;
+  note.Text = "Inlet";
+  note.X1 = 2000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2500;
+  WORKMOD::RedrawWorkspace();
+  Click(2500, 2200);
+  ASSERT_TRUE(note.Selected);
+  ASSERT_EQ(ws->NumSelectedObjects(), 1);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kLeftPress, 0, 0);
+  EXPECT_EQ(ws->WorkspaceMode, 1);
+  EXPECT_FALSE(note.Selected);
+  EXPECT_EQ(ws->NumSelectedObjects(), 0);
 }
 
 TEST_F(WorkspaceGesturesTest, SelectionBoxTakesInTheAnnotationsInsideIt) {

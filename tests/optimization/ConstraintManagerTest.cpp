@@ -64,7 +64,7 @@ TEST_F(ConstraintManagerTest, TypeTablesOfTheFourFamilies) {
                        Row{-1, 35, 32, 1, "Velocity Maximum", 3, 1},
                        Row{-1, 35, 35, 8, "Volumetric Flow Rate Minimum", 4, -1},
                        Row{9, 9, 9, 109, "Cv Valve Minimum", 31, -1},
-                       Row{17, 17, 6, 208, "NPSP Margin Minimum", 11, 1},
+                       Row{17, 17, 6, 208, "NPSP Margin Minimum", 11, -1},
                        Row{17, 17, 12, 212, "Power Maximum", 9, 1},
                        Row{0, 11, 4, 302, "Maximum Shutoff Delta Pressure", 11, 1}}) {
     SCOPED_TRACE(r.name);

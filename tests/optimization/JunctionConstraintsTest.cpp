@@ -117,6 +117,25 @@ TEST_F(JunctionConstraintsTest, ThePumpConstraintTableShowsAViolatedLimitInRed) 
   EXPECT_EQ(form.GRD_JctConstraints[9].rows(), 1);
 }
 
+TEST_F(JunctionConstraintsTest, AnNpspMarginMinimumIsALowerLimitInThePumpConstraintTable) {
+  // The pump has no NPSHR data: its margin is not known, which the evaluation counts as keeping a
+  // minimum. The table shows the limit as a minimum and does not mark the cell violated.
+  Limits().AddConstraintParam(208, "", 1.0f, "psid");
+  OUTPUT::InitOutputParams();
+  ui::test::Harness h;
+  OutputForm form(h);
+  form.load();
+  std::vector<std::int16_t> order{0};
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) order.push_back(j);
+  Optimization::WriteJunctionConstraintStatus(17, order);
+  const ui::FlexGrid& grid = form.GRD_JctConstraints[17];
+  ASSERT_EQ(grid.rows(), 2);
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(0, 1).rfind("NPSP Margin Minimum\r\n> ", 0), 0u) << grid.textMatrix(0, 1);
+  EXPECT_NE(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 1)), 255) << grid.textMatrix(1, 1);
+  EXPECT_EQ(form.LST_GeneralWarnings.listCount(), 0);
+}
+
 // A pump set to be optimized, naming a pump list, takes part in an optimization run through its
 // constraint set only: the run sizes the pipes, the pump is no design variable and keeps its own
 // data. Pipe 2 is chosen from five diameters for the least flow volume while the pump's pressure

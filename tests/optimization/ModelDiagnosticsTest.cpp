@@ -71,7 +71,10 @@ TEST_F(ModelDiagnosticsTest, LinksToNoBasisAndUnknownRangeSetsAreErrorsAndALinke
   PipeAt(2).Size = "3 inch";
   PipeAt(3).SetLinkData(2);  // linked to a pipe that is not a link basis
   std::vector<std::string> lines;
-  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines), 1);
+  // The link section's help topic replaces any the window had.
+  std::int32_t topic = 2523;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines, &topic), 1);
+  EXPECT_EQ(topic, 2516);
   EXPECT_EQ(lines.front(), "These pipes are not linked to a valid link basis pipe.");
   EXPECT_TRUE(Has(lines, "P3"));
   EXPECT_FALSE(Has(lines, "P2"));
@@ -82,7 +85,13 @@ TEST_F(ModelDiagnosticsTest, LinksToNoBasisAndUnknownRangeSetsAreErrorsAndALinke
   PipeAt(3).SetLinkData(0);
   PipeAt(3).SetPipeSizeRangeName("Renamed");
   lines.assign(1, "earlier finding");
-  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines), 128);
+  topic = 0;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), lines, &topic), 128);
+  EXPECT_EQ(topic, 2515);  // only because the window had none
+  topic = 2523;
+  std::vector<std::string> again;
+  EXPECT_EQ(Optimization::CheckOptimizationSetupErrors(Order(3), Order(4), again, &topic), 128);
+  EXPECT_EQ(topic, 2523);
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[3], "");

@@ -626,10 +626,7 @@ void CostDatabaseForm::OnRenameTable() {
   const std::string newName = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
   dialog.unload();
   if (cancelled) return;
-  if (Unspecified(newName)) {
-    COMMON::ShowMessageBox("Invalid name. Please enter a different name.", COMMON::kMsgExclamation);
-    return;
-  }
+  if (CostScaleTableGrid::RenameRefused(*costs_, oldName, newName)) return;
   StorePendingCostGrids();
   const std::int32_t index = costs_->GetScaleTableIndex("", oldName);
   costs_->RenameScaleTable(costs_->GetScaleTableFileName(index), oldName, newName);

@@ -139,6 +139,18 @@ bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::
   }
 }
 
+bool RenameRefused(const CCostManager& costs, const std::string& oldName, const std::string& newName) {
+  std::string warning;
+  if (Unspecified(newName)) {
+    warning = "Invalid name. Please enter a different name.";
+  } else if (newName != oldName && costs.GetScaleTableIndex("", newName) > 0) {
+    warning = "That name already exists. Please enter a different name.";
+  }
+  if (warning.empty()) return false;
+  COMMON::ShowMessageBox(warning, COMMON::kMsgExclamation);
+  return true;
+}
+
 void AddTableMenu(ui::ToolBar& bar) {
   bar.addTool(1, "&Paste").description = "Paste clipboard contents into table";
   bar.addTool(2, "Clear All Data").description = "Clear all data in table";

@@ -41,6 +41,10 @@ bool Unspecified(const std::string& text);
 // Asks for a new table's name until the answer is not empty, valid and not the name of a scale
 // table of the costs: ask shows the naming window (false when it was cancelled) and answer reads
 // the name typed. False when the user cancelled.
+// Whether a table may be renamed to the new (trimmed) name; a refusal is told the user: a name
+// that names nothing, or the name of another table (names are unique within a file, and a second
+// table of one name would replace the first when the file is read again).
+bool RenameRefused(const CCostManager& costs, const std::string& oldName, const std::string& newName);
 bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::string()>& answer,
                      const CCostManager& costs, std::string& name);
 // The "Table" menu of the scale table grid in a window's local toolbar: "&Paste", "Clear All

@@ -427,8 +427,9 @@ bool EnergyCostForm::CloseDatabase() {
     if (answer == kAnswerYes) {
       if (!Save(false) || !databaseSaved_) return false;
     } else {
+      // The changes are dropped; what an earlier Save of this window wrote still reaches the
+      // model's database lists and results below, as when the database was saved.
       databaseSaved_ = true;
-      return true;
     }
   }
   ReleaseCostDatabase(resultsAffected_);
@@ -539,10 +540,7 @@ void EnergyCostForm::OnRenameTable() {
   const std::string newName = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
   dialog.unload();
   if (cancelled) return;
-  if (Unspecified(newName)) {
-    COMMON::ShowMessageBox("Invalid name. Please enter a different name.", COMMON::kMsgExclamation);
-    return;
-  }
+  if (CostScaleTableGrid::RenameRefused(*costs_, oldName, newName)) return;
   costs_->RenameScaleTable(costs_->GetScaleTableFileName(costs_->GetScaleTableIndex("", oldName)), oldName, newName);
   LVW_ScaleTables.item(LVW_ScaleTables.selectedIndex()).text = newName;
   CostScaleTableGrid::ReplaceCells(GRD_EnergyCosts, oldName, newName);

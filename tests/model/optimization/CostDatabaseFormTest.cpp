@@ -301,8 +301,16 @@ TEST_F(CostDatabaseFormTest, ScaleTablesAreAddedFilledRenamedAndDeleted) {
   EXPECT_EQ(data->XUnits, "kW");
   EXPECT_NE(FileText(copy).find("Heater duty,3,2,"), std::string::npos);
 
-  // Renaming a table used by a junction cost renames the cost's reference.
+  // A table cannot take the name of another: the file would read back one table of that name.
   u.clickItem(f.LVW_ScaleTables, "Valve sizes");
+  h.onModal<NameForm>([](NameForm& n, User& nu) {
+    nu.type(n.TXT_Name, "Pump power");
+    nu.click(n.BTN_OK);
+  });
+  h.expectMessage("That name already exists. Please enter a different name.", ui::MsgOK);
+  u.click(f.BTN_RenameScaleTable);
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Valve sizes", "Pump power", "Heater duty"}));
+  // Renaming a table used by a junction cost renames the cost's reference.
   h.onModal<NameForm>([](NameForm& n, User& nu) {
     EXPECT_EQ(n.caption(), "Rename Table");
     EXPECT_EQ(n.TXT_Name.text(), "Valve sizes");
@@ -1111,7 +1119,16 @@ TEST_F(EnergyCostFormTest, NewTariffIsSavedAndOpensAgain) {
     EXPECT_EQ(added.Description, "Works tariff");
     EXPECT_EQ(added.DBCategory, 5);
     EXPECT_TRUE(added.IsDBFieldConnected(15));
+    // A later change dropped on closing leaves the saved file to the model: its energy costs
+    // are read again when the window closes.
+    EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kValue, "0.25"));
+    h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
     u.click(f.BTN_Close);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(COMPDATA::EnergyCosts);
+    const std::int16_t tariff = COMPDATA::EnergyCosts->FindCostGroupIndex("Works tariff");
+    ASSERT_GT(tariff, 0);
+    EXPECT_EQ(COMPDATA::EnergyCosts->CostGroup(tariff)->NumberOfCostItems(), 2);
   }
   const std::string text = FileText(file);
   EXPECT_NE(text.find("DatabaseType=5"), std::string::npos);

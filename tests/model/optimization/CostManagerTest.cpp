@@ -153,6 +153,16 @@ TEST_F(CostManagerTest, RemovingItemsRenumbersTheList) {
   EXPECT_TRUE(costs.DoesCostForObjectExist("Valve, Gate", "%ALL%"));
   costs.RemoveCost(2, 10010610, true);
   EXPECT_EQ(costs.NumberOfCostGroups(), 1);
+
+  // A group holding two items of one identifier is emptied whole: neither stays in the list.
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body", 10010110, "None", "None", "None", "U.S. Dollars", "NA",
+                   "None", 0, 850, "None", "None");
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body again", 10010110, "None", "None", "None", "U.S. Dollars",
+                   "NA", "None", 0, 900, "None", "None");
+  ASSERT_EQ(costs.NumberOfCostItems(), 2);
+  costs.RemoveAllCostItemsFromGroup(1);
+  EXPECT_EQ(costs.CostGroup(1)->NumberOfCostItems(), 0);
+  EXPECT_EQ(costs.NumberOfCostItems(), 0);
 }
 
 TEST_F(CostManagerTest, ScaleTablesByFileAndName) {
@@ -177,7 +187,14 @@ TEST_F(CostManagerTest, ScaleTablesByFileAndName) {
   costs.RenameScaleTable("", "Years", "Life");
   EXPECT_EQ(costs.CostItem(1)->TimeScaleTable, "Life");
   EXPECT_EQ(costs.CostItem(2)->SizeScaleTable, "Other");
+  // The deleted table's data set may be held elsewhere (an imported cost's own table): the last
+  // table's data moves into the slot without being written over it.
+  const std::shared_ptr<CRawDataSet> held = costs.ScaleTableData(1);
+  held->XUnits = "inches";
+  costs.ScaleTableData(4)->XUnits = "hp";
   costs.DeleteScaleTable("", "Sizes");  // 1 of 4: the last takes its place
+  EXPECT_EQ(held->XUnits, "inches");
+  EXPECT_EQ(costs.ScaleTableData(1)->XUnits, "hp");
   EXPECT_EQ(costs.NumberOfScaleTables(), 3);
   EXPECT_EQ(costs.GetScaleTableName(1), "Power");
   EXPECT_EQ(costs.GetScaleTableName(2), "Sizes");
