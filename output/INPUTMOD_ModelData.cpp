@@ -31,7 +31,7 @@ namespace {
 
 // The tag of the tab of a junction-type table is its type code; these two name the lists.
 constexpr const char* kMDTransientTabTag = "-1";
-constexpr const char* kMDCurveDataTabTag = "0";
+constexpr const char* kMDCurveDataTabTag = "-2";
 
 void MDFinishGrid(ui::FlexGrid& grid, int row) {
   grid.autoSize(0, grid.cols() - 1);

@@ -341,7 +341,7 @@ void InputForm::ShowSelectedTab(int strip) {
       for (int i : GRD_JctInputGrid.indices()) pane.push_back(&GRD_JctInputGrid[i]);
       const int code = tabs->selectedIndex() > 0 ? InputTabCode(tabs->tab(tabs->selectedIndex()).tag, ok) : 0;
       if (ok && code == -1) shown = &LST_JunctionTransientInput;
-      else if (ok && code == 0) shown = &LST_JctRawData;
+      else if (ok && code == -2) shown = &LST_JctRawData;
       else if (ok && GRD_JctInputGrid.exists(code)) shown = &GRD_JctInputGrid[code];
       break;
     }
