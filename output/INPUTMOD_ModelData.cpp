@@ -342,7 +342,9 @@ void BuildModelDataListing() {
       types.emplace_back(COMPDATA::GetJctTypeName(type), type);
     }
     std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [name, type] : types) MDAddTab(s, name, name, std::to_string(type));
+    // The key is the name of the type's print-format section, which the printed report and the
+    // text file look the tab up by.
+    for (const auto& [name, type] : types) MDAddTab(s, name + " Table", name, std::to_string(type));
     // The transient tab is always there; the curve data tab when the preferences show curve data
     // and the model has junctions.
     MDAddTab(s, "Junction Transient Data", "Transient Data", kMDTransientTabTag);

@@ -1,5 +1,5 @@
-// The special sections of the Model Data listing: the optimization summary's trees written as text
-// into the Model Data text file and the printed report, each under its section name.
+// The Model Data text file and printed report: the junction-type tables and the special sections
+// (the optimization summary's trees as text), each under its section name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +65,13 @@ TEST_F(ModelDataSummaryPrintTest, TextFileAndPrintedReportCarryTheOptimizationSu
   EXPECT_LT(constraints, ranges);
   EXPECT_LT(ranges, links);
   EXPECT_LT(links, costs);
+  // The junction-type tables come before the summaries, in the order of their tabs (the names).
+  const std::size_t pressures = text.find("*** Assigned Pressure Table");
+  const std::size_t branches = text.find("*** Branch Table");
+  ASSERT_NE(branches, std::string::npos) << text;
+  ASSERT_NE(pressures, std::string::npos) << text;
+  EXPECT_LT(pressures, branches);
+  EXPECT_LT(branches, constraints);
   const std::string rangeText = text.substr(ranges, links - ranges);
   EXPECT_NE(rangeText.find("Pipe Range Sets"), std::string::npos) << rangeText;
   EXPECT_NE(rangeText.find("8 pipes"), std::string::npos) << rangeText;
@@ -75,15 +82,17 @@ TEST_F(ModelDataSummaryPrintTest, TextFileAndPrintedReportCarryTheOptimizationSu
   h.verifyAllConsumed();
   const ui::PrintDocument* doc = PrinterMod::LastDocument();
   ASSERT_NE(doc, nullptr);
-  bool heading = false, rangeSets = false;
+  bool heading = false, rangeSets = false, branchTable = false;
   for (int p = 1; p <= doc->pageCount(); ++p) {
     for (const std::string& t : doc->page(p).texts()) {
       heading = heading || t == "Range Set Summary";
       rangeSets = rangeSets || t == "Pipe Range Sets";
+      branchTable = branchTable || t == "Branch Table";
     }
   }
   EXPECT_TRUE(heading);
   EXPECT_TRUE(rangeSets);
+  EXPECT_TRUE(branchTable);
   PrinterMod::ResetJob();
 }
 
