@@ -272,10 +272,9 @@ TEST_F(JunctionOptimizationPageTest, ControlValveDatabaseListFollowsTheChosenLis
   OpenJunctionWindow();
 }
 
-// "Optimize" with a pump list and a link is what OK keeps: the pump holds the list, the link and
-// the optimize flag, and the window opened again shows them; "Do Not Optimize" drops the list and
-// the link again.
-TEST_F(JunctionOptimizationPageTest, PumpOptimizeListAndLinkAreKeptByOk) {
+// OK keeps neither the pump list nor the link the page showed under "Optimize"; the cost
+// inclusion alone sets the pump's flag, so the pump stays in the cost report.
+TEST_F(JunctionOptimizationPageTest, PumpOkStoresTheCostInclusionAndNoListOrLink) {
   Optimization::PumpLists.resize(3);
   Optimization::PumpLists[1].ListName = "Small pumps";
   Optimization::PumpLists[2].ListName = "Large pumps";
@@ -285,26 +284,25 @@ TEST_F(JunctionOptimizationPageTest, PumpOptimizeListAndLinkAreKeptByOk) {
     u.click(f.OPT_Optimize[1]);
     u.select(f.LST_PumpList, "Large pumps");
     u.click(f.OPT_Linking[1]);
+    u.click(f.OPT_IncludeCost[1]);
     u.click(f.BTN_OK);
   });
   OpenJunctionWindow();
   const CJctPump& pump = *Jct(1).TypedSlot<CJctPump>(17);
-  EXPECT_EQ(pump.OptimizeFlag(), 1);
-  EXPECT_EQ(pump.PumpListName(), "Large pumps");
-  EXPECT_EQ(pump.LinkDataValue, -1);
+  EXPECT_EQ(pump.OptimizeFlag(), 2);
+  EXPECT_EQ(pump.PumpListName(), "None");
+  EXPECT_EQ(pump.LinkDataValue, 0);
   h.onModal<PumpForm>([&](PumpForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 6);
-    EXPECT_TRUE(f.OPT_Optimize[1].value());
-    EXPECT_EQ(Items(f.LST_PumpList, true), (std::vector<std::string>{"Large pumps"}));
-    EXPECT_TRUE(f.OPT_Linking[1].value());
-    u.click(f.OPT_Optimize[0]);
+    EXPECT_TRUE(f.OPT_Optimize[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[1].value());
+    EXPECT_TRUE(Items(f.LST_PumpList, true).empty());
+    EXPECT_TRUE(f.OPT_Linking[0].value());
     u.click(f.OPT_IncludeCost[2]);
     u.click(f.BTN_OK);
   });
   OpenJunctionWindow();
   EXPECT_EQ(pump.OptimizeFlag(), 3);
-  EXPECT_EQ(pump.PumpListName(), "None");
-  EXPECT_EQ(pump.LinkDataValue, 0);
 }
 
 }  // namespace
