@@ -74,6 +74,9 @@ TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
     u.type(f.TXT_Length, "250");
     u.select(f.CMB_Length, "feet");
     u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    // The key to the summary lines' abbreviations stands on the page.
+    EXPECT_TRUE(f.LBL_Abbrev3Text.effectivelyVisible());
+    EXPECT_EQ(f.LBL_Abbrev3Text.caption(), "Crane  Idelchik  Miller");
     u.type(f.TXT_TotalLosses, "2.5");
     u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
     u.select(f.CMB_HeatTransferModel, "Isothermal");

@@ -337,7 +337,8 @@ void PipeForm::Arrange() {
   TAB_Specs.page(kTabFittings)
       .setLayout(Column({LBL_SummaryTitle,
                          ui::Layout(LST_Summary).minWidth(6000).grow(),
-                         Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
+                         Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses}),
+                         Grid({{LBL_Abbrev1, LBL_Abbrev1Text}, {LBL_Abbrev2, LBL_Abbrev2Text}, {LBL_Abbrev3, LBL_Abbrev3Text}})}));
 
   LBL_InternalInsulation.wordWrap = true;
   FRM_HeatTransfer.setLayout(
