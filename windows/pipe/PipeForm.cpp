@@ -152,7 +152,9 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (CHK_UsePipeElev.value() == 1) UpdateLastElevationRow();
   };
   CMB_Length.Click = [this] {
-    if (CHK_UsePipeElev.value() == 1 && !Loading) LayoutElevationGrid();
+    if (CHK_UsePipeElev.value() != 1 || Loading) return;
+    LayoutElevationGrid();
+    GRD_PipeElev.setTextMatrix(0, 1, "Distance\n(" + CMB_Length.text() + ")");
   };
 
   BTN_Losses.Click = [this] { OnLossesClick(); };
