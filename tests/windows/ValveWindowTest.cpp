@@ -675,6 +675,29 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
   f.unload();
 }
 
+// A three-way valve whose first transient table varies marks its Transient page, as the other
+// valve windows do.
+TEST_F(ValveWindowTest, ThreeWayValveMarksItsTransientPage) {
+  BuildValvedLine(27);
+  Drop(2, 3000, 3000);
+  DrawPipe(2950, 1050, 3000, 2950);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  h.onModal<ThreeWayForm>([&](ThreeWayForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Specs.tabPicture(1), "");
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, "100"));
+    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 2, 2, "50"));
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(1), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 }  // namespace
 
 // A resistance curve entered in the curve-fit window from the valve window: the constants grid

@@ -69,10 +69,16 @@ ThreeWayForm::ThreeWayForm(ui::Backend& backend) : JctWindow(backend, ThreeWayFr
   TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
     if (frame) frame(previous);
     SetupTransientGridHeadings();
-    const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
-    if (optional >= 0)
-      Junction::MarkTab(TAB_Specs, optional, ui::EqualNoCase(ValveWindows::BoxText(TXT_DesignFactorJct), "1") ? "" : "jctwin-optional");
+    UpdateTabPictures();
   };
+}
+
+void ThreeWayForm::UpdateTabPictures() {
+  const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);
+  if (transient >= 0) Junction::MarkTab(TAB_Specs, transient, Transient.Marked() ? "jctwin-transient" : "");
+  const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
+  if (optional >= 0)
+    Junction::MarkTab(TAB_Specs, optional, ui::EqualNoCase(ValveWindows::BoxText(TXT_DesignFactorJct), "1") ? "" : "jctwin-optional");
 }
 
 ThreeWayForm::~ThreeWayForm() = default;
@@ -236,6 +242,7 @@ void ThreeWayForm::ShowDataOnForm() {
   SetupTransientGridHeadings();
   Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
+  UpdateTabPictures();
 }
 
 void ThreeWayForm::XferDataFromForm() {
