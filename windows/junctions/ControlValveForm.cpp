@@ -261,6 +261,7 @@ void ControlValveForm::OnLossClick(int index) {
     if (!Loading && TXT_Loss.visible()) TXT_Loss.setFocus();
   }
   SetupTransientGridHeadings();
+  PctOpen.Setup();
   RefreshHighlight();
 }
 
