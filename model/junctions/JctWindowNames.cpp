@@ -1,6 +1,7 @@
 #include "model/junctions/JctWindowNames.h"
 
 #include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctHost.h"
 
 namespace JctWindowNames {
 
@@ -139,6 +140,8 @@ std::string GetVariableLossCurveTitle(std::int16_t lossType, std::int16_t pressu
 }
 
 std::string GetSlurryFlowTypeName(std::int16_t kind) {
+  // The kinds of a slurry flow have names only while the model runs a slurry.
+  if (JunctionModel::Host().SlurryModelMode() == 0) return std::string();
   switch (kind) {
     case 0: return "Slurry";
     case 1: return "Solids";

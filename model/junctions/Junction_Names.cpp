@@ -36,6 +36,8 @@ std::string GetFlowParameterName(std::int16_t kind, std::int16_t form) {
 std::string GetHeadParameterName(std::int16_t kind, std::int16_t riseOrLoss, std::int16_t form, bool npsh) {
   const bool pressure = kind == 1;
   if (npsh) {
+    // Only head and pressure have a required suction name, in the long and the symbol form.
+    if ((kind != 0 && kind != 1) || (form != 0 && form != 1)) return "";
     if (form == 1) return pressure ? "NPSPR" : "NPSHR";
     return pressure ? "Net Positive Suction Pressure Required" : "Net Positive Suction Head Required";
   }
@@ -53,6 +55,7 @@ std::string GetHeadParameterName(std::int16_t kind, std::int16_t riseOrLoss, std
 }
 
 std::string GetPowerParameterName(std::int16_t kind, std::int16_t form) {
+  if (form != 0 && form != 1) return "";
   if (kind == 1) return "Power";
   if (kind == 0) return form == 1 ? "Eff." : "Efficiency";
   return "";

@@ -231,51 +231,40 @@ TEST_F(JunctionOptimizationPageTest, PumpPageFollowsThePumpSetsAndLists) {
   OpenJunctionWindow();
 }
 
-// Optimizing a control valve from a list: the database list offers the list's members; a valve
-// on a component outside the list is told so and takes the list's first member; leaving
-// "Optimize" brings every component back with the valve's own chosen.
-TEST_F(JunctionOptimizationPageTest, ControlValveDatabaseListFollowsTheChosenList) {
-  for (const char* name : {"CV A", "CV B", "CV C"}) {
-    CJctControlValve data;
-    std::string typeName;
-    std::int16_t maxPipes = 0, condition = 0;
-    data.InitializeJctType(typeName, maxPipes, condition);
-    data.ValveType = 0;
-    data.ControlValue = name[3] == 'A' ? 50.0f : name[3] == 'B' ? 60.0f : 70.0f;
-    data.ControlUnits = "psig";
-    AddComponent(9, name, data);
-  }
+// The control valve's page offers no optimization from control valve lists; a valve a file holds
+// as optimized keeps that flag on OK with no cost option chosen, and drops its list and link; a
+// cost option chosen sets the flag.
+TEST_F(JunctionOptimizationPageTest, ControlValveKeepsNoListOrLinkAndItsFlagFollowsTheCostChoice) {
   Optimization::ControlValveLists.resize(2);
   Optimization::ControlValveLists[1].ListName = "Pressure reducers";
-  Optimization::ControlValveLists[1].ListItemNames = {"CV B", "CV C"};
   DropJunction(9);
+  CJctControlValve& valve = *Jct(1).TypedSlot<CJctControlValve>(9);
+  valve.SetOptimizeFlag(1);
+  valve.CVListName = "Pressure reducers";
+  valve.LinkDataValue = -1;
   h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
-    u.select(f.CMB_CustomList, "CV A");
-    EXPECT_EQ(f.FormJctObj->CustomName, "CV A");
     u.selectTab(f.TAB_Specs, 3);
-    u.click(f.OPT_Optimize[1]);
-    const std::size_t everyValve = Items(f.CMB_CustomList).size();
-    EXPECT_GE(everyValve, 4u);
-    EXPECT_EQ(f.CMB_CustomList.text(), "CV A");
-    h.expectMessage("The current custom junction is not included in the control valve list selected.\r\n  CV A", ui::MsgOK);
-    u.select(f.LST_CVList, "Pressure reducers");
-    EXPECT_EQ(Items(f.CMB_CustomList), (std::vector<std::string>{"CV B", "CV C"}));
-    EXPECT_EQ(f.CMB_CustomList.text(), "CV B");
-    EXPECT_EQ(f.FormJctObj->CustomName, "CV B");
-    EXPECT_FLOAT_EQ(f.FormJctObj->TypedSlot<CJctControlValve>(9)->ControlValue, 60.0f);
-    EXPECT_EQ(f.TAB_Specs.tab(), 3);
-    u.click(f.OPT_Optimize[0]);
-    EXPECT_EQ(Items(f.CMB_CustomList).size(), everyValve);
-    EXPECT_EQ(f.CMB_CustomList.text(), "CV B");
-    u.click(f.BTN_Cancel);
+    for (ui::Control* c : std::vector<ui::Control*>{&f.FRM_Optimization, &f.LST_CVList, &f.FRM_Linking})
+      EXPECT_FALSE(c->effectivelyVisible()) << c->name();
+    EXPECT_TRUE(f.Cost.OPT_IncludeCost[0].effectivelyVisible());
+    u.click(f.BTN_OK);
   });
   OpenJunctionWindow();
+  EXPECT_EQ(valve.OptimizeFlag(), 1);
+  EXPECT_EQ(valve.CVListName, "None");
+  EXPECT_EQ(valve.LinkDataValue, 0);
+  h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    u.click(f.Cost.OPT_IncludeCost[2]);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  EXPECT_EQ(valve.OptimizeFlag(), 3);
 }
 
-// "Optimize" with a pump list and a link is what OK keeps: the pump holds the list, the link and
-// the optimize flag, and the window opened again shows them; "Do Not Optimize" drops the list and
-// the link again.
-TEST_F(JunctionOptimizationPageTest, PumpOptimizeListAndLinkAreKeptByOk) {
+// OK keeps neither the pump list nor the link the page showed under "Optimize"; the cost
+// inclusion alone sets the pump's flag, so the pump stays in the cost report.
+TEST_F(JunctionOptimizationPageTest, PumpOkStoresTheCostInclusionAndNoListOrLink) {
   Optimization::PumpLists.resize(3);
   Optimization::PumpLists[1].ListName = "Small pumps";
   Optimization::PumpLists[2].ListName = "Large pumps";
@@ -285,26 +274,25 @@ TEST_F(JunctionOptimizationPageTest, PumpOptimizeListAndLinkAreKeptByOk) {
     u.click(f.OPT_Optimize[1]);
     u.select(f.LST_PumpList, "Large pumps");
     u.click(f.OPT_Linking[1]);
+    u.click(f.OPT_IncludeCost[1]);
     u.click(f.BTN_OK);
   });
   OpenJunctionWindow();
   const CJctPump& pump = *Jct(1).TypedSlot<CJctPump>(17);
-  EXPECT_EQ(pump.OptimizeFlag(), 1);
-  EXPECT_EQ(pump.PumpListName(), "Large pumps");
-  EXPECT_EQ(pump.LinkDataValue, -1);
+  EXPECT_EQ(pump.OptimizeFlag(), 2);
+  EXPECT_EQ(pump.PumpListName(), "None");
+  EXPECT_EQ(pump.LinkDataValue, 0);
   h.onModal<PumpForm>([&](PumpForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 6);
-    EXPECT_TRUE(f.OPT_Optimize[1].value());
-    EXPECT_EQ(Items(f.LST_PumpList, true), (std::vector<std::string>{"Large pumps"}));
-    EXPECT_TRUE(f.OPT_Linking[1].value());
-    u.click(f.OPT_Optimize[0]);
+    EXPECT_TRUE(f.OPT_Optimize[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[1].value());
+    EXPECT_TRUE(Items(f.LST_PumpList, true).empty());
+    EXPECT_TRUE(f.OPT_Linking[0].value());
     u.click(f.OPT_IncludeCost[2]);
     u.click(f.BTN_OK);
   });
   OpenJunctionWindow();
   EXPECT_EQ(pump.OptimizeFlag(), 3);
-  EXPECT_EQ(pump.PumpListName(), "None");
-  EXPECT_EQ(pump.LinkDataValue, 0);
 }
 
 }  // namespace

@@ -545,6 +545,29 @@ void EnterInsulatedSteelPipe(PipeForm& f, User& u) {
   EXPECT_TRUE(u.editCell(f.GRD_HeatTransfer, PipeForm::kRowFluid, PipeForm::kColConvection, "150"));
 }
 
+// Another size of the pipe brings its own wall thickness into the convective layers, and keeps
+// the layers typed so far.
+TEST_F(PipePagesTest, AnotherSizeBringsItsWallThicknessIntoTheLayers) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    EnterInsulatedSteelPipe(f, u);
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    const std::string sixInch = g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness);
+    ASSERT_FALSE(sixInch.empty());
+    u.selectTab(f.TAB_Specs, PipeForm::kTabModel);
+    u.select(f.CMB_Size, "2 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    const std::string twoInch = g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness);
+    EXPECT_FALSE(twoInch.empty());
+    EXPECT_NE(twoInch, sixInch);
+    EXPECT_EQ(g.textMatrix(3, PipeForm::kColConductivity), "0.03");
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "150");
+    u.click(f.BTN_Cancel);
+  });
+}
+
 // Analysis > Run of the steady-state analysis, ending converged.
 void RunSteady(PipeWindowTest& t) {
   t.main->SetAnalysisType(1);

@@ -74,6 +74,9 @@ TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
     u.type(f.TXT_Length, "250");
     u.select(f.CMB_Length, "feet");
     u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    // The key to the summary lines' abbreviations stands on the page.
+    EXPECT_TRUE(f.LBL_Abbrev3Text.effectivelyVisible());
+    EXPECT_EQ(f.LBL_Abbrev3Text.caption(), "Crane  Idelchik  Miller");
     u.type(f.TXT_TotalLosses, "2.5");
     u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
     u.select(f.CMB_HeatTransferModel, "Isothermal");
@@ -373,6 +376,33 @@ TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestore
   EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
   EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
   EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+// A pipe the global edit changes in a child scenario becomes that scenario's own.
+TEST_F(PipeWindowTest, GlobalEditInAChildScenarioMakesThePipeItsOwn) {
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const std::string basePath = sm.ActiveScenario()->FullPath();
+  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
+  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
+  ASSERT_NE(std::string(Pipe1().ScenarioName), basePath + "/Winter");
+  h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
+    h.onModal<PipeForm>([&](PipeForm& p, User& pu) {
+      pu.type(p.TXT_Length, "250");
+      pu.select(p.CMB_Length, "feet");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    EXPECT_TRUE(u.toggleCell(f.GRD_SpecificPipeChanges, GridRow(f.GRD_SpecificPipeChanges, "Length"), 1));
+    u.click(f.BTN_Select[0]);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1113);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 250.0f);
+  EXPECT_EQ(std::string(Pipe1().ScenarioName), basePath + "/Winter");
 }
 
 TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {

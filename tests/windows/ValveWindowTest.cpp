@@ -40,6 +40,7 @@
 #include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "windows/pipe/DiameterForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -673,6 +674,37 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
   EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[1].enabled());
   EXPECT_EQ(f.Transient.Transients[1]->GRD_TransientData.textMatrix(0, 2), "Open Pct.");
   f.unload();
+}
+
+// A three-way valve whose first transient table varies marks its Transient page, as the other
+// valve windows do; its leg labels show their pipes' pop-ups.
+TEST_F(ValveWindowTest, ThreeWayValveMarksItsTransientPage) {
+  BuildValvedLine(27);
+  Drop(2, 3000, 3000);
+  DrawPipe(2950, 1050, 3000, 2950);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  h.onModal<ThreeWayForm>([&](ThreeWayForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Specs.tabPicture(1), "");
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, "100"));
+    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 2, 2, "50"));
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(1), "");
+    // The right button on a leg's label shows that leg's pipe.
+    std::string title;
+    h.onModal<PopupDisplayForm>([&](PopupDisplayForm& popup, User& pu) {
+      title = popup.Title();
+      pu.click(popup.PIC_Text);
+    });
+    u.mouseDown(f.LBL_SplitPipe2Header, ui::RightButton, 100, 100);
+    EXPECT_NE(title.find(f.CMB_Pipes[2].text().substr(1)), std::string::npos) << title;
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

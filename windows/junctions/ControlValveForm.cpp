@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ void ControlValveForm::ArrangeLayout() {
                                            Row({Cost.BTN_SetJctCost, ui::lay::Stretch()})})
                                        .grow()}));
   setLayout(Column({HeaderLayout(elevation), ui::Layout(TAB_Specs).grow(), CommandRow()}));
+  // The older optimization from control valve lists is kept out of the user's reach.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&FRM_Optimization, &LBL_CVList, &LST_CVList, &FRM_Linking})
+    c->setVisible(false);
 }
 
 void ControlValveForm::OnLoad() {
@@ -257,6 +261,7 @@ void ControlValveForm::OnLossClick(int index) {
     if (!Loading && TXT_Loss.visible()) TXT_Loss.setFocus();
   }
   SetupTransientGridHeadings();
+  PctOpen.Setup();
   RefreshHighlight();
 }
 
@@ -351,21 +356,10 @@ void ControlValveForm::XferDataFromForm() {
   for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
   if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
   Cost.Xfer(v, v.Constraints);
-  // "Optimize" keeps the control valve list and the link the user chose; otherwise the valve has
-  // neither.
-  if (OPT_Optimize[1].value()) {
-    v.SetOptimizeFlag(1);
-    const int list = LST_CVList.listIndex();
-    v.CVListName = list >= 0 ? LST_CVList.list(list) : "None";
-    const int basis = CMB_LinkToCV.listIndex();
-    v.LinkDataValue = static_cast<std::int16_t>(OPT_Linking[1].value()                 ? -1
-                                                : OPT_Linking[2].value() && basis >= 0 ? CMB_LinkToCV.itemData(basis)
-                                                                                        : 0);
-  } else {
-    if (v.OptimizeFlag() == 1) v.SetOptimizeFlag(0);
-    v.CVListName = "None";
-    v.LinkDataValue = 0;
-  }
+  // The older optimization from control valve lists is out of the user's reach: the valve keeps
+  // no list or link, and the cost choice alone (above) sets its flag.
+  v.CVListName = "None";
+  v.LinkDataValue = 0;
   XferTransientDataFromForm();
   TransferCommonJctWindowData();
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {

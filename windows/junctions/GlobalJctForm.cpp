@@ -11,6 +11,7 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/WORKMOD_Common.h"
 #include "common/windows/InfoForm.h"
 #include "common/units/Units.h"
@@ -26,6 +27,7 @@
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -59,6 +61,7 @@ GlobalJctCommonForm::GlobalJctCommonForm(ui::Backend& backend) : ui::Form(backen
                     FRM_Design, ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
   keyPreview = true;
   Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
     Units::FillLengthUnitsList(CMB_ElevationUnits);
     Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
     Junction::FillIconSizeCombo(CMB_IconSize);
@@ -461,6 +464,9 @@ void GlobalJctForm::OnOk() {
   if (changesApplied_) GRAPHICS::ClearScenarioResults(0, true, true, cancelled, false);
   if (cancelled) return;
   GLOBAL::DataSaved = false;
+  if (PRIMARY::IsToolChecked(1211)) COMPDATA::UpdateAllConnections(true);
+  // Junctions closed or opened change which pipes and junctions the network closes off.
+  SOLVMOD::SetModelStatus(false, false, true);
   WORKMOD::RedrawWorkspace();
   if (GLOBAL::Backup) GLOBAL::Backup->ReleaseObjects(1);
   ResetTemplate();

@@ -29,6 +29,7 @@
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/FindForm.h"
@@ -377,6 +378,7 @@ void JctWindow::UpdateJctAfterEdit() {
   if (GLOBAL::LabelsChanged) {
     jct->UpdateJctLabel(true);
     WORKMOD::UpdateAllObjectLabels(0, 0);
+    SOLVMOD::SetModelStatus(false, false, true);
     if (main && defined && !main->CheckList_Status(3)) main->SetCheckList_Status(3, COMPDATA::AllObjectsDefined());
     WORKMOD::RedrawWorkspace();
   }

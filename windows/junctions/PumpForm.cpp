@@ -622,6 +622,9 @@ void PumpForm::SetupEfficiencyGrid() {
     g.setColWidth(c, 650);
   }
   for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
+  g.setColAlignment(0, ui::AlignCenterCenter);
+  for (int c = 1; c < 5; ++c) g.setColAlignment(c, ui::AlignRightCenter);
+  g.setCell(ui::CellProp::Alignment, 0, 1, 0, 4, ui::AlignCenterCenter);
 }
 
 void PumpForm::ABR_Local_Click(int tool) {

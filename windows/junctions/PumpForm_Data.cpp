@@ -370,25 +370,14 @@ void PumpForm::XferTypeDataFromForm() {
   p.ClearConstraints();
   for (int k = 0; k < LST_Constraints.listCount(); ++k)
     if (LST_Constraints.selected(k)) p.AddConstraint(LST_Constraints.list(k));
-  // "Optimize" keeps the pump list and the link the user chose; otherwise the cost choice sets
-  // the flag and the pump has neither.
-  if (OPT_Optimize[1].value()) {
-    p.SetOptimizeFlag(1);
-    const int list = LST_PumpList.listIndex();
-    p.SetPumpListName(list >= 0 ? LST_PumpList.list(list) : "None");
-    const int basis = CMB_LinkToPump.listIndex();
-    p.LinkDataValue = static_cast<std::int16_t>(OPT_Linking[1].value()                 ? -1
-                                                : OPT_Linking[2].value() && basis >= 0 ? CMB_LinkToPump.itemData(basis)
-                                                                                        : 0);
-  } else {
-    if (p.OptimizeFlag() == 1) p.SetOptimizeFlag(0);
-    p.SetPumpListName("None");
-    p.LinkDataValue = 0;
-    const int cost = PumpChosen(OPT_IncludeCost);
-    if (cost == 0) p.SetOptimizeFlag(0);
-    else if (cost == 1) p.SetOptimizeFlag(2);
-    else if (cost == 2) p.SetOptimizeFlag(3);
-  }
+  // The pump keeps no list or link of its own; the flag follows the cost inclusion alone, so a
+  // pump's cost stays in the report whether or not the page shows "Optimize".
+  p.SetPumpListName("None");
+  p.LinkDataValue = 0;
+  const int cost = PumpChosen(OPT_IncludeCost);
+  if (cost == 0) p.SetOptimizeFlag(0);
+  else if (cost == 1) p.SetOptimizeFlag(2);
+  else if (cost == 2) p.SetOptimizeFlag(3);
   XferTransientDataFromForm();
 }
 

@@ -50,6 +50,20 @@ ThreeWayForm::ThreeWayForm(ui::Backend& backend) : JctWindow(backend, ThreeWayFr
   LBL_CombinedPipeHeader.DblClick = [this] { OnLegLabelDblClick(0); };
   LBL_SplitPipe1Header.DblClick = [this] { OnLegLabelDblClick(1); };
   LBL_SplitPipe2Header.DblClick = [this] { OnLegLabelDblClick(2); };
+  // A right-button press on a leg's label shows its pipe's pop-up until the button is released.
+  int leg = 0;
+  for (ui::Label* label : {&LBL_CombinedPipeHeader, &LBL_SplitPipe1Header, &LBL_SplitPipe2Header}) {
+    label->MouseDown = [this, label, leg](int button, int, ui::Twips x, ui::Twips y) {
+      if (button != ui::RightButton) return;
+      const std::string text = CMB_Pipes[leg].text();
+      const int number = text.size() > 1 ? CommonNumbers::ParseIntegerValue(text.substr(1)) : 0;
+      if (number > 0) ShowPipePopup(number, *label, x, y);
+    };
+    label->MouseUp = [this](int button, int, ui::Twips, ui::Twips) {
+      if (button == ui::RightButton) HidePipePopup();
+    };
+    ++leg;
+  }
   Transient.OPT_AbsoluteTransient.Click = [this](int) { SetupTransientGridHeadings(); };
   Transient.Relayout = [this] { SetupTransientGridHeadings(); };
   PctOpen.Cleared = [this] {
@@ -69,10 +83,16 @@ ThreeWayForm::ThreeWayForm(ui::Backend& backend) : JctWindow(backend, ThreeWayFr
   TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
     if (frame) frame(previous);
     SetupTransientGridHeadings();
-    const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
-    if (optional >= 0)
-      Junction::MarkTab(TAB_Specs, optional, ui::EqualNoCase(ValveWindows::BoxText(TXT_DesignFactorJct), "1") ? "" : "jctwin-optional");
+    UpdateTabPictures();
   };
+}
+
+void ThreeWayForm::UpdateTabPictures() {
+  const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);
+  if (transient >= 0) Junction::MarkTab(TAB_Specs, transient, Transient.Marked() ? "jctwin-transient" : "");
+  const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
+  if (optional >= 0)
+    Junction::MarkTab(TAB_Specs, optional, ui::EqualNoCase(ValveWindows::BoxText(TXT_DesignFactorJct), "1") ? "" : "jctwin-optional");
 }
 
 ThreeWayForm::~ThreeWayForm() = default;
@@ -236,6 +256,7 @@ void ThreeWayForm::ShowDataOnForm() {
   SetupTransientGridHeadings();
   Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
+  UpdateTabPictures();
 }
 
 void ThreeWayForm::XferDataFromForm() {

@@ -51,6 +51,8 @@ class ThreeWayForm : public JctWindow {
   // Clamps the percent open to 0 ... 100 and shows both legs' Cv at it.
   void UpdateCvFromPctOpen();
   void SetupTransientGridHeadings();
+  // The marks of the Transient and Optional pages.
+  void UpdateTabPictures();
 
  protected:
   void ShowDataOnForm() override;

@@ -10,11 +10,13 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/WORKMOD_Common.h"
 #include "common/windows/InfoForm.h"
 #include "files/CBackup.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
@@ -22,6 +24,8 @@
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeEditGrid.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
@@ -218,9 +222,12 @@ void GlobalPipeForm::ApplyChanges() {
       pipe.UpdateHTResistanceOrder();
       pipe.UpdateLabel(true);
       WORKMOD::UpdateAllObjectLabels(static_cast<std::int16_t>(-index), 1);
+      // The changed data now belong to the scenario being edited.
+      if (const CScenarioManager* manager = COMPDATA::ScenarioManager.get()) pipe.ScenarioName = manager->CurrentPathName();
       pipe.IsPipeDefined(false);
     }
   }
+  WORKMOD::RefreshModelStatus(false, false);
   if (problems.size() > 1) {
     int n = static_cast<int>(problems.size()) - 1;
     CommonStrings::RemoveDuplicateStrings(problems, n, false);
@@ -240,6 +247,9 @@ void GlobalPipeForm::OnOk() {
   bool declined = false;
   COMPDATA::MarkModelChanged(false, true, declined);
   if (declined) return;
+  if (PRIMARY::IsToolChecked(1211)) COMPDATA::UpdateAllConnections(true);
+  // Pipes closed or opened change which pipes and junctions the network closes off.
+  SOLVMOD::SetModelStatus(false, false, true);
   WORKMOD::RedrawWorkspace();
   if (GLOBAL::Backup) GLOBAL::Backup->ReleaseObjects(0);
   FLUID::RemoveUnusedFluids();

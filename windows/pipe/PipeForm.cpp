@@ -152,7 +152,9 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (CHK_UsePipeElev.value() == 1) UpdateLastElevationRow();
   };
   CMB_Length.Click = [this] {
-    if (CHK_UsePipeElev.value() == 1 && !Loading) LayoutElevationGrid();
+    if (CHK_UsePipeElev.value() != 1 || Loading) return;
+    LayoutElevationGrid();
+    GRD_PipeElev.setTextMatrix(0, 1, "Distance\n(" + CMB_Length.text() + ")");
   };
 
   BTN_Losses.Click = [this] { OnLossesClick(); };
@@ -226,8 +228,8 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
         "This feature should only be used if the pipe being modeled currently exists and the option of either leaving "
         "the pipe as is or replacing it with a new pipe is being considered.\n\nWhen this option is selected, the "
         "optimizer will not include any material or installation costs associated with the material, size and "
-        "type/schedule selected in the Pipe Model tab. This pipe selection is considered the initial or existing "
-        "pipe's properties. Maintenance costs will still be calculated.",
+        "type/schedule selected in the Pipe Model tab. This pipe specification is considered the initial or existing "
+        "pipe’s properties. Maintenance costs will still be calculated.",
         COMMON::kMsgInformation);
   };
   BTN_Constraints.Click = [this] { OnConstraintsClick(); };
@@ -337,7 +339,8 @@ void PipeForm::Arrange() {
   TAB_Specs.page(kTabFittings)
       .setLayout(Column({LBL_SummaryTitle,
                          ui::Layout(LST_Summary).minWidth(6000).grow(),
-                         Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
+                         Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses}),
+                         Grid({{LBL_Abbrev1, LBL_Abbrev1Text}, {LBL_Abbrev2, LBL_Abbrev2Text}, {LBL_Abbrev3, LBL_Abbrev3Text}})}));
 
   LBL_InternalInsulation.wordWrap = true;
   FRM_HeatTransfer.setLayout(

@@ -116,6 +116,13 @@ class PipeForm : public ui::Form {
   ui::Label LBL_TotalLosses{TAB_Specs.page(1), "LBL_TotalLosses", "Total &K Factor:"};
   ui::TextBox TXT_TotalLosses{TAB_Specs.page(1), "TXT_TotalLosses"};
   ui::CommandButton BTN_Losses{TAB_Specs.page(1), "BTN_Losses", "Specify Fittings && Losses..."};
+  // The key to the abbreviations of the summary lines.
+  ui::Label LBL_Abbrev1{TAB_Specs.page(1), "LBL_Abbrev1", "D=  PO="};
+  ui::Label LBL_Abbrev1Text{TAB_Specs.page(1), "LBL_Abbrev1Text", "Diameter  Percent Open"};
+  ui::Label LBL_Abbrev2{TAB_Specs.page(1), "LBL_Abbrev2", "AR=  deg.="};
+  ui::Label LBL_Abbrev2Text{TAB_Specs.page(1), "LBL_Abbrev2Text", "Area Ratio  degrees"};
+  ui::Label LBL_Abbrev3{TAB_Specs.page(1), "LBL_Abbrev3", "(C)=  (I)=  (M)="};
+  ui::Label LBL_Abbrev3Text{TAB_Specs.page(1), "LBL_Abbrev3Text", "Crane  Idelchik  Miller"};
 
   // ---- tab 2 "Heat Transfer" ----
   ui::Frame FRM_HeatTransfer{TAB_Specs.page(2), "FRM_HeatTransfer", "Heat Transfer"};

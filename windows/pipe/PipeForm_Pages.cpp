@@ -214,6 +214,8 @@ void PipeForm::OnUsePipeElevClick() {
                          static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid),
                          static_cast<ui::Control*>(&BTN_ShowElevGraph)})
     c->setEnabled(on);
+  if (!on && GRD_PipeElev.rows() > 1 && GRD_PipeElev.cols() > 2)
+    GRD_PipeElev.setCell(ui::CellProp::BackColor, 1, 1, GRD_PipeElev.rows() - 1, 2, static_cast<std::int32_t>(ui::kWindowBackground));
   if (on) {
     if (CMB_NumIntermediateElevations.listIndex() < 0) CMB_NumIntermediateElevations.setListIndex(0);
     if (CMB_ElevationUnits.listIndex() < 0) CommonControls::SelectComboItemByText(CMB_ElevationUnits, CMB_Length.text());

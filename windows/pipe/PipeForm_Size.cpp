@@ -179,7 +179,12 @@ void PipeForm::OnSizeClick() {
 
 void PipeForm::OnTypeClick() {
   if (CMB_Type.listIndex() < 0) return;
-  if (!Loading) XferSizeData(*FormPipeObj, false);
+  if (!Loading) {
+    // The layers typed so far are kept while the page is shown again for the new type.
+    XferSizeData(*FormPipeObj, false);
+    if (heatTransferModel_) SaveHeatTransferPage();
+    else SaveInsulationFrame();
+  }
   const CPipeType* type = SelectedType();
   if (type) {
     const std::string unit = PreferredDiameterUnit(type->IDUnits);
@@ -207,7 +212,19 @@ void PipeForm::OnTypeClick() {
       show(TXT_NonCylinder1, CMB_NonCylinder1Units, type->NonCylinder1, type->NonCylinder1Units);
     }
   }
-  if (!Loading) ShowSizeData(*FormPipeObj, false, 2);
+  if (!Loading) {
+    ShowSizeData(*FormPipeObj, false, 2);
+    if (heatTransferModel_) {
+      Loading = true;
+      ShowHeatTransferPage();
+      Loading = false;
+      // The pipe wall of the new type.
+      if (CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel) == 2) {
+        LoadLayerThickness(kRowWall);
+        RefreshHeatGrid();
+      }
+    }
+  }
   for (ui::TextBox* box : {&TXT_InnerDiameter, &TXT_NonCylinder1, &TXT_NonCylinder2})
     CommonControls::SetTextBoxReadOnly(false, *box);
 }

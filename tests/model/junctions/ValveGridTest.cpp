@@ -4,6 +4,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/JctWindowNames.h"
+#include "model/junctions/JunctionWindows.h"
 #include "tests/model/junctions/GridTestSupport.h"
 
 namespace {
@@ -218,4 +219,31 @@ TEST(LossCurveTitles, PrefixByLossModelThenItsAxis) {
     EXPECT_EQ(JctWindowNames::GetVariableLossCurveTitle(c.loss, c.pressureType, c.flowType, c.pressureUnits, c.flowUnits),
               c.variable);
   }
+}
+
+// The name tables give a name only for a code they hold, in the forms they hold it; the slurry
+// kinds are named only while the model runs a slurry.
+TEST_F(ValveGridTest, NameTablesHoldOnlyTheirOwnCodesAndForms) {
+  EXPECT_EQ(Junction::GetHeadParameterName(1, 1, 0, false), "Pressure Rise");
+  EXPECT_EQ(Junction::GetHeadParameterName(0, 0, 1, false), "dH");
+  EXPECT_EQ(Junction::GetHeadParameterName(0, 5, 0, false), "Head");
+  EXPECT_EQ(Junction::GetHeadParameterName(0, 2, 1, true), "NPSHR");
+  EXPECT_EQ(Junction::GetHeadParameterName(1, 2, 0, true), "Net Positive Suction Pressure Required");
+  EXPECT_EQ(Junction::GetHeadParameterName(5, 2, 0, true), "");
+  EXPECT_EQ(Junction::GetHeadParameterName(0, 2, 2, true), "");
+  EXPECT_EQ(Junction::GetPowerParameterName(0, 1), "Eff.");
+  EXPECT_EQ(Junction::GetPowerParameterName(1, 3), "");
+  EXPECT_EQ(Junction::GetFlowParameterName(5, 0), "");
+  EXPECT_EQ(Junction::FindFlowParameterByName("q"), 0);
+  EXPECT_EQ(Junction::FindFlowParameterByName("MASS"), 1);
+  EXPECT_EQ(Junction::FindFlowParameterByName(""), -1);
+  EXPECT_EQ(Junction::FindHeadParameterByName("NPSPR"), 1);
+  EXPECT_EQ(Junction::FindHeadParameterByName("head loss"), 0);
+  EXPECT_EQ(Junction::FindHeadParameterByName("Tau"), 7);
+  EXPECT_EQ(JctWindowNames::GetValveStateName(3, true), "");
+  EXPECT_EQ(JctWindowNames::GetEventOperatorName(6), "");
+  gridHost.Slurry = 0;
+  EXPECT_EQ(JctWindowNames::GetSlurryFlowTypeName(0), "");
+  gridHost.Slurry = 2;
+  EXPECT_EQ(JctWindowNames::GetSlurryFlowTypeName(0), "Slurry");
 }
