@@ -170,6 +170,14 @@ bool OptimizationRunHost::CheckCostsBeforeRun() {
   return true;
 }
 
+void OptimizationRunHost::PreparePipeCostsForStoredResults() {
+  CopyOptimizationControlToObjective();
+  PreparePipeCostData();
+  (void)MissingPipeCostReport(SOLVMOD::SortedPipeIndexes);
+}
+
+void OptimizationRunHost::PrepareJunctionCostsForStoredResults() { (void)AttachJunctionCosts(SOLVMOD::SortedJctIndexes); }
+
 void OptimizationRunHost::Setup() {
   OptimizerMode = GoalSeekActive() ? 1 : 0;
   SetupOptimization();
@@ -239,6 +247,11 @@ bool OptimizationRunHost::SetupGoalSeek(std::string& problems) {
     return false;
   }
   return true;
+}
+
+void OptimizationRunHost::PrepareGoalSeekForStoredResults(std::string& problems) {
+  problems.clear();
+  SetupGoalSeekSolver(problems);
 }
 
 void OptimizationRunHost::SetGoalTargets(double timeSeconds) {
