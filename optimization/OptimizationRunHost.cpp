@@ -283,11 +283,13 @@ std::int32_t OptimizationRunHost::NumConstraints() const { return GetNumConstrai
 
 namespace {
 
-// The pipes of the run's design variables as the iteration report lists them.
+// The pipes of the run's design variables as the iteration report lists them, by pipe number.
 std::vector<SOLVMOD::OptReportPipe> ReportPipes() {
   std::vector<SOLVMOD::OptReportPipe> pipes;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+  const std::vector<std::int16_t>& byNumber = SOLVMOD::SortedPipeIndexes;
+  const bool sorted = byNumber.size() == static_cast<std::size_t>(GLOBAL::NumPipes) + 1;
+  for (std::int16_t k = 1; k <= GLOBAL::NumPipes; ++k) {
+    const CPipe* pipe = PipeOfIndex(sorted ? byNumber[static_cast<std::size_t>(k)] : k);
     if (pipe == nullptr || (pipe->OptRun().DesignVariableNum < 1 && pipe->OptRun().DesignVariableNum2 < 1)) continue;
     SOLVMOD::OptReportPipe row;
     row.Number = pipe->Number();
