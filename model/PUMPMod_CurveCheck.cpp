@@ -9,6 +9,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 
 #include <algorithm>
 #include <vector>
