@@ -10,6 +10,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
@@ -498,8 +499,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   TotalFlowIterations += j;
   CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
   // A curve point checks valve and pump states only when the graph allows valve state changes.
-  if ((graphPoint && !GLOBAL::AllowValveStateChanges) || !HasSpecialStateJcts) break;
-  if (!graphPoint) AddProgressMessage("Checking for special junction states...");
+  // An optimization that sizes pipes (run kind 3 and above) keeps the states it started with.
+  if (!HasSpecialStateJcts || Optimization::OptControl.OptimizationLevel >= 3) break;
+  if (!graphPoint && !goalSeek) AddProgressMessage("Checking for special junction states...");
+  if (graphPoint && !GLOBAL::AllowValveStateChanges) break;
   if (CheckSpecialJunctionStates(runMode, -1)) break;
   if (statePass >= maxStatePasses) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
