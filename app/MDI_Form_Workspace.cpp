@@ -12,7 +12,6 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/windows/InfoForm.h"
-#include "links/Kbase.h"
 #include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -154,10 +153,7 @@ void MDI_Form::MNU_HelpOptimizationAssistant() {
              "Please choose an objective from the Optimization Control on the Analysis Menu."};
   } else {
     Optimization::CopyOptimizationControlToObjective();
-    Kbase::LinkKbaseCostItems();
-    SOLVMOD::BuildUniquePipes();
-    Optimization::CheckUniquePipeCostData();
-    SOLVMOD::SortPipesAndJunctionsByNumber();
+    Optimization::PreparePipeCostData();
     lines = Optimization::MissingPipeCostReport(SOLVMOD::SortedPipeIndexes);
     const std::vector<std::string> jctLines = Optimization::AttachJunctionCosts(SOLVMOD::SortedJctIndexes);
     if (!jctLines.empty()) {

@@ -8,6 +8,8 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,6 +84,7 @@ bool CheckPumpCurveFit(std::int16_t jctIndex, const std::vector<float>& constant
     if (pump->NumConfigs() > 1) text += "\r\nConfiguration: " + config->ConfigName;
     text += "\r\n\r\nThe above pump " + sentence + " Please consult the User Guide or Help Syetm for more information.";
   }
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
   COMMON::ShowMessage(text, 16);
   return false;
 }

@@ -466,11 +466,15 @@ std::vector<std::string> MarkUnpricedRangeSetSizes() {
   return lines;
 }
 
-void PrepareCostData() {
+void PreparePipeCostData() {
   Kbase::LinkKbaseCostItems();
   SOLVMOD::BuildUniquePipes();
   CheckUniquePipeCostData();
   SOLVMOD::SortPipesAndJunctionsByNumber();
+}
+
+void PrepareCostData() {
+  PreparePipeCostData();
   AttachJunctionCosts(SOLVMOD::SortedJctIndexes);
 }
 

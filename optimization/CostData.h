@@ -56,6 +56,10 @@ std::int16_t CheckRangeSetCostDatabases();
 // everywhere else. One line per set that has such sizes, naming them, for the progress window.
 std::vector<std::string> MarkUnpricedRangeSetSizes();
 
+// The pipes' part of that: the objects priced by imported cost items marked, the unique pipes
+// with their cost items, and the pipes and junctions in number order.
+void PreparePipeCostData();
+
 // Everything a cost calculation needs before the objective can be computed: the objects priced
 // by imported cost items marked, the unique pipes with their cost items and the junctions' cost
 // items.

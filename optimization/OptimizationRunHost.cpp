@@ -174,6 +174,14 @@ bool OptimizationRunHost::CheckCostsBeforeRun() {
   return true;
 }
 
+void OptimizationRunHost::PreparePipeCostsForStoredResults() {
+  CopyOptimizationControlToObjective();
+  PreparePipeCostData();
+  (void)MissingPipeCostReport(SOLVMOD::SortedPipeIndexes);
+}
+
+void OptimizationRunHost::PrepareJunctionCostsForStoredResults() { (void)AttachJunctionCosts(SOLVMOD::SortedJctIndexes); }
+
 void OptimizationRunHost::Setup() {
   OptimizerMode = GoalSeekActive() ? 1 : 0;
   SetupOptimization();
@@ -245,6 +253,11 @@ bool OptimizationRunHost::SetupGoalSeek(std::string& problems) {
   return true;
 }
 
+void OptimizationRunHost::PrepareGoalSeekForStoredResults(std::string& problems) {
+  problems.clear();
+  SetupGoalSeekSolver(problems);
+}
+
 void OptimizationRunHost::SetGoalTargets(double timeSeconds) {
   // A steady run (no time) seeks every goal's own value.
   goalTime_ = timeSeconds >= 0.0 ? timeSeconds : -1.0;
@@ -274,11 +287,13 @@ std::int32_t OptimizationRunHost::NumConstraints() const { return GetNumConstrai
 
 namespace {
 
-// The pipes of the run's design variables as the iteration report lists them.
+// The pipes of the run's design variables as the iteration report lists them, by pipe number.
 std::vector<SOLVMOD::OptReportPipe> ReportPipes() {
   std::vector<SOLVMOD::OptReportPipe> pipes;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+  const std::vector<std::int16_t>& byNumber = SOLVMOD::SortedPipeIndexes;
+  const bool sorted = byNumber.size() == static_cast<std::size_t>(GLOBAL::NumPipes) + 1;
+  for (std::int16_t k = 1; k <= GLOBAL::NumPipes; ++k) {
+    const CPipe* pipe = PipeOfIndex(sorted ? byNumber[static_cast<std::size_t>(k)] : k);
     if (pipe == nullptr || (pipe->OptRun().DesignVariableNum < 1 && pipe->OptRun().DesignVariableNum2 < 1)) continue;
     SOLVMOD::OptReportPipe row;
     row.Number = pipe->Number();

@@ -17,6 +17,8 @@ class OptimizationRunHost : public COptimizerHost {
  public:
   bool Available() const override { return true; }
   bool CheckCostsBeforeRun() override;
+  void PreparePipeCostsForStoredResults() override;
+  void PrepareJunctionCostsForStoredResults() override;
   void Setup() override;
   std::int32_t NumDesignVariables() const override;
   std::int32_t NumConstraints() const override;
@@ -42,6 +44,7 @@ class OptimizationRunHost : public COptimizerHost {
   void ShowParameters() override;
   bool GoalSeekActive() const override;
   bool SetupGoalSeek(std::string& problems) override;
+  void PrepareGoalSeekForStoredResults(std::string& problems) override;
   void SetGoalTargets(double timeSeconds) override;
   void InitProgressBounds() override;
   void FinishGoalSeek(std::string& unmetGoals) override;

@@ -16,6 +16,10 @@ class COptimizerHost {
   // The cost checks before an optimization: false when the run must stop (the user was told;
   // the run status is -30 unless the check set another).
   virtual bool CheckCostsBeforeRun() { return true; }
+  // Stored results shown without a run: the pipes' and then the junctions' cost data set up as a
+  // run of a cost kind sets them up, without telling the user what is missing.
+  virtual void PreparePipeCostsForStoredResults() {}
+  virtual void PrepareJunctionCostsForStoredResults() {}
   // Builds the run's design variables and constraints; the counts it found.
   virtual void Setup() {}
   virtual std::int32_t NumDesignVariables() const { return 0; }
@@ -65,6 +69,9 @@ class COptimizerHost {
   // Prepares and checks the applied goals and variables; false when the run must stop, with the
   // problems (lines separated by CR LF) unless the host has shown them itself.
   virtual bool SetupGoalSeek(std::string& problems) { problems.clear(); return false; }
+  // Stored results shown without a run: the goals and variables prepared for the solver as a run
+  // prepares them; the problems found, which nobody is asked about.
+  virtual void PrepareGoalSeekForStoredResults(std::string& problems) { problems.clear(); }
   // The targets of the goals that follow a table over time, at that time of an extended-time run
   // (seconds; negative in a steady run, where every goal seeks its own value).
   virtual void SetGoalTargets(double /*timeSeconds*/) {}

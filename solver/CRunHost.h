@@ -45,6 +45,11 @@ class CRunHost {
     return false;
   }
 
+  // ---- valve results of the present solution ----
+  // The open fraction (1 = fully open) of the valve at a junction index, as the valve table
+  // gives it; false when the valve has none (closed, no open-percent data).
+  virtual bool ValveOpenFraction(std::int16_t /*jctIndex*/, double& /*fraction*/) { return false; }
+
   // ---- after a run ----
   // Fills the Output window from the results (SOLVMOD::ViewResults).
   virtual void ViewResults(bool& /*scenarioSwitch*/, bool& /*newRunResults*/, bool& /*fullRefresh*/,

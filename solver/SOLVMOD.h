@@ -2,6 +2,7 @@
 // SOLVMOD: run driver of the network solver.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ extern std::string ProgressCaption;
 std::string GetRunStatusText();
 // The text of a run-time error number.
 std::string GetRunTimeErrorText(std::int16_t errorNumber);
+// The run-time error number of an error the solver caught: 9 for an index out of range, 7 for
+// memory, 6 for an overflow, 5 for any other error.
+std::int16_t RunTimeErrorNumber(const std::exception& error);
 // Adds a line at the end of the progress message list.
 void AddProgressMessage(const std::string& text);
 // The status display at the end of a run: the success display for 0, the error or failure line

@@ -14,8 +14,10 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/COptimizerHost.h"
 
 #include <exception>
 
@@ -79,10 +81,22 @@ std::string SetupSolverForUnarchive(std::string* cause) {
     if (RunStatus != 0) return step;
     begin("Checking configuration");
     CheckFlowPaths(false);
+    // A run that priced the model left costs the output reads with its results.
+    if (Optimization::OptControl.OptimizationLevel > 1) {
+      begin("Setting the pipe costs");
+      OptimizerHost().PreparePipeCostsForStoredResults();
+      begin("Setting the junction costs");
+      OptimizerHost().PrepareJunctionCostsForStoredResults();
+    }
     begin("Setting the equations");
     AssignJunctionEquations();
     begin("Setting the data for closed portions");
     CalcClosedLegPressures();
+    if (OptimizerHost().GoalSeekActive()) {
+      ReadBackTrace("SetupSolverForUnarchive: calling VRKManager.SetupSolver");
+      std::string problems;
+      OptimizerHost().PrepareGoalSeekForStoredResults(problems);
+    }
   } catch (const std::exception& error) {
     // The user is told the step; the error itself goes to the caller (the scenario switch writes
     // it to the debug log).

@@ -433,16 +433,30 @@ float CalcFluidConvectionCoefficient(std::int16_t pipeIndex, double flow, double
 
 bool CheckClosedLoopHeatBalance() {
   if (!EnergyIsHeatTransferModel()) return true;
-  // Pressure boundaries that balance energy let heat leave the model with the fluid.
-  int pressureBoundaries = 0;
-  bool singleBalances = false;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon& jct = EnergyJct(j);
-    if (jct.JctType != kEnergyReservoir && jct.JctType != kEnergyAssignedPressure) continue;
-    ++pressureBoundaries;
-    singleBalances = JctTypeValues::BalancesEnergy(jct);
+  // Pressure boundaries that do not balance energy hold the temperature themselves. Where the
+  // flow-path checks found pressure boundaries that no flow reaches (closed loops), those decide;
+  // otherwise a single one that balances energy leaves the heat nowhere to go.
+  if (NumIsolatedPressures > 0) {
+    for (std::int16_t k = 1; k <= NumIsolatedPressures && static_cast<std::size_t>(k) < IsolatedPressureJcts.size(); ++k) {
+      const std::int16_t j = IsolatedPressureJcts[static_cast<std::size_t>(k)];
+      if (j < 1 || j > GLOBAL::NumJcts) continue;
+      const CJctCommon& jct = EnergyJct(j);
+      if ((jct.JctType == kEnergyReservoir || jct.JctType == kEnergyAssignedPressure) &&
+          !JctTypeValues::BalancesEnergy(jct)) {
+        return true;
+      }
+    }
+  } else {
+    int pressureBoundaries = 0;
+    bool singleBalances = false;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = EnergyJct(j);
+      if (jct.JctType != kEnergyReservoir && jct.JctType != kEnergyAssignedPressure) continue;
+      ++pressureBoundaries;
+      singleBalances = JctTypeValues::BalancesEnergy(jct);
+    }
+    if (pressureBoundaries != 1 || !singleBalances) return true;
   }
-  if (pressureBoundaries != 1 || !singleBalances) return true;
 
   bool applies = false, removes = false;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/pipes/CPipe.h"
@@ -409,6 +410,9 @@ bool CheckValveStateChanged(std::int16_t jctIndex) {
 }
 
 bool CheckSpecialJunctionStates(std::int16_t mode, std::int32_t timeIndex) {
+  // An optimization that sizes pipes keeps its states: the answer is "changed", so that a time
+  // step prepares its legs afresh; the steady loop does not ask.
+  if (Optimization::OptControl.OptimizationLevel >= 4) return false;
   const float time = static_cast<float>(TransientStartTime + static_cast<double>(timeIndex) * TransientTimeStep);
   const std::int16_t only = mode == 1 || (mode == 4 && timeIndex == 0) ? FindWorstControlValve() : std::int16_t{0};
   bool result = true;

@@ -443,7 +443,7 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
     }
   } catch (const std::exception& error) {
     RunStatus = -53;
-    if (!GLOBAL::ExeMode) COMMON::ShowMessage(std::string("CreateLegsRecursive error #") + "5\n" + error.what(), 16);
+    if (!GLOBAL::ExeMode) COMMON::ShowMessage("CreateLegsRecursive error #" + std::to_string(RunTimeErrorNumber(error)) + "\n" + error.what(), 16);
   }
 }
 

@@ -108,6 +108,7 @@ void ShowReferencePressureWindow(const std::vector<ReferenceReport>& list, bool 
   COMMON::Beep();
   form.SetIsSystemCurve(systemCurve);
   form.SetIsAfterSpecialJctChange(afterSpecialChange);
+  backend->services().setMousePointer(ui::MousePointer::Default);
   form.show(ui::Modal);
   if (form.loaded()) form.unload();
 }

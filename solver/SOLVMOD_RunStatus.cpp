@@ -5,6 +5,8 @@
 #include "common/GLOBAL.h"
 
 #include <map>
+#include <new>
+#include <stdexcept>
 
 namespace SOLVMOD {
 
@@ -75,6 +77,13 @@ std::string GetRunTimeErrorText(std::int16_t errorNumber) {
   };
   const auto it = texts.find(errorNumber);
   return it != texts.end() ? it->second : "Application-defined or object-defined error";
+}
+
+std::int16_t RunTimeErrorNumber(const std::exception& error) {
+  if (dynamic_cast<const std::out_of_range*>(&error)) return 9;
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return 7;
+  if (dynamic_cast<const std::overflow_error*>(&error) || dynamic_cast<const std::range_error*>(&error)) return 6;
+  return 5;
 }
 
 std::string GetRunStatusText() {

@@ -4,14 +4,18 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
+#include "solver/COptimizerHost.h"
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_RecordFetch.h"
 #include "solver/GaussElimMod.h"
@@ -136,23 +140,32 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   if (k == 1) StartPressureLoop(carryOver, j == 1);
   if (estimateFlowSteps) NoteNewtonFlowsBeforeStep();
   bool solved = false;
-  if (method == 0) {
-    if (patternReady) {
-      solved = AssemblePressureEquations(MatrixLib, b, k > 1) && MatrixLib.Solve(b);
+  // An error while the system is solved or its corrections applied is a failed solve.
+  try {
+    if (method == 0) {
+      if (patternReady) {
+        solved = AssemblePressureEquations(MatrixLib, b, k > 1) && MatrixLib.Solve(b);
+      } else {
+        BuildFlowImbalance(b);
+      }
     } else {
       BuildFlowImbalance(b);
+      BuildJacobianDiagonal(a);
+      AddJacobianCouplings(a);
+      solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);
     }
-  } else {
-    BuildFlowImbalance(b);
-    BuildJacobianDiagonal(a);
-    AddJacobianCouplings(a);
-    solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);
+  } catch (const std::exception&) {
+    solved = false;
   }
   if (!solved) {
     WriteBackJunctionPressures();
     return false;
   }
-  UpdateJunctionPressures(b, pressureConverged, k, j, display);
+  try {
+    UpdateJunctionPressures(b, pressureConverged, k, j, display);
+  } catch (const std::exception&) {
+    return false;
+  }
   if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
   return true;
 }
@@ -293,9 +306,13 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   }
   const bool graphPoint = runMode == 3;
   const bool display = !graphPoint;
+  // Failures are quiet inside an optimization, for a curve point, and in goal seek once its
+  // search has begun.
+  const bool goalSeek = OptimizerHost().GoalSeekActive();
+  auto quietFailure = [&] { return RunStage > 0 || graphPoint || (goalSeek && OptimizationCalls > 0); };
   auto fail = [&](std::int16_t status, const std::string& message) {
     RunStatus = status;
-    const bool quiet = RunStage > 0 || graphPoint;
+    const bool quiet = quietFailure();
     if (quiet) {
       errorFlag = 1;
       return;
@@ -309,8 +326,32 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   };
   // A status set by a step (a cancel in the progress poll) ends the solution without a message.
   auto stopped = [&] {
-    if (RunStage > 0 || graphPoint) errorFlag = 1;
+    if (quietFailure()) errorFlag = 1;
     else ElapsedAtFailure = COMMON::GetElapsedSeconds(RunStartTime);
+  };
+  // A run-time error ends the solution through one report: a failed linear solve (-20) with the
+  // advice on the matrix method, any other error with its number and text. Pipe sequences
+  // without losses, the usual cause, are listed first.
+  auto failOnError = [&](std::int16_t status, const std::string& message) {
+    RunStatus = status;
+    if (quietFailure()) {
+      errorFlag = 1;
+      return;
+    }
+    ElapsedAtFailure = COMMON::GetElapsedSeconds(RunStartTime);
+    COMMON::Beep();
+    if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
+    if (!(WORKMOD::GetSlurryModelMode() == 2 && goalSeek)) CheckZeroFrictionLegs();
+    if ((goalSeek && OptimizationCalls > 1) || Optimization::IsGeneticMethod()) return;
+    COMMON::ShowMessage(message, COMMON::kMsgCritical);
+  };
+  auto failOnException = [&](const std::exception& error) {
+    const std::int16_t number = RunTimeErrorNumber(error);
+    const std::string text = number == 5 && error.what()[0] != '\0' ? error.what() : GetRunTimeErrorText(number);
+    failOnError(number, errorText + "The following error occurred during the solution: \r\n\r\n          " + text +
+                            "\r\n\r\nPossible causes are input errors in the model, an inconsistent model, or insufficient"
+                            " initialization (either by " + GLOBAL::AppTitle +
+                            " or by user). Please see documentation for additional discussion.");
   };
   // A graph point leaves the run's iteration totals as they were, however it ends.
   struct TotalsGuard {
@@ -357,6 +398,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   // only move away from normal, so a few passes per junction suffice; states that keep changing
   // beyond that end the solution as not converged.
   const std::int32_t maxStatePasses = 3 * static_cast<std::int32_t>(GLOBAL::NumJcts) + 2;
+  // Any run-time error of the solution is reported by failOnException.
+  try {
   for (std::int32_t statePass = 1;; ++statePass) {
   j = 0;
   // Pumps on their curves follow the Newton flows within a pass like the legs' friction does.
@@ -375,7 +418,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   // a pass for every further step. The last step of the settling is left to the next pass, which
   // takes one pressure iteration in any case.
   const bool settleFlowsByEstimate = !UserRelaxation && !settleFlowsInPass;
-  try {
+  {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
       ++j;
@@ -400,7 +443,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
           if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
                                  pumpsFollowFlows, setPressuresFollowFlows, settleFlowsByEstimate)) {
             TotalPressureIterations += k;
-            fail(-20, GetRunStatusText());
+            failOnError(-20, GetRunStatusText() + errorText);
             return;
           }
           // A pass is held only within the iteration limit: a converged pressure loop never fails
@@ -452,15 +495,14 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       if (j <= 1 || energyPasses > 1) flowConverged = false;
       if (!graphPoint && SolveAbandoned) return;
     }
-  } catch (const std::exception&) {
-    fail(-20, GetRunStatusText());
-    return;
   }
   TotalFlowIterations += j;
   CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
   // A curve point checks valve and pump states only when the graph allows valve state changes.
-  if ((graphPoint && !GLOBAL::AllowValveStateChanges) || !HasSpecialStateJcts) break;
-  if (!graphPoint) AddProgressMessage("Checking for special junction states...");
+  // An optimization that sizes pipes (run kind 3 and above) keeps the states it started with.
+  if (!HasSpecialStateJcts || Optimization::OptControl.OptimizationLevel >= 3) break;
+  if (!graphPoint && !goalSeek) AddProgressMessage("Checking for special junction states...");
+  if (graphPoint && !GLOBAL::AllowValveStateChanges) break;
   if (CheckSpecialJunctionStates(runMode, -1)) break;
   if (statePass >= maxStatePasses) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
@@ -480,6 +522,9 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (RunStatus == 0 && !SolvedStateIsPhysical()) {
     fail(-2, "The solution ended with pressures or flows that are not finite or beyond any physical size. Check the "
              "pipe sizes and the other input of the model.");
+  }
+  } catch (const std::exception& error) {
+    failOnException(error);
   }
 }
 

@@ -2,6 +2,7 @@
 // time, the events that start its tables, and the table time that continues from the
 // junction's present value.
 #include "solver/SOLVMOD.h"
+#include "solver/CRunHost.h"
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -260,7 +261,12 @@ double GetEventCurrentValue(std::int16_t jctIndex, std::int16_t event, float tim
       const auto* reservoir = watched ? watched->TypedSlot<CJctReservoir>(kEventReservoir) : nullptr;
       return reservoir ? reservoir->SurfacePressureSolver : 0.0;
     }
-    default: return 0.0;  // the valve open percentage comes from the valve results
+    case 25: {
+      // The open fraction the valve table of the output gives for the present solution.
+      double fraction = 0.0;
+      return watched && RunHost().ValveOpenFraction(firstIndex, fraction) ? fraction : 0.0;
+    }
+    default: return 0.0;
   }
 }
 

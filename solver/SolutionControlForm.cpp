@@ -73,6 +73,9 @@ SolutionControlForm::SolutionControlForm(ui::Backend& backend)
     const ui::Point below = this->backend().services().clientToScreen(BTN_SameAsParent, {0, BTN_SameAsParent.height()});
     ABR_Local.popupMenu("Solution Control", below.x, below.y);
   };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_SameAsParent.Click(); };
   ABR_Local.Click = [this](ui::Tool& tool) { OnSameAsParent(tool.id); };
   BTN_Help.Click = [this] { OnHelp(); };
   KeyDown = [](int& key, int shift) {
@@ -120,7 +123,7 @@ void SolutionControlForm::Arrange() {
   SSTab.page(2).setLayout(Column({FRM_Slurry, Stretch()}));
   setLayout(Column({ui::Layout(SSTab).grow(),
                     Buttons({BTN_OK, BTN_Cancel, BTN_SetAsDefault, BTN_UserDefault, BTN_AppDefaults,
-                             BTN_SameAsParent, BTN_Help})}));
+                             Row({BTN_SameAsParent, PIC_ButtonImage}), BTN_Help})}));
 }
 
 bool SolutionControlForm::HeatTransfer() const {
@@ -141,7 +144,9 @@ void SolutionControlForm::OnLoad() {
   SSTab.setTab(0);
   // The base scenario has no parent to copy from.
   const CScenarioHost& scenarios = COMPDATA::ScenarioHost();
-  BTN_SameAsParent.setEnabled(scenarios.HasScenarioManager() && scenarios.CurrentNumber() > 1);
+  const bool hasParent = scenarios.HasScenarioManager() && scenarios.CurrentNumber() > 1;
+  BTN_SameAsParent.setEnabled(hasParent);
+  PIC_ButtonImage.setVisible(hasParent);
   SSTab.setTabVisible(2, WORKMOD::GetSlurryModelMode() == 2);
   ui::ArrangeForm(*this, true);
 }

@@ -80,6 +80,8 @@ class SolutionControlForm : public ui::Form {
   ui::CommandButton BTN_UserDefault{*this, "BTN_UserDefault", "&User Default"};
   ui::CommandButton BTN_AppDefaults{*this, "BTN_AppDefaults", "Default"};
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
+  // The drop-down arrow on Same As Parent; a click on it opens the same menu.
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
   // "Same As Parent": 1 tolerances, 2 relaxation, 3 maximum iterations, 4 temperature limits,
   // 5 all of them.

@@ -805,6 +805,14 @@ class OutputRunHost : public CRunHost {
                                               4, 0.0f, timeStep);
     return !COMMON::IsSpecialValue(flow);
   }
+  bool ValveOpenFraction(std::int16_t jctIndex, double& fraction) override {
+    std::vector<double> values(2, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+    SOLVMOD::GetValveOutputValues(1, std::vector<std::int16_t>{0, jctIndex}, values, 9, "Decimal", 1, true, -1, false);
+    // A valve without an opening for its Cv gives a scaled special value: no fraction.
+    if (COMMON::IsSpecialValue(values[1]) || values[1] < 0.0) return false;
+    fraction = values[1];
+    return true;
+  }
   void SetTimeStepToolTip(std::int16_t window) override { OUTPUT::SetTimeStepToolTip(window); }
   void ShowCurrentTimeLabel(std::int16_t window) override { OUTPUT::ShowCurrentTimeLabel(window); }
   void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) override {

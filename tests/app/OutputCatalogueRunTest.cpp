@@ -326,6 +326,37 @@ TEST_F(OutputCatalogueRunTest, OptimizedTwoLoopFillsTheOptimizedPipeAndCostTable
   ExpectEveryCostColumnShown();
 }
 
+// The optimized two-loop network saved with its results and opened again: its cost report shows
+// the costs of the run without a new one.
+TEST_F(OutputCatalogueRunTest, OptimizedTwoLoopSavedAndOpenedAgainShowsTheSameCostReport) {
+  OpenAndRunWithEveryParameter(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop.qrl",
+                               {"TwoLoopPipe.dat", "TwoLoopPrices.cst"}, false);
+  const auto cells = [&] {
+    std::vector<std::vector<std::string>> rows;
+    const ui::FlexGrid& grid = main->OutputWindow()->GRD_CostReport;
+    for (int r = 0; r < grid.rows(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < grid.cols(); ++c) rows.back().push_back(grid.textMatrix(r, c));
+    }
+    return rows;
+  };
+  const std::vector<std::vector<std::string>> run = cells();
+  ASSERT_GT(run.size(), 2u);
+  main->Dispatch(1004);  // File > Save
+  h.verifyAllConsumed();
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  const fs::path model = folder / "Two Loop.qrl";
+  main.reset();
+  WORKMOD::ClearModel();
+  test_support::WriteSettingsWithoutStartupTip();
+  main = StartForm::Run(h, "\"" + model.string() + "\"");
+  ASSERT_TRUE(main);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  EXPECT_EQ(cells(), run);
+}
+
 // A sand slurry saved by the program with its results, opened as the program starts: the
 // System Properties item of the checklist stays complete, and the stored results fill the slurry
 // table without a run.

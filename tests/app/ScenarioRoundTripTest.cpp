@@ -488,6 +488,7 @@ TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
   const auto parentIterations = COMPDATA::SolutionControl.MaxIterations;
   h.onModal<SolutionControlForm>([](SolutionControlForm& f, User& u) {
     EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+    EXPECT_FALSE(f.PIC_ButtonImage.visible());
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1301);
@@ -508,8 +509,9 @@ TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
     h.onPopup("Solution Control").choose(1);  // tolerances only: the iterations stay
     u.click(f.BTN_SameAsParent);
     EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
-    h.onPopup("Solution Control").choose(3);  // the iteration limit
-    u.click(f.BTN_SameAsParent);
+    ASSERT_TRUE(f.PIC_ButtonImage.visible());
+    h.onPopup("Solution Control").choose(3);  // the iteration limit, from the button's arrow
+    u.click(f.PIC_ButtonImage);
     EXPECT_EQ(f.TXT_MaxIterations.text(), std::to_string(parentIterations));
     EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, 77) << "the settings change only with OK";
     u.click(f.BTN_OK);

@@ -6,6 +6,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
+#include "solver/CRunHost.h"
 
 #include <cmath>
 
@@ -497,6 +498,43 @@ struct EventSequenceCase {
   float initiation;
   std::vector<std::pair<float, std::string>> fired;  // time and message text
 };
+
+// An event on "Valve Open Percent" watches the open fraction of the valve's present solution,
+// which the output's valve table gives: it fires once the valve is open wider than its value.
+class ValveOpeningHost : public CRunHost {
+ public:
+  bool ValveOpenFraction(std::int16_t jctIndex, double& fraction) override {
+    asked = jctIndex;
+    fraction = 0.4;
+    return true;
+  }
+  std::int16_t asked = 0;
+};
+
+TEST_F(ExtendedTimeTest, ValveOpenPercentEventWatchesTheValvesOpenFraction) {
+  CRunHost& outputHost = SOLVMOD::RunHost();
+  ValveOpeningHost opening;
+  SOLVMOD::SetRunHost(&opening);
+  Pressure(1, 40.0);
+  Jct(kValve, 2);
+  CJctCommon& watcher = Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  watcher.JctHasEvents = true;
+  watcher.AbsoluteTime = 1.0f;
+  watcher.TransEventFlag = 0;
+  // Open wider than 50 %: nothing fires at 40 %. Wider than 30 %: it fires.
+  watcher.SetEvent(0, 0, 25, 0, 0.5f, 1, 2, 2, 1, 0, 0);
+  SOLVMOD::CheckJunctionEvents(10.0f);
+  EXPECT_EQ(opening.asked, 2);
+  EXPECT_EQ(watcher.NumTransientMessages, 0);
+  watcher.SetEvent(0, 0, 25, 0, 0.3f, 1, 2, 2, 1, 0, 0);
+  SOLVMOD::CheckJunctionEvents(20.0f);
+  SOLVMOD::SetRunHost(&outputHost);
+  ASSERT_EQ(watcher.NumTransientMessages, 1);
+  EXPECT_EQ(watcher.TransientMessageTime(1), 20.0f);
+  EXPECT_EQ(watcher.TransEventFlag, 1);
+}
 
 TEST_F(ExtendedTimeTest, SingleSequentialAndCyclicEventsFireInTheirOrder) {
   // Both events watch "Time Difference" > 15 s, the time since the junction's last event, checked

@@ -598,6 +598,31 @@ TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused)
   }
 }
 
+// A closed loop held by its one expansion tank, beside a separate line between two reservoirs:
+// the loop's tank (reached by no flow) decides, and the loop's applied heat has nowhere to go,
+// however many reservoirs the other line has.
+TEST_F(HeatTransferTest, ClosedLoopBesideAnOpenLineIsStillRefused) {
+  AddFluid(1.0f);
+  CJctCommon& tank = Jct(kReservoir, 1);
+  tank.TypedSlot<CJctReservoir>(kReservoir)->BalanceEnergy = true;
+  Jct(kBranch, 2);
+  Jct(kBranch, 3);
+  Line(1, 1, 2, 0.25, 10.0);
+  Line(2, 2, 3, 0.25, 10.0).HeatTransferModel = 3;
+  Line(3, 3, 2, 0.25, 10.0);
+  Jct(kReservoir, 4);
+  Jct(kReservoir, 5);
+  Line(4, 4, 5, 0.25, 10.0);
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  EXPECT_FALSE(SOLVMOD::CheckFlowPaths(false));
+  ASSERT_EQ(SOLVMOD::NumIsolatedPressures, 1);
+  ASSERT_EQ(HeatMessages().size(), 1u);
+  EXPECT_EQ(HeatMessages()[0].rfind("Applied heat rates exist for pipe or heat exchangers in the model,", 0), 0u);
+}
+
 // A harness whose waits pass virtual time; the user ends the pause after 30 seconds.
 class PausingHarness : public ui::test::Harness {
  public:
