@@ -303,6 +303,8 @@ class MDI_Form : public CMainWindow {
   void MNU_ArrangeNudge(int direction);
   // Options, Hot Spot on Graph (1714): the switch inverted, the graph drawn again.
   void MNU_OptionsHotspot();
+  // The graph answers clicks on its points as the Hot Spot on Graph option says.
+  void ApplyHotSpotSetting();
   // Help, Optimization Assistant (1908): the optimization set-up checks, listed.
   void MNU_HelpOptimizationAssistant();
   // The developer menu's switches (2001 to 2008, 2015 to 2019), hiding it (2011), the built-in

@@ -386,6 +386,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
   Trace("Calling ReadApplicationInitializationFile");
   IOFILES::ReadApplicationInitializationFile();
+  main->ApplyHotSpotSetting();
   Trace("Done Calling ReadApplicationInitializationFile");
 
   if (NamesNoModel(GLOBAL::ModelFileName)) {
