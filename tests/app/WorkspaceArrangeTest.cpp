@@ -617,4 +617,22 @@ TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSna
   EXPECT_EQ(Jct(4).ImageLeft(), left);
 }
 
+// The Arrange menu's grid checks show the grid settings a new model takes, not those of the last.
+TEST_F(WorkspaceArrangeTest, GridChecksFollowTheSettingsOfANewModel) {
+  const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  main->Dispatch(1615);
+  main->Dispatch(1619);
+  ASSERT_EQ(PRIMARY::IsToolChecked(1615), w.SnapToGrid);
+  ASSERT_EQ(PRIMARY::IsToolChecked(1619), w.ShowGrid);
+  const bool snapBefore = w.SnapToGrid, gridBefore = w.ShowGrid;
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1001);
+  ASSERT_NE(w.SnapToGrid, snapBefore);  // the defaults differ from what the commands left
+  ASSERT_NE(w.ShowGrid, gridBefore);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1615), w.SnapToGrid);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1619), w.ShowGrid);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1616), w.OrthogonalGridOnly != 0);
+  EXPECT_EQ(main->ABR_Main.tool(1615)->checked, w.SnapToGrid);
+}
+
 }  // namespace
