@@ -830,7 +830,14 @@ void MDI_Form::RunCommand(int toolId) {
     case 1404: ShowSetupWindow<GeneralJunctionOptimizationForm>(backend(), this); break;
     case 1405: OptSummaryForm::ShowSummary(backend(), this); break;
     case 1020: DIALOG::CreateSuperfile(); break;
-    case 1026: COMPDATA::ImportExcelChanges(); break;
+    case 1026:
+      // The changed objects may open or close parts of the network: the drawing shows them.
+      if (COMPDATA::ImportExcelChanges()) {
+        SOLVMOD::SetModelStatus(false, false, false);
+        WORKMOD::RedrawWorkspace();
+        ShowScenarioInStatusBar();
+      }
+      break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.
     case 1130: SOLVMOD::SelectFlowPath(1); break;
     case 1131: SOLVMOD::SelectFlowPath(2); break;

@@ -323,13 +323,13 @@ std::vector<std::string> ChangeLogLines(const ChangeImportLog& log) {
   return lines;
 }
 
-void ImportExcelChanges() {
+bool ImportExcelChanges() {
   ui::Backend* backend = ui::CurrentBackend();
-  if (!backend) return;
+  if (!backend) return false;
   ui::FileDialogRequest request = FileDialogRequests::Open(
       "Excel Object Changes", "MS Excel (*.xls)|*.xls|All (*.*)|*.*", "xls");
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);
-  if (chosen.cancelled || chosen.fileName.empty()) return;
+  if (chosen.cancelled || chosen.fileName.empty()) return false;
   backend->services().setMousePointer(ui::MousePointer::Hourglass);
   ChangeImportLog log;
   std::string message;
@@ -338,7 +338,7 @@ void ImportExcelChanges() {
   if (!read) {
     COMMON::Beep();
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
-    return;
+    return false;
   }
   std::vector<std::string> lines{std::string()};
   const std::vector<std::string> body = ChangeLogLines(log);
@@ -354,6 +354,7 @@ void ImportExcelChanges() {
   }
   bool cancelled = false;
   MarkModelChanged(false, false, cancelled);
+  return true;
 }
 
 }  // namespace COMPDATA

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -633,6 +637,24 @@ TEST_F(WorkspaceArrangeTest, GridChecksFollowTheSettingsOfANewModel) {
   EXPECT_EQ(PRIMARY::IsToolChecked(1619), w.ShowGrid);
   EXPECT_EQ(PRIMARY::IsToolChecked(1616), w.OrthogonalGridOnly != 0);
   EXPECT_EQ(main->ABR_Main.tool(1615)->checked, w.SnapToGrid);
+}
+
+// A spreadsheet that closes a valve leaves the network drawn with the valve closed at once.
+TEST_F(WorkspaceArrangeTest, ImportedChangesShowTheirClosedObjects) {
+  BuildRow();
+  ASSERT_TRUE(Jct(2).JctClosedBy.empty());
+  const std::filesystem::path sheet = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "close-valve.csv";
+  std::ofstream(sheet, std::ios::binary) << "No,Apply,Kind,Number,Id,Code,Value\r\n2,Y,1,2,4,11,1\r\n";
+  h.onFileDialog(ui::OpenDialog).returns(sheet.string());
+  h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Object Change Log");
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1026);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).SpecialCondition(), 1);
+  EXPECT_FALSE(Jct(2).JctClosedBy.empty());
+  EXPECT_FALSE(Pipe(1).PipeClosedBy.empty());
 }
 
 }  // namespace
