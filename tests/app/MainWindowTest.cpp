@@ -716,7 +716,9 @@ TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileI
   // The start window's own steps, in their order; without a layout of the user's the Workspace
   // is shown.
   std::size_t step = 0;
-  for (const char* present : {"Calling CheckNetworkInstallation", "Loading MDI_Form", "Loading app icons",
+  for (const char* present : {"Calling CheckNetworkInstallation", "Loading MDI_Form",
+                              "Done with MDIForm_Initialize", "Starting MDIForm_Load", "Checking EXE_Mode",
+                              "Setup VISUAL_REPORT_WINDOW", "Done with MDIForm_Load", "Loading app icons",
                               "imgLogo.Picture", "Starting to show splash and moving icon", "Calling InitialInfo",
                               "Showing MDI form", "Loading Workspace Form", "Loading Visual Form",
                               "Calling ReadApplicationInitializationFile", "Calling Read_INI_Layout",
