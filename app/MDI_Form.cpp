@@ -726,7 +726,7 @@ void MDI_Form::Dispatch(int toolId) {
 void MDI_Form::RunCommand(int toolId) {
   if (toolId % 100 == 0 && toolId >= 1000 && toolId <= 1900) {
     // A menu header: the tool states of the active window before the menu drops down.
-    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+    MenuHeaderOpened();
     return;
   }
   if (!IsListedId(toolId) || NoCommandIds().count(toolId)) return;
@@ -1227,6 +1227,9 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
 }
 
 void MDI_Form::OnStatusPanelDblClick(int panel) {
+  // As every command does, a double click first pauses a graph animation that is playing.
+  if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
+    graph->SetAnimationMode(GraphForm::kAnimPause);
   if (panel == 1) return;
   {
     ui::HourglassGuard hourglass(backend().services());

@@ -346,6 +346,8 @@ class MDI_Form : public CMainWindow {
   // A band of the bar drops down: a menu recomputes the tool states when they were last made for
   // another window; the "Primary", "Nudge" and "Align" bands take their shown setting, and the
   // Align band makes pipes and junctions the align target.
+  // A menu drops down: the tool states of the active window, the Workspace toolbox released.
+  void MenuHeaderOpened();
   void OnBandOpen(ui::Band& band);
   // The user's reset of a band: the band is read again from the built-in layout file ("Could not
   // reset. ..." when that fails) and a window's list tool on it is filled again.

@@ -657,4 +657,14 @@ TEST_F(WorkspaceArrangeTest, ImportedChangesShowTheirClosedObjects) {
   EXPECT_FALSE(Pipe(1).PipeClosedBy.empty());
 }
 
+// Opening a menu from the Workspace leaves its toolbox on the selection tool.
+TEST_F(WorkspaceArrangeTest, AMenuOpenedFromTheWorkspaceReleasesItsDrawingTool) {
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  ASSERT_EQ(ws->WorkspaceMode, 1);
+  main->Dispatch(1100);
+  EXPECT_NE(ws->WorkspaceMode, 1);
+  EXPECT_TRUE(ws->IMG_Toolbox_PipeTool[0].visible());
+  EXPECT_FALSE(ws->IMG_Toolbox_PipeTool[1].visible());
+}
+
 }  // namespace
