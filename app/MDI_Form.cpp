@@ -1060,6 +1060,8 @@ void MDI_Form::MNU_FileNew() {
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
+  // The previous model's view is no view of the new one.
+  if (workspaceForm_) workspaceForm_->ClearLastView();
   setCaption(WORKMOD::MainCaption());
   ModelDataChanged();
 }
