@@ -709,10 +709,14 @@ bool ClearsWorkspaceUndo(int toolId) {
 
 }  // namespace
 
-void MDI_Form::Dispatch(int toolId) {
-  // Every command first pauses a graph animation that is playing.
+void MDI_Form::PauseGraphAnimation() {
   if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
     graph->SetAnimationMode(GraphForm::kAnimPause);
+}
+
+void MDI_Form::Dispatch(int toolId) {
+  // Every command first pauses a graph animation that is playing.
+  PauseGraphAnimation();
   RunCommand(toolId);
   if (ClearsWorkspaceUndo(toolId)) WORKMOD::ClearUndo();
   PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
@@ -1230,8 +1234,7 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
 
 void MDI_Form::OnStatusPanelDblClick(int panel) {
   // As every command does, a double click first pauses a graph animation that is playing.
-  if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
-    graph->SetAnimationMode(GraphForm::kAnimPause);
+  PauseGraphAnimation();
   if (panel == 1) return;
   {
     ui::HourglassGuard hourglass(backend().services());

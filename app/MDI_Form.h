@@ -348,6 +348,8 @@ class MDI_Form : public CMainWindow {
   // Align band makes pipes and junctions the align target.
   // A menu drops down: the tool states of the active window, the Workspace toolbox released.
   void MenuHeaderOpened();
+  // A graph animation that is playing is paused (every command and menu does this first).
+  void PauseGraphAnimation();
   void OnBandOpen(ui::Band& band);
   // The user's reset of a band: the band is read again from the built-in layout file ("Could not
   // reset. ..." when that fails) and a window's list tool on it is filled again.

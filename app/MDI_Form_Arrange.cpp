@@ -20,7 +20,6 @@
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
-#include "output/graphs/GraphForm.h"
 #include "output/INPUTMOD.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/VisualForm.h"
@@ -283,8 +282,7 @@ void MDI_Form::MenuHeaderOpened() {
 
 void MDI_Form::OnBandOpen(ui::Band& band) {
   // As every command does, an opening menu first pauses a graph animation that is playing.
-  if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
-    graph->SetAnimationMode(GraphForm::kAnimPause);
+  PauseGraphAnimation();
   const std::string name = CommonStrings::ToUpper(band.name);
   if (PRIMARY::IsMenuBandName(band.name) && name != "MAINMENU" && name != "MENUDEVELOPER") {
     // As the menu's header: the tool states of the active window before the menu drops down.
