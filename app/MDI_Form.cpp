@@ -884,8 +884,9 @@ void MDI_Form::RunCommand(int toolId) {
       if (COMPDATA::ImportExcelChanges()) {
         SOLVMOD::SetModelStatus(false, false, false);
         WORKMOD::RedrawWorkspace();
-        ShowScenarioInStatusBar();
       }
+      // The scenario panel showed the import's progress.
+      ShowScenarioInStatusBar();
       break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.
     case 1130: SOLVMOD::SelectFlowPath(1); break;

@@ -655,6 +655,8 @@ TEST_F(WorkspaceArrangeTest, ImportedChangesShowTheirClosedObjects) {
   ASSERT_EQ(Jct(2).SpecialCondition(), 1);
   EXPECT_FALSE(Jct(2).JctClosedBy.empty());
   EXPECT_FALSE(Pipe(1).PipeClosedBy.empty());
+  // The scenario panel, which showed the rows as they were read, names the scenario again.
+  EXPECT_EQ(main->SBR_StatusBar.panel(9).text.rfind("Scenario: ", 0), 0u);
 }
 
 // Opening a menu from the Workspace leaves its toolbox on the selection tool.
