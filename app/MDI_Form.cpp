@@ -64,6 +64,7 @@
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_RunDriver.h"
 #include "solver/SolutionControlForm.h"
@@ -95,6 +96,15 @@
 #include "workspace/WorkspaceDisplayForm.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/WorkspacePreferenceForm.h"
+
+namespace {
+
+// A step of the main window's own start, in the trace log while start-up tracing (level 4) is on.
+void MdiTrace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+}  // namespace
 
 namespace {
 
@@ -298,7 +308,15 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
     for (int id = 1240; id <= 1244; ++id) ABR_Main.setChecked(id, id == 1240 + tool.listIndex);
     if (window && window->enabled() && window->visible()) window->setFocus();
   };
-  Resize = [this] { ShowScenarioInStatusBar(); };
+  Resize = [this] {
+    MdiTrace("Starting MDIForm_Resize");
+    if (COMPDATA::ScenarioManager) {
+      MdiTrace("SBR_StatusBar.Panels");
+      ShowScenarioInStatusBar();
+    }
+    MdiTrace("MDI_Form.WindowState=" + std::to_string(static_cast<int>(windowState())));
+    MdiTrace("Done with MDIForm_Resize");
+  };
   ABR_Main.BandOpen = [this](ui::Band& band) { OnBandOpen(band); };
   ABR_Main.Reset = [this](const std::string& band) { OnBandReset(band); };
   ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
@@ -343,13 +361,21 @@ MDI_Form::~MDI_Form() {
 }
 
 void MDI_Form::OnInitialize() {
+  MdiTrace("Starting MDIForm_Initialize");
   FormLoading = true;
+  MdiTrace("Setting SuppressToolbarComboEvent");
   SuppressToolbarComboEvent = false;
+  MdiTrace("Setting ToolbarsTextStyle");
   ToolbarsTextStyle = 0;
+  MdiTrace("Setting ShowTooltipsOnToolbars");
   ShowTooltipsOnToolbars = true;
+  MdiTrace("Setting ShowTooltipsOnToolbox");
   ShowTooltipsOnToolbox = true;
+  MdiTrace("Setting ShowTooltipsOnJunctions");
   ShowTooltipsOnJunctions = true;
+  MdiTrace("Setting DockableMainMenu");
   dockableMainMenu_ = true;
+  MdiTrace("Done with MDIForm_Initialize");
 }
 
 void MDI_Form::SetDockableMainMenu(bool dockable) {
@@ -363,14 +389,22 @@ void MDI_Form::SetDockableMainMenu(bool dockable) {
 }
 
 void MDI_Form::OnLoad() {
+  MdiTrace("Starting MDIForm_Load");
   LoadBarLayout();
-  SetupAllToolbarCombos();
+  MdiTrace("Checking EXE_Mode");
   if (!GLOBAL::ExeMode) {
     // A development run: the developer's bar file, when the program folder holds one, gives the
     // developer menu its tools.
     const std::string developerBar = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
     if (CommonFiles::FileExists(developerBar)) ABR_Main.loadBand(developerBar, "MenuDeveloper");
     ABR_Main.setToolVisible(2000, true);  // the developer menu
+  }
+  for (const auto& [window, text] : {std::pair{kWorkspaceWindow, "Setup WORKSPACE_WINDOW"},
+                                     std::pair{kModelDataWindow, "Setup MODEL_DATA_WINDOW"},
+                                     std::pair{kOutputWindow, "Setup OUTPUT_WINDOW"},
+                                     std::pair{kVisualReportWindow, "Setup VISUAL_REPORT_WINDOW"}}) {
+    MdiTrace(text);
+    SetupToolbarCombo(window);
   }
   if (GLOBAL::AutoSave) {
     // The autosave runs this window's File Save (Save As for an untitled model).
@@ -489,6 +523,7 @@ void MDI_Form::OnLoad() {
   addChild(*visualForm_, true);
   visualForm_->load();
   FormLoading = false;
+  MdiTrace("Done with MDIForm_Load");
 }
 
 namespace {
@@ -532,19 +567,29 @@ std::string MDI_Form::BuiltInBarLayoutFile() {
 
 void MDI_Form::LoadBarLayout() {
   BuildDesignedBar(ABR_Main);
+  MdiTrace("GetToolTag TB_HELP_ABOUT 1");
   const std::int32_t builtInVersion = GetBandToolTag(kToolAbout, "MenuHelp");
   const std::string builtIn = BuiltInBarLayoutFile();
   const std::string user = SearchPathFile(6, "QrlUser7.tb", 8);
-  if (CommonFiles::FileExists(user) && ABR_Main.loadLayout(user)) {
+  MdiTrace("Checking FileExists -> " + user);
+  const bool userExists = CommonFiles::FileExists(user);
+  if (userExists) MdiTrace("Loading ABR_Main 1");
+  if (userExists && ABR_Main.loadLayout(user)) {
+    MdiTrace("GetToolTag TB_HELP_ABOUT 2");
     const std::int32_t loaded = GetBandToolTag(kToolAbout, "MenuHelp");
     if (std::llabs(loaded) < std::llabs(builtInVersion)) {
+      MdiTrace("The Builtin toolbar is newer");
       if (CommonFiles::FileExists(builtIn)) ABR_Main.loadLayout(builtIn);
       std::error_code ignored;
       std::filesystem::remove(user, ignored);
     }
-  } else if (CommonFiles::FileExists(builtIn)) {
+  } else {
     // No user layout, or one that cannot be read (it is left as it is): the built-in layout.
-    if (!ABR_Main.loadLayout(builtIn)) BuildDesignedBar(ABR_Main);
+    MdiTrace("BuildFilePath DefaultTBName -> " + CommonFiles::GetFileNameOfPath(builtIn));
+    if (CommonFiles::FileExists(builtIn)) {
+      MdiTrace("Loading ABR_Main 2 -> " + builtIn);
+      if (!ABR_Main.loadLayout(builtIn)) BuildDesignedBar(ABR_Main);
+    }
   }
   ABR_Main.recalcLayout();
 }
@@ -664,10 +709,14 @@ bool ClearsWorkspaceUndo(int toolId) {
 
 }  // namespace
 
-void MDI_Form::Dispatch(int toolId) {
-  // Every command first pauses a graph animation that is playing.
+void MDI_Form::PauseGraphAnimation() {
   if (GraphForm* graph = GraphForm::Instance(); graph && graph->AnimationMode() == GraphForm::kAnimPlay)
     graph->SetAnimationMode(GraphForm::kAnimPause);
+}
+
+void MDI_Form::Dispatch(int toolId) {
+  // Every command first pauses a graph animation that is playing.
+  PauseGraphAnimation();
   RunCommand(toolId);
   if (ClearsWorkspaceUndo(toolId)) WORKMOD::ClearUndo();
   PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
@@ -681,7 +730,7 @@ void MDI_Form::Dispatch(int toolId) {
 void MDI_Form::RunCommand(int toolId) {
   if (toolId % 100 == 0 && toolId >= 1000 && toolId <= 1900) {
     // A menu header: the tool states of the active window before the menu drops down.
-    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+    MenuHeaderOpened();
     return;
   }
   if (!IsListedId(toolId) || NoCommandIds().count(toolId)) return;
@@ -830,7 +879,15 @@ void MDI_Form::RunCommand(int toolId) {
     case 1404: ShowSetupWindow<GeneralJunctionOptimizationForm>(backend(), this); break;
     case 1405: OptSummaryForm::ShowSummary(backend(), this); break;
     case 1020: DIALOG::CreateSuperfile(); break;
-    case 1026: COMPDATA::ImportExcelChanges(); break;
+    case 1026:
+      // The changed objects may open or close parts of the network: the drawing shows them.
+      if (COMPDATA::ImportExcelChanges()) {
+        SOLVMOD::SetModelStatus(false, false, false);
+        WORKMOD::RedrawWorkspace();
+      }
+      // The scenario panel showed the import's progress.
+      ShowScenarioInStatusBar();
+      break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.
     case 1130: SOLVMOD::SelectFlowPath(1); break;
     case 1131: SOLVMOD::SelectFlowPath(2); break;
@@ -1008,6 +1065,8 @@ void MDI_Form::MNU_FileNew() {
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
+  // The previous model's view is no view of the new one.
+  if (workspaceForm_) workspaceForm_->ClearLastView();
   setCaption(WORKMOD::MainCaption());
   ModelDataChanged();
 }
@@ -1175,6 +1234,8 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
 }
 
 void MDI_Form::OnStatusPanelDblClick(int panel) {
+  // As every command does, a double click first pauses a graph animation that is playing.
+  PauseGraphAnimation();
   if (panel == 1) return;
   {
     ui::HourglassGuard hourglass(backend().services());

@@ -303,6 +303,8 @@ class MDI_Form : public CMainWindow {
   void MNU_ArrangeNudge(int direction);
   // Options, Hot Spot on Graph (1714): the switch inverted, the graph drawn again.
   void MNU_OptionsHotspot();
+  // The graph answers clicks on its points as the Hot Spot on Graph option says.
+  void ApplyHotSpotSetting();
   // Help, Optimization Assistant (1908): the optimization set-up checks, listed.
   void MNU_HelpOptimizationAssistant();
   // The developer menu's switches (2001 to 2008, 2015 to 2019), hiding it (2011), the built-in
@@ -344,6 +346,10 @@ class MDI_Form : public CMainWindow {
   // A band of the bar drops down: a menu recomputes the tool states when they were last made for
   // another window; the "Primary", "Nudge" and "Align" bands take their shown setting, and the
   // Align band makes pipes and junctions the align target.
+  // A menu drops down: the tool states of the active window, the Workspace toolbox released.
+  void MenuHeaderOpened();
+  // A graph animation that is playing is paused (every command and menu does this first).
+  void PauseGraphAnimation();
   void OnBandOpen(ui::Band& band);
   // The user's reset of a band: the band is read again from the built-in layout file ("Could not
   // reset. ..." when that fails) and a window's list tool on it is filled again.

@@ -274,11 +274,19 @@ void MDI_Form::SetToolComboIndex(int toolId, int index) {
 
 // ---- bands ----
 
+void MDI_Form::MenuHeaderOpened() {
+  if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+  // A menu taken from the Workspace leaves its toolbox on the selection tool.
+  if (PrimaryWindowActive == kWorkspaceWindow) WORKMOD::ResetToolboxButtons();
+}
+
 void MDI_Form::OnBandOpen(ui::Band& band) {
+  // As every command does, an opening menu first pauses a graph animation that is playing.
+  PauseGraphAnimation();
   const std::string name = CommonStrings::ToUpper(band.name);
   if (PRIMARY::IsMenuBandName(band.name) && name != "MAINMENU" && name != "MENUDEVELOPER") {
     // As the menu's header: the tool states of the active window before the menu drops down.
-    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+    MenuHeaderOpened();
   } else if (name == "PRIMARY" || name == "NUDGE" || name == "ALIGN") {
     band.setting = 0;
     if (name == "ALIGN") AlignTarget = 1650;

@@ -133,10 +133,13 @@ void MDI_Form::MNU_OptionsHotspot() {
   const bool on = !PRIMARY::IsToolChecked(1714);
   PRIMARY::SetToolCheck(1714, on);
   ABR_Main.setChecked(1714, on);
-  if (graphForm_) {
-    graphForm_->GRA_Data.hotSpots = on;
-    if (graphForm_->HasGraph()) graphForm_->GRA_Data.drawGraph();
-  }
+  ApplyHotSpotSetting();
+}
+
+void MDI_Form::ApplyHotSpotSetting() {
+  if (!graphForm_) return;
+  graphForm_->GRA_Data.hotSpots = PRIMARY::IsToolChecked(1714);
+  if (graphForm_->HasGraph()) graphForm_->GRA_Data.drawGraph();
 }
 
 void MDI_Form::MNU_HelpOptimizationAssistant() {

@@ -326,7 +326,6 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   std::optional<ui::HourglassGuard> hourglass;
   hourglass.emplace(backend.services());
   Trace("Setting up spash screen");
-  backend.services().setApplicationPicture(ProductPicture());
   SplashWindow splash(backend);
   splash.load();
   splash.SetTexts();
@@ -345,6 +344,12 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
                                       if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
                                     }});
   Trace("MDI_Form Error = 0 ()");
+  Trace("Loading app icons");
+  Trace("Set MDI_Form.Icon");
+  backend.services().setApplicationPicture(ProductPicture());
+  Trace("IMG_Rurevuv.Picture");
+  Trace("imgLogo.Picture");
+  splash.SetPictures();
   Trace("Starting to show splash and moving icon");
   splash.Animate();
   Trace("Getting 64 icon");
@@ -360,6 +365,14 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   Trace("Showing MDI form");
   main->show();
   if (splash.loaded()) splash.show();
+  // The primary windows were made with the main window; each is drawn now, the Workspace last
+  // taking the focus.
+  for (const char* window : {"Loading Workspace Form", "Loading Input Form", "Loading Output Form",
+                             "Loading Graph Form", "Loading Visual Form"})
+    Trace(window);
+  backend.doEvents();
+  if (WorkspaceForm* workspace = main->WorkspaceWindow(); workspace && workspace->enabled() && workspace->visible())
+    workspace->setFocus();
   Trace("Calling HideGraphicsServer");
   HideGraphicsServer();
   Trace("Back from HideGraphicsServer");
@@ -386,6 +399,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
   Trace("Calling ReadApplicationInitializationFile");
   IOFILES::ReadApplicationInitializationFile();
+  main->ApplyHotSpotSetting();
   Trace("Done Calling ReadApplicationInitializationFile");
 
   if (NamesNoModel(GLOBAL::ModelFileName)) {
@@ -406,7 +420,14 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   main->PrimaryLayoutRead = IOFILES::Read_INI_Layout();
   if (WorkspaceForm* workspace = main->WorkspaceWindow()) {
     main->RefreshWorkspace();
-    if (workspace->windowState() != ui::WindowState::Minimized) workspace->show();
+    if (!main->PrimaryLayoutRead) {
+      // Without a layout of the user's the Workspace comes up, never minimized.
+      Trace("Showing Workspace Form");
+      workspace->show();
+      if (workspace->windowState() == ui::WindowState::Minimized) workspace->setWindowState(ui::WindowState::Normal);
+    } else if (workspace->windowState() != ui::WindowState::Minimized) {
+      workspace->show();
+    }
   }
   hourglass.reset();
   // The main window's menus, bars and status are in place before the tip of the day comes up

@@ -35,6 +35,9 @@ void SplashWindow::SetTexts() {
   LBL_PreRelease.setCaption(VERSION::GetVersionText(4));
   lblDescription.setCaption(VERSION::GetCopyrightText());
   lblAdditionalInfo.setCaption("See About " + GLOBAL::AppTitle + " for additional copyright information.");
+}
+
+void SplashWindow::SetPictures() {
   const std::string picture = ProductPicture();
   IMG_Rurevuv.picture = picture;
   imgLogo.picture = picture;

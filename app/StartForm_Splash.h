@@ -20,6 +20,8 @@ class SplashWindow : public ui::Form {
 
   // Fills the labels from the program's identity (version texts, copyright lines, title).
   void SetTexts();
+  // The product picture on the window and its logo; the version labels move up beside it.
+  void SetPictures();
   // The logo at animation step n (0 to 100): from the product picture's corner to (405, 465),
   // growing from 480 to 960 twips square.
   void MoveLogo(int step);

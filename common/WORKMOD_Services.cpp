@@ -23,17 +23,16 @@ void RunWindowsCalculator() {
     if (backend->services().startProgram(program, {})) return;
   }
   COMMON::ShowMessage("Could not find the Windows calculator executable in your path.",
-                      COMMON::kMsgExclamation);
+                      COMMON::kMsgInformation);
 }
 
 void RecallUserDefaults(bool& cancel) {
   cancel = false;
   const std::string& path = GLOBAL::SettingsFilePath;
   std::error_code ec;
-  const std::string name = std::filesystem::path(path).filename().string();
   if (path.empty() || !std::filesystem::exists(path, ec)) {
     COMMON::Beep();
-    COMMON::ShowMessage(name + " file not found. Defaults must first be Set" +
+    COMMON::ShowMessage(path + " file not found. Defaults must first be Set" +
                             " before they can be recalled as User defaults.",
                         COMMON::kMsgExclamation);
     cancel = true;
@@ -41,8 +40,10 @@ void RecallUserDefaults(bool& cancel) {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    COMMON::ShowMessage("The following error occurred when opening file " + name +
-                            ":\r\nPermission denied\r\nUser defaults not obtained.",
+    const std::string reason = std::filesystem::is_directory(path, ec) ? "Path/File access error" : "Permission denied";
+    COMMON::Beep();
+    COMMON::ShowMessage("The following error occurred when opening file " + path + ":\r\n\r\n      " + reason +
+                            "\r\n\r\nUser defaults not obtained.",
                         COMMON::kMsgExclamation);
     cancel = true;
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -179,14 +180,27 @@ std::int32_t ApplyParameterChange(std::int32_t objectKind, std::int32_t objectNu
   return 0;
 }
 
+namespace {
+
+// The import's progress in the main window's scenario panel, which names the scenario again when
+// the command ends.
+void ChangeImportStatus(const std::string& text) {
+  if (CMainWindow* main = CMainWindow::Current()) main->SBR_StatusBar.setPanelText(9, text);
+}
+
+}  // namespace
+
 bool ImportChangesFromWorkbook(const std::string& path, ChangeImportLog& log, std::string& message) {
+  ChangeImportStatus("Opening the Excel File.");
   std::string error;
+  ChangeImportStatus("Opening the Excel File...");
   std::unique_ptr<workbook::Workbook> book = workbook::OpenWorkbook(path, error);
   if (!book) {
     message = error + " No changes were made.";
     return false;
   }
   // A text workbook is the one sheet itself.
+  ChangeImportStatus("Opening the Excel File (finding VUD Transfer sheet).");
   const std::string sheetName = book->SingleSheetText() ? book->SheetNames().front() : kChangeSheetName;
   std::unique_ptr<workbook::Sheet> sheet = book->OpenSheet(sheetName, error);
   if (!sheet) {
@@ -201,6 +215,7 @@ bool ImportChangesFromWorkbook(const std::string& path, ChangeImportLog& log, st
   }
   std::vector<std::int16_t> checkPipes;
   for (std::int64_t row = 2; row <= workbook::kMaxRows; ++row) {
+    ChangeImportStatus("Processing Row #" + std::to_string(row));
     const std::string rowText = "Row = " + std::to_string(row) + ":  ";
     const std::string flag =
         CommonStrings::ToUpper(CommonStrings::TrimBlanks(workbook::CellText(sheet->Get(row, 2))));
@@ -283,6 +298,7 @@ bool ImportChangesFromWorkbook(const std::string& path, ChangeImportLog& log, st
     }
   }
   bool headed = false;
+  if (!checkPipes.empty()) ChangeImportStatus("Updating the Pipes That Have Changes.");
   for (std::int16_t index : checkPipes) {
     CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(index)];
     std::int16_t failed = 0;
@@ -299,6 +315,7 @@ bool ImportChangesFromWorkbook(const std::string& path, ChangeImportLog& log, st
     }
     log.Errors.push_back(text + "'. Open the Pipe Specifications Window and correct the settings.");
   }
+  if (!checkPipes.empty()) ChangeImportStatus("Done with Excel Changes.");
   return true;
 }
 
@@ -323,13 +340,13 @@ std::vector<std::string> ChangeLogLines(const ChangeImportLog& log) {
   return lines;
 }
 
-void ImportExcelChanges() {
+bool ImportExcelChanges() {
   ui::Backend* backend = ui::CurrentBackend();
-  if (!backend) return;
+  if (!backend) return false;
   ui::FileDialogRequest request = FileDialogRequests::Open(
       "Excel Object Changes", "MS Excel (*.xls)|*.xls|All (*.*)|*.*", "xls");
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);
-  if (chosen.cancelled || chosen.fileName.empty()) return;
+  if (chosen.cancelled || chosen.fileName.empty()) return false;
   backend->services().setMousePointer(ui::MousePointer::Hourglass);
   ChangeImportLog log;
   std::string message;
@@ -338,7 +355,7 @@ void ImportExcelChanges() {
   if (!read) {
     COMMON::Beep();
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
-    return;
+    return false;
   }
   std::vector<std::string> lines{std::string()};
   const std::vector<std::string> body = ChangeLogLines(log);
@@ -354,6 +371,7 @@ void ImportExcelChanges() {
   }
   bool cancelled = false;
   MarkModelChanged(false, false, cancelled);
+  return true;
 }
 
 }  // namespace COMPDATA

@@ -8,8 +8,9 @@
 
 namespace COMPDATA {
 
-// File menu command: asks for the workbook, applies its rows and shows the change log.
-void ImportExcelChanges();
+// File menu command: asks for the workbook, applies its rows and shows the change log; true when
+// the rows were read (the caller then shows the changed network).
+bool ImportExcelChanges();
 
 // What one import did: the log's error and change lines, in row order.
 struct ChangeImportLog {

@@ -6,20 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "model/COMPDATA.h"
 
+namespace {
+
+// The Arrange menu's grid and orthogonal checks show the settings the workspace now has.
+void CheckGridTools(const WorkspacePrefsData& w) {
+  PRIMARY::SetToolCheck(1615, w.SnapToGrid);
+  PRIMARY::SetToolCheck(1619, w.ShowGrid);
+  PRIMARY::SetToolCheck(1616, w.OrthogonalGridOnly != 0);
+}
+
+void TraceDefaults(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+}  // namespace
+
 namespace COMPDATA {
 
 void LoadWorkspacePrefDefaults() {
   WorkspacePrefsData& w = WorkspacePrefs;
   const WorkspacePrefsData defaults;
+  TraceDefaults("In LoadWorkspacePrefDefaults");
   // Colours.
   w.JctLabelColor = 0;
   w.LabelColor = 0;
@@ -29,11 +47,13 @@ void LoadWorkspacePrefDefaults() {
   w.WorkspaceGridColor = 16777088;
   w.UndefinedColor = 255;
   w.ClosedJctColor = 255;
+  TraceDefaults("Done setting colors");
   // Grid: not shown.
   w.GridSize = 2;
   w.GridLineStyle = -1;
   w.ShowGrid = false;
   w.SnapToGrid = true;
+  TraceDefaults("Done showing the grid");
   // Lines and labels; the thickness values and their units are kept.
   w.PipeThickness = 3;
   w.VaryThickness = 0;
@@ -43,6 +63,8 @@ void LoadWorkspacePrefDefaults() {
   w.LabelFontSize = defaults.LabelFontSize;
   w.LabelFontBold = defaults.LabelFontBold;
   w.LabelFontItalic = defaults.LabelFontItalic;
+  TraceDefaults("Font Name = " + w.LabelFontName);
+  TraceDefaults("Done setting fonts");
   // Symbols.
   w.UseFlowSymbols = -1;
   w.FlowSymbols[0] = 'v';
@@ -51,6 +73,7 @@ void LoadWorkspacePrefDefaults() {
   w.ShowClosedJctBorder = -1;
   const char closed[6] = {'X', 'X', '#', 'T', 'V', 'G'};
   for (int i = 0; i < 6; ++i) w.ClosedSymbols[i] = closed[i];
+  TraceDefaults("Done setting symbols");
   // Other defaults.
   w.ReverseCtrl = -1;
   w.UseShiftForLabels = 0;
@@ -65,6 +88,9 @@ void LoadWorkspacePrefDefaults() {
   w.AutoAdjust = -1;
   w.BackgroundPictureScaling = 1.0f;
   w.OrthogonalGridOnly = 0;
+  TraceDefaults("Done setting other defaults");
+  CheckGridTools(w);
+  TraceDefaults("Back from SetOrthogonalState");
 }
 
 }  // namespace COMPDATA
@@ -237,6 +263,8 @@ bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
   keys.Real("BackgroundPictureScaling", w.BackgroundPictureScaling);
   if (w.BackgroundPictureScaling <= 0.0f) w.BackgroundPictureScaling = 1.0f;
   keys.Truth("OrthogonalGridOnly", w.OrthogonalGridOnly);
+  if (w.SnapToGrid && w.GridSize == 0) w.GridSize = 2;
+  CheckGridTools(w);
   return keys.Finish();
 }
 

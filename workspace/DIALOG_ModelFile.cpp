@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -30,6 +31,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/DIALOG_ModelFile.h"
 
@@ -185,6 +187,8 @@ void SaveModel(std::int16_t& result) {
     return;
   }
   result = 0;
+  std::unique_ptr<ui::HourglassGuard> hourglass;
+  if (ui::Backend* backend = ui::CurrentBackend()) hourglass = std::make_unique<ui::HourglassGuard>(backend->services());
   WriteModelFile(nullptr, 0, true);
 }
 
@@ -201,6 +205,7 @@ void SaveModelAs(std::int16_t& result) {
     result = -1;
     return;
   }
+  ui::HourglassGuard hourglass(backend->services());
   const std::string oldPath = GLOBAL::ModelFilePath;
   const bool wasUntitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
   GLOBAL::ModelFilePath = chosen.fileName;

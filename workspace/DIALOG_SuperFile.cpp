@@ -22,6 +22,7 @@
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 
@@ -67,24 +68,45 @@ std::vector<SuperDatabase> SuperCollectDatabases() {
     SuperAddUsedSections(entry, *local);
     found.push_back(entry);
   }
-  std::ostringstream stored;
-  IOFILES::WriteDatabaseList(stored);
-  READMOD::KeywordFile lines;
-  lines.LoadText("[DATABASES]\r\n" + stored.str());
-  READMOD::LoadSection(lines, "[DATABASES]");
-  int position = 0;
-  std::string value, message;
-  READMOD::GetSectionValue("Number of Databases", position, value, message);
-  const long count = position >= 1 ? std::strtol(value.c_str(), nullptr, 10) : 0;
+  // The connections of the open model, then those every scenario keeps in its own lines (a child
+  // scenario may connect a database its parent does not).
+  std::vector<std::string> connections;
+  {
+    std::ostringstream stored;
+    IOFILES::WriteDatabaseList(stored);
+    READMOD::KeywordFile lines;
+    lines.LoadText("[DATABASES]\r\n" + stored.str());
+    READMOD::LoadSection(lines, "[DATABASES]");
+    int position = 0;
+    std::string value, message;
+    READMOD::GetSectionValue("Number of Databases", position, value, message);
+    const long count = position >= 1 ? std::strtol(value.c_str(), nullptr, 10) : 0;
+    for (long k = 1; k <= count && k <= 10000; ++k) {
+      READMOD::GetSectionValue("Database" + std::to_string(k), position, value, message);
+      if (position >= 1) connections.push_back(value);
+    }
+  }
+  if (COMPDATA::ScenarioManager) {
+    for (std::int16_t i = 1; i <= COMPDATA::ScenarioManager->NumScenarios(); ++i) {
+      const CScenarioLineSet& lines = COMPDATA::ScenarioManager->Scenario(i)->DBLines;
+      for (std::int32_t n = 1; n <= lines.Count(); ++n) {
+        const std::string name = CommonStrings::ToUpper(CommonStrings::TrimBlanks(lines.Names[static_cast<std::size_t>(n)]));
+        if (name.rfind("DATABASE", 0) != 0 || name.size() == 8 ||
+            name.find_first_not_of("0123456789", 8) != std::string::npos)
+          continue;
+        connections.push_back(lines.Values[static_cast<std::size_t>(n)]);
+      }
+    }
+  }
   bool listsFetched = false;
   std::int16_t engCount = 0, costCount = 0;
   std::vector<std::string> engPaths, engTitles, costPaths, costTitles, parents, parentTitles;
   std::vector<std::int16_t> engLevels, costKinds, costLevels;
-  for (long k = 1; k <= count && k <= 10000; ++k) {
-    READMOD::GetSectionValue("Database" + std::to_string(k), position, value, message);
-    if (position < 1) continue;
+  for (const std::string& value : connections) {
     CDatabaseObject database;
     database.ParseDBInfo(value, "None");
+    // A child's line that drops a parent's database carries no database.
+    if (database.DBDeletedFlag) continue;
     SuperDatabase* entry = nullptr;
     for (SuperDatabase& e : found) {
       if (SuperSameText(e.description, database.Description)) entry = &e;

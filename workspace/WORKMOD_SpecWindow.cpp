@@ -249,12 +249,29 @@ void PlacePipeForm(std::int16_t pipeIndex, float& left, float& top) {
   if (top < 0) top = 0;
 }
 
+namespace {
+SpecWindowJumps& Jumps() {
+  static SpecWindowJumps jumps;
+  return jumps;
+}
+}  // namespace
+
+const SpecWindowJumps& LastSpecWindowJumps() { return Jumps(); }
+
 void OpenSpecWindow(float left, float top, std::int32_t usage) {
+  Jumps() = SpecWindowJumps{};
   WorkspaceForm* ws = WorkspaceForm::Instance();
   if (!ws) return;
   CMainWindow* main = CMainWindow::Current();
   const bool workspaceActive = !main || main->PrimaryWindowActive == CMainWindow::kWorkspaceWindow;
+  bool first = true;
   while (ws->WorkspaceJctIndex + ws->WorkspacePipeIndex > 0) {
+    if (!first) {
+      // A window closed on a jump to another object.
+      if (ws->WorkspaceJctIndex <= 0 && ws->WorkspacePipeIndex > 0) Jumps().toPipe = true;
+      else Jumps().toJct = true;
+    }
+    first = false;
     if (ws->WorkspaceJctIndex <= 0 && ws->WorkspacePipeIndex > 0) {
       const std::int16_t p = ws->WorkspacePipeIndex;
       if (workspaceActive) SelectSingleObject(static_cast<std::int16_t>(-p));

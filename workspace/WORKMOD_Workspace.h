@@ -230,6 +230,13 @@ bool HasSpecWindowOpener(std::int16_t jctType);
 // Opens the windows of WorkspaceForm's WorkspaceJctIndex / WorkspacePipeIndex until no jump is
 // asked for; a pipe window is placed at (left, top).
 void OpenSpecWindow(float left, float top, std::int32_t usage);
+// What the last OpenSpecWindow went on to from its first window: the user jumped to a pipe or
+// to a junction (the windows that list objects rebuild what the jumps may have changed).
+struct SpecWindowJumps {
+  bool toPipe = false;
+  bool toJct = false;
+};
+const SpecWindowJumps& LastSpecWindowJumps();
 // Opens the window of junction WorkspaceJctIndex after its pipe-count check; centreOnMain 1
 // centres it on the main window, otherwise it goes beside the icon. In usage 2 (editing a library
 // component) the window shows component customIndex over owner, the component editor.

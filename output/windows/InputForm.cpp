@@ -414,14 +414,28 @@ void InputForm::OnTableDblClick(int source, int jctType) {
       GLOBAL::JctList[static_cast<std::size_t>(*index)])
     number = std::to_string(GLOBAL::JctList[static_cast<std::size_t>(*index)]->Number());
   const bool sameNumber = shownNumber == number;
+  const WORKMOD::SpecWindowJumps jumps = WORKMOD::LastSpecWindowJumps();
   {
     ui::HourglassGuard hourglass(backend().services());
-    if (pipe) {
-      INPUTMOD::FillPipeInputGrids(sameNumber && source == 0 ? row : 0);
+    if (jumps.toPipe || jumps.toJct) {
+      // The user went on from the window to other objects: every table they may stand in is
+      // listed anew from the top.
+      if (pipe || jumps.toPipe) INPUTMOD::FillPipeInputGrids(0);
+      if (!pipe || jumps.toJct) {
+        INPUTMOD::FillJctTypeTables(0, 0);
+        INPUTMOD::ListJctTransientData();
+        INPUTMOD::ListCurveData();
+      }
+      INPUTMOD::ListGeneralNotes();
+      INPUTMOD::RefreshModelDataWindow();
     } else {
-      INPUTMOD::FillJctTypeTables(static_cast<std::int16_t>(jctType), sameNumber ? row : 0);
+      if (pipe) {
+        INPUTMOD::FillPipeInputGrids(sameNumber && source == 0 ? row : 0);
+      } else {
+        INPUTMOD::FillJctTypeTables(static_cast<std::int16_t>(jctType), sameNumber ? row : 0);
+      }
+      INPUTMOD::ListGeneralNotes();
     }
-    INPUTMOD::ListGeneralNotes();
   }
   JumpToPipeIndex = 0;
   JumpToJctIndex = 0;

@@ -713,9 +713,20 @@ TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileI
   for (const std::string& line : lines) all += line + "\n";
   for (const char* absent : {"Calling SetVersionInfo", "Calling SetRegionalSettings", "Calling SetupGlobalPaths"})
     EXPECT_EQ(all.find(absent), std::string::npos) << absent;
-  for (const char* present : {"Calling CheckNetworkInstallation", "Starting to show splash and moving icon",
-                              "Calling InitialInfo", "Unloading Start Form"})
-    EXPECT_NE(all.find(present), std::string::npos) << present;
+  // The start window's own steps, in their order; without a layout of the user's the Workspace
+  // is shown.
+  std::size_t step = 0;
+  for (const char* present : {"Calling CheckNetworkInstallation", "Loading MDI_Form",
+                              "Done with MDIForm_Initialize", "Starting MDIForm_Load", "Checking EXE_Mode",
+                              "Setup VISUAL_REPORT_WINDOW", "Done with MDIForm_Load", "Loading app icons",
+                              "imgLogo.Picture", "Starting to show splash and moving icon", "Calling InitialInfo",
+                              "Showing MDI form", "Loading Workspace Form", "Loading Visual Form",
+                              "Calling ReadApplicationInitializationFile", "Calling Read_INI_Layout",
+                              "Showing Workspace Form", "Unloading Start Form"}) {
+    step = all.find(std::string(" <-> ") + present, step);
+    EXPECT_NE(step, std::string::npos) << present;
+    if (step == std::string::npos) break;
+  }
   // The new untitled model's objects are made step by step, each step named before it runs.
   std::size_t at = 0;
   for (const char* step : {"Entered InitializeProjectObjects", "Calling Read_INI_Database", "Calling LoadMDDefaults",

@@ -35,6 +35,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/InputPreferenceForm.h"
+#include "windows/junctions/ReservoirForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -294,6 +295,39 @@ TEST_F(ModelDataWindowTest, CloseBoxMinimizesAndDoubleClickAnswersOnlyDataRows) 
   // The Window menu brings it back.
   h.user().clickTool(main->ABR_Main, 1802);
   EXPECT_EQ(md.windowState(), ui::WindowState::Normal);
+}
+
+// A junction reached from the pipe window opened on a table row, and edited there, shows its
+// new data in the junction tables once the windows close.
+TEST_F(ModelDataWindowTest, AJunctionReachedFromThePipeWindowIsListedAnew) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  const int row = 1;
+  const std::int32_t pipeIndex = ui::ToInt(md.GRD_PipeInput.rowData(row));
+  const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  const std::int32_t reservoir = pipe.UpstreamJctLabel;
+  ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(reservoir))]->JctType, 2);
+  h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
+    for (int i = 0; i < 4; ++i)
+      if (f.LBL_ConnectedJct.exists(i) && f.LBL_ConnectedJct[i].caption() == std::to_string(reservoir)) {
+        u.dblClick(f.LBL_ConnectedJct[i]);
+        return;
+      }
+    ADD_FAILURE() << "no label of junction " << reservoir;
+    u.click(f.BTN_Cancel);
+  });
+  h.onModal<ReservoirForm>([](ReservoirForm& f, ui::test::User& u) {
+    u.type(f.CMB_Name, "Upper Lake");
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(md.GRD_PipeInput, row, 1);
+  h.verifyAllConsumed();
+  const ui::FlexGrid& reservoirs = md.GRD_JctInputGrid[2];
+  bool listed = false;
+  for (int r = 1; r < reservoirs.rows(); ++r)
+    if (reservoirs.textMatrix(r, 0) == std::to_string(reservoir)) listed = reservoirs.textMatrix(r, 1) == "Upper Lake";
+  EXPECT_TRUE(listed);
 }
 
 TEST_F(ModelDataWindowTest, CopyAndSortFollowTheOutputWindowsResults) {

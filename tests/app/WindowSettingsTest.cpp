@@ -248,6 +248,27 @@ TEST_F(WindowSettings, ExitWritesTheLayoutOnlyWhenAskedAndSaveNowSaysSo) {
   h.verifyAllConsumed();
 }
 
+TEST_F(WindowSettings, HotSpotOnGraphStartsAsTheSettingsFileKeptIt) {
+  // A first start: no "[Highlight]", so hot spots are off, on the menu and on the graph.
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1714));
+  EXPECT_FALSE(main->GraphWindow()->GRA_Data.hotSpots);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1711));
+
+  main->Dispatch(1714);
+  EXPECT_TRUE(main->GraphWindow()->GRA_Data.hotSpots);
+  IOFILES::SaveSettingsOnExit();
+  EXPECT_EQ(SettingsLine("HotSpot"), "HotSpot= -1");
+  main.reset();
+
+  main = StartForm::Run(h, {});
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1714));
+  EXPECT_TRUE(main->GraphWindow()->GRA_Data.hotSpots);
+  main->Dispatch(1714);
+  EXPECT_FALSE(main->GraphWindow()->GRA_Data.hotSpots);
+  h.verifyAllConsumed();
+}
+
 TEST_F(WindowSettings, FailedRewriteLeavesTheSettingsFileAndSaysNothing) {
   const std::string before = "[Layout]\r\nMDI LAYOUT=0,1,2,3,4\r\n";
   WriteSettings(before);

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -615,6 +619,54 @@ TEST_F(WorkspaceArrangeTest, OrthogonalDrawingAndSnappingOfferToStraightenAndSna
   h.verifyAllConsumed();
   EXPECT_FALSE(COMPDATA::WorkspacePrefs.SnapToGrid);
   EXPECT_EQ(Jct(4).ImageLeft(), left);
+}
+
+// The Arrange menu's grid checks show the grid settings a new model takes, not those of the last.
+TEST_F(WorkspaceArrangeTest, GridChecksFollowTheSettingsOfANewModel) {
+  const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  main->Dispatch(1615);
+  main->Dispatch(1619);
+  ASSERT_EQ(PRIMARY::IsToolChecked(1615), w.SnapToGrid);
+  ASSERT_EQ(PRIMARY::IsToolChecked(1619), w.ShowGrid);
+  const bool snapBefore = w.SnapToGrid, gridBefore = w.ShowGrid;
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1001);
+  ASSERT_NE(w.SnapToGrid, snapBefore);  // the defaults differ from what the commands left
+  ASSERT_NE(w.ShowGrid, gridBefore);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1615), w.SnapToGrid);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1619), w.ShowGrid);
+  EXPECT_EQ(PRIMARY::IsToolChecked(1616), w.OrthogonalGridOnly != 0);
+  EXPECT_EQ(main->ABR_Main.tool(1615)->checked, w.SnapToGrid);
+}
+
+// A spreadsheet that closes a valve leaves the network drawn with the valve closed at once.
+TEST_F(WorkspaceArrangeTest, ImportedChangesShowTheirClosedObjects) {
+  BuildRow();
+  ASSERT_TRUE(Jct(2).JctClosedBy.empty());
+  const std::filesystem::path sheet = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "close-valve.csv";
+  std::ofstream(sheet, std::ios::binary) << "No,Apply,Kind,Number,Id,Code,Value\r\n2,Y,1,2,4,11,1\r\n";
+  h.onFileDialog(ui::OpenDialog).returns(sheet.string());
+  h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Object Change Log");
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1026);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).SpecialCondition(), 1);
+  EXPECT_FALSE(Jct(2).JctClosedBy.empty());
+  EXPECT_FALSE(Pipe(1).PipeClosedBy.empty());
+  // The scenario panel, which showed the rows as they were read, names the scenario again.
+  EXPECT_EQ(main->SBR_StatusBar.panel(9).text.rfind("Scenario: ", 0), 0u);
+}
+
+// Opening a menu from the Workspace leaves its toolbox on the selection tool.
+TEST_F(WorkspaceArrangeTest, AMenuOpenedFromTheWorkspaceReleasesItsDrawingTool) {
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  ASSERT_EQ(ws->WorkspaceMode, 1);
+  main->Dispatch(1100);
+  EXPECT_NE(ws->WorkspaceMode, 1);
+  EXPECT_TRUE(ws->IMG_Toolbox_PipeTool[0].visible());
+  EXPECT_FALSE(ws->IMG_Toolbox_PipeTool[1].visible());
 }
 
 }  // namespace

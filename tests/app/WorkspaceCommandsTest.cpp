@@ -69,6 +69,19 @@ class WorkspaceCommandsTest : public WorkspaceFixture {
   }
 };
 
+// A new model has no last view: View > Last View does not bring back the previous model's.
+TEST_F(WorkspaceCommandsTest, NewModelForgetsTheLastView) {
+  BuildPair();
+  Command(1232);
+  Command(1219);
+  ASSERT_EQ(ZoomPercent(), 75);
+  GLOBAL::DataSaved = true;
+  Command(1001);
+  const int fresh = ZoomPercent();
+  Command(1218);
+  EXPECT_EQ(ZoomPercent(), fresh);
+}
+
 TEST_F(WorkspaceCommandsTest, ZoomCommandsFollowTheCheckedEntry) {
   BuildPair();
   struct Step {

@@ -393,6 +393,19 @@ TEST_F(ParameterPreferencesWindow, SetAsDefaultAndUserDefault) {
   EXPECT_FLOAT_EQ(COMPDATA::InputPrefs.JctDesign, 1.0f);
 }
 
+TEST_F(ParameterPreferencesWindow, UserDefaultWithoutASettingsFileNamesItAndKeepsTheWindow) {
+  fs::remove(GLOBAL::SettingsFilePath);
+  Run([&](Form& f, User& u) {
+    u.click(f.OPT_Pressure);
+    h.expectMessage(GLOBAL::SettingsFilePath +
+                        " file not found. Defaults must first be Set before they can be recalled as User defaults.",
+                    ui::MsgOK);
+    u.click(f.BTN_UserDefaults);
+    EXPECT_TRUE(f.OPT_Pressure.value());
+    u.click(f.BTN_Cancel);
+  });
+}
+
 TEST_F(ParameterPreferencesWindow, SavedPreferenceFileLoadsBackIntoTheWindow) {
   const std::string path = (folder / "prefs.dat").string();
   Run([&](Form& f, User& u) {

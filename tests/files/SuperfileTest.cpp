@@ -17,6 +17,7 @@
 #include "files/VERSION.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/model/DatabaseFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
@@ -116,6 +117,31 @@ TEST_F(Superfile, WritesModelAndOnlyTheUsedSectionsInTypeOrder) {
   // The model lists both connections; only the used one travels with it.
   EXPECT_EQ(text.find("Database File Name:: spare.dat]"), std::string::npos);
   EXPECT_EQ(text.find("Clay"), std::string::npos);
+}
+
+TEST_F(Superfile, ADatabaseOnlyAChildScenarioConnectsTravelsToo) {
+  BuildPipes();
+  const fs::path pumps = MakeDatabase("pumps.dat", "PUMP DATA");
+  const fs::path winter = MakeDatabase("winter.dat", "WINTER DATA");
+  CUSTOM::AddToUserDatabaseList(2, {pumps.string(), winter.string()}, {"PUMP DATA", "WINTER DATA"}, {1, 1},
+                                {"None", "None"}, {"None", "None"});
+  Connect(pumps, 4, "1,1,1");
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  const std::string base = manager.CurrentPathName();
+  ASSERT_TRUE(manager.AddScenario("Winter", base, "", 0, 0));
+  ASSERT_EQ(manager.LoadNewScenario(base + "/Winter"), "");
+  Connect(winter, 4, "1,1,1");
+  ASSERT_EQ(manager.LoadNewScenario(base), "");
+  ASSERT_EQ(CUSTOM::FindCostDBIndex("WINTER DATA"), 0);  // the base scenario does not connect it
+
+  GLOBAL::ModelFileName = "Plant.qrl";
+  const fs::path out = work_ / "Plant.qsf";
+  ASSERT_TRUE(DIALOG::WriteSuperfile(out.string()));
+  const std::string text = SuperRead(out);
+  EXPECT_NE(text.find("[Engineering Database File Name:: pumps.dat]"), std::string::npos);
+  EXPECT_NE(text.find("[Engineering Database File Name:: winter.dat]\r\nWINTER DATA\r\n \r\n \r\n[Fluid List]\r\n"),
+            std::string::npos)
+      << text.substr(text.find("[End Of File Name:: Plant.qrl]"));
 }
 
 TEST_F(Superfile, ExtractedModelOpensWithItsItemsAndDatabaseFiles) {

@@ -509,7 +509,7 @@ TEST_F(OutputControlTabsTest, SetAsDefaultAndUserDefaultGoThroughTheSettingsFile
   {
     OutputPreferenceForm& f = Open();
     // Without a settings file there is nothing to recall.
-    h.expectMessage(ui::test::StartsWith("settings.ini file not found."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith(GLOBAL::SettingsFilePath + " file not found."), ui::MsgOK);
     h.user().click(f.BTN_UserDefault[0]);
     h.expectMessage(ui::test::StartsWith("Setting current window output selections as the default"), ui::MsgNo);
     h.user().click(f.BTN_SaveAsDefaults[0]);

@@ -185,7 +185,7 @@ TEST_F(GoalSeekSearchControlTest, UserDefaultsGoThroughTheSettingsFileAndLeaveTh
   h.onModal<VRKForm>([&](VRKForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 3);
     // Nothing to recall before defaults are set; a declined question writes nothing.
-    h.expectMessage(StartsWith("settings.ini file not found."), ui::MsgOK);
+    h.expectMessage(StartsWith(GLOBAL::SettingsFilePath + " file not found."), ui::MsgOK);
     u.click(f.BTN_UserDefault);
     u.type(f.Search.TXT_MaxIterations, "222");
     h.expectMessage(StartsWith("Setting current window solution control preferences as the default"), ui::MsgNo);
