@@ -17,6 +17,7 @@
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
+#include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -395,7 +396,9 @@ void SystemPropertiesForm::OnOk() {
   }
   const bool temperatureGiven = !IsBlank(TXT_Temperature);
   const bool pressureGiven = !IsBlank(TXT_Pressure);
-  const bool densityGiven = !IsBlank(TXT_Density);
+  // A given density is kept only while no solids are added (solid source 0): solids always call
+  // for the slurry's.
+  const bool densityGiven = !IsBlank(TXT_Density) && SolidSource() == 0;
   if (LayoutState == 1) {
     // The basic water slurry was calculated above.
   } else if (source == kLibrary || source == kBayer) {
@@ -430,6 +433,11 @@ void SystemPropertiesForm::OnOk() {
     if (GLOBAL::NumPipes > 0) INPUTMOD::BuildModelDataListing();
     if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
     GLOBAL::InputChanged = true;
+  }
+  // The slurry tables' headers name clear water or the carrier fluid by the slurry input.
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryParams);
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
   }
   GLOBAL::DataSaved = false;
   Cancelled = false;

@@ -348,13 +348,19 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
     const double water = std::stod(f.TXT_Density.text());
     EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), 0.9 * water + 0.1 * 2650.0 * kLbmPerFt3PerKgPerM3,
                 1e-3 * water);
+    // More sand without pressing Calculate again: OK calculates the slurry once more.
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_SolidAmount, "20");
     u.click(f.BTN_OK);
   });
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SysProps.SlurryType, 3);
   EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
-  EXPECT_GT(COMPDATA::SysProps.FluidDensity, 66.0f);
+  EXPECT_GT(COMPDATA::SysProps.FluidDensity, 80.0f);
+  // The slurry output tables speak of the carrier fluid, not of clear water.
+  EXPECT_EQ(COMPDATA::SlurryParams[7].HeaderTextENGLISH, "If");
+  EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
 }
 
 }  // namespace
