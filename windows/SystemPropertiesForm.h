@@ -402,6 +402,10 @@ class SystemPropertiesForm : public ui::Form {
   void CalcSteamProperties();
   void CalcChempakProperties();
   void CalcBayerLiquorProperties();
+  // The advanced layout's slurry column from a carrier computed at psia and deg. R (steam and
+  // Chempak fluids: density in lbm/ft3, viscosity in lbm/s-ft); without the slurry pages the
+  // fluid loses its solids.
+  void ShowCarrierSlurryColumn(double densityLbmFt3, double viscosityLbmSecFt, double psia, double rankine);
 
   // Showing and transfer (SystemPropertiesForm_Transfer.cpp).
   void ShowDataOnForm(bool arranged);

@@ -522,6 +522,7 @@ void SystemPropertiesForm::OnCalculate() {
       return;
     }
     if (source == kBayer) {
+      CheckSolidsConcentration();
       CalcBayerLiquorProperties();
       return;
     }
@@ -549,6 +550,10 @@ void SystemPropertiesForm::OnCalculate() {
   }
   if (source == kSteam && !LBL_TempRange.visible()) CalcSteamTemperatureRange();
   if (IsTemperatureOutOfRange() && !rangeQuestion("Temperature")) return;
+  if (LayoutState == 2) {
+    if (!ValidateSolidsData()) return;
+    CheckSolidsConcentration();
+  }
   if (source == kSteam) CalcSteamProperties();
   else CalcChempakProperties();
   COMPDATA::SysProps.FluidDataKind = 2;
@@ -638,6 +643,28 @@ void SystemPropertiesForm::CalcSteamProperties() {
   } else {
     TXT_VaporPressure.setText("");
   }
+  ShowCarrierSlurryColumn(density, viscosity, psia, rankine);
+}
+
+void SystemPropertiesForm::ShowCarrierSlurryColumn(double densityLbmFt3, double viscosityLbmSecFt, double psia,
+                                                   double rankine) {
+  if (LayoutState == 0) {
+    ClearFluidSolids();
+    return;
+  }
+  if (LayoutState != 2 || CurrentFluidObj == nullptr) return;
+  // The slurry column: the carrier's values with the page's solids in the fluid.
+  CFluid& fluid = *CurrentFluidObj;
+  XferSolidsDataToFluid(static_cast<float>(psia), static_cast<float>(rankine));
+  const double density = fluid.GetSolidEffect(0, densityLbmFt3, "lbm/ft3", rankine, "deg. R");
+  TXT_SlurryDensityAdv.setText(
+      PlainText(static_cast<float>(density) * Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits))));
+  if (!CHK_ViscosityOverrideAdv.value()) {
+    const double viscosity = fluid.GetSolidEffect(1, viscosityLbmSecFt, "lbm/s-ft", rankine, "deg. R");
+    TXT_SlurryViscosityAdv.setText(
+        PlainText(static_cast<float>(viscosity) * Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits))));
+  }
+  TXT_SlurryVaporPressureAdv.setText(TXT_VaporPressure.text());
 }
 
 void SystemPropertiesForm::CalcChempakProperties() {
@@ -684,9 +711,16 @@ void SystemPropertiesForm::CalcChempakProperties() {
   } else {
     TXT_VaporPressure.setText("");
   }
+  ShowCarrierSlurryColumn(density, viscosity, psia, rankine);
 }
 
 void SystemPropertiesForm::CalcBayerLiquorProperties() {
+  if (!ValidateSolidsData()) {
+    EntryValid = false;
+    COMMON::ShowMessageBox("Please complete the added solids area and then perform this function again.",
+                           COMMON::kMsgExclamation);
+    return;
+  }
   ui::TreeView::Node* first = FirstNode();
   if (first == nullptr) return;
   CFluid& fluid = *CurrentFluidObj;
@@ -698,6 +732,7 @@ void SystemPropertiesForm::CalcBayerLiquorProperties() {
   }
   fluid.FluidNameAlias = alias;
   const float x = Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), fluid.TemperatureUnits);
+  XferSolidsDataToFluid(COMPDATA::SysProps.AtmPressurePsia, x);
   const float density = fluid.GetDensityValue(x, true) * Units::DensityToLbmPerFt3Factor(fluid.DensityUnits) *
                         Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits));
   const float viscosity = fluid.GetViscosityValue(x, true) * Units::ViscosityToBaseFactor(fluid.ViscosityUnits) *

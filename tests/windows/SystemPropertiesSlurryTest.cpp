@@ -363,4 +363,33 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
   EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
 }
 
+// The steam tables as the carrier of the advanced slurry input: Calculate fills the slurry column
+// from the steam water and the sand, as it does for the library water.
+TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "14.7");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.BTN_Calculate);
+    const double water = std::stod(f.TXT_Density.text());
+    EXPECT_NEAR(water, 62.3, 0.1);
+    ASSERT_FALSE(f.TXT_SlurryDensityAdv.text().empty());
+    EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), 0.9 * water + 0.1 * 2650.0 * kLbmPerFt3PerKgPerM3,
+                1e-3 * water);
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.text().empty());
+    EXPECT_EQ(f.TXT_SlurryVaporPressureAdv.text(), f.TXT_VaporPressure.text());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
 }  // namespace
