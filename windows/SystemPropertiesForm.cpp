@@ -388,7 +388,7 @@ void SystemPropertiesForm::OnHelp() {
 void SystemPropertiesForm::OnOk() {
   const int source = FluidSource();
   if (LayoutState == 1) {
-    if (!CheckSolidsConcentration() || !ValidateSolidsData()) return;
+    if (!CheckSolidsConcentration() || !ValidateWaterSlurrySystemData()) return;
     if (!IsBlank(TXT_SimpleTemperature) && (!IsBlank(TXT_SolidAmount) || OPT_SolidSource[0].value()))
       OnCalcSlurryProps();
   } else if (!ValidateSystemData()) {

@@ -276,6 +276,9 @@ class SystemPropertiesForm : public ui::Form {
   void SelectListItem(int index);
   void ClearCalculatedProperties();
   bool ValidateSystemData();
+  // The OK checks of the basic water slurry layout: the solids, the atmospheric pressure and the
+  // transition Reynolds numbers.
+  bool ValidateWaterSlurrySystemData();
   bool CheckUserChempakLiquid();
   // The text written into a calculated property box ("0.0000e+00" or "###0.0####").
   static std::string ResultText(float value);

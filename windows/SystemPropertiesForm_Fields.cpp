@@ -96,7 +96,12 @@ void SystemPropertiesForm::OnTemperatureLostFocus() {
     CommonControls::ValidateNumericEntry(TXT_Temperature, FLUID::GetIndependentVariableName(type, -1, 0), 0.0f,
                                          kLimitAllowed, 100.0f, kLimitAllowed, failed, false);
   }
-  if (failed) EntryValid = false;
+  if (failed) {
+    EntryValid = false;
+    return;
+  }
+  // A database solid's temperature-dependent values follow the new temperature.
+  if (WORKMOD::IsSlurryModelActive() && SolidSource() == 2) LoadDatabaseSolidValues(-1);
 }
 
 void SystemPropertiesForm::OnPressureLostFocus() {
@@ -340,6 +345,24 @@ bool SystemPropertiesForm::ValidateSystemData() {
     default:
       break;
   }
+  // The solids: always for Bayer liquor, for the other sources when the slurry model is on.
+  const int source = FluidSource();
+  if (source == kBayer || (source != kUnspecified && WORKMOD::IsSlurryModelActive())) {
+    if (!ValidateSolidsData()) failed = true;
+  }
+  return !failed && EntryValid;
+}
+
+bool SystemPropertiesForm::ValidateWaterSlurrySystemData() {
+  EntryValid = true;
+  bool failed = false;
+  if (SolidSource() != 0 && !ValidateSolidsData()) failed = true;
+  Junction::ValidatePressureEntry(TXT_AtmosphericPressure, CMB_AtmosphericPressureUnits, "Atmospheric Pressure", failed,
+                                  true);
+  CommonControls::ValidateNumericEntry(TXT_Laminar, "Laminar Reynolds Number", 0.0f, kLimitExcluded,
+                                       Number(TXT_Turbulent), kLimitExcluded, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_Turbulent, "Turbulent Reynolds Number", 0.0f, kLimitExcluded, 0.0f,
+                                       kNoMaximum, failed, false);
   return !failed && EntryValid;
 }
 

@@ -114,6 +114,16 @@ TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord
     u.select(f.CMB_SlurryViscosityUnits, "centipoise");
     u.select(f.CMB_SlurryVPUnits, "psia");
     TypeSand(f, u, "10");
+    // The System Data page is checked in this layout too: the laminar bound must stay below
+    // the turbulent one.
+    u.selectTab(f.SSTab, 3);
+    u.type(f.TXT_Laminar, "5000");
+    u.type(f.TXT_Turbulent, "4000");
+    h.expectMessage(ui::test::Contains("Laminar Reynolds Number"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_Laminar);
+    u.type(f.TXT_Laminar, "2300");
     u.click(f.BTN_OK);  // OK calculates the slurry first
   });
   main->Dispatch(1303);
