@@ -190,7 +190,15 @@ std::vector<BoundaryCase> BoundaryCases() {
            u.selectTab(f.TAB_Specs, 1);
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 0), "1");
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 1), "Out");
+           // The table is as high as its one row (no scroll bar) and as wide as its columns;
+           // the depth picture goes with the depth only.
+           EXPECT_EQ(f.GRD_PipeData.height(), 450 + 45 + 300 + 15);
+           EXPECT_EQ(f.GRD_PipeData.width(), 6100 + 7 * 15 + 30);
+           u.click(f.OPT_DepthType[1]);
+           EXPECT_FALSE(f.IMG_Reservoir.visible());
            u.click(f.OPT_DepthType[0]);
+           EXPECT_TRUE(f.IMG_Reservoir.visible());
+           EXPECT_FALSE(f.IMG_Reservoir.picture.empty());
            u.select(f.CMB_DepthUnits, "feet");
            EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "10"));
            u.click(f.BTN_OK);
