@@ -909,13 +909,23 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
     });
     u.dblClickCell(f.GRD_Groups, 2, 2);
     EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "ASME '97 Water");
+    // ... and the members changed in the group manager meanwhile.
+    h.onModal<GroupManagerForm>([](GroupManagerForm& g, User& gu) {
+      gu.select(g.LST_DefinedGroups, "North Loop");
+      gu.select(g.LST_ShowGroups, "South Loop");
+      gu.click(g.BTN_OK);
+    });
+    u.click(f.BTN_GroupManager);
+    EXPECT_EQ(COMPDATA::GroupManager.Group(1)->NumSubGroups(), 1);
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1143);
   h.verifyAllConsumed();
-  EXPECT_EQ(south.FluidType, 0);
-  EXPECT_FALSE(south.Apply);
-  EXPECT_TRUE(north.Apply);
+  // Cancel put the groups back as new records: look them up again.
+  EXPECT_EQ(COMPDATA::GroupManager.Group(2)->FluidType, 0);
+  EXPECT_FALSE(COMPDATA::GroupManager.Group(2)->Apply);
+  EXPECT_TRUE(COMPDATA::GroupManager.Group(1)->Apply);
+  EXPECT_EQ(COMPDATA::GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName) {
