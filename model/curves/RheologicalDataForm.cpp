@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
@@ -18,12 +19,21 @@ constexpr double kPsiaPerLbmPerFtSec2 = 0.0002158399718807119;
 constexpr int kStartRows = 16;
 constexpr char kRateUnits[] = "1/s";
 
+std::string InfoText(std::int16_t kind) {
+  return kind == RheologicalDataForm::kBingham
+             ? "Enter the measured shear rates and shear stresses. The coefficient of rigidity (Rc) and the yield "
+               "stress (Sy) of stress = Sy + Rc x rate are fitted by least squares."
+             : "Enter the measured shear rates and shear stresses. K and n of stress = K x rate^n are fitted by "
+               "least squares.";
+}
+
 }  // namespace
 
 RheologicalDataForm::RheologicalDataForm(ui::Backend& backend)
     : Form(backend, "RheologicalDataForm", "Rheological Data"), rawData_(std::make_unique<CRawDataSet>()) {
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
   LBL_Info.wordWrap = true;
+  LBL_Info.setCaption(InfoText(kPowerLaw));
   LBL_Result.wordWrap = true;
   GRD_Data.setCols(3);
   GRD_Data.setRows(kStartRows + 1);
@@ -81,11 +91,7 @@ void RheologicalDataForm::ShowRheologicalData(ui::Form* owner, std::int16_t kind
   kind_ = kind == kBingham ? kBingham : kPowerLaw;
   viscosityUnits_ = viscosityUnits;
   Cancelled = true;
-  LBL_Info.setCaption(kind_ == kBingham
-                          ? "Enter the measured shear rates and shear stresses. The coefficient of rigidity (Rc) "
-                            "and the yield stress (Sy) of stress = Sy + Rc x rate are fitted by least squares."
-                          : "Enter the measured shear rates and shear stresses. K and n of stress = K x rate^n are "
-                            "fitted by least squares.");
+  LBL_Info.setCaption(InfoText(kind_));
   std::string units = stressUnits;
   if (previous != nullptr && previous->NumDataPoints() > 0) {
     previous->LoadDataIntoGrid(GRD_Data);
@@ -186,11 +192,11 @@ bool RheologicalDataForm::FitConstants() {
   const double shownFactor = viscosityUnit ? Units::BaseToViscosityFactor(viscosityUnits_) : 1.0;
   const std::string shownUnits = viscosityUnit ? viscosityUnits_ : "lbm/s-ft";
   if (kind_ == kPowerLaw) {
-    LBL_Result.setCaption("K = " + CommonNumbers::NumberToText(KPowerLaw_lbm_p_sec_ft * shownFactor) + " " +
-                          shownUnits + ", n = " + CommonNumbers::NumberToText(nPowerLaw));
+    LBL_Result.setCaption("K = " + CommonNumbers::NumberToText(static_cast<float>(KPowerLaw_lbm_p_sec_ft * shownFactor)) + " " +
+                          shownUnits + ", n = " + CommonNumbers::NumberToText(static_cast<float>(nPowerLaw)));
   } else {
-    LBL_Result.setCaption("Rc = " + CommonNumbers::NumberToText(RcBingham_lbm_p_sec_ft * shownFactor) + " " +
-                          shownUnits + ", Sy = " + CommonNumbers::NumberToText(intercept) + " " + stressUnits);
+    LBL_Result.setCaption("Rc = " + CommonNumbers::NumberToText(static_cast<float>(RcBingham_lbm_p_sec_ft * shownFactor)) + " " +
+                          shownUnits + ", Sy = " + CommonNumbers::NumberToText(static_cast<float>(intercept)) + " " + stressUnits);
   }
   BTN_OK.setEnabled(true);
   return true;

@@ -190,10 +190,10 @@ std::vector<BoundaryCase> BoundaryCases() {
            u.selectTab(f.TAB_Specs, 1);
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 0), "1");
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 1), "Out");
-           // The table is as high as its one row (no scroll bar) and as wide as its columns;
-           // the depth picture goes with the depth only.
-           EXPECT_EQ(f.GRD_PipeData.height(), 450 + 45 + 300 + 15);
-           EXPECT_EQ(f.GRD_PipeData.width(), 6100 + 7 * 15 + 30);
+           // The header takes two lines, a pipe's row one; the depth picture goes with the depth
+           // only.
+           EXPECT_EQ(f.GRD_PipeData.rowHeight(0), 450);
+           EXPECT_EQ(f.GRD_PipeData.rowHeight(1), 285);
            u.click(f.OPT_DepthType[1]);
            EXPECT_FALSE(f.IMG_Reservoir.visible());
            u.click(f.OPT_DepthType[0]);

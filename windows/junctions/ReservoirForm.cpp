@@ -51,10 +51,6 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
   LBL_DepthExplanation.wordWrap = true;
   FittingPictures::Register();
   IMG_Reservoir.picture = FittingPictures::ReservoirDepthPictureName();
-  // The arrangement sizes the table by its cell; the table keeps the size its rows ask for.
-  Resize = [this] {
-    if (pipeGridWidth_ > 0) GRD_PipeData.move(GRD_PipeData.left(), GRD_PipeData.top(), pipeGridWidth_, pipeGridHeight_);
-  };
   LBL_ZeroDepthMessage.setVisible(false);
   LBL_NeededPipes.setVisible(false);
   FRM_Pipes.setVisible(false);

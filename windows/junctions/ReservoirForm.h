@@ -135,8 +135,8 @@ class ReservoirForm : public JctWindow {
   void FillPipeTable();
   void StorePipeTable();
   void SetDepthColumnHeader();
-  // Row heights, the table's size for its pipes (four rows shown, a scroll bar from five on)
-  // and the depth header.
+  // Row heights, the size the table asks for with its pipes (four rows shown, a scroll bar from
+  // five on; the arrangement may give it more) and the depth header.
   void LayoutPipeGrid();
   void OnPipeCellValidate(int row, int col, bool& cancel);
   void OnPipeCellChange();
@@ -148,5 +148,4 @@ class ReservoirForm : public JctWindow {
   // (lbm/ft3); the library takes the model fluid the first time. False when it cannot.
   bool PropertyLibraryDensity(const CFluid& fluid, double psia, double rankine, double& lbmPerFt3);
   bool propertyLibraryReady_ = false;
-  ui::Twips pipeGridWidth_ = 0, pipeGridHeight_ = 0;
 };

@@ -377,8 +377,6 @@ void ReservoirForm::LayoutPipeGrid() {
     width += kScrollBar;
     height = kHeader + kPixel + 4 * (kRow + kPixel) + kPixel;
   }
-  pipeGridWidth_ = width;
-  pipeGridHeight_ = height;
   g.move(g.left(), g.top(), width, height);
   SetDepthColumnHeader();
 }
