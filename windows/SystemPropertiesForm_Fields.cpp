@@ -385,7 +385,7 @@ void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
   FRM_ZURFittings.setVisible(UsageMode == 1 && nonSettling);
   if (!OPT_Fittings[0].value() && !OPT_Fittings[1].value()) OPT_Fittings[nonSettling ? 1 : 0].setValue(true);
   const bool heatTransfer = OPT_PropertyVariation[2].value() || OPT_PropertyVariation[3].value();
-  FRM_KNonNewtonian.setVisible(UsageMode == 1 && (nonSettling || (code != 0 && code != 5)) && !heatTransfer);
+  FRM_KNonNewtonian.setVisible(UsageMode == 1 && (nonSettling || (code != 0 && code != 5 && !heatTransfer)));
   auto showVaporRow = [this] {
     LBL_VaporPressure.setVisible(true);
     TXT_VaporPressure.setVisible(true);

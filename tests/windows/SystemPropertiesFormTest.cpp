@@ -452,6 +452,26 @@ TEST_F(SystemPropertiesWindow, ViscosityModelPageFollowsTheModel) {
   WORKMOD::SlurryModulesAccess = savedAccess;
 }
 
+// With the non-settling slurry model the correction of fittings and other losses stays on offer
+// whatever the property variation, Newtonian model included.
+TEST_F(SystemPropertiesWindow, NonSettlingSlurryKeepsTheLossCorrectionFrames) {
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 3;
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.click(f.OPT_PropertyVariation[1]);
+    u.click(f.OPT_PropertyVariation[0]);
+    u.selectTab(f.SSTab, 2);
+    EXPECT_EQ(f.CMB_ViscModel.text(), "Newtonian");
+    EXPECT_TRUE(f.FRM_KNonNewtonian.visible());
+    EXPECT_TRUE(f.FRM_ZURFittings.visible());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  WORKMOD::SlurryModulesAccess = savedAccess;
+}
+
 // Choices on the System Properties pages survive OK, the window's reopening and a save and
 // reopening of the model.
 // The harness of the running choice case, for the windows a case opens from the window.
