@@ -396,6 +396,13 @@ TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
                 1e-3 * water);
     EXPECT_FALSE(f.TXT_SlurryViscosityAdv.text().empty());
     EXPECT_EQ(f.TXT_SlurryVaporPressureAdv.text(), f.TXT_VaporPressure.text());
+    // Solids without an amount are refused before anything is calculated.
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_SolidAmount, " ");
+    u.selectTab(f.SSTab, 0);
+    h.expectMessage(ui::test::StartsWith("No solids concentration has been entered"), ui::MsgOK);
+    u.click(f.BTN_Calculate);
+    EXPECT_EQ(f.SSTab.tab(), 1);
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1303);
