@@ -61,6 +61,8 @@ std::string FolderOfCode(int folderCode, int pathIndex) {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+}  // namespace
+
 std::string NowText() {
   std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -69,8 +71,6 @@ std::string NowText() {
   std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &parts);
   return buffer;
 }
-
-}  // namespace
 
 std::string GetShellFolderPath(int shellFolderCode) {
   auto fromEnvironment = [](const char* name) -> std::string {

@@ -37,6 +37,9 @@ std::string GetSystemFolder();
 // taken against the current folder). Never fails.
 bool FileExists(const std::string& path);
 
+// The local date and time as a trace line shows it ("12/19/2026 15:40:07").
+std::string NowText();
+
 // Appends one line to a log file: the date and time, " <-> " and the text. The file is the name
 // given, or "GeneralDebugFile.txt" when the name is empty, in the folder of the code. The program
 // folder is read-only once installed, so logs meant for it go to the user data folder instead.

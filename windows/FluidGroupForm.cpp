@@ -69,12 +69,8 @@ FluidGroupForm::~FluidGroupForm() = default;
 
 void FluidGroupForm::OnLoad() {
   CommonControls::CenterFormInMainWindow(*this);
-  CGroupManager& groups = COMPDATA::GroupManager;
-  saved_.clear();
-  for (int i = 1; i <= groups.NumGroups(); ++i) {
-    const CGroup& g = *groups.Group(i);
-    saved_.push_back({g.Apply, g.FluidType, g.FluidName, g.PressureUnits, g.TemperatureUnits, g.Pressure, g.Temperature});
-  }
+  saved_ = std::make_unique<CGroupManager>();
+  saved_->CopyMeFrom(COMPDATA::GroupManager);
   FillGroups();
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   if (manager == nullptr || manager->CurrentNumber() == 1) BTN_SameAsParent.setEnabled(false);
@@ -91,6 +87,8 @@ void FluidGroupForm::FillGroups() {
   GRD_Groups.setTextMatrix(0, 0, "Use As\nFluid Group");
   GRD_Groups.setTextMatrix(0, 1, "Group");
   GRD_Groups.setTextMatrix(0, 2, "Fluid");
+  for (int c = 0; c < 3; ++c) GRD_Groups.setCell(ui::CellProp::Alignment, 0, c, ui::AlignCenterCenter);
+  GRD_Groups.setColAlignment(0, ui::AlignCenterCenter);
   GRD_Groups.setColWidth(0, 1300);
   GRD_Groups.setColWidth(1, 4000);
   GRD_Groups.setColWidth(2, 3000);
@@ -107,6 +105,8 @@ void FluidGroupForm::FillGroups() {
   GRD_Fluid.setColWidth(0, 2200);
   GRD_Fluid.setColWidth(1, 3600);
   GRD_Fluid.setColWidth(2, 1600);
+  GRD_Fluid.setColAlignment(1, ui::AlignRightCenter);
+  GRD_Fluid.setColAlignment(2, ui::AlignLeftCenter);
   GRD_Fluid.setTextMatrix(0, 0, "Fluid");
   GRD_Fluid.setTextMatrix(1, 0, "Default Temperature");
   GRD_Fluid.setTextMatrix(2, 0, "Default Pressure");
@@ -204,18 +204,8 @@ void FluidGroupForm::OnOk() {
 }
 
 void FluidGroupForm::OnCancel() {
-  CGroupManager& groups = COMPDATA::GroupManager;
-  for (int i = 1; i <= groups.NumGroups() && i <= static_cast<int>(saved_.size()); ++i) {
-    CGroup& g = *groups.Group(i);
-    const SavedGroup& s = saved_[static_cast<std::size_t>(i - 1)];
-    g.Apply = s.Apply;
-    g.FluidType = s.FluidType;
-    g.FluidName = s.FluidName;
-    g.Pressure = s.Pressure;
-    g.PressureUnits = s.PressureUnits;
-    g.Temperature = s.Temperature;
-    g.TemperatureUnits = s.TemperatureUnits;
-  }
+  if (saved_) COMPDATA::GroupManager.CopyMeFrom(*saved_);
+  saved_.reset();
   unload();
 }
 

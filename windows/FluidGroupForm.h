@@ -3,14 +3,12 @@
 // group and its fluid. A group's fluid, default temperature and default pressure are chosen in
 // the System Properties window in its group mode (a double click on the group's fluid cell, or
 // Edit Group Fluid). OK applies the ticked groups that have a fluid; Cancel restores the groups.
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+class CGroupManager;
 class CPipe;
 
 class FluidGroupForm : public ui::Form {
@@ -33,12 +31,6 @@ class FluidGroupForm : public ui::Form {
   void EditGroupFluid(int row);
 
  private:
-  struct SavedGroup {
-    bool Apply = false;
-    std::int16_t FluidType = 0;
-    std::string FluidName, PressureUnits, TemperatureUnits;
-    float Pressure = 0.0f, Temperature = 0.0f;
-  };
   void OnLoad();
   void FillGroups();
   void ShowGroup(int row);
@@ -47,5 +39,7 @@ class FluidGroupForm : public ui::Form {
   void OnSameAsParent();
   void OnGroupManager();
   std::unique_ptr<CPipe> FormPipeObj;
-  std::vector<SavedGroup> saved_;
+  // The groups as they were at load, which Cancel restores (the group manager window may have
+  // changed their members meanwhile).
+  std::unique_ptr<CGroupManager> saved_;
 };

@@ -17,6 +17,7 @@
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
+#include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -39,7 +40,7 @@ constexpr ParentTool kParentTools[] = {
 }  // namespace
 
 SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
-    : Form(backend, "SystemPropertiesForm", "System Properties") {
+    : Form(backend, "SystemPropertiesForm", "System Properties"), localRheologicalData_(std::make_unique<CRawDataSet>()) {
   keyPreview = true;
   OPT_PropertyAccuracy[0].setValue(true);
   OPT_MixtureFraction[0].setValue(true);
@@ -132,7 +133,13 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   };
   BTN_Calculate.Click = [this] { OnCalculate(); };
   CMB_ViscModel.Click = [this] { OnViscModelClick(); };
-  OPT_Correction.Click = [this](int i) { CommonControls::SetTextBoxEnabled(TXT_Correction, i == 1); };
+  OPT_CorrectionFactor.Click = [this](int i) { OnCorrectionFactorClick(i); };
+  CMB_ViscModelUnits[1].Click = [this] { OnViscModelUnitClick(1); };
+  CMB_ViscModelUnits[2].Click = [this] { OnViscModelUnitClick(2); };
+  OPT_ZURConstantCalculation.Click = [this](int i) { OnConstantSourceClick(i); };
+  BTN_ZURConstantCalculation.Click = [this] { OnFitConstants(); };
+  // The scaled data of the homogeneous scale-up model are not entered here.
+  BTN_EnterScaledData.Click = [] {};
 }
 
 SystemPropertiesForm::~SystemPropertiesForm() = default;
@@ -171,15 +178,19 @@ void SystemPropertiesForm::Arrange() {
                OPT_PropertyVariation[0], OPT_PropertyVariation[1], OPT_PropertyVariation[2], OPT_PropertyVariation[3],
                CHK_ConstantDensity, ui::Layout(LBL_PropNote).minWidth(5200), Stretch()})}));
 
-  FRM_ViscModel.setLayout(Column({ui::Layout(CMB_ViscModel).minWidth(4200),
-                                  Grid({{LBL_PulpModel, ui::Layout(CMB_PulpModel).minWidth(3600), Skip()},
-                                        {LBL_Dryness, ui::Layout(TXT_Dryness).minWidth(1300), Skip()},
-                                        {LBL_ViscModelValue[1], ui::Layout(TXT_ViscModelValue[1]).minWidth(1300),
-                                         ui::Layout(CMB_ViscModelUnits[1]).minWidth(1900)},
-                                        {LBL_ViscModelValue[2], ui::Layout(TXT_ViscModelValue[2]).minWidth(1300),
-                                         ui::Layout(CMB_ViscModelUnits[2]).minWidth(1900)}}),
-                                  Row({OPT_Correction[0], OPT_Correction[1], Stretch()}),
-                                  Row({LBL_Correction, ui::Layout(TXT_Correction).minWidth(1300), Stretch()})}));
+  FRM_Correction.setLayout(Row({Column({OPT_CorrectionFactor[0], OPT_CorrectionFactor[1]}),
+                                ui::Layout(TXT_Correction).minWidth(1300), Stretch()}));
+  FRM_PulpStock.setLayout(Column({Grid({{LBL_PulpModel, ui::Layout(CMB_PulpModel).minWidth(3600)},
+                                        {LBL_Dryness, ui::Layout(TXT_Dryness).minWidth(1300)}}),
+                                  FRM_Correction}));
+  FRM_Nonnewtonian.setLayout(Column({Grid({{LBL_ViscModelValue[1], ui::Layout(TXT_ViscModelValue[1]).minWidth(1300),
+                                            ui::Layout(CMB_ViscModelUnits[1]).minWidth(1900), LBL_PlasticViscosity},
+                                           {LBL_ViscModelValue[2], ui::Layout(TXT_ViscModelValue[2]).minWidth(1300),
+                                            ui::Layout(CMB_ViscModelUnits[2]).minWidth(1900), Skip()}}),
+                                     Row({Column({OPT_ZURConstantCalculation[0], OPT_ZURConstantCalculation[1]}),
+                                          BTN_ZURConstantCalculation, Stretch()})}));
+  FRM_ViscModel.setLayout(Column({Row({LBL_ViscModel, ui::Layout(CMB_ViscModel).minWidth(4200), Stretch()}),
+                                  FRM_PulpStock, FRM_Nonnewtonian, Row({BTN_EnterScaledData, Stretch()})}));
   FRM_KNonNewtonian.setLayout(Column({CHK_NonNewtonianCorrectionToLosses[1], CHK_NonNewtonianCorrectionToLosses[2],
                                       CHK_NonNewtonianCorrectionToLosses[3], CHK_NonNewtonianCorrectionToLosses[4]}));
   FRM_ZURFittings.setLayout(Column({OPT_Fittings[0], OPT_Fittings[1]}));
@@ -221,8 +232,9 @@ void SystemPropertiesForm::OnLoad() {
     OPT_Database[kChempakMixture].toolTip = OPT_Database[kChempakFluid].toolTip;
   }
   FillUnitLists();
-  Units::FillPressureUnitsList(CMB_ViscModelUnits[2]);
+  Units::FillPressureAbsUnitsList(CMB_ViscModelUnits[2]);
   Units::FillViscosityUnitsList(CMB_ViscModelUnits[1]);
+  for (int i = 1; i <= 2; ++i) rememberedConstantUnits_[i] = CMB_ViscModelUnits[i].text();
   FillSlurryUnitLists();
   LocalSlurryMRawDataUsed = 0;
   if (WORKMOD::IsSlurryModelActive()) {
@@ -376,7 +388,7 @@ void SystemPropertiesForm::OnHelp() {
 void SystemPropertiesForm::OnOk() {
   const int source = FluidSource();
   if (LayoutState == 1) {
-    if (!CheckSolidsConcentration() || !ValidateSolidsData()) return;
+    if (!CheckSolidsConcentration() || !ValidateWaterSlurrySystemData()) return;
     if (!IsBlank(TXT_SimpleTemperature) && (!IsBlank(TXT_SolidAmount) || OPT_SolidSource[0].value()))
       OnCalcSlurryProps();
   } else if (!ValidateSystemData()) {
@@ -384,7 +396,9 @@ void SystemPropertiesForm::OnOk() {
   }
   const bool temperatureGiven = !IsBlank(TXT_Temperature);
   const bool pressureGiven = !IsBlank(TXT_Pressure);
-  const bool densityGiven = !IsBlank(TXT_Density);
+  // A given density is kept only while no solids are added (solid source 0): solids always call
+  // for the slurry's.
+  const bool densityGiven = !IsBlank(TXT_Density) && SolidSource() == 0;
   if (LayoutState == 1) {
     // The basic water slurry was calculated above.
   } else if (source == kLibrary || source == kBayer) {
@@ -419,6 +433,11 @@ void SystemPropertiesForm::OnOk() {
     if (GLOBAL::NumPipes > 0) INPUTMOD::BuildModelDataListing();
     if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
     GLOBAL::InputChanged = true;
+  }
+  // The slurry tables' headers name clear water or the carrier fluid by the slurry input.
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryParams);
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
   }
   GLOBAL::DataSaved = false;
   Cancelled = false;

@@ -129,19 +129,32 @@ class SystemPropertiesForm : public ui::Form {
 
   // ---- page 2 "Viscosity Model" ----
   ui::Frame FRM_ViscModel{SSTab.page(2), "FRM_ViscModel", "Viscosity Model"};
+  ui::Label LBL_ViscModel{FRM_ViscModel, "LBL_ViscModel", "&Viscosity Model:"};
   ui::ComboBox CMB_ViscModel{FRM_ViscModel, "CMB_ViscModel"};
-  ui::Label LBL_PulpModel{FRM_ViscModel, "LBL_PulpModel", "Pulp &Stock:"};
-  ui::ComboBox CMB_PulpModel{FRM_ViscModel, "CMB_PulpModel"};
-  ui::Label LBL_Dryness{FRM_ViscModel, "LBL_Dryness", "Pulp &Dryness (%):"};
-  ui::TextBox TXT_Dryness{FRM_ViscModel, "TXT_Dryness"};
-  ui::ControlArray<ui::OptionButton> OPT_Correction{
-      FRM_ViscModel, "OPT_Correction", {"Automatic &Based On Temperature", "User Spe&cified"}};
-  ui::Label LBL_Correction{FRM_ViscModel, "LBL_Correction", "Correction Factor:"};
-  ui::TextBox TXT_Correction{FRM_ViscModel, "TXT_Correction"};
-  // Elements 1 and 2: K (or the coefficient of rigidity) and n (or the yield stress).
-  ui::ControlArray<ui::Label> LBL_ViscModelValue{FRM_ViscModel, "LBL_ViscModelValue", {"", "K Value:", "n Value:"}};
-  ui::ControlArray<ui::TextBox> TXT_ViscModelValue{FRM_ViscModel, "TXT_ViscModelValue", 3};
-  ui::ControlArray<ui::ComboBox> CMB_ViscModelUnits{FRM_ViscModel, "CMB_ViscModelUnits", 3};
+  // The paper-stock models' inputs.
+  ui::Frame FRM_PulpStock{FRM_ViscModel, "FRM_PulpStock", ""};
+  ui::Label LBL_PulpModel{FRM_PulpStock, "LBL_PulpModel", "Type:"};
+  ui::ComboBox CMB_PulpModel{FRM_PulpStock, "CMB_PulpModel"};
+  ui::Label LBL_Dryness{FRM_PulpStock, "LBL_Dryness", "P&ulp Consistency (% oven-dried):"};
+  ui::TextBox TXT_Dryness{FRM_PulpStock, "TXT_Dryness"};
+  ui::Frame FRM_Correction{FRM_PulpStock, "FRM_Correction", "Correction/Safety Factor"};
+  ui::ControlArray<ui::OptionButton> OPT_CorrectionFactor{
+      FRM_Correction, "OPT_CorrectionFactor", {"Automatic &Based On Temperature", "User Spe&cified"}};
+  ui::TextBox TXT_Correction{FRM_Correction, "TXT_Correction"};
+  // The two constants of the power law and the Bingham plastic. Elements 1 and 2: K (or the
+  // coefficient of rigidity) and n (or the yield stress).
+  ui::Frame FRM_Nonnewtonian{FRM_ViscModel, "FRM_Nonnewtonian", ""};
+  ui::ControlArray<ui::Label> LBL_ViscModelValue{FRM_Nonnewtonian, "LBL_ViscModelValue", {"", "&K:", "&n:"}};
+  ui::ControlArray<ui::TextBox> TXT_ViscModelValue{FRM_Nonnewtonian, "TXT_ViscModelValue", 3};
+  ui::ControlArray<ui::ComboBox> CMB_ViscModelUnits{FRM_Nonnewtonian, "CMB_ViscModelUnits", 3};
+  ui::Label LBL_PlasticViscosity{FRM_Nonnewtonian, "LBL_PlasticViscosity", "(Plastic Viscosity)"};
+  // Where the constants come from (non-settling slurry models only): typed, or fitted to
+  // rheological data with the button.
+  ui::ControlArray<ui::OptionButton> OPT_ZURConstantCalculation{
+      FRM_Nonnewtonian, "OPT_ZURConstantCalculation", {"&User Entered Constants", "Calculate from Rheolo&gical Data"}};
+  ui::CommandButton BTN_ZURConstantCalculation{FRM_Nonnewtonian, "BTN_ZURConstantCalculation",
+                                               "&Calculate Constants..."};
+  ui::CommandButton BTN_EnterScaledData{FRM_ViscModel, "BTN_EnterScaledData", "Enter S&caled Data..."};
   ui::Frame FRM_KNonNewtonian{SSTab.page(2), "FRM_KNonNewtonian", "A&pply Non-Newtonian Correction to Other Losses"};
   // How fittings take the non-Newtonian correction (non-settling slurry models only).
   ui::Frame FRM_ZURFittings{SSTab.page(2), "FRM_ZURFittings", ""};
@@ -263,6 +276,9 @@ class SystemPropertiesForm : public ui::Form {
   void SelectListItem(int index);
   void ClearCalculatedProperties();
   bool ValidateSystemData();
+  // The OK checks of the basic water slurry layout: the solids, the atmospheric pressure and the
+  // transition Reynolds numbers.
+  bool ValidateWaterSlurrySystemData();
   bool CheckUserChempakLiquid();
   // The text written into a calculated property box ("0.0000e+00" or "###0.0####").
   static std::string ResultText(float value);
@@ -276,6 +292,11 @@ class SystemPropertiesForm : public ui::Form {
   void XferSolidsDataToFluid(float pressurePsia, float temperature);
   void ClearFluidSolids();
   std::int16_t CurrentLayoutState() const { return LayoutState; }
+  // The rheological data of the constants' fit and its results (the window's working copy).
+  const CRawDataSet& LocalRheologicalData() const { return *localRheologicalData_; }
+  float LocalZURConstant0 = 0.0f, LocalZURConstant1 = 0.0f, LocalZURSlope = 0.0f;
+  // 3 power law, 4 Bingham plastic.
+  std::int32_t LocalZURCurveType = 0;
   // The M curve data carried through the window (no curve fit is offered).
   std::int16_t LocalSlurryMRawDataUsed = 0;
 
@@ -373,6 +394,10 @@ class SystemPropertiesForm : public ui::Form {
   void CalcChempakTemperatureRange();
   void OnViscModelClick();
   void ArrangeViscosityModelPage(std::int16_t code);
+  void OnViscModelUnitClick(int index);
+  void OnConstantSourceClick(int index);
+  void OnCorrectionFactorClick(int index);
+  void OnFitConstants();
 
   // Calculate Properties.
   void OnCalculate();
@@ -380,6 +405,10 @@ class SystemPropertiesForm : public ui::Form {
   void CalcSteamProperties();
   void CalcChempakProperties();
   void CalcBayerLiquorProperties();
+  // The advanced layout's slurry column from a carrier computed at psia and deg. R (steam and
+  // Chempak fluids: density in lbm/ft3, viscosity in lbm/s-ft); without the slurry pages the
+  // fluid loses its solids.
+  void ShowCarrierSlurryColumn(double densityLbmFt3, double viscosityLbmSecFt, double psia, double rankine);
 
   // Showing and transfer (SystemPropertiesForm_Transfer.cpp).
   void ShowDataOnForm(bool arranged);
@@ -409,4 +438,7 @@ class SystemPropertiesForm : public ui::Form {
   // The unit each property list showed before its current change.
   std::string remembered_[12];
   std::unique_ptr<CRawDataSet> LocalSlurryMRawData;
+  std::unique_ptr<CRawDataSet> localRheologicalData_;
+  // The unit each constant's list showed before its current change (elements 1 and 2).
+  std::string rememberedConstantUnits_[3];
 };

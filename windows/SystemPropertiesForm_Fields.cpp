@@ -1,6 +1,8 @@
 // The System Properties window's state, property and environment fields, their unit lists and
 // checks, the viscosity model page and Calculate Properties.
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
@@ -15,6 +17,9 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/RheologicalDataForm.h"
 #include "model/junctions/JunctionEntryChecks.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Services.h"
@@ -91,7 +96,12 @@ void SystemPropertiesForm::OnTemperatureLostFocus() {
     CommonControls::ValidateNumericEntry(TXT_Temperature, FLUID::GetIndependentVariableName(type, -1, 0), 0.0f,
                                          kLimitAllowed, 100.0f, kLimitAllowed, failed, false);
   }
-  if (failed) EntryValid = false;
+  if (failed) {
+    EntryValid = false;
+    return;
+  }
+  // A database solid's temperature-dependent values follow the new temperature.
+  if (WORKMOD::IsSlurryModelActive() && SolidSource() == 2) LoadDatabaseSolidValues(-1);
 }
 
 void SystemPropertiesForm::OnPressureLostFocus() {
@@ -335,48 +345,180 @@ bool SystemPropertiesForm::ValidateSystemData() {
     default:
       break;
   }
+  // The solids: always for Bayer liquor, for the other sources when the slurry model is on.
+  const int source = FluidSource();
+  if (source == kBayer || (source != kUnspecified && WORKMOD::IsSlurryModelActive())) {
+    if (!ValidateSolidsData()) failed = true;
+  }
+  return !failed && EntryValid;
+}
+
+bool SystemPropertiesForm::ValidateWaterSlurrySystemData() {
+  EntryValid = true;
+  bool failed = false;
+  if (SolidSource() != 0 && !ValidateSolidsData()) failed = true;
+  Junction::ValidatePressureEntry(TXT_AtmosphericPressure, CMB_AtmosphericPressureUnits, "Atmospheric Pressure", failed,
+                                  true);
+  CommonControls::ValidateNumericEntry(TXT_Laminar, "Laminar Reynolds Number", 0.0f, kLimitExcluded,
+                                       Number(TXT_Turbulent), kLimitExcluded, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_Turbulent, "Turbulent Reynolds Number", 0.0f, kLimitExcluded, 0.0f,
+                                       kNoMaximum, failed, false);
   return !failed && EntryValid;
 }
 
 // ---- the viscosity model page ----
 
 void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
-  const bool pulp = code == 1 || code == 2;
-  LBL_PulpModel.setVisible(pulp);
-  CMB_PulpModel.setVisible(pulp);
-  LBL_Dryness.setVisible(pulp);
-  TXT_Dryness.setVisible(pulp);
-  OPT_Correction[0].setVisible(code == 1);
-  OPT_Correction[1].setVisible(code == 1);
-  LBL_Correction.setVisible(code == 1);
-  TXT_Correction.setVisible(code == 1);
-  const bool constants = code == 3 || code == 4;
-  for (int i = 1; i <= 2; ++i) {
-    LBL_ViscModelValue[i].setVisible(constants);
-    TXT_ViscModelValue[i].setVisible(constants);
-  }
-  CMB_ViscModelUnits[1].setVisible(constants);
-  CMB_ViscModelUnits[2].setVisible(code == 4);
-  LBL_ViscModelValue[1].setCaption(code == 4 ? "Coefficient of Rigidity:" : "K Value:");
-  LBL_ViscModelValue[2].setCaption(code == 4 ? "Yield Stress:" : "n Value:");
-  if (pulp) {
-    CMB_PulpModel.clear();
-    const int count = code == 1 ? 21 : 8;
-    for (int i = 0; i < count; ++i) {
-      CMB_PulpModel.addItem(code == 1 ? CViscosityModel::StockTextDuffy(i) : CViscosityModel::StockTextBH(i));
-    }
-    if (CMB_PulpModel.listCount() > 0) CMB_PulpModel.setListIndex(0);
-  }
-  FRM_KNonNewtonian.setVisible(UsageMode == 1 && code != 0 && code != 5 && !OPT_PropertyVariation[2].value() &&
-                               !OPT_PropertyVariation[3].value());
   const bool nonSettling = WORKMOD::GetSlurryModelMode() == 3;
+  // The layout every model starts from.
+  FRM_PulpStock.setVisible(false);
+  FRM_Nonnewtonian.setVisible(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_VaporPressure, &TXT_VaporPressure,
+                                                            &CMB_VaporPressureUnits, &LBL_VaporOptional})
+    c->setVisible(false);
+  LBL_PlasticViscosity.setVisible(false);
+  BTN_EnterScaledData.setVisible(false);
+  OPT_ZURConstantCalculation[1].setEnabled(false);
+  BTN_ZURConstantCalculation.setEnabled(false);
+  for (int i = 0; i <= 1; ++i) OPT_ZURConstantCalculation[i].setVisible(nonSettling);
+  BTN_ZURConstantCalculation.setVisible(nonSettling);
   FRM_ZURFittings.setVisible(UsageMode == 1 && nonSettling);
   if (!OPT_Fittings[0].value() && !OPT_Fittings[1].value()) OPT_Fittings[nonSettling ? 1 : 0].setValue(true);
+  const bool heatTransfer = OPT_PropertyVariation[2].value() || OPT_PropertyVariation[3].value();
+  FRM_KNonNewtonian.setVisible(UsageMode == 1 && (nonSettling || (code != 0 && code != 5 && !heatTransfer)));
+  auto showVaporRow = [this] {
+    LBL_VaporPressure.setVisible(true);
+    TXT_VaporPressure.setVisible(true);
+    CMB_VaporPressureUnits.setVisible(true);
+    LBL_VaporOptional.setVisible(FluidSource() != kBayer);
+  };
+  switch (code) {
+    case 1:
+    case 2: {
+      FRM_PulpStock.setVisible(true);
+      FRM_Correction.setVisible(code == 1);
+      CMB_PulpModel.clear();
+      const int count = code == 1 ? 21 : 8;
+      for (int i = 0; i < count; ++i)
+        CMB_PulpModel.addItem(code == 1 ? CViscosityModel::StockTextDuffy(i) : CViscosityModel::StockTextBH(i));
+      if (CMB_PulpModel.listCount() > 0) CMB_PulpModel.setListIndex(0);
+      if (code == 1) {
+        if (OPT_CorrectionFactor[0].value()) OnCorrectionFactorClick(0);
+        else OPT_CorrectionFactor[0].setValue(true);
+      }
+      OPT_ZURConstantCalculation[0].setValue(true);
+      if (!IsLoading) FocusIfUsable(TXT_Dryness);
+      break;
+    }
+    case 3:
+    case 4: {
+      FRM_Nonnewtonian.setVisible(true);
+      LBL_ViscModelValue[1].setCaption(code == 4 ? "Coeff&icient of Rigidity (Rc):" : "&K:");
+      LBL_ViscModelValue[2].setCaption(code == 4 ? "Yield Stress (Sy):" : "&n:");
+      CMB_ViscModelUnits[2].setVisible(code == 4);
+      LBL_PlasticViscosity.setVisible(code == 4);
+      showVaporRow();
+      if (nonSettling) {
+        OPT_ZURConstantCalculation[0].setEnabled(true);
+        OPT_ZURConstantCalculation[1].setEnabled(true);
+        const int chosen = OPT_ZURConstantCalculation[1].value() ? 1 : 0;
+        if (OPT_ZURConstantCalculation[chosen].value()) OnConstantSourceClick(chosen);
+        else OPT_ZURConstantCalculation[chosen].setValue(true);
+      }
+      if (!IsLoading) FocusIfUsable(TXT_ViscModelValue[1]);
+      break;
+    }
+    case 6:
+      showVaporRow();
+      BTN_EnterScaledData.setVisible(nonSettling);
+      break;
+    default:  // Newtonian and the settling slurry
+      showVaporRow();
+      OPT_ZURConstantCalculation[0].setValue(true);
+      break;
+  }
 }
 
 void SystemPropertiesForm::OnViscModelClick() {
   if (IsLoading) return;
+  if (CMB_ViscModel.listIndex() < 0 && CMB_ViscModel.listCount() > 0) CMB_ViscModel.setListIndex(0);
   ArrangeViscosityModelPage(static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel)));
+}
+
+void SystemPropertiesForm::OnViscModelUnitClick(int index) {
+  if (index < 1 || index > 2) return;
+  ui::ComboBox& combo = CMB_ViscModelUnits[index];
+  ui::TextBox& box = TXT_ViscModelValue[index];
+  const std::string before = rememberedConstantUnits_[index];
+  const std::string now = UnitText(combo);
+  const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
+  const float value = Number(box);
+  auto converted = [&](float v) {
+    return index == 1 ? v * Units::GetUnitConversionFactor(Units::kViscosity, before, now)
+                      : Units::ConvertPressure(v, before, now);
+  };
+  const bool concentrationFluid = FluidSource() == kLibrary && CurrentFluidObj != nullptr &&
+                                  CurrentFluidObj->IndependentVariableType == 2;
+  if (concentrationFluid) {
+    // A library Bingham plastic: the shown constants come from the fluid and follow the unit.
+    if (CommonStrings::IsTextSpecified(before) && !IsBlank(box)) box.setText(PlainText(converted(value)));
+  } else if (OPT_ZURConstantCalculation[1].value() && (code == 3 || code == 4) && value > 0.0f &&
+             CommonStrings::IsTextSpecified(before) && (index == 1 || code == 4)) {
+    // Fitted constants are one value whatever the unit shows.
+    box.setText(COMPDATA::FormatNumberForOutput(converted(value), converted(value), converted(value), 4));
+  }
+  // Typed constants keep their number, read in the new unit.
+  rememberedConstantUnits_[index] = combo.text();
+}
+
+void SystemPropertiesForm::OnConstantSourceClick(int index) {
+  if (WORKMOD::GetSlurryModelMode() != 3) return;
+  for (int i = 1; i <= 2; ++i) {
+    TXT_ViscModelValue[i].setText("");
+    CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[i], index == 0);
+  }
+  BTN_ZURConstantCalculation.setEnabled(index == 1);
+}
+
+void SystemPropertiesForm::OnCorrectionFactorClick(int index) {
+  if (index == 1) {
+    CommonControls::SetTextBoxEnabled(TXT_Correction, true);
+    FocusIfUsable(TXT_Correction);
+  } else {
+    TXT_Correction.setText("");
+    CommonControls::SetTextBoxEnabled(TXT_Correction, false);
+  }
+}
+
+void SystemPropertiesForm::OnFitConstants() {
+  if (WORKMOD::GetSlurryModelMode() != 3 || CMB_ViscModel.listIndex() < 0) return;
+  const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
+  if (code != 3 && code != 4) return;
+  const bool bingham = code == 4;
+  auto fit = std::make_unique<RheologicalDataForm>(backend());
+  fit->ShowRheologicalData(this, bingham ? RheologicalDataForm::kBingham : RheologicalDataForm::kPowerLaw,
+                           localRheologicalData_.get(), UnitText(CMB_ViscModelUnits[1]),
+                           bingham ? UnitText(CMB_ViscModelUnits[2]) : std::string());
+  if (!fit->Cancelled) {
+    const double factor = Units::BaseToViscosityFactor(UnitText(CMB_ViscModelUnits[1]));
+    auto shown = [](double v) { return COMPDATA::FormatNumberForOutput(v, v, v, 4); };
+    if (bingham) {
+      TXT_ViscModelValue[1].setText(shown(fit->RcBingham_lbm_p_sec_ft * factor));
+      TXT_ViscModelValue[2].setText(
+          shown(Units::ConvertPressure(static_cast<float>(fit->SyBinghamPsia), "psia", UnitText(CMB_ViscModelUnits[2]))));
+    } else {
+      TXT_ViscModelValue[1].setText(shown(fit->KPowerLaw_lbm_p_sec_ft * factor));
+      TXT_ViscModelValue[2].setText(shown(fit->nPowerLaw));
+    }
+    localRheologicalData_->CopyMeFrom(fit->RawData());
+    LocalZURConstant0 = fit->Constants(0, 1);
+    LocalZURConstant1 = fit->Constants(1, 1);
+    rememberedConstantUnits_[1] = CMB_ViscModelUnits[1].text();
+    if (bingham) rememberedConstantUnits_[2] = CMB_ViscModelUnits[2].text();
+    LocalZURSlope = static_cast<float>(bingham ? 1.0 : fit->nPowerLaw);
+    LocalZURCurveType = code;
+  }
+  fit->unload();
 }
 
 // ---- Calculate Properties ----
@@ -403,6 +545,7 @@ void SystemPropertiesForm::OnCalculate() {
       return;
     }
     if (source == kBayer) {
+      CheckSolidsConcentration();
       CalcBayerLiquorProperties();
       return;
     }
@@ -430,6 +573,10 @@ void SystemPropertiesForm::OnCalculate() {
   }
   if (source == kSteam && !LBL_TempRange.visible()) CalcSteamTemperatureRange();
   if (IsTemperatureOutOfRange() && !rangeQuestion("Temperature")) return;
+  if (LayoutState == 2) {
+    if (!ValidateSolidsData()) return;
+    CheckSolidsConcentration();
+  }
   if (source == kSteam) CalcSteamProperties();
   else CalcChempakProperties();
   COMPDATA::SysProps.FluidDataKind = 2;
@@ -519,6 +666,28 @@ void SystemPropertiesForm::CalcSteamProperties() {
   } else {
     TXT_VaporPressure.setText("");
   }
+  ShowCarrierSlurryColumn(density, viscosity, psia, rankine);
+}
+
+void SystemPropertiesForm::ShowCarrierSlurryColumn(double densityLbmFt3, double viscosityLbmSecFt, double psia,
+                                                   double rankine) {
+  if (LayoutState == 0) {
+    ClearFluidSolids();
+    return;
+  }
+  if (LayoutState != 2 || CurrentFluidObj == nullptr) return;
+  // The slurry column: the carrier's values with the page's solids in the fluid.
+  CFluid& fluid = *CurrentFluidObj;
+  XferSolidsDataToFluid(static_cast<float>(psia), static_cast<float>(rankine));
+  const double density = fluid.GetSolidEffect(0, densityLbmFt3, "lbm/ft3", rankine, "deg. R");
+  TXT_SlurryDensityAdv.setText(
+      PlainText(static_cast<float>(density) * Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits))));
+  if (!CHK_ViscosityOverrideAdv.value()) {
+    const double viscosity = fluid.GetSolidEffect(1, viscosityLbmSecFt, "lbm/s-ft", rankine, "deg. R");
+    TXT_SlurryViscosityAdv.setText(
+        PlainText(static_cast<float>(viscosity) * Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits))));
+  }
+  TXT_SlurryVaporPressureAdv.setText(TXT_VaporPressure.text());
 }
 
 void SystemPropertiesForm::CalcChempakProperties() {
@@ -565,9 +734,16 @@ void SystemPropertiesForm::CalcChempakProperties() {
   } else {
     TXT_VaporPressure.setText("");
   }
+  ShowCarrierSlurryColumn(density, viscosity, psia, rankine);
 }
 
 void SystemPropertiesForm::CalcBayerLiquorProperties() {
+  if (!ValidateSolidsData()) {
+    EntryValid = false;
+    COMMON::ShowMessageBox("Please complete the added solids area and then perform this function again.",
+                           COMMON::kMsgExclamation);
+    return;
+  }
   ui::TreeView::Node* first = FirstNode();
   if (first == nullptr) return;
   CFluid& fluid = *CurrentFluidObj;
@@ -579,6 +755,7 @@ void SystemPropertiesForm::CalcBayerLiquorProperties() {
   }
   fluid.FluidNameAlias = alias;
   const float x = Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), fluid.TemperatureUnits);
+  XferSolidsDataToFluid(COMPDATA::SysProps.AtmPressurePsia, x);
   const float density = fluid.GetDensityValue(x, true) * Units::DensityToLbmPerFt3Factor(fluid.DensityUnits) *
                         Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits));
   const float viscosity = fluid.GetViscosityValue(x, true) * Units::ViscosityToBaseFactor(fluid.ViscosityUnits) *

@@ -733,11 +733,18 @@ void SystemPropertiesForm::OnPhaseClick(int index) {
 void SystemPropertiesForm::OnPropertyVariationClick(int index) {
   const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
   const bool correction = UsageMode == 1 && code != 0 && code != 5;
+  // A non-settling slurry model always offers how fittings and other losses take the correction.
+  const auto nonSettlingFrames = [this] {
+    if (WORKMOD::GetSlurryModelMode() != 3 || UsageMode != 1) return;
+    FRM_ZURFittings.setVisible(true);
+    FRM_KNonNewtonian.setVisible(true);
+  };
   if (index == 0) {
     CHK_ConstantDensity.setValue(0);
     CHK_ConstantDensity.setEnabled(false);
     LBL_PropNote.setVisible(false);
     FRM_KNonNewtonian.setVisible(correction);
+    nonSettlingFrames();
     return;
   }
   CHK_ConstantDensity.setEnabled(true);
@@ -762,6 +769,7 @@ void SystemPropertiesForm::OnPropertyVariationClick(int index) {
     FRM_KNonNewtonian.setVisible(correction);
   }
   if (index == 3) CHK_ConstantDensity.setEnabled(false);
+  nonSettlingFrames();
 }
 
 void SystemPropertiesForm::EnableHeatTransferOptions() {

@@ -10,6 +10,7 @@
 #include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/NameForm.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
@@ -264,21 +265,39 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
     TXT_Dryness.setText(ShownNumber(vm->ViscosityConstant(1)));
     if (shownCode == 1) {
       if (vm->ViscosityConstant(2) < 0.0f) {
-        OPT_Correction[0].setValue(true);
+        OPT_CorrectionFactor[0].setValue(true);
         CommonControls::SetTextBoxEnabled(TXT_Correction, false);
       } else {
-        OPT_Correction[1].setValue(true);
+        OPT_CorrectionFactor[1].setValue(true);
         TXT_Correction.setText(ShownNumber(vm->ViscosityConstant(2)));
       }
     }
   } else if (vm && (shownCode == 3 || shownCode == 4)) {
-    if (SelectUnit(CMB_ViscModelUnits[1], vm->ViscosityConstantUnits(1)) || shownCode == 3) {
-      if (vm->ViscosityConstant(1) > 0.0f) TXT_ViscModelValue[1].setText(ShownNumber(vm->ViscosityConstant(1)));
+    // The constants' source first: its choice empties the boxes.
+    if (WORKMOD::GetSlurryModelMode() == 3) {
+      const int source = vm->RJBDataUsed ? 1 : 0;
+      if (OPT_ZURConstantCalculation[source].value()) OnConstantSourceClick(source);
+      else OPT_ZURConstantCalculation[source].setValue(true);
     }
-    if (shownCode == 4 ? SelectUnit(CMB_ViscModelUnits[2], vm->ViscosityConstantUnits(2)) : true) {
-      if (vm->ViscosityConstant(2) > 0.0f) TXT_ViscModelValue[2].setText(ShownNumber(vm->ViscosityConstant(2)));
+    LocalZURCurveType = shownCode;
+    const bool unitFound = SelectUnit(CMB_ViscModelUnits[1], vm->ViscosityConstantUnits(1));
+    if (unitFound && vm->ViscosityConstant(1) > 0.0f) TXT_ViscModelValue[1].setText(ShownNumber(vm->ViscosityConstant(1)));
+    if (shownCode == 4) {
+      const std::string& stressUnit = vm->ViscosityConstantUnits(2);
+      if (CommonStrings::IsTextSpecified(stressUnit) &&
+          (SelectUnit(CMB_ViscModelUnits[2], stressUnit) ||
+           Units::EnsureUnitInCombo(CMB_ViscModelUnits[2], Units::kPressure, stressUnit, 1)) &&
+          vm->ViscosityConstant(2) > 0.0f)
+        TXT_ViscModelValue[2].setText(ShownNumber(vm->ViscosityConstant(2)));
+    } else if (unitFound && vm->ViscosityConstant(2) > 0.0f) {
+      TXT_ViscModelValue[2].setText(ShownNumber(vm->ViscosityConstant(2)));
     }
+    localRheologicalData_->CopyMeFrom(vm->RJBData());
+    LocalZURConstant0 = vm->RJBConstant0;
+    LocalZURConstant1 = vm->RJBConstant1;
+    LocalZURSlope = vm->RJBSlopeConstant;
   }
+  for (int i = 1; i <= 2; ++i) rememberedConstantUnits_[i] = CMB_ViscModelUnits[i].text();
   for (int bit = 1; bit <= 4; ++bit) {
     CHK_NonNewtonianCorrectionToLosses[bit].setValue(CommonNumbers::GetBitFlag(bit, sp.NonnewtonianCorrect) != 0 ? 1 : 0);
   }
@@ -400,7 +419,7 @@ bool SystemPropertiesForm::XferDataFromForm() {
       model->SetViscosityConstant(1, Number(TXT_Dryness));
       model->SetViscosityConstantUnits(1, "None");
       if (code == 1) {
-        model->SetViscosityConstant(2, OPT_Correction[0].value() ? -1.0f : Number(TXT_Correction));
+        model->SetViscosityConstant(2, OPT_CorrectionFactor[0].value() ? -1.0f : Number(TXT_Correction));
         model->SetViscosityConstantUnits(2, "None");
       }
       break;
@@ -412,6 +431,13 @@ bool SystemPropertiesForm::XferDataFromForm() {
       const float second = Number(TXT_ViscModelValue[2]);
       model->SetViscosityConstant(2, second > 0.0f ? second : -1.0f);
       model->SetViscosityConstantUnits(2, code == 4 && second > 0.0f ? UnitText(CMB_ViscModelUnits[2]) : "None");
+      model->RJBDataUsed = OPT_ZURConstantCalculation[1].value();
+      if (model->RJBDataUsed) {
+        model->RJBData().CopyMeFrom(*localRheologicalData_);
+        model->RJBConstant0 = LocalZURConstant0;
+        model->RJBConstant1 = LocalZURConstant1;
+        model->RJBSlopeConstant = LocalZURSlope;
+      }
       break;
     }
     case 5:

@@ -288,8 +288,6 @@ void CurveFitConfigurationForm::StartMode(std::int16_t mode, int helpTopic) {
   SizeFitStore(1);
 }
 
-void CurveFitConfigurationForm::ShowRJBData(ui::Form*, std::int16_t) {}
-
 // ---- layout per mode ----------------------------------------------------------------------------
 
 void CurveFitConfigurationForm::ArrangeControlsForMode() {

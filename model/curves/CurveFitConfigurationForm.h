@@ -51,7 +51,6 @@ class CurveFitConfigurationForm : public ui::Form {
   std::shared_ptr<CRawDataSet> RawDataObj;
   bool Cancelled = false;
   bool EditMode = false;
-  double KPowerLaw_lbm_p_sec_ft = 0, nPowerLaw = 0, RcBingham_lbm_p_sec_ft = 0, SyBinghamPsia = 0;
 
   // ---- openers and transfers ----
   void ShowJctData(CurveFitOwner& owner);
@@ -71,8 +70,6 @@ class CurveFitConfigurationForm : public ui::Form {
   std::shared_ptr<CRawDataSet> ConfigRawData(std::int16_t index) const;
   // The working copy made from pump configuration number; 0 when it was deleted.
   std::int16_t NewConfigNumber(std::int16_t number) const;
-  // The window offers no calculation of non-Newtonian constants: returns at once.
-  void ShowRJBData(ui::Form* owner, std::int16_t rjbType);
 
   // ---- fit results ----
   std::int16_t NumConstants(std::int16_t slot) const;

@@ -18,6 +18,7 @@
 #include "common/COMPDATA_Prefs.h"
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
+#include "common/AppFolders.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -189,7 +190,15 @@ std::vector<BoundaryCase> BoundaryCases() {
            u.selectTab(f.TAB_Specs, 1);
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 0), "1");
            EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 1), "Out");
+           // The header takes two lines, a pipe's row one; the depth picture goes with the depth
+           // only.
+           EXPECT_EQ(f.GRD_PipeData.rowHeight(0), 450);
+           EXPECT_EQ(f.GRD_PipeData.rowHeight(1), 285);
+           u.click(f.OPT_DepthType[1]);
+           EXPECT_FALSE(f.IMG_Reservoir.visible());
            u.click(f.OPT_DepthType[0]);
+           EXPECT_TRUE(f.IMG_Reservoir.visible());
+           EXPECT_FALSE(f.IMG_Reservoir.picture.empty());
            u.select(f.CMB_DepthUnits, "feet");
            EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "10"));
            u.click(f.BTN_OK);
@@ -862,6 +871,49 @@ TEST_F(BoundaryWindowTest, DeadEndHoldsTheStaticColumn) {
   Run("Dead End.qrl");
   EXPECT_NEAR(Pipe(1).OutputFlowPipe, 0.0, 1e-6);
   EXPECT_NEAR(Pipe(1).OutputPressureStag(2), 14.7 - 10.0 * kRho / 144.0, 1e-3);
+}
+
+// With tracing on, the window writes its steps to the trace log: OK at level 1 (the checks, the
+// common transfer and the store), the close box, unload and release at level 2.
+TEST_F(BoundaryWindowTest, TraceLogFollowsTheWindowsOkAndClose) {
+  BuildLine({4, 11}, 2);
+  const std::filesystem::path log = std::filesystem::path(AppFolders::UserDataFolder()) / "GeneralDebugFile.txt";
+  std::filesystem::remove(log);
+  GLOBAL::DebugLevel = 1;
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    TypeElevation(f, u);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  GLOBAL::DebugLevel = 2;
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) { u.close(f); });
+  Open(2);
+  h.verifyAllConsumed();
+  GLOBAL::DebugLevel = 0;
+  std::vector<std::string> lines;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t at = line.find(" <-> ");
+    lines.push_back(at == std::string::npos ? line : line.substr(at + 5));
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("File Created: ", 0), 0u);
+  const std::vector<std::string> expected = {
+      "===== Closing Dead End Spec Window =====", "  Calling DataOK", "  Checking Initial Pressure", "  Setting flags",
+      "  Calling Data Transfer", "  Calling common data transfer", "  Starting common transfer",
+      "  Second elevation checks", "  Regular elevation checks", "  Initial pressure transfer",
+      "  Workspace display transfer", "  Icon size transfer", "  Notes transfer", "  Icon image transfer",
+      "  Raw Data empty", "  Custom name empty", "  Done with common transfer", "  Copying TempObj to JctObj",
+      "  Calling Final Xfer", "  Beginning DeadEnd QueryUnload, mode =" + std::to_string(ui::FromControlMenu),
+      "  Calling BTN_Cancel_Click", "  Leaving DeadEnd QueryUnload", "  Beginning DeadEnd Form_Unload",
+      "  Leaving DeadEnd Form_Unload", "  Setting DeadEnd FormJctObj = Nothing", "  Leaving DeadEnd Terminate"};
+  // Each expected line comes in this order (the window may write others between them).
+  std::size_t next = 0;
+  for (const std::string& line : lines)
+    if (next < expected.size() && line == expected[next]) ++next;
+  EXPECT_EQ(next, expected.size()) << "missing from the log: " << (next < expected.size() ? expected[next] : "");
 }
 
 // The events of a transient page watch what their parameter names: a reservoir's level watches

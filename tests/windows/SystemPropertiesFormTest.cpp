@@ -28,6 +28,8 @@
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/RheologicalDataForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -409,8 +411,72 @@ TEST_F(SystemPropertiesWindow, UnspecifiedFluidKeepsTheTypedValuesAndTheStatusPa
   EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
 }
 
+// The viscosity model page follows the chosen model: a paper stock takes the vapor pressure
+// away from the Fluid Data page, the Bingham plastic names its constants, and a typed constant
+// keeps its number when its unit changes.
+TEST_F(SystemPropertiesWindow, ViscosityModelPageFollowsTheModel) {
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 0;
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.selectTab(f.SSTab, 2);
+    EXPECT_FALSE(f.OPT_ZURConstantCalculation[1].visible());
+    u.select(f.CMB_ViscModel, "Paper Stock - Duffy");
+    EXPECT_FALSE(f.TXT_VaporPressure.visible());
+    EXPECT_TRUE(f.FRM_Correction.visible());
+    EXPECT_TRUE(f.OPT_CorrectionFactor[0].value());
+    EXPECT_TRUE(f.TXT_Correction.readOnly);
+    u.click(f.OPT_CorrectionFactor[1]);
+    EXPECT_FALSE(f.TXT_Correction.readOnly);
+    u.select(f.CMB_ViscModel, "Paper Stock - Brecht & Heller");
+    EXPECT_FALSE(f.FRM_Correction.visible());
+    EXPECT_EQ(f.CMB_PulpModel.listCount(), 8);
+    u.select(f.CMB_ViscModel, "Bingham Plastic");
+    EXPECT_TRUE(f.TXT_VaporPressure.visible());
+    EXPECT_FALSE(f.FRM_PulpStock.visible());
+    EXPECT_EQ(f.LBL_ViscModelValue[1].caption(), "Coeff&icient of Rigidity (Rc):");
+    EXPECT_EQ(f.LBL_ViscModelValue[2].caption(), "Yield Stress (Sy):");
+    EXPECT_TRUE(f.LBL_PlasticViscosity.visible());
+    EXPECT_TRUE(f.CMB_ViscModelUnits[2].visible());
+    u.select(f.CMB_ViscModelUnits[1], "centipoise");
+    u.type(f.TXT_ViscModelValue[1], "30");
+    u.select(f.CMB_ViscModelUnits[1], "kg/sec-m");
+    EXPECT_EQ(f.TXT_ViscModelValue[1].text(), "30");
+    u.select(f.CMB_ViscModel, "Power Law");
+    EXPECT_FALSE(f.LBL_PlasticViscosity.visible());
+    EXPECT_FALSE(f.CMB_ViscModelUnits[2].visible());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  WORKMOD::SlurryModulesAccess = savedAccess;
+}
+
+// With the non-settling slurry model the correction of fittings and other losses stays on offer
+// whatever the property variation, Newtonian model included.
+TEST_F(SystemPropertiesWindow, NonSettlingSlurryKeepsTheLossCorrectionFrames) {
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 3;
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.click(f.OPT_PropertyVariation[1]);
+    u.click(f.OPT_PropertyVariation[0]);
+    u.selectTab(f.SSTab, 2);
+    EXPECT_EQ(f.CMB_ViscModel.text(), "Newtonian");
+    EXPECT_TRUE(f.FRM_KNonNewtonian.visible());
+    EXPECT_TRUE(f.FRM_ZURFittings.visible());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  WORKMOD::SlurryModulesAccess = savedAccess;
+}
+
 // Choices on the System Properties pages survive OK, the window's reopening and a save and
 // reopening of the model.
+// The harness of the running choice case, for the windows a case opens from the window.
+Harness* ChoiceHarness = nullptr;
+
 struct SystemChoiceCase {
   const char* name;
   std::int16_t slurryAccess;
@@ -423,7 +489,12 @@ void PrintTo(const SystemChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class SystemPropertiesChoices : public SystemPropertiesWindow, public ::testing::WithParamInterface<SystemChoiceCase> {
  protected:
+  void SetUp() override {
+    SystemPropertiesWindow::SetUp();
+    ChoiceHarness = &h;
+  }
   void TearDown() override {
+    ChoiceHarness = nullptr;
     WORKMOD::SlurryModulesAccess = 0;
     SystemPropertiesWindow::TearDown();
   }
@@ -493,6 +564,88 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(sp.NonnewtonianCorrectMethod, 1);
                            ASSERT_TRUE(sp.ViscosityModel);
                            EXPECT_EQ(sp.ViscosityModel->ViscosityModel(), 3);
+                         }},
+        // A power law fitted to rheological data: stress = 2 Pa-s^n x rate^0.5. The fitted K
+        // follows a change of its unit; the data and the fit are kept with the model.
+        SystemChoiceCase{"PowerLawFittedToRheologicalData", 3,
+                         [](SystemPropertiesForm& f, User& u) {
+                           u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+                           u.type(f.TXT_Alias, "Sludge");
+                           u.select(f.CMB_DensityUnits, "kg/m3");
+                           u.type(f.TXT_Density, "1200");
+                           u.select(f.CMB_ViscosityUnits, "centipoise");
+                           u.type(f.TXT_Viscosity, "20");
+                           u.selectTab(f.SSTab, 2);
+                           u.select(f.CMB_ViscModel, "Power Law");
+                           EXPECT_EQ(f.LBL_ViscModelValue[1].caption(), "&K:");
+                           EXPECT_TRUE(f.OPT_ZURConstantCalculation[0].value());
+                           EXPECT_FALSE(f.BTN_ZURConstantCalculation.enabled());
+                           u.select(f.CMB_ViscModelUnits[1], "kg/sec-m");
+                           u.type(f.TXT_ViscModelValue[1], "7");
+                           u.click(f.OPT_ZURConstantCalculation[1]);
+                           EXPECT_EQ(f.TXT_ViscModelValue[1].text(), "");
+                           EXPECT_TRUE(f.TXT_ViscModelValue[1].readOnly);
+                           // A cancelled fit changes nothing.
+                           ChoiceHarness->onModal<RheologicalDataForm>(
+                               [](RheologicalDataForm& w, User& wu) { wu.click(w.BTN_Cancel); });
+                           u.click(f.BTN_ZURConstantCalculation);
+                           EXPECT_EQ(f.TXT_ViscModelValue[1].text(), "");
+                           ChoiceHarness->onModal<RheologicalDataForm>([](RheologicalDataForm& w, User& wu) {
+                             wu.select(w.CMB_StressUnits, "Pascals");
+                             wu.editCell(w.GRD_Data, 1, 1, "1");
+                             wu.editCell(w.GRD_Data, 1, 2, "2");
+                             ChoiceHarness->expectMessage(ui::test::StartsWith("Enter at least two points"), ui::MsgOK);
+                             wu.click(w.BTN_Fit);
+                             EXPECT_FALSE(w.BTN_OK.enabled());
+                             const char* const points[][2] = {{"4", "4"}, {"16", "8"}, {"100", "20"}};
+                             for (int r = 0; r < 3; ++r) {
+                               wu.editCell(w.GRD_Data, r + 2, 1, points[r][0]);
+                               wu.editCell(w.GRD_Data, r + 2, 2, points[r][1]);
+                             }
+                             EXPECT_FALSE(w.BTN_OK.enabled());
+                             wu.click(w.BTN_Fit);
+                             wu.click(w.BTN_OK);
+                           });
+                           u.click(f.BTN_ZURConstantCalculation);
+                           EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_ViscModelValue[1].text()), 2.0, 1e-3);
+                           EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_ViscModelValue[2].text()), 0.5, 1e-4);
+                           u.select(f.CMB_ViscModelUnits[1], "centipoise");
+                           EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_ViscModelValue[1].text()), 2000.0, 0.5);
+                         },
+                         [](SystemPropertiesForm& f, User& u) {
+                           u.selectTab(f.SSTab, 2);
+                           EXPECT_TRUE(f.OPT_ZURConstantCalculation[1].value());
+                           EXPECT_TRUE(f.BTN_ZURConstantCalculation.enabled());
+                           EXPECT_EQ(f.CMB_ViscModelUnits[1].text(), "centipoise");
+                           EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_ViscModelValue[1].text()), 2000.0, 0.5);
+                           EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_ViscModelValue[2].text()), 0.5, 1e-4);
+                           EXPECT_EQ(f.LocalRheologicalData().NumDataPoints(), 4);
+                           // The fit opens on the points it was made from.
+                           ChoiceHarness->onModal<RheologicalDataForm>([](RheologicalDataForm& w, User& wu) {
+                             EXPECT_EQ(w.GRD_Data.textMatrix(4, 1), "100");
+                             EXPECT_EQ(w.GRD_Data.textMatrix(4, 2), "20");
+                             EXPECT_EQ(w.CMB_StressUnits.text(), "Pascals");
+                             wu.click(w.BTN_Cancel);
+                           });
+                           u.click(f.BTN_ZURConstantCalculation);
+                         },
+                         [](const SysPropsData& sp) {
+                           ASSERT_TRUE(sp.ViscosityModel);
+                           const CViscosityModel& vm = *sp.ViscosityModel;
+                           EXPECT_EQ(vm.ViscosityModel(), 3);
+                           EXPECT_TRUE(vm.RJBDataUsed);
+                           EXPECT_NEAR(vm.ViscosityConstant(1), 2000.0, 0.5);
+                           EXPECT_EQ(vm.ViscosityConstantUnits(1), "centipoise");
+                           EXPECT_NEAR(vm.ViscosityConstant(2), 0.5, 1e-4);
+                           EXPECT_NEAR(vm.RJBSlopeConstant, 0.5, 1e-4);
+                           EXPECT_NEAR(vm.RJBConstant0, std::log10(2.0), 1e-4);
+                           EXPECT_NEAR(vm.RJBConstant1, 0.5, 1e-4);
+                           ASSERT_EQ(vm.RJBData().NumDataPoints(), 4);
+                           EXPECT_FLOAT_EQ(vm.RJBData().XValue(3), 16.0f);
+                           EXPECT_FLOAT_EQ(vm.RJBData().YValue(3, 1), 8.0f);
+                           EXPECT_EQ(vm.RJBData().YUnits(1), "Pascals");
+                           // The solver's K in lbm/s-ft: 2 Pa-s^n.
+                           EXPECT_NEAR(vm.KPowerLawSolver, 2.0 * 0.67197, 2e-3);
                          }}),
     [](const ::testing::TestParamInfo<SystemChoiceCase>& info) { return std::string(info.param.name); });
 
@@ -776,13 +929,23 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
     });
     u.dblClickCell(f.GRD_Groups, 2, 2);
     EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "ASME '97 Water");
+    // ... and the members changed in the group manager meanwhile.
+    h.onModal<GroupManagerForm>([](GroupManagerForm& g, User& gu) {
+      gu.select(g.LST_DefinedGroups, "North Loop");
+      gu.select(g.LST_ShowGroups, "South Loop");
+      gu.click(g.BTN_OK);
+    });
+    u.click(f.BTN_GroupManager);
+    EXPECT_EQ(COMPDATA::GroupManager.Group(1)->NumSubGroups(), 1);
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1143);
   h.verifyAllConsumed();
-  EXPECT_EQ(south.FluidType, 0);
-  EXPECT_FALSE(south.Apply);
-  EXPECT_TRUE(north.Apply);
+  // Cancel put the groups back as new records: look them up again.
+  EXPECT_EQ(COMPDATA::GroupManager.Group(2)->FluidType, 0);
+  EXPECT_FALSE(COMPDATA::GroupManager.Group(2)->Apply);
+  EXPECT_TRUE(COMPDATA::GroupManager.Group(1)->Apply);
+  EXPECT_EQ(COMPDATA::GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName) {

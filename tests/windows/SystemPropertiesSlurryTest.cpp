@@ -114,6 +114,16 @@ TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord
     u.select(f.CMB_SlurryViscosityUnits, "centipoise");
     u.select(f.CMB_SlurryVPUnits, "psia");
     TypeSand(f, u, "10");
+    // The System Data page is checked in this layout too: the laminar bound must stay below
+    // the turbulent one.
+    u.selectTab(f.SSTab, 3);
+    u.type(f.TXT_Laminar, "5000");
+    u.type(f.TXT_Turbulent, "4000");
+    h.expectMessage(ui::test::Contains("Laminar Reynolds Number"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_Laminar);
+    u.type(f.TXT_Laminar, "2300");
     u.click(f.BTN_OK);  // OK calculates the slurry first
   });
   main->Dispatch(1303);
@@ -348,13 +358,55 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
     const double water = std::stod(f.TXT_Density.text());
     EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), 0.9 * water + 0.1 * 2650.0 * kLbmPerFt3PerKgPerM3,
                 1e-3 * water);
+    // More sand without pressing Calculate again: OK calculates the slurry once more.
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_SolidAmount, "20");
     u.click(f.BTN_OK);
   });
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SysProps.SlurryType, 3);
   EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
-  EXPECT_GT(COMPDATA::SysProps.FluidDensity, 66.0f);
+  EXPECT_GT(COMPDATA::SysProps.FluidDensity, 80.0f);
+  // The slurry output tables speak of the carrier fluid, not of clear water.
+  EXPECT_EQ(COMPDATA::SlurryParams[7].HeaderTextENGLISH, "If");
+  EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
+}
+
+// The steam tables as the carrier of the advanced slurry input: Calculate fills the slurry column
+// from the steam water and the sand, as it does for the library water.
+TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "14.7");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.BTN_Calculate);
+    const double water = std::stod(f.TXT_Density.text());
+    EXPECT_NEAR(water, 62.3, 0.1);
+    ASSERT_FALSE(f.TXT_SlurryDensityAdv.text().empty());
+    EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), 0.9 * water + 0.1 * 2650.0 * kLbmPerFt3PerKgPerM3,
+                1e-3 * water);
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.text().empty());
+    EXPECT_EQ(f.TXT_SlurryVaporPressureAdv.text(), f.TXT_VaporPressure.text());
+    // Solids without an amount are refused before anything is calculated.
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_SolidAmount, " ");
+    u.selectTab(f.SSTab, 0);
+    h.expectMessage(ui::test::StartsWith("No solids concentration has been entered"), ui::MsgOK);
+    u.click(f.BTN_Calculate);
+    EXPECT_EQ(f.SSTab.tab(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -240,9 +240,47 @@ void DrawTee(int geometry, int rotation, const std::string& name) {
   s.registerAs(name);
 }
 
+// ---- Reservoir pipe depth ----------------------------------------------------------------------
+
+constexpr double kReservoirWidth = 2400, kReservoirHeight = 1800;
+
+// A tank holding liquid, a pipe joining its wall below the surface, and the depth measured from
+// the surface down to the pipe.
+void DrawReservoirDepth(const std::string& name) {
+  ui::Sketch s(kReservoirWidth, kReservoirHeight);
+  constexpr ui::Color kLiquid = ui::Rgb(173, 216, 240);
+  const double left = 120, right = 1500, top = 120, bottom = kReservoirHeight - 120, surface = 500;
+  const double pipeY = 1150, pipeHalf = 130;
+  s.box(left, surface, right, bottom, kLiquid, kLiquid);
+  s.line(left, surface, right, surface, kFlow, 2);
+  // The walls and floor of the open tank.
+  s.line(left, top, left, bottom, ui::kBlack, 2);
+  s.line(left, bottom, right, bottom, ui::kBlack, 2);
+  s.line(right, top, right, pipeY - pipeHalf, ui::kBlack, 2);
+  s.line(right, pipeY + pipeHalf, right, bottom, ui::kBlack, 2);
+  const Piece pipe{{right, pipeY - pipeHalf}, {kReservoirWidth - 60, pipeY - pipeHalf},
+                   {kReservoirWidth - 60, pipeY + pipeHalf}, {right, pipeY + pipeHalf}};
+  const Piece pipeOutline{{right, pipeY - pipeHalf - kOutline}, {kReservoirWidth - 60 + kOutline, pipeY - pipeHalf - kOutline},
+                          {kReservoirWidth - 60 + kOutline, pipeY + pipeHalf + kOutline}, {right, pipeY + pipeHalf + kOutline}};
+  DrawPieces(s, {pipe}, {pipeOutline});
+  // The depth: from the surface down to the pipe's centre line.
+  const double x = 1050;
+  s.line(x, surface, x, pipeY, ui::kBlack, 1);
+  s.line(x - 80, pipeY, right, pipeY, ui::kBlack, 1);
+  s.polygon({{x, surface}, {x - 50, surface + 110}, {x + 50, surface + 110}}, ui::kBlack, ui::kBlack);
+  s.polygon({{x, pipeY}, {x - 50, pipeY - 110}, {x + 50, pipeY - 110}}, ui::kBlack, ui::kBlack);
+  ui::Font font;
+  font.size = 9.0f;
+  s.text(x - 90, (surface + pipeY) / 2 - 100, "Depth", font, ui::kBlack, ui::TextRight);
+  s.text(left + 60, surface - 260, "Surface", font, ui::kBlack, ui::TextLeft);
+  s.registerAs(name);
+}
+
 const char* const kBendNames[] = {"smooth", "standard", "mitre"};
 
 }  // namespace
+
+std::string ReservoirDepthPictureName() { return "reservoir-pipe-depth"; }
 
 std::string BendPictureName(int bendType, bool ninetyDegrees) {
   if (bendType < 0 || bendType > 2) return {};
@@ -271,6 +309,7 @@ void Register() {
     for (int direction = 1; direction <= 2; ++direction) DrawTransition(kind == 0, direction == 1, TransitionPictureName(kind, direction));
   for (int geometry = 0; geometry <= 3; ++geometry)
     for (int rotation = 0; rotation <= 3; ++rotation) DrawTee(geometry, rotation, TeeWyePictureName(geometry, rotation));
+  DrawReservoirDepth(ReservoirDepthPictureName());
 }
 
 }  // namespace FittingPictures

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of fittings shown in the junction windows: the bends, the area change transitions
-// and the tee and wye arrangements, drawn as vector shapes and kept in the picture registry.
+// The pictures of fittings shown in the junction windows: the bends, the area change transitions,
+// the tee and wye arrangements and the depth of a reservoir's pipe, drawn as vector shapes and
+// kept in the picture registry.
 #include <string>
 
 namespace FittingPictures {
@@ -19,5 +20,8 @@ std::string TransitionPictureName(int kind, int direction);
 // The picture of tee or wye geometry 0 to 3 turned by a quarter-turn rotation 0 to 3; empty for
 // a geometry or rotation outside those.
 std::string TeeWyePictureName(int geometry, int rotation);
+
+// The picture of a pipe joining a reservoir below its surface, with the depth marked.
+std::string ReservoirDepthPictureName();
 
 }  // namespace FittingPictures

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
@@ -66,7 +68,12 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
     HandleKey(key, 0);
   };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
-  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  Unload = [this](bool&) {
+    Trace(2, "  Beginning " + TraceWord() + " Form_Unload");
+    Trace(3, "  Skipping " + TraceWord() + " Form_Unload");
+    COMMON::BringMainWindowToFront();
+    Trace(2, "  Leaving " + TraceWord() + " Form_Unload");
+  };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { ShowHelp(); };
@@ -99,7 +106,24 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   for (int page = 0; page < TAB_Specs.tabs(); ++page) TAB_Specs.page(page);
 }
 
-JctWindow::~JctWindow() = default;
+JctWindow::~JctWindow() {
+  const std::string word = TraceWord();
+  Trace(2, "  Setting " + word + " FormJctObj = Nothing");
+  Trace(3, "  Skipping " + word + " Terminate");
+  FormJctObj.reset();
+  Trace(2, "  Leaving " + word + " Terminate");
+}
+
+void JctWindow::Trace(int level, const std::string& text) {
+  if (GLOBAL::DebugLevel == level) CommonFiles::WriteDebugLog(text);
+}
+
+std::string JctWindow::TraceWord() const {
+  std::string word;
+  for (char c : COMPDATA::GetJctTypeName(jctType_))
+    if (c != ' ') word += c;
+  return word;
+}
 
 void JctWindow::InitFormJctObj() {
   FormJctObj = std::make_unique<CJctCommon>();
@@ -212,6 +236,9 @@ void JctWindow::ShowHelp() {
 }
 
 void JctWindow::OnOk() {
+  Trace(1, "File Created: " + CommonFiles::NowText());
+  Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Spec Window =====");
+  Trace(1, "  Calling DataOK");
   if (DataOK()) hide();
 }
 
@@ -221,10 +248,20 @@ void JctWindow::OnCancel() {
 }
 
 void JctWindow::OnQueryUnload(int mode, bool& cancel) {
-  if (mode != ui::FromControlMenu) return;
-  cancel = true;
-  if (BTN_Cancel.enabled()) OnCancel();
-  else OnOk();
+  const std::string word = TraceWord();
+  Trace(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
+  Trace(3, "  Skipping " + word + " QueryUnload");
+  if (mode == ui::FromControlMenu) {
+    cancel = true;
+    if (BTN_Cancel.enabled()) {
+      Trace(2, "  Calling BTN_Cancel_Click");
+      OnCancel();
+    } else {
+      Trace(2, "  Calling BTN_OK_Click");
+      OnOk();
+    }
+  }
+  Trace(2, "  Leaving " + word + " QueryUnload");
 }
 
 void JctWindow::SetReadOnly() {

@@ -184,6 +184,11 @@ class JctWindow : public ui::Form {
                              const std::string& warning);
 
  protected:
+  // Writes a line to the trace log when the trace level is the one given.
+  static void Trace(int level, const std::string& text);
+  // The window's own word in its trace lines: the type's name without blanks ("DeadEnd").
+  std::string TraceWord() const;
+
   // ---- what a junction type's window supplies ---------------------------------------------------
   // Shows FormJctObj in the type's pages and then the common fields (InitJctWindowCommon).
   virtual void ShowDataOnForm() = 0;

@@ -159,11 +159,14 @@ void JctWindow::OnElevationSameClickForLoad() {
 }
 
 void JctWindow::TransferCommonJctWindowData() {
+  Trace(1, "  Calling common data transfer");
+  Trace(1, "  Starting common transfer");
   GLOBAL::LabelsChanged = false;
   CJctCommon& j = *FormJctObj;
   if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
     if (number != j.Number() && number > 0) {
+      Trace(1, "  Number changed checks");
       OUTPUT::ChangeJunctionDeltaTags(j.Number(), number);
       j.SetLoadFlagForObj(1);
       j.UpdateTagOnly(number);
@@ -173,6 +176,7 @@ void JctWindow::TransferCommonJctWindowData() {
   }
   const std::string name = CMB_Name.text();
   if (name != j.Name()) {
+    Trace(1, "  Name changed checks");
     if (formUsage_ == 0 && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
         COMMON::ShowMessageBox("Do you want to display the " + COMPDATA::GetJctTypeName(jctType_) + " junction name on the Workspace?",
                                COMMON::kMsgQuestion + 4) == 6)
@@ -180,6 +184,7 @@ void JctWindow::TransferCommonJctWindowData() {
     j.SetName(name);
     GLOBAL::LabelsChanged = true;
   }
+  Trace(1, "  Second elevation checks");
   if (HasOutletElevation(jctType_)) {
     if (CHK_ElevationSame.value() == 1 || BoxText(TXT_ElevationOut).empty()) {
       j.SecondElevationUsed = false;
@@ -188,6 +193,7 @@ void JctWindow::TransferCommonJctWindowData() {
       j.SetElevationOut(CommonNumbers::ParseSingleValue(BoxText(TXT_ElevationOut)));
     }
   }
+  Trace(1, "  Regular elevation checks");
   if (!BoxText(TXT_Elevation).empty()) {
     j.SetElevationUnits(CMB_ElevationUnits.text());
     j.SetElevation(CommonNumbers::ParseSingleValue(BoxText(TXT_Elevation)));
@@ -196,6 +202,7 @@ void JctWindow::TransferCommonJctWindowData() {
     j.SetElevation(0.0f);
   }
   if (HasInitialPressure(jctType_)) {
+    Trace(1, "  Initial pressure transfer");
     j.InitialPressureType = static_cast<std::int16_t>(ChosenIndex(OPT_InitialHead));
     if (!BoxText(TXT_InitialHead).empty()) {
       j.InitialPressure = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialHead));
@@ -206,6 +213,7 @@ void JctWindow::TransferCommonJctWindowData() {
     }
   }
   if (HasInitialTemperature(jctType_)) {
+    Trace(1, "  Initial temperature transfer");
     if (!BoxText(TXT_InitialTemperature).empty()) {
       j.InitialTemperature = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialTemperature));
       j.InitialTemperatureUnits = CMB_InitialTemperatureUnits.text();
@@ -216,6 +224,7 @@ void JctWindow::TransferCommonJctWindowData() {
   }
   bool conditionsChanged = false;
   if (j.JctSupportsSpecialConditions() && OPT_SpecialCondition.exists(0)) {
+    Trace(1, "  Special condition transfer");
     const std::int16_t old = j.SpecialCondition();
     const int chosen = ChosenIndex(OPT_SpecialCondition);
     std::int16_t value = old;
@@ -234,16 +243,20 @@ void JctWindow::TransferCommonJctWindowData() {
     if (value != type->TransientSpecialCondition) conditionsChanged = true;
     type->TransientSpecialCondition = value;
   }
+  Trace(1, "  Workspace display transfer");
   const std::int16_t showNameNum = static_cast<std::int16_t>((CHK_DisplayNumber.value() == 1 ? 1 : 0) + (CHK_DisplayName.value() == 1 ? 2 : 0));
   if (showNameNum != j.ShowNameNum) GLOBAL::LabelsChanged = true;
   j.ShowNameNum = showNameNum;
+  Trace(1, "  Icon size transfer");
   const float size = CHK_DefaultIconSize.value() == 1 || CMB_IconSize.listIndex() < 0
                          ? -1.0f
                          : static_cast<float>(CMB_IconSize.itemData(CMB_IconSize.listIndex()));
   if (size != j.ImageSize()) GLOBAL::LabelsChanged = true;
   j.SetImageSize(size);
+  Trace(1, "  Notes transfer");
   std::string marker;
   j.SetNotes(CommonStrings::EncodeLineBreaks(TXT_Notes.text(), marker, false));
+  Trace(1, "  Icon image transfer");
   if (!IMG_Icon.tag.empty()) {
     j.IconIndex = Junction::GetIconIndexFromChoice(IMG_Icon.tag);
     // A new icon: the model junction's picture leaves the shared pictures, and the workspace is
@@ -255,18 +268,28 @@ void JctWindow::TransferCommonJctWindowData() {
       GLOBAL::LabelsChanged = true;
     }
   }
-  if (HasDesignFactor(jctType_)) j.DesignFactor = BoxText(TXT_DesignFactorJct).empty() ? 1.0f : CommonNumbers::ParseSingleValue(BoxText(TXT_DesignFactorJct));
-  j.RawDataFileName = CommonStrings::IsTextSpecified(RawDataFileName) ? RawDataFileName : "None";
+  if (HasDesignFactor(jctType_)) {
+    Trace(1, "  Design factor transfer");
+    j.DesignFactor = BoxText(TXT_DesignFactorJct).empty() ? 1.0f : CommonNumbers::ParseSingleValue(BoxText(TXT_DesignFactorJct));
+  }
+  const bool rawData = CommonStrings::IsTextSpecified(RawDataFileName);
+  Trace(1, rawData ? "  Raw Data transfer" : "  Raw Data empty");
+  j.RawDataFileName = rawData ? RawDataFileName : "None";
   const std::string custom = CMB_CustomList.text();
-  j.CustomName = custom.empty() || custom == "(None)" ? "None" : CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom));
+  const bool customNamed = !(custom.empty() || custom == "(None)");
+  Trace(1, customNamed ? "  Custom name transfer" : "  Custom name empty");
+  j.CustomName = customNamed ? CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom)) : "None";
   if (conditionsChanged) {
+    Trace(1, "  Conditions changed, clearing output");
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
     GLOBAL::LabelsChanged = true;
   }
+  Trace(1, "  Done with common transfer");
 }
 
 void JctWindow::ValidateJctNumberEntry(bool& failed) {
+  Trace(1, "  Checking Jct Number");
   const std::string text = BoxText(TXT_JctNumber);
   if (text.empty()) return;
   const CJctCommon* model = TransferJct(CurrentJctIndex);
@@ -303,20 +326,25 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
 }
 
 void JctWindow::ValidateInitialPressureEntry(bool& failed) {
+  Trace(1, "  Checking Initial Pressure");
   Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
 }
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
+  Trace(1, "  Checking Initial Temperature");
   Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
   EndTableEdits();
-  if (!CheckFormData()) return false;
+  const bool valid = CheckFormData();
+  Trace(1, "  Setting flags");
+  if (!valid) return false;
   if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) {
     TempRawDataOverwrite = 0;
     return false;
   }
+  Trace(1, "  Calling Data Transfer");
   XferDataFromForm();
   CheckCustomLink();
   if (formUsage_ == 0) {
@@ -343,8 +371,10 @@ bool JctWindow::DataOK() {
   }
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
+  Trace(1, "  Copying TempObj to JctObj");
   model->CopyMeFrom(*FormJctObj, 2);
   AfterStore(*model);
+  Trace(1, "  Calling Final Xfer");
   if (formUsage_ == 0) UpdateJctAfterEdit();
   if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();

@@ -26,6 +26,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
 #include "solver/SOLVMOD.h"
+#include "windows/junctions/FittingPictures.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ JctWindow::Frame ReservoirFrame() {
 ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, ReservoirFrame()) {
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
   LBL_DepthExplanation.wordWrap = true;
+  FittingPictures::Register();
+  IMG_Reservoir.picture = FittingPictures::ReservoirDepthPictureName();
   LBL_ZeroDepthMessage.setVisible(false);
   LBL_NeededPipes.setVisible(false);
   FRM_Pipes.setVisible(false);
@@ -203,7 +206,9 @@ void ReservoirForm::ArrangeLayout() {
                                            CHK_BalanceEnergy, Stretch()}),
                                    ui::Layout(FRM_TankGeometry).grow()}));
   FRM_DepthType.setLayout(Column({Row({OPT_DepthType[0], OPT_DepthType[1]}), Row({LBL_Depth, CMB_DepthUnits}), BTN_DepthDefault}));
-  TAB_Specs.page(1).setLayout(Column({Row({ui::Layout(GRD_PipeData).grow(), Column({FRM_DepthType, BTN_MakePipesSame, Stretch()})}).grow(),
+  TAB_Specs.page(1).setLayout(Column({Row({Column({ui::Layout(GRD_PipeData).minWidth(6500), Stretch()}),
+                                           Column({FRM_DepthType, BTN_MakePipesSame, IMG_Reservoir, Stretch()}), Stretch()})
+                                          .grow(),
                                       ui::Layout(LBL_DepthExplanation).minWidth(6000)}));
   TAB_Specs.page(2).setLayout(Column({Row({LBL_TransientType, CMB_TransientModel, Stretch()}), Transient.Arrangement().grow()}));
   const ui::Layout common = CommonOptionalFrames();
@@ -315,6 +320,7 @@ void ReservoirForm::OnTankAreaClick(int index) {
 void ReservoirForm::OnDepthTypeClick(int index) {
   const bool depth = index == 0;
   LBL_DepthExplanation.setVisible(depth);
+  IMG_Reservoir.setVisible(depth);
   LBL_Depth.setCaption(depth ? "Pipe &Depth Units:" : "Elevation Units:");
   LBL_ZeroDepthMessage.setCaption(depth ? "Note: All pipes are currently specified as zero depth"
                                         : "Note: All pipes are currently specified as zero elevation");

@@ -83,6 +83,8 @@ class ReservoirForm : public JctWindow {
                                  "The pipe depth is where the pipe connects to the reservoir below the surface level. If the pipe "
                                  "connects above the surface level (and the liquid freefalls into the reservoir), the depth should "
                                  "be entered as a negative number."};
+  // The depth drawn on a tank (shown with the depth only).
+  ui::Image IMG_Reservoir{TAB_Specs.page(1), "IMG_Reservoir"};
 
   // ---- Transient page ----
   ui::Label LBL_TransientType{TAB_Specs.page(2), "LBL_TransientType", "Transient Type:"};
@@ -133,6 +135,9 @@ class ReservoirForm : public JctWindow {
   void FillPipeTable();
   void StorePipeTable();
   void SetDepthColumnHeader();
+  // Row heights, the size the table asks for with its pipes (four rows shown, a scroll bar from
+  // five on; the arrangement may give it more) and the depth header.
+  void LayoutPipeGrid();
   void OnPipeCellValidate(int row, int col, bool& cancel);
   void OnPipeCellChange();
   bool CheckVolumeTable();

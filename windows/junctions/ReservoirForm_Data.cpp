@@ -354,11 +354,31 @@ void ReservoirForm::FillPipeTable() {
       }
     }
   }
-  for (int row = 1; row < g.rows(); ++row) g.setRowHeight(row, 285);
   if (CommonStrings::IsTextSpecified(r.DepthUnits)) CommonControls::SelectComboItemByText(CMB_DepthUnits, r.DepthUnits);
-  SetDepthColumnHeader();
   UpdateZeroDepthNote();
+  LayoutPipeGrid();
   g.select(1, g.rows() > 1 ? 1 : 0);
+}
+
+void ReservoirForm::LayoutPipeGrid() {
+  ui::FlexGrid& g = GRD_PipeData;
+  const std::string first = g.rows() > 1 ? CommonStrings::TrimBlanks(g.textMatrix(1, 0)) : std::string();
+  const int pipes = first.empty() || first == "0" ? 0 : g.rows() - 1;
+  constexpr ui::Twips kHeader = 450, kRow = 285, kPixel = 15, kScrollBar = 240;
+  g.setRowHeight(0, kHeader);
+  for (int row = 1; row < g.rows(); ++row) g.setRowHeight(row, kRow);
+  ui::Twips width = 2 * kPixel;
+  for (int c = 0; c < g.cols(); ++c) width += g.colWidth(c) + kPixel;
+  ui::Twips height = 0;
+  if (pipes < 5) {
+    height = kHeader + 3 * kPixel + pipes * (kRow + kPixel) + kPixel;
+  } else {
+    // Four rows shown, the others behind a vertical scroll bar.
+    width += kScrollBar;
+    height = kHeader + kPixel + 4 * (kRow + kPixel) + kPixel;
+  }
+  g.move(g.left(), g.top(), width, height);
+  SetDepthColumnHeader();
 }
 
 void ReservoirForm::StorePipeTable() {

@@ -519,13 +519,6 @@ TEST_F(CurveFitWindow, PipeMaterialLoadsItsConductivityAndNonNewtonianRequestIsE
   });
   f.ShowPipeMaterialData(nullptr, material);
   EXPECT_FALSE(f.Cancelled);
-
-  Form rjb(h);
-  rjb.load();
-  rjb.ShowRJBData(nullptr, 0);
-  EXPECT_FALSE(rjb.visible());
-  EXPECT_FALSE(rjb.Cancelled);
-  EXPECT_EQ(rjb.KPowerLaw_lbm_p_sec_ft, 0.0);
 }
 
 TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {

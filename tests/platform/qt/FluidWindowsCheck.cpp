@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/curves/RheologicalDataForm.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/windows/FluidEditListForm.h"
@@ -159,7 +161,24 @@ std::unique_ptr<ui::Form> FluidGroups(ui::Backend& b) {
   return f;
 }
 
+// The rheological data of a power law with its fitted constants.
+std::unique_ptr<ui::Form> RheologicalData(ui::Backend& b) {
+  Units::InitUnitFamilies();
+  auto f = std::make_unique<RheologicalDataForm>(b);
+  f->load();
+  const int pascals = f->CMB_StressUnits.findItem("Pascals");
+  if (pascals >= 0) f->CMB_StressUnits.setListIndex(pascals);
+  const char* const points[][2] = {{"1", "2"}, {"4", "4"}, {"16", "8"}, {"100", "20"}};
+  for (int r = 0; r < 4; ++r) {
+    f->GRD_Data.setTextMatrix(r + 1, 1, points[r][0]);
+    f->GRD_Data.setTextMatrix(r + 1, 2, points[r][1]);
+  }
+  f->FitConstants();
+  return f;
+}
+
 const WindowRegistration kFluidWindows{{
+    {"RheologicalDataForm", RheologicalData},
     {"SystemPropertiesForm-Standard", [](ui::Backend& b) { return SystemProperties(b, 1, 0); }},
     {"SystemPropertiesForm-Unspecified", [](ui::Backend& b) { return SystemProperties(b, 0, 0); }},
     {"SystemPropertiesForm-Steam", [](ui::Backend& b) { return SystemProperties(b, 4, 0); }},
