@@ -201,6 +201,9 @@ void ArrangeWorkspace() {
   } else {
     w->VSC_ToolboxScroll.setVisible(false);
   }
+  // Where the picture does not fill the window, the window shows grey around it.
+  const ui::Color back = w->HPages * zoom < 1 || w->VPages * zoom < 1 ? ui::Color{0x808080} : w->PIC_Workspace.backColor();
+  if (w->backColor() != back) w->setBackColor(back);
   w->ReadyToUpdate = true;
   w->ApplyPictureScale();
 }

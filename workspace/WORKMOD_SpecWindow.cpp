@@ -11,6 +11,7 @@
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -39,6 +40,11 @@ CJctCommon* JctOrScratch(std::int32_t i) {
 CustomEditRequest& PendingCustomEdit() {
   static CustomEditRequest request;
   return request;
+}
+
+// The window-opening trace of the debug log.
+void Trace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 1) CommonFiles::WriteDebugLog(text);
 }
 
 void NotBuilt() { COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation); }
@@ -165,6 +171,7 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   const std::int16_t j = ws->WorkspaceJctIndex;
   const std::string refusal = JctSpecFormRefusal(j);
   if (!refusal.empty()) {
+    ws->backend().services().setMousePointer(ui::MousePointer::Default);
     COMMON::Beep();
     COMMON::ShowMessageBox(refusal, COMMON::kMsgInformation);
     cancelled = true;
@@ -200,13 +207,24 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   }
   ws->OpeningSpecWindow = false;
   PendingCustomEdit() = usage == 2 ? CustomEditRequest{customIndex, owner} : CustomEditRequest{};
+  Trace("  Loading spec window");
+  Trace("  Ready to show spec window -- " + std::to_string(usage));
   const SpecWindowResult result = Openers()[type](j, usage, left, top);
+  Trace("  Done showing spec window");
   PendingCustomEdit() = CustomEditRequest{};
   ws->WorkspaceJctIndex = 0;
   ws->WorkspacePipeIndex = 0;
-  if (result.Cancelled) cancelled = true;
-  else if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
-  else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
+  if (result.Cancelled) {
+    cancelled = true;
+  } else {
+    Trace("  Setting workspace pipe/jct for jump");
+    if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
+    else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
+  }
+  Trace("  Unloading spec window");
+  Trace("  Setting JctForm = nothing");
+  Trace("  Setting specific form = nothing");
+  Trace("  Leaving ShowJctSpecForm");
   // After a junction window, cancelled or not, the model counts as changed.
   GLOBAL::DataSaved = false;
 }
@@ -277,12 +295,14 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
       bool cancelled = false;
       if (workspaceActive) {
         SelectSingleObject(ws->WorkspaceJctIndex);
+        Trace("  Calling ShowJctSpecForm");
         ShowJctSpecForm(0, cancelled, usage, 0);
+        Trace("  Back from ShowJctSpecForm");
       } else {
         ShowJctSpecForm(1, cancelled, usage, 0);
       }
-      if (cancelled && ws->WorkspacePipeIndex <= 0) break;
     }
+    Trace("  Checking loop -- J" + std::to_string(ws->WorkspaceJctIndex) + " -- P" + std::to_string(ws->WorkspacePipeIndex));
   }
 }
 

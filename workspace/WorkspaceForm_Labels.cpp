@@ -115,7 +115,8 @@ bool WorkspaceForm::LabelRect(std::int16_t signedIndex, float& left, float& top,
     width = std::max(width, ui::DrawingTextWidth(font, line));
     height += ui::DrawingTextHeight(font, line.empty() ? std::string("A") : line);
   }
-  right = left + static_cast<float>(width / zoom);
+  // A label reaches a little past its widest line, so that its last letter is easy to take.
+  right = left + static_cast<float>(1.05 * width / zoom);
   bottom = top + static_cast<float>(height / zoom);
   return true;
 }

@@ -116,12 +116,23 @@ TEST_F(WorkspaceCommandsTest, ZoomCommandsFollowTheCheckedEntry) {
     const ui::Tool& box = *main->ABR_Main.tool(412);
     EXPECT_EQ(box.text2, expected == 5 ? "(" + percent + ") Custom..." : percent);
     EXPECT_EQ(box.list.back(), expected == 5 ? "(" + percent + ") Custom..." : std::string("Custom..."));
-    EXPECT_EQ(main->ABR_Main.tool(1235)->caption, expected == 5 ? "Zoom Custom " + percent + "..." : std::string("Zoom Custom..."));
+    EXPECT_EQ(main->ABR_Main.tool(1235)->caption, expected == 5 ? "Zoom Custom (" + percent + ")..." : std::string("Zoom Custom..."));
   }
   // The custom zoom window cancelled leaves the zoom as it was.
   h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
   Command(1235);
   EXPECT_EQ(ZoomPercent(), 60);
+}
+
+// Zoomed out until the drawing is smaller than the window, the window shows grey around it; at
+// 100 % the picture fills it and the window takes the picture's colour again.
+TEST_F(WorkspaceCommandsTest, WindowAroundASmallDrawingIsGrey) {
+  BuildPair();
+  Command(1232);  // 50 %
+  EXPECT_EQ(ws->backColor(), ui::Color{0x808080});
+  EXPECT_NE(ws->PIC_Workspace.backColor(), ui::Color{0x808080});
+  Command(700);  // Zoom 100
+  EXPECT_EQ(ws->backColor(), ws->PIC_Workspace.backColor());
 }
 
 // View > Goal Seek and Control Manager on a drawing of two dead ends joined by a pipe: goal
