@@ -59,8 +59,8 @@ void WorkspaceForm::ShowObjectPopup(std::int16_t signedIndex, int shift, float x
       case 2: filled = WORKMOD::FillJctOutputPopup(window, signedIndex); break;
       default: filled = WORKMOD::FillJctPopup(window, jct->Number()); break;
     }
-    // Beside the icon, clear of it.
-    anchorX = jct->ImageLeft() + WORKMOD::GetJctIconSize(signedIndex, 1, false);
+    // From the icon's corner.
+    anchorX = jct->ImageLeft();
     anchorY = jct->ImageTop();
   }
   if (!filled) return;

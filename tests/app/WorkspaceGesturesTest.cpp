@@ -88,6 +88,40 @@ class WorkspaceGesturesTest : public WorkspaceFixture {
   }
 };
 
+// The pop-up stands beside the point it describes: above it where there is room, below it near
+// the top of the screen, and above it against the right screen edge near the bottom-right corner.
+TEST_F(WorkspaceGesturesTest, PopupStandsBesideItsAnchor) {
+  BuildPair();
+  Press(kRightPress, 3360, 960);
+  PopupDisplayForm* popup = ws->PopupWindow();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->visible());
+  const double sw = ws->backend().services().screenWidth(), sh = ws->backend().services().screenHeight();
+  const double w = popup->width(), hgt = popup->height();
+  ASSERT_LT(w, sw / 2);
+  ASSERT_LT(hgt, sh / 2);
+  // The owner's client area on the screen.
+  const double border = (ws->width() - ws->scaleWidth()) / 2;
+  const double clientLeft = ws->left() + border, clientTop = ws->top() + ws->height() - ws->scaleHeight() - border;
+  struct Case {
+    const char* what;
+    double x, y;        // the anchor on the screen
+    double left, top;   // where the pop-up goes
+  };
+  const Case cases[] = {
+      {"mid-screen: above", sw / 2, sh / 2, sw / 2 - w / 2, sh / 2 - hgt},
+      {"near the top: below", sw / 2, hgt / 2, sw / 2 - w / 2, hgt / 2},
+      {"bottom-right corner: above, at the right edge", sw - 15, sh - 15, sw - w, sh - 15 - hgt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WORKMOD::PositionFormNearObject(*popup, *ws, c.x - clientLeft, c.y - clientTop);
+    EXPECT_NEAR(popup->left(), c.left, 1.0);
+    EXPECT_NEAR(popup->top(), c.top, 1.0);
+  }
+  Release(kRightPress, 3360, 960);
+}
+
 TEST_F(WorkspaceGesturesTest, RightButtonShowsTheObjectsPopupByTheKeysHeldUntilItIsReleased) {
   BuildPair();
   // A plain right press on the pipe: its summary under " Pipe 1", up while the button is down.
