@@ -535,10 +535,7 @@ PasteView CurrentPasteView() {
   v.top = static_cast<float>(c.scaleTop());
   v.width = static_cast<float>(c.scaleWidth());
   v.height = static_cast<float>(c.scaleHeight());
-  // The whole drawing: what shows plus what the scroll bars reach.
-  const float unit = ScrollUnit();
-  v.fullWidth = v.width + (form->HSC_Workspace.visible() && unit > 0 ? static_cast<float>(form->HSC_Workspace.max) / unit : 0.0f);
-  v.fullHeight = v.height + (form->VSC_Workspace.visible() && unit > 0 ? static_cast<float>(form->VSC_Workspace.max) / unit : 0.0f);
+  GetFullWorkspaceSize(v.fullWidth, v.fullHeight);
   v.known = v.width > 0 && v.height > 0;
   return v;
 }

@@ -196,6 +196,9 @@ void GetObjectsExtent(const std::vector<std::int16_t>& pipes, std::int16_t numPi
                       const std::vector<std::int16_t>& jcts, std::int16_t numJcts, std::int16_t kinds, float& left,
                       float& right, float& top, float& bottom, std::int16_t visibility, bool reset);
 float GetToolboxBottom();
+// The whole drawing in workspace twips: what the picture shows plus what its scroll bars reach.
+// False without a Workspace window.
+bool GetFullWorkspaceSize(float& width, float& height);
 float GetCaptionHeight();
 
 }  // namespace WORKMOD

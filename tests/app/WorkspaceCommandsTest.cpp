@@ -4,6 +4,7 @@
 // places, bends, the align sub-menus and the window of the one selected object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,26 @@ TEST_F(WorkspaceCommandsTest, WindowAroundASmallDrawingIsGrey) {
   EXPECT_NE(ws->PIC_Workspace.backColor(), ui::Color{0x808080});
   Command(700);  // Zoom 100
   EXPECT_EQ(ws->backColor(), ws->PIC_Workspace.backColor());
+}
+
+// Arrange > Rotate Right on two junctions standing one above the other at the right edge of the
+// drawing: turned, they lie side by side and the right one would leave the drawing, so both come
+// back inside by the overflow and one twip.
+TEST_F(WorkspaceCommandsTest, RotationKeepsTheSelectionOnTheDrawingsRightSide) {
+  Command(1615);  // Snap to Grid off
+  ASSERT_FALSE(PRIMARY::IsToolChecked(1615));
+  const float right = static_cast<float>(ws->PIC_Workspace.canvas.scaleWidth());
+  ASSERT_FALSE(ws->HSC_Workspace.visible());
+  Drop(2, right - 600, 960);
+  Drop(2, right - 600, 3840);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  Select({1, 2}, {});
+  Command(1613);
+  const float size = Jct(1).JctIconSize();
+  EXPECT_FLOAT_EQ(Jct(1).ImageTop(), Jct(2).ImageTop());
+  const float rightEdge = std::max(Jct(1).ImageLeft(), Jct(2).ImageLeft()) + size;
+  EXPECT_LE(rightEdge, right);
+  EXPECT_GE(rightEdge, right - 2);
 }
 
 // View > Goal Seek and Control Manager on a drawing of two dead ends joined by a pipe: goal
