@@ -88,6 +88,33 @@ class WorkspaceGesturesTest : public WorkspaceFixture {
   }
 };
 
+// A pressed drawing tool shows on the picture as a cross-hair (the four-way pointer for the
+// annotation tool); pressing another releases the first, and a released tool leaves the
+// standard pointer.
+TEST_F(WorkspaceGesturesTest, PressedDrawingToolSetsThePicturePointer) {
+  struct Case {
+    const char* what;
+    ui::Image* released;
+    ui::MousePointer pointer;
+  };
+  const Case cases[] = {
+      {"pipe", &ws->IMG_Toolbox_PipeTool[0], ui::MousePointer::Cross},
+      {"selection", &ws->IMG_Toolbox_SelectionTool[0], ui::MousePointer::Cross},
+      {"zoom select", &ws->IMG_Toolbox_ZoomSelect[0], ui::MousePointer::Cross},
+      {"annotation", &ws->IMG_Toolbox_Annotation[0], ui::MousePointer::SizeAll},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.user().click(*c.released);
+    EXPECT_FALSE(c.released->visible());
+    EXPECT_EQ(ws->PIC_Workspace.pointer(), c.pointer);
+  }
+  // The annotation tool pressed again is released.
+  h.user().click(ws->IMG_Toolbox_Annotation[1]);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  EXPECT_EQ(ws->PIC_Workspace.pointer(), ui::MousePointer::Default);
+}
+
 // The pop-up stands beside the point it describes: above it where there is room, below it near
 // the top of the screen, and above it against the right screen edge near the bottom-right corner.
 TEST_F(WorkspaceGesturesTest, PopupStandsBesideItsAnchor) {
