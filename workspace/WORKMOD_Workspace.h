@@ -153,6 +153,9 @@ namespace WORKMOD {
 void SetSnapToGrid(bool on);
 void SetShowGrid(bool on, bool redraw);
 void ConfirmOrthogonalMode(bool on, bool silent);
+// The grid, snapping and orthogonal commands' checks from the preference record, as a model or
+// the defaults have just set it.
+void ShowGridStateOfPreferences();
 void KeepJunctionInWorkspace(std::int16_t jctIndex);
 // True when another junction's icon stood at exactly the same place; act moves this one off it.
 bool SeparateOverlappingJunction(std::int16_t jctIndex, bool act, bool skipSelected);

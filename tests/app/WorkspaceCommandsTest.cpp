@@ -156,6 +156,28 @@ TEST_F(WorkspaceCommandsTest, RotationKeepsTheSelectionOnTheDrawingsRightSide) {
   EXPECT_GE(rightEdge, right - 2);
 }
 
+// The grid commands' checks follow the preferences a model brings: File New takes the grid away
+// and its check with it, and opening a model saved with the grid shown checks the command again.
+TEST_F(WorkspaceCommandsTest, GridCheckFollowsTheModelsPreferences) {
+  BuildPair();
+  Command(1619);  // Show Grid
+  ASSERT_TRUE(PRIMARY::IsToolChecked(1619));
+  ASSERT_TRUE(COMPDATA::WorkspacePrefs.ShowGrid);
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "grid shown.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  Command(1005);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  Command(1001);
+  EXPECT_FALSE(COMPDATA::WorkspacePrefs.ShowGrid);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1619));
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1615));
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  Command(1002);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  EXPECT_TRUE(COMPDATA::WorkspacePrefs.ShowGrid);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1619));
+}
+
 // View > Goal Seek and Control Manager on a drawing of two dead ends joined by a pipe: goal
 // seek can vary nothing of them, and says so instead of opening.
 TEST_F(WorkspaceCommandsTest, GoalSeekManagerNeedsAJunctionItCanVary) {
