@@ -47,5 +47,6 @@ std::string SpecialValueText(double value) {
 }
 
 std::string GetNotApplicableText() { return Translated("N/A"); }
+std::string GetNoSolutionText() { return Translated("No Solution"); }
 
 }  // namespace COMMON
