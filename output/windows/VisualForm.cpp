@@ -43,6 +43,9 @@ bool ExtendedTime() {
 
 VisualReportPrefsData& Prefs() { return GRAPHICS::VisualReportPrefs; }
 
+// The time-step panel's label: "Time" in the output language and the step's time.
+std::string StepTimeCaption(const std::string& time) { return COMMON::OutputLanguageText("Time") + ": " + time; }
+
 // Clearing the results empties the report; it keeps its display mode, so that a report shown in
 // output mode comes back after the next run.
 [[maybe_unused]] const bool g_clearerInstalled = [] {
@@ -106,7 +109,7 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
     if (ReadyToUpdate) Repaint();
   };
   SLD_TimeStep.Change = [this] { OnSliderChange(); };
-  SLD_TimeStep.Scroll = [this] { LBL_TimeStep.setCaption("Time: " + CurrentTimeText()); };
+  SLD_TimeStep.Scroll = [this] { LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText())); };
   BTN_TimeStep.Click = [this](int index) {
     switch (index) {
       case 0: SLD_TimeStep.setValue(SLD_TimeStep.min); break;
@@ -322,7 +325,7 @@ void VisualForm::SetupSlider(std::int32_t step) {
   SLD_TimeStep.max = rounded <= 0 ? 1 : static_cast<int>(std::min<long>(rounded, 1000000));
   SLD_TimeStep.setValue(static_cast<int>(step / Frequency()));
   CurrentStep = SLD_TimeStep.value() * Frequency();
-  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+  LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText()));
   suppressSlider_ = false;
 }
 
@@ -330,7 +333,7 @@ void VisualForm::OnSliderChange() {
   CurrentStep = SLD_TimeStep.value() * Frequency();
   CurrentTime = static_cast<float>(CurrentStep) * COMPDATA::TransientControl.TimeStep + COMPDATA::TransientControl.StartTime;
   if (!suppressSlider_) Repaint(CurrentStep);
-  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+  LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText()));
 }
 
 // The time of the shown step in the output's time format, as the Output window shows it.
