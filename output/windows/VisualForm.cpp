@@ -347,11 +347,11 @@ void VisualForm::PictureMouseDown(int button, int, double x, double y) {
   shownOutline_ = false;
   downX_ = lastX_ = x;
   downY_ = lastY_ = y;
-  if (VisualReportMode == 2 && AnnotationCreationEnabled) {
+  if (VisualReportMode == 2 && annotationCreation_) {
     dragKind_ = 6;  // the box of a new annotation
     return;
   }
-  AnnotationCreationEnabled = false;
+  SetAnnotationCreationEnabled(false);
   // A handle of the selected report annotation stretches it.
   if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
       note && note->Selected && note->OwnerForm == 2) {
@@ -458,8 +458,7 @@ void VisualForm::PictureMouseUp(int button, int shift, double x, double y) {
   shownOutline_ = false;
   if (dragKind_ == 6) {
     dragKind_ = 0;
-    VisualReportMode = 0;
-    AnnotationCreationEnabled = false;
+    SetAnnotationCreationEnabled(false);
     AnnotationForm note(backend());
     note.load();
     note.ObjIndex = 0;
@@ -549,6 +548,15 @@ void VisualForm::PictureDblClick() {
         COMMON::kMsgExclamation);
     Repaint();
   }
+}
+
+void VisualForm::SetAnnotationCreationEnabled(bool on) {
+  if (on == annotationCreation_) return;
+  annotationCreation_ = on;
+  PRIMARY::SetToolCheck(1119, on);
+  VisualReportMode = on ? 2 : 0;
+  PIC_Visual.setPointer(on ? ui::MousePointer::Cross : ui::MousePointer::Default);
+  if (!on) selectedAnnotation_ = 0;
 }
 
 void VisualForm::UnSelectAllAnnotations() {
