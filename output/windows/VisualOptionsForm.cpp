@@ -27,6 +27,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
@@ -393,6 +394,8 @@ void VisualOptionsForm::FillTextOptions() {
   add("Show Scenario Name", 4);
   add("Show Units in Legend", 3);
   if (COMPDATA::WorkspacePrefs.ShowGrid) add("Show Grid", 5);
+  float pictureWidth = 0, pictureHeight = 0;
+  if (WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight)) add("Show Background Picture", 6);
   add("Show Closed Symbols", 7);
   add("Use Closed Object Style", 8);
   if (ExtendedTime()) add("Show Time for Displayed Results", 9);
