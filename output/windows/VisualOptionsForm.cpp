@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -555,13 +557,17 @@ void VisualOptionsForm::WriteParamLists() {
 void VisualOptionsForm::FillShowList(bool pipes) {
   ui::ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
   list.clear();
+  // The objects in number order, each row carrying its object's index.
+  std::vector<std::pair<std::int16_t, std::int16_t>> rows;  // number, index
   if (pipes) {
     for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
-      if (const CPipe* p = WORKMOD::PipeAt(i)) list.setItemData(list.addItem(std::to_string(p->Number())), i);
+      if (const CPipe* p = WORKMOD::PipeAt(i)) rows.emplace_back(p->Number(), i);
   } else {
     for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
-      if (const CJctCommon* j = WORKMOD::JctAt(i)) list.setItemData(list.addItem(std::to_string(j->Number())), i);
+      if (const CJctCommon* j = WORKMOD::JctAt(i)) rows.emplace_back(j->Number(), i);
   }
+  std::sort(rows.begin(), rows.end());
+  for (const auto& [number, index] : rows) list.setItemData(list.addItem(std::to_string(number)), index);
   BuildShowRows(pipes, false);
 }
 
