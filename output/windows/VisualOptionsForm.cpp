@@ -736,8 +736,6 @@ void VisualOptionsForm::FillColorGrid() {
   GRD_ColorMap.setRowHeight(0, 425);
   GRD_ColorMap.setTextMatrix(0, 0, header);
   GRD_ColorMap.setTextMatrix(0, 1, "Pipe\r\nColor");
-  GRD_ColorMap.setColWidth(0, 1800);
-  GRD_ColorMap.setColWidth(1, 1200);
   for (std::size_t b = 0; b < bands_.size(); ++b) {
     const int row = static_cast<int>(b) + 1;
     char value[32];
@@ -746,6 +744,12 @@ void VisualOptionsForm::FillColorGrid() {
     GRD_ColorMap.setTextMatrix(row, 1, "");
     GRD_ColorMap.setCell(ui::CellProp::BackColor, row, 1, std::max<std::int32_t>(1, bands_[b].color));
   }
+  // The values' column is at least half the grid, wider when its texts need it; the colours take
+  // the rest.
+  const double half = GRD_ColorMap.width() / 2;
+  const double first = std::max<double>(half, OUTPUT::MeasureGridColumnWidth(GRD_ColorMap, 0, false));
+  GRD_ColorMap.setColWidth(0, static_cast<int>(first));
+  GRD_ColorMap.setColWidth(1, std::max(300, static_cast<int>(GRD_ColorMap.width() - first - 7 * ui::kTwipsPerPixel)));
 }
 
 void VisualOptionsForm::SetCurrentColor(std::int32_t color) {
