@@ -19,6 +19,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
 PopupDisplayForm::PopupDisplayForm(ui::Backend& backend) : ui::Form(backend, "PopupDisplayForm", "") {
@@ -235,28 +236,9 @@ void PositionFormNearObject(PopupDisplayForm& window, ui::Form& owner, ui::Twips
   const double W = window.width(), H = window.height();
   const double SW = services.screenWidth(), SH = services.screenHeight();
   // Above, below, right, left of the anchor, then above or below against a screen edge: the
-  // first that fits.
-  struct Candidate {
-    bool fits;
-    double top, left;
-  };
-  const Candidate candidates[] = {
-      {Y - H > 0 && X - W / 2 > 0 && X + W / 2 < SW, Y - H, X - W / 2},
-      {Y + H < SH && X - W / 2 > 0 && X + W / 2 < SW, Y, X - W / 2},
-      {X + W < SW && Y - H / 2 > 0 && Y + H / 2 < SH, Y - H / 2, X},
-      {X - W > 0 && Y - H / 2 > 0 && Y + H / 2 < SH, Y - H / 2, X - W},
-      {Y - H > 0 && X - W / 2 < 0, Y - H, 0},
-      {Y - H > 0 && X + W / 2 > SW, Y - H, SW - W},
-      {Y + H < SH && X - W / 2 < 0, Y, 0},
-      {Y + H < SH && X + W / 2 > SW, Y, SW - W},
-  };
+  // first that fits, else the screen's corner.
   double top = 0, left = 0;
-  for (const Candidate& c : candidates) {
-    if (!c.fits) continue;
-    top = c.top;
-    left = c.left;
-    break;
-  }
+  FirstPlaceBeside(X, Y, 0, W, H, SW, SH, SH, left, top);
   if (top < 0) top = 0;
   if (left < 0) left = 0;
   if (top + H > SH) top = SH - H;

@@ -134,26 +134,37 @@ std::string JctSpecFormRefusal(std::int16_t jctIndex) {
   return {};
 }
 
-void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top) {
+bool FirstPlaceBeside(double cx, double cy, double gap, double w, double h, double sw, double sh, double belowLimit,
+                      double& left, double& top) {
   struct Candidate {
     bool fits;
-    float top, left;
+    double top, left;
   };
   const std::array<Candidate, 8> candidates{{
-      {cy - s - h > 0 && cx - w / 2 > 0 && cx + w / 2 < sw, cy - s - h, cx - w / 2},
-      {cy + s + h < 0.95f * sh && cx - w / 2 > 0 && cx + w / 2 < sw, cy + s, cx - w / 2},
-      {cx + s + w < sw && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx + s},
-      {cx - s - w > 0 && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx - s - w},
-      {cy - s - h > 0 && cx - w / 2 < 0, cy - s - h, 0},
-      {cy - s - h > 0 && cx + w / 2 > sw, cy - s - h, sw - w},
-      {cy + s + h < sh && cx - w / 2 < 0, cy + s, 0},
-      {cy + s + h < sh && cx + w / 2 > sw, cy + s, sw - w},
+      {cy - gap - h > 0 && cx - w / 2 > 0 && cx + w / 2 < sw, cy - gap - h, cx - w / 2},
+      {cy + gap + h < belowLimit && cx - w / 2 > 0 && cx + w / 2 < sw, cy + gap, cx - w / 2},
+      {cx + gap + w < sw && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx + gap},
+      {cx - gap - w > 0 && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx - gap - w},
+      {cy - gap - h > 0 && cx - w / 2 < 0, cy - gap - h, 0},
+      {cy - gap - h > 0 && cx + w / 2 > sw, cy - gap - h, sw - w},
+      {cy + gap + h < sh && cx - w / 2 < 0, cy + gap, 0},
+      {cy + gap + h < sh && cx + w / 2 > sw, cy + gap, sw - w},
   }};
   for (const Candidate& c : candidates) {
     if (!c.fits) continue;
     top = c.top;
     left = c.left;
-    break;
+    return true;
+  }
+  return false;
+}
+
+void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top) {
+  // Below the icon only down to 95 % of the screen, where the taskbar may lie.
+  double l = left, t = top;
+  if (FirstPlaceBeside(cx, cy, s, w, h, sw, sh, 0.95 * sh, l, t)) {
+    left = static_cast<float>(l);
+    top = static_cast<float>(t);
   }
   if (top < 0) top = 0;
   if (left < 0) left = sw / 2 - w / 2;

@@ -261,5 +261,10 @@ std::string JctSpecFormRefusal(std::int16_t jctIndex);
 // The placement beside an icon: anchor (cx, cy) and icon size s, window W x H on a screen SW x SH;
 // the default (left, top) stays when no side fits. All in twips.
 void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top);
+// The first place beside an anchor (cx, cy) where a window of w x h fits on a screen of sw x sh,
+// kept `gap` clear of the anchor: above, below (its bottom under `belowLimit`), right, left, then
+// above or below against the left or right screen edge. False when none fits.
+bool FirstPlaceBeside(double cx, double cy, double gap, double w, double h, double sw, double sh, double belowLimit,
+                      double& left, double& top);
 
 }  // namespace WORKMOD

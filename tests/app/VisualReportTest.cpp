@@ -92,6 +92,16 @@ class VisualReportTest : public ProjectFixture {
     main->Dispatch(1305);
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   }
+  // The Gravity Fed example opened and shown on the Visual Report as its control window offers it.
+  VisualForm& ShowGravityFedReport() {
+    fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+    main->Dispatch(1002);
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+    main->Dispatch(1202);
+    main->Dispatch(1805);
+    return *main->VisualReportWindow();
+  }
   std::vector<std::string> ReportTexts() { return main->VisualReportWindow()->PIC_Visual.canvas.persistent().texts(); }
   // The lines drawn inside one piece of the report (a text block, the title).
   std::vector<std::string> ReportTextsIn(const GRAPHICS::VisualReportPiece& piece) {
@@ -599,13 +609,7 @@ TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnoth
 // SHIFT on a report annotation's line end keeps the line level while it is dragged, as the
 // release then stores it.
 TEST_F(VisualReportTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
-  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
-  main->Dispatch(1002);
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
-  main->Dispatch(1805);
-  VisualForm& report = *main->VisualReportWindow();
+  VisualForm& report = ShowGravityFedReport();
   CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
   note.OwnerForm = 2;
   note.ShowLine = true;
@@ -636,13 +640,7 @@ TEST_F(VisualReportTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
 // the next drag draws the annotation's box; the annotation window cancelled after the drag adds
 // nothing and leaves the tool unchecked.
 TEST_F(VisualReportTest, CreateAnnotationToolIsCheckedUntilTheBoxIsDrawn) {
-  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
-  main->Dispatch(1002);
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
-  main->Dispatch(1805);
-  VisualForm& report = *main->VisualReportWindow();
+  VisualForm& report = ShowGravityFedReport();
   const int before = COMPDATA::AnnotateMgr.NumAnnotations();
   main->Dispatch(1119);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1119));
@@ -934,13 +932,7 @@ TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues
 // it; the fit shows everything the report draws, near the window's size; an empty model fits at
 // 100 %.
 TEST_F(VisualReportTest, ZoomSizesThePictureByThePagesAndFitsWhatTheReportShows) {
-  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
-  main->Dispatch(1002);
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
-  main->Dispatch(1805);
-  VisualForm& report = *main->VisualReportWindow();
+  VisualForm& report = ShowGravityFedReport();
   ASSERT_TRUE(report.ContentExists());
   const ui::Color white = report.PIC_Visual.backColor();
 
