@@ -35,6 +35,8 @@ struct PrintPass {
   float pipeZoom = 0;
   // Junction icons in their black-and-white pictures (the window's print option).
   bool blackAndWhiteIcons = false;
+  // A black-and-white print: annotation boxes are filled white.
+  bool monochrome = false;
   bool HasPipe(std::int16_t i) const;
   bool HasJct(std::int16_t i) const;
   bool HasAnnotation(int i) const;
