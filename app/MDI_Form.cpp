@@ -815,8 +815,7 @@ void MDI_Form::RunCommand(int toolId) {
     // Create Annotation on the Visual Report: the next drag on the report draws its box.
     case 1119:
       if (PrimaryWindowActive == kVisualReportWindow && visualForm_ && visualForm_->ContentExists()) {
-        visualForm_->AnnotationCreationEnabled = true;
-        visualForm_->VisualReportMode = 2;
+        visualForm_->SetAnnotationCreationEnabled(true);
       }
       break;
     case 1213: ShowCheckList(false); break;

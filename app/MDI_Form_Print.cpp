@@ -212,6 +212,7 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     settings.ShowGrid = showGrid && printGrid;
     WORKMOD::PrintPass scaled = pass;
     scaled.pipeZoom = static_cast<float>(scale);
+    scaled.monochrome = PrinterMod::Job().Monochrome;
     WORKMOD::DrawWorkspacePrintPicture(c, scaled);
     settings.ShowGrid = showGrid;
     return std::make_shared<ui::DisplayList>(c.persistent());
@@ -267,6 +268,7 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
     const AnnotationMarksOff marksOff;
     GRAPHICS::VisualReportView scaled = view;
     scaled.pipeZoom = static_cast<float>(scale);
+    scaled.monochrome = PrinterMod::Job().Monochrome;
     GRAPHICS::DrawVisualReportPicture(c, scaled);
     return std::make_shared<ui::DisplayList>(c.persistent());
   };

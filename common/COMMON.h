@@ -84,6 +84,10 @@ void SetRegionalSettings(const std::string& decimalChar, const std::string& thou
 std::string SpecialValueText(double value);
 // "N/A" in the output language.
 std::string GetNotApplicableText();
+// "No Solution" in the output language.
+std::string GetNoSolutionText();
+// An English text of the output (text group 2) in the output language; English when none is set up.
+std::string OutputLanguageText(const std::string& english);
 
 // True when elements 1..n of the array all equal value (true for n = 0).
 bool AllIntegersEqual(std::int16_t value, const std::vector<std::int16_t>& array, int n);

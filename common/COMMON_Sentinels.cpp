@@ -47,5 +47,7 @@ std::string SpecialValueText(double value) {
 }
 
 std::string GetNotApplicableText() { return Translated("N/A"); }
+std::string GetNoSolutionText() { return Translated("No Solution"); }
+std::string OutputLanguageText(const std::string& english) { return Translated(english); }
 
 }  // namespace COMMON

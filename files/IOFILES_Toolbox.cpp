@@ -1,4 +1,5 @@
 // The junction tools of the workspace toolbox: their record, defaults and "[TOOLBOX PREFERENCES]".
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <sstream>
@@ -209,7 +210,8 @@ bool ReadToolboxPreferences(std::int16_t strictness, std::string& text) {
   }
   if (keys.Stopped()) return fail();
   // Tools left out of both lists join the end of the toolbox in code order.
-  std::int16_t next = n;
+  std::int16_t next = 0;
+  for (std::size_t code = 1; code <= kLastCode; ++code) next = std::max(next, tools[code].Position);
   for (std::size_t code = 1; code <= kLastCode; ++code) {
     if (tools[code].Position == kNotPlaced) tools[code].Position = ++next;
   }

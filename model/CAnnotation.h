@@ -121,9 +121,9 @@ class Canvas;
 // its selection frame and its handles in the window it belongs to (window 1 the Workspace, 2 the
 // Visual Report; 0, a printed picture, shows neither), and its line in the select colour. With
 // withBoxAndText false only the line is drawn (annotations hidden by the settings keep their
-// lines).
+// lines). A black-and-white print fills the box white (whiteFill), so that its text stays legible.
 void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom, bool withBoxAndText = true,
-                    std::int16_t window = 1);
+                    std::int16_t window = 1, bool whiteFill = false);
 
 // The six handles of a selected annotation: 0 to 3 the box corners (top left, top right, bottom
 // right, bottom left), 4 the line's start, 5 its end. The centre of a handle in workspace units

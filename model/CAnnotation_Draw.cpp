@@ -109,7 +109,7 @@ std::vector<std::pair<double, double>> RoundedRectangle(double left, double top,
 
 }  // namespace
 
-void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window) {
+void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window, bool whiteFill) {
   const int style = c.drawStyle, width = c.drawWidth;
   const float px = Pixel(zoom);
   const bool placed = a.ShowsBox();
@@ -117,10 +117,11 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
   const float top = placed ? a.TrueY1() : 0, bottom = placed ? a.TrueY2() : 0;
   const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px : 0.0f;
   DrawLine(c, a, zoom);
+  const ui::Color fill = whiteFill ? ui::kWhite : ColorOf(a.FillColor);
   if (withBoxAndText && placed && a.ShowTextBox) {
     c.drawStyle = a.BorderStyle;
     c.drawWidth = a.BorderStyle == 0 ? std::max<int>(1, a.BorderThickness) : 1;
-    c.fillColor = ColorOf(a.FillColor);
+    c.fillColor = fill;
     if (a.Shape == 1 || a.Shape == 2) {
       // An ellipse inside the box, or the box with its corners rounded by the corner radius (in
       // steps of ten screen pixels), drawn as a closed polygon.
@@ -135,14 +136,14 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
           points.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
         }
       }
-      c.polygon(points, ColorOf(a.FillColor));
+      c.polygon(points, fill);
       for (std::size_t k = 0; k < points.size(); ++k) {
         const auto& p = points[k];
         const auto& q = points[(k + 1) % points.size()];
         c.line(p.first, p.second, q.first, q.second, ColorOf(a.BorderColor));
       }
     } else {
-      c.box(left, top, right, bottom, ColorOf(a.FillColor), true);
+      c.box(left, top, right, bottom, fill, true);
       c.box(left, top, right, bottom, ColorOf(a.BorderColor), false);
     }
   }

@@ -35,7 +35,11 @@ class CGroup {
   // Members are kept in ascending order, each number once.
   void AddPipe(std::int16_t number) { InsertSorted(PipeTags, number); }
   void AddJct(std::int16_t number) { InsertSorted(JctTags, number); }
-  void AddSubGroup(std::int16_t groupNumber) { SubGroupNumbers.push_back(groupNumber); }
+  // Sub-groups keep the order they were added in, each once.
+  void AddSubGroup(std::int16_t groupNumber) {
+    if (std::find(SubGroupNumbers.begin() + 1, SubGroupNumbers.end(), groupNumber) == SubGroupNumbers.end())
+      SubGroupNumbers.push_back(groupNumber);
+  }
   // Removes a member; nothing when the group does not hold it.
   void RemovePipe(std::int16_t number) { Remove(PipeTags, number); }
   void RemoveJct(std::int16_t number) { Remove(JctTags, number); }

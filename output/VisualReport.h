@@ -91,6 +91,8 @@ struct VisualReportView {
   float pipeZoom = 0.0f;
   // Junction icons in their black-and-white pictures (the report's print option).
   bool blackAndWhiteIcons = false;
+  // A black-and-white print: annotation boxes are filled white.
+  bool monochrome = false;
   // Only the selected pipes and junctions with their text blocks, and the listed annotations.
   bool selectedOnly = false;
   std::vector<std::int16_t> selectedAnnotations;

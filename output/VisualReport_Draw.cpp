@@ -95,7 +95,8 @@ void UnitLines(std::vector<LegendLine>& out, bool pipes) {
     lines.push_back({catalogue[static_cast<std::size_t>(id)].VRText + " " + u, 0, 0});
   }
   if (lines.empty()) return;
-  out.push_back({pipes ? "PIPE UNITS" : "JUNCTION UNITS", 1, 0});
+  // The headings are the output language's texts in capitals.
+  out.push_back({CommonStrings::ToUpper(COMMON::OutputLanguageText(pipes ? "Pipe Units" : "Junction Units")), 1, 0});
   out.insert(out.end(), lines.begin(), lines.end());
 }
 
@@ -152,7 +153,7 @@ std::vector<LegendLine> VisualReportLegendLines() {
   }
   if (LegendShowsBands()) {
     const std::size_t m = ModeAt();
-    out.push_back({"COLORS", 1, 0});
+    out.push_back({CommonStrings::ToUpper(COMMON::OutputLanguageText("Colors")), 1, 0});
     const std::int16_t id = r.ColorMapParam[m];
     if (id >= 1 && static_cast<std::size_t>(id) < COMPDATA::PipeOutputParams.size())
       out.push_back({COMPDATA::PipeOutputParams[static_cast<std::size_t>(id)].OutputCtrlName, 2, 0});
@@ -590,7 +591,7 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     if (view.selectedOnly && std::find(view.selectedAnnotations.begin(), view.selectedAnnotations.end(), a) ==
                                  view.selectedAnnotations.end())
       continue;
-    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom, true, view.printing ? 0 : 2);
+    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom, true, view.printing ? 0 : 2, view.printing && view.monochrome);
   }
   return pieces;
 }

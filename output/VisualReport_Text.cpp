@@ -265,7 +265,7 @@ bool ShowsVRTimeInTitle() {
 bool IsShownOnVisualReport(std::int16_t index) {
   std::int16_t flags = 0;
   if (index >= 0) {
-    if (index == 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
+    if (static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
       return false;
     flags = GLOBAL::JctList[static_cast<std::size_t>(index)]->ShowOnVR;
   } else {
@@ -373,14 +373,14 @@ std::vector<std::string> BuildJctVRText(std::int16_t jctIndex, std::int32_t step
         const std::string units = ResultUnits(*p, false, i);
         std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
         SOLVMOD::GetJunctionOutputValues(values, id, units, jctIndex, true, step, false, SOLVMOD::kRequesterVisualReport);
-        const std::string special = Lower(j->SolutionStatus != 0 ? "No Solution" : "N/A");
+        const std::string special = Lower(j->SolutionStatus != 0 ? COMMON::GetNoSolutionText() : COMMON::GetNotApplicableText());
         AppendValue(line, values[static_cast<std::size_t>(jctIndex)], units, p->UsesUnits, special);
       } else {
         const std::string units = GetOutputParamUnitsText(id);
         if (CommonStrings::ToUpper(GetJctVRInputUnits(jctIndex, id)) != "NONE") {
           std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
           SOLVMOD::GetJunctionOutputValues(values, id, units, jctIndex, true, step, false, SOLVMOD::kRequesterVisualReport);
-          AppendValue(line, values[static_cast<std::size_t>(jctIndex)], units, p->UsesUnits, "n/a");
+          AppendValue(line, values[static_cast<std::size_t>(jctIndex)], units, p->UsesUnits, Lower(COMMON::GetNotApplicableText()));
         }
       }
       lines.push_back(line);
@@ -425,11 +425,11 @@ std::vector<std::string> BuildPipeVRText(std::int16_t pipeIndex, std::int32_t st
           line += ReynoldsText(fetch("None"));
         } else {
           const std::string units = ResultUnits(*param, true, i);
-          AppendValue(line, fetch(units), units, param->UsesUnits, "n/a");
+          AppendValue(line, fetch(units), units, param->UsesUnits, Lower(COMMON::GetNotApplicableText()));
         }
       } else {
         const std::string units = GetPipeVRInputUnits(pipeIndex, id);
-        if (CommonStrings::IsTextSpecified(units)) AppendValue(line, fetch(units), units, param->UsesUnits, "n/a");
+        if (CommonStrings::IsTextSpecified(units)) AppendValue(line, fetch(units), units, param->UsesUnits, Lower(COMMON::GetNotApplicableText()));
       }
       lines.push_back(line);
     }

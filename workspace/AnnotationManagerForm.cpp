@@ -1,5 +1,6 @@
 #include "workspace/AnnotationManagerForm.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/COMMON.h"
@@ -69,6 +70,13 @@ AnnotationManagerForm::AnnotationManagerForm(ui::Backend& backend) : ui::Form(ba
       const CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(ticked.front());
       note.ParentFormType = a ? a->OwnerForm : 1;
       note.ObjIndex = ticked.front();
+      // The annotation's own corners, as whole numbers.
+      if (a) {
+        note.AnchorX = std::nearbyint(a->X1);
+        note.AnchorY = std::nearbyint(a->Y1);
+        note.StretchX = std::nearbyint(a->X2);
+        note.StretchY = std::nearbyint(a->Y2);
+      }
     } else {
       note.ParentFormType = 0;
       note.ObjIndex = 0;

@@ -36,6 +36,7 @@
 #include "workspace/DIALOG_OtherProducts.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace DIALOG {
 
@@ -256,6 +257,7 @@ void ReadModelFile(std::int16_t& result) {
     ReportFileReadError(message);
     COMPDATA::LoadWorkspacePrefDefaults();
   }
+  WORKMOD::ShowGridStateOfPreferences();
   ReadStepText = "Reading Parameter Preferences";
   if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) ||
       !IOFILES::ReadParameterPreferences(0, message)) {

@@ -14,6 +14,7 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_OtherProducts.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace DIALOG {
 
@@ -51,6 +52,7 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     ReportFileReadError(message);
     COMPDATA::LoadWorkspacePrefDefaults();
   }
+  WORKMOD::ShowGridStateOfPreferences();
   ReadStepText = "Reading Parameter Preferences";
   if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) || !IOFILES::ReadParameterPreferences(0, message)) {
     ReportFileReadError(message);

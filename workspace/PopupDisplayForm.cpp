@@ -1,6 +1,7 @@
 #include "workspace/PopupDisplayForm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
 PopupDisplayForm::PopupDisplayForm(ui::Backend& backend) : ui::Form(backend, "PopupDisplayForm", "") {
@@ -228,12 +230,20 @@ bool FillJctUndefinedPopup(PopupDisplayForm& window, std::int16_t jctIndex) {
 
 void PositionFormNearObject(PopupDisplayForm& window, ui::Form& owner, ui::Twips x, ui::Twips y) {
   ui::Services& services = owner.backend().services();
-  const ui::Twips border = (owner.width() - owner.scaleWidth()) / 2;
-  const ui::Twips caption = owner.height() - owner.scaleHeight() - border;
-  ui::Twips left = owner.left() + border + x, top = owner.top() + caption + y;
-  left = std::clamp<ui::Twips>(left, 0, std::max<ui::Twips>(0, services.screenWidth() - window.width()));
-  top = std::clamp<ui::Twips>(top, 0, std::max<ui::Twips>(0, services.screenHeight() - window.height()));
-  window.move(left, top);
+  // The anchor on the screen: the point of the owner's client area.
+  const double border = (owner.width() - owner.scaleWidth()) / 2;
+  const double X = owner.left() + border + x, Y = owner.top() + (owner.height() - owner.scaleHeight()) - border + y;
+  const double W = window.width(), H = window.height();
+  const double SW = services.screenWidth(), SH = services.screenHeight();
+  // Above, below, right, left of the anchor, then above or below against a screen edge: the
+  // first that fits, else the screen's corner.
+  double top = 0, left = 0;
+  FirstPlaceBeside(X, Y, 0, W, H, SW, SH, SH, left, top);
+  if (top < 0) top = 0;
+  if (left < 0) left = 0;
+  if (top + H > SH) top = SH - H;
+  if (left + W > SW) left = SW - W;
+  window.move(static_cast<ui::Twips>(std::lround(left)), static_cast<ui::Twips>(std::lround(top)));
 }
 
 }  // namespace WORKMOD

@@ -32,6 +32,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -160,6 +161,9 @@ namespace {
 std::int32_t BuildPieceText(std::string& text);
 }  // namespace
 
+// A clipboard command that failed part way: the failure is told once and the undo data end.
+void ReportClipboardFailure(bool noMemory, const std::string& description);
+
 // The text of the selection; a failure is reported here, once, and ends the undo data.
 std::int32_t BuildClipboardData(std::string& text) {
   std::string description;
@@ -173,8 +177,13 @@ std::int32_t BuildClipboardData(std::string& text) {
     description = e.what();
   }
   text.clear();
+  ReportClipboardFailure(error == 14, description);
+  return error;
+}
+
+void ReportClipboardFailure(bool noMemory, const std::string& description) {
   COMMON::Beep();
-  if (error == 14)
+  if (noMemory)
     COMMON::ShowMessageBox("The current clipboard operation exceeds available memory and cannot be performed. You may have to perform the operation in steps with smaller selections.",
                            COMMON::kMsgInformation);
   else
@@ -183,7 +192,6 @@ std::int32_t BuildClipboardData(std::string& text) {
   UndoFlag() = 0;
   RedoFlag() = 0;
   UpdateEditMenus();
-  return error;
 }
 
 namespace {
@@ -527,8 +535,7 @@ PasteView CurrentPasteView() {
   v.top = static_cast<float>(c.scaleTop());
   v.width = static_cast<float>(c.scaleWidth());
   v.height = static_cast<float>(c.scaleHeight());
-  v.fullWidth = form->MaxWorkspaceWidth;
-  v.fullHeight = form->MaxWorkspaceHeight;
+  GetFullWorkspaceSize(v.fullWidth, v.fullHeight);
   v.known = v.width > 0 && v.height > 0;
   return v;
 }
@@ -584,6 +591,26 @@ void PlacePastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, std::
       note.Y1 += dy;
       note.Y2 += dy;
     }
+  }
+}
+
+// The scenarios below the current one hold the pasted copies too: a copy that uses curve data
+// (a pump through its configurations) is written into the current scenario at once, and each set
+// it names records the copy in those scenarios, as a set chosen in the junction's window does.
+void RecordPastedCurveReferences(std::int16_t jctsBefore) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (!manager || manager->NumScenarios() <= 1) return;
+  bool written = false;
+  for (std::int16_t j = static_cast<std::int16_t>(jctsBefore + 1); j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *JctAt(j);
+    if (jct.JctType != 17 && CommonStrings::ToUpper(jct.RawDataFileName) == "NONE") continue;
+    if (!written) {
+      manager->UpdateCurrentScenario();
+      written = true;
+    }
+    for (const std::string& key : JctRawDataKeys(jct))
+      if (CommonStrings::ToUpper(key) != "NONE" && !key.empty())
+        COMPDATA::RawDataManager().ChangeRawDataRefsOnDataSetChange(jct.Number(), 1, "None", key);
   }
 }
 
@@ -671,7 +698,27 @@ void CopySelectionToClipboard() {
   UpdateEditMenus();
 }
 
-void CutSelection() {
+namespace {
+
+// Runs Cut or a Paste; a failure part way is told with the clipboard's messages, the working
+// text emptied and the undo data ended.
+template <typename Steps>
+void RunClipboardCommand(Steps steps) {
+  std::string description;
+  bool noMemory = false;
+  try {
+    steps();
+    return;
+  } catch (const std::bad_alloc&) {
+    noMemory = true;
+  } catch (const std::exception& e) {
+    description = e.what();
+  }
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
+  ReportClipboardFailure(noMemory, description);
+}
+
+void CutSelectionSteps() {
   if (!IsAnythingSelected()) return;
   std::string text;
   if (BuildClipboardData(text) != 0) return;
@@ -683,7 +730,7 @@ void CutSelection() {
   UpdateEditMenus();
 }
 
-void PasteCutObjects() {
+void PasteCutObjectsSteps() {
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
@@ -703,7 +750,7 @@ void PasteCutObjects() {
   EndPaste(kUndoPasteCut);
 }
 
-void PasteCopiedObjects() {
+void PasteCopiedObjectsSteps() {
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
@@ -720,11 +767,18 @@ void PasteCopiedObjects() {
   NumberPastedObjects(jctsBefore, pipesBefore, false, sourceJcts, sourcePipes);
   for (std::int16_t j = static_cast<std::int16_t>(jctsBefore + 1); j <= GLOBAL::NumJcts; ++j) JctAt(j)->Locked = false;
   for (std::int16_t p = static_cast<std::int16_t>(pipesBefore + 1); p <= GLOBAL::NumPipes; ++p) PipeAt(p)->Locked = false;
+  RecordPastedCurveReferences(jctsBefore);
   PlacePastedObjects(jctsBefore, pipesBefore, notesBefore, true);
   RelinkPastedObjects(sourceJcts, jctsBefore, sourcePipes, pipesBefore);
   UndoText() = text;
   EndPaste(kUndoPasteCopy);
 }
+
+}  // namespace
+
+void CutSelection() { RunClipboardCommand(CutSelectionSteps); }
+void PasteCutObjects() { RunClipboardCommand(PasteCutObjectsSteps); }
+void PasteCopiedObjects() { RunClipboardCommand(PasteCopiedObjectsSteps); }
 
 bool RestoreNetworkPiece(const std::string& text, std::string* problem) {
   const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;

@@ -55,6 +55,13 @@ void SetShowGrid(bool on, bool redraw) {
   if (redraw) RedrawWorkspace();
 }
 
+void ShowGridStateOfPreferences() {
+  const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  PRIMARY::SetToolCheck(1615, w.SnapToGrid);
+  PRIMARY::SetToolCheck(1616, w.OrthogonalGridOnly != 0);
+  PRIMARY::SetToolCheck(1619, w.ShowGrid);
+}
+
 void ConfirmOrthogonalMode(bool on, bool silent) {
   WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   prefs.OrthogonalGridOnly = on ? -1 : 0;

@@ -354,9 +354,11 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       c.drawStyle = ui::StyleSolid;
       c.drawWidth = lineWidth;
     }
+    // While the linked groups are coloured, a pipe's own colour gives way: a pipe in no group
+    // takes the preference's colour.
     std::int32_t colour = prefs.PipeColor;
     if (p->Selected && !pass) colour = prefs.SelectColor;
-    else if (GLOBAL::ShowLinkedPipeColors == 1 && p->WkspLinkPipeColor >= 0) colour = p->WkspLinkPipeColor;
+    else if (GLOBAL::ShowLinkedPipeColors == 1) colour = p->WkspLinkPipeColor >= 0 ? p->WkspLinkPipeColor : prefs.PipeColor;
     else if (p->PipeColor >= 0) colour = p->PipeColor;
     c.foreColor = ColorOf(colour);
     for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {
@@ -487,7 +489,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
     if (note && note->IsAnnotationInScenario(1, scenarioPath) && (!pass || pass->HasAnnotation(a)))
-      DrawAnnotation(c, *note, zoom, true, pass ? 0 : 1);
+      DrawAnnotation(c, *note, zoom, true, pass ? 0 : 1, pass && pass->monochrome);
   }
   c.foreColor = ui::kBlack;
 }

@@ -96,6 +96,18 @@ void GetObjectsExtent(const std::vector<std::int16_t>& pipes, std::int16_t numPi
   }
 }
 
+bool GetFullWorkspaceSize(float& width, float& height) {
+  const WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!w) return false;
+  const ui::Canvas& c = w->PIC_Workspace.canvas;
+  const float unit = ScrollUnit();
+  width = static_cast<float>(c.scaleWidth());
+  height = static_cast<float>(c.scaleHeight());
+  if (unit > 0 && w->HSC_Workspace.visible()) width += static_cast<float>(w->HSC_Workspace.max) / unit;
+  if (unit > 0 && w->VSC_Workspace.visible()) height += static_cast<float>(w->VSC_Workspace.max) / unit;
+  return true;
+}
+
 float GetToolboxBottom() {
   WorkspaceForm* w = WorkspaceForm::Instance();
   if (!w) return 0;
@@ -201,6 +213,9 @@ void ArrangeWorkspace() {
   } else {
     w->VSC_ToolboxScroll.setVisible(false);
   }
+  // Where the picture does not fill the window, the window shows grey around it.
+  const ui::Color back = w->HPages * zoom < 1 || w->VPages * zoom < 1 ? ui::Color{0x808080} : w->PIC_Workspace.backColor();
+  if (w->backColor() != back) w->setBackColor(back);
   w->ReadyToUpdate = true;
   w->ApplyPictureScale();
 }

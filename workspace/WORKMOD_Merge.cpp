@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -220,7 +221,29 @@ bool MergeModelFile() {
   return MergeModelFileAt(chosen.fileName);
 }
 
+namespace {
+bool MergeSteps(const std::string& path);
+}  // namespace
+
 bool MergeModelFileAt(const std::string& path) {
+  // A failure part way takes out what the merge had added and says the merge was not done.
+  const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
+  std::string reason;
+  try {
+    return MergeSteps(path);
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
+  ReportUnknownError(reason);
+  RemoveMergedObjects(jctsBefore, pipesBefore);
+  RedrawWorkspace();
+  return false;
+}
+
+namespace {
+
+bool MergeSteps(const std::string& path) {
   ui::Backend* backend = ui::CurrentBackend();
   std::unique_ptr<ui::HourglassGuard> hourglass;
   if (backend) hourglass = std::make_unique<ui::HourglassGuard>(backend->services());
@@ -336,5 +359,7 @@ bool MergeModelFileAt(const std::string& path) {
                          COMMON::kMsgInformation);
   return true;
 }
+
+}  // namespace
 
 }  // namespace WORKMOD

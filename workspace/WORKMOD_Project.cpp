@@ -62,6 +62,7 @@ void InitializeProjectObjects() {
   COMPDATA::LoadToolboxPrefDefaults();
   trace("Calling LoadWorkspacePrefDefaults");
   COMPDATA::LoadWorkspacePrefDefaults();
+  WORKMOD::ShowGridStateOfPreferences();
   trace("Calling RemoveAllCustomUnits");
   Units::RemoveAllCustomUnits();
   trace("PrintFontName=" + GLOBAL::PrintFontName);

@@ -62,15 +62,19 @@ std::vector<CAnnotation*> RotateSelectedAnnotations() {
 }
 
 // The largest distance outside the workspace on each side (-1 when none).
+// The workspace's extent is the Workspace window's whole drawing, or without the window the
+// extent set for the workspace (0: no limit on that side).
 struct RotateOverflow {
+  float width = WorkspaceWidth, height = WorkspaceHeight;
   float left = -1.0f, right = -1.0f, top = -1.0f, bottom = -1.0f;
+  RotateOverflow() { GetFullWorkspaceSize(width, height); }
   void x(float lo, float hi) {
     if (lo < 0.0f) left = std::max(left, -lo);
-    if (WorkspaceWidth > 0.0f && hi > WorkspaceWidth) right = std::max(right, hi - WorkspaceWidth);
+    if (width > 0.0f && hi > width) right = std::max(right, hi - width);
   }
   void y(float lo, float hi) {
     if (lo < 0.0f) top = std::max(top, -lo);
-    if (WorkspaceHeight > 0.0f && hi > WorkspaceHeight) bottom = std::max(bottom, hi - WorkspaceHeight);
+    if (height > 0.0f && hi > height) bottom = std::max(bottom, hi - height);
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -39,6 +40,11 @@ CJctCommon* JctOrScratch(std::int32_t i) {
 CustomEditRequest& PendingCustomEdit() {
   static CustomEditRequest request;
   return request;
+}
+
+// The window-opening trace of the debug log.
+void Trace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 1) CommonFiles::WriteDebugLog(text);
 }
 
 void NotBuilt() { COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation); }
@@ -128,26 +134,37 @@ std::string JctSpecFormRefusal(std::int16_t jctIndex) {
   return {};
 }
 
-void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top) {
+bool FirstPlaceBeside(double cx, double cy, double gap, double w, double h, double sw, double sh, double belowLimit,
+                      double& left, double& top) {
   struct Candidate {
     bool fits;
-    float top, left;
+    double top, left;
   };
   const std::array<Candidate, 8> candidates{{
-      {cy - s - h > 0 && cx - w / 2 > 0 && cx + w / 2 < sw, cy - s - h, cx - w / 2},
-      {cy + s + h < 0.95f * sh && cx - w / 2 > 0 && cx + w / 2 < sw, cy + s, cx - w / 2},
-      {cx + s + w < sw && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx + s},
-      {cx - s - w > 0 && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx - s - w},
-      {cy - s - h > 0 && cx - w / 2 < 0, cy - s - h, 0},
-      {cy - s - h > 0 && cx + w / 2 > sw, cy - s - h, sw - w},
-      {cy + s + h < sh && cx - w / 2 < 0, cy + s, 0},
-      {cy + s + h < sh && cx + w / 2 > sw, cy + s, sw - w},
+      {cy - gap - h > 0 && cx - w / 2 > 0 && cx + w / 2 < sw, cy - gap - h, cx - w / 2},
+      {cy + gap + h < belowLimit && cx - w / 2 > 0 && cx + w / 2 < sw, cy + gap, cx - w / 2},
+      {cx + gap + w < sw && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx + gap},
+      {cx - gap - w > 0 && cy - h / 2 > 0 && cy + h / 2 < sh, cy - h / 2, cx - gap - w},
+      {cy - gap - h > 0 && cx - w / 2 < 0, cy - gap - h, 0},
+      {cy - gap - h > 0 && cx + w / 2 > sw, cy - gap - h, sw - w},
+      {cy + gap + h < sh && cx - w / 2 < 0, cy + gap, 0},
+      {cy + gap + h < sh && cx + w / 2 > sw, cy + gap, sw - w},
   }};
   for (const Candidate& c : candidates) {
     if (!c.fits) continue;
     top = c.top;
     left = c.left;
-    break;
+    return true;
+  }
+  return false;
+}
+
+void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top) {
+  // Below the icon only down to 95 % of the screen, where the taskbar may lie.
+  double l = left, t = top;
+  if (FirstPlaceBeside(cx, cy, s, w, h, sw, sh, 0.95 * sh, l, t)) {
+    left = static_cast<float>(l);
+    top = static_cast<float>(t);
   }
   if (top < 0) top = 0;
   if (left < 0) left = sw / 2 - w / 2;
@@ -165,6 +182,7 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   const std::int16_t j = ws->WorkspaceJctIndex;
   const std::string refusal = JctSpecFormRefusal(j);
   if (!refusal.empty()) {
+    ws->backend().services().setMousePointer(ui::MousePointer::Default);
     COMMON::Beep();
     COMMON::ShowMessageBox(refusal, COMMON::kMsgInformation);
     cancelled = true;
@@ -200,13 +218,24 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   }
   ws->OpeningSpecWindow = false;
   PendingCustomEdit() = usage == 2 ? CustomEditRequest{customIndex, owner} : CustomEditRequest{};
+  Trace("  Loading spec window");
+  Trace("  Ready to show spec window -- " + std::to_string(usage));
   const SpecWindowResult result = Openers()[type](j, usage, left, top);
+  Trace("  Done showing spec window");
   PendingCustomEdit() = CustomEditRequest{};
   ws->WorkspaceJctIndex = 0;
   ws->WorkspacePipeIndex = 0;
-  if (result.Cancelled) cancelled = true;
-  else if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
-  else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
+  if (result.Cancelled) {
+    cancelled = true;
+  } else {
+    Trace("  Setting workspace pipe/jct for jump");
+    if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
+    else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
+  }
+  Trace("  Unloading spec window");
+  Trace("  Setting JctForm = nothing");
+  Trace("  Setting specific form = nothing");
+  Trace("  Leaving ShowJctSpecForm");
   // After a junction window, cancelled or not, the model counts as changed.
   GLOBAL::DataSaved = false;
 }
@@ -294,12 +323,14 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
       bool cancelled = false;
       if (workspaceActive) {
         SelectSingleObject(ws->WorkspaceJctIndex);
+        Trace("  Calling ShowJctSpecForm");
         ShowJctSpecForm(0, cancelled, usage, 0);
+        Trace("  Back from ShowJctSpecForm");
       } else {
         ShowJctSpecForm(1, cancelled, usage, 0);
       }
-      if (cancelled && ws->WorkspacePipeIndex <= 0) break;
     }
+    Trace("  Checking loop -- J" + std::to_string(ws->WorkspaceJctIndex) + " -- P" + std::to_string(ws->WorkspacePipeIndex));
   }
 }
 

@@ -35,6 +35,8 @@ struct PrintPass {
   float pipeZoom = 0;
   // Junction icons in their black-and-white pictures (the window's print option).
   bool blackAndWhiteIcons = false;
+  // A black-and-white print: annotation boxes are filled white.
+  bool monochrome = false;
   bool HasPipe(std::int16_t i) const;
   bool HasJct(std::int16_t i) const;
   bool HasAnnotation(int i) const;
@@ -153,6 +155,9 @@ namespace WORKMOD {
 void SetSnapToGrid(bool on);
 void SetShowGrid(bool on, bool redraw);
 void ConfirmOrthogonalMode(bool on, bool silent);
+// The grid, snapping and orthogonal commands' checks from the preference record, as a model or
+// the defaults have just set it.
+void ShowGridStateOfPreferences();
 void KeepJunctionInWorkspace(std::int16_t jctIndex);
 // True when another junction's icon stood at exactly the same place; act moves this one off it.
 bool SeparateOverlappingJunction(std::int16_t jctIndex, bool act, bool skipSelected);
@@ -196,6 +201,9 @@ void GetObjectsExtent(const std::vector<std::int16_t>& pipes, std::int16_t numPi
                       const std::vector<std::int16_t>& jcts, std::int16_t numJcts, std::int16_t kinds, float& left,
                       float& right, float& top, float& bottom, std::int16_t visibility, bool reset);
 float GetToolboxBottom();
+// The whole drawing in workspace twips: what the picture shows plus what its scroll bars reach.
+// False without a Workspace window.
+bool GetFullWorkspaceSize(float& width, float& height);
 float GetCaptionHeight();
 
 }  // namespace WORKMOD
@@ -262,5 +270,10 @@ std::string JctSpecFormRefusal(std::int16_t jctIndex);
 // The placement beside an icon: anchor (cx, cy) and icon size s, window W x H on a screen SW x SH;
 // the default (left, top) stays when no side fits. All in twips.
 void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top);
+// The first place beside an anchor (cx, cy) where a window of w x h fits on a screen of sw x sh,
+// kept `gap` clear of the anchor: above, below (its bottom under `belowLimit`), right, left, then
+// above or below against the left or right screen edge. False when none fits.
+bool FirstPlaceBeside(double cx, double cy, double gap, double w, double h, double sw, double sh, double belowLimit,
+                      double& left, double& top);
 
 }  // namespace WORKMOD

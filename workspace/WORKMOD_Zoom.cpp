@@ -207,7 +207,7 @@ void SetZoomEntries(float z, int box) {
   else if (z >= 0.249f && z <= 0.251f) index = 3;
   for (int id = 1230; id <= 1235; ++id) PRIMARY::SetToolCheck(id, id == 1230 + index);
   const long percent = std::lround(z * 100.0f);
-  PRIMARY::SetToolCaption(1235, index == 5 ? "Zoom Custom " + std::to_string(percent) + "%..." : std::string("Zoom Custom..."));
+  PRIMARY::SetToolCaption(1235, index == 5 ? "Zoom Custom (" + std::to_string(percent) + "%)..." : std::string("Zoom Custom..."));
   PRIMARY::SetToolValue(box, index);
   // The zoom box shows the percentage: a preset entry as it is, any other zoom in place of the
   // list's last entry as "(150%) Custom...".

@@ -498,10 +498,13 @@ void WorkspaceForm::setToolState(int tool, std::int32_t state) {
   if (state == 0) {
     WorkspaceMode = 0;
     form().mousePointer = ui::MousePointer::Default;
+    PIC_Workspace.setPointer(ui::MousePointer::Default);
     LBL_Toolbox.setVisible(false);
     return;
   }
   WorkspaceMode = modes[static_cast<std::size_t>(tool)];
+  // A pressed tool shows on the picture: a cross-hair, the four-way pointer for annotations.
+  PIC_Workspace.setPointer(tool == 3 ? ui::MousePointer::SizeAll : ui::MousePointer::Cross);
   if (NumSelectedObjects() > 0) WORKMOD::ClearSelection();
   UndoFlag = 0;
   RedoFlag = 0;

@@ -59,8 +59,8 @@ void WorkspaceForm::ShowObjectPopup(std::int16_t signedIndex, int shift, float x
       case 2: filled = WORKMOD::FillJctOutputPopup(window, signedIndex); break;
       default: filled = WORKMOD::FillJctPopup(window, jct->Number()); break;
     }
-    // Beside the icon, clear of it.
-    anchorX = jct->ImageLeft() + WORKMOD::GetJctIconSize(signedIndex, 1, false);
+    // From the icon's corner.
+    anchorX = jct->ImageLeft();
     anchorY = jct->ImageTop();
   }
   if (!filled) return;
@@ -115,7 +115,8 @@ bool WorkspaceForm::LabelRect(std::int16_t signedIndex, float& left, float& top,
     width = std::max(width, ui::DrawingTextWidth(font, line));
     height += ui::DrawingTextHeight(font, line.empty() ? std::string("A") : line);
   }
-  right = left + static_cast<float>(width / zoom);
+  // A label reaches a little past its widest line, so that its last letter is easy to take.
+  right = left + static_cast<float>(1.05 * width / zoom);
   bottom = top + static_cast<float>(height / zoom);
   return true;
 }

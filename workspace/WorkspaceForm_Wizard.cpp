@@ -293,6 +293,9 @@ void WorkspaceForm::SetToolboxState(std::int16_t state) {
     // Narrowed, the panel shows only its next number; widened, all of it.
     LBL_RenumberInstructions.setVisible(state == 1);
     PIC_ToolboxBckgrnd.move(0, 0, target, -1);
+    // Widened, the panel's button takes the focus; narrowed, the next number.
+    ui::Control& focus = state == 1 ? static_cast<ui::Control&>(BTN_CloseWizard) : static_cast<ui::Control&>(TXT_NextNumber);
+    if (focus.effectivelyVisible() && focus.effectivelyEnabled()) focus.setFocus();
     WORKMOD::ArrangeWorkspace();
     WORKMOD::RedrawWorkspace();
   }

@@ -43,6 +43,9 @@ bool ExtendedTime() {
 
 VisualReportPrefsData& Prefs() { return GRAPHICS::VisualReportPrefs; }
 
+// The time-step panel's label: "Time" in the output language and the step's time.
+std::string StepTimeCaption(const std::string& time) { return COMMON::OutputLanguageText("Time") + ": " + time; }
+
 // Clearing the results empties the report; it keeps its display mode, so that a report shown in
 // output mode comes back after the next run.
 [[maybe_unused]] const bool g_clearerInstalled = [] {
@@ -106,7 +109,7 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
     if (ReadyToUpdate) Repaint();
   };
   SLD_TimeStep.Change = [this] { OnSliderChange(); };
-  SLD_TimeStep.Scroll = [this] { LBL_TimeStep.setCaption("Time: " + CurrentTimeText()); };
+  SLD_TimeStep.Scroll = [this] { LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText())); };
   BTN_TimeStep.Click = [this](int index) {
     switch (index) {
       case 0: SLD_TimeStep.setValue(SLD_TimeStep.min); break;
@@ -322,7 +325,7 @@ void VisualForm::SetupSlider(std::int32_t step) {
   SLD_TimeStep.max = rounded <= 0 ? 1 : static_cast<int>(std::min<long>(rounded, 1000000));
   SLD_TimeStep.setValue(static_cast<int>(step / Frequency()));
   CurrentStep = SLD_TimeStep.value() * Frequency();
-  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+  LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText()));
   suppressSlider_ = false;
 }
 
@@ -330,7 +333,7 @@ void VisualForm::OnSliderChange() {
   CurrentStep = SLD_TimeStep.value() * Frequency();
   CurrentTime = static_cast<float>(CurrentStep) * COMPDATA::TransientControl.TimeStep + COMPDATA::TransientControl.StartTime;
   if (!suppressSlider_) Repaint(CurrentStep);
-  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+  LBL_TimeStep.setCaption(StepTimeCaption(CurrentTimeText()));
 }
 
 // The time of the shown step in the output's time format, as the Output window shows it.
@@ -344,11 +347,11 @@ void VisualForm::PictureMouseDown(int button, int, double x, double y) {
   shownOutline_ = false;
   downX_ = lastX_ = x;
   downY_ = lastY_ = y;
-  if (VisualReportMode == 2 && AnnotationCreationEnabled) {
+  if (VisualReportMode == 2 && annotationCreation_) {
     dragKind_ = 6;  // the box of a new annotation
     return;
   }
-  AnnotationCreationEnabled = false;
+  SetAnnotationCreationEnabled(false);
   // A handle of the selected report annotation stretches it.
   if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
       note && note->Selected && note->OwnerForm == 2) {
@@ -455,8 +458,7 @@ void VisualForm::PictureMouseUp(int button, int shift, double x, double y) {
   shownOutline_ = false;
   if (dragKind_ == 6) {
     dragKind_ = 0;
-    VisualReportMode = 0;
-    AnnotationCreationEnabled = false;
+    SetAnnotationCreationEnabled(false);
     AnnotationForm note(backend());
     note.load();
     note.ObjIndex = 0;
@@ -546,6 +548,15 @@ void VisualForm::PictureDblClick() {
         COMMON::kMsgExclamation);
     Repaint();
   }
+}
+
+void VisualForm::SetAnnotationCreationEnabled(bool on) {
+  if (on == annotationCreation_) return;
+  annotationCreation_ = on;
+  PRIMARY::SetToolCheck(1119, on);
+  VisualReportMode = on ? 2 : 0;
+  PIC_Visual.setPointer(on ? ui::MousePointer::Cross : ui::MousePointer::Default);
+  if (!on) selectedAnnotation_ = 0;
 }
 
 void VisualForm::UnSelectAllAnnotations() {

@@ -56,7 +56,11 @@ class VisualForm : public ui::Form {
   void SetContentExists(bool value);
   // Mouse state: 0 idle, 1 moving an annotation, 2 drawing a new annotation.
   std::int16_t VisualReportMode = 0;
-  bool AnnotationCreationEnabled = false;
+  // Drawing a new annotation: on, the Create Annotation tool is checked, the mode is 2 and the
+  // picture shows a cross-hair; off, the tool is unchecked, the mode 0, the pointer the standard one
+  // and no annotation is selected.
+  bool AnnotationCreationEnabled() const { return annotationCreation_; }
+  void SetAnnotationCreationEnabled(bool on);
   std::int16_t getAnnotationIndex() const { return selectedAnnotation_; }
   void ClearAnnotationIndex() { selectedAnnotation_ = 0; }
   void UnSelectAllAnnotations();
@@ -103,6 +107,7 @@ class VisualForm : public ui::Form {
   double grabX_ = 0, grabY_ = 0, downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
   int lastShift_ = 0;  // the modifier keys of the outline last drawn
   std::int16_t selectedAnnotation_ = 0;
+  bool annotationCreation_ = false;
 };
 
 namespace GRAPHICS {

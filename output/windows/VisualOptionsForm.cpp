@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
 namespace {
@@ -393,6 +396,8 @@ void VisualOptionsForm::FillTextOptions() {
   add("Show Scenario Name", 4);
   add("Show Units in Legend", 3);
   if (COMPDATA::WorkspacePrefs.ShowGrid) add("Show Grid", 5);
+  float pictureWidth = 0, pictureHeight = 0;
+  if (WORKMOD::BackgroundPictureSize(pictureWidth, pictureHeight)) add("Show Background Picture", 6);
   add("Show Closed Symbols", 7);
   add("Use Closed Object Style", 8);
   if (ExtendedTime()) add("Show Time for Displayed Results", 9);
@@ -552,13 +557,17 @@ void VisualOptionsForm::WriteParamLists() {
 void VisualOptionsForm::FillShowList(bool pipes) {
   ui::ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
   list.clear();
+  // The objects in number order, each row carrying its object's index.
+  std::vector<std::pair<std::int16_t, std::int16_t>> rows;  // number, index
   if (pipes) {
     for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
-      if (const CPipe* p = WORKMOD::PipeAt(i)) list.setItemData(list.addItem(std::to_string(p->Number())), i);
+      if (const CPipe* p = WORKMOD::PipeAt(i)) rows.emplace_back(p->Number(), i);
   } else {
     for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
-      if (const CJctCommon* j = WORKMOD::JctAt(i)) list.setItemData(list.addItem(std::to_string(j->Number())), i);
+      if (const CJctCommon* j = WORKMOD::JctAt(i)) rows.emplace_back(j->Number(), i);
   }
+  std::sort(rows.begin(), rows.end());
+  for (const auto& [number, index] : rows) list.setItemData(list.addItem(std::to_string(number)), index);
   BuildShowRows(pipes, false);
 }
 
@@ -727,8 +736,6 @@ void VisualOptionsForm::FillColorGrid() {
   GRD_ColorMap.setRowHeight(0, 425);
   GRD_ColorMap.setTextMatrix(0, 0, header);
   GRD_ColorMap.setTextMatrix(0, 1, "Pipe\r\nColor");
-  GRD_ColorMap.setColWidth(0, 1800);
-  GRD_ColorMap.setColWidth(1, 1200);
   for (std::size_t b = 0; b < bands_.size(); ++b) {
     const int row = static_cast<int>(b) + 1;
     char value[32];
@@ -737,6 +744,12 @@ void VisualOptionsForm::FillColorGrid() {
     GRD_ColorMap.setTextMatrix(row, 1, "");
     GRD_ColorMap.setCell(ui::CellProp::BackColor, row, 1, std::max<std::int32_t>(1, bands_[b].color));
   }
+  // The values' column is at least half the grid, wider when its texts need it; the colours take
+  // the rest.
+  const double half = GRD_ColorMap.width() / 2;
+  const double first = std::max<double>(half, OUTPUT::MeasureGridColumnWidth(GRD_ColorMap, 0, false));
+  GRD_ColorMap.setColWidth(0, static_cast<int>(first));
+  GRD_ColorMap.setColWidth(1, std::max(300, static_cast<int>(GRD_ColorMap.width() - first - 7 * ui::kTwipsPerPixel)));
 }
 
 void VisualOptionsForm::SetCurrentColor(std::int32_t color) {

@@ -291,17 +291,27 @@ TEST_F(BackgroundPicture, PrintedOnlyWhenAskedOnTheWorkspaceAndTheVisualReport) 
   ASSERT_NE(h.clipboardPictureData(), nullptr);
   EXPECT_EQ(BackgroundOps(*h.clipboardPictureData()->drawing).size(), 1u);
 
-  // The Visual Report shows it only with its option, and prints it only when asked.
-  GRAPHICS::VisualReportPrefs.ShowBackground = 0;
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
+  // The Visual Report shows it only with its option, offered in its control window while the
+  // Workspace has a picture, and prints it only when asked.
+  const auto showBackground = [&](bool on) {
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User&) {
+      int item = -1;
+      for (int i = 0; i < f.LST_TextOptions.listCount(); ++i)
+        if (f.LST_TextOptions.list(i) == "Show Background Picture") item = i;
+      ASSERT_GE(item, 0);
+      f.LST_TextOptions.setSelected(item, on);
+      h.user().click(f.BTN_Show);
+    });
+    main->Dispatch(1202);
+  };
+  showBackground(false);
   VisualForm& report = *main->VisualReportWindow();
   ASSERT_TRUE(report.ContentExists());
   EXPECT_TRUE(BackgroundOps(report.PIC_Visual.canvas.persistent()).empty());
   main->Dispatch(1805);
   EXPECT_TRUE(printed(true, true).empty());  // asked for, but the report does not show it
-  GRAPHICS::VisualReportPrefs.ShowBackground = -1;
-  GRAPHICS::DrawVisualReport();
+  showBackground(true);
+  EXPECT_NE(GRAPHICS::VisualReportPrefs.ShowBackground, 0);
   EXPECT_EQ(BackgroundOps(report.PIC_Visual.canvas.persistent()).size(), 1u);
   EXPECT_TRUE(printed(false, true).empty());
   EXPECT_EQ(printed(true, true).size(), 1u);

@@ -3,16 +3,21 @@
 // with the tool unchecked an edit brings no colours back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/WorkspaceForm.h"
 #include "workspace/LinkPipesForm.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +53,13 @@ class LinkedPipeColoursTest : public RunningProgramFixture {
     main->Dispatch(1406);
     h.verifyAllConsumed();
   }
+  // The colours of the wide lines the Workspace drew (the pipes), in drawing order.
+  std::vector<ui::Color> PipeLineColours() {
+    std::vector<ui::Color> colours;
+    for (const ui::DrawOp& op : main->WorkspaceWindow()->PIC_Workspace.canvas.persistent().ops())
+      if (op.kind == ui::DrawOp::Line && op.width > 1) colours.push_back(op.color);
+    return colours;
+  }
   static const CPipe* Basis() {
     for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
       if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->LinkData() < 0) return GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
@@ -78,6 +90,38 @@ TEST_F(LinkedPipeColoursTest, ColoursFollowTheToolThroughLinkingEdits) {
   LinkAllPipes();
   EXPECT_FALSE(PRIMARY::IsToolChecked(1407));
   EXPECT_EQ(GLOBAL::ShowLinkedPipeColors, 0);
+}
+
+// A pipe given its own line colour in its Pipe window is drawn in it, until the linked pipes are
+// coloured: then a pipe in no linked group is drawn in the preference's pipe colour.
+TEST_F(LinkedPipeColoursTest, OwnColourGivesWayWhileLinkedPipesAreColoured) {
+  OpenTwoLoop();
+  const ui::Color green{0x00FF00};
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.OPT_ColorDefaults[1]);
+    h.onColorDialog().returns(green);
+    u.click(f.BTN_SetColors);
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, 1560, 720);  // pipe 1's middle
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  // A click on an empty spot leaves nothing selected.
+  h.router().click(main->WorkspaceWindow()->PIC_Workspace, 6000, 6000);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 0);
+  const auto preference = static_cast<ui::Color>(COMPDATA::WorkspacePrefs.PipeColor);
+  ASSERT_NE(preference, green);
+  std::vector<ui::Color> colours = PipeLineColours();
+  ASSERT_EQ(colours.size(), 8u);
+  EXPECT_EQ(colours[0], green);
+
+  main->Dispatch(1407);  // colour linked pipes: nothing is linked
+  ASSERT_EQ(GLOBAL::ShowLinkedPipeColors, 1);
+  colours = PipeLineColours();
+  ASSERT_EQ(colours.size(), 8u);
+  for (const ui::Color c : colours) EXPECT_EQ(c, preference);
 }
 
 }  // namespace

@@ -443,6 +443,38 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
   h.verifyAllConsumed();
 }
 
+// All graphics in black and white: an annotation's coloured box is printed white under its black
+// text, not filled black over it.
+TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.X1 = 200, note.X2 = 2600, note.Y1 = 200, note.Y2 = 700;
+  note.ShowText = note.ShowTextBox = true;
+  note.Text = "Pump house";
+  note.FillColor = 0x00FFFF;  // yellow
+  h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+    if (f.CHK_Monochrome.value() != 1) u.click(f.CHK_Monochrome);
+    u.click(f.OPT_Type[1]);  // one page
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  // The box is the filled rectangle 4.8 times as wide as it is high.
+  int boxes = 0;
+  for (const ui::DrawOp& op : doc->page(1).ops()) {
+    if (!op.filled || op.points.size() != 2) continue;
+    const double w = std::abs(op.points[1].x - op.points[0].x), hgt = std::abs(op.points[1].y - op.points[0].y);
+    if (hgt <= 0 || std::abs(w / hgt - 4.8) > 0.1) continue;
+    ++boxes;
+    EXPECT_EQ(op.fillColor, ui::kWhite);
+  }
+  EXPECT_EQ(boxes, 1);
+  COMPDATA::AnnotateMgr.ClearAllAnnotations();
+}
+
 // A picture that cannot be drawn ends the job with its reason and "Print job aborted.", and no
 // file is written.
 TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {

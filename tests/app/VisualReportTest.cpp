@@ -42,6 +42,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -90,6 +91,16 @@ class VisualReportTest : public ProjectFixture {
     h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
     main->Dispatch(1305);
     ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  }
+  // The Gravity Fed example opened and shown on the Visual Report as its control window offers it.
+  VisualForm& ShowGravityFedReport() {
+    fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+    main->Dispatch(1002);
+    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
+    main->Dispatch(1202);
+    main->Dispatch(1805);
+    return *main->VisualReportWindow();
   }
   std::vector<std::string> ReportTexts() { return main->VisualReportWindow()->PIC_Visual.canvas.persistent().texts(); }
   // The lines drawn inside one piece of the report (a text block, the title).
@@ -598,13 +609,7 @@ TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnoth
 // SHIFT on a report annotation's line end keeps the line level while it is dragged, as the
 // release then stores it.
 TEST_F(VisualReportTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
-  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
-  main->Dispatch(1002);
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
-  main->Dispatch(1805);
-  VisualForm& report = *main->VisualReportWindow();
+  VisualForm& report = ShowGravityFedReport();
   CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
   note.OwnerForm = 2;
   note.ShowLine = true;
@@ -629,6 +634,28 @@ TEST_F(VisualReportTest, ShiftKeepsADraggedLineEndLevelWhileItMoves) {
   EXPECT_FLOAT_EQ(note.LineY2, 2000.0f);
   h.verifyAllConsumed();
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
+}
+
+// Create Annotation on the report: the tool is checked and the picture shows a cross-hair while
+// the next drag draws the annotation's box; the annotation window cancelled after the drag adds
+// nothing and leaves the tool unchecked.
+TEST_F(VisualReportTest, CreateAnnotationToolIsCheckedUntilTheBoxIsDrawn) {
+  VisualForm& report = ShowGravityFedReport();
+  const int before = COMPDATA::AnnotateMgr.NumAnnotations();
+  main->Dispatch(1119);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1119));
+  EXPECT_EQ(report.VisualReportMode, 2);
+  EXPECT_EQ(report.PIC_Visual.pointer(), ui::MousePointer::Cross);
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  ui::test::User& u = h.user();
+  u.mouseDown(report.PIC_Visual, ui::LeftButton, 2000, 2000);
+  u.mouseMove(report.PIC_Visual, ui::LeftButton, 4000, 3000);
+  u.mouseUp(report.PIC_Visual, ui::LeftButton, 4000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), before);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1119));
+  EXPECT_EQ(report.VisualReportMode, 0);
+  EXPECT_EQ(report.PIC_Visual.pointer(), ui::MousePointer::Default);
 }
 
 // A connected database that keeps visual report options: checking its box takes them on Show and
@@ -905,13 +932,7 @@ TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues
 // it; the fit shows everything the report draws, near the window's size; an empty model fits at
 // 100 %.
 TEST_F(VisualReportTest, ZoomSizesThePictureByThePagesAndFitsWhatTheReportShows) {
-  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
-  main->Dispatch(1002);
-  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-  main->Dispatch(1202);
-  main->Dispatch(1805);
-  VisualForm& report = *main->VisualReportWindow();
+  VisualForm& report = ShowGravityFedReport();
   ASSERT_TRUE(report.ContentExists());
   const ui::Color white = report.PIC_Visual.backColor();
 

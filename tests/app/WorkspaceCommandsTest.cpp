@@ -4,6 +4,7 @@
 // places, bends, the align sub-menus and the window of the one selected object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -129,12 +130,65 @@ TEST_F(WorkspaceCommandsTest, ZoomCommandsFollowTheCheckedEntry) {
     const ui::Tool& box = *main->ABR_Main.tool(412);
     EXPECT_EQ(box.text2, expected == 5 ? "(" + percent + ") Custom..." : percent);
     EXPECT_EQ(box.list.back(), expected == 5 ? "(" + percent + ") Custom..." : std::string("Custom..."));
-    EXPECT_EQ(main->ABR_Main.tool(1235)->caption, expected == 5 ? "Zoom Custom " + percent + "..." : std::string("Zoom Custom..."));
+    EXPECT_EQ(main->ABR_Main.tool(1235)->caption, expected == 5 ? "Zoom Custom (" + percent + ")..." : std::string("Zoom Custom..."));
   }
   // The custom zoom window cancelled leaves the zoom as it was.
   h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
   Command(1235);
   EXPECT_EQ(ZoomPercent(), 60);
+}
+
+// Zoomed out until the drawing is smaller than the window, the window shows grey around it; at
+// 100 % the picture fills it and the window takes the picture's colour again.
+TEST_F(WorkspaceCommandsTest, WindowAroundASmallDrawingIsGrey) {
+  BuildPair();
+  Command(1232);  // 50 %
+  EXPECT_EQ(ws->backColor(), ui::Color{0x808080});
+  EXPECT_NE(ws->PIC_Workspace.backColor(), ui::Color{0x808080});
+  Command(700);  // Zoom 100
+  EXPECT_EQ(ws->backColor(), ws->PIC_Workspace.backColor());
+}
+
+// Arrange > Rotate Right on two junctions standing one above the other at the right edge of the
+// drawing: turned, they lie side by side and the right one would leave the drawing, so both come
+// back inside by the overflow and one twip.
+TEST_F(WorkspaceCommandsTest, RotationKeepsTheSelectionOnTheDrawingsRightSide) {
+  Command(1615);  // Snap to Grid off
+  ASSERT_FALSE(PRIMARY::IsToolChecked(1615));
+  const float right = static_cast<float>(ws->PIC_Workspace.canvas.scaleWidth());
+  ASSERT_FALSE(ws->HSC_Workspace.visible());
+  Drop(2, right - 600, 960);
+  Drop(2, right - 600, 3840);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  Select({1, 2}, {});
+  Command(1613);
+  const float size = Jct(1).JctIconSize();
+  EXPECT_FLOAT_EQ(Jct(1).ImageTop(), Jct(2).ImageTop());
+  const float rightEdge = std::max(Jct(1).ImageLeft(), Jct(2).ImageLeft()) + size;
+  EXPECT_LE(rightEdge, right);
+  EXPECT_GE(rightEdge, right - 2);
+}
+
+// The grid commands' checks follow the preferences a model brings: File New takes the grid away
+// and its check with it, and opening a model saved with the grid shown checks the command again.
+TEST_F(WorkspaceCommandsTest, GridCheckFollowsTheModelsPreferences) {
+  BuildPair();
+  Command(1619);  // Show Grid
+  ASSERT_TRUE(PRIMARY::IsToolChecked(1619));
+  ASSERT_TRUE(COMPDATA::WorkspacePrefs.ShowGrid);
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "grid shown.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  Command(1005);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  Command(1001);
+  EXPECT_FALSE(COMPDATA::WorkspacePrefs.ShowGrid);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1619));
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1615));
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  Command(1002);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  EXPECT_TRUE(COMPDATA::WorkspacePrefs.ShowGrid);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1619));
 }
 
 // View > Goal Seek and Control Manager on a drawing of two dead ends joined by a pipe: goal

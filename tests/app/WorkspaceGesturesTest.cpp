@@ -88,6 +88,67 @@ class WorkspaceGesturesTest : public WorkspaceFixture {
   }
 };
 
+// A pressed drawing tool shows on the picture as a cross-hair (the four-way pointer for the
+// annotation tool); pressing another releases the first, and a released tool leaves the
+// standard pointer.
+TEST_F(WorkspaceGesturesTest, PressedDrawingToolSetsThePicturePointer) {
+  struct Case {
+    const char* what;
+    ui::Image* released;
+    ui::MousePointer pointer;
+  };
+  const Case cases[] = {
+      {"pipe", &ws->IMG_Toolbox_PipeTool[0], ui::MousePointer::Cross},
+      {"selection", &ws->IMG_Toolbox_SelectionTool[0], ui::MousePointer::Cross},
+      {"zoom select", &ws->IMG_Toolbox_ZoomSelect[0], ui::MousePointer::Cross},
+      {"annotation", &ws->IMG_Toolbox_Annotation[0], ui::MousePointer::SizeAll},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.user().click(*c.released);
+    EXPECT_FALSE(c.released->visible());
+    EXPECT_EQ(ws->PIC_Workspace.pointer(), c.pointer);
+  }
+  // The annotation tool pressed again is released.
+  h.user().click(ws->IMG_Toolbox_Annotation[1]);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  EXPECT_EQ(ws->PIC_Workspace.pointer(), ui::MousePointer::Default);
+}
+
+// The pop-up stands beside the point it describes: above it where there is room, below it near
+// the top of the screen, and above it against the right screen edge near the bottom-right corner.
+TEST_F(WorkspaceGesturesTest, PopupStandsBesideItsAnchor) {
+  BuildPair();
+  Press(kRightPress, 3360, 960);
+  PopupDisplayForm* popup = ws->PopupWindow();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->visible());
+  const double sw = ws->backend().services().screenWidth(), sh = ws->backend().services().screenHeight();
+  const double w = popup->width(), hgt = popup->height();
+  ASSERT_LT(w, sw / 2);
+  ASSERT_LT(hgt, sh / 2);
+  // The owner's client area on the screen.
+  const double border = (ws->width() - ws->scaleWidth()) / 2;
+  const double clientLeft = ws->left() + border, clientTop = ws->top() + ws->height() - ws->scaleHeight() - border;
+  struct Case {
+    const char* what;
+    double x, y;        // the anchor on the screen
+    double left, top;   // where the pop-up goes
+  };
+  const Case cases[] = {
+      {"mid-screen: above", sw / 2, sh / 2, sw / 2 - w / 2, sh / 2 - hgt},
+      {"near the top: below", sw / 2, hgt / 2, sw / 2 - w / 2, hgt / 2},
+      {"bottom-right corner: above, at the right edge", sw - 15, sh - 15, sw - w, sh - 15 - hgt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WORKMOD::PositionFormNearObject(*popup, *ws, c.x - clientLeft, c.y - clientTop);
+    EXPECT_NEAR(popup->left(), c.left, 1.0);
+    EXPECT_NEAR(popup->top(), c.top, 1.0);
+  }
+  Release(kRightPress, 3360, 960);
+}
+
 TEST_F(WorkspaceGesturesTest, RightButtonShowsTheObjectsPopupByTheKeysHeldUntilItIsReleased) {
   BuildPair();
   // A plain right press on the pipe: its summary under " Pipe 1", up while the button is down.

@@ -14,6 +14,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/VisualOptionsForm.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
@@ -56,6 +57,24 @@ class WorkspaceRenumberTest : public RenumberLineFixture {
   }
 
 };
+
+// After a renumbering the Visual Report Control window lists the pipes by their new numbers.
+TEST_F(WorkspaceRenumberTest, VisualReportControlListsPipesByNumber) {
+  BuildLine();
+  WORKMOD::ClearSelection(false);
+  WORKMOD::AddPipeToSelection(pipes[0]);  // pipe 3
+  Renumber(0, "50", "1", false);
+  ASSERT_EQ(PipeNumbers(), (std::vector<std::int16_t>{50, 7, 12}));
+  std::vector<std::int16_t> listed;
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    for (int i = 0; i < f.LST_ShowPipes.listCount(); ++i)
+      listed.push_back(GLOBAL::PipeList[static_cast<std::size_t>(f.LST_ShowPipes.itemData(i))]->Number());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  EXPECT_EQ(listed, (std::vector<std::int16_t>{7, 12, 50}));
+}
 
 TEST_F(WorkspaceRenumberTest, NumbersFollowTheFlowFromTheStartNumber) {
   BuildLine();

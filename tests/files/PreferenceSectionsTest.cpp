@@ -114,6 +114,16 @@ TEST_F(PreferenceSections, ToolboxReaderRepairsItsInput) {
   EXPECT_EQ(Tool(1).ShowShortcutButton, 0);
   EXPECT_EQ(Tool(1).ShowShortcutLabel, -1);
 
+  // A type without a tool listed last leaves no hole: the types left out follow the last tool.
+  LoadText("[TOOLBOX PREFERENCES]",
+           "NumberOfToolsUsed= 3\r\nToolsUsed=1,2,25\r\nToolIcons=8,5,1\r\nToolIconRotation=0,0,0\r\n"
+           "NumberOfToolsNotUsed= 0\r\n");
+  ASSERT_TRUE(IOFILES::ReadToolboxPreferences(0, text));
+  EXPECT_EQ(Tool(2).Position, 2);
+  EXPECT_EQ(Tool(25).Position, 0);
+  EXPECT_EQ(Tool(3).Position, 3);
+  EXPECT_EQ(Tool(27).Position, 22);
+
   // No tools in use is an error: the defaults, a warning, and the step text.
   Tool(5).Icon = 11;
   LoadText("[TOOLBOX PREFERENCES]", "NumberOfToolsUsed= 0\r\n");

@@ -2,6 +2,7 @@
 // groups and the sub-group lists renumbered, and the working copy the group windows take.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "model/CGroupManager.h"
@@ -28,6 +29,19 @@ TEST(GroupManagerTest, NamesAreTrimmedUniqueAndExact) {
   } cases[] = {{"Pumps", false}, {" Pumps", false}, {"", false}, {"   ", false}, {"pumps", true}};
   for (const Case& c : cases) EXPECT_EQ(m.AddUniqueGroup(c.name) != nullptr, c.added) << '"' << c.name << '"';
   EXPECT_EQ(m.GetGroupNameIndex("pumps"), 2);
+}
+
+// A sub-group is held once, in the order it was first added; members are sorted and held once.
+TEST(GroupManagerTest, SubGroupsAndMembersAreHeldOnce) {
+  CGroupManager m = FourGroups();
+  m.Group(4)->AddSubGroup(2);
+  ASSERT_EQ(m.Group(4)->NumSubGroups(), 3);
+  EXPECT_EQ(m.Group(4)->SubGroupNumbers[3], 3);
+  for (std::int16_t n : {12, 3, 7, 3}) m.Group(1)->AddPipe(n);
+  ASSERT_EQ(m.Group(1)->NumPipes(), 3);
+  EXPECT_EQ(m.Group(1)->PipeTag(1), 3);
+  EXPECT_EQ(m.Group(1)->PipeTag(3), 12);
+  EXPECT_EQ(m.Group(1)->PipeTag(4), 0);
 }
 
 TEST(GroupManagerTest, RenameRefusesUsedNamesIncludingItsOwn) {
