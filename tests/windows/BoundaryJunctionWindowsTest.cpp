@@ -4,6 +4,8 @@
 // in the solution. Also Cancel, refused entries and the reservoir's tank in an extended-time run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -898,8 +900,10 @@ TEST_F(BoundaryWindowTest, TraceLogFollowsTheWindowsOkAndClose) {
     const std::size_t at = line.find(" <-> ");
     lines.push_back(at == std::string::npos ? line : line.substr(at + 5));
   }
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].rfind("File Created: ", 0), 0u);
+  // OK opens its part of the log with the time stamp (the opening of the window is logged before).
+  const auto stamp = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("File Created: ", 0) == 0; });
+  ASSERT_NE(stamp, lines.end());
+  lines.erase(lines.begin(), stamp + 1);
   const std::vector<std::string> expected = {
       "===== Closing Dead End Spec Window =====", "  Calling DataOK", "  Checking Initial Pressure", "  Setting flags",
       "  Calling Data Transfer", "  Calling common data transfer", "  Starting common transfer",
