@@ -261,6 +261,44 @@ TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
   EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
 }
 
+// The valve state of each saved step is the one stored at that step, in the valve twin and in
+// the valve summary of the step the slider shows.
+TEST_F(TimeSeriesTablesTest, ValveStateIsTheOneStoredAtEachStep) {
+  Pressure(1, 30.0);
+  const std::int16_t valve = Jct(8, 2).JctIndex();
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 300.0);
+  Line(2, 2, 3, 1.0, 300.0);
+  Solve();
+  COMPDATA::JctTypeCounts[8] = 1;
+  GLOBAL::JctTypeLists[8] = {nullptr, GLOBAL::JctList[static_cast<std::size_t>(valve)].get()};
+  WriteRun(4, 2, 2);  // steps 0, 2 and 4; the valve closed by the user from step 2
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveTransient].Add(11, "");
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveSummary].Clear();
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveSummary].Add(11, "");
+  Show();
+
+  const int twinTab = CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Valve Transient");
+  ASSERT_GT(twinTab, 0);
+  ui::FlexGrid& twin = form->GRD_Summary[4];
+  ASSERT_EQ(twin.rows(), 1 + 3);
+  const char* states[] = {"Open", "Closed By User", "Closed By User"};
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(twin.textMatrix(r, 1), states[r - 1]) << r;
+
+  // The summary follows the slider: step 0 shows the valve open, whatever its last state.
+  ui::FlexGrid& summary = form->GRD_Summary[3];
+  ASSERT_EQ(summary.rows(), 2);
+  bool scenarioSwitch = false, newRun = false, full = false;
+  std::int32_t step = 0;
+  form->CurrentStep = 0;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(summary.textMatrix(1, 1), "Open");
+  form->CurrentStep = 4;
+  step = 4;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(summary.textMatrix(1, 1), "Closed By User");
+}
+
 // The pump's stored flows as a series over the saved steps, and its extremes with their times.
 TEST_F(TimeSeriesTablesTest, PumpSeriesFindsTheHighestAndLowestStoredFlow) {
   const std::int16_t pump = SolvedPumpLine();
