@@ -1150,8 +1150,10 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ParentSolutionControl = SolutionControlData{};
   COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
   COMPDATA::SetDefaultTransientControl(ParentTransientControl);
+  // The output selection a scenario inherits at the root is the user's own default (the
+  // settings file's output preferences over the program's).
   ParentOutputControl = OutputControlData{};
-  COMPDATA::SetOutputPrefDefaults(ParentOutputControl, 0, true);
+  IOFILES::ReadOutputPreferences(0, ParentOutputControl);
   ParentJctDeltas.clear();
   ParentFluidGroupsApplied.clear();
   ParentBackgroundPicturePath.clear();
