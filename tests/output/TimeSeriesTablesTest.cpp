@@ -3,10 +3,12 @@
 // symbol, the outline and the tab.
 #include "tests/output/OutputValuesFixture.h"
 
+#include "app/MDI_Form.h"
 #include "common/CommonControls.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/junctions/CJctHost.h"
 #include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
@@ -297,6 +299,47 @@ TEST_F(TimeSeriesTablesTest, ValveStateIsTheOneStoredAtEachStep) {
   step = 4;
   SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
   EXPECT_EQ(summary.textMatrix(1, 1), "Closed By User");
+}
+
+// A goal's reached value at a saved step reads as it was reached, in the goal's units.
+TEST_F(TimeSeriesTablesTest, GoalReachedAtAStepIsShownInTheGoalsUnits) {
+  SolveLine();
+  MDI_Form main(h);
+  main.vrkAccess = 1;
+  JunctionModel::SetHost(&host_);
+  GLOBAL::VrkManager.Clear();
+  CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(GLOBAL::VrkManager.AddGoal());
+  goal.ObjectType = 0;
+  goal.Object1Tag = "1";
+  goal.ParameterType = 1;
+  goal.GoalValue = 36000.0f;
+  goal.GoalValueUnits = "lbm/hr";
+  goal.Apply = true;
+  COMPDATA::TransientControl.TotalSteps = 2;
+  COMPDATA::TransientControl.Frequency = 1;
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  ASSERT_TRUE(writer.FileIsOpen);
+  for (int k = 1; k <= 3; ++k) {
+    goal.SetGoalActualSolver(10.0f * static_cast<float>(k));  // lbm/s: 36000, 72000, 108000 lbm/hr
+    writer.WriteCurrentOutput();
+  }
+  writer.CloseFile(false);
+  form->CurrentStep = 1;
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = 1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+
+  const ui::FlexGrid& grid = form->GRD_VRKGoals;
+  ASSERT_EQ(grid.rows(), 2);
+  int actual = -1;
+  for (int c = 0; c < grid.cols(); ++c)
+    if (grid.textMatrix(0, c) == "Actual Goal\r\nValue") actual = c;
+  ASSERT_GE(actual, 0);
+  std::string text = grid.textMatrix(1, actual);
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  EXPECT_NEAR(std::stod(text), 72000.0, 1.0);
+  GLOBAL::VrkManager.Clear();
 }
 
 // The pump's stored flows as a series over the saved steps, and its extremes with their times.
