@@ -21,6 +21,7 @@
 #include "workspace/WORKMOD.h"
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -83,6 +84,19 @@ class TimeSeriesTablesTest : public OutputValuesFixture {
   // An extended-time file of the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and
   // pipe 1 and junction 2 are closed from step `closedFrom` on.
   void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
+    WriteSteps(totalSteps, frequency, [&](int k) {
+      const std::int32_t step = (k - 1) * frequency;
+      PipeAt(1).OutputFlowPipe = 10.0 * k;
+      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+    });
+    PipeAt(1).SetSpecialCondition(0);
+    JctAt(2).SetSpecialCondition(0);
+  }
+
+  // An extended-time file of totalSteps steps saved every frequency steps; before writes the
+  // state of the k-th saved step (k from 1) into the model.
+  void WriteSteps(std::int32_t totalSteps, std::int32_t frequency, const std::function<void(int)>& before) {
     JunctionModel::SetHost(&host_);
     COMPDATA::TransientControl.TotalSteps = totalSteps;
     COMPDATA::TransientControl.Frequency = frequency;
@@ -90,13 +104,9 @@ class TimeSeriesTablesTest : public OutputValuesFixture {
     writer.CreateAndOpenFile();
     ASSERT_TRUE(writer.FileIsOpen);
     for (std::int32_t step = 0, k = 1; step <= totalSteps; step += frequency, ++k) {
-      PipeAt(1).OutputFlowPipe = 10.0 * k;
-      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
-      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      before(k);
       writer.WriteCurrentOutput();
     }
-    PipeAt(1).SetSpecialCondition(0);
-    JctAt(2).SetSpecialCondition(0);
     writer.CloseFile(false);
   }
 
@@ -315,16 +325,8 @@ TEST_F(TimeSeriesTablesTest, GoalReachedAtAStepIsShownInTheGoalsUnits) {
   goal.GoalValue = 36000.0f;
   goal.GoalValueUnits = "lbm/hr";
   goal.Apply = true;
-  COMPDATA::TransientControl.TotalSteps = 2;
-  COMPDATA::TransientControl.Frequency = 1;
-  CTransientOutput& writer = *GLOBAL::TransientOutput;
-  writer.CreateAndOpenFile();
-  ASSERT_TRUE(writer.FileIsOpen);
-  for (int k = 1; k <= 3; ++k) {
-    goal.SetGoalActualSolver(10.0f * static_cast<float>(k));  // lbm/s: 36000, 72000, 108000 lbm/hr
-    writer.WriteCurrentOutput();
-  }
-  writer.CloseFile(false);
+  // lbm/s at the saved steps: 36000, 72000, 108000 lbm/hr.
+  WriteSteps(2, 1, [&](int k) { goal.SetGoalActualSolver(10.0f * static_cast<float>(k)); });
   form->CurrentStep = 1;
   bool scenarioSwitch = false, newRun = true, full = true;
   std::int32_t step = 1;
@@ -383,17 +385,7 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   SolveLine();
   PipeAt(2).ShowInOutput = false;
   PipeAt(1).FluidIndex = 1;
-  JunctionModel::SetHost(&host_);
-  COMPDATA::TransientControl.TotalSteps = 2;
-  COMPDATA::TransientControl.Frequency = 1;
-  CTransientOutput& writer = *GLOBAL::TransientOutput;
-  writer.CreateAndOpenFile();
-  ASSERT_TRUE(writer.FileIsOpen);
-  for (int k = 1; k <= 3; ++k) {
-    PipeAt(1).EditSlurry().SLROutput_V50 = static_cast<float>(k);  // m/s
-    writer.WriteCurrentOutput();
-  }
-  writer.CloseFile(false);
+  WriteSteps(2, 1, [](int k) { PipeAt(1).EditSlurry().SLROutput_V50 = static_cast<float>(k); });  // m/s
   COMPDATA::OutputControl.Tables[OutputControlData::SlurryTransient].Add(12, "feet/sec");
   COMPDATA::OutputControl.Tables[OutputControlData::SlurryPipes].Add(1, "None");  // pipe name
   PipeAt(1).SetName("Tailings line");
