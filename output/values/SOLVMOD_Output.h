@@ -43,6 +43,9 @@ double ObjectiveCostFactor(std::string& units, bool convert);
 // monetary unit put in place of the one asked is also written into the column's entry of the
 // output control record, so that its heading names the unit shown.
 double ObjectiveCostColumnFactor(std::string& units, bool convert, std::int32_t tableKind, std::int16_t paramId);
+// The unit repair of ObjectiveCostColumnFactor alone, run before a table is built so that its
+// heading names the unit its cost column shows.
+void RepairObjectiveCostUnits(std::int32_t tableKind, std::int16_t paramId);
 
 // A text-valued pipe output parameter (89 Reynolds number in the exponent form, 105 to 115) for
 // one pipe, all pipes or the rows of the pipe table. sizeSource for ids 112 and 113: 0 by the

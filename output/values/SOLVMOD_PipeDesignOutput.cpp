@@ -97,6 +97,14 @@ double ObjectiveCostColumnFactor(std::string& units, bool convert, std::int32_t 
   return factor;
 }
 
+void RepairObjectiveCostUnits(std::int32_t tableKind, std::int16_t paramId) {
+  const std::int16_t entry = OUTPUT::FindOutputParamIndex(tableKind, paramId);
+  const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(tableKind);
+  if (list == nullptr || entry < 1 || static_cast<std::size_t>(entry) >= list->Units.size()) return;
+  std::string units = list->Units[static_cast<std::size_t>(entry)];
+  ObjectiveCostColumnFactor(units, false, tableKind, paramId);
+}
+
 std::string GetPipeLinkText(std::int16_t optimizeFlag, std::int16_t link) {
   const std::int16_t kind = RunKind();
   if (optimizeFlag == 5 && kind > 3) {
