@@ -277,6 +277,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
         return "Pipe " + std::to_string(COMPDATA::FindScenarioLineField(2, line)) + " of scenario \"" +
                scenario.FullPath() + "\" cannot be read. " + pipe->ReadError();
       }
+      pipe->ScenarioName = CurrentPathName();
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
