@@ -235,8 +235,9 @@ void MergeScenarioFieldTable(int action, int /*kind*/, bool deleteMarkers, bool 
       result.push_back(row);
     }
     for (const Row& row : parent.rows) {
-      bool overridden = deleteMarkers ? FindRow(own.rows, kDelete + row[0]) != nullptr
-                                      : FindRow(own.rows, row[0]) != nullptr;
+      // A parent row gives way to an own row of its key, and with deletion markers to its marker.
+      const bool overridden = FindRow(own.rows, row[0]) != nullptr ||
+                              (deleteMarkers && FindRow(own.rows, kDelete + row[0]) != nullptr);
       if (!overridden) result.push_back(row);
     }
     if (IsSingleAllRow(own)) result = own.rows;

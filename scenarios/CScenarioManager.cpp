@@ -277,6 +277,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
         return "Pipe " + std::to_string(COMPDATA::FindScenarioLineField(2, line)) + " of scenario \"" +
                scenario.FullPath() + "\" cannot be read. " + pipe->ReadError();
       }
+      pipe->ScenarioName = CurrentPathName();
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
@@ -602,7 +603,21 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
     // A time-series file named after another model belongs to that model, not to this one.
     if (lookup("Outfile #" + std::to_string(i)))
       Scenario(i)->TransientOutputFileName = OUTPUT::OutputFileNameDiffersFromModel(value) ? std::string() : value;
-    Scenario(i)->KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
+    CScenario& scenario = *Scenario(i);
+    scenario.KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
+    // A cost-link file named after the model the file was saved from: the file of this model's
+    // name with the same number is taken when it exists, else the scenario has none.
+    if (scenario.KBaseOutputFileName != "None" && !CommonFiles::FileExists(scenario.KBaseOutputFileNameFullPath())) {
+      const std::string old = scenario.KBaseOutputFileName;
+      const std::size_t from = old.size() >= 6 ? old.size() - 6 : std::string::npos;
+      const std::size_t underscore = from == std::string::npos ? std::string::npos : old.rfind('_', from);
+      scenario.KBaseOutputFileName = "None";
+      if (underscore != std::string::npos && underscore >= 1) {
+        scenario.KBaseOutputFileName =
+            CommonStrings::RemoveExtension(GLOBAL::ModelFileName) + old.substr(underscore);
+        if (!CommonFiles::FileExists(scenario.KBaseOutputFileNameFullPath())) scenario.KBaseOutputFileName = "None";
+      }
+    }
   }
   const auto readLong = [&](const std::string& key, std::int32_t fallback) {
     std::int32_t number = fallback;

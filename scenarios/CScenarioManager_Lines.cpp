@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -105,6 +106,21 @@ class LineWalk {
   }
   void Plains(int firstSlot, int lastSlot) {
     for (int slot = firstSlot; slot <= lastSlot; ++slot) Plain(slot);
+  }
+  // The icon index of a line written by another product, whose icons are not this program's:
+  // an index given in the line becomes the one this program's icon settings hold for the type.
+  void ForeignIcon(int slot, std::int16_t icon) {
+    int os = 0, ps = 0;
+    std::string o = Next(own_, op_, os);
+    const std::string p = Next(parent_, pp_, ps);
+    const std::string wanted = std::to_string(icon);
+    if (os == 0 || (ps == 0 && p != wanted)) {
+      o = wanted;
+      os = 0;
+    }
+    int result = 0, changed = 0;
+    CommonStrings::MergeScenarioFieldValue(action_, out_, o, p, result, changed, os, ps, 0);
+    if (result == 1) Used(slot);
   }
   // A field that stays an empty field when it is empty or missing in both lines.
   void PlainOrEmpty(int slot) {
@@ -375,10 +391,12 @@ std::string CScenarioManager::BuildJctScenarioData(int actionType, const std::st
   std::string appText = Next(scenarioString, w.OwnPosition(), status);
   const auto parentApp = static_cast<std::int16_t>(ToInt(Next(parentString, w.ParentPosition(), status)));
   auto ownApp = static_cast<std::int16_t>(ToInt(appText));
+  const std::int16_t thisApp = GLOBAL::TemplateJct ? GLOBAL::TemplateJct->JctDataAppNum : COMMON::GetProductCode();
   if (ownApp < 1) {
-    ownApp = GLOBAL::TemplateJct ? GLOBAL::TemplateJct->JctDataAppNum : static_cast<std::int16_t>(11);
+    ownApp = thisApp;
     appText = std::to_string(ownApp);
   }
+  const bool foreign = ownApp != thisApp;
   auto ownVersion = static_cast<std::int16_t>(ToInt(Next(scenarioString, w.OwnPosition(), status)));
   auto parentVersion = static_cast<std::int16_t>(ToInt(Next(parentString, w.ParentPosition(), status)));
   const std::int16_t lineVersion = std::max(ownVersion, parentVersion);
@@ -389,7 +407,14 @@ std::string CScenarioManager::BuildJctScenarioData(int actionType, const std::st
   const std::string parentPipes = Next(parentString, parentCountAt, status);
   if (status != 0 && ownPipes.empty()) ownPipes = parentPipes;
   w.Group(4, 5, 1);
-  w.Plains(6, 27);
+  if (foreign) {
+    w.Plains(6, 9);
+    const std::int16_t iconType = VERSION::IsJctTypeAvailable(type) ? type : std::int16_t{1};
+    w.ForeignIcon(10, COMPDATA::JctIconSettings[static_cast<std::size_t>(iconType)].Icon);
+    w.Plains(11, 27);
+  } else {
+    w.Plains(6, 27);
+  }
   w.Plains(29, 32);
   w.PlainOrEmpty(33);
   w.Plains(34, 43);

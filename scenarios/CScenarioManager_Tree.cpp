@@ -12,6 +12,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataManager.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Controls.h"
 #include "scenarios/CScenarioManager.h"
@@ -149,7 +150,7 @@ bool CScenarioManager::RenameScenario(std::int16_t index, const std::string& new
     return true;
   }
   const std::string oldPath = s->FullPath();
-  const bool wasCurrent = index == current_;
+  const std::string oldCurrentPath = CurrentPathName();
   const bool wasPrevious = PreviousPathName == oldPath;
   s->Name = name;
   // The sub-tree follows: every path that began with the old path now begins with the new one.
@@ -180,13 +181,19 @@ bool CScenarioManager::RenameScenario(std::int16_t index, const std::string& new
     if (IsScenarioADescendantOf(d.FullPath(), newPath))
       COMPDATA::AnnotateMgr.ChangeScenarioName(oldPath + d.FullPath().substr(newPath.size()), d.FullPath());
   }
-  if (wasCurrent) {
+  // The working objects made in the current scenario follow its path, when the rename moved it
+  // (the renamed scenario itself or one of its descendants).
+  const std::string newCurrentPath = CurrentPathName();
+  if (newCurrentPath != oldCurrentPath) {
     for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
-      if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get(); pipe && pipe->ScenarioName == oldPath) {
-        pipe->ScenarioName = newPath;
-      }
+      CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+      if (pipe && pipe->ScenarioName == oldCurrentPath) pipe->ScenarioName = newCurrentPath;
     }
-    PreviousPathName = oldPath;
+    for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+      CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (jct && jct->ScenarioName == oldCurrentPath) jct->ScenarioName = newCurrentPath;
+    }
+    PreviousPathName = oldCurrentPath;
   }
   if (wasPrevious) PreviousPathName = newPath;
   return false;

@@ -14,6 +14,7 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
 #include "model/fluids/CViscosityModel.h"
@@ -456,6 +457,11 @@ void CScenario::ApplyScenarioFluidData(const CScenario& source, SysPropsData& re
       auto fluid = std::make_unique<CFluid>();
       std::string line;
       if (GrpLookup("Fluid " + std::to_string(i), line)) fluid->ParseData(line);
+      // A fluid of kind -1 stands for the user's database fluid of its name.
+      if (fluid->FluidType == -1) {
+        std::int16_t error = 0;
+        CUSTOM::LoadCustomFluid(fluid->FluidName, *fluid, 0, error);
+      }
       record.AddFluid(std::move(fluid));
     }
   }
@@ -1150,8 +1156,10 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ParentSolutionControl = SolutionControlData{};
   COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
   COMPDATA::SetDefaultTransientControl(ParentTransientControl);
+  // The output selection a scenario inherits at the root is the user's own default (the
+  // settings file's output preferences over the program's).
   ParentOutputControl = OutputControlData{};
-  COMPDATA::SetOutputPrefDefaults(ParentOutputControl, 0, true);
+  IOFILES::ReadOutputPreferences(0, ParentOutputControl);
   ParentJctDeltas.clear();
   ParentFluidGroupsApplied.clear();
   ParentBackgroundPicturePath.clear();
@@ -1328,8 +1336,11 @@ void CScenario::ReadScenarioOptControl(READMOD::KeywordFile& file, std::int16_t 
 
 void CScenario::ReadScenarioCostSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
                                          float fileVersion, std::string& errLocation) {
-  const bool ownProduct = productCode == 1 || productCode == 11;
-  if (!((ownProduct && fileVersion > 5.0f) || productCode == 18)) return;
+  // The section exists in this program's files after version 5, in the sibling product's from
+  // version 6 on, and in the third product's.
+  if (!((productCode == 11 && fileVersion > 5.0f) || (productCode == 1 && fileVersion >= 6.0f) || productCode == 18)) {
+    return;
+  }
   errLocation = "Scenario Cost Settings";
   GrpReadSection(file, "[COST SETTINGS]", GrpNumberedHeading("[COST SETTINGS", scenarioNum, Name), scenarioNum,
                  CostLines);

@@ -578,17 +578,17 @@ void CTransientOutput::WriteCurrentOutput() {
   block(OUTPUT::kValveTable, kValveIds, valveParamPos_.data(), numValves_);
   block(OUTPUT::kHexTable, kHexIds, hexParamPos_.data(), numHex_);
   block(OUTPUT::kReservoirTable, kReservoirIds, reservoirParamPos_.data(), numReservoirs_);
-  // Goal-seek variables and goals: the value each reached, in its own units, in file order.
+  // Goal-seek variables and goals: the value each reached in solver units, in file order.
   if (numVariables_ > 0 || numGoals_ > 0) {
     const CvrkManager& vrk = GLOBAL::VrkManager;
     std::vector<float> reached(static_cast<std::size_t>(numVariables_) + static_cast<std::size_t>(numGoals_), 0.0f);
     for (std::int16_t i = 1; i <= vrk.NumVariables() && static_cast<std::size_t>(i) < variablePos_.size(); ++i) {
       const std::int16_t pos = variablePos_[static_cast<std::size_t>(i)];
-      if (pos >= 1 && pos <= numVariables_) reached[static_cast<std::size_t>(pos - 1)] = vrk.VariableObj(i)->VariableValueUser;
+      if (pos >= 1 && pos <= numVariables_) reached[static_cast<std::size_t>(pos - 1)] = vrk.VariableObj(i)->VariableValueSolver();
     }
     for (std::int16_t i = 1; i <= vrk.NumGoals() && static_cast<std::size_t>(i) < goalPos_.size(); ++i) {
       const std::int16_t pos = goalPos_[static_cast<std::size_t>(i)];
-      if (pos >= 1 && pos <= numGoals_) reached[static_cast<std::size_t>(numVariables_ + pos - 1)] = vrk.GoalObj(i)->GoalActualUser;
+      if (pos >= 1 && pos <= numGoals_) reached[static_cast<std::size_t>(numVariables_ + pos - 1)] = vrk.GoalObj(i)->GoalActualSolver();
     }
     for (const float value : reached) WriteRecord(value);
   }

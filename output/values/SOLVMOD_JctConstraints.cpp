@@ -141,7 +141,7 @@ bool ConstraintValue(const CJctCommon& jct, std::int16_t id, const std::string& 
     }
     case 302:
     case 303:
-      if (jct.JctType != ResultsAccess::kValve || jct.SpecialCondition() != 1) {
+      if (jct.JctType != ResultsAccess::kValve || jct.SpecialConditionSolver != 1) {
         out = -1e10;
         return true;
       }

@@ -472,7 +472,8 @@ void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, 
     for (std::int32_t i = range.First; i <= range.Last; ++i) OutputFrame::Put(values, i, NotApplicable());
     return;
   }
-  const JctUnit unit = JctUnitOf(paramId, units, convert);
+  JctUnit unit = JctUnitOf(paramId, units, convert);
+  if (paramId == 43) unit.F = ObjectiveCostColumnFactor(units, convert, 1, 43);
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
   const bool accumulated = paramId >= 55 && paramId <= 58;
   for (std::int32_t i = range.First; i <= range.Last; ++i) {

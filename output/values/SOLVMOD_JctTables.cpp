@@ -309,6 +309,7 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   if (fullRefresh) form->ClearOutputFormCtrls(3);
   OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
   std::vector<OutputTables::Column> columns;
+  RepairObjectiveCostUnits(1, 43);
   if (list.Count() >= 1) {
     columns = OutputTables::BuildColumns(list, COMPDATA::JctOutputParams,
                                          [](std::int16_t id) { return id == 31 || id == 32; });

@@ -14,6 +14,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/CTransientOutput.h"
@@ -35,6 +36,7 @@ constexpr int kCostGeneralGroup = 2;
 }  // namespace
 
 std::string CostReportUnit() {
+  if (!CommonStrings::IsTextSpecified(Optimization::Objective.ObjectiveUnits)) Optimization::SetOptimizationDisplayUnits();
   const std::string& unit = Optimization::Objective.ObjectiveUnits;
   return CommonStrings::IsTextSpecified(unit) ? unit : std::string("U.S. Dollars");
 }
@@ -73,17 +75,6 @@ struct CostReportRow {
   std::int32_t Group = 0;
 };
 
-// An engineering amount (ft3, ft2 or lbm) in the report unit.
-double CostReportEngineeringValue(std::int32_t kind, double value, const std::string& unit) {
-  switch (kind) {
-    case 11: return value * Units::CuFeetToVolumeFactor(unit);
-    case 12: return value * Units::SqFeetToAreaFactor(unit);
-    case 13:
-    case 14: return value * Units::LbmToMassFactor(unit);
-    default: return value;
-  }
-}
-
 // The value of a cost column for a row whose costs of each kind (dollars, or base units for the
 // engineering kinds) the function gives; false for a column that has no value.
 bool CostReportColumnValue(std::int16_t id, bool junctionRow, const std::function<double(std::int32_t)>& cost,
@@ -102,7 +93,7 @@ bool CostReportColumnValue(std::int16_t id, bool junctionRow, const std::functio
     case 22:
     case 23: {
       const std::int32_t kind = id - 9;
-      value = CostReportEngineeringValue(kind, cost(kind), CostReportUnit());
+      value = Optimization::GetEngineeringUnitValue(kind, cost(kind), CostReportUnit());
       return true;
     }
     default: return false;

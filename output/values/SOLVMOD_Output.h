@@ -35,6 +35,18 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
                          std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
                          bool useDisplayedStep, std::int16_t requester);
 
+// The factor of an objective cost or value (U.S. dollars, or the base unit of an engineering
+// objective) into the units asked, 1 without converting; a monetary objective asked in a unit of
+// another family answers in the preferred monetary unit and names it in `units`.
+double ObjectiveCostFactor(std::string& units, bool convert);
+// The same for a table's cost column (pipe id 121 of table kind 2, junction id 43 of kind 1): a
+// monetary unit put in place of the one asked is also written into the column's entry of the
+// output control record, so that its heading names the unit shown.
+double ObjectiveCostColumnFactor(std::string& units, bool convert, std::int32_t tableKind, std::int16_t paramId);
+// The unit repair of ObjectiveCostColumnFactor alone, run before a table is built so that its
+// heading names the unit its cost column shows.
+void RepairObjectiveCostUnits(std::int32_t tableKind, std::int16_t paramId);
+
 // A text-valued pipe output parameter (89 Reynolds number in the exponent form, 105 to 115) for
 // one pipe, all pipes or the rows of the pipe table. sizeSource for ids 112 and 113: 0 by the
 // optimization state, 1 the size as entered, 2 the size the solver used.

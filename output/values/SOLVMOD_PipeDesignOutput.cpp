@@ -13,10 +13,12 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Catalogue.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
+#include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/ResultsAccess.h"
 #include "output/values/SOLVMOD_Output.h"
@@ -35,18 +37,6 @@ using OutputFrame::NotApplicable;
 constexpr std::int16_t kOptPipeKind = 12;
 
 std::int16_t RunKind() { return Optimization::OptControl.OptimizationLevel; }
-
-// The factor of a pipe's objective cost into the units asked; a monetary objective asked in a
-// unit of another family answers in the preferred monetary unit and names it in `units`.
-double DesignCostFactor(std::string& units, bool convert) {
-  const Optimization::OptControlData& control = Optimization::OptControl;
-  if (control.ObjectiveCategory == 11) {
-    return convert ? Optimization::GetEngineeringUnitFactor(control.ObjectiveCostTypes[1], units) : 1.0;
-  }
-  if (control.ObjectiveCategory != 10) return 1.0;
-  if (!Units::IsUnitInFamily(20, units)) units = COMPDATA::InputPrefs.PreferredUnits[20];
-  return convert ? static_cast<double>(Units::DollarsToMonetaryFactor(units)) : 1.0;
-}
 
 // The factor of a size (length, or area for id 5) into the units asked (1 without converting);
 // a pipe whose flow area is entered converts from the units it was entered in.
@@ -84,6 +74,36 @@ double DesignLiveValue(std::int16_t id, const CPipe& pipe, double f) {
 std::string StepsText(std::int16_t steps) { return steps >= 1 ? "+" + std::to_string(steps) : std::to_string(steps); }
 
 }  // namespace
+
+double ObjectiveCostFactor(std::string& units, bool convert) {
+  const Optimization::OptControlData& control = Optimization::OptControl;
+  if (control.ObjectiveCategory == 11) {
+    return convert ? Optimization::GetEngineeringUnitFactor(control.ObjectiveCostTypes[1], units) : 1.0;
+  }
+  if (control.ObjectiveCategory != 10) return 1.0;
+  if (!Units::IsUnitInFamily(20, units)) units = COMPDATA::InputPrefs.PreferredUnits[20];
+  return convert ? static_cast<double>(Units::DollarsToMonetaryFactor(units)) : 1.0;
+}
+
+double ObjectiveCostColumnFactor(std::string& units, bool convert, std::int32_t tableKind, std::int16_t paramId) {
+  const std::string asked = units;
+  const double factor = ObjectiveCostFactor(units, convert);
+  if (units == asked || Optimization::OptControl.ObjectiveCategory != 10) return factor;
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(tableKind);
+  const std::int16_t entry = OUTPUT::FindOutputParamIndex(tableKind, paramId);
+  if (list != nullptr && entry >= 1 && static_cast<std::size_t>(entry) < list->Units.size()) {
+    list->Units[static_cast<std::size_t>(entry)] = units;
+  }
+  return factor;
+}
+
+void RepairObjectiveCostUnits(std::int32_t tableKind, std::int16_t paramId) {
+  const std::int16_t entry = OUTPUT::FindOutputParamIndex(tableKind, paramId);
+  const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(tableKind);
+  if (list == nullptr || entry < 1 || static_cast<std::size_t>(entry) >= list->Units.size()) return;
+  std::string units = list->Units[static_cast<std::size_t>(entry)];
+  ObjectiveCostColumnFactor(units, false, tableKind, paramId);
+}
 
 std::string GetPipeLinkText(std::int16_t optimizeFlag, std::int16_t link) {
   const std::int16_t kind = RunKind();
@@ -139,7 +159,7 @@ void GetPipeDesignOutputValues(std::int32_t count, const std::vector<std::int16_
   const bool numeric = paramId == 4 || paramId == 5 || paramId == 6 || (paramId >= 9 && paramId <= 13);
   // Sizes before a sizing run, and costs before any run that prices, do not exist for any row.
   const bool noneApply = !numeric || (paramId == 6 ? RunKind() < 1 : (paramId != 5 && RunKind() < 4));
-  const double costFactor = paramId == 6 ? DesignCostFactor(units, convert) : 1.0;
+  const double costFactor = paramId == 6 ? ObjectiveCostFactor(units, convert) : 1.0;
   const std::int16_t mode = which == -1 ? std::int16_t{-1} : std::int16_t{0};
   for (std::int32_t i = range.First; i <= range.Last; ++i) {
     if (noneApply) {

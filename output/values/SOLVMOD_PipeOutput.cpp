@@ -357,7 +357,8 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
     for (std::int32_t i = range.First; i <= range.Last; ++i) OutputFrame::Put(values, i, NotApplicable());
     return;
   }
-  const PipeUnit unit = PipeUnitOf(paramId, units, convert);
+  PipeUnit unit = PipeUnitOf(paramId, units, convert);
+  if (paramId == kOptimizedCost) unit.F = ObjectiveCostColumnFactor(units, convert, 2, kOptimizedCost);
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
 
   for (std::int32_t i = range.First; i <= range.Last; ++i) {

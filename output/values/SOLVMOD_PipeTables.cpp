@@ -36,6 +36,7 @@ std::string PipeTableText(const std::string& english) {
 
 void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep) {
   OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  RepairObjectiveCostUnits(2, 121);
   const std::vector<OutputTables::Column> columns =
       OutputTables::BuildColumns(list, COMPDATA::PipeOutputParams, PipeTableSkipsId);
   const CMSOutput& rows = PipeOutputRows;

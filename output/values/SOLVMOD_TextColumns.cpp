@@ -275,7 +275,7 @@ void GetReservoirTextOutput(std::int32_t count, const std::vector<std::int16_t>&
               written = false;
               return name;
             }
-            return TextWord(2, name);
+            return TextWord(5, name);
           }
           default: return TextNA();
         }

@@ -23,9 +23,12 @@
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/JunctionFittings.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_OutputFrame.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "solver/SOLVMOD.h"
 
 namespace SOLVMOD {
@@ -413,10 +416,95 @@ std::string ValveLangText(std::int16_t group, const std::string& english) {
   return GLOBAL::Language ? GLOBAL::Language->GetLangString(group, english) : english;
 }
 
+// The valve type word of a junction type (a control valve's by its sub type); empty for others.
+std::string ValveTypeText(std::int16_t type, std::int16_t controlValveType) {
+  std::string text;
+  switch (type) {
+    case kValveJct: text = "REGULAR"; break;
+    case kCheckValveJct: text = "CHECK"; break;
+    case kReliefValveJct: text = "RELIEF"; break;
+    case kThreeWayValveJct: text = "THREE-WAY"; break;
+    case kControlValveJct: {
+      static const char* const kSubTypes[] = {"PRV", "PSV", "FCV", "PDCV"};
+      if (controlValveType >= 0 && controlValveType <= 3) text = kSubTypes[controlValveType];
+      break;
+    }
+    default: break;
+  }
+  return text.empty() ? text : ValveLangText(16, text);
+}
+
+}  // namespace
+
+namespace {
+
+// The valve state text of a junction type from its special condition (mode), model status and
+// state; closedBy3 and closedBy4 follow "Closed By" for the statuses 3 and 4, flow is the mass
+// flow of the valve's first pipe.
+std::string ValveStateText(std::int16_t type, std::int16_t entry, std::int16_t mode, std::int16_t status,
+                           std::int16_t state, const std::string& closedBy3, const std::string& closedBy4,
+                           double flow) {
+  std::string text = "Open";
+  std::string suffix;
+  switch (type) {
+    case kValveJct:
+      if (mode == 1) text = "Closed By User";
+      break;
+    case kControlValveJct:
+      if (status == 5) text = "Failed Closed";
+      else if (status == 6) text = "Failed Open";
+      else if (status == 3 || status == 4) {
+        text = "Closed By";
+        suffix = " " + (status == 3 ? closedBy3 : closedBy4);
+      } else if (status == 11) {
+        text = flow >= 0.0 ? "Failed - Had to add pressure" : "Failed - Reverse Flow/Had to add pressure";
+      } else if (mode == 1) text = "Closed By User";
+      else if (mode == 2) text = "Opened By User";
+      break;
+    case kCheckValveJct:
+      if (status == 5) text = "Failed Closed";
+      else if (mode == 1) text = "Closed by User";
+      else if (mode == 2) text = "Opened by User";
+      else if (state == 1) text = "Failed Closed";
+      break;
+    case kReliefValveJct:
+      if (status == 7) text = "Cracked Open";
+      else if (status == 8) text = "No Solution";
+      else if (mode == 2) text = "Opened by User";
+      else text = "Closed";
+      break;
+    case kThreeWayValveJct:
+      if (mode == 1 || (mode == 3 && entry > 0) || (mode == 4 && entry < 0)) text = "Closed By User";
+      break;
+    default:
+      break;
+  }
+  return ValveLangText(6, text) + suffix;
+}
+
+// A junction parameter (59 model status, 61 special condition, 62 state, 63 sub type) stored at a
+// step for item i: from the row's scenario for the valve table's rows, else from the current
+// scenario's output by the junction's number; 0 when none is stored.
+std::int16_t ValveStoredJctValue(std::int16_t selector, std::int32_t i, const std::vector<std::int16_t>& valves,
+                                 std::int16_t parameter, std::int32_t step) {
+  if (selector == -1) return GetOutputRowStateCode(23, i, parameter, step);
+  if (i < 1 || static_cast<std::size_t>(i) >= valves.size()) return 0;
+  const std::int16_t j = static_cast<std::int16_t>(std::abs(valves[static_cast<std::size_t>(i)]));
+  if (j < 1 || j > GLOBAL::NumJcts || static_cast<std::size_t>(j) >= GLOBAL::JctList.size()) return 0;
+  const std::int16_t entry = FindCurrentScenarioOutput();
+  const std::int16_t n = entry > 0 && CurrentScenarioSeriesOutput() != nullptr ? entry : std::int16_t{0};
+  const std::int16_t index =
+      GetTransientObjIndexFromTag(n, CTransientOutput::kJunction, GLOBAL::JctList[static_cast<std::size_t>(j)]->Number());
+  if (index <= 0) return 0;
+  const double value = GetTransientOutputValue(n, CTransientOutput::kJunction, index, parameter, std::max(step, 0), 0);
+  if (!(value > COMMON::GetSpecialValue(COMMON::kSpecialMissing, true)) || std::fabs(value) > 32767.0) return 0;
+  return static_cast<std::int16_t>(std::lround(value));
+}
+
 }  // namespace
 
 void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
-                        std::int16_t paramId, std::int16_t selector, std::int32_t /*timeStep*/) {
+                        std::int16_t paramId, std::int16_t selector, std::int32_t timeStep) {
   const std::int32_t listCount = std::min<std::int32_t>(count, static_cast<std::int32_t>(valves.size()) - 1);
   const OutputFrame::Range range = OutputFrame::GetRange(selector, OutputFrame::RowCount(23), listCount);
   auto put = [&](std::int32_t i, const std::string& text) {
@@ -426,85 +514,67 @@ void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& val
     for (std::int32_t i = range.First; i <= range.Last; ++i) put(i, COMMON::GetNotApplicableText());
     return;
   }
-  const OutputFrame::StepChoice live{0, false};
+  // The state of an extended-time run is the one stored at the step asked (the shown step when
+  // none is given); the type and the name are the model's.
+  const bool extended = JunctionModel::Host().AnalysisType() != 1;
+  const OutputForm* form = OutputForm::Instance();
+  const std::int32_t shown = form != nullptr ? form->CurrentStep : 0;
+  const OutputFrame::StepChoice source =
+      paramId == 11 && extended ? OutputFrame::StepChoice{timeStep >= 0 ? timeStep : shown, true}
+                                : OutputFrame::StepChoice{0, false};
+  const CMSOutput* rows = OutputRowsOfKind(23);
   for (std::int32_t i = range.First; i <= range.Last; ++i) {
     double stored = 0.0;
-    const std::int16_t entry = OutputFrame::ResolveListItem(23, selector, i, valves, paramId, live, stored);
+    const std::int16_t entry = OutputFrame::ResolveListItem(23, selector, i, valves, paramId, source, stored);
     ValveItem item;
-    const bool hasJct = entry != 0 && ValveItemAt(entry, item);
-    if (!hasJct) {
-      if (paramId == 12) put(i, COMMON::GetNotApplicableText());
-      continue;
-    }
-    const CJctCommon& jct = *item.Common;
-    const std::int16_t type = jct.JctType;
-    if (paramId == 12) {
-      put(i, jct.Name());
-      continue;
-    }
-    if (paramId == 1) {
-      std::string text;
-      switch (type) {
-        case kValveJct: text = "REGULAR"; break;
-        case kCheckValveJct: text = "CHECK"; break;
-        case kReliefValveJct: text = "RELIEF"; break;
-        case kThreeWayValveJct: text = "THREE-WAY"; break;
-        case kControlValveJct: {
-          const auto* valve = jct.TypedSlot<CJctControlValve>(kControlValveJct);
-          const std::int16_t sub = valve != nullptr ? valve->ValveType : -1;
-          static const char* const kSubTypes[] = {"PRV", "PSV", "FCV", "PDCV"};
-          if (sub >= 0 && sub <= 3) text = kSubTypes[sub];
-          break;
-        }
-        default: break;
+    if (entry != 0 && ValveItemAt(entry, item)) {
+      const CJctCommon& jct = *item.Common;
+      if (paramId == 12) {
+        put(i, jct.Name());
+        continue;
       }
-      if (!text.empty()) put(i, ValveLangText(16, text));
+      if (paramId == 1) {
+        const auto* valve = jct.TypedSlot<CJctControlValve>(kControlValveJct);
+        const std::string text = ValveTypeText(jct.JctType, valve != nullptr ? valve->ValveType : -1);
+        if (!text.empty()) put(i, text);
+        continue;
+      }
+      const std::int16_t pipe1 = jct.PipeIndex(1);
+      const double flow = pipe1 >= 1 && pipe1 <= GLOBAL::NumPipes
+                              ? GLOBAL::PipeList[static_cast<std::size_t>(pipe1)]->OutputFlowPipe
+                              : 0.0;
+      put(i, ValveStateText(jct.JctType, entry, jct.SpecialConditionSolver, jct.ModelStatus, jct.GetJctState(),
+                            jct.JctClosedBy, FormatClosedByText(jct.JctClosedBy), flow));
       continue;
     }
-    // Valve state.
-    const std::int16_t mode = jct.SpecialConditionSolver;
-    const std::int16_t status = jct.ModelStatus;
-    const std::int16_t state = jct.GetJctState();
-    std::string text = "Open";
-    std::string suffix;
-    switch (type) {
-      case kValveJct:
-        if (mode == 1) text = "Closed By User";
-        break;
-      case kControlValveJct:
-        if (status == 5) text = "Failed Closed";
-        else if (status == 6) text = "Failed Open";
-        else if (status == 3 || status == 4) {
-          text = "Closed By";
-          suffix = " " + (status == 3 ? jct.JctClosedBy : FormatClosedByText(jct.JctClosedBy));
-        } else if (status == 11) {
-          const std::int16_t pipe1 = jct.PipeIndex(1);
-          const double flow = pipe1 >= 1 && pipe1 <= GLOBAL::NumPipes
-                                  ? GLOBAL::PipeList[static_cast<std::size_t>(pipe1)]->OutputFlowPipe
-                                  : 0.0;
-          text = flow >= 0.0 ? "Failed - Had to add pressure" : "Failed - Reverse Flow/Had to add pressure";
-        } else if (mode == 1) text = "Closed By User";
-        else if (mode == 2) text = "Opened By User";
-        break;
-      case kCheckValveJct:
-        if (status == 5) text = "Failed Closed";
-        else if (mode == 1) text = "Closed by User";
-        else if (mode == 2) text = "Opened by User";
-        else if (state == 1) text = "Failed Closed";
-        break;
-      case kReliefValveJct:
-        if (status == 7) text = "Cracked Open";
-        else if (status == 8) text = "No Solution";
-        else if (mode == 2) text = "Opened by User";
-        else text = "Closed";
-        break;
-      case kThreeWayValveJct:
-        if (mode == 1 || (mode == 3 && entry > 0) || (mode == 4 && entry < 0)) text = "Closed By User";
-        break;
-      default:
-        break;
+    if (paramId == 12) {
+      put(i, COMMON::GetNotApplicableText());
+      continue;
     }
-    put(i, ValveLangText(6, text) + suffix);
+    // No live junction (a stored step, or a row of another scenario): the type of the row's
+    // junction in the current scenario, its values as stored for the row.
+    std::int16_t signedEntry = 0;
+    std::int16_t current = 0;
+    if (selector == -1) {
+      signedEntry = rows != nullptr ? rows->ObjIndex(i) : std::int16_t{0};
+      current = rows != nullptr ? rows->CurrentScenarioObjIndex(i) : std::int16_t{0};
+    } else if (i >= 1 && static_cast<std::size_t>(i) < valves.size()) {
+      signedEntry = valves[static_cast<std::size_t>(i)];
+      current = static_cast<std::int16_t>(std::abs(signedEntry));
+    }
+    current = static_cast<std::int16_t>(std::abs(current));
+    if (current < 1 || current > GLOBAL::NumJcts || static_cast<std::size_t>(current) >= GLOBAL::JctList.size()) continue;
+    const std::int16_t type = GLOBAL::JctList[static_cast<std::size_t>(current)]->JctType;
+    const std::int32_t step = source.TimeStep;
+    if (paramId == 1) {
+      const std::string text = ValveTypeText(type, ValveStoredJctValue(selector, i, valves, 63, step));
+      if (!text.empty()) put(i, text);
+      continue;
+    }
+    const std::string another = ValveLangText(6, "Another Object");
+    put(i, ValveStateText(type, signedEntry, ValveStoredJctValue(selector, i, valves, 61, step),
+                          ValveStoredJctValue(selector, i, valves, 59, step),
+                          ValveStoredJctValue(selector, i, valves, 62, step), another, another, 0.0));
   }
 }
 

@@ -119,7 +119,14 @@ void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep) {
     cells[8] = CommonNumbers::NumberToText(goal->GoalValue);
     double reached = goal->GoalActualUser;
     if (timeStep >= 0 && series) {
-      reached = series->GetSingleValue(CTransientOutput::kGoal, i, 1, 0.0f, timeStep, goal->GoalValueUnits, false);
+      // Stored in solver units: converted as the goal converts its own result (a temperature
+      // difference by its factor).
+      reached = series->GetSingleValue(CTransientOutput::kGoal, i, 1, 0.0f, timeStep, "None", true);
+      bool knownUnits = true;
+      if (!COMMON::IsSpecialValue(reached)) {
+        reached = CvrkGoal::SolverToUser(static_cast<float>(reached), goal->GoalValueUnits, goal->Differential != 0,
+                                         knownUnits);
+      }
     }
     cells[9] = COMMON::IsSpecialValue(reached) ? COMMON::SpecialValueText(reached)
                                                : COMPDATA::FormatNumberForOutput(reached, reached, reached, -1);

@@ -154,6 +154,8 @@ std::string Table(int action, bool deleteMarkers, const std::string& own, const 
 TEST(ScenarioMerge, Tables) {
   int changed = 0;
   EXPECT_EQ(Table(kMerge, true, "2,A,1,%DEL%B,0", "2,B,5,C,6", changed), ",2,A,1,C,6");
+  // An own row of a parent's key stands once, in its own form (a full line over its parent).
+  EXPECT_EQ(Table(kMerge, true, "2,B,5,C,6", "2,B,5,C,6", changed), ",2,B,5,C,6");
   EXPECT_EQ(Table(kDifference, true, "2,A,1,C,6", "2,B,5,C,6", changed), ",2,A,1,%DEL%B,5");
   EXPECT_EQ(changed, 1);
   changed = 0;

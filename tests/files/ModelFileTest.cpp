@@ -754,6 +754,34 @@ TEST_F(ModelFileTest, ScenarioBlockReadsNotesWithCommasAndSkipsMissingKeys) {
   EXPECT_EQ(manager.InitialScenarioNum, 2);
 }
 
+// A model copied under a new name with its cost-link files renamed after it: the scenario lines
+// still name the old model's files, and each scenario takes the file of its number under the new
+// name when there is one, else none.
+TEST_F(ModelFileTest, CostLinkFilesFollowAModelSavedUnderAnotherName) {
+  const std::string savedPath = GLOBAL::ModelFilePath, savedName = GLOBAL::ModelFileName;
+  GLOBAL::ModelFilePath = (folder / "Copy.qrl").string();
+  GLOBAL::ModelFileName = "Copy.qrl";
+  WriteAll(folder / "Copy_3.kbc", "link");
+  WriteAll(folder / "Kept_7.kbc", "link");
+  READMOD::KeywordFile file;
+  file.LoadText(
+      "[SCENARIO MANAGER]\r\nNumber of Scenarios= 4\r\nScenario #1= Base Scenario,,0,,0,0\r\n"
+      "Scenario #2= A,Base Scenario,0,,0,0\r\nScenario #3= B,Base Scenario,0,,0,0\r\n"
+      "Scenario #4= C,Base Scenario,0,,0,0\r\nKBasefile #1= Plant_3.kbc\r\nKBasefile #2= Plant_4.kbc\r\n"
+      "KBasefile #3= Kept_7.kbc\r\n");
+  ASSERT_GT(READMOD::LoadSection(file, "[SCENARIO MANAGER]"), 0);
+  CScenarioManager manager;
+  std::string message;
+  manager.ScenarioManagerRead(11, 7.0f, false, message);
+  ASSERT_EQ(manager.NumScenarios(), 4);
+  EXPECT_EQ(manager.Scenario(1)->KBaseOutputFileName, "Copy_3.kbc");  // renamed with the model
+  EXPECT_EQ(manager.Scenario(2)->KBaseOutputFileName, "None");        // no file of either name
+  EXPECT_EQ(manager.Scenario(3)->KBaseOutputFileName, "Kept_7.kbc");  // its file is there
+  EXPECT_EQ(manager.Scenario(4)->KBaseOutputFileName, "None");        // no line
+  GLOBAL::ModelFilePath = savedPath;
+  GLOBAL::ModelFileName = savedName;
+}
+
 TEST_F(ModelFileTest, SaveAsNamesTheModelAfterTheChosenFileWithoutABackup) {
   BuildModel();
   const fs::path path = folder / "Chosen.qrl";

@@ -169,6 +169,26 @@ TEST_F(OtherProducts, DeclinedOrDamagedFilesLeaveNoModel) {
             "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters\n\n" + GLOBAL::ModelFilePath);
 }
 
+// A junction line written by another product keeps its icon in that product's numbering: the
+// opened junction shows the icon this program's settings give its type.
+TEST_F(OtherProducts, ForeignJunctionIconsBecomeThisProgramsIconForTheType) {
+  const auto withField = [](const std::string& line, std::size_t field, const std::string& value) {
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < field; ++k) from = line.find(',', from) + 1;
+    const std::size_t to = line.find(',', from);
+    return line.substr(0, from) + value + line.substr(to);
+  };
+  const std::int16_t icon = COMPDATA::JctIconSettings[2].Icon;
+  const std::string otherIcon = std::to_string(icon + 3);
+  // Field 11 of a junction without pipes is its icon index; field 3 names the product.
+  ASSERT_EQ(withField(jctLine_, 11, std::to_string(icon)), jctLine_);
+  jctLine_ = withField(withField(jctLine_, 11, otherIcon), 3, "6");
+  OtherAnswers() = {{"Do you want to continue?", 6}, {"rename the file with .QRL", 7}};
+  ASSERT_EQ(Read(WriteSample("Plant.rvt", "VUD RAVOT VERSION 2.0 INPUT FILE")), 0);
+  ASSERT_EQ(GLOBAL::NumJcts, 1);
+  EXPECT_EQ(GLOBAL::JctList[1]->IconIndex, icon);
+}
+
 // The sections the products share with this program's files come along; pump lists do not.
 TEST_F(OtherProducts, SharedModelWideSectionsAreReadButNotPumpLists) {
   CAnnotation note;

@@ -4,6 +4,7 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "model/COMPDATA.h"
+#include "model/optimization/OptControl.h"
 #include "output/values/SOLVMOD_Output.h"
 
 namespace {
@@ -160,6 +161,36 @@ TEST_F(PipeOutputValuesTest, ZeroFlowAndModelDependentParameters) {
   EXPECT_EQ(Value(155, ""), NotApplicable());
   COMPDATA::SysProps.PropertyVariation = 2;
   EXPECT_EQ(Value(155, ""), 12345.0);
+}
+
+// The optimized cost column of the pipe table follows the objective's units: a monetary cost asked
+// in a unit of another family is shown in dollars and the column is relabelled; an engineering
+// objective (a volume) converts from cubic feet.
+TEST_F(PipeOutputValuesTest, OptimizedCostFollowsTheObjectiveUnits) {
+  BuildAndSolve();
+  const Optimization::OptControlData savedControl = Optimization::OptControl;
+  const OutputControlData::ChosenParams savedList = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  const std::string savedMoney = COMPDATA::InputPrefs.PreferredUnits[20];
+  COMPDATA::InputPrefs.PreferredUnits[20] = "U.S. Dollars";  // the preferred monetary unit of a new user
+  list.Add(121, "kW");
+  PipeAt(1).OptimizeFlag = 1;
+  PipeAt(1).ResetCostTypeAmounts(1, 2);
+  PipeAt(1).SetCostTypeAmount(1, 250.0);
+
+  Optimization::OptControl.ObjectiveCategory = 10;
+  EXPECT_NEAR(Value(121, "kW"), 250.0, 1e-9);
+  EXPECT_EQ(list.Units[static_cast<std::size_t>(list.Count())], "U.S. Dollars");
+
+  Optimization::OptControl.ObjectiveCategory = 11;
+  Optimization::OptControl.ObjectiveCostTypes[1] = 11;  // the pipes' fluid volume, cubic feet
+  EXPECT_NEAR(Value(121, "gal"), 250.0 * 7.4805195, 1e-3);
+  EXPECT_NEAR(Value(121, "gal", 1, false), 250.0, 1e-9);
+  EXPECT_EQ(Value(121, "gal", 2), NotApplicable());  // pipe 2 is not optimized
+
+  Optimization::OptControl = savedControl;
+  list = savedList;
+  COMPDATA::InputPrefs.PreferredUnits[20] = savedMoney;
 }
 
 TEST_F(PipeOutputValuesTest, TemperaturesAndHeatTransfer) {

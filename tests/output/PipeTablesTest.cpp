@@ -145,6 +145,25 @@ TEST_F(PipeTablesTest, PipeOutputTableShowsTheChosenParameters) {
   EXPECT_EQ(grid.colAlignment(5), ui::AlignLeftBottom);
 }
 
+// A monetary objective's cost column asked in a unit of another family is headed, from the first
+// fill on, with the preferred monetary unit its values are shown in.
+TEST_F(PipeTablesTest, CostColumnIsHeadedWithTheUnitItShows) {
+  BuildAndSolve();
+  SOLVMOD::PipeOutputRows.GridType = 2;
+  SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
+  const Optimization::OptControlData savedControl = Optimization::OptControl;
+  const std::string savedMoney = COMPDATA::InputPrefs.PreferredUnits[20];
+  COMPDATA::InputPrefs.PreferredUnits[20] = "U.S. Dollars";
+  Optimization::OptControl.ObjectiveCategory = 10;
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(121, "kW");
+  ui::FlexGrid& grid = form->GRD_PipeOutput;
+  SOLVMOD::FillPipeOutputTable(grid, true, -1);
+  const std::string heading = grid.cols() == 2 ? grid.textMatrix(0, 1) : std::string();
+  Optimization::OptControl = savedControl;
+  COMPDATA::InputPrefs.PreferredUnits[20] = savedMoney;
+  EXPECT_NE(heading.find("(U.S. Dollars)"), std::string::npos) << heading;
+}
+
 TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {
   BuildAndSolve();
   SOLVMOD::PipeOutputRows.GridType = 2;

@@ -3,10 +3,12 @@
 // symbol, the outline and the tab.
 #include "tests/output/OutputValuesFixture.h"
 
+#include "app/MDI_Form.h"
 #include "common/CommonControls.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/junctions/CJctHost.h"
 #include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
@@ -19,6 +21,7 @@
 #include "workspace/WORKMOD.h"
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -81,6 +84,19 @@ class TimeSeriesTablesTest : public OutputValuesFixture {
   // An extended-time file of the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and
   // pipe 1 and junction 2 are closed from step `closedFrom` on.
   void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
+    WriteSteps(totalSteps, frequency, [&](int k) {
+      const std::int32_t step = (k - 1) * frequency;
+      PipeAt(1).OutputFlowPipe = 10.0 * k;
+      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+    });
+    PipeAt(1).SetSpecialCondition(0);
+    JctAt(2).SetSpecialCondition(0);
+  }
+
+  // An extended-time file of totalSteps steps saved every frequency steps; before writes the
+  // state of the k-th saved step (k from 1) into the model.
+  void WriteSteps(std::int32_t totalSteps, std::int32_t frequency, const std::function<void(int)>& before) {
     JunctionModel::SetHost(&host_);
     COMPDATA::TransientControl.TotalSteps = totalSteps;
     COMPDATA::TransientControl.Frequency = frequency;
@@ -88,13 +104,9 @@ class TimeSeriesTablesTest : public OutputValuesFixture {
     writer.CreateAndOpenFile();
     ASSERT_TRUE(writer.FileIsOpen);
     for (std::int32_t step = 0, k = 1; step <= totalSteps; step += frequency, ++k) {
-      PipeAt(1).OutputFlowPipe = 10.0 * k;
-      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
-      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      before(k);
       writer.WriteCurrentOutput();
     }
-    PipeAt(1).SetSpecialCondition(0);
-    JctAt(2).SetSpecialCondition(0);
     writer.CloseFile(false);
   }
 
@@ -261,6 +273,77 @@ TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
   EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
 }
 
+// The valve state of each saved step is the one stored at that step, in the valve twin and in
+// the valve summary of the step the slider shows.
+TEST_F(TimeSeriesTablesTest, ValveStateIsTheOneStoredAtEachStep) {
+  Pressure(1, 30.0);
+  const std::int16_t valve = Jct(8, 2).JctIndex();
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 300.0);
+  Line(2, 2, 3, 1.0, 300.0);
+  Solve();
+  COMPDATA::JctTypeCounts[8] = 1;
+  GLOBAL::JctTypeLists[8] = {nullptr, GLOBAL::JctList[static_cast<std::size_t>(valve)].get()};
+  WriteRun(4, 2, 2);  // steps 0, 2 and 4; the valve closed by the user from step 2
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveTransient].Add(11, "");
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveSummary].Clear();
+  COMPDATA::OutputControl.Tables[OutputControlData::ValveSummary].Add(11, "");
+  Show();
+
+  const int twinTab = CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Valve Transient");
+  ASSERT_GT(twinTab, 0);
+  ui::FlexGrid& twin = form->GRD_Summary[4];
+  ASSERT_EQ(twin.rows(), 1 + 3);
+  const char* states[] = {"Open", "Closed By User", "Closed By User"};
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(twin.textMatrix(r, 1), states[r - 1]) << r;
+
+  // The summary follows the slider: step 0 shows the valve open, whatever its last state.
+  ui::FlexGrid& summary = form->GRD_Summary[3];
+  ASSERT_EQ(summary.rows(), 2);
+  bool scenarioSwitch = false, newRun = false, full = false;
+  std::int32_t step = 0;
+  form->CurrentStep = 0;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(summary.textMatrix(1, 1), "Open");
+  form->CurrentStep = 4;
+  step = 4;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(summary.textMatrix(1, 1), "Closed By User");
+}
+
+// A goal's reached value at a saved step reads as it was reached, in the goal's units.
+TEST_F(TimeSeriesTablesTest, GoalReachedAtAStepIsShownInTheGoalsUnits) {
+  SolveLine();
+  MDI_Form main(h);
+  main.vrkAccess = 1;
+  JunctionModel::SetHost(&host_);
+  GLOBAL::VrkManager.Clear();
+  CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(GLOBAL::VrkManager.AddGoal());
+  goal.ObjectType = 0;
+  goal.Object1Tag = "1";
+  goal.ParameterType = 1;
+  goal.GoalValue = 36000.0f;
+  goal.GoalValueUnits = "lbm/hr";
+  goal.Apply = true;
+  // lbm/s at the saved steps: 36000, 72000, 108000 lbm/hr.
+  WriteSteps(2, 1, [&](int k) { goal.SetGoalActualSolver(10.0f * static_cast<float>(k)); });
+  form->CurrentStep = 1;
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = 1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+
+  const ui::FlexGrid& grid = form->GRD_VRKGoals;
+  ASSERT_EQ(grid.rows(), 2);
+  int actual = -1;
+  for (int c = 0; c < grid.cols(); ++c)
+    if (grid.textMatrix(0, c) == "Actual Goal\r\nValue") actual = c;
+  ASSERT_GE(actual, 0);
+  std::string text = grid.textMatrix(1, actual);
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  EXPECT_NEAR(std::stod(text), 72000.0, 1.0);
+  GLOBAL::VrkManager.Clear();
+}
+
 // The pump's stored flows as a series over the saved steps, and its extremes with their times.
 TEST_F(TimeSeriesTablesTest, PumpSeriesFindsTheHighestAndLowestStoredFlow) {
   const std::int16_t pump = SolvedPumpLine();
@@ -302,17 +385,7 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   SolveLine();
   PipeAt(2).ShowInOutput = false;
   PipeAt(1).FluidIndex = 1;
-  JunctionModel::SetHost(&host_);
-  COMPDATA::TransientControl.TotalSteps = 2;
-  COMPDATA::TransientControl.Frequency = 1;
-  CTransientOutput& writer = *GLOBAL::TransientOutput;
-  writer.CreateAndOpenFile();
-  ASSERT_TRUE(writer.FileIsOpen);
-  for (int k = 1; k <= 3; ++k) {
-    PipeAt(1).EditSlurry().SLROutput_V50 = static_cast<float>(k);  // m/s
-    writer.WriteCurrentOutput();
-  }
-  writer.CloseFile(false);
+  WriteSteps(2, 1, [](int k) { PipeAt(1).EditSlurry().SLROutput_V50 = static_cast<float>(k); });  // m/s
   COMPDATA::OutputControl.Tables[OutputControlData::SlurryTransient].Add(12, "feet/sec");
   COMPDATA::OutputControl.Tables[OutputControlData::SlurryPipes].Add(1, "None");  // pipe name
   PipeAt(1).SetName("Tailings line");

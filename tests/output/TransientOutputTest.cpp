@@ -500,19 +500,21 @@ TEST_F(TransientOutputWriteTest, AppliedGoalSeekEntriesAreStoredAndFoundByTheirI
   MDI_Form main(h);
   CvrkManager& vrk = GLOBAL::VrkManager;
   vrk.Clear();
+  DrawModel();
+  // The file keeps the values the run reached in solver units.
   for (const std::int32_t id : {5, 6, 7}) {
     CvrkVariable& v = *vrk.VariableObj(vrk.AddVariable());
     v.VariableID = id;
     v.Apply = id != 6;
-    v.VariableValueUser = 10.0f * static_cast<float>(id);
+    v.ObjectIndex = 4;  // the pump
+    v.SetVariableValueSolver(10.0f * static_cast<float>(id), true);
   }
   for (const std::int32_t id : {21, 22}) {
     CvrkGoal& g = *vrk.GoalObj(vrk.AddGoal());
     g.GoalID = id;
     g.Apply = id == 22;
-    g.GoalActualUser = 2.5f;
+    g.SetGoalActualSolver(2.5f);
   }
-  DrawModel();
   struct Case {
     const char* what;
     std::int32_t vrkAccess;

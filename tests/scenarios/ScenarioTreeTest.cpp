@@ -170,6 +170,19 @@ TEST_F(ScenarioTreeTest, ChildrenKeepTheirChangesAndSeeTheBaseWhereTheyDoNotOver
   EXPECT_EQ(c2.NumScenarioJctsTotal(), jcts);
 }
 
+// The loaded objects belong to the scenario shown; renaming a scenario above it moves them along.
+TEST_F(ScenarioTreeTest, LoadedObjectsFollowTheirScenarioThroughARename) {
+  BuildTree();
+  ASSERT_GE(GLOBAL::NumJcts, 1);
+  EXPECT_EQ(Pipe(1).ScenarioName.str(), grandchild);
+  EXPECT_EQ(GLOBAL::JctList[1]->ScenarioName.str(), grandchild);
+  EXPECT_FALSE(Manager().RenameScenario(Manager().GetScenarioIndex(child), "Big main", false));
+  const std::string moved = base + "/Big main/Slow pump";
+  EXPECT_EQ(Manager().CurrentPathName(), moved);
+  EXPECT_EQ(Pipe(1).ScenarioName.str(), moved);
+  EXPECT_EQ(GLOBAL::JctList[1]->ScenarioName.str(), moved);
+}
+
 TEST_F(ScenarioTreeTest, DeletingInAChildLeavesTheParentWhole) {
   BuildTree();
   const std::int32_t pipes = GLOBAL::NumPipes;
