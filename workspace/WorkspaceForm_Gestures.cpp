@@ -636,7 +636,16 @@ void WorkspaceForm::JunctionMouseUp(std::int16_t j, int button, int shift, float
       StartJunction = 0;
       pictureUp(button, shift, x, y);
       return;
-    case 3: CompleteMove(shift, x, y); break;
+    case 3:
+      // Released where it was pressed: the icon was clicked, not moved.
+      if (x == PressX && y == PressY) {
+        WorkspaceMode = 0;
+        PIC_Workspace.canvas.clearOverlay();
+        WORKMOD::RefreshSelectedObjects();
+      } else {
+        CompleteMove(shift, x, y);
+      }
+      break;
     default:
       WORKMOD::RefreshSelectedObjects();
       WORKMOD::RedrawWorkspace();

@@ -480,6 +480,30 @@ TEST_F(WorkspaceGesturesTest, SelectedPipeKeepsItsHandlesAfterAShiftPressOnNothi
   EXPECT_EQ(Path(Pipe(1)), (Vertices{{1000, 1000}, {6000, 2000}}));
 }
 
+// A click on a locked pipe or junction selects it without a sound; only a drag is refused.
+TEST_F(WorkspaceGesturesTest, LockedObjectsAreSelectedByAClickWithoutABeep) {
+  BuildPair();
+  Pipe(1).Locked = true;
+  Jct(1).Locked = true;
+  const float left = Jct(1).ImageLeft(), top = Jct(1).ImageTop();
+  const auto click = [this](float x, float y) {
+    Press(kLeftPress, x, y);
+    Release(kLeftPress, x, y);
+    h.advance(std::chrono::seconds(1));
+  };
+  click(3360, 960);
+  EXPECT_TRUE(Pipe(1).Selected);
+  click(3000, 6000);  // the pipe's end handle would lie over the junction
+  click(960, 960);
+  EXPECT_TRUE(Jct(1).Selected);
+  EXPECT_FALSE(Pipe(1).Selected);
+  EXPECT_TRUE(h.logOf("beep").empty());
+  Drag(960, 960, 2400, 2400);
+  EXPECT_EQ(Jct(1).ImageLeft(), left);
+  EXPECT_EQ(Jct(1).ImageTop(), top);
+  EXPECT_EQ(h.logOf("beep").size(), 1u);
+}
+
 // A selection dragged by one of its annotations moves as a whole: the outline shows the pipe
 // with the annotation's line, Escape ends the drag with nothing moved, a locked pipe in the
 // selection refuses it with a beep, and a plain drag moves both.
