@@ -564,6 +564,44 @@ TEST_F(WorkspaceGesturesTest, SelectionDraggedByAnAnnotationMovesAsAWhole) {
   EXPECT_FLOAT_EQ(note.X1, 2000.0f);
 }
 
+// CTRL and a drag pan the view: the outline of the whole drawing, annotations included, follows
+// the pointer, and the release scrolls by the distance dragged, never before the scroll bars'
+// start.
+TEST_F(WorkspaceGesturesTest, CtrlDragPansTheViewWithAnOutlineOfTheDrawing) {
+  BuildPair();
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowLine = true;
+  note.ShowStartArrow = note.ShowEndArrow = false;
+  note.LineX1 = 2000, note.LineY1 = 4000, note.LineX2 = 4000, note.LineY2 = 4000;
+  WORKMOD::RedrawWorkspace();
+  ws->HSC_Workspace.setVisible(true);
+  ws->VSC_Workspace.setVisible(true);
+  ws->HSC_Workspace.setValue(ws->HSC_Workspace.min);
+  ws->VSC_Workspace.setValue(ws->VSC_Workspace.min);
+  Press(kLeftPress, 3000, 3000, 2);
+  EXPECT_EQ(ws->WorkspaceMode, 10);
+  // Dragged towards the top left: the view moves on to the right and down.
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 2500, 2600, 2);
+  bool lineShown = false;
+  for (const ui::DrawOp& op : ws->PIC_Workspace.canvas.overlay().ops())
+    if (op.kind == ui::DrawOp::Line && op.points.size() == 2 && op.points[0].x == 1500 && op.points[0].y == 3600 &&
+        op.points[1].x == 3500)
+      lineShown = true;
+  EXPECT_TRUE(lineShown);
+  Release(kLeftPress, 2500, 2600, 2);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+  EXPECT_GT(ws->HSC_Workspace.value(), ws->HSC_Workspace.min);
+  EXPECT_GT(ws->VSC_Workspace.value(), ws->VSC_Workspace.min);
+  // Dragged back much further than it came, the view stops at the start.
+  h.advance(std::chrono::seconds(1));
+  Press(kLeftPress, 1000, 1000, 2);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 9000, 9000, 2);
+  Release(kLeftPress, 9000, 9000, 2);
+  EXPECT_EQ(ws->HSC_Workspace.value(), ws->HSC_Workspace.min);
+  EXPECT_EQ(ws->VSC_Workspace.value(), ws->VSC_Workspace.min);
+}
+
 // Escape during the stretch of an annotation by its handle leaves the annotation as it was.
 TEST_F(WorkspaceGesturesTest, EscapeEndsAnAnnotationStretchWithNothingChanged) {
   CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
