@@ -237,7 +237,8 @@ bool AnnotationDblClick(WorkspaceForm& w) {
   form.ShowWorkspaceAnnotation();
   const bool cancelled = form.Cancelled;
   form.unload();
-  if (!cancelled) w.WorkspaceMode = 0;
+  // A drag that the double click's press began ends here as well.
+  if (!cancelled || w.WorkspaceMode == 3) w.WorkspaceMode = 0;
   RedrawWorkspace();
   return true;
 }
