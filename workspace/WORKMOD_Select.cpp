@@ -167,6 +167,8 @@ void SelectSingleObject(std::int16_t signedIndex, bool keep) {
     }
     AddPipeToSelection(p);
   }
+  // Added to a selection that holds a locked object, the Lock Object tool stays checked.
+  if (keep) UpdateLockToolState(IsAnySelectedLocked());
   RedrawWorkspace(true, signedIndex > 0 ? 1 : 2, signedIndex, false, false);
 }
 

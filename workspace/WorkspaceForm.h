@@ -222,6 +222,14 @@ class WorkspaceForm : public ui::Form {
   // The outline of the whole drawing dragged by the pointer while panning; the pointer is kept
   // where the scroll bars can follow it.
   void DrawPanOutline(float& x, float& y, bool first);
+  // A drag of the selection that began on an annotation: the press point, each move's outline
+  // and the release that moves the selection (or only redraws after Escape or a refusal).
+  void BeginSelectionDrag(float x, float y);
+  void DragSelectionTo(float x, float y);
+  void EndSelectionDrag(int shift, float x, float y);
+  // Escape was pressed during the gesture under way; clearing it ends the cancel.
+  bool GestureCancelled() const { return EscapePressed; }
+  void ClearGestureCancel() { EscapePressed = false; }
 
   // ---- keys ----
   // Escape ends the gesture (a pipe being drawn goes), the paging keys scroll, F12 swaps the

@@ -62,17 +62,12 @@ bool AnySelected() {
   return false;
 }
 
-// Draws the outlines of the drag at (dx, dy) in exclusive-or on the picture's overlay.
+// Draws the stretched outline of the handle's drag at (dx, dy) in exclusive-or on the overlay.
 void DrawOutlines(WorkspaceForm& w, float dx, float dy) {
   ui::Canvas& c = w.PIC_Workspace.canvas;
   const bool persistent = c.autoRedraw;
   c.autoRedraw = false;
-  if (drag.kind == 2) {
-    if (const CAnnotation* a = Mgr().Annotation(drag.index)) DrawAnnotationStretch(c, *a, drag.handle, dx, dy);
-  } else {
-    for (std::int16_t i = 1; i <= Mgr().NumAnnotations(); ++i)
-      if (const CAnnotation* a = Mgr().Annotation(i); a->Selected && !a->Locked) DrawAnnotationMovement(c, *a, dx, dy);
-  }
+  if (const CAnnotation* a = Mgr().Annotation(drag.index)) DrawAnnotationStretch(c, *a, drag.handle, dx, dy);
   c.autoRedraw = persistent;
 }
 
@@ -123,6 +118,8 @@ bool AnnotationMouseDown(WorkspaceForm& w, int button, int shift, float x, float
   drag.index = k;
   drag.pressX = x;
   drag.pressY = y;
+  // The selection moves as one, as a drag from one of its pipes or junctions does.
+  w.BeginSelectionDrag(x, y);
   RedrawWorkspace();
   UpdateEditMenus();
   return true;
@@ -133,10 +130,20 @@ bool AnnotationMouseMove(WorkspaceForm& w, int button, int shift, float x, float
   lastY = y;
   if (drag.kind == 0) return false;
   if ((button & ui::LeftButton) == 0) return true;
+  if (drag.kind == 1) {
+    w.DragSelectionTo(x, y);
+    return true;
+  }
+  // After Escape the stretched outline is no longer drawn.
+  if (w.GestureCancelled()) {
+    w.PIC_Workspace.canvas.clearOverlay();
+    drag.shown = false;
+    return true;
+  }
   if (drag.shown) DrawOutlines(w, drag.dx, drag.dy);
   drag.dx = x - drag.pressX;
   drag.dy = y - drag.pressY;
-  if (drag.kind == 2 && ShiftHeld(shift)) GetAnnotationLineEnd(1, drag.dx, drag.dy, drag.handle, drag.index);
+  if (ShiftHeld(shift)) GetAnnotationLineEnd(1, drag.dx, drag.dy, drag.handle, drag.index);
   DrawOutlines(w, drag.dx, drag.dy);
   drag.shown = true;
   return true;
@@ -149,8 +156,19 @@ bool AnnotationMouseUp(WorkspaceForm& w, int, int shift, float x, float y) {
   const Drag done = drag;
   drag = Drag{};
   w.PIC_Workspace.canvas.clearOverlay();
+  if (done.kind == 1) {
+    w.EndSelectionDrag(shift, x, y);
+    for (std::int16_t i = 1; i <= Mgr().NumAnnotations(); ++i) Mgr().Annotation(i)->LineClicked = false;
+    UpdateEditMenus();
+    return true;
+  }
   float dx = x - done.pressX, dy = y - done.pressY;
-  if (done.kind == 2 && ShiftHeld(shift)) GetAnnotationLineEnd(1, dx, dy, done.handle, done.index);
+  if (ShiftHeld(shift)) GetAnnotationLineEnd(1, dx, dy, done.handle, done.index);
+  // Escape during the stretch: the annotation stays as it was.
+  if (w.GestureCancelled()) {
+    w.ClearGestureCancel();
+    dx = dy = 0;
+  }
   if (dx == 0 && dy == 0) {
     RedrawWorkspace();
     return true;
@@ -158,16 +176,9 @@ bool AnnotationMouseUp(WorkspaceForm& w, int, int shift, float x, float y) {
   bool cancelled = false;
   COMPDATA::MarkModelChanged(true, true, cancelled);
   if (!cancelled) {
-    if (done.kind == 2) {
-      Mgr().Stretch(done.index, done.handle, dx, dy);
-      if (CAnnotation* a = Mgr().Annotation(done.index)) a->CheckLocationProblems(done.handle <= 3 ? 1 : 2);
-      ClampAnnotationToWorkspace(done.index);
-    } else {
-      // The whole selection moves, its pipes and junctions with it; CTRL alone brings the pipes
-      // of moved junctions along, as a drag of a junction does.
-      const bool reverse = COMPDATA::WorkspacePrefs.ReverseCtrl != 0;
-      MoveSelection(dx, dy, (shift == 2) != reverse);
-    }
+    Mgr().Stretch(done.index, done.handle, dx, dy);
+    if (CAnnotation* a = Mgr().Annotation(done.index)) a->CheckLocationProblems(done.handle <= 3 ? 1 : 2);
+    ClampAnnotationToWorkspace(done.index);
   }
   for (std::int16_t i = 1; i <= Mgr().NumAnnotations(); ++i) Mgr().Annotation(i)->LineClicked = false;
   RedrawWorkspace();
@@ -226,7 +237,8 @@ bool AnnotationDblClick(WorkspaceForm& w) {
   form.ShowWorkspaceAnnotation();
   const bool cancelled = form.Cancelled;
   form.unload();
-  if (!cancelled) w.WorkspaceMode = 0;
+  // A drag that the double click's press began ends here as well.
+  if (!cancelled || w.WorkspaceMode == 3) w.WorkspaceMode = 0;
   RedrawWorkspace();
   return true;
 }

@@ -19,16 +19,17 @@
 void WorkspaceForm::CompleteMove(int shift, float x, float y) {
   WorkspaceMode = 0;
   PIC_Workspace.canvas.clearOverlay();
-  // A locked object in the selection keeps the whole selection where it is.
-  if (WORKMOD::IsAnySelectedLocked()) {
-    COMMON::Beep();
-    WORKMOD::RedrawWorkspace();
-    return;
-  }
   const bool ctrlAlone = shift == 2;
   const bool reverse = COMPDATA::WorkspacePrefs.ReverseCtrl != 0;
   const float dx = x - PressX, dy = y - PressY;
+  // A click (released where it was pressed) moves nothing, locked or not.
   if (dx == 0 && dy == 0) {
+    WORKMOD::RedrawWorkspace();
+    return;
+  }
+  // A locked object in the selection keeps the whole selection where it is.
+  if (WORKMOD::IsAnySelectedLocked()) {
+    COMMON::Beep();
     WORKMOD::RedrawWorkspace();
     return;
   }

@@ -476,6 +476,7 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
       UndoFlag = RedoFlag = 0;
       WORKMOD::UpdateEditMenus();
       WorkspaceMode = 0;
+      LBL_Toolbox.setVisible(false);
       PressActive = false;
       return;
     }
@@ -497,6 +498,13 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
 }
 
 void WorkspaceForm::gestureEnd(bool keepPipeTool, bool keepSelectionTool) {
+  // A single selected pipe (and nothing else) keeps its vertex handles; the press took them away.
+  if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1 &&
+      WORKMOD::SelectedAnnotationList().empty()) {
+    if (WORKMOD::HandlesPipe() != GLOBAL::SelectedPipes[1]) WORKMOD::ShowPipeHandles(GLOBAL::SelectedPipes[1]);
+  } else if (WORKMOD::HandlesPipe() != 0) {
+    WORKMOD::HideHandles(true);
+  }
   FirstMove = false;
   if (main_) main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
   WORKMOD::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
@@ -628,7 +636,16 @@ void WorkspaceForm::JunctionMouseUp(std::int16_t j, int button, int shift, float
       StartJunction = 0;
       pictureUp(button, shift, x, y);
       return;
-    case 3: CompleteMove(shift, x, y); break;
+    case 3:
+      // Released where it was pressed: the icon was clicked, not moved.
+      if (x == PressX && y == PressY) {
+        WorkspaceMode = 0;
+        PIC_Workspace.canvas.clearOverlay();
+        WORKMOD::RefreshSelectedObjects();
+      } else {
+        CompleteMove(shift, x, y);
+      }
+      break;
     default:
       WORKMOD::RefreshSelectedObjects();
       WORKMOD::RedrawWorkspace();
@@ -770,6 +787,39 @@ bool WorkspaceForm::pictureDblClick() {
   return true;
 }
 
+// ---- a selection dragged by an annotation ----
+
+void WorkspaceForm::BeginSelectionDrag(float x, float y) {
+  PressX = x;
+  PressY = y;
+  FirstMove = true;
+  EscapePressed = false;
+  PressActive = true;
+  WorkspaceMode = 3;
+}
+
+void WorkspaceForm::DragSelectionTo(float x, float y) {
+  if (WorkspaceMode != 3 || DoubleClicked) return;
+  DrawMoveOutline(x, y, FirstMove);
+  FirstMove = false;
+}
+
+void WorkspaceForm::EndSelectionDrag(int shift, float x, float y) {
+  PIC_Workspace.canvas.clearOverlay();
+  if (EscapePressed || WorkspaceMode != 3) {
+    EscapePressed = false;
+    WorkspaceMode = 0;
+    WORKMOD::RedrawWorkspace();
+  } else {
+    CompleteMove(shift, x, y);
+  }
+  FirstMove = false;
+  PressActive = false;
+  WorkspaceMode = 0;
+  if (main_) main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
+  WORKMOD::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
+}
+
 // ---- outlines of a move and of a pan ----
 
 namespace {
@@ -834,8 +884,7 @@ void WorkspaceForm::DrawMoveOutline(float& x, float& y, bool first) {
     for (std::int16_t k = 1; k <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(k) < GLOBAL::SelectedPipes.size(); ++k)
       OutlinePipe(c, GLOBAL::SelectedPipes[static_cast<std::size_t>(k)], dx, dy, pen);
     for (std::int16_t a : WORKMOD::SelectedAnnotationList())
-      if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a); note && note->HasBox())
-        c.box(note->TrueX1() + dx, note->TrueY1() + dy, note->TrueX2() + dx, note->TrueY2() + dy, pen, false);
+      if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a)) DrawAnnotationMovement(c, *note, dx, dy);
   }
   c.drawMode = ui::DrawCopyPen;
   c.drawStyle = ui::StyleSolid;
@@ -868,6 +917,11 @@ void WorkspaceForm::DrawPanOutline(float& x, float& y, bool first) {
     const ui::Color pen = c.backColor == ui::kBlack ? ui::kWhite : c.backColor;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) OutlineJunction(c, j, dx, dy, pen);
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) OutlinePipe(c, p, dx, dy, pen);
+    // The Workspace's annotations of the scenario shown go along with the drawing.
+    const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+    for (std::int16_t a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a)
+      if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a); note && note->IsAnnotationInScenario(1, path))
+        DrawAnnotationMovement(c, *note, dx, dy);
   }
   c.drawMode = ui::DrawCopyPen;
   c.drawStyle = ui::StyleSolid;

@@ -528,6 +528,163 @@ TEST_F(WorkspaceGesturesTest, RefusedHandlePressesOnlyBeepAndShiftFlipsAMiddleCo
   EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
 }
 
+// A press that changes nothing (SHIFT alone on the empty picture) leaves the selected pipe's
+// handles working: a drag of its end handle still moves the end.
+TEST_F(WorkspaceGesturesTest, SelectedPipeKeepsItsHandlesAfterAShiftPressOnNothing) {
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+  FreePipe({{1000, 1000}, {5000, 1000}});
+  Click(3000, 6000, 1);
+  EXPECT_TRUE(Pipe(1).Selected);
+  EXPECT_EQ(WORKMOD::HandlesPipe(), 1);
+  Drag(5000, 1000, 6000, 2000);
+  EXPECT_EQ(Path(Pipe(1)), (Vertices{{1000, 1000}, {6000, 2000}}));
+}
+
+// A click on a locked pipe or junction selects it without a sound; only a drag is refused.
+TEST_F(WorkspaceGesturesTest, LockedObjectsAreSelectedByAClickWithoutABeep) {
+  BuildPair();
+  Pipe(1).Locked = true;
+  Jct(1).Locked = true;
+  const float left = Jct(1).ImageLeft(), top = Jct(1).ImageTop();
+  const auto click = [this](float x, float y) {
+    Press(kLeftPress, x, y);
+    Release(kLeftPress, x, y);
+    h.advance(std::chrono::seconds(1));
+  };
+  click(3360, 960);
+  EXPECT_TRUE(Pipe(1).Selected);
+  click(3000, 6000);  // the pipe's end handle would lie over the junction
+  click(960, 960);
+  EXPECT_TRUE(Jct(1).Selected);
+  EXPECT_FALSE(Pipe(1).Selected);
+  EXPECT_TRUE(h.logOf("beep").empty());
+  Drag(960, 960, 2400, 2400);
+  EXPECT_EQ(Jct(1).ImageLeft(), left);
+  EXPECT_EQ(Jct(1).ImageTop(), top);
+  EXPECT_EQ(h.logOf("beep").size(), 1u);
+}
+
+// A selection dragged by one of its annotations moves as a whole: the outline shows the pipe
+// with the annotation's line, Escape ends the drag with nothing moved, a locked pipe in the
+// selection refuses it with a beep, and a plain drag moves both.
+TEST_F(WorkspaceGesturesTest, SelectionDraggedByAnAnnotationMovesAsAWhole) {
+  COMPDATA::WorkspacePrefs.SnapToGrid = false;
+  COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+  FreePipe({{1000, 1000}, {5000, 1000}});
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowText = note.ShowTextBox = true;
+  note.ShowLine = true;
+  note.ShowStartArrow = note.ShowEndArrow = false;
+  note.Text = "Inlet";
+  note.X1 = 2000, note.Y1 = 3000, note.X2 = 3000, note.Y2 = 3500;
+  note.LineX1 = 2500, note.LineY1 = 3500, note.LineX2 = 2500, note.LineY2 = 1100;
+  WORKMOD::RedrawWorkspace();
+  Click(2500, 3200, 1);  // SHIFT: the annotation joins the pipe in the selection
+  ASSERT_TRUE(note.Selected);
+  ASSERT_TRUE(Pipe(1).Selected);
+  const Vertices pipeBefore = Path(Pipe(1));
+
+  Press(kLeftPress, 2500, 3200);
+  EXPECT_EQ(ws->WorkspaceMode, 3);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 2600, 3300);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 2700, 3400);
+  // The pipe's segment and the annotation's line, each 200 twips on.
+  bool pipeShown = false, lineShown = false;
+  for (const ui::DrawOp& op : ws->PIC_Workspace.canvas.overlay().ops()) {
+    if (op.kind != ui::DrawOp::Line || op.points.size() != 2) continue;
+    if (op.points[0].x == 1200 && op.points[0].y == 1200 && op.points[1].x == 5200) pipeShown = true;
+    if (op.points[0].x == 2700 && op.points[1].x == 2700 && op.points[1].y == 1300) lineShown = true;
+  }
+  EXPECT_TRUE(pipeShown);
+  EXPECT_TRUE(lineShown);
+  h.user().pressKey(*ws, 27);
+  Release(kLeftPress, 2700, 3400);
+  h.advance(std::chrono::seconds(1));
+  EXPECT_EQ(Path(Pipe(1)), pipeBefore);
+  EXPECT_FLOAT_EQ(note.X1, 2000.0f);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+
+  Pipe(1).Locked = true;
+  const std::size_t beeps = h.logOf("beep").size();
+  Drag(2500, 3200, 2700, 3400);
+  EXPECT_EQ(Path(Pipe(1)), pipeBefore);
+  EXPECT_FLOAT_EQ(note.X1, 2000.0f);
+  EXPECT_GT(h.logOf("beep").size(), beeps);
+
+  Pipe(1).Locked = false;
+  Drag(2500, 3200, 2700, 3400);
+  EXPECT_EQ(Path(Pipe(1)), (Vertices{{1200, 1200}, {5200, 1200}}));
+  EXPECT_FLOAT_EQ(note.X1, 2200.0f);
+  EXPECT_FLOAT_EQ(note.LineY2, 1300.0f);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  // One undo step puts both back.
+  main->Dispatch(1101);
+  EXPECT_EQ(Path(Pipe(1)), pipeBefore);
+  EXPECT_FLOAT_EQ(note.X1, 2000.0f);
+}
+
+// CTRL and a drag pan the view: the outline of the whole drawing, annotations included, follows
+// the pointer, and the release scrolls by the distance dragged, never before the scroll bars'
+// start.
+TEST_F(WorkspaceGesturesTest, CtrlDragPansTheViewWithAnOutlineOfTheDrawing) {
+  BuildPair();
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowLine = true;
+  note.ShowStartArrow = note.ShowEndArrow = false;
+  note.LineX1 = 2000, note.LineY1 = 4000, note.LineX2 = 4000, note.LineY2 = 4000;
+  WORKMOD::RedrawWorkspace();
+  ws->HSC_Workspace.setVisible(true);
+  ws->VSC_Workspace.setVisible(true);
+  ws->HSC_Workspace.setValue(ws->HSC_Workspace.min);
+  ws->VSC_Workspace.setValue(ws->VSC_Workspace.min);
+  Press(kLeftPress, 3000, 3000, 2);
+  EXPECT_EQ(ws->WorkspaceMode, 10);
+  // Dragged towards the top left: the view moves on to the right and down.
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 2500, 2600, 2);
+  bool lineShown = false;
+  for (const ui::DrawOp& op : ws->PIC_Workspace.canvas.overlay().ops())
+    if (op.kind == ui::DrawOp::Line && op.points.size() == 2 && op.points[0].x == 1500 && op.points[0].y == 3600 &&
+        op.points[1].x == 3500)
+      lineShown = true;
+  EXPECT_TRUE(lineShown);
+  Release(kLeftPress, 2500, 2600, 2);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+  EXPECT_GT(ws->HSC_Workspace.value(), ws->HSC_Workspace.min);
+  EXPECT_GT(ws->VSC_Workspace.value(), ws->VSC_Workspace.min);
+  // Dragged back much further than it came, the view stops at the start.
+  h.advance(std::chrono::seconds(1));
+  Press(kLeftPress, 1000, 1000, 2);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 9000, 9000, 2);
+  Release(kLeftPress, 9000, 9000, 2);
+  EXPECT_EQ(ws->HSC_Workspace.value(), ws->HSC_Workspace.min);
+  EXPECT_EQ(ws->VSC_Workspace.value(), ws->VSC_Workspace.min);
+}
+
+// Escape during the stretch of an annotation by its handle leaves the annotation as it was.
+TEST_F(WorkspaceGesturesTest, EscapeEndsAnAnnotationStretchWithNothingChanged) {
+  CAnnotation& a = COMPDATA::AnnotateMgr.CreateNew();
+  a.ShowLine = true;
+  a.ShowStartArrow = a.ShowEndArrow = false;
+  a.LineX1 = 2000, a.LineY1 = 6000, a.LineX2 = 4000, a.LineY2 = 6000;
+  Click(3000, 6000);
+  ASSERT_TRUE(a.Selected);
+  Press(kLeftPress, 4000, 6000);  // its end's handle
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5000, 6600);
+  h.user().pressKey(*ws, 27);
+  h.user().mouseMove(ws->PIC_Workspace, kLeftPress, 5500, 6300);
+  EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
+  Release(kLeftPress, 5500, 6300);
+  EXPECT_FLOAT_EQ(a.LineX2, 4000.0f);
+  EXPECT_FLOAT_EQ(a.LineY2, 6000.0f);
+  // The next stretch works again.
+  h.advance(std::chrono::seconds(1));
+  Drag(4000, 6000, 4500, 6000);
+  EXPECT_FLOAT_EQ(a.LineX2, 4500.0f);
+}
+
 TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
   BuildPair();
   ws->SetToolboxZoomSelectButtonState(1);

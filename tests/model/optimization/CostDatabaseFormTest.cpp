@@ -108,7 +108,15 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(1, 1), "Pipe purchase");
   EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(7, 1), "21");
   EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(7, 0), "Cost (U.S. Dollars)");
+  EXPECT_EQ(f.LBL_Diameter.caption(), "");
+  // A type names its inner diameter.
+  const ui::TreeView::Node* type = NodeByPath(f.TVW_Materials, {"Steel", "4 inch"})->child();
+  ASSERT_NE(type, nullptr);
+  h.user().clickNode(f.TVW_Materials, type->key);
+  EXPECT_EQ(f.LBL_CurrentPipe.caption(), "Current: Steel, 4 inch, " + type->text);
+  EXPECT_EQ(f.LBL_Diameter.caption().rfind("Diameter = ", 0), 0u) << f.LBL_Diameter.caption();
   h.user().clickNode(f.TVW_Materials, NodeByPath(f.TVW_Materials, {"Steel"})->key);
+  EXPECT_EQ(f.LBL_Diameter.caption(), "");
   ASSERT_EQ(f.GRD_MaterialCosts.cols(), 3);
   EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(1, 2), "Inspection and painting");
   EXPECT_EQ(f.GRD_MaterialCosts.textMatrix(8, 2), "Time");
