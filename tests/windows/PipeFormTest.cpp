@@ -385,7 +385,8 @@ TEST_F(PipeWindowTest, GlobalEditInAChildScenarioMakesThePipeItsOwn) {
   const std::string basePath = sm.ActiveScenario()->FullPath();
   ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
   ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
-  ASSERT_NE(std::string(Pipe1().ScenarioName), basePath + "/Winter");
+  // The child inherits the pipe: it holds no line of its own for it yet.
+  ASSERT_EQ(sm.ActiveScenario()->FindScenarioArrayIndex(2, Pipe1().Number()), 0);
   h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
     h.onModal<PipeForm>([&](PipeForm& p, User& pu) {
       pu.type(p.TXT_Length, "250");
@@ -403,6 +404,8 @@ TEST_F(PipeWindowTest, GlobalEditInAChildScenarioMakesThePipeItsOwn) {
   h.verifyAllConsumed();
   EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 250.0f);
   EXPECT_EQ(std::string(Pipe1().ScenarioName), basePath + "/Winter");
+  sm.UpdateCurrentScenario();
+  EXPECT_GT(sm.ActiveScenario()->FindScenarioArrayIndex(2, Pipe1().Number()), 0);
 }
 
 TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {
