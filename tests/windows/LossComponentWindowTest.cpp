@@ -1091,3 +1091,75 @@ TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
     childUses = childUses || (set->RefObject(r) == 2 && set->RefObjectScenarioNum(r) == child);
   EXPECT_TRUE(childUses);
 }
+
+// A screen whose loss is a curve without loss multipliers opens its curve area on the graph.
+TEST_F(LossComponentWindowTest, CurveLossWithoutMultipliersOpensOnTheGraph) {
+  BuildLine(14);
+  FitResistanceCurve();
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Curve.tab(), 0);
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ScreenType[1]);
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
+    EXPECT_EQ(f.TAB_Curve.tab(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// OK runs every check of the window in its own order: each refused entry says why, one message
+// after the other, and the cursor ends in the last refused box; the junction keeps its data.
+TEST_F(LossComponentWindowTest, EveryRefusedEntryIsSaidInTheWindowsOrder) {
+  BuildLine(12);
+  const std::string before = Jct(2).BuildData(false);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "-2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_DesignFactorJct, "0");
+    u.type(f.TXT_RestrictedArea, "0");
+    h.expectMessage(ui::test::StartsWith("The Restricted Flow Area must be greater than zero."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("The Design Factor must be greater than zero."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_DesignFactorJct);
+    EXPECT_EQ(f.TXT_Loss.text(), "2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), before);
+}
+
+// The check valve names its reopening delta after the kind chosen.
+TEST_F(LossComponentWindowTest, CheckValveDeltaIsRefusedUnderItsKindsName) {
+  BuildLine(10);
+  for (const auto& [kind, name] : {std::pair{0, "Delta Reopen Pressure/Head"}, std::pair{1, "Delta Reopen Pressure"}}) {
+    SCOPED_TRACE(name);
+    h.onModal<CheckValveForm>([&, kind = kind, name = name](CheckValveForm& f, User& u) {
+      u.type(f.TXT_Loss, "5");
+      u.click(f.OPT_DeltaPressureType[kind]);
+      u.type(f.TXT_DeltaPressure, "-1");
+      h.expectMessage(std::string("A negative ") + name + " is not allowed. Please enter a new " + name + " that is non-negative.", ui::MsgOK);
+      u.click(f.BTN_OK);
+      h.verifyAllConsumed();
+      EXPECT_TRUE(f.visible());
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+}

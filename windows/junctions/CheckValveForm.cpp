@@ -75,9 +75,16 @@ void CheckValveForm::XferKindData() {
   v.ValveState = 0;
 }
 
-void CheckValveForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0, CommonControls::kLimitAllowed, 0,
-              CommonControls::kNoMaximum, failed);
+void CheckValveForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
+  if (TXT_DeltaPressure.enabled())
+    CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0,
+                CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+  CheckLossValue(failed, "Valve Cv", true);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckUserBaseArea(failed);
 }
 
 void CheckValveForm::ApplyHighlight(bool on) {

@@ -55,7 +55,7 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
                 Column({}));
   OPT_Type.Click = [this](int i) { OnTypeClick(i); };
   OPT_Angle.Click = [this](int i) { OnAngleClick(i); };
-  TXT_Angle.LostFocus = [this] { UpdateLossFromGeometry(); };
+  TXT_Angle.LostFocus = [this] { OnAngleLostFocus(); };
   TXT_R_D.LostFocus = [this] { OnRadiusRatioLostFocus(); };
   GuardLossBox([this] { return OPT_Type[3].value(); },
                "Standard bend losses cannot be modified. To enter a custom loss coefficient select the Custom type bend.");
@@ -170,10 +170,10 @@ void ElbowForm::XferKindData() {
   e.R_D = CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? 0.0f : BoxValue(TXT_R_D);
 }
 
-void ElbowForm::OnRadiusRatioLostFocus() {
+bool ElbowForm::OnRadiusRatioLostFocus() {
   TXT_Loss.setText("");
   const std::string text = CommonStrings::TrimBlanks(TXT_R_D.text());
-  if (text.empty()) return;
+  if (text.empty()) return true;
   const float rd = CommonNumbers::IsNumericRegional(text) ? CommonNumbers::ParseSingleValue(text) : 0.0f;
   if (rd < 1.0f) {
     COMMON::Beep();
@@ -185,7 +185,7 @@ void ElbowForm::OnRadiusRatioLostFocus() {
       TXT_R_D.setFocus();
       TXT_R_D.selectAll();
     }
-    return;
+    return false;
   }
   UpdateLossFromGeometry();
   // Past the handbook's data the factor is extrapolated: said once for the value, and kept (the
@@ -196,13 +196,43 @@ void ElbowForm::OnRadiusRatioLostFocus() {
                                ". The value returned was extrapolated.",
                            COMMON::kMsgExclamation);
   }
+  return true;
 }
 
-void ElbowForm::CheckKindData(bool& failed) {
-  const int type = ChosenType();
-  const float maximum = type == 2 ? 90.0f : 180.0f;
-  if (OPT_Angle[1].value()) CheckNumber(TXT_Angle, "Angle", 0, CommonControls::kLimitAllowed, maximum, CommonControls::kLimitAllowed, failed);
-  if (type == 0) CheckNumber(TXT_R_D, "r/D", 1, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+bool ElbowForm::OnAngleLostFocus() {
+  const std::string text = CommonStrings::TrimBlanks(TXT_Angle.text());
+  if (text.empty()) return true;
+  const bool numeric = CommonNumbers::IsNumericRegional(text);
+  const float angle = numeric ? CommonNumbers::ParseSingleValue(text) : 0.0f;
+  std::string message;
+  if (!numeric) message = "Only real numbers are allowed for bend angles. Please enter a new angle.";
+  else if (angle < 0.0f) message = "Negative bend angles are not physically meaningful. Please enter a new angle that is positive.";
+  else if (angle > 90.0f && OPT_Type[2].value()) message = "Mitre bend angles greater than 90 degrees are not allowed. Please enter a new angle.";
+  else if (angle > 180.0f && OPT_Type[0].value()) message = "Smooth bend angles greater than 180 degrees are not allowed. Please enter a new angle.";
+  if (message.empty()) {
+    UpdateLossFromGeometry();
+    return true;
+  }
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  if (angle < 0.0f) TXT_Angle.setText(CommonNumbers::NumberToText(-angle));
+  TAB_Specs.setTab(0);
+  if (TXT_Angle.visible() && TXT_Angle.enabled()) {
+    TXT_Angle.setFocus();
+    TXT_Angle.selectAll();
+  }
+  return false;
+}
+
+void ElbowForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "", false);
+  CheckInitialTemperature(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckDesignFactor(failed);
+  if (TXT_Angle.enabled() && !OnAngleLostFocus()) entriesValid_ = false;
+  if (TXT_R_D.enabled() && !OnRadiusRatioLostFocus()) entriesValid_ = false;
+  CheckUserBaseArea(failed);
 }
 
 void ElbowForm::ApplyHighlight(bool on) {

@@ -506,7 +506,7 @@ bool HexForm::AskExtraRawData() {
   TempHeatRawDataOverwrite = 0;
   if (!TempHeatRawDataObj || ChosenModel() != 12) return true;
   std::int16_t mode = 0;
-  COMPDATA::AskRawDataChangeScope(*TempHeatRawDataObj, "heat rate raw data set", mode, FormJctObj->Number());
+  COMPDATA::AskRawDataChangeScope(*TempHeatRawDataObj, "variable heat rate raw data set", mode, FormJctObj->Number());
   if (mode == -1) return false;
   if (mode == 0 && TempHeatRawDataObj->TempObjIndex == 0 && TempHeatRawDataObj->NumDataPoints() > 0 &&
       !CommonStrings::IsTextSpecified(TempHeatRawDataObj->RefKey))

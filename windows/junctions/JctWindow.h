@@ -193,6 +193,11 @@ class JctWindow : public ui::Form {
   virtual bool CheckFormData() = 0;
   // The lists of the type's pages filled at load (before the data are shown).
   virtual void FillTypeLists() {}
+  // The page the curve area opens on, chosen once the data are shown.
+  virtual void ShowOpeningCurvePage() {}
+  // True when the junction has no loss multipliers and the curve area's graph page (page 1) is
+  // shown: a window then opens on the graph.
+  bool OpensOnGraph(const ui::TabbedDialog& curve) const;
   // Paints the type's fields by the highlight rules (on) or restores their colours.
   virtual void ApplyHighlight(bool on) { (void)on; }
   // False for a window whose highlighting leaves the elevation and connected-pipe rows to itself.

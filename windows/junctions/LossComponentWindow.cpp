@@ -172,6 +172,16 @@ void LossComponentWindow::FillTypeLists() {
   Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
 }
 
+void LossComponentWindow::ShowOpeningCurvePage() {
+  // A curve kind without multipliers opens on its graph. The bend keeps its page; the orifice,
+  // general component and heat exchanger keep theirs when there are multipliers to show, the
+  // others then show the multiplier table.
+  const std::int16_t type = JctType();
+  if (type == 6) return;
+  if (OpensOnGraph(TAB_Curve)) TAB_Curve.setTab(1);
+  else if (type != 12 && type != 20 && type != 15) TAB_Curve.setTab(0);
+}
+
 void LossComponentWindow::OnLossClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   const bool value = index == 0 || index == 1;

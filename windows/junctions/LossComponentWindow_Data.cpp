@@ -293,41 +293,66 @@ void LossComponentWindow::XferTypeDataFromForm() {
 void LossComponentWindow::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
                                       int maximumMode, bool& failed) {
   const std::string text = Text(box);
-  if (text.empty() || failed) return;
-  std::string message;
-  bool refused = false;
-  CommonControls::CheckValueLimits(text, label, minimum, minimumMode, maximum, maximumMode, true, message, refused);
-  if (!refused) return;
-  failed = true;
-  if (box.visible() && box.enabled()) {
-    box.setFocus();
-    box.selectAll();
-  }
+  if (text.empty()) return;
+  box.setText(text);
+  CommonControls::ValidateNumericEntry(box, label, minimum, minimumMode, maximum, maximumMode, failed, false);
+}
+
+void LossComponentWindow::CheckRestrictedArea(bool& failed) {
+  CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckLossValue(bool& failed, const std::string& constantLabel, bool onlyEnabled) {
+  if (onlyEnabled && !TXT_Loss.enabled()) return;
+  const int kind = ChosenLossKind();
+  if (constantLabel.empty() || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+  else if (kind == 0) CheckNumber(TXT_Loss, constantLabel, 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckInitialTemperature(bool& failed) {
+  Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+}
+
+void LossComponentWindow::CheckDesignFactor(bool& failed) {
+  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckUserBaseArea(bool& failed) {
+  if (TXT_UserBaseArea.enabled())
+    CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckFields(bool& failed) {
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckLossValue(failed, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", false);
+  CheckUserBaseArea(failed);
+  CheckRestrictedArea(failed);
+  CheckDesignFactor(failed);
+  CheckKindData(failed);
 }
 
 bool LossComponentWindow::CheckFormData() {
-  using CommonControls::kLimitAllowed;
-  using CommonControls::kLimitExcluded;
-  using CommonControls::kNoMaximum;
+  entriesValid_ = true;
   bool failed = false;
   if (CurrentJctIndex > 0) {
-    if (Text(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
-    else ValidateJctNumberEntry(failed);
+    if (Text(TXT_JctNumber).empty()) {
+      if (const CJctCommon* model = GLOBAL::JctList.size() > static_cast<std::size_t>(CurrentJctIndex)
+                                        ? GLOBAL::JctList[static_cast<std::size_t>(CurrentJctIndex)].get()
+                                        : nullptr)
+        TXT_JctNumber.setText(std::to_string(model->Number()));
+    } else {
+      ValidateJctNumberEntry(failed);
+    }
   }
-  if (!failed) ValidateInitialPressureEntry(failed);
-  if (!failed) Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
-  const int kind = ChosenLossKind();
-  if (OPT_Loss.count() == 0 || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed);
-  else if (kind == 0) CheckNumber(TXT_Loss, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", 0,
-                                  kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  if (!failed) CheckKindData(failed);
-  if (failed) return false;
-  // How the curve data the user entered is to be stored.
-  if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), kind == 2 || kind == 3 || kind == 5, RawDataText())) return false;
-  return AskExtraRawData();
+  CheckFields(failed);
+  // How the curve data the user entered is to be stored; not asked while an entry is refused.
+  if (!failed && entriesValid_) {
+    const int kind = ChosenLossKind();
+    if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), kind == 2 || kind == 3 || kind == 5, "variable loss raw data set")) entriesValid_ = false;
+    else if (!AskExtraRawData()) entriesValid_ = false;
+  }
+  return !failed && entriesValid_;
 }
 
 void LossComponentWindow::ApplyHighlight(bool on) {

@@ -66,9 +66,7 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   };
   OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
   OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
-  TXT_FlowArea.LostFocus = [this] {
-    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) UpdateRatio();
-  };
+  TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
@@ -161,13 +159,31 @@ void OrificeForm::XferKindData() {
   o.BackTemperatureUnits = temperature ? CMB_BackTemperatureUnits.text() : std::string("None");
 }
 
-void OrificeForm::CheckKindData(bool& failed) {
-  if (TXT_BackPressure.enabled() && OPT_BackPressureType[1].value())
+bool OrificeForm::OnFlowAreaLeft() {
+  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) return false;
+  UpdateRatio();
+  return true;
+}
+
+void OrificeForm::CheckFields(bool& failed) {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  if (TXT_BackPressure.enabled()) {
     Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
-  if (!failed && TXT_BackTemperature.enabled()) Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
-  CheckNumber(TXT_FlowArea, OPT_FlowAreaType[1].value() ? "Flow Diameter" : "Flow Area", 0, CommonControls::kLimitExcluded, 0,
-              CommonControls::kNoMaximum, failed);
-  if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitExcluded, 0.5f, CommonControls::kLimitAllowed, failed);
+    Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
+  }
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "Discharge Coefficent", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  if (TXT_FlowArea.enabled()) {
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+    if (!OnFlowAreaLeft()) entriesValid_ = false;
+  }
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, kLimitExcluded, 0.5f, kLimitAllowed, failed);
+  CheckDesignFactor(failed);
+  CheckUserBaseArea(failed);
 }
 
 void OrificeForm::ApplyHighlight(bool on) {

@@ -42,7 +42,7 @@ class OrificeForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
   void ApplyHighlight(bool on) override;
   void AfterShowData() override { UpdateLossFromGeometry(); }
 
@@ -51,6 +51,8 @@ class OrificeForm : public LossComponentWindow {
   void OnFlowAreaTypeClick(int index);
   void OnExitOrificeClick();
   void UpdateRatio();
+  // The flow area checked as the user leaves it; false when refused.
+  bool OnFlowAreaLeft();
   // The downstream pipe's flow area in square feet (open space for an exit orifice); 0 without one.
   float DownstreamAreaSqFt() const;
   // The handbook loss factor of a sharp-edged or round-edged orifice shown in the loss box.

@@ -88,11 +88,15 @@ void ReliefValveForm::XferKindData() {
   v.ValveState = FormJctObj->SpecialCondition() == 2 ? 0 : 1;
 }
 
-void ReliefValveForm::CheckKindData(bool& failed) {
+void ReliefValveForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
   if (TXT_BackPressure.enabled() && OPT_PressureControlType[1].value())
-    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
-  CheckNumber(TXT_Pressure, OPT_PressureControlType[1].value() ? "Cracking Pressure" : "Cracking Head", 0, CommonControls::kLimitAllowed, 0,
-              CommonControls::kNoMaximum, failed);
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "back pressure", failed);
+  CheckLossValue(failed, "Valve Cv", true);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckUserBaseArea(failed);
 }
 
 void ReliefValveForm::ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) {

@@ -61,11 +61,7 @@ ScreenForm::ScreenForm(ui::Backend& backend)
     else if (!Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) UpdateLossFromGeometry();
     if (highlightOn_) RefreshHighlight();
   };
-  TXT_FlowArea.LostFocus = [this] {
-    if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return;
-    UpdateRatio();
-    UpdateLossFromGeometry();
-  };
+  TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] {
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
@@ -111,9 +107,28 @@ void ScreenForm::XferKindData() {
   s.SetFlowArea(given ? BoxValue(TXT_FlowArea) : 0.0f);
 }
 
-void ScreenForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
-  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitAllowed, 0.5f, CommonControls::kLimitExcluded, failed);
+bool ScreenForm::OnFlowAreaLeft() {
+  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return false;
+  UpdateRatio();
+  UpdateLossFromGeometry();
+  return true;
+}
+
+void ScreenForm::CheckFields(bool& failed) {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckDesignFactor(failed);
+  if (TXT_FlowArea.enabled()) {
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+    if (!failed && !OnFlowAreaLeft()) entriesValid_ = false;
+  }
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, kLimitAllowed, 0.5f, kLimitExcluded, failed);
+  CheckUserBaseArea(failed);
 }
 
 void ScreenForm::ApplyHighlight(bool on) {

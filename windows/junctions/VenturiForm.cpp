@@ -66,8 +66,15 @@ void VenturiForm::XferKindData() {
   v.FlowArea = given ? BoxValue(TXT_FlowArea) : 0.0f;
 }
 
-void VenturiForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+void VenturiForm::CheckFields(bool& failed) {
+  CheckLossValue(failed, "Discharge Coefficent", false);
+  CheckRestrictedArea(failed);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  if (TXT_FlowArea.enabled())
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  CheckUserBaseArea(failed);
 }
 
 void VenturiForm::ApplyHighlight(bool on) {

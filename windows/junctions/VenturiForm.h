@@ -23,7 +23,7 @@ class VenturiForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
   void ApplyHighlight(bool on) override;
 
  private:
