@@ -1163,3 +1163,37 @@ TEST_F(LossComponentWindowTest, CheckValveDeltaIsRefusedUnderItsKindsName) {
     h.verifyAllConsumed();
   }
 }
+
+// The junction number: text that is no number and numbers outside 1 to 30000 are refused with
+// the range message, a number too large to read with the integer message; each puts the
+// junction's own number back. 7.4 is taken as 7.
+TEST_F(LossComponentWindowTest, JunctionNumberIsReadAsAWholeNumberInItsRange) {
+  BuildLine(20);
+  const char* const range = "All junction numbers must be integers between 0 and 30000. Please select a new junction number.";
+  const char* const integers = "Only integers are allowed for junction label numbers. Please select a new junction label.";
+  const std::pair<const char*, const char*> refused[] = {{"abc", range}, {"0", range}, {"30001", range}, {"99999", integers}};
+  for (const auto& [typed, message] : refused) {
+    SCOPED_TRACE(typed);
+    h.onModal<GeneralComponentForm>([&, typed = typed, message = message](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_JctNumber, typed);
+      h.expectMessage(message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      h.verifyAllConsumed();
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.TXT_JctNumber.text(), "2");
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7.4");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "1");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::JctList[2]->Number(), 7);
+}

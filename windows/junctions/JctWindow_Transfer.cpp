@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CTagRegister.h"
@@ -159,7 +160,13 @@ void JctWindow::OnElevationSameClickForLoad() {
 
 void JctWindow::TransferCommonJctWindowData() {
   GLOBAL::LabelsChanged = false;
+  // The trace of level 1 follows the transfer step by step.
+  const auto trace = [](const char* step) {
+    if (GLOBAL::DebugLevel == 1) CommonFiles::WriteDebugLog(step);
+  };
+  trace("  Starting common transfer");
   CJctCommon& j = *FormJctObj;
+  trace("  Number changed checks");
   if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
     if (number != j.Number() && number > 0) {
@@ -170,6 +177,7 @@ void JctWindow::TransferCommonJctWindowData() {
       GLOBAL::LabelsChanged = true;
     }
   }
+  trace("  Name changed checks");
   const std::string name = CMB_Name.text();
   if (name != j.Name()) {
     if (formUsage_ == 0 && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
@@ -180,6 +188,7 @@ void JctWindow::TransferCommonJctWindowData() {
     GLOBAL::LabelsChanged = true;
   }
   if (HasOutletElevation(jctType_)) {
+    trace("  Second elevation checks");
     if (CHK_ElevationSame.value() == 1 || BoxText(TXT_ElevationOut).empty()) {
       j.SecondElevationUsed = false;
     } else {
@@ -187,6 +196,7 @@ void JctWindow::TransferCommonJctWindowData() {
       j.SetElevationOut(CommonNumbers::ParseSingleValue(BoxText(TXT_ElevationOut)));
     }
   }
+  trace("  Regular elevation checks");
   if (!BoxText(TXT_Elevation).empty()) {
     j.SetElevationUnits(CMB_ElevationUnits.text());
     j.SetElevation(CommonNumbers::ParseSingleValue(BoxText(TXT_Elevation)));
@@ -195,6 +205,7 @@ void JctWindow::TransferCommonJctWindowData() {
     j.SetElevation(0.0f);
   }
   if (HasInitialPressure(jctType_)) {
+    trace("  Initial pressure transfer");
     j.InitialPressureType = static_cast<std::int16_t>(ChosenIndex(OPT_InitialHead));
     if (!BoxText(TXT_InitialHead).empty()) {
       j.InitialPressure = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialHead));
@@ -205,6 +216,7 @@ void JctWindow::TransferCommonJctWindowData() {
     }
   }
   if (HasInitialTemperature(jctType_)) {
+    trace("  Initial temperature transfer");
     if (!BoxText(TXT_InitialTemperature).empty()) {
       j.InitialTemperature = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialTemperature));
       j.InitialTemperatureUnits = CMB_InitialTemperatureUnits.text();
@@ -215,6 +227,7 @@ void JctWindow::TransferCommonJctWindowData() {
   }
   bool conditionsChanged = false;
   if (j.JctSupportsSpecialConditions() && OPT_SpecialCondition.exists(0)) {
+    trace("  Special condition transfer");
     const std::int16_t old = j.SpecialCondition();
     const int chosen = ChosenIndex(OPT_SpecialCondition);
     std::int16_t value = old;
@@ -233,16 +246,20 @@ void JctWindow::TransferCommonJctWindowData() {
     if (value != type->TransientSpecialCondition) conditionsChanged = true;
     type->TransientSpecialCondition = value;
   }
+  trace("  Workspace display transfer");
   const std::int16_t showNameNum = static_cast<std::int16_t>((CHK_DisplayNumber.value() == 1 ? 1 : 0) + (CHK_DisplayName.value() == 1 ? 2 : 0));
   if (showNameNum != j.ShowNameNum) GLOBAL::LabelsChanged = true;
   j.ShowNameNum = showNameNum;
+  trace("  Icon size transfer");
   const float size = CHK_DefaultIconSize.value() == 1 || CMB_IconSize.listIndex() < 0
                          ? -1.0f
                          : static_cast<float>(CMB_IconSize.itemData(CMB_IconSize.listIndex()));
   if (size != j.ImageSize()) GLOBAL::LabelsChanged = true;
   j.SetImageSize(size);
+  trace("  Notes transfer");
   std::string marker;
   j.SetNotes(CommonStrings::EncodeLineBreaks(TXT_Notes.text(), marker, false));
+  trace("  Icon image transfer");
   if (!IMG_Icon.tag.empty()) {
     j.IconIndex = Junction::GetIconIndexFromChoice(IMG_Icon.tag);
     // A new icon: the model junction's picture leaves the shared pictures, and the workspace is
@@ -254,15 +271,22 @@ void JctWindow::TransferCommonJctWindowData() {
       GLOBAL::LabelsChanged = true;
     }
   }
+  if (HasDesignFactor(jctType_)) trace("  Design factor transfer");
   if (HasDesignFactor(jctType_)) j.DesignFactor = BoxText(TXT_DesignFactorJct).empty() ? 1.0f : CommonNumbers::ParseSingleValue(BoxText(TXT_DesignFactorJct));
-  j.RawDataFileName = CommonStrings::IsTextSpecified(RawDataFileName) ? RawDataFileName : "None";
+  const bool rawData = CommonStrings::IsTextSpecified(RawDataFileName);
+  trace(rawData ? "  Raw Data transfer" : "  Raw Data empty");
+  j.RawDataFileName = rawData ? RawDataFileName : "None";
   const std::string custom = CMB_CustomList.text();
-  j.CustomName = custom.empty() || custom == "(None)" ? "None" : CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom));
+  const bool customNamed = !custom.empty() && custom != "(None)";
+  trace(customNamed ? "  Custom name transfer" : "  Custom name empty");
+  j.CustomName = customNamed ? CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom)) : "None";
   if (conditionsChanged) {
+    trace("  Conditions changed, clearing output");
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
     GLOBAL::LabelsChanged = true;
   }
+  trace("  Done with common transfer");
 }
 
 void JctWindow::ValidateJctNumberEntry(bool& failed) {
@@ -275,16 +299,17 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
     FocusAndSelect(TXT_JctNumber);
     failed = true;
   };
-  if (!CommonNumbers::IsNumericRegional(text)) {
+  // Text that is no number reads as 0 and so falls outside the range; a number too large for a
+  // junction number cannot be read at all.
+  const std::int16_t number = CommonNumbers::ParseIntegerValue(text);
+  if (CommonNumbers::ParseErrorPending()) {
     refuse("Only integers are allowed for junction label numbers. Please select a new junction label.");
     return;
   }
-  const double value = std::floor(CommonNumbers::ParseDoubleValue(text) + 0.5);
-  if (value < 1 || value > 30000) {
+  if (number < 1 || number > 30000) {
     refuse("All junction numbers must be integers between 0 and 30000. Please select a new junction number.");
     return;
   }
-  const std::int16_t number = static_cast<std::int16_t>(value);
   TXT_JctNumber.setText(std::to_string(number));
   if (model && number == model->Number()) return;
   if (COMPDATA::JctTagRegister && !COMPDATA::JctTagRegister->IsTagOKToUse(number)) {
