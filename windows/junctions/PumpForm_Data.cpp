@@ -672,6 +672,7 @@ void PumpForm::BTN_PumpConfig_Click() {
   if (Pump().NumConfigs() == 1) Pump().CurrentConfig = 1;
   ShowConfigSelection();
   curves.unload();
+  if (const int model = PumpChosen(OPT_Type); model >= 0) Pump().SetPumpType(static_cast<std::int16_t>(model));
   // A pump whose new curves allow no trim gives up "Actual Impeller Trim".
   if (!Pump().ImpellerTrimOkToUse()) {
     if (OPT_ImpellerRatio[2].value()) CHK_ImpellerRatio.setValue(0);
