@@ -243,8 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(f.caption(), "Screen Specifications");
                    EXPECT_FALSE(f.OPT_Loss.exists(0));
                    u.click(f.OPT_ScreenType[1]);
-                   u.select(f.CMB_FlowAreaUnits, "feet2");
-                   u.type(f.TXT_FlowArea, "0.15");
+                   // A user-specified screen has no dimensions and offers the curve kinds.
+                   EXPECT_FALSE(f.TXT_FlowArea.enabled());
+                   EXPECT_FALSE(f.CMB_StandardTypeScreens.enabled());
+                   EXPECT_EQ(f.CMB_StandardTypeScreens.listCount(), 0);
+                   EXPECT_TRUE(f.OPT_Loss[3].enabled());
                  })},
         LossCase{"Venturi", 13, "2", Window<VenturiForm>([](VenturiForm& f, User& u) {
                    EXPECT_EQ(f.caption(), "Venturi Specifications");

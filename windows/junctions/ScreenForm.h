@@ -37,6 +37,8 @@ class ScreenForm : public LossComponentWindow {
 
  private:
   void OnScreenTypeClick(int index);
+  // The four standard screens, the first chosen.
+  void FillStandardScreenList();
   void UpdateRatio();
   // The flow area checked as the user leaves it; false when refused.
   bool OnFlowAreaLeft();
