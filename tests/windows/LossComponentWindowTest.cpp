@@ -1200,3 +1200,33 @@ TEST_F(LossComponentWindowTest, JunctionNumberIsReadAsAWholeNumberInItsRange) {
   h.verifyAllConsumed();
   EXPECT_EQ(GLOBAL::JctList[2]->Number(), 7);
 }
+
+// A check valve kept "Open" reopens with "Open" chosen and keeps it through OK; a Cv of 0 is
+// shown as no Cv, and the reopening difference keeps its kind and unit.
+TEST_F(LossComponentWindowTest, CheckValveOpenStaysOpenThroughOk) {
+  BuildLine(10);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.type(f.TXT_Loss, "40");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_SpecialCondition[2]);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_SpecialCondition[2].value());
+    EXPECT_EQ(f.CMB_DeltaPressureUnits.text(), "psid");
+    EXPECT_EQ(f.TXT_DeltaPressure.text(), "2");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+}

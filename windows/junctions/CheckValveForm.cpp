@@ -61,8 +61,9 @@ void CheckValveForm::ShowKindData() {
   CJctCheckValve& v = Valve();
   CommonControls::ClearOptionButtons(OPT_DeltaPressureType);
   OPT_DeltaPressureType[v.DeltaPressureType == 0 ? 0 : 1].setValue(true);
-  CommonControls::SelectComboItemByText(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
-  TXT_DeltaPressure.setText(CommonStrings::IsTextSpecified(v.DeltaPressureUnits) ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
+  // The difference is shown only in its own unit.
+  const bool found = CommonControls::SelectComboItemByText(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
+  TXT_DeltaPressure.setText(found && CommonStrings::IsTextSpecified(v.DeltaPressureUnits) ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
 }
 
 void CheckValveForm::XferKindData() {

@@ -139,7 +139,9 @@ void LossComponentWindow::ShowDataOnForm() {
     CommonControls::ClearOptionButtons(OPT_Loss);
     const int kind = StoredLossKind();
     if (OPT_Loss.exists(kind)) OPT_Loss[kind].setValue(true);
-    if (kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
+    // A Cv or Cd of 0 is none given: the box stays empty.
+    if (kind == 0 || kind == 1)
+      ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(kind == 0 && t.LossValueUser() <= 0.0f ? std::string() : ValueText(t.LossValueUser())); });
     else TXT_Loss.setText("");
   } else {
     ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
@@ -157,6 +159,9 @@ void LossComponentWindow::ShowDataOnForm() {
   RawDataFileName = CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) ? FormJctObj->RawDataFileName : "None";
   AfterShowData();
   InitJctWindowCommon();
+  // The common part shows any special condition but none as the first; a third option (the
+  // check valve's "Open") stands for condition 2.
+  if (OPT_SpecialCondition.exists(2) && FormJctObj->SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   SetOptionalTabIcon();
   Loading = wasLoading;
 }
