@@ -1230,3 +1230,39 @@ TEST_F(LossComponentWindowTest, CheckValveOpenStaysOpenThroughOk) {
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).SpecialCondition(), 2);
 }
+
+// A relief valve at an exit reopens with its cracking difference and exit pressure in their own
+// units; failed open it starts its run open.
+TEST_F(LossComponentWindowTest, ReliefValveAtAnExitReopensAsSaved) {
+  BuildLine(21);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    u.click(f.OPT_ValveType[3]);
+    u.click(f.OPT_PressureControlType[1]);
+    u.select(f.CMB_PressureUnits, "psid");
+    u.type(f.TXT_Pressure, "5");
+    u.select(f.CMB_BackPressureUnits, "psig");
+    u.type(f.TXT_BackPressure, "2");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "7");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctReliefValve& valve = *Jct(2).TypedSlot<CJctReliefValve>(21);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+  EXPECT_EQ(valve.ValveState, 0);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_ValveType[3].value());
+    EXPECT_EQ(f.CMB_PressureUnits.text(), "psid");
+    EXPECT_EQ(f.TXT_Pressure.text(), "5");
+    EXPECT_EQ(f.CMB_BackPressureUnits.text(), "psig");
+    EXPECT_EQ(f.TXT_BackPressure.text(), "2");
+    EXPECT_TRUE(f.OPT_SpecialCondition[1].value());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
