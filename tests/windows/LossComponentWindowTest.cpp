@@ -1266,3 +1266,27 @@ TEST_F(LossComponentWindowTest, ReliefValveAtAnExitReopensAsSaved) {
   OpenJunctionWindow();
   h.verifyAllConsumed();
 }
+
+// A component given a curve after a constant K keeps no K beside its curve.
+TEST_F(LossComponentWindowTest, CurveLossKeepsNoConstantBesideIt) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "5");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  ASSERT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 5.0f);
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossTypeValue, 3);
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 0.0f);
+}

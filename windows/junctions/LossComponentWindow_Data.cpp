@@ -278,6 +278,8 @@ void LossComponentWindow::XferDataFromForm() {
   const int kind = ChosenLossKind();
   if (kind >= 0) StoreLossKind(kind);
   if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
+  // A curve carries the loss: no constant value is kept beside it.
+  else if (kind == 2 || kind == 3 || kind == 5) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(0.0f); });
   XferBaseArea();
   XferMultipliers();
   ForLoss(Type(), [&](auto& t) {

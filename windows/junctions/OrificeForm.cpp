@@ -91,9 +91,9 @@ void OrificeForm::ShowKindData() {
   TXT_R_D.setText(o.R_D > 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
   CommonControls::ClearOptionButtons(OPT_FlowAreaType);
   OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
-  CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
-  TXT_FlowArea.setText(o.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? CommonNumbers::NumberToText(o.FlowArea())
-                                                                                               : std::string());
+  // The flow area is shown only in its own unit.
+  const bool found = CommonStrings::IsTextSpecified(o.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
+  TXT_FlowArea.setText(found && o.FlowArea() > 0.0f ? CommonNumbers::NumberToText(o.FlowArea()) : std::string());
   Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
   TXT_BackPressure.setText("");
   TXT_BackTemperature.setText("");

@@ -93,10 +93,10 @@ void ScreenForm::StoreLossKind(int kind) { Screen().SetLossType(static_cast<std:
 void ScreenForm::ShowKindData() {
   CJctScreen& s = Screen();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
-  if (!CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits()) && CMB_FlowAreaUnits.listIndex() < 0)
-    CMB_FlowAreaUnits.setListIndex(0);
-  TXT_FlowArea.setText(s.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(s.FlowAreaUnits()) ? CommonNumbers::NumberToText(s.FlowArea())
-                                                                                               : std::string());
+  // The flow area is shown only in its own unit.
+  const bool found = CommonStrings::IsTextSpecified(s.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits());
+  if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
+  TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(s.FlowArea()) : std::string());
   UpdateRatio();
   TXT_R_D.setText("");
   CommonControls::ClearOptionButtons(OPT_ScreenType);
