@@ -1290,3 +1290,25 @@ TEST_F(LossComponentWindowTest, CurveLossKeepsNoConstantBesideIt) {
   EXPECT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossTypeValue, 3);
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 0.0f);
 }
+
+// The orifice types: a standard type takes the handbook's constant K (0 without a flow area), the
+// round-edged one asks for r/D, the user-specified one offers every loss kind.
+TEST_F(LossComponentWindowTest, OrificeTypeSetsItsLossKinds) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    EXPECT_TRUE(f.OPT_Loss[0].enabled());
+    u.click(f.OPT_Loss[0]);
+    u.type(f.TXT_Loss, "0.6");
+    u.click(f.OPT_OrificeType[0]);
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_FALSE(f.OPT_Loss[0].enabled());
+    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    u.click(f.OPT_OrificeType[1]);
+    EXPECT_TRUE(f.TXT_R_D.enabled());
+    EXPECT_EQ(f.activeControl(), &f.TXT_R_D);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}

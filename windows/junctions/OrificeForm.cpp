@@ -206,12 +206,26 @@ void OrificeForm::OnOrificeTypeClick(int index) {
   const bool user = index == 2;
   CommonControls::SetTextBoxEnabled(TXT_R_D, index == 1, true, index != 1);
   LBL_R_D.setEnabled(index == 1);
+  // The two standard types take the handbook's constant loss factor.
   for (int k : {0, 2, 3})
     if (OPT_Loss.exists(k)) OPT_Loss[k].setEnabled(user);
   if (!Loading) Orifice().OrificeType = static_cast<std::int16_t>(index);
-  if (!user) {
-    if (!OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
-    UpdateRatio();
+  if (index == 0) {
+    if (!CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+      bool failed = false;
+      CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+    } else {
+      TXT_Loss.setText("");
+    }
+    OPT_Loss[1].setValue(true);
+    OnFlowAreaLeft();
+  } else if (index == 1) {
+    TXT_Loss.setText("");
+    OPT_Loss[1].setValue(true);
+    if (!Loading && TXT_R_D.enabled() && TXT_R_D.visible()) TXT_R_D.setFocus();
+    OnFlowAreaLeft();
+  } else if (user) {
+    if (const int kind = ChosenLossKind(); kind >= 0) OnLossClick(kind);
   }
   if (highlightOn_) RefreshHighlight();
 }
@@ -260,12 +274,16 @@ void OrificeForm::UpdateLossFromGeometry() {
   const std::string rd = CommonStrings::TrimBlanks(TXT_R_D.text());
   float k = -1.0f;
   if (upstream > 0.0f && (type == 0 || !rd.empty())) {
+    // Referred to the basis area the window shows.
+    const int at = CMB_BaseAreaType.listIndex();
+    const float base = Junction::GetBaseAreaRatio(*FormJctObj, at >= 0 ? CMB_BaseAreaType.itemData(at) : 0, BoxValue(TXT_UserBaseArea),
+                                                  CMB_UserBaseAreaUnits.text());
     if (a == 0.0f || b == 0.0f) k = 0.0f;
-    else if (type == 0) k = Junction::CalcOrificeLossKSharp(a, b, 1.0f);
-    else k = Junction::CalcOrificeLossKRounded(a, b, BoxValue(TXT_R_D), 1.0f);
+    else if (type == 0) k = Junction::CalcOrificeLossKSharp(a, b, base);
+    else k = Junction::CalcOrificeLossKRounded(a, b, BoxValue(TXT_R_D), base);
   }
   const bool was = Loading;
   Loading = true;
-  TXT_Loss.setText(k >= 0.0f ? CommonNumbers::NumberToText(k) : std::string());
+  TXT_Loss.setText(k >= 0.0f ? CommonStrings::FormatNumberForDisplay(k, true) : std::string());
   Loading = was;
 }
