@@ -1312,3 +1312,23 @@ TEST_F(LossComponentWindowTest, OrificeTypeSetsItsLossKinds) {
   OpenJunctionWindow();
   h.verifyAllConsumed();
 }
+
+// The bend's handbook loss is referred to the basis area: a basis diameter twice the pipe's
+// makes the shown K sixteen times the pipe-based one.
+TEST_F(LossComponentWindowTest, BendHandbookLossFollowsTheBasisArea) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    ASSERT_FALSE(f.TXT_Loss.text().empty());
+    const double pipeBased = std::stod(f.TXT_Loss.text());
+    ASSERT_GT(pipeBased, 0.0);
+    u.select(f.CMB_BaseAreaType, "User Specified Diameter");
+    u.select(f.CMB_UserBaseAreaUnits, "feet");
+    u.type(f.TXT_UserBaseArea, "1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), 16.0 * pipeBased, 2e-3 * 16.0 * pipeBased);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}

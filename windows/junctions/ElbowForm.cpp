@@ -11,6 +11,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
@@ -80,7 +81,11 @@ float ElbowForm::CalcBendK(std::int16_t pipeIndex) {
   float angle = OPT_Angle[0].value() || CommonStrings::TrimBlanks(TXT_Angle.text()).empty() ? 90.0f : BoxValue(TXT_Angle);
   if (angle == 0.0f) angle = 90.0f;
   if ((type == 0 && rd <= 0.0f) || diameter <= 0.0f) return 0.0f;
-  return static_cast<float>(Junction::CalcBendLossK(static_cast<std::int16_t>(type), diameter, angle, rd, 1.0f));
+  // Referred to the basis area the window shows.
+  const int at = CMB_BaseAreaType.listIndex();
+  const float base = Junction::GetBaseAreaRatio(*FormJctObj, at >= 0 ? CMB_BaseAreaType.itemData(at) : 0, BoxValue(TXT_UserBaseArea),
+                                                CMB_UserBaseAreaUnits.text());
+  return static_cast<float>(Junction::CalcBendLossK(static_cast<std::int16_t>(type), diameter, angle, rd, base));
 }
 
 void ElbowForm::UpdateLossFromGeometry() {
@@ -93,7 +98,7 @@ void ElbowForm::UpdateLossFromGeometry() {
   if (pipe > 0) {
     const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(pipe)].get();
     const float k = p && CommonStrings::IsTextSpecified(p->IDUnits()) ? CalcBendK(pipe) : -1.0f;
-    if (k >= 0.0f) TXT_Loss.setText(CommonNumbers::NumberToText(k));
+    if (k >= 0.0f) TXT_Loss.setText(CommonStrings::FormatNumberForDisplay(k, true));
   }
   Loading = was;
 }
@@ -141,10 +146,11 @@ void ElbowForm::OnAngleClick(int index) {
   } else if (OPT_Type[1].value()) {
     TXT_Angle.setText("45");
     CommonControls::SetTextBoxEnabled(TXT_Angle, false);
+    if (LBL_ConnectedPipe[0].caption() != "None") UpdateLossFromGeometry();
   } else {
+    // The handbook loss follows once the angle is typed.
     CommonControls::SetTextBoxEnabled(TXT_Angle, true);
   }
-  UpdateLossFromGeometry();
   ShowBendPicture();
 }
 
@@ -233,6 +239,12 @@ void ElbowForm::CheckFields(bool& failed) {
   if (TXT_Angle.enabled() && !OnAngleLostFocus()) entriesValid_ = false;
   if (TXT_R_D.enabled() && !OnRadiusRatioLostFocus()) entriesValid_ = false;
   CheckUserBaseArea(failed);
+}
+
+void ElbowForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  (void)kindChosen;
+  (void)unitsClick;
+  UpdateLossFromGeometry();
 }
 
 void ElbowForm::ApplyHighlight(bool on) {

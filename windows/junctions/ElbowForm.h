@@ -38,6 +38,7 @@ class ElbowForm : public LossComponentWindow {
   void ShowKindData() override;
   void XferKindData() override;
   void CheckFields(bool& failed) override;
+  void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
   void ApplyHighlight(bool on) override;
   // Every column of the bend's multiplier table is checked as a diameter.
   std::string MultiplierCheckLabel(int) override { return "Diameter"; }

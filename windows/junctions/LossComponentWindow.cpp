@@ -71,6 +71,10 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
   BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
   CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
+  TXT_UserBaseArea.LostFocus = [this] { AfterBaseAreaChange(false, false); };
+  CMB_UserBaseAreaUnits.Click = [this] {
+    if (!Loading) AfterBaseAreaChange(false, true);
+  };
   TXT_Loss.Change = [this] {
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   };
@@ -300,11 +304,21 @@ void LossComponentWindow::OnBaseAreaTypeClick() {
     if (!CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, units) && CMB_UserBaseAreaUnits.listCount() > 0 &&
         CMB_UserBaseAreaUnits.listIndex() < 0)
       CMB_UserBaseAreaUnits.setListIndex(0);
-    if (!Loading && TXT_UserBaseArea.visible()) TXT_UserBaseArea.setFocus();
+    // A user area starts from the component's own flow area.
+    ui::TextBox* flowArea = FlowAreaBox();
+    ui::ComboBox* flowUnits = FlowAreaUnitsBox();
+    if (kind == 2 && flowArea && flowUnits && !CommonStrings::TrimBlanks(flowArea->text()).empty()) {
+      TXT_UserBaseArea.setText(flowArea->text());
+      if (flowUnits->listIndex() >= 0 && flowUnits->listIndex() < CMB_UserBaseAreaUnits.listCount())
+        CMB_UserBaseAreaUnits.setListIndex(flowUnits->listIndex());
+    }
+    // The venturi moves no focus for a user area.
+    if (!Loading && TXT_UserBaseArea.visible() && !(kind == 2 && JctType() == 13)) TXT_UserBaseArea.setFocus();
   } else {
     CMB_UserBaseAreaUnits.clear();
   }
   Junction::ShowBaseAreaLabel(LBL_BaseArea, *FormJctObj, kind);
+  AfterBaseAreaChange(true, false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   if (highlightOn_) RefreshHighlight();
 }

@@ -116,6 +116,16 @@ class LossComponentWindow : public JctWindow {
   virtual void AfterShowData() {}
   // After the loss kind was applied to the page.
   virtual void AfterLossKindClick(int kind) { (void)kind; }
+  // The window's handbook loss after the basis area changed: its kind chosen (kindChosen) or the
+  // user's area or its unit edited (unitsClick for the unit list).
+  virtual void AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+    (void)kindChosen;
+    (void)unitsClick;
+  }
+  // The component's own flow area box and its unit list, offered as a user basis area; none by
+  // default.
+  virtual ui::TextBox* FlowAreaBox() { return nullptr; }
+  virtual ui::ComboBox* FlowAreaUnitsBox() { return nullptr; }
   // The pipe kinds of basis area with the pipe's scaling reduction are offered.
   virtual bool ReducedBaseAreaAllowed() const { return false; }
   // The button that flashes now (the heat exchanger's heat-rate button on its thermal page).

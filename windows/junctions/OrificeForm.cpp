@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
@@ -184,6 +185,12 @@ void OrificeForm::CheckFields(bool& failed) {
   if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, kLimitExcluded, 0.5f, kLimitAllowed, failed);
   CheckDesignFactor(failed);
   CheckUserBaseArea(failed);
+}
+
+void OrificeForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  (void)kindChosen;
+  (void)unitsClick;
+  UpdateRatio();
 }
 
 void OrificeForm::ApplyHighlight(bool on) {

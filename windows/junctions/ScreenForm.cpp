@@ -148,6 +148,11 @@ void ScreenForm::CheckFields(bool& failed) {
   CheckUserBaseArea(failed);
 }
 
+void ScreenForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  // Only leaving the user's area refreshes the screen's handbook loss.
+  if (!kindChosen && !unitsClick) UpdateLossFromGeometry();
+}
+
 void ScreenForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   const bool standard = OPT_ScreenType[0].value();

@@ -30,6 +30,9 @@ class ScreenForm : public LossComponentWindow {
   void ShowKindData() override;
   void XferKindData() override;
   void CheckFields(bool& failed) override;
+  void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
+  ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
+  ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
   void ApplyHighlight(bool on) override;
   // Leaving r/D: a number above 0, or the box is refused with its message.
   void OnRadiusRatioLeft();

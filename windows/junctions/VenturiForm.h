@@ -24,6 +24,8 @@ class VenturiForm : public LossComponentWindow {
   void ShowKindData() override;
   void XferKindData() override;
   void CheckFields(bool& failed) override;
+  ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
+  ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
   void ApplyHighlight(bool on) override;
 
  private:
