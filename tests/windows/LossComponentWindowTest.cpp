@@ -55,6 +55,7 @@
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/FindForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -1328,6 +1329,31 @@ TEST_F(LossComponentWindowTest, BendHandbookLossFollowsTheBasisArea) {
     u.focus(f.TXT_Elevation);
     EXPECT_NEAR(std::stod(f.TXT_Loss.text()), 16.0 * pipeBased, 2e-3 * 16.0 * pipeBased);
     u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// Jump applies the entries first: a refused entry stops it before the Find window; a Find window
+// cancelled after that leaves the entries in the model and the window's Cancel disabled.
+TEST_F(LossComponentWindowTest, JumpAppliesTheEntriesBeforeAskingWhere) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "-3");
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    u.click(f.BTN_Jump);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.BTN_Cancel.enabled());
+    u.type(f.TXT_Loss, "4");
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(f.BTN_Cancel.enabled());
+    EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();

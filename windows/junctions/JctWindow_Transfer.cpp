@@ -473,6 +473,12 @@ void JctWindow::ApplyCommonHighlight(bool on) {
 }
 
 void JctWindow::BTN_Jump_Click() {
+  // The entries are accepted and applied first, as OK would: a refused entry stops the jump.
+  if (!DataOK()) {
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    return;
+  }
   if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) {
     // Without a target of its own the window asks for one in the Find window.
     FindForm find(backend());
@@ -482,14 +488,10 @@ void JctWindow::BTN_Jump_Click() {
     JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
     JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
     find.unload();
-    if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) return;
   }
-  if (!DataOK()) {
-    JumpToJctIndex = 0;
-    JumpToPipeIndex = 0;
-    return;
-  }
-  if (JumpToPipeIndex <= 0 && JumpToJctIndex == CurrentJctIndex) {
+  // Nothing to go to: the window stays on its junction, whose entries are in the model now and
+  // can no longer be cancelled.
+  if ((JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) || (JumpToPipeIndex <= 0 && JumpToJctIndex == CurrentJctIndex)) {
     BTN_Cancel.setEnabled(false);
     JumpToJctIndex = 0;
     JumpToPipeIndex = 0;
