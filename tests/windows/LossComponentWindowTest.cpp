@@ -1358,3 +1358,32 @@ TEST_F(LossComponentWindowTest, JumpAppliesTheEntriesBeforeAskingWhere) {
   OpenJunctionWindow();
   h.verifyAllConsumed();
 }
+
+// A tube bundle must split its tubes evenly over its passes, and fewer than all tubes may be
+// blocked: 31 tubes in 3 passes and 100 % blocked are refused, 30 tubes and 99.9 % pass.
+TEST_F(LossComponentWindowTest, HeatExchangerTubesSplitEvenlyOverThePasses) {
+  BuildLine(15);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.click(f.OPT_Loss[4]);
+    u.select(f.CMB_Material, "(Unspecified)");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_InnerDiameter, "1");
+    u.select(f.CMB_LengthUnits, "feet");
+    u.type(f.TXT_Length, "10");
+    u.type(f.TXT_NumTubes, "31");
+    u.type(f.TXT_NumPasses, "3");
+    u.type(f.TXT_PctBlocked, "100");
+    h.expectMessage(ui::test::StartsWith("There must be the same number of tubes for each pass."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("A % Blocked Tubes greater or equal to 100 is not allowed."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    u.type(f.TXT_NumTubes, "30");
+    u.type(f.TXT_PctBlocked, "99.9");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctHeatExch>(15)->LossTypeValue, 4);
+}

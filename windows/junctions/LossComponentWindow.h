@@ -90,10 +90,9 @@ class LossComponentWindow : public JctWindow {
   // The loss kind stored in the type object and its storing.
   virtual int StoredLossKind() const = 0;
   virtual void StoreLossKind(int kind) = 0;
-  // The kind's own fields: shown before the loss page, moved after the loss page, checked.
+  // The kind's own fields: shown before the loss page, moved after the loss page.
   virtual void ShowKindData() {}
   virtual void XferKindData() {}
-  virtual void CheckKindData(bool& failed) { (void)failed; }
   // The window's field checks in its own order; every check runs, each refusal says why. The
   // frame checks the junction number before and asks how curve data are stored after.
   virtual void CheckFields(bool& failed);

@@ -279,7 +279,7 @@ void LossComponentWindow::XferDataFromForm() {
   if (kind >= 0) StoreLossKind(kind);
   if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
   // A curve carries the loss: no constant value is kept beside it.
-  else if (kind == 2 || kind == 3 || kind == 5) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(0.0f); });
+  else if (kind >= 2) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(0.0f); });
   XferBaseArea();
   XferMultipliers();
   ForLoss(Type(), [&](auto& t) {
@@ -336,7 +336,6 @@ void LossComponentWindow::CheckFields(bool& failed) {
   CheckUserBaseArea(failed);
   CheckRestrictedArea(failed);
   CheckDesignFactor(failed);
-  CheckKindData(failed);
 }
 
 bool LossComponentWindow::CheckFormData() {
