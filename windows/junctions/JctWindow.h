@@ -209,6 +209,9 @@ class JctWindow : public ui::Form {
   // Moves into FormJctObj the window's choices that a database component does not carry (the
   // include-cost choice, transient data); run after a component was applied.
   virtual void XferTypeDataFromForm() {}
+  // After a database component's data were shown: the window's own follow-up (the orifice's
+  // flow-area handling).
+  virtual void AfterComponentShown() {}
   // The window takes a component's curve data as its own temporary data (curve windows only).
   virtual void TakeComponentRawData(const CCustomJct& component) { (void)component; }
   // After the model junction took FormJctObj (usage 0): the type's own bookkeeping.

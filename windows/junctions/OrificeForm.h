@@ -43,6 +43,7 @@ class OrificeForm : public LossComponentWindow {
   void ShowKindData() override;
   void XferKindData() override;
   void CheckFields(bool& failed) override;
+  void AfterComponentShown() override { OnFlowAreaLeft(); }
   void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
   ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
   ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
