@@ -1387,3 +1387,19 @@ TEST_F(LossComponentWindowTest, HeatExchangerTubesSplitEvenlyOverThePasses) {
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).TypedSlot<CJctHeatExch>(15)->LossTypeValue, 4);
 }
+
+// A variable loss factor is a curve of K against the flow: its constants grid names no pressure
+// parameter, which a resistance curve has.
+TEST_F(LossComponentWindowTest, VariableLossFactorIsACurveOfK) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(2, 0), "Pressure Parameter");
+    u.click(f.OPT_Loss[2]);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 0), "Flow Parameter");
+    EXPECT_NE(f.GRD_Constants.textMatrix(2, 0), "Pressure Parameter");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}

@@ -188,6 +188,7 @@ void LossComponentWindow::ShowOpeningCurvePage() {
 
 void LossComponentWindow::OnLossClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (!Loading) SetCurveFitTypeForKind(index);
   const bool value = index == 0 || index == 1;
   if (value) {
     if (!Loading) StoreLossKind(index);

@@ -189,6 +189,8 @@ class LossComponentWindow : public JctWindow {
                           ui::Label& ratio);
 
  private:
+  // The curve fit a loss kind chosen by the user is given.
+  void SetCurveFitTypeForKind(int kind);
   void ShowMultipliers();
   void XferMultipliers();
   void OnFlashTick();

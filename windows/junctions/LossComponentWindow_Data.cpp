@@ -293,6 +293,18 @@ void LossComponentWindow::XferDataFromForm() {
   SaveExtraRawData();
 }
 
+void LossComponentWindow::SetCurveFitTypeForKind(int kind) {
+  // A constant or the tube bundle keeps the polynomial default, a variable K fits K, a
+  // resistance curve keeps a polynomial or X-Y curve, the relief valve's variable Cv is an X-Y
+  // curve.
+  ForLoss(Type(), [kind](auto& t) {
+    if (kind == 0 || kind == 1 || kind == 4) t.CurveFitType = 1;
+    else if (kind == 2) t.CurveFitType = -2;
+    else if (kind == 3 && (t.CurveFitType < 1 || t.CurveFitType > 2)) t.CurveFitType = 1;
+    else if (kind == 5) t.CurveFitType = 2;
+  });
+}
+
 void LossComponentWindow::XferTypeDataFromForm() {
   if (FormJctObj) Cost.Store(*FormJctObj);
 }
