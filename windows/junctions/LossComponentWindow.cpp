@@ -354,10 +354,13 @@ void LossComponentWindow::TakeComponentRawData(const CCustomJct& component) {
 
 void LossComponentWindow::OnTableTool(int tool) {
   if (tool == 1) Junction::PasteGridFromClipboard(GRD_LossMultiplier);
-  else if (tool == 2)
+  else if (tool == 2) {
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
       for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
-  else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
+    // The emptied table is laid out again for the loss kind chosen.
+    const int kind = ChosenLossKind();
+    Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, kind < 0 || kind == 0 || kind == 1, ValueColumn(kind < 0 ? 1 : kind));
+  } else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
   else if (tool == 4) Junction::CopyGridToClipboard(GRD_LossMultiplier, false, false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
 }
