@@ -129,6 +129,17 @@ class LossComponentWindowTest : public WorkspaceFixture {
   // The junction's window opened by a double click on its icon.
   void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
 
+  // The general component of the line given a constant K in its window and accepted.
+  void GiveGeneralComponentK(const char* k) {
+    h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.click(f.OPT_Loss[1]);
+      u.type(f.TXT_Loss, k);
+      u.click(f.BTN_OK);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+
   // Analysis > Run, ending converged.
   void Run() {
     for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
@@ -1060,13 +1071,7 @@ TEST_F(LossComponentWindowTest, BaseAreaLabelNamesThePipeOfTheChosenKind) {
 // that take the junction's data from it: they are registered as users of the new set.
 TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   BuildLine(20);
-  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.click(f.OPT_Loss[1]);
-    u.type(f.TXT_Loss, "5");
-    u.click(f.BTN_OK);
-  });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
+  GiveGeneralComponentK("5");
   CScenarioManager& sm = *COMPDATA::ScenarioManager;
   sm.UpdateCurrentScenario();
   const std::string basePath = sm.ActiveScenario()->FullPath();
@@ -1271,13 +1276,7 @@ TEST_F(LossComponentWindowTest, ReliefValveAtAnExitReopensAsSaved) {
 // A component given a curve after a constant K keeps no K beside its curve.
 TEST_F(LossComponentWindowTest, CurveLossKeepsNoConstantBesideIt) {
   BuildLine(20);
-  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.click(f.OPT_Loss[1]);
-    u.type(f.TXT_Loss, "5");
-    u.click(f.BTN_OK);
-  });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
+  GiveGeneralComponentK("5");
   ASSERT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 5.0f);
   FitResistanceCurve();
   h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {

@@ -182,15 +182,7 @@ bool ElbowForm::OnRadiusRatioLostFocus() {
   if (text.empty()) return true;
   const float rd = CommonNumbers::IsNumericRegional(text) ? CommonNumbers::ParseSingleValue(text) : 0.0f;
   if (rd < 1.0f) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("R/d ratios less than 1 are not physically meaningful. Please enter a new r/d ratio that is greater than 1.",
-                           COMMON::kMsgExclamation);
-    if (rd < 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(-rd));
-    TAB_Specs.setTab(0);
-    if (TXT_R_D.visible() && TXT_R_D.enabled()) {
-      TXT_R_D.setFocus();
-      TXT_R_D.selectAll();
-    }
+    RefuseGeometryEntry(TXT_R_D, "R/d ratios less than 1 are not physically meaningful. Please enter a new r/d ratio that is greater than 1.", rd);
     return false;
   }
   UpdateLossFromGeometry();
@@ -219,15 +211,19 @@ bool ElbowForm::OnAngleLostFocus() {
     UpdateLossFromGeometry();
     return true;
   }
+  RefuseGeometryEntry(TXT_Angle, message, angle);
+  return false;
+}
+
+void ElbowForm::RefuseGeometryEntry(ui::TextBox& box, const std::string& message, float value) {
   COMMON::Beep();
   COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
-  if (angle < 0.0f) TXT_Angle.setText(CommonNumbers::NumberToText(-angle));
+  if (value < 0.0f) box.setText(CommonNumbers::NumberToText(-value));
   TAB_Specs.setTab(0);
-  if (TXT_Angle.visible() && TXT_Angle.enabled()) {
-    TXT_Angle.setFocus();
-    TXT_Angle.selectAll();
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
   }
-  return false;
 }
 
 void ElbowForm::CheckFields(bool& failed) {

@@ -53,6 +53,9 @@ class ElbowForm : public LossComponentWindow {
   // Leaving the angle: below 0, above 90 for a mitre bend and above 180 for a smooth bend
   // refused. False when refused.
   bool OnAngleLostFocus();
+  // A refused angle or r/D: said, a negative value turned positive, the cursor put back into
+  // the box on the first page.
+  void RefuseGeometryEntry(ui::TextBox& box, const std::string& message, float value);
   std::string radiusWarned_;
   void OnTypeClick(int index);
   void OnAngleClick(int index);
