@@ -161,7 +161,8 @@ bool CJctScreen::JctConnectionsOK(CJctCommon& jct) { return CheckTwoOpposedPipes
 
 bool CJctScreen::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
   bool result = true;
-  const bool areaOk = CommonStrings::IsTextSpecified(flowAreaUnits_) || lossType_ != 1;
+  // A user-specified screen takes its loss as given and has no dimensions of its own.
+  const bool areaOk = CommonStrings::IsTextSpecified(flowAreaUnits_) || lossType_ != 1 || ScreenType == 4;
   AddDefinedItem("Flow Area", areaOk);
   result = result && areaOk;
   if (ScreenType == 1) {

@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_SHADE(f.TXT_BackPressure, Shade::Highlight);
                         EXPECT_SHADE(f.Transient.Events[0]->TXT_EventValue, Shade::Highlight);
                         EXPECT_NE(ShadeOf(f.Transient.Events[1]->TXT_EventValue), Shade::Highlight);
+                        // A second event asks for its value at once.
+                        u.click(f.Transient.OPT_StartTransient[2]);
+                        EXPECT_SHADE(f.Transient.Events[1]->TXT_EventValue, Shade::Highlight);
                       })},
         // A PDCV asks for its set point but no fully open loss.
         HighlightCase{"PressureDropControlValve", 9, false, In<ControlValveForm>([](ControlValveForm& f, User& u) {

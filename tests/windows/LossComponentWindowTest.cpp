@@ -55,6 +55,7 @@
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/FindForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -127,6 +128,17 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   // The junction's window opened by a double click on its icon.
   void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+
+  // The general component of the line given a constant K in its window and accepted.
+  void GiveGeneralComponentK(const char* k) {
+    h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.click(f.OPT_Loss[1]);
+      u.type(f.TXT_Loss, k);
+      u.click(f.BTN_OK);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
 
   // Analysis > Run, ending converged.
   void Run() {
@@ -243,8 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(f.caption(), "Screen Specifications");
                    EXPECT_FALSE(f.OPT_Loss.exists(0));
                    u.click(f.OPT_ScreenType[1]);
-                   u.select(f.CMB_FlowAreaUnits, "feet2");
-                   u.type(f.TXT_FlowArea, "0.15");
+                   // A user-specified screen has no dimensions and offers the curve kinds.
+                   EXPECT_FALSE(f.TXT_FlowArea.enabled());
+                   EXPECT_FALSE(f.CMB_StandardTypeScreens.enabled());
+                   EXPECT_EQ(f.CMB_StandardTypeScreens.listCount(), 0);
+                   EXPECT_TRUE(f.OPT_Loss[3].enabled());
                  })},
         LossCase{"Venturi", 13, "2", Window<VenturiForm>([](VenturiForm& f, User& u) {
                    EXPECT_EQ(f.caption(), "Venturi Specifications");
@@ -1056,13 +1071,7 @@ TEST_F(LossComponentWindowTest, BaseAreaLabelNamesThePipeOfTheChosenKind) {
 // that take the junction's data from it: they are registered as users of the new set.
 TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   BuildLine(20);
-  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.click(f.OPT_Loss[1]);
-    u.type(f.TXT_Loss, "5");
-    u.click(f.BTN_OK);
-  });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
+  GiveGeneralComponentK("5");
   CScenarioManager& sm = *COMPDATA::ScenarioManager;
   sm.UpdateCurrentScenario();
   const std::string basePath = sm.ActiveScenario()->FullPath();
@@ -1090,4 +1099,306 @@ TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   for (std::int16_t r = 1; r <= set->NumRefObjects(); ++r)
     childUses = childUses || (set->RefObject(r) == 2 && set->RefObjectScenarioNum(r) == child);
   EXPECT_TRUE(childUses);
+}
+
+// A screen whose loss is a curve without loss multipliers opens its curve area on the graph.
+TEST_F(LossComponentWindowTest, CurveLossWithoutMultipliersOpensOnTheGraph) {
+  BuildLine(14);
+  FitResistanceCurve();
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Curve.tab(), 0);
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ScreenType[1]);
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
+    EXPECT_EQ(f.TAB_Curve.tab(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// OK runs every check of the window in its own order: each refused entry says why, one message
+// after the other, and the cursor ends in the last refused box; the junction keeps its data.
+TEST_F(LossComponentWindowTest, EveryRefusedEntryIsSaidInTheWindowsOrder) {
+  BuildLine(12);
+  const std::string before = Jct(2).BuildData(false);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "-2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_DesignFactorJct, "0");
+    u.type(f.TXT_RestrictedArea, "0");
+    h.expectMessage(ui::test::StartsWith("The Restricted Flow Area must be greater than zero."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("The Design Factor must be greater than zero."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_DesignFactorJct);
+    EXPECT_EQ(f.TXT_Loss.text(), "2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), before);
+}
+
+// The check valve names its reopening delta after the kind chosen.
+TEST_F(LossComponentWindowTest, CheckValveDeltaIsRefusedUnderItsKindsName) {
+  BuildLine(10);
+  for (const auto& [kind, name] : {std::pair{0, "Delta Reopen Pressure/Head"}, std::pair{1, "Delta Reopen Pressure"}}) {
+    SCOPED_TRACE(name);
+    h.onModal<CheckValveForm>([&, kind = kind, name = name](CheckValveForm& f, User& u) {
+      u.type(f.TXT_Loss, "5");
+      u.click(f.OPT_DeltaPressureType[kind]);
+      u.type(f.TXT_DeltaPressure, "-1");
+      h.expectMessage(std::string("A negative ") + name + " is not allowed. Please enter a new " + name + " that is non-negative.", ui::MsgOK);
+      u.click(f.BTN_OK);
+      h.verifyAllConsumed();
+      EXPECT_TRUE(f.visible());
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+}
+
+// The junction number: text that is no number and numbers outside 1 to 30000 are refused with
+// the range message, a number too large to read with the integer message; each puts the
+// junction's own number back. 7.4 is taken as 7.
+TEST_F(LossComponentWindowTest, JunctionNumberIsReadAsAWholeNumberInItsRange) {
+  BuildLine(20);
+  const char* const range = "All junction numbers must be integers between 0 and 30000. Please select a new junction number.";
+  const char* const integers = "Only integers are allowed for junction label numbers. Please select a new junction label.";
+  const std::pair<const char*, const char*> refused[] = {{"abc", range}, {"0", range}, {"30001", range}, {"99999", integers}};
+  for (const auto& [typed, message] : refused) {
+    SCOPED_TRACE(typed);
+    h.onModal<GeneralComponentForm>([&, typed = typed, message = message](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_JctNumber, typed);
+      h.expectMessage(message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      h.verifyAllConsumed();
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.TXT_JctNumber.text(), "2");
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7.4");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "1");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::JctList[2]->Number(), 7);
+}
+
+// A check valve kept "Open" reopens with "Open" chosen and keeps it through OK; a Cv of 0 is
+// shown as no Cv, and the reopening difference keeps its kind and unit.
+TEST_F(LossComponentWindowTest, CheckValveOpenStaysOpenThroughOk) {
+  BuildLine(10);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.type(f.TXT_Loss, "40");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_SpecialCondition[2]);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_SpecialCondition[2].value());
+    EXPECT_EQ(f.CMB_DeltaPressureUnits.text(), "psid");
+    EXPECT_EQ(f.TXT_DeltaPressure.text(), "2");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+}
+
+// A relief valve at an exit reopens with its cracking difference and exit pressure in their own
+// units; failed open it starts its run open.
+TEST_F(LossComponentWindowTest, ReliefValveAtAnExitReopensAsSaved) {
+  BuildLine(21);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    u.click(f.OPT_ValveType[3]);
+    u.click(f.OPT_PressureControlType[1]);
+    u.select(f.CMB_PressureUnits, "psid");
+    u.type(f.TXT_Pressure, "5");
+    u.select(f.CMB_BackPressureUnits, "psig");
+    u.type(f.TXT_BackPressure, "2");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "7");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctReliefValve& valve = *Jct(2).TypedSlot<CJctReliefValve>(21);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+  EXPECT_EQ(valve.ValveState, 0);
+  h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_ValveType[3].value());
+    EXPECT_EQ(f.CMB_PressureUnits.text(), "psid");
+    EXPECT_EQ(f.TXT_Pressure.text(), "5");
+    EXPECT_EQ(f.CMB_BackPressureUnits.text(), "psig");
+    EXPECT_EQ(f.TXT_BackPressure.text(), "2");
+    EXPECT_TRUE(f.OPT_SpecialCondition[1].value());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A component given a curve after a constant K keeps no K beside its curve.
+TEST_F(LossComponentWindowTest, CurveLossKeepsNoConstantBesideIt) {
+  BuildLine(20);
+  GiveGeneralComponentK("5");
+  ASSERT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 5.0f);
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossTypeValue, 3);
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 0.0f);
+}
+
+// The orifice types: a standard type takes the handbook's constant K (0 without a flow area), the
+// round-edged one asks for r/D, the user-specified one offers every loss kind.
+TEST_F(LossComponentWindowTest, OrificeTypeSetsItsLossKinds) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    EXPECT_TRUE(f.OPT_Loss[0].enabled());
+    u.click(f.OPT_Loss[0]);
+    u.type(f.TXT_Loss, "0.6");
+    u.click(f.OPT_OrificeType[0]);
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_FALSE(f.OPT_Loss[0].enabled());
+    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    u.click(f.OPT_OrificeType[1]);
+    EXPECT_TRUE(f.TXT_R_D.enabled());
+    EXPECT_EQ(f.activeControl(), &f.TXT_R_D);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// The bend's handbook loss is referred to the basis area: a basis diameter twice the pipe's
+// makes the shown K sixteen times the pipe-based one.
+TEST_F(LossComponentWindowTest, BendHandbookLossFollowsTheBasisArea) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    ASSERT_FALSE(f.TXT_Loss.text().empty());
+    const double pipeBased = std::stod(f.TXT_Loss.text());
+    ASSERT_GT(pipeBased, 0.0);
+    u.select(f.CMB_BaseAreaType, "User Specified Diameter");
+    u.select(f.CMB_UserBaseAreaUnits, "feet");
+    u.type(f.TXT_UserBaseArea, "1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), 16.0 * pipeBased, 2e-3 * 16.0 * pipeBased);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// Jump applies the entries first: a refused entry stops it before the Find window; a Find window
+// cancelled after that leaves the entries in the model and the window's Cancel disabled.
+TEST_F(LossComponentWindowTest, JumpAppliesTheEntriesBeforeAskingWhere) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "-3");
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    u.click(f.BTN_Jump);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.BTN_Cancel.enabled());
+    u.type(f.TXT_Loss, "4");
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(f.BTN_Cancel.enabled());
+    EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A tube bundle must split its tubes evenly over its passes, and fewer than all tubes may be
+// blocked: 31 tubes in 3 passes and 100 % blocked are refused, 30 tubes and 99.9 % pass.
+TEST_F(LossComponentWindowTest, HeatExchangerTubesSplitEvenlyOverThePasses) {
+  BuildLine(15);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.click(f.OPT_Loss[4]);
+    u.select(f.CMB_Material, "(Unspecified)");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_InnerDiameter, "1");
+    u.select(f.CMB_LengthUnits, "feet");
+    u.type(f.TXT_Length, "10");
+    u.type(f.TXT_NumTubes, "31");
+    u.type(f.TXT_NumPasses, "3");
+    u.type(f.TXT_PctBlocked, "100");
+    h.expectMessage(ui::test::StartsWith("There must be the same number of tubes for each pass."), ui::MsgOK);
+    h.expectMessage(ui::test::StartsWith("A % Blocked Tubes greater or equal to 100 is not allowed."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    u.type(f.TXT_NumTubes, "30");
+    u.type(f.TXT_PctBlocked, "99.9");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctHeatExch>(15)->LossTypeValue, 4);
+}
+
+// A variable loss factor is a curve of K against the flow: its constants grid names no pressure
+// parameter, which a resistance curve has.
+TEST_F(LossComponentWindowTest, VariableLossFactorIsACurveOfK) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(2, 0), "Pressure Parameter");
+    u.click(f.OPT_Loss[2]);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(0, 0), "Flow Parameter");
+    EXPECT_NE(f.GRD_Constants.textMatrix(2, 0), "Pressure Parameter");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
 }

@@ -61,8 +61,9 @@ void CheckValveForm::ShowKindData() {
   CJctCheckValve& v = Valve();
   CommonControls::ClearOptionButtons(OPT_DeltaPressureType);
   OPT_DeltaPressureType[v.DeltaPressureType == 0 ? 0 : 1].setValue(true);
-  CommonControls::SelectComboItemByText(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
-  TXT_DeltaPressure.setText(CommonStrings::IsTextSpecified(v.DeltaPressureUnits) ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
+  // The difference is shown only in its own unit.
+  const bool found = CommonControls::SelectComboItemByText(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
+  TXT_DeltaPressure.setText(found && CommonStrings::IsTextSpecified(v.DeltaPressureUnits) ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
 }
 
 void CheckValveForm::XferKindData() {
@@ -75,9 +76,16 @@ void CheckValveForm::XferKindData() {
   v.ValveState = 0;
 }
 
-void CheckValveForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0, CommonControls::kLimitAllowed, 0,
-              CommonControls::kNoMaximum, failed);
+void CheckValveForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
+  if (TXT_DeltaPressure.enabled())
+    CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0,
+                CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+  CheckLossValue(failed, "Valve Cv", true);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckUserBaseArea(failed);
 }
 
 void CheckValveForm::ApplyHighlight(bool on) {

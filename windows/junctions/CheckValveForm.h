@@ -22,7 +22,7 @@ class CheckValveForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
   std::string ValueLabel(int kind) const override { return kind == 0 ? "C&v:" : "&K:"; }
   std::string ValueColumn(int kind) const override { return kind == 0 ? "Cv" : "K"; }
   void ApplyHighlight(bool on) override;

@@ -11,6 +11,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
@@ -55,7 +56,7 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
                 Column({}));
   OPT_Type.Click = [this](int i) { OnTypeClick(i); };
   OPT_Angle.Click = [this](int i) { OnAngleClick(i); };
-  TXT_Angle.LostFocus = [this] { UpdateLossFromGeometry(); };
+  TXT_Angle.LostFocus = [this] { OnAngleLostFocus(); };
   TXT_R_D.LostFocus = [this] { OnRadiusRatioLostFocus(); };
   GuardLossBox([this] { return OPT_Type[3].value(); },
                "Standard bend losses cannot be modified. To enter a custom loss coefficient select the Custom type bend.");
@@ -80,7 +81,11 @@ float ElbowForm::CalcBendK(std::int16_t pipeIndex) {
   float angle = OPT_Angle[0].value() || CommonStrings::TrimBlanks(TXT_Angle.text()).empty() ? 90.0f : BoxValue(TXT_Angle);
   if (angle == 0.0f) angle = 90.0f;
   if ((type == 0 && rd <= 0.0f) || diameter <= 0.0f) return 0.0f;
-  return static_cast<float>(Junction::CalcBendLossK(static_cast<std::int16_t>(type), diameter, angle, rd, 1.0f));
+  // Referred to the basis area the window shows.
+  const int at = CMB_BaseAreaType.listIndex();
+  const float base = Junction::GetBaseAreaRatio(*FormJctObj, at >= 0 ? CMB_BaseAreaType.itemData(at) : 0, BoxValue(TXT_UserBaseArea),
+                                                CMB_UserBaseAreaUnits.text());
+  return static_cast<float>(Junction::CalcBendLossK(static_cast<std::int16_t>(type), diameter, angle, rd, base));
 }
 
 void ElbowForm::UpdateLossFromGeometry() {
@@ -93,7 +98,7 @@ void ElbowForm::UpdateLossFromGeometry() {
   if (pipe > 0) {
     const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(pipe)].get();
     const float k = p && CommonStrings::IsTextSpecified(p->IDUnits()) ? CalcBendK(pipe) : -1.0f;
-    if (k >= 0.0f) TXT_Loss.setText(CommonNumbers::NumberToText(k));
+    if (k >= 0.0f) TXT_Loss.setText(CommonStrings::FormatNumberForDisplay(k, true));
   }
   Loading = was;
 }
@@ -141,10 +146,11 @@ void ElbowForm::OnAngleClick(int index) {
   } else if (OPT_Type[1].value()) {
     TXT_Angle.setText("45");
     CommonControls::SetTextBoxEnabled(TXT_Angle, false);
+    if (LBL_ConnectedPipe[0].caption() != "None") UpdateLossFromGeometry();
   } else {
+    // The handbook loss follows once the angle is typed.
     CommonControls::SetTextBoxEnabled(TXT_Angle, true);
   }
-  UpdateLossFromGeometry();
   ShowBendPicture();
 }
 
@@ -170,22 +176,14 @@ void ElbowForm::XferKindData() {
   e.R_D = CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? 0.0f : BoxValue(TXT_R_D);
 }
 
-void ElbowForm::OnRadiusRatioLostFocus() {
+bool ElbowForm::OnRadiusRatioLostFocus() {
   TXT_Loss.setText("");
   const std::string text = CommonStrings::TrimBlanks(TXT_R_D.text());
-  if (text.empty()) return;
+  if (text.empty()) return true;
   const float rd = CommonNumbers::IsNumericRegional(text) ? CommonNumbers::ParseSingleValue(text) : 0.0f;
   if (rd < 1.0f) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("R/d ratios less than 1 are not physically meaningful. Please enter a new r/d ratio that is greater than 1.",
-                           COMMON::kMsgExclamation);
-    if (rd < 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(-rd));
-    TAB_Specs.setTab(0);
-    if (TXT_R_D.visible() && TXT_R_D.enabled()) {
-      TXT_R_D.setFocus();
-      TXT_R_D.selectAll();
-    }
-    return;
+    RefuseGeometryEntry(TXT_R_D, "R/d ratios less than 1 are not physically meaningful. Please enter a new r/d ratio that is greater than 1.", rd);
+    return false;
   }
   UpdateLossFromGeometry();
   // Past the handbook's data the factor is extrapolated: said once for the value, and kept (the
@@ -196,13 +194,53 @@ void ElbowForm::OnRadiusRatioLostFocus() {
                                ". The value returned was extrapolated.",
                            COMMON::kMsgExclamation);
   }
+  return true;
 }
 
-void ElbowForm::CheckKindData(bool& failed) {
-  const int type = ChosenType();
-  const float maximum = type == 2 ? 90.0f : 180.0f;
-  if (OPT_Angle[1].value()) CheckNumber(TXT_Angle, "Angle", 0, CommonControls::kLimitAllowed, maximum, CommonControls::kLimitAllowed, failed);
-  if (type == 0) CheckNumber(TXT_R_D, "r/D", 1, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+bool ElbowForm::OnAngleLostFocus() {
+  const std::string text = CommonStrings::TrimBlanks(TXT_Angle.text());
+  if (text.empty()) return true;
+  const bool numeric = CommonNumbers::IsNumericRegional(text);
+  const float angle = numeric ? CommonNumbers::ParseSingleValue(text) : 0.0f;
+  std::string message;
+  if (!numeric) message = "Only real numbers are allowed for bend angles. Please enter a new angle.";
+  else if (angle < 0.0f) message = "Negative bend angles are not physically meaningful. Please enter a new angle that is positive.";
+  else if (angle > 90.0f && OPT_Type[2].value()) message = "Mitre bend angles greater than 90 degrees are not allowed. Please enter a new angle.";
+  else if (angle > 180.0f && OPT_Type[0].value()) message = "Smooth bend angles greater than 180 degrees are not allowed. Please enter a new angle.";
+  if (message.empty()) {
+    UpdateLossFromGeometry();
+    return true;
+  }
+  RefuseGeometryEntry(TXT_Angle, message, angle);
+  return false;
+}
+
+void ElbowForm::RefuseGeometryEntry(ui::TextBox& box, const std::string& message, float value) {
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  if (value < 0.0f) box.setText(CommonNumbers::NumberToText(-value));
+  TAB_Specs.setTab(0);
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+}
+
+void ElbowForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "", false);
+  CheckInitialTemperature(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckDesignFactor(failed);
+  if (TXT_Angle.enabled() && !OnAngleLostFocus()) entriesValid_ = false;
+  if (TXT_R_D.enabled() && !OnRadiusRatioLostFocus()) entriesValid_ = false;
+  CheckUserBaseArea(failed);
+}
+
+void ElbowForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  (void)kindChosen;
+  (void)unitsClick;
+  UpdateLossFromGeometry();
 }
 
 void ElbowForm::ApplyHighlight(bool on) {

@@ -37,7 +37,8 @@ class ElbowForm : public LossComponentWindow {
   void StoreLossKind(int) override {}
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
+  void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
   void ApplyHighlight(bool on) override;
   // Every column of the bend's multiplier table is checked as a diameter.
   std::string MultiplierCheckLabel(int) override { return "Diameter"; }
@@ -46,8 +47,15 @@ class ElbowForm : public LossComponentWindow {
   }
 
  private:
-  // Leaving r/D: below 1 refused, above 20 accepted with the extrapolation warning.
-  void OnRadiusRatioLostFocus();
+  // Leaving r/D: below 1 refused, above 20 accepted with the extrapolation warning. False when
+  // refused.
+  bool OnRadiusRatioLostFocus();
+  // Leaving the angle: below 0, above 90 for a mitre bend and above 180 for a smooth bend
+  // refused. False when refused.
+  bool OnAngleLostFocus();
+  // A refused angle or r/D: said, a negative value turned positive, the cursor put back into
+  // the box on the first page.
+  void RefuseGeometryEntry(ui::TextBox& box, const std::string& message, float value);
   std::string radiusWarned_;
   void OnTypeClick(int index);
   void OnAngleClick(int index);

@@ -37,6 +37,14 @@ CJctGenComp& GeneralComponentForm::Component() const { return *FormJctObj->Typed
 int GeneralComponentForm::StoredLossKind() const { return Component().LossTypeValue < 1 ? 1 : Component().LossTypeValue; }
 void GeneralComponentForm::StoreLossKind(int kind) { Component().LossTypeValue = static_cast<std::int16_t>(kind); }
 
+void GeneralComponentForm::CheckFields(bool& failed) {
+  CheckLossValue(failed, "", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckDesignFactor(failed);
+  CheckUserBaseArea(failed);
+}
+
 void GeneralComponentForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   PaintLabel(LBL_BaseArea, on);

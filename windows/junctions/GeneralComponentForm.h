@@ -14,4 +14,5 @@ class GeneralComponentForm : public LossComponentWindow {
   int StoredLossKind() const override;
   void StoreLossKind(int kind) override;
   void ApplyHighlight(bool on) override;
+  void CheckFields(bool& failed) override;
 };

@@ -306,7 +306,10 @@ void GlobalJctForm::RefillJctList() {
   std::vector<std::int32_t> kept;
   for (int k = 0; k < LST_Junctions.listCount(); ++k)
     if (LST_Junctions.selected(k)) kept.push_back(LST_Junctions.itemData(k));
-  Junction::FillJctListBox(LST_Junctions, ChosenType());
+  // Every junction of the model carries its type's name.
+  Junction::JctListOptions options;
+  options.appendTypeName = mode_ == 0;
+  Junction::FillJctListBox(LST_Junctions, ChosenType(), options);
   for (int k = 0; k < LST_Junctions.listCount(); ++k)
     for (std::int32_t data : kept)
       if (LST_Junctions.itemData(k) == data) LST_Junctions.setSelected(k, true);

@@ -434,20 +434,28 @@ void HexForm::XferKindData() {
   }
 }
 
-void HexForm::CheckKindData(bool& failed) {
-  if (ChosenLossKind() == 4) CheckTubeData(failed);
-  CheckNumber(TXT_DesignFactorHeatTransfer, "Heat Transfer Design Factor", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
-  if (!OUTPUT::IsHeatTransferModel()) return;
-  const int model = ChosenModel();
-  static const char* const kNames[] = {"Heat Flow", "Heat Transfer Area", "Overall Heat Transfer Coefficient", "Secondary Flow Rate",
-                                       "Secondary Specific Heat"};
-  for (int i = 1; i <= 4; ++i)
-    if (TXT_Thermal[i].enabled()) CheckNumber(TXT_Thermal[i], kNames[i], 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
-  if (model == 7 || model == 8 || model == 5)
-    Junction::ValidateTemperatureEntry(TXT_Thermal[model == 5 ? 5 : 6], CMB_ThermalUnits[model == 5 ? 5 : 6], failed);
-  if (TXT_Thermal[5].enabled() && !failed) Junction::ValidateTemperatureEntry(TXT_Thermal[5], CMB_ThermalUnits[5], failed);
-  if (!failed && TXT_Thermal[0].enabled() && !BoxText(TXT_Thermal[0]).empty() && !CommonNumbers::IsNumericRegional(BoxText(TXT_Thermal[0])))
-    CheckNumber(TXT_Thermal[0], kNames[0], -1e30f, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+void HexForm::CheckFields(bool& failed) {
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  // A friction entry refused as the user left it keeps OK from going on.
+  if (!tubeEntriesValid_) {
+    tubeEntriesValid_ = true;
+    entriesValid_ = false;
+  }
+  CheckLossValue(failed, "", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  if (TXT_Thermal[2].enabled()) CheckNumber(TXT_Thermal[2], "Heat Transfer Coefficient", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  if (TXT_Thermal[5].enabled()) Junction::ValidateTemperatureEntry(TXT_Thermal[5], CMB_ThermalUnits[5], failed);
+  if (TXT_Thermal[4].enabled()) CheckNumber(TXT_Thermal[4], "Specific Heat", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  if (TXT_Thermal[1].enabled()) CheckNumber(TXT_Thermal[1], "Surface Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  if (TXT_Thermal[3].enabled()) CheckNumber(TXT_Thermal[3], "Flow Rate", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  // The controlled downstream temperature.
+  if (CMB_HeatExchangerType.listIndex() == 7) Junction::ValidateTemperatureEntry(TXT_Thermal[6], CMB_ThermalUnits[6], failed);
+  CheckDesignFactor(failed);
+  CheckNumber(TXT_DesignFactorHeatTransfer, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckUserBaseArea(failed);
+  if (OPT_Loss.exists(4) && OPT_Loss[4].value()) CheckTubeData(failed);
 }
 
 void HexForm::ApplyHighlight(bool on) {
@@ -506,7 +514,7 @@ bool HexForm::AskExtraRawData() {
   TempHeatRawDataOverwrite = 0;
   if (!TempHeatRawDataObj || ChosenModel() != 12) return true;
   std::int16_t mode = 0;
-  COMPDATA::AskRawDataChangeScope(*TempHeatRawDataObj, "heat rate raw data set", mode, FormJctObj->Number());
+  COMPDATA::AskRawDataChangeScope(*TempHeatRawDataObj, "variable heat rate raw data set", mode, FormJctObj->Number());
   if (mode == -1) return false;
   if (mode == 0 && TempHeatRawDataObj->TempObjIndex == 0 && TempHeatRawDataObj->NumDataPoints() > 0 &&
       !CommonStrings::IsTextSpecified(TempHeatRawDataObj->RefKey))

@@ -92,7 +92,7 @@ class HexForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
   void ApplyHighlight(bool on) override;
   void AfterLossKindClick(int kind) override;
   bool AskExtraRawData() override;

@@ -2,6 +2,7 @@
 // type from the pipe material library (or an entered inner diameter), their length per pass,
 // count, passes, blocked share, scale factor and additional loss, and their friction model taken
 // from a friction data set of the tube type or entered.
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -399,16 +400,32 @@ void HexForm::CheckTubeData(bool& failed) {
   using CommonControls::kLimitAllowed;
   using CommonControls::kLimitExcluded;
   using CommonControls::kNoMaximum;
-  if (!tubeEntriesValid_) {
-    tubeEntriesValid_ = true;
-    failed = true;
-    return;
+  CheckNumber(TXT_Length, "Total Tube Length", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_NumTubes, "Total # Tubes", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_NumPasses, "Number of Passes", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  // Every pass has the same number of tubes.
+  const std::string passesText = CommonStrings::TrimBlanks(TXT_NumPasses.text());
+  const std::string tubesText = CommonStrings::TrimBlanks(TXT_NumTubes.text());
+  if (CommonNumbers::IsNumericRegional(passesText) && CommonNumbers::IsNumericRegional(tubesText)) {
+    const double passes = CommonNumbers::ParseDoubleValue(passesText);
+    if (passes >= 1 && passes == std::floor(passes)) {
+      const std::int32_t wholePasses = CommonNumbers::ParseLongValue(passesText);
+      const std::int32_t tubes = CommonNumbers::ParseLongValue(tubesText);
+      if (wholePasses >= 1 && tubes % wholePasses != 0) {
+        COMMON::ShowMessage("There must be the same number of tubes for each pass. For example, if there are 3 passes each with 10 tubes then "
+                            "the total number of tubes should be entered as 30.",
+                            COMMON::kMsgExclamation);
+        if (TXT_NumTubes.enabled() && TXT_NumTubes.visible()) {
+          TXT_NumTubes.setFocus();
+          TXT_NumTubes.selectAll();
+        }
+        entriesValid_ = false;
+      }
+    }
   }
+  CheckNumber(TXT_PctBlocked, "% Blocked Tubes", 0, kLimitAllowed, 100, kLimitExcluded, failed);
+  // The tube's other sizes are held to their ranges too.
   CheckNumber(TXT_InnerDiameter, "Tube Inner Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_Length, "Tube Length", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_NumTubes, "Total Number of Tubes", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_NumPasses, "Number of Passes", 0, kLimitExcluded, 32767, kLimitAllowed, failed);
-  CheckNumber(TXT_PctBlocked, "Blocked Tubes", 0, kLimitAllowed, 100, kLimitExcluded, failed);
   CheckNumber(TXT_ScaleFactor, "Scale Factor", 0, kLimitAllowed, 100, kLimitExcluded, failed);
   CheckNumber(TXT_AddLoss, "Additional Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed);
 }

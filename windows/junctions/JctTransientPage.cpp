@@ -18,6 +18,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionLists.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/windows/QuickGraphForm.h"
@@ -285,6 +286,8 @@ void JctTransientPage::OnStartTransientClick(int index) {
     TAB_TransientData.setTab(0);
   }
   initiation_ = index;
+  // The event values now asked for take the highlighting at once.
+  if (auto* window = dynamic_cast<JctWindow*>(&form_); window && window->HighlightOn()) window->RefreshHighlight();
 }
 
 void JctTransientPage::ResetEvent(int event) {
@@ -338,23 +341,14 @@ EventKind KindOf(std::int16_t code) {
 // = junction number; the first selected.
 void FillEventJctList(ui::ComboBox& combo, const std::vector<std::int16_t>& types, bool directional) {
   combo.clear();
-  std::vector<const CJctCommon*> jcts;
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i)
-    if (const CJctCommon* j = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jcts.push_back(j);
-  std::sort(jcts.begin(), jcts.end(), [](const CJctCommon* a, const CJctCommon* b) { return a->Number() < b->Number(); });
-  const auto add = [&combo](const CJctCommon& j, const std::string& text) { combo.setItemData(combo.addItem(text), j.Number()); };
-  if (directional) {
-    for (const CJctCommon* j : jcts) {
-      const CJctType* type = j->SpecificJunctionType();
-      if (!type || !type->JctDirectionalType) continue;
-      const std::string typeName = COMPDATA::GetJctTypeName(j->JctType);
-      add(*j, j->NumberAndName(false, 3, true) + (j->Name() != typeName ? " (" + typeName + ")" : std::string()));
-    }
-  } else {
-    for (std::int16_t type : types)
-      for (const CJctCommon* j : jcts)
-        if (j->JctType == type) add(*j, j->NumberAndName(false, 3, true));
-  }
+  Junction::JctListOptions options;
+  options.itemDataIsNumber = true;
+  options.clearFirst = false;
+  options.directionalOnly = directional;
+  options.appendTypeName = directional;
+  if (directional) Junction::FillJctListBox(combo, 0, options);
+  else
+    for (std::int16_t type : types) Junction::FillJctListBox(combo, type, options);
   if (combo.listCount() > 0) combo.setListIndex(0);
 }
 

@@ -18,7 +18,10 @@
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctLossComp.h"
+#include "model/junctions/JunctionLists.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
@@ -207,27 +210,31 @@ void JctWindow::LoadFormFromJct() {
   }
   FillTypeLists();
   Junction::FillCustomComponentCombo(CMB_CustomList, jctType_);
-  CMB_SameAs.clear();
+  Junction::JctListOptions sameAs;
+  sameAs.leaveOut = FormJctObj->Number();
+  Junction::FillJctListBox(CMB_SameAs, jctType_, sameAs);
   // The junction as the parent scenario holds it comes first.
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   if (const CJctCommon* own = FrameJct(CurrentJctIndex); own && manager) {
     if (const std::int16_t parent = manager->FindParentArrayIndex(1, own->Number()); parent > 0)
-      CMB_SameAs.setItemData(CMB_SameAs.addItem(kParentJctData), parent);
-  }
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
-    const CJctCommon* j = FrameJct(i);
-    if (!j || j->JctType != jctType_ || j->Number() == FormJctObj->Number()) continue;
-    CMB_SameAs.setItemData(CMB_SameAs.addItem(j->NumberAndName(false, 3, true)), i);
+      CMB_SameAs.setItemData(CMB_SameAs.addItem(kParentJctData, 0), parent);
   }
   CMB_SameAs.setListIndex(-1);
   ShowDataOnForm();
   if (formUsage_ == 3 || formUsage_ == 4) SetReadOnly();
   else if (formUsage_ == 5) BTN_Jump.setEnabled(false);
+  ShowOpeningCurvePage();
   highlightOn_ = Junction::GetHighlightState();
   int key = ui::Key::F2;
   HandleKey(key, 0);
   Loading = false;
   if (TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
+}
+
+bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
+  const auto* loss = dynamic_cast<const CJctLossComp*>(FormJctObj ? FormJctObj->SpecificJunctionType() : nullptr);
+  const CRawDataSet* multipliers = loss ? loss->LossMultipliers() : nullptr;
+  return (!multipliers || multipliers->NumDataPoints() <= 0) && curve.tabs() > 1 && curve.tabVisible(1);
 }
 
 void JctWindow::ShowHelp() {

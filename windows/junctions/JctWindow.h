@@ -198,6 +198,11 @@ class JctWindow : public ui::Form {
   virtual bool CheckFormData() = 0;
   // The lists of the type's pages filled at load (before the data are shown).
   virtual void FillTypeLists() {}
+  // The page the curve area opens on, chosen once the data are shown.
+  virtual void ShowOpeningCurvePage() {}
+  // True when the junction has no loss multipliers and the curve area's graph page (page 1) is
+  // shown: a window then opens on the graph.
+  bool OpensOnGraph(const ui::TabbedDialog& curve) const;
   // Paints the type's fields by the highlight rules (on) or restores their colours.
   virtual void ApplyHighlight(bool on) { (void)on; }
   // False for a window whose highlighting leaves the elevation and connected-pipe rows to itself.
@@ -209,6 +214,9 @@ class JctWindow : public ui::Form {
   // Moves into FormJctObj the window's choices that a database component does not carry (the
   // include-cost choice, transient data); run after a component was applied.
   virtual void XferTypeDataFromForm() {}
+  // After a database component's data were shown: the window's own follow-up (the orifice's
+  // flow-area handling).
+  virtual void AfterComponentShown() {}
   // The window takes a component's curve data as its own temporary data (curve windows only).
   virtual void TakeComponentRawData(const CCustomJct& component) { (void)component; }
   // After the model junction took FormJctObj (usage 0): the type's own bookkeeping.

@@ -66,6 +66,7 @@ bool JctWindow::ApplyCustomData(std::int16_t index) {
   component->UnloadCustomData();
   ShowDataOnForm();
   CommonControls::SelectComboItemByText(CMB_CustomList, name);
+  AfterComponentShown();
   Loading = false;
   if (highlightOn_) RefreshHighlight();
   return true;

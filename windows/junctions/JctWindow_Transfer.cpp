@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CTagRegister.h"
@@ -299,16 +300,17 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
     FocusAndSelect(TXT_JctNumber);
     failed = true;
   };
-  if (!CommonNumbers::IsNumericRegional(text)) {
+  // Text that is no number reads as 0 and so falls outside the range; a number too large for a
+  // junction number cannot be read at all.
+  const std::int16_t number = CommonNumbers::ParseIntegerValue(text);
+  if (CommonNumbers::ParseErrorPending()) {
     refuse("Only integers are allowed for junction label numbers. Please select a new junction label.");
     return;
   }
-  const double value = std::floor(CommonNumbers::ParseDoubleValue(text) + 0.5);
-  if (value < 1 || value > 30000) {
+  if (number < 1 || number > 30000) {
     refuse("All junction numbers must be integers between 0 and 30000. Please select a new junction number.");
     return;
   }
-  const std::int16_t number = static_cast<std::int16_t>(value);
   TXT_JctNumber.setText(std::to_string(number));
   if (model && number == model->Number()) return;
   if (COMPDATA::JctTagRegister && !COMPDATA::JctTagRegister->IsTagOKToUse(number)) {
@@ -480,6 +482,12 @@ void JctWindow::ApplyCommonHighlight(bool on) {
 }
 
 void JctWindow::BTN_Jump_Click() {
+  // The entries are accepted and applied first, as OK would: a refused entry stops the jump.
+  if (!DataOK()) {
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    return;
+  }
   if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) {
     // Without a target of its own the window asks for one in the Find window.
     FindForm find(backend());
@@ -489,14 +497,10 @@ void JctWindow::BTN_Jump_Click() {
     JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
     JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
     find.unload();
-    if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) return;
   }
-  if (!DataOK()) {
-    JumpToJctIndex = 0;
-    JumpToPipeIndex = 0;
-    return;
-  }
-  if (JumpToPipeIndex <= 0 && JumpToJctIndex == CurrentJctIndex) {
+  // Nothing to go to: the window stays on its junction, whose entries are in the model now and
+  // can no longer be cancelled.
+  if ((JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) || (JumpToPipeIndex <= 0 && JumpToJctIndex == CurrentJctIndex)) {
     BTN_Cancel.setEnabled(false);
     JumpToJctIndex = 0;
     JumpToPipeIndex = 0;

@@ -71,6 +71,10 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
   BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
   CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
+  TXT_UserBaseArea.LostFocus = [this] { AfterBaseAreaChange(false, false); };
+  CMB_UserBaseAreaUnits.Click = [this] {
+    if (!Loading) AfterBaseAreaChange(false, true);
+  };
   TXT_Loss.Change = [this] {
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   };
@@ -172,8 +176,19 @@ void LossComponentWindow::FillTypeLists() {
   Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
 }
 
+void LossComponentWindow::ShowOpeningCurvePage() {
+  // A curve kind without multipliers opens on its graph. The bend keeps its page; the orifice,
+  // general component and heat exchanger keep theirs when there are multipliers to show, the
+  // others then show the multiplier table.
+  const std::int16_t type = JctType();
+  if (type == 6) return;
+  if (OpensOnGraph(TAB_Curve)) TAB_Curve.setTab(1);
+  else if (type != 12 && type != 20 && type != 15) TAB_Curve.setTab(0);
+}
+
 void LossComponentWindow::OnLossClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (!Loading) SetCurveFitTypeForKind(index);
   const bool value = index == 0 || index == 1;
   if (value) {
     if (!Loading) StoreLossKind(index);
@@ -290,11 +305,21 @@ void LossComponentWindow::OnBaseAreaTypeClick() {
     if (!CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, units) && CMB_UserBaseAreaUnits.listCount() > 0 &&
         CMB_UserBaseAreaUnits.listIndex() < 0)
       CMB_UserBaseAreaUnits.setListIndex(0);
-    if (!Loading && TXT_UserBaseArea.visible()) TXT_UserBaseArea.setFocus();
+    // A user area starts from the component's own flow area.
+    ui::TextBox* flowArea = FlowAreaBox();
+    ui::ComboBox* flowUnits = FlowAreaUnitsBox();
+    if (kind == 2 && flowArea && flowUnits && !CommonStrings::TrimBlanks(flowArea->text()).empty()) {
+      TXT_UserBaseArea.setText(flowArea->text());
+      if (flowUnits->listIndex() >= 0 && flowUnits->listIndex() < CMB_UserBaseAreaUnits.listCount())
+        CMB_UserBaseAreaUnits.setListIndex(flowUnits->listIndex());
+    }
+    // The venturi moves no focus for a user area.
+    if (!Loading && TXT_UserBaseArea.visible() && !(kind == 2 && JctType() == 13)) TXT_UserBaseArea.setFocus();
   } else {
     CMB_UserBaseAreaUnits.clear();
   }
   Junction::ShowBaseAreaLabel(LBL_BaseArea, *FormJctObj, kind);
+  AfterBaseAreaChange(true, false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   if (highlightOn_) RefreshHighlight();
 }
@@ -329,10 +354,13 @@ void LossComponentWindow::TakeComponentRawData(const CCustomJct& component) {
 
 void LossComponentWindow::OnTableTool(int tool) {
   if (tool == 1) Junction::PasteGridFromClipboard(GRD_LossMultiplier);
-  else if (tool == 2)
+  else if (tool == 2) {
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
       for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
-  else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
+    // The emptied table is laid out again for the loss kind chosen.
+    const int kind = ChosenLossKind();
+    Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, kind < 0 || kind == 0 || kind == 1, ValueColumn(kind < 0 ? 1 : kind));
+  } else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
   else if (tool == 4) Junction::CopyGridToClipboard(GRD_LossMultiplier, false, false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
 }

@@ -90,10 +90,24 @@ class LossComponentWindow : public JctWindow {
   // The loss kind stored in the type object and its storing.
   virtual int StoredLossKind() const = 0;
   virtual void StoreLossKind(int kind) = 0;
-  // The kind's own fields: shown before the loss page, moved after the loss page, checked.
+  // The kind's own fields: shown before the loss page, moved after the loss page.
   virtual void ShowKindData() {}
   virtual void XferKindData() {}
-  virtual void CheckKindData(bool& failed) { (void)failed; }
+  // The window's field checks in its own order; every check runs, each refusal says why. The
+  // frame checks the junction number before and asks how curve data are stored after.
+  virtual void CheckFields(bool& failed);
+  // The checks the windows share, each on its own box.
+  void CheckRestrictedArea(bool& failed);
+  // The constant loss: with constantLabel empty always a loss factor of 0 or more; otherwise a
+  // loss factor for the K kind and a value above 0 under constantLabel for the first kind
+  // (the curve kinds have no value). onlyEnabled skips a disabled box.
+  void CheckLossValue(bool& failed, const std::string& constantLabel, bool onlyEnabled);
+  void CheckInitialTemperature(bool& failed);
+  void CheckDesignFactor(bool& failed);
+  void CheckUserBaseArea(bool& failed);
+  // False once a leave-field check run by the checks refused its entry or the curve data
+  // question was answered by going back to the window.
+  bool entriesValid_ = true;
   // The label of the constant value box for the value kinds ("Cd:", "C&v:", "&K:").
   virtual std::string ValueLabel(int kind) const { return kind == 0 ? "Cd:" : "&K:"; }
   virtual std::string ValueColumn(int kind) const { return kind == 0 ? "Cd" : "K"; }
@@ -101,6 +115,16 @@ class LossComponentWindow : public JctWindow {
   virtual void AfterShowData() {}
   // After the loss kind was applied to the page.
   virtual void AfterLossKindClick(int kind) { (void)kind; }
+  // The window's handbook loss after the basis area changed: its kind chosen (kindChosen) or the
+  // user's area or its unit edited (unitsClick for the unit list).
+  virtual void AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+    (void)kindChosen;
+    (void)unitsClick;
+  }
+  // The component's own flow area box and its unit list, offered as a user basis area; none by
+  // default.
+  virtual ui::TextBox* FlowAreaBox() { return nullptr; }
+  virtual ui::ComboBox* FlowAreaUnitsBox() { return nullptr; }
   // The pipe kinds of basis area with the pipe's scaling reduction are offered.
   virtual bool ReducedBaseAreaAllowed() const { return false; }
   // The button that flashes now (the heat exchanger's heat-rate button on its thermal page).
@@ -111,8 +135,6 @@ class LossComponentWindow : public JctWindow {
   // The quantity of the optional column that "Calculate Multipliers" scales by, as its warning
   // names it.
   virtual std::string MultiplierBaseName() const { return "diameter"; }
-  // The description of the curve data in the question how it is to be stored.
-  virtual std::string RawDataText() const { return "loss curve raw data set"; }
   // The heat exchanger's heat-rate data: asked and stored after the loss curve.
   virtual bool AskExtraRawData() { return true; }
   virtual void SaveExtraRawData() {}
@@ -122,6 +144,7 @@ class LossComponentWindow : public JctWindow {
   void XferDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
+  void ShowOpeningCurvePage() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override;
@@ -139,7 +162,8 @@ class LossComponentWindow : public JctWindow {
   ui::Layout OptionalPageLayout(ui::Layout extra);
   // The window's arrangement from the header's elevation block and the first page.
   void ArrangeWindow(ui::Layout elevation, ui::Layout lossPage, ui::Layout extraOptional);
-  // A number box checked against its limits (CommonControls::CheckValueLimits); empty passes.
+  // A number box checked against its limits (CommonControls::ValidateNumericEntry); empty passes,
+  // a refusal is said and sets failed.
   void CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum, int maximumMode,
                    bool& failed);
   // A number box's value; -1 when empty.
@@ -165,6 +189,8 @@ class LossComponentWindow : public JctWindow {
                           ui::Label& ratio);
 
  private:
+  // The curve fit a loss kind chosen by the user is given.
+  void SetCurveFitTypeForKind(int kind);
   void ShowMultipliers();
   void XferMultipliers();
   void OnFlashTick();

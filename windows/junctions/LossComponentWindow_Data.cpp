@@ -139,7 +139,9 @@ void LossComponentWindow::ShowDataOnForm() {
     CommonControls::ClearOptionButtons(OPT_Loss);
     const int kind = StoredLossKind();
     if (OPT_Loss.exists(kind)) OPT_Loss[kind].setValue(true);
-    if (kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
+    // A Cv or Cd of 0 is none given: the box stays empty.
+    if (kind == 0 || kind == 1)
+      ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(kind == 0 && t.LossValueUser() <= 0.0f ? std::string() : ValueText(t.LossValueUser())); });
     else TXT_Loss.setText("");
   } else {
     ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
@@ -157,6 +159,9 @@ void LossComponentWindow::ShowDataOnForm() {
   RawDataFileName = CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) ? FormJctObj->RawDataFileName : "None";
   AfterShowData();
   InitJctWindowCommon();
+  // The common part shows any special condition but none as the first; a third option (the
+  // check valve's "Open") stands for condition 2.
+  if (OPT_SpecialCondition.exists(2) && FormJctObj->SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   SetOptionalTabIcon();
   Loading = wasLoading;
 }
@@ -273,6 +278,8 @@ void LossComponentWindow::XferDataFromForm() {
   const int kind = ChosenLossKind();
   if (kind >= 0) StoreLossKind(kind);
   if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
+  // A curve carries the loss: no constant value is kept beside it.
+  else if (kind >= 2) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(0.0f); });
   XferBaseArea();
   XferMultipliers();
   ForLoss(Type(), [&](auto& t) {
@@ -286,6 +293,18 @@ void LossComponentWindow::XferDataFromForm() {
   SaveExtraRawData();
 }
 
+void LossComponentWindow::SetCurveFitTypeForKind(int kind) {
+  // A constant or the tube bundle keeps the polynomial default, a variable K fits K, a
+  // resistance curve keeps a polynomial or X-Y curve, the relief valve's variable Cv is an X-Y
+  // curve.
+  ForLoss(Type(), [kind](auto& t) {
+    if (kind == 0 || kind == 1 || kind == 4) t.CurveFitType = 1;
+    else if (kind == 2) t.CurveFitType = -2;
+    else if (kind == 3 && (t.CurveFitType < 1 || t.CurveFitType > 2)) t.CurveFitType = 1;
+    else if (kind == 5) t.CurveFitType = 2;
+  });
+}
+
 void LossComponentWindow::XferTypeDataFromForm() {
   if (FormJctObj) Cost.Store(*FormJctObj);
 }
@@ -293,41 +312,65 @@ void LossComponentWindow::XferTypeDataFromForm() {
 void LossComponentWindow::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
                                       int maximumMode, bool& failed) {
   const std::string text = Text(box);
-  if (text.empty() || failed) return;
-  std::string message;
-  bool refused = false;
-  CommonControls::CheckValueLimits(text, label, minimum, minimumMode, maximum, maximumMode, true, message, refused);
-  if (!refused) return;
-  failed = true;
-  if (box.visible() && box.enabled()) {
-    box.setFocus();
-    box.selectAll();
-  }
+  if (text.empty()) return;
+  box.setText(text);
+  CommonControls::ValidateNumericEntry(box, label, minimum, minimumMode, maximum, maximumMode, failed, false);
+}
+
+void LossComponentWindow::CheckRestrictedArea(bool& failed) {
+  CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckLossValue(bool& failed, const std::string& constantLabel, bool onlyEnabled) {
+  if (onlyEnabled && !TXT_Loss.enabled()) return;
+  const int kind = ChosenLossKind();
+  if (constantLabel.empty() || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+  else if (kind == 0) CheckNumber(TXT_Loss, constantLabel, 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckInitialTemperature(bool& failed) {
+  Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+}
+
+void LossComponentWindow::CheckDesignFactor(bool& failed) {
+  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckUserBaseArea(bool& failed) {
+  if (TXT_UserBaseArea.enabled())
+    CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+}
+
+void LossComponentWindow::CheckFields(bool& failed) {
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckLossValue(failed, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", false);
+  CheckUserBaseArea(failed);
+  CheckRestrictedArea(failed);
+  CheckDesignFactor(failed);
 }
 
 bool LossComponentWindow::CheckFormData() {
-  using CommonControls::kLimitAllowed;
-  using CommonControls::kLimitExcluded;
-  using CommonControls::kNoMaximum;
+  entriesValid_ = true;
   bool failed = false;
   if (CurrentJctIndex > 0) {
-    if (Text(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
-    else ValidateJctNumberEntry(failed);
+    if (Text(TXT_JctNumber).empty()) {
+      if (const CJctCommon* model = GLOBAL::JctList.size() > static_cast<std::size_t>(CurrentJctIndex)
+                                        ? GLOBAL::JctList[static_cast<std::size_t>(CurrentJctIndex)].get()
+                                        : nullptr)
+        TXT_JctNumber.setText(std::to_string(model->Number()));
+    } else {
+      ValidateJctNumberEntry(failed);
+    }
   }
-  if (!failed) ValidateInitialPressureEntry(failed);
-  if (!failed) Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
-  const int kind = ChosenLossKind();
-  if (OPT_Loss.count() == 0 || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed);
-  else if (kind == 0) CheckNumber(TXT_Loss, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", 0,
-                                  kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
-  if (!failed) CheckKindData(failed);
-  if (failed) return false;
-  // How the curve data the user entered is to be stored.
-  if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), kind == 2 || kind == 3 || kind == 5, RawDataText())) return false;
-  return AskExtraRawData();
+  CheckFields(failed);
+  // How the curve data the user entered is to be stored; not asked while an entry is refused.
+  if (!failed && entriesValid_) {
+    const int kind = ChosenLossKind();
+    if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), kind == 2 || kind == 3 || kind == 5, "variable loss raw data set")) entriesValid_ = false;
+    else if (!AskExtraRawData()) entriesValid_ = false;
+  }
+  return !failed && entriesValid_;
 }
 
 void LossComponentWindow::ApplyHighlight(bool on) {

@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
@@ -66,9 +67,7 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   };
   OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
   OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
-  TXT_FlowArea.LostFocus = [this] {
-    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) UpdateRatio();
-  };
+  TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
@@ -93,9 +92,9 @@ void OrificeForm::ShowKindData() {
   TXT_R_D.setText(o.R_D > 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
   CommonControls::ClearOptionButtons(OPT_FlowAreaType);
   OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
-  CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
-  TXT_FlowArea.setText(o.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? CommonNumbers::NumberToText(o.FlowArea())
-                                                                                               : std::string());
+  // The flow area is shown only in its own unit.
+  const bool found = CommonStrings::IsTextSpecified(o.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
+  TXT_FlowArea.setText(found && o.FlowArea() > 0.0f ? CommonNumbers::NumberToText(o.FlowArea()) : std::string());
   Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
   TXT_BackPressure.setText("");
   TXT_BackTemperature.setText("");
@@ -161,13 +160,37 @@ void OrificeForm::XferKindData() {
   o.BackTemperatureUnits = temperature ? CMB_BackTemperatureUnits.text() : std::string("None");
 }
 
-void OrificeForm::CheckKindData(bool& failed) {
-  if (TXT_BackPressure.enabled() && OPT_BackPressureType[1].value())
+bool OrificeForm::OnFlowAreaLeft() {
+  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) return false;
+  UpdateRatio();
+  return true;
+}
+
+void OrificeForm::CheckFields(bool& failed) {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  if (TXT_BackPressure.enabled()) {
     Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
-  if (!failed && TXT_BackTemperature.enabled()) Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
-  CheckNumber(TXT_FlowArea, OPT_FlowAreaType[1].value() ? "Flow Diameter" : "Flow Area", 0, CommonControls::kLimitExcluded, 0,
-              CommonControls::kNoMaximum, failed);
-  if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitExcluded, 0.5f, CommonControls::kLimitAllowed, failed);
+    Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
+  }
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "Discharge Coefficent", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  if (TXT_FlowArea.enabled()) {
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+    if (!OnFlowAreaLeft()) entriesValid_ = false;
+  }
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, kLimitExcluded, 0.5f, kLimitAllowed, failed);
+  CheckDesignFactor(failed);
+  CheckUserBaseArea(failed);
+}
+
+void OrificeForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  (void)kindChosen;
+  (void)unitsClick;
+  UpdateRatio();
 }
 
 void OrificeForm::ApplyHighlight(bool on) {
@@ -190,12 +213,26 @@ void OrificeForm::OnOrificeTypeClick(int index) {
   const bool user = index == 2;
   CommonControls::SetTextBoxEnabled(TXT_R_D, index == 1, true, index != 1);
   LBL_R_D.setEnabled(index == 1);
+  // The two standard types take the handbook's constant loss factor.
   for (int k : {0, 2, 3})
     if (OPT_Loss.exists(k)) OPT_Loss[k].setEnabled(user);
   if (!Loading) Orifice().OrificeType = static_cast<std::int16_t>(index);
-  if (!user) {
-    if (!OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
-    UpdateRatio();
+  if (index == 0) {
+    if (!CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+      bool failed = false;
+      CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+    } else {
+      TXT_Loss.setText("");
+    }
+    OPT_Loss[1].setValue(true);
+    OnFlowAreaLeft();
+  } else if (index == 1) {
+    TXT_Loss.setText("");
+    OPT_Loss[1].setValue(true);
+    if (!Loading && TXT_R_D.enabled() && TXT_R_D.visible()) TXT_R_D.setFocus();
+    OnFlowAreaLeft();
+  } else if (user) {
+    if (const int kind = ChosenLossKind(); kind >= 0) OnLossClick(kind);
   }
   if (highlightOn_) RefreshHighlight();
 }
@@ -244,12 +281,16 @@ void OrificeForm::UpdateLossFromGeometry() {
   const std::string rd = CommonStrings::TrimBlanks(TXT_R_D.text());
   float k = -1.0f;
   if (upstream > 0.0f && (type == 0 || !rd.empty())) {
+    // Referred to the basis area the window shows.
+    const int at = CMB_BaseAreaType.listIndex();
+    const float base = Junction::GetBaseAreaRatio(*FormJctObj, at >= 0 ? CMB_BaseAreaType.itemData(at) : 0, BoxValue(TXT_UserBaseArea),
+                                                  CMB_UserBaseAreaUnits.text());
     if (a == 0.0f || b == 0.0f) k = 0.0f;
-    else if (type == 0) k = Junction::CalcOrificeLossKSharp(a, b, 1.0f);
-    else k = Junction::CalcOrificeLossKRounded(a, b, BoxValue(TXT_R_D), 1.0f);
+    else if (type == 0) k = Junction::CalcOrificeLossKSharp(a, b, base);
+    else k = Junction::CalcOrificeLossKRounded(a, b, BoxValue(TXT_R_D), base);
   }
   const bool was = Loading;
   Loading = true;
-  TXT_Loss.setText(k >= 0.0f ? CommonNumbers::NumberToText(k) : std::string());
+  TXT_Loss.setText(k >= 0.0f ? CommonStrings::FormatNumberForDisplay(k, true) : std::string());
   Loading = was;
 }

@@ -42,7 +42,11 @@ class OrificeForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
+  void AfterComponentShown() override { OnFlowAreaLeft(); }
+  void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
+  ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
+  ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
   void ApplyHighlight(bool on) override;
   void AfterShowData() override { UpdateLossFromGeometry(); }
 
@@ -51,6 +55,8 @@ class OrificeForm : public LossComponentWindow {
   void OnFlowAreaTypeClick(int index);
   void OnExitOrificeClick();
   void UpdateRatio();
+  // The flow area checked as the user leaves it; false when refused.
+  bool OnFlowAreaLeft();
   // The downstream pipe's flow area in square feet (open space for an exit orifice); 0 without one.
   float DownstreamAreaSqFt() const;
   // The handbook loss factor of a sharp-edged or round-edged orifice shown in the loss box.

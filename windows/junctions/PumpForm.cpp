@@ -241,6 +241,8 @@ void PumpForm::OnLoad() {
   Loading = false;
 }
 
+void PumpForm::ShowOpeningCurvePage() { TAB_Curve.setTab(0); }
+
 void PumpForm::FillTypeLists() {
   Units::FillVolFlowUnitsList(CMB_MaxEffFlowRateUnits);
   Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);

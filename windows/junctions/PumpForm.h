@@ -214,6 +214,7 @@ class PumpForm : public JctWindow {
   void XferDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
+  void ShowOpeningCurvePage() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override;

@@ -492,11 +492,27 @@ void PumpForm::AfterStore(CJctCommon& modelJct) {
     const std::shared_ptr<CRawDataSet>& copy = tempRawData_[i];
     const std::int16_t config = tempConfigIndex_[i];
     if (!copy || config < 1 || config > p->NumConfigs()) continue;
-    std::int16_t status = tempSaveStatus_[i];
-    if (status == 0 && copy->TempObjIndex == 0 && copy->NumDataPoints() > 0 && !CommonStrings::IsTextSpecified(copy->RefKey)) status = 1;
+    std::int16_t& status = tempSaveStatus_[i];
+    if (status == 0 && copy->TempObjIndex > 0) {
+      // A set that nothing uses any more is the configuration's own again.
+      const CRawDataSet* source = COMPDATA::RawDataManager().RawDataSet(copy->TempObjIndex);
+      if (source && source->NumRefObjects() == 0 && CommonStrings::IsTextSpecified(copy->RefKey)) {
+        p->SetConfigRawDataFileName(config, copy->RefKey);
+        status = 1;
+      }
+      continue;
+    }
+    const bool fresh = status == 0 && copy->NumDataPoints() > 0 && !CommonStrings::IsTextSpecified(copy->RefKey);
+    if (fresh) status = 1;
     if (status < 1) continue;
     const std::string key = COMPDATA::SaveRawDataFromWindow(*copy, status);
-    if (CommonStrings::IsTextSpecified(key)) p->SetConfigRawDataFileName(config, key);
+    if (!CommonStrings::IsTextSpecified(key)) continue;
+    const std::string original = i < tempOriginalKey_.size() ? tempOriginalKey_[i] : std::string();
+    if (status == 3 && CommonStrings::IsTextSpecified(original))
+      COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, original, key, 0);
+    p->SetConfigRawDataFileName(config, key);
+    // New curve data are no longer the database component's.
+    if (!fresh) modelJct.CustomName = "None";
   }
   if (FormUsage() != 2) {
     // The current scenario takes the junction whose curve data sets were saved or dropped.
@@ -645,6 +661,7 @@ void PumpForm::BTN_PumpConfig_Click() {
   if (Pump().NumConfigs() == 1) Pump().CurrentConfig = 1;
   ShowConfigSelection();
   curves.unload();
+  if (const int model = PumpChosen(OPT_Type); model >= 0) Pump().SetPumpType(static_cast<std::int16_t>(model));
   // A pump whose new curves allow no trim gives up "Actual Impeller Trim".
   if (!Pump().ImpellerTrimOkToUse()) {
     if (OPT_ImpellerRatio[2].value()) CHK_ImpellerRatio.setValue(0);

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -31,11 +33,6 @@ JctWindow::Frame ReliefValveFrame() {
   f.helpContext = 592;
   return f;
 }
-
-void SelectOrFirst(ui::ComboBox& units, const std::string& text) {
-  if (!CommonControls::SelectComboItemByText(units, text) && units.listIndex() < 0 && units.listCount() > 0) units.setListIndex(0);
-}
-
 
 }  // namespace
 
@@ -68,31 +65,43 @@ void ReliefValveForm::ShowKindData() {
   OPT_ValveType[v.ValveType >= 1 && v.ValveType <= 3 ? v.ValveType : 1].setValue(true);
   CommonControls::ClearOptionButtons(OPT_PressureControlType);
   OPT_PressureControlType[v.CrackPressureType == 0 ? 0 : 1].setValue(true);
-  SelectOrFirst(CMB_PressureUnits, v.CrackPressureUnits);
-  TXT_Pressure.setText(CommonStrings::IsTextSpecified(v.CrackPressureUnits) ? CommonNumbers::NumberToText(v.CrackPressure) : std::string());
-  SelectOrFirst(CMB_BackPressureUnits, v.BackPressureUnits);
-  TXT_BackPressure.setText(CommonStrings::IsTextSpecified(v.BackPressureUnits) ? CommonNumbers::NumberToText(v.BackPressure) : std::string());
+  // Each value is shown only in its own unit.
+  TXT_Pressure.setText("");
+  TXT_BackPressure.setText("");
+  if (CommonStrings::IsTextSpecified(v.CrackPressureUnits) && CommonControls::SelectComboItemByText(CMB_PressureUnits, v.CrackPressureUnits))
+    TXT_Pressure.setText(CommonNumbers::NumberToText(v.CrackPressure));
+  if ((v.ValveType == 2 || v.ValveType == 3) && CommonStrings::IsTextSpecified(v.BackPressureUnits)) {
+    CommonControls::SelectComboItemByText(CMB_BackPressureUnits, COMPDATA::GetDefaultPressureUnits(COMPDATA::InputPrefs.HGLPressure, false));
+    if (CommonControls::SelectComboItemByText(CMB_BackPressureUnits, v.BackPressureUnits))
+      TXT_BackPressure.setText(CommonNumbers::NumberToText(v.BackPressure));
+  }
 }
 
 void ReliefValveForm::XferKindData() {
   CJctReliefValve& v = Valve();
   for (int i = 1; i <= 3; ++i)
     if (OPT_ValveType[i].value()) v.ValveType = static_cast<std::int16_t>(i);
-  v.CrackPressureType = OPT_PressureControlType[1].value() ? 1 : 0;
+  const int kind = JctForm::Chosen(OPT_PressureControlType);
+  v.CrackPressureType = static_cast<std::int16_t>(kind >= 0 ? kind : (COMPDATA::InputPrefs.HGLPressure != 0 ? 1 : 0));
   const bool crack = !CommonStrings::TrimBlanks(TXT_Pressure.text()).empty();
   v.CrackPressure = crack ? BoxValue(TXT_Pressure) : 0.0f;
   v.CrackPressureUnits = crack ? CMB_PressureUnits.text() : std::string("None");
   const bool back = v.ValveType != 1 && !CommonStrings::TrimBlanks(TXT_BackPressure.text()).empty();
   v.BackPressure = back ? BoxValue(TXT_BackPressure) : 0.0f;
   v.BackPressureUnits = back ? CMB_BackPressureUnits.text() : std::string("None");
-  v.ValveState = FormJctObj->SpecialCondition() == 2 ? 0 : 1;
+  // A valve failed open starts its run open.
+  v.ValveState = FormJctObj->SpecialCondition() != 0 ? 0 : 1;
 }
 
-void ReliefValveForm::CheckKindData(bool& failed) {
+void ReliefValveForm::CheckFields(bool& failed) {
+  CheckRestrictedArea(failed);
   if (TXT_BackPressure.enabled() && OPT_PressureControlType[1].value())
-    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
-  CheckNumber(TXT_Pressure, OPT_PressureControlType[1].value() ? "Cracking Pressure" : "Cracking Head", 0, CommonControls::kLimitAllowed, 0,
-              CommonControls::kNoMaximum, failed);
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "back pressure", failed);
+  CheckLossValue(failed, "Valve Cv", true);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckUserBaseArea(failed);
 }
 
 void ReliefValveForm::ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) {

@@ -30,11 +30,10 @@ class ReliefValveForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
   std::string ValueLabel(int kind) const override { return kind == 0 ? "C&v:" : "&K:"; }
   std::string ValueColumn(int kind) const override { return kind == 0 ? "Cv" : "K"; }
   void ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) override;
-  std::string RawDataText() const override { return "relief valve raw data set"; }
   void AfterStore(CJctCommon& modelJct) override;
   void ApplyHighlight(bool on) override;
 

@@ -50,22 +50,25 @@ ScreenForm::ScreenForm(ui::Backend& backend)
   FRM_SpecialCondition.setVisible(false);
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   ArrangeWindow(elevation, LossPageLayout(Column({FRM_ScreenType, FRM_ScreenDimensions})), Column({}));
-  for (std::int16_t i = 0; i <= 3; ++i) CMB_StandardTypeScreens.addItem(CJctScreen::ScreenTypeName(i));
+  FillStandardScreenList();
   OPT_ScreenType.Click = [this](int i) { OnScreenTypeClick(i); };
   CMB_StandardTypeScreens.Click = [this] {
-    const bool round = CMB_StandardTypeScreens.listIndex() == 1;
-    CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
-    LBL_R_D.setEnabled(round);
+    const int position = CMB_StandardTypeScreens.listIndex();
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-    if (round) TXT_Loss.setText("");
-    else if (!Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) UpdateLossFromGeometry();
+    const bool round = position == 1;
+    if (position >= 0) {
+      CommonControls::SetTextBoxEnabled(TXT_R_D, round, !round, !round);
+      LBL_R_D.setEnabled(round);
+    }
+    if (round) {
+      TXT_Loss.setText("");
+      if (!Loading && TXT_R_D.enabled() && TXT_R_D.visible()) TXT_R_D.setFocus();
+    } else if (position >= 0 && !Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+      UpdateLossFromGeometry();
+    }
     if (highlightOn_) RefreshHighlight();
   };
-  TXT_FlowArea.LostFocus = [this] {
-    if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return;
-    UpdateRatio();
-    UpdateLossFromGeometry();
-  };
+  TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] {
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
@@ -90,16 +93,26 @@ void ScreenForm::StoreLossKind(int kind) { Screen().SetLossType(static_cast<std:
 void ScreenForm::ShowKindData() {
   CJctScreen& s = Screen();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
-  const bool user = s.ScreenType == 4;
-  CMB_StandardTypeScreens.setListIndex(user || s.ScreenType < 0 ? 0 : s.ScreenType);
-  TXT_R_D.setText(s.R_D > 0.0f ? CommonNumbers::NumberToText(s.R_D) : std::string());
-  CommonControls::ClearOptionButtons(OPT_ScreenType);
-  OPT_ScreenType[user ? 1 : 0].setValue(true);
-  if (!CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits()) && CMB_FlowAreaUnits.listIndex() < 0)
-    CMB_FlowAreaUnits.setListIndex(0);
-  TXT_FlowArea.setText(s.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(s.FlowAreaUnits()) ? CommonNumbers::NumberToText(s.FlowArea())
-                                                                                               : std::string());
+  // The flow area is shown only in its own unit.
+  const bool found = CommonStrings::IsTextSpecified(s.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits());
+  if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
+  TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(s.FlowArea()) : std::string());
   UpdateRatio();
+  TXT_R_D.setText("");
+  CommonControls::ClearOptionButtons(OPT_ScreenType);
+  if (s.ScreenType >= 0 && s.ScreenType <= 3) {
+    OPT_ScreenType[0].setValue(true);
+    CMB_StandardTypeScreens.setListIndex(s.ScreenType);
+  } else {
+    OPT_ScreenType[1].setValue(true);
+  }
+  if (s.ScreenType == 1 && s.R_D >= 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(s.R_D));
+}
+
+void ScreenForm::FillStandardScreenList() {
+  CMB_StandardTypeScreens.clear();
+  for (std::int16_t i = 0; i <= 3; ++i) CMB_StandardTypeScreens.addItem(CJctScreen::ScreenTypeName(i));
+  CMB_StandardTypeScreens.setListIndex(0);
 }
 
 void ScreenForm::XferKindData() {
@@ -111,9 +124,33 @@ void ScreenForm::XferKindData() {
   s.SetFlowArea(given ? BoxValue(TXT_FlowArea) : 0.0f);
 }
 
-void ScreenForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
-  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitAllowed, 0.5f, CommonControls::kLimitExcluded, failed);
+bool ScreenForm::OnFlowAreaLeft() {
+  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return false;
+  UpdateRatio();
+  UpdateLossFromGeometry();
+  return true;
+}
+
+void ScreenForm::CheckFields(bool& failed) {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  CheckRestrictedArea(failed);
+  CheckLossValue(failed, "", false);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  CheckDesignFactor(failed);
+  if (TXT_FlowArea.enabled()) {
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+    if (!failed && !OnFlowAreaLeft()) entriesValid_ = false;
+  }
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, kLimitAllowed, 0.5f, kLimitExcluded, failed);
+  CheckUserBaseArea(failed);
+}
+
+void ScreenForm::AfterBaseAreaChange(bool kindChosen, bool unitsClick) {
+  // Only leaving the user's area refreshes the screen's handbook loss.
+  if (!kindChosen && !unitsClick) UpdateLossFromGeometry();
 }
 
 void ScreenForm::ApplyHighlight(bool on) {
@@ -128,20 +165,30 @@ void ScreenForm::ApplyHighlight(bool on) {
 
 void ScreenForm::OnScreenTypeClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-  const bool standard = index == 0;
-  CMB_StandardTypeScreens.setEnabled(standard);
-  const bool round = standard && CMB_StandardTypeScreens.listIndex() == 1;
-  CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
-  LBL_R_D.setEnabled(round);
-  for (int k : {2, 3}) OPT_Loss[k].setEnabled(!standard);
-  if (standard && !Loading && !OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
+  if (index == 1) {
+    // A user-specified screen has no dimensions of its own; its loss is given like any other.
+    CommonControls::EnableContainerControls(*this, FRM_ScreenDimensions, false, true, true);
+    CommonControls::SetTextBoxEnabled(TXT_R_D, false, true, true);
+    LBL_R_D.setEnabled(false);
+    for (int k : {2, 3}) OPT_Loss[k].setEnabled(true);
+    CMB_StandardTypeScreens.setEnabled(false);
+    CMB_StandardTypeScreens.clear();
+  } else if (index == 0) {
+    CommonControls::EnableContainerControls(*this, FRM_ScreenDimensions, true, true);
+    for (int k : {2, 3}) OPT_Loss[k].setEnabled(false);
+    TXT_Loss.setVisible(true);
+    LBL_Loss.setVisible(true);
+    TXT_Loss.setText("");
+    CMB_StandardTypeScreens.setEnabled(true);
+    FillStandardScreenList();
+    OPT_Loss[1].setValue(true);
+  }
   if (highlightOn_) RefreshHighlight();
 }
 
 void ScreenForm::AfterLossKindClick(int kind) {
-  LBL_FlowArea.setEnabled(kind == 1);
-  CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
-  CMB_FlowAreaUnits.setEnabled(kind == 1);
+  // Only a standard screen with a constant loss factor has dimensions.
+  CommonControls::EnableContainerControls(*this, FRM_ScreenDimensions, kind == 1 && OPT_ScreenType[0].value(), true);
 }
 
 void ScreenForm::OnRadiusRatioLeft() {

@@ -29,7 +29,10 @@ class ScreenForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
+  void AfterBaseAreaChange(bool kindChosen, bool unitsClick) override;
+  ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
+  ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
   void ApplyHighlight(bool on) override;
   // Leaving r/D: a number above 0, or the box is refused with its message.
   void OnRadiusRatioLeft();
@@ -37,7 +40,11 @@ class ScreenForm : public LossComponentWindow {
 
  private:
   void OnScreenTypeClick(int index);
+  // The four standard screens, the first chosen.
+  void FillStandardScreenList();
   void UpdateRatio();
+  // The flow area checked as the user leaves it; false when refused.
+  bool OnFlowAreaLeft();
   // The handbook loss factor of a standard screen from its open area, the pipes, r/D and the
   // basis area, previewed in the loss box (the run works it out again).
   void UpdateLossFromGeometry();

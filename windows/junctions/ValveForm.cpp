@@ -217,6 +217,11 @@ void ValveForm::OnLoad() {
   Loading = false;
 }
 
+void ValveForm::ShowOpeningCurvePage() {
+  // A curve loss without multipliers opens on its graph; otherwise the page stays.
+  if (OpensOnGraph(TAB_Curve)) TAB_Curve.setTab(1);
+}
+
 void ValveForm::FillTypeLists() {
   Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
   Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);

@@ -122,6 +122,7 @@ class ValveForm : public JctWindow {
   void TakeComponentRawData(const CCustomJct& component) override;
   bool CheckFormData() override;
   void FillTypeLists() override;
+  void ShowOpeningCurvePage() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override { TempRawDataObj.reset(); }

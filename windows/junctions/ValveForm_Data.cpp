@@ -7,6 +7,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/OUTPUT_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -191,6 +192,7 @@ void ValveForm::XferDataFromForm() {
 
 bool ValveForm::CheckFormData() {
   bool failed = false;
+  bool entriesValid = true;
   using CommonControls::kLimitAllowed;
   using CommonControls::kLimitExcluded;
   using CommonControls::kNoMaximum;
@@ -198,31 +200,33 @@ bool ValveForm::CheckFormData() {
     if (ValveWindows::BoxText(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
     else ValidateJctNumberEntry(failed);
   }
-  ValidateInitialPressureEntry(failed);
+  // Every check runs and says its own refusal, in the order of the window's fields.
+  CommonControls::ValidateNumericEntry(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
   Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  if (TXT_BackPressure.enabled() && OPT_BackPressureType[1].value())
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
+  Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
   const int loss = ValveWindows::Chosen(OPT_Loss);
-  if (loss == 0 && OPT_CvType[1].value()) {
-    CommonControls::ValidateNumericEntry(TXT_PctOpen, "Percent Open", 0, kLimitAllowed, 100, kLimitAllowed, failed, false);
-    if (!failed && !ValveWindows::BoxText(TXT_PctOpen).empty() && PctOpen.Rows().empty()) {
-      COMMON::Beep();
-      COMMON::ShowMessageBox("You must enter a Cv vs. Percent Open profile on the Optional Tab.", COMMON::kMsgExclamation);
-      failed = true;
+  if (loss == 1) {
+    CommonControls::ValidateNumericEntry(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed, false);
+  } else if (loss == 0 && OPT_CvType[1].value()) {
+    CommonControls::ValidateNumericEntry(TXT_PctOpen, "Percent Open", 0, kLimitExcluded, 100, kLimitAllowed, failed, false);
+    if (PctOpen.FullOpenCv() < 0) {
+      entriesValid = false;
+      COMMON::ShowMessageBoxTitled("You selected to use the control valve loss from the optional Percent Open table, but no 100% open data point exists.",
+                                   COMMON::kMsgExclamation, GLOBAL::AppTitle);
+      TAB_Specs.setTab(2);
     }
   } else if (loss == 0) {
     CommonControls::ValidateNumericEntry(TXT_Loss, "Valve Cv", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
-  } else if (loss == 1 && OPT_ValveSource[1].value()) {
-    CommonControls::ValidateNumericEntry(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed, false);
   }
-  if (CommonControls::GetComboSelectedItemData(CMB_BaseAreaType) >= 2)
-    CommonControls::ValidateNumericEntry(TXT_UserBaseArea, "Basis Area", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
-  if (CHK_ExitValve.value() == 1 && OPT_BackPressureType[1].value())
-    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
-  if (CHK_ExitValve.value() == 1 && !ValveWindows::BoxText(TXT_BackTemperature).empty())
-    Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
-  CommonControls::ValidateNumericEntry(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
   CommonControls::ValidateNumericEntry(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
-  if (failed) return false;
-  return LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), loss == 2 || loss == 3, "loss curve raw data set");
+  ValidateInitialPressureEntry(failed);
+  if (TXT_UserBaseArea.enabled())
+    CommonControls::ValidateNumericEntry(TXT_UserBaseArea, "Base Area/Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
+  // How the curve data the user entered is to be stored; not asked while an entry is refused.
+  if (failed || !entriesValid) return false;
+  return LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), loss == 2 || loss == 3, "variable loss raw data set");
 }
 
 void ValveForm::EndTableEdits() {

@@ -54,8 +54,10 @@ void VenturiForm::StoreLossKind(int kind) { Venturi().LossTypeValue = static_cas
 void VenturiForm::ShowKindData() {
   CJctVenturi& v = Venturi();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
-  if (!CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, v.FlowAreaUnits) && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
-  TXT_FlowArea.setText(v.FlowArea > 0.0f && CommonStrings::IsTextSpecified(v.FlowAreaUnits) ? CommonNumbers::NumberToText(v.FlowArea) : std::string());
+  // The flow area is shown only in its own unit.
+  const bool found = CommonStrings::IsTextSpecified(v.FlowAreaUnits) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, v.FlowAreaUnits);
+  if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
+  TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(v.FlowArea) : std::string());
   UpdateRatio();
 }
 
@@ -66,8 +68,15 @@ void VenturiForm::XferKindData() {
   v.FlowArea = given ? BoxValue(TXT_FlowArea) : 0.0f;
 }
 
-void VenturiForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+void VenturiForm::CheckFields(bool& failed) {
+  CheckLossValue(failed, "Discharge Coefficent", false);
+  CheckRestrictedArea(failed);
+  CheckDesignFactor(failed);
+  ValidateInitialPressureEntry(failed);
+  CheckInitialTemperature(failed);
+  if (TXT_FlowArea.enabled())
+    CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  CheckUserBaseArea(failed);
 }
 
 void VenturiForm::ApplyHighlight(bool on) {

@@ -23,7 +23,9 @@ class VenturiForm : public LossComponentWindow {
   void StoreLossKind(int kind) override;
   void ShowKindData() override;
   void XferKindData() override;
-  void CheckKindData(bool& failed) override;
+  void CheckFields(bool& failed) override;
+  ui::TextBox* FlowAreaBox() override { return &TXT_FlowArea; }
+  ui::ComboBox* FlowAreaUnitsBox() override { return &CMB_FlowAreaUnits; }
   void ApplyHighlight(bool on) override;
 
  private:
