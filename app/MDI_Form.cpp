@@ -435,6 +435,8 @@ void MDI_Form::OnLoad() {
     PipeOptimizationForm::ShowPipeOptimization(backend(), &owner, rangeSet);
   };
   PipeForm::OpenOptimizationSummaryWindow = [this](ui::Form& owner) { OptSummaryForm::ShowSummary(backend(), &owner); };
+  // A new or opened model has no previous pipe to copy data from.
+  WORKMOD::SetProjectStateReset([] { PipeForm::PreviousPipeNumber = 0; });
   PipeForm::OpenPipeCostApplicationWindow = [this](ui::Form& owner) {
     CostApplyMgrForm::ShowCostApplication(backend(), &owner, CostApplyMgrForm::kPipes, 0);
   };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // WORKMOD: model-wide helpers of the workspace and the main window.
 #include <cstdint>
 
@@ -12,6 +13,9 @@ namespace WORKMOD {
 // preference records take their defaults and a new scenario manager (one base scenario), curve
 // data register and groups are made.
 void InitializeProjectObjects();
+// What the windows keep of the model that goes (the previous pipe a pipe window copies from):
+// the window layer installs its reset, run by InitializeProjectObjects.
+void SetProjectStateReset(std::function<void()> reset);
 // Turns the freshly initialized state into an untitled model ("Untitled", the original version
 // the program's own, the base scenario current).
 void SetupNewProject();

@@ -5,6 +5,7 @@
 
 #include "common/CBookmark.h"
 #include "common/CLanguage.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
@@ -41,6 +42,15 @@ namespace WORKMOD {
 
 std::int16_t SavedSelectionPipes = 0, SavedSelectionJcts = 0, SavedSelectionAnnotations = 0;
 
+namespace {
+std::function<void()>& ProjectStateReset() {
+  static std::function<void()> reset;
+  return reset;
+}
+}  // namespace
+
+void SetProjectStateReset(std::function<void()> reset) { ProjectStateReset() = std::move(reset); }
+
 void InitializeProjectObjects() {
   // The start-up trace names each step before it runs.
   const bool tracing = GLOBAL::DebugLevel == 4;
@@ -52,6 +62,7 @@ void InitializeProjectObjects() {
   ClearUndo();
   GLOBAL::DataSaved = true;
   GLOBAL::InputChanged = true;
+  if (ProjectStateReset()) ProjectStateReset()();
   trace("Calling Read_INI_Database");
   IOFILES::Read_INI_Database();
   trace("Calling LoadParamPrefDefaults");
@@ -87,8 +98,22 @@ void InitializeProjectObjects() {
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   trace("Calling Set RawDataManager");
   COMPDATA::ResetRawDataManager();
+  trace("Calling Set AnnotationMgr");
+  COMPDATA::AnnotateMgr.ClearAllAnnotations();
+  trace("Calling Set Bookmarks");
+  COMPDATA::Bookmarks.ClearAllBookmarks();
   trace("Calling Set WkspGroups");
   COMPDATA::GroupManager.Clear();
+  trace("Calling Set GraphSetObj");
+  GLOBAL::GraphSet.Reset();
+  trace("Calling Set VRKManager");
+  GLOBAL::VrkManager.ClearAllData();
+  trace("Calling SetToolCheck(TB_VIEW_SHOWOBJECTSTATUS)");
+  PRIMARY::SetToolCheck(1211, false);
+  trace("Calling CheckList_Status(checkListDefinePipesJcts)");
+  if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(3, false);
+  trace("Calling UpdateEditMenus");
+  UpdateEditMenus();
   trace("Setting SystemData");
   COMPDATA::SysProps = SysPropsData();
   // The search controls and the visual report start from their defaults; goal seek takes the

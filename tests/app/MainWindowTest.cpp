@@ -731,6 +731,9 @@ TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileI
   std::size_t at = 0;
   for (const char* step : {"Entered InitializeProjectObjects", "Calling Read_INI_Database", "Calling LoadMDDefaults",
                            "Calling Read_INI_File(1)", "Calling UpdateLanguage", "Calling Set ScenarioMgr",
+                           "Calling Set AnnotationMgr", "Calling Set VRKManager",
+                           "Calling SetToolCheck(TB_VIEW_SHOWOBJECTSTATUS)",
+                           "Calling CheckList_Status(checkListDefinePipesJcts)", "Calling UpdateEditMenus",
                            "Setting SystemData", "Leaving InitializeProjectObjects"}) {
     at = all.find(std::string(" <-> ") + step, at);
     EXPECT_NE(at, std::string::npos) << step;

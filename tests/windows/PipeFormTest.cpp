@@ -113,6 +113,8 @@ TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
   ASSERT_TRUE(fs::exists(file));
   main->Dispatch(1001);
   ASSERT_EQ(GLOBAL::NumPipes, 0);
+  // A new model has no previous pipe to copy from (the old model's pipe 1 is gone).
+  EXPECT_EQ(PipeForm::PreviousPipeNumber, 0);
   h.onFileDialog(ui::OpenDialog).returns(file.string());
   main->Dispatch(1002);
   ASSERT_EQ(GLOBAL::NumPipes, 1);
