@@ -2435,6 +2435,34 @@ TEST_F(SteadySolutionTest, JetPumpRiseFollowsTheFlowRatioOfItsSuction) {
   EXPECT_EQ(SOLVMOD::CalcJetPumpPressureRise(2), 0.0f);
 }
 
+// A leg without flow walked by statics from a jet pump: its pipe starts at the junction's
+// pressure raised by the jet pump's rise (no suction flow: 15 psi above 20 psia), and the dead
+// end beyond stands at that pressure.
+TEST_F(SteadySolutionTest, AStaticWalkFromAJetPumpAddsItsRise) {
+  Pressure(1, 20.0);
+  CJctCommon& jct = Jct(kJetPump, 2);
+  Jct(kDeadEnd, 3);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  CJctJetPump& jet = *jct.TypedSlot<CJctJetPump>(kJetPump);
+  jet.PRatioZeroFlowRatio = 2.0f;
+  jet.PRatioMaxFlowRatio = 4.0f;
+  jet.MaxFlowRatio = 1.5f;
+  jet.JetPumpSupplyPressure = 50.0f;
+  jct.FlowJct = 10.0;
+  jct.OutputPressureStag = 20.0;
+  SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(1).PipeInWhichLeg)))->FlowLeg = 0.0;
+  const std::int16_t l = static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg));
+  const std::int16_t fromEnd = SOLVMOD::Leg(l)->FirstJctIndex() == 2 ? 1 : 2;
+  bool done = false;
+  SOLVMOD::CalcPressuresAlongLeg(l, 2, fromEnd, done);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1), 35.0, 1e-4);
+  EXPECT_NEAR(JctByNumber(3)->OutputPressureStag, 35.0, 1e-4);
+}
+
 }  // namespace
 
 namespace {
