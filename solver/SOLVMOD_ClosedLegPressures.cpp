@@ -21,7 +21,7 @@ namespace {
 
 enum : std::int16_t { kStaticBranch = 1, kStaticReservoir = 2, kStaticAssignedPressure = 4, kStaticTee = 7,
                       kStaticControlValve = 9, kStaticCheckValve = 10, kStaticSpray = 16, kStaticPump = 17,
-                      kStaticReliefValve = 21, kStaticThreeWayValve = 27 };
+                      kStaticJetPump = 18, kStaticReliefValve = 21, kStaticThreeWayValve = 27 };
 
 // Which of the three near-pressure rules of a walk applies.
 enum class StaticNear { Forward, Backward, Through };
@@ -39,6 +39,7 @@ CPipe* StaticPipe(std::int16_t index) {
 // The pressure rise of a pump or jet pump at the start of a pipe.
 double StaticRise(std::int16_t jctIndex, const CPipe& pipe) {
   const CJctCommon* jct = StaticJct(jctIndex);
+  if (jct && jct->JctType == kStaticJetPump) return CalcJetPumpPressureRise(jctIndex);
   if (!jct || jct->JctType != kStaticPump) return 0.0;
   if (PUMPMod::GetPumpControlState(jctIndex) > 3) return -GetRequiredPressureChange(jctIndex, true);
   return GetPumpHeadRise(jctIndex, pipe.OutputFlowPipe, false, false, 0.0f, false);

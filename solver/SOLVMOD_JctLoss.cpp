@@ -5,7 +5,9 @@
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
@@ -31,6 +33,9 @@ namespace SOLVMOD {
 namespace {
 
 
+// "Pressure Differential Units"
+constexpr std::int16_t kPressureDifferenceFamily = 11;
+
 constexpr double kLossConstant = 0.5 * kFeetPerInch * kFeetPerInch / kGravityConstant;
 
 
@@ -51,6 +56,8 @@ float Multiplier(std::int16_t pipeIndex, std::int16_t kind, std::int32_t timeSte
 struct LossModel {
   std::int16_t lossType = 1;
   std::int16_t flowType = 0;
+  std::int16_t curveFitType = 1;  // 2: the resistance curve is the junction's X-Y data set
+  double lossMultiplier = 1.0;
 };
 
 LossModel LossModelOf(const CJctCommon& jct) {
@@ -58,8 +65,12 @@ LossModel LossModelOf(const CJctCommon& jct) {
   if (const auto* valve = dynamic_cast<const CJctLossValve*>(jct.SpecificJunctionType())) {
     model.lossType = valve->LossType;
     model.flowType = valve->FlowType;
+    model.curveFitType = valve->CurveFitType;
+    model.lossMultiplier = valve->LossMultiplierValue();
   } else if (const auto* component = dynamic_cast<const CJctLossComp*>(jct.SpecificJunctionType())) {
     model.lossType = component->LossType();
+    model.curveFitType = component->CurveFitType;
+    model.lossMultiplier = component->LossMultiplierValue();
     // The flow a loss curve is drawn against, by the component's own setting.
     auto flowTypeOf = [&](const auto* type) {
       if (type) model.flowType = type->FlowType;
@@ -161,10 +172,30 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
     case 5: {
       const double rho = GetJctDensity(jctIndex, refPipe);
       const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
-      const double dp = multiplier * EvalJctDeltaPPolynomial(jctIndex, x);
+      const LossModel model = LossModelOf(jct);
+      double dp = 0.0;
+      double scale = 1.0;
+      if (model.curveFitType == 2) {
+        // The pressure drop read from the junction's X-Y data (a head unless its Y units are a
+        // pressure difference); its loss multiplier is applied to the K. No data set, no loss.
+        CRawDataManager& manager = COMPDATA::RawDataManager();
+        const CRawDataSet* set = manager.RawDataSet(manager.GetDataSetIndex(jct.RawDataFileName));
+        if (!set) return 0.0f;
+        std::int16_t hint = 0;
+        bool extrapolated = false;
+        dp = multiplier * set->GetInterpolatedValueSolverUnits(static_cast<float>(x), 1, true, hint, extrapolated);
+        if (!Units::IsUnitInFamily(kPressureDifferenceFamily, set->YUnits(1))) {
+          dp *= HeadToPressureFactor(jct.PipeIndex(1), Gravity, true);
+        }
+        scale = model.lossMultiplier;
+      } else {
+        dp = multiplier * EvalJctDeltaPPolynomial(jctIndex, x);
+      }
+      // Without flow the K of either curve is the polynomial's limit.
       double k = 2.0 * rho * area * area * Gravity;
       if (std::fabs(massFlow) > 1e-10) {
-        k = 2.0 * dp / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area / (massFlow * massFlow);
+        k = 2.0 * dp / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area / (massFlow * massFlow) *
+            scale;
       }
       return static_cast<float>(k / (ratio * ratio));
     }

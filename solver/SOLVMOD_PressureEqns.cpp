@@ -630,10 +630,11 @@ namespace {
 std::uint32_t EquationNumberings = 0;
 
 // Whether junction j takes an equation: it joins at least two open legs, one of them variable,
-// its pressure and flow are not set, and it takes part in the solution as it is.
+// its pressure and flow are not set (a static chain from a lone pressure boundary sets the
+// pressure where it ends), and it takes part in the solution as it is.
 bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
   if (jct.NumLegsAtJct() - jct.NumClosedLegsAtJct < 2) return false;
-  if (IsPressureSetJct(j) || IsFlowSetJct(j)) return false;
+  if (IsPressureSetJct(j) || IsFlowSetJct(j) || IsIsolatedPressureEndJct(j)) return false;
   if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4 || jct.ModelStatus == 5) return false;
   for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
     const CLegObject* leg = Leg(jct.LegsAtJct(i));
@@ -642,9 +643,12 @@ bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
   return false;
 }
 
-// A branch without a fixed-flow system curve never has its pressure or flow set: whether it takes
-// an equation follows from its legs, their types and its model status alone.
-bool PlainBranch(const CJctCommon& jct) { return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow; }
+// A branch without a fixed-flow system curve that ends no static chain never has its pressure or
+// flow set: whether it takes an equation follows from its legs, their types and its model status
+// alone.
+bool PlainBranch(std::int16_t j, const CJctCommon& jct) {
+  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow && !IsIsolatedPressureEndJct(j);
+}
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
 // of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, whether
@@ -677,7 +681,7 @@ struct NumberingInputs {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       CJctCommon& jct = JctRef(j);
       const std::size_t at = static_cast<std::size_t>(j);
-      if (PlainBranch(jct)) {
+      if (PlainBranch(j, jct)) {
         if (jct.ModelStatus != status[at]) return false;
       } else if (status[at] != kOwnRule || TakesEquation(j, jct) != (number[at] != 0)) {
         return false;
@@ -695,7 +699,7 @@ struct NumberingInputs {
   }
   // Taken in the numbering's own pass over the junctions, once j has its number.
   void NoteJunction(std::int16_t j, const CJctCommon& jct) {
-    status[static_cast<std::size_t>(j)] = PlainBranch(jct) ? jct.ModelStatus : kOwnRule;
+    status[static_cast<std::size_t>(j)] = PlainBranch(j, jct) ? jct.ModelStatus : kOwnRule;
     number[static_cast<std::size_t>(j)] = jct.JctEqnNumber;
   }
   void Note() {

@@ -50,8 +50,10 @@ double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures) {
   double rise = 0.0;
   if (pump->IsFixedFlowPump() || (pump->ControlType() > 0 && pump->IsPumpControlling())) {
     if (refreshPressures) {
+      // The junctions keep their solution statuses; the set pressures are shown where they act.
       float endDrop = 0.0f;
-      CalcPressuresThroughLegs(0, true, false, false, endDrop);
+      CalcPressuresThroughLegs(0, true, true, false, endDrop);
+      SetControlSetPointOutputs();
     }
     rise = -GetRequiredPressureChange(jctIndex, true);
   } else {

@@ -139,6 +139,8 @@ void UpdatePumpAtTime(CJctCommon& jct, CJctPump& pump, float next, StepMarks& ma
   if (!jct.TransientExists) return;
   const std::int16_t j = jct.JctIndex();
   const double parallel = pump.NumberParallelPumps();
+  // The set-up's slurry factor of a volumetric flow (1 where the set-up gave none).
+  const double slurry = pump.SlurryFlowMultiplier > 0.0f ? pump.SlurryFlowMultiplier : 1.0;
   if (pump.PumpType() == 0) {
     switch (pump.ControlType()) {
       case 0:
@@ -155,7 +157,7 @@ void UpdatePumpAtTime(CJctCommon& jct, CJctPump& pump, float next, StepMarks& ma
       case 2:
         pump.PumpFlowSolver = GetJctTransientValue(j, next, static_cast<float>(pump.SteadyFlow),
                                                    pump.ControlType() == 1 ? 0 : 1, 1, false, false, false) *
-                              parallel;
+                              parallel * slurry;
         SetKnownFlow(jct, pump.PumpFlowSolver, marks, false);
         ApplyZeroFlowRule(jct, pump.PumpFlowSolver, marks);
         break;
@@ -178,7 +180,7 @@ void UpdatePumpAtTime(CJctCommon& jct, CJctPump& pump, float next, StepMarks& ma
   } else if (pump.PumpType() == 1 || pump.PumpType() == 2) {
     pump.PumpFlowSolver = GetJctTransientValue(j, next, static_cast<float>(pump.SteadyFlow),
                                                pump.PumpType() == 1 ? 0 : 1, 1, false, false, false) *
-                          parallel;
+                          parallel * (pump.PumpType() == 1 ? slurry : 1.0);
     SetKnownFlow(jct, pump.PumpFlowSolver, marks, false);
     ApplyZeroFlowRule(jct, pump.PumpFlowSolver, marks);
   } else if (pump.PumpType() == 3 || pump.PumpType() == 4) {

@@ -7,6 +7,7 @@
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctValve.h"
 
 #include <cmath>
 
@@ -92,6 +93,46 @@ TEST_F(CurveResistanceTest, InlineReliefValveTableCvApproachesItsTableValueByTen
   SOLVMOD::UpdateCurveResistances();
   EXPECT_EQ(relief.RSpray, -1.0f);
   EXPECT_NEAR(table.LastSolverValue, 11.9, 1e-4);
+  manager.ClearAllRawDataSets();
+}
+
+// A valve whose resistance curve is X-Y data of pressure drop against mass flow: its K at a flow
+// follows the drop read from the data (a pressure difference, or a head of the fluid), and a
+// valve whose data set is missing has no loss.
+TEST_F(CurveResistanceTest, ValveResistanceCurveFromXYDataGivesTheKOfItsDrop) {
+  Pressure(1, 50.0);
+  CJctCommon& jct = Jct(kValve, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  CJctValve& valve = *jct.TypedSlot<CJctValve>(kValve);
+  valve.LossType = 3;
+  valve.FlowType = 1;
+  valve.CurveFitType = 2;
+  jct.RawDataFileName = "RDS2";
+  BuildLegs();
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  manager.CreateRawDataSet("RDS2");
+  CRawDataSet& table = *manager.RawDataSet(manager.GetDataSetIndex("RDS2"));
+  table.XUnits = "lbm/sec";
+  table.AddXYData(0.0f, 0.0f, 1, 0);
+  table.AddXYData(10.0f, 4.0f, 1, 0);
+  table.AddXYData(20.0f, 12.0f, 1, 0);
+  const double area = kPi * 0.25 / 4.0;
+  const double m = 15.0;  // 8 units of drop on the data
+  auto kOf = [&](double dropPsi) { return 2.0 * dropPsi * 144.0 * kGc * kRho * area * area / (m * m); };
+  struct Case {
+    const char* yUnits;
+    double drop;
+  };
+  for (const Case& c : {Case{"psid", 8.0}, Case{"feet", 8.0 * kRho / 144.0}}) {
+    table.SetYUnits(1, c.yUnits);
+    table.SetupArraysInSolverUnits();
+    const double k = SOLVMOD::GetJctLossModelK(2, 3, 1, m, 1, -1.0);
+    EXPECT_NEAR(k, kOf(c.drop), kOf(c.drop) * 1e-5) << c.yUnits;
+  }
+  jct.RawDataFileName = "RDS9";
+  EXPECT_EQ(SOLVMOD::GetJctLossModelK(2, 3, 1, m, 1, -1.0), 0.0f);
   manager.ClearAllRawDataSets();
 }
 

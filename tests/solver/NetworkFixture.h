@@ -40,10 +40,12 @@ class NetworkFixture : public ProjectFixture {
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
     GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
     SOLVMOD::ClearLegObjects();
+    SOLVMOD::NumIsolatedPressures = 0;  // a run's flow-path checks find them afresh
     SOLVMOD::RunStatus = 0;
   }
   void TearDown() override {
     SOLVMOD::ClearLegObjects();
+    SOLVMOD::NumIsolatedPressures = 0;
     SOLVMOD::RunStatus = 0;
     ProjectFixture::TearDown();
   }

@@ -263,6 +263,39 @@ TEST_F(SteadySolutionTest, ThreePressuresMeetingAtOneJunction) {
   }
 }
 
+// Closed loops of three pipes between two branches, hung by one pipe from an assigned pressure and
+// reached by no other boundary: the static chain from that pressure ends at the loop's branch and sets its
+// pressure there, so that branch takes no equation and the loop is solved about it.
+TEST_F(SteadySolutionTest, AClosedLoopHungFromOnePressureIsSolvedAboutTheChainsEnd) {
+  Pressure(1, 50.0);
+  Jct(kBranch, 2);
+  Jct(kBranch, 3);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  Line(3, 3, 2, 0.5, 100.0);
+  Line(4, 2, 3, 0.25, 50.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  SOLVMOD::SetupTolerances();
+  SOLVMOD::SetupRelaxation(false);
+  SOLVMOD::MaxIterations = 500;
+  SOLVMOD::RunStatus = 0;
+  ASSERT_TRUE(SOLVMOD::CheckFlowPaths(false));
+  ASSERT_EQ(SOLVMOD::NumIsolatedPressures, 1);
+  SOLVMOD::InitializeModel(false);
+  EXPECT_EQ(JctByNumber(2)->JctEqnNumber, 0);
+  EXPECT_EQ(SOLVMOD::MatrixSize, 1);
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_TRUE(testsupport::g_messages.empty());
+  EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, 50.0, 1e-6);
+  EXPECT_NEAR(JctByNumber(3)->OutputPressureStag, 50.0, 1e-6);
+  for (std::int16_t n = 1; n <= 4; ++n) EXPECT_NEAR(PipeFlow(n), 0.0, 1e-9) << n;
+}
+
 // A grid of branches between two pressures, with a draw-off: loops in every direction.
 class GridNetworkTest : public SteadySolutionTest {
  protected:
@@ -2400,6 +2433,34 @@ TEST_F(SteadySolutionTest, JetPumpRiseFollowsTheFlowRatioOfItsSuction) {
   // No supply flow, or a junction the user closed: no rise.
   jct.FlowJct = 0.0;
   EXPECT_EQ(SOLVMOD::CalcJetPumpPressureRise(2), 0.0f);
+}
+
+// A leg without flow walked by statics from a jet pump: its pipe starts at the junction's
+// pressure raised by the jet pump's rise (no suction flow: 15 psi above 20 psia), and the dead
+// end beyond stands at that pressure.
+TEST_F(SteadySolutionTest, AStaticWalkFromAJetPumpAddsItsRise) {
+  Pressure(1, 20.0);
+  CJctCommon& jct = Jct(kJetPump, 2);
+  Jct(kDeadEnd, 3);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  CJctJetPump& jet = *jct.TypedSlot<CJctJetPump>(kJetPump);
+  jet.PRatioZeroFlowRatio = 2.0f;
+  jet.PRatioMaxFlowRatio = 4.0f;
+  jet.MaxFlowRatio = 1.5f;
+  jet.JetPumpSupplyPressure = 50.0f;
+  jct.FlowJct = 10.0;
+  jct.OutputPressureStag = 20.0;
+  SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(1).PipeInWhichLeg)))->FlowLeg = 0.0;
+  const std::int16_t l = static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg));
+  const std::int16_t fromEnd = SOLVMOD::Leg(l)->FirstJctIndex() == 2 ? 1 : 2;
+  bool done = false;
+  SOLVMOD::CalcPressuresAlongLeg(l, 2, fromEnd, done);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1), 35.0, 1e-4);
+  EXPECT_NEAR(JctByNumber(3)->OutputPressureStag, 35.0, 1e-4);
 }
 
 }  // namespace
