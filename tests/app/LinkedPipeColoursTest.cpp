@@ -29,17 +29,8 @@ class LinkedPipeColoursTest : public RunningProgramFixture {
  protected:
   LinkedPipeColoursTest() : RunningProgramFixture("linked-pipe-colours") {}
 
-  // The two-loop network, whose pipes are sized by its discrete optimization, opened beside its
-  // databases (they join the user's list with a note the user closes).
   void OpenTwoLoop() {
-    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                    fs::copy_options::overwrite_existing);
-    }
-    h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
-    h.onFileDialog(ui::OpenDialog).returns((scratch / "Two Loop.qrl").string());
-    main->Dispatch(1002);
-    h.verifyAllConsumed();
+    RunningProgramFixture::OpenTwoLoop();
     ASSERT_EQ(GLOBAL::NumPipes, 8);
   }
   // Edit > Select All, then the Link Pipes window links every pipe to the basis it offers first.

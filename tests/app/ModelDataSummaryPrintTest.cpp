@@ -25,17 +25,9 @@ class ModelDataSummaryPrintTest : public RunningProgramFixture {
  protected:
   ModelDataSummaryPrintTest() : RunningProgramFixture("model-data-summary-print") {}
 
-  // The two-loop network with its range set and cost database, opened beside its databases
-  // (they join the user's list with a note the user closes); then its Model Data window.
+  // The two-loop network with its range set and cost database, then its Model Data window.
   void OpenTwoLoopModelData() {
-    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                    fs::copy_options::overwrite_existing);
-    }
-    h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_Close); });
-    h.onFileDialog(ui::OpenDialog).returns((scratch / "Two Loop.qrl").string());
-    main->Dispatch(1002);
-    h.verifyAllConsumed();
+    OpenTwoLoop();
     ASSERT_EQ(GLOBAL::NumPipes, 8);
     main->MNU_WindowPrimary(CMainWindow::kModelDataWindow);
   }

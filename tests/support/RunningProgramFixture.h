@@ -11,6 +11,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
@@ -38,6 +39,19 @@ class RunningProgramFixture : public ProjectFixture {
     WORKMOD::ClearModel();
     COMPDATA::SolutionControl = SolutionControlData{};
     ProjectFixture::TearDown();
+  }
+
+  // File > Open of the two-loop network, whose pipes are sized by its discrete optimization,
+  // beside its pipe and cost databases (they join the user's list with a note the user closes).
+  void OpenTwoLoop() {
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
+      std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
+    h.onFileDialog(ui::OpenDialog).returns((scratch / "Two Loop.qrl").string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
   }
 
   // Analysis > Run Model on the open model: it must converge, and View Output shows its results.
