@@ -22,6 +22,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -179,13 +180,20 @@ TEST_F(PrintPreview, PreviewShowsThePagesAPrintWouldMakeAndGivesTheMainWindowBac
   h.user().click(preview->BTN_100);
   EXPECT_EQ(preview->vsPrinter.document.zoom, 100);
 
-  // Print Range to a PDF file: pages 2 to 3 only; "From" past "To" moves "To" along.
+  // Print Range to a PDF file: pages 2 to 3 only; a page chosen past the other end of the range
+  // stops at that end.
   h.user().click(preview->OPT_SendTo[1]);
   const fs::path range = folder / "range.pdf";
   h.onModal<PrintRangeForm>([](PrintRangeForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CMB_StartPage.listIndex(), 0);
     EXPECT_EQ(f.CMB_StopPage.listIndex(), f.CMB_StopPage.listCount() - 1);
     u.select(f.CMB_StopPage, 0);
     u.select(f.CMB_StartPage, 1);
+    EXPECT_EQ(f.CMB_StartPage.listIndex(), 0);
+    EXPECT_EQ(f.CMB_StopPage.listIndex(), 0);
+    u.select(f.CMB_StopPage, 2);
+    u.select(f.CMB_StartPage, 1);
+    u.select(f.CMB_StopPage, 0);
     EXPECT_EQ(f.CMB_StopPage.listIndex(), 1);
     u.select(f.CMB_StopPage, 2);
     u.click(f.BTN_OK);
@@ -246,6 +254,55 @@ TEST_F(PrintPreview, PrintContentChoosesTheOutputSectionsThatArePrinted) {
   main->Dispatch(1210);
   EXPECT_TRUE(out.PrintSectionNewPage);
   h.verifyAllConsumed();
+}
+
+// The Output's two internal pipe results tables exclude each other in the pipe list; a cancelled
+// export file dialog leaves the window open with the choices already kept.
+TEST_F(PrintPreview, PrintFormatKeepsOneInternalPipeTableAndSurvivesACancelledExport) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  OutputForm& out = *main->OutputWindow();
+  for (int section : {1, 2}) {
+    const std::string name = out.PrintFormatPipeName(section);
+    out.TBS_OutputPipes.add(name, name);
+  }
+  auto itemOf = [](const ui::ListBox& list, int section) {
+    for (int i = 0; i < list.listCount(); ++i)
+      if (list.itemData(i) == section) return i;
+    return -1;
+  };
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    const int first = itemOf(f.LST_Pipes, 1), second = itemOf(f.LST_Pipes, 2);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    u.click(f.BTN_SelectPipe[1]);  // None
+    u.select(f.LST_Pipes, first);
+    EXPECT_TRUE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, second);
+    EXPECT_TRUE(f.LST_Pipes.selected(second));
+    EXPECT_FALSE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, second);  // deselecting one touches no other
+    EXPECT_FALSE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, first);
+    EXPECT_FALSE(f.LST_Pipes.selected(second));
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1210);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(out.PrintFormatPipeUse(1));
+  EXPECT_FALSE(out.PrintFormatPipeUse(2));
+
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Export Output");
+    u.click(f.BTN_SelectPipe[1]);  // None
+    h.onFileDialog(ui::SaveDialog).cancel();
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.click(f.BTN_Cancel);
+  });
+  DIALOG::ExportWindowTextReport();
+  h.verifyAllConsumed();
+  EXPECT_FALSE(out.PrintFormatPipeUse(1));
+  EXPECT_FALSE(out.PrintFormatPipeUse(0));
 }
 
 TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
@@ -485,7 +542,8 @@ TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {
   });
   const fs::path file = folder / "failed.pdf";
   h.onFileDialog(ui::SaveDialog).returns(file.string());
-  h.expectMessage(ui::test::Contains("The drawing is too large.\r\n\r\nPrint job aborted."), ui::MsgOK);
+  h.expectMessage(ui::test::Contains("The following error occurred when generating the image.\r\n\r\nThe drawing is too large."),
+                  ui::MsgOK);
   main->Dispatch(1027);
   h.verifyAllConsumed();
   EXPECT_FALSE(fs::exists(file));
