@@ -37,6 +37,7 @@
 #include "tests/support/StartupSettings.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
 
@@ -355,6 +356,44 @@ TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
 }
 
 // An annotation drawn beside the network is printed with it, its text readable in the PDF file.
+// The developer's label switches add the object's index and label index to the printed number.
+TEST_F(PrintPreview, DeveloperLabelSwitchesMarkThePrintedNumbers) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  std::int16_t pipe = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && pipe == 0; ++i)
+    if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->IsTextShownOnWksp(1) &&
+        GLOBAL::PipeList[static_cast<std::size_t>(i)]->ShowOnWorkspace == 5)
+      pipe = i;
+  ASSERT_GT(pipe, 0);
+  const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(pipe)];
+  const std::vector<std::string> shown = WORKMOD::ObjectLabelLines(static_cast<std::int16_t>(-pipe));
+  ASSERT_FALSE(shown.empty());
+  const std::string number = shown.front();
+  auto printedTexts = [&] {
+    const fs::path file = folder / "labels.pdf";
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.onPageSetupDialog().accept();
+    main->Dispatch(1027);
+    std::vector<std::string> texts;
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    for (int pg = 1; doc && pg <= doc->pageCount(); ++pg)
+      for (const std::string& t : doc->page(pg).texts()) texts.push_back(t);
+    return texts;
+  };
+  auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(has(printedTexts(), number));
+  PRIMARY::SetToolCheck(2001, true);
+  PRIMARY::SetToolCheck(2015, true);
+  const std::vector<std::string> marked = printedTexts();
+  PRIMARY::SetToolCheck(2001, false);
+  PRIMARY::SetToolCheck(2015, false);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(has(marked, number + "(" + std::to_string(pipe) + ") WS" + std::to_string(p.WSLabelIndex)));
+}
+
 TEST_F(PrintPreview, WorkspaceAnnotationsArePrintedWithTheNetwork) {
   OpenLoopExample();
   ASSERT_GT(GLOBAL::NumPipes, 0);
