@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
@@ -151,6 +153,14 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     jcts.push_back(i);
     pass.jcts[static_cast<std::size_t>(i)] = true;
   }
+  // The developer's label switches; legs are built first when a label names them, and a model
+  // not ready has no leg types to name.
+  pass.labelIndex = PRIMARY::IsToolChecked(2001);
+  pass.labelLeg = PRIMARY::IsToolChecked(2002);
+  const CMainWindow* main = CMainWindow::Current();
+  pass.labelLegType = PRIMARY::IsToolChecked(2003) && main && main->ModelReady();
+  pass.labelWSIndex = PRIMARY::IsToolChecked(2015);
+  if (pass.labelIndex || pass.labelLeg || pass.labelLegType) SOLVMOD::SetupModelForPrinting();
   pass.annotations.assign(static_cast<std::size_t>(std::max<int>(COMPDATA::AnnotateMgr.NumAnnotations(), 0)) + 1, !selectedOnly);
   for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations() && selectedOnly; ++i)
     pass.annotations[static_cast<std::size_t>(i)] = COMPDATA::AnnotateMgr.Annotation(i)->Selected;
@@ -185,11 +195,11 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   };
   for (std::size_t k = 1; k < pipes.size(); ++k) {
     const CPipe* p = WORKMOD::PipeAt(pipes[k]);
-    widen(p->AbsoluteLabelX(), p->AbsoluteLabelY(), WORKMOD::ObjectLabelLines(static_cast<std::int16_t>(-pipes[k])));
+    widen(p->AbsoluteLabelX(), p->AbsoluteLabelY(), WORKMOD::PrintLabelLines(static_cast<std::int16_t>(-pipes[k]), pass));
   }
   for (std::size_t k = 1; k < jcts.size(); ++k) {
     const CJctCommon* j = WORKMOD::JctAt(jcts[k]);
-    widen(j->AbsoluteLabelX(), j->AbsoluteLabelY(), WORKMOD::ObjectLabelLines(jcts[k]));
+    widen(j->AbsoluteLabelX(), j->AbsoluteLabelY(), WORKMOD::PrintLabelLines(jcts[k], pass));
   }
   left -= kPrintPictureMargin;
   top -= kPrintPictureMargin;

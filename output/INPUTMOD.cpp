@@ -71,7 +71,7 @@ void ShowSelectedJctTab(std::int16_t window) {
   OutputForm* f = OutputForm::Instance();
   if (window != kInputmodOutputWindow || !f) return;
   ui::TabStrip& strip = f->TBS_OutputJunctions;
-  if (strip.count() == 0 || strip.selectedIndex() < 1) return;
+  if (!strip.visible() || strip.count() == 0 || strip.selectedIndex() < 1) return;
   bool ok = false;
   const int code = InputmodTabCode(strip.tab(strip.selectedIndex()).tag, ok);
   InputmodShowOnly(InputmodJctGrids(*f), ok ? f->JctGridForTabCode(code) : nullptr);

@@ -26,6 +26,8 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -360,6 +362,11 @@ void RefreshModelDataWindow() {
   {
     ui::HourglassGuard hourglass(f->backend().services());
     f->ArrangePanes();
+    // A shown listing leaves nothing to undo: the Edit entries follow.
+    if (f->visible()) {
+      WORKMOD::UndoFlag() = 0;
+      WORKMOD::UpdateEditMenus();
+    }
   }
   PRIMARY::ActivatePrimaryWindow(CMainWindow::kModelDataWindow);
 }

@@ -750,7 +750,9 @@ void SetPictureProvider(int window, PictureProvider provider) {
 
 bool HasPictureProvider(int window) { return PrinterPictureProviders().count(window) > 0; }
 
-std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
+namespace {
+
+std::int16_t PrinterDrawPicture(ui::PrintDocument& doc, int window, int mode) {
   const auto found = PrinterPictureProviders().find(window);
   if (found == PrinterPictureProviders().end()) return 2;
   const bool selected = mode == 1 || (mode >= 2 && g_printerJob.PrintSelectedObjects);
@@ -819,23 +821,50 @@ std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
   return 0;
 }
 
+}  // namespace
+
+std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
+  try {
+    return PrinterDrawPicture(doc, window, mode);
+  } catch (const std::exception& error) {
+    // With a page to draw on the failure is told and the job ends; without one the user may
+    // try again.
+    if (doc.pageWidth() > 0 && doc.pageHeight() > 0) {
+      COMMON::ShowMessageBoxTitled(std::string("The following error occurred when generating the image.\r\n\r\n") + error.what(),
+                                   COMMON::kMsgInformation, GLOBAL::AppTitle);
+      return 3;
+    }
+    return COMMON::ShowMessageBox("An error occurred when generating the image.", 5 + COMMON::kMsgExclamation) == 4 ? 1 : 2;
+  }
+}
+
 void CopyOrSaveVisualPicture(int window, int mode, const std::string& fileName) {
   ui::Services* services = PrinterServices();
   if (!services) return;
-  ui::HourglassGuard hourglass(*services);
-  ui::PrintDocument doc;
-  PrinterPaperOf(g_printerEngine.PaperSize, doc.paperWidth, doc.paperHeight);
-  doc.marginLeft = g_printerEngine.MarginLeft;
-  doc.marginRight = g_printerEngine.MarginRight;
-  doc.marginTop = g_printerEngine.MarginTop;
-  doc.marginBottom = g_printerEngine.MarginBottom;
-  if (PrintPicture(doc, window, mode == 3 ? 3 : 2) != 0 || doc.pageCount() < 1) return;
-  ui::ClipboardPicture picture;
-  picture.drawing = std::make_shared<ui::DisplayList>(doc.page(1));
-  picture.bounds = ui::Rect{0, 0, doc.pageWidth(), doc.pageHeight()};
-  picture.description = PRIMARY::GetPrimaryWindowName(window);
-  if (mode == 3) services->savePicture(picture, fileName);
-  else services->setClipboardPicture(picture);
+  {
+    ui::HourglassGuard hourglass(*services);
+    // A drawing that failed is built again for as long as the user asks to try again; one that
+    // failed for good leaves the clipboard and the file as they were.
+    std::int16_t result = 1;
+    ui::PrintDocument doc;
+    while (result == 1) {
+      doc = ui::PrintDocument();
+      PrinterPaperOf(g_printerEngine.PaperSize, doc.paperWidth, doc.paperHeight);
+      doc.marginLeft = g_printerEngine.MarginLeft;
+      doc.marginRight = g_printerEngine.MarginRight;
+      doc.marginTop = g_printerEngine.MarginTop;
+      doc.marginBottom = g_printerEngine.MarginBottom;
+      result = PrintPicture(doc, window, mode == 3 ? 3 : 2);
+    }
+    if (result == 0 && doc.pageCount() >= 1) {
+      ui::ClipboardPicture picture;
+      picture.drawing = std::make_shared<ui::DisplayList>(doc.page(1));
+      picture.bounds = ui::Rect{0, 0, doc.pageWidth(), doc.pageHeight()};
+      picture.description = PRIMARY::GetPrimaryWindowName(window);
+      if (mode == 3) services->savePicture(picture, fileName);
+      else services->setClipboardPicture(picture);
+    }
+  }
   if (CMainWindow* main = CMainWindow::Current()) main->show();
 }
 

@@ -24,6 +24,7 @@
 #include "output/PrinterMod.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Drawing.h"
+#include "solver/SOLVMOD.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
@@ -242,6 +243,27 @@ std::vector<std::string> ObjectLabelLines(std::int16_t signedIndex) {
   return lines;
 }
 
+std::vector<std::string> PrintLabelLines(std::int16_t signedIndex, const PrintPass& pass) {
+  std::vector<std::string> lines = ObjectLabelLines(signedIndex);
+  if (lines.empty()) return lines;
+  if (signedIndex < 0) {
+    const std::int16_t index = static_cast<std::int16_t>(-signedIndex);
+    const CPipe* p = PipeAt(index);
+    if (!p || !p->IsTextShownOnWksp(1)) return lines;
+    if (pass.labelIndex) lines[0] += "(" + std::to_string(index) + ")";
+    if (pass.labelWSIndex) lines[0] += " WS" + std::to_string(p->WSLabelIndex);
+    if (pass.labelLeg) lines[0] += " L" + std::to_string(SOLVMOD::GetPipeLegIndex(index));
+    if (pass.labelLegType)
+      lines.insert(lines.begin() + 1, SOLVMOD::GetLegTypeName(SOLVMOD::GetPipeLegIndex(index)));
+  } else {
+    const CJctCommon* j = JctAt(signedIndex);
+    if (!j || (j->ShowNameNum != 1 && j->ShowNameNum != 3)) return lines;
+    if (pass.labelIndex) lines[0] += "(" + std::to_string(signedIndex) + ")";
+    if (pass.labelWSIndex) lines[0] += " WS" + std::to_string(j->WSLabelIndex);
+  }
+  return lines;
+}
+
 void UpdateAllObjectLabels(std::int16_t index, std::int16_t mode) {
   // Label texts and positions are kept by the objects; a label is drawn from them with the
   // picture, so a refresh only rebuilds the texts that the objects hold.
@@ -446,7 +468,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     if (!p || p->ShowOnWorkspace != 5 || !pipeDrawn(*p, i) || p->NumVerticies() < 2) continue;
     const float x = p->AbsoluteLabelX(), y = p->AbsoluteLabelY();
     if (!view.Holds(x, y, x, y)) continue;
-    const std::vector<std::string> lines = ObjectLabelLines(static_cast<std::int16_t>(-i));
+    const std::vector<std::string> lines =
+        pass ? PrintLabelLines(static_cast<std::int16_t>(-i), *pass) : ObjectLabelLines(static_cast<std::int16_t>(-i));
     if (!lines.empty())
       printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
@@ -459,7 +482,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     if (!j || j->ShowOnWorkspace == 0 || !jctDrawn(*j, i)) continue;
     const float x = j->AbsoluteLabelX(), y = j->AbsoluteLabelY();
     if (!view.Holds(x, y, x, y)) continue;
-    const std::vector<std::string> lines = ObjectLabelLines(i);
+    const std::vector<std::string> lines = pass ? PrintLabelLines(i, *pass) : ObjectLabelLines(i);
     if (!lines.empty())
       printLines(x, y, lines, ColorOf(statusView && !j->Defined ? prefs.UndefinedColor : prefs.JctLabelColor));
     std::vector<std::string> symbols;

@@ -37,6 +37,9 @@ struct PrintPass {
   bool blackAndWhiteIcons = false;
   // A black-and-white print: annotation boxes are filled white.
   bool monochrome = false;
+  // The developer's label switches: the object's index, its leg number, its leg type and its
+  // label index follow the printed number.
+  bool labelIndex = false, labelLeg = false, labelLegType = false, labelWSIndex = false;
   bool HasPipe(std::int16_t i) const;
   bool HasJct(std::int16_t i) const;
   bool HasAnnotation(int i) const;
@@ -97,6 +100,9 @@ namespace WORKMOD {
 // number label, name lines and, for pipes, size and schedule, as its label choice says. Empty
 // when the object shows no label.
 std::vector<std::string> ObjectLabelLines(std::int16_t signedIndex);
+// The label lines of an object as a print gives them: the number line carries the suffixes of
+// the pass's developer switches, and the leg type takes the line under it.
+std::vector<std::string> PrintLabelLines(std::int16_t signedIndex, const PrintPass& pass);
 // Refreshes label texts and positions: mode 1 one object (index > 0 a junction, < 0 a pipe),
 // mode 0 all objects (0 both kinds, > 0 junctions only, < 0 pipes only), mode 2 the selected
 // objects by the same sign rule. Labels are drawn with the picture; this marks them for the

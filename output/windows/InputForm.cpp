@@ -348,8 +348,10 @@ void InputForm::ShowSelectedTab(int strip) {
     default:
       return;
   }
-  // A strip that its view hides, or that has no tabs, keeps its controls as they are.
+  // A strip that its view hides, or that has no tabs, keeps its controls as they are; so does
+  // the junction strip for a tab that names no table.
   if (!tabs->visible() || tabs->count() == 0) return;
+  if (strip == 2 && !shown) return;
   for (ui::Control* c : pane)
     if (c != shown) c->setVisible(false);
   if (shown) shown->setVisible(true);

@@ -13,11 +13,12 @@ PrintRangeForm::PrintRangeForm(ui::Backend& backend) : Form(backend, "PrintRange
   Load = [this] { CommonControls::CenterFormInMainWindow(*this); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   PrintDialogs::InstallDialogKeys(*this, Cancelled, [] { return 0; });
+  // A page chosen past the other end of the range stops at that end.
   CMB_StartPage.Click = [this] {
-    if (CMB_StartPage.listIndex() > CMB_StopPage.listIndex()) CMB_StopPage.setListIndex(CMB_StartPage.listIndex());
+    if (CMB_StartPage.listIndex() > CMB_StopPage.listIndex()) CMB_StartPage.setListIndex(CMB_StopPage.listIndex());
   };
   CMB_StopPage.Click = [this] {
-    if (CMB_StopPage.listIndex() < CMB_StartPage.listIndex()) CMB_StartPage.setListIndex(CMB_StopPage.listIndex());
+    if (CMB_StopPage.listIndex() < CMB_StartPage.listIndex()) CMB_StopPage.setListIndex(CMB_StartPage.listIndex());
   };
   BTN_OK.Click = [this] { hide(); };
   BTN_Cancel.Click = [this] {

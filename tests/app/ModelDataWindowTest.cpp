@@ -968,6 +968,43 @@ TEST_F(ModelDataWindowTest, ViewListLaysOutTheChosenAreas) {
   EXPECT_EQ(main->ABR_Main.tool(MDI_Form::kModelDataViewChoiceTool)->listIndex, 2);
 }
 
+// Choosing a view leaves nothing to undo; a junction tab naming no table keeps what is shown;
+// the elevation tab hides the other pipe tables.
+TEST_F(ModelDataWindowTest, TabsAndViewsShowTheirTablesAndClearTheUndo) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  WORKMOD::UndoFlag() = 7;
+  WORKMOD::UpdateEditMenus();
+  ASSERT_TRUE(main->ABR_Main.tool(1101)->enabled);
+  main->ABR_Main.setListIndex(MDI_Form::kModelDataViewChoiceTool, 1);
+  EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+  EXPECT_FALSE(main->ABR_Main.tool(1101)->enabled);
+  EXPECT_EQ(main->ABR_Main.tool(1101)->caption, "&Undo");
+
+  // The junction strip: the reservoir table in front, then a tab whose tag is no number.
+  h.user().selectTab(md.TBS_MDJunctions, 2);
+  ASSERT_TRUE(md.GRD_JctInputGrid[2].visible());
+  md.TBS_MDJunctions.tab(md.TBS_MDJunctions.add("Odd", "Odd")).tag = "x";
+  h.user().selectTab(md.TBS_MDJunctions, md.TBS_MDJunctions.count());
+  EXPECT_TRUE(md.GRD_JctInputGrid[2].visible());
+
+  // The pipe strip's fourth tab.
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 3;
+  INPUTMOD::BuildModelDataListing();
+  INPUTMOD::RefreshModelDataWindow();
+  const int elevations = md.TBS_MDPipes.indexOf("Pipe Elevations");
+  ASSERT_EQ(elevations, 4);
+  EXPECT_FALSE(md.GRD_PipeElevation.visible());
+  h.user().selectTab(md.TBS_MDPipes, elevations);
+  EXPECT_TRUE(md.GRD_PipeElevation.visible());
+  EXPECT_FALSE(md.GRD_PipeInput.visible());
+  EXPECT_FALSE(md.GRD_PipeLossInput.visible());
+  EXPECT_FALSE(md.LST_PipeDetail.visible());
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
+  h.verifyAllConsumed();
+}
+
 TEST_F(ModelDataWindowTest, JunctionTabsFollowTheTypeNames) {
   StartOn("Pumped Loop With Valves.qrl");
   InputForm& md = *main->ModelDataWindow();

@@ -22,6 +22,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -36,6 +37,7 @@
 #include "tests/support/StartupSettings.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
 
@@ -179,13 +181,20 @@ TEST_F(PrintPreview, PreviewShowsThePagesAPrintWouldMakeAndGivesTheMainWindowBac
   h.user().click(preview->BTN_100);
   EXPECT_EQ(preview->vsPrinter.document.zoom, 100);
 
-  // Print Range to a PDF file: pages 2 to 3 only; "From" past "To" moves "To" along.
+  // Print Range to a PDF file: pages 2 to 3 only; a page chosen past the other end of the range
+  // stops at that end.
   h.user().click(preview->OPT_SendTo[1]);
   const fs::path range = folder / "range.pdf";
   h.onModal<PrintRangeForm>([](PrintRangeForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CMB_StartPage.listIndex(), 0);
     EXPECT_EQ(f.CMB_StopPage.listIndex(), f.CMB_StopPage.listCount() - 1);
     u.select(f.CMB_StopPage, 0);
     u.select(f.CMB_StartPage, 1);
+    EXPECT_EQ(f.CMB_StartPage.listIndex(), 0);
+    EXPECT_EQ(f.CMB_StopPage.listIndex(), 0);
+    u.select(f.CMB_StopPage, 2);
+    u.select(f.CMB_StartPage, 1);
+    u.select(f.CMB_StopPage, 0);
     EXPECT_EQ(f.CMB_StopPage.listIndex(), 1);
     u.select(f.CMB_StopPage, 2);
     u.click(f.BTN_OK);
@@ -248,6 +257,55 @@ TEST_F(PrintPreview, PrintContentChoosesTheOutputSectionsThatArePrinted) {
   h.verifyAllConsumed();
 }
 
+// The Output's two internal pipe results tables exclude each other in the pipe list; a cancelled
+// export file dialog leaves the window open with the choices already kept.
+TEST_F(PrintPreview, PrintFormatKeepsOneInternalPipeTableAndSurvivesACancelledExport) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  OutputForm& out = *main->OutputWindow();
+  for (int section : {1, 2}) {
+    const std::string name = out.PrintFormatPipeName(section);
+    out.TBS_OutputPipes.add(name, name);
+  }
+  auto itemOf = [](const ui::ListBox& list, int section) {
+    for (int i = 0; i < list.listCount(); ++i)
+      if (list.itemData(i) == section) return i;
+    return -1;
+  };
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    const int first = itemOf(f.LST_Pipes, 1), second = itemOf(f.LST_Pipes, 2);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    u.click(f.BTN_SelectPipe[1]);  // None
+    u.select(f.LST_Pipes, first);
+    EXPECT_TRUE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, second);
+    EXPECT_TRUE(f.LST_Pipes.selected(second));
+    EXPECT_FALSE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, second);  // deselecting one touches no other
+    EXPECT_FALSE(f.LST_Pipes.selected(first));
+    u.select(f.LST_Pipes, first);
+    EXPECT_FALSE(f.LST_Pipes.selected(second));
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1210);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(out.PrintFormatPipeUse(1));
+  EXPECT_FALSE(out.PrintFormatPipeUse(2));
+
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Export Output");
+    u.click(f.BTN_SelectPipe[1]);  // None
+    h.onFileDialog(ui::SaveDialog).cancel();
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.click(f.BTN_Cancel);
+  });
+  DIALOG::ExportWindowTextReport();
+  h.verifyAllConsumed();
+  EXPECT_FALSE(out.PrintFormatPipeUse(1));
+  EXPECT_FALSE(out.PrintFormatPipeUse(0));
+}
+
 TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
   OpenLoopExample();
   ASSERT_GT(GLOBAL::NumPipes, 0);
@@ -298,6 +356,44 @@ TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
 }
 
 // An annotation drawn beside the network is printed with it, its text readable in the PDF file.
+// The developer's label switches add the object's index and label index to the printed number.
+TEST_F(PrintPreview, DeveloperLabelSwitchesMarkThePrintedNumbers) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  std::int16_t pipe = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && pipe == 0; ++i)
+    if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->IsTextShownOnWksp(1) &&
+        GLOBAL::PipeList[static_cast<std::size_t>(i)]->ShowOnWorkspace == 5)
+      pipe = i;
+  ASSERT_GT(pipe, 0);
+  const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(pipe)];
+  const std::vector<std::string> shown = WORKMOD::ObjectLabelLines(static_cast<std::int16_t>(-pipe));
+  ASSERT_FALSE(shown.empty());
+  const std::string number = shown.front();
+  auto printedTexts = [&] {
+    const fs::path file = folder / "labels.pdf";
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.onPageSetupDialog().accept();
+    main->Dispatch(1027);
+    std::vector<std::string> texts;
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    for (int pg = 1; doc && pg <= doc->pageCount(); ++pg)
+      for (const std::string& t : doc->page(pg).texts()) texts.push_back(t);
+    return texts;
+  };
+  auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(has(printedTexts(), number));
+  PRIMARY::SetToolCheck(2001, true);
+  PRIMARY::SetToolCheck(2015, true);
+  const std::vector<std::string> marked = printedTexts();
+  PRIMARY::SetToolCheck(2001, false);
+  PRIMARY::SetToolCheck(2015, false);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(has(marked, number + "(" + std::to_string(pipe) + ") WS" + std::to_string(p.WSLabelIndex)));
+}
+
 TEST_F(PrintPreview, WorkspaceAnnotationsArePrintedWithTheNetwork) {
   OpenLoopExample();
   ASSERT_GT(GLOBAL::NumPipes, 0);
@@ -485,7 +581,8 @@ TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {
   });
   const fs::path file = folder / "failed.pdf";
   h.onFileDialog(ui::SaveDialog).returns(file.string());
-  h.expectMessage(ui::test::Contains("The drawing is too large.\r\n\r\nPrint job aborted."), ui::MsgOK);
+  h.expectMessage(ui::test::Contains("The following error occurred when generating the image.\r\n\r\nThe drawing is too large."),
+                  ui::MsgOK);
   main->Dispatch(1027);
   h.verifyAllConsumed();
   EXPECT_FALSE(fs::exists(file));

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "output/PrinterMod.h"
@@ -54,6 +57,7 @@ class PrintPages : public ProjectFixture {
   void TearDown() override {
     PrinterMod::ResetJob();
     PrinterMod::SetPictureProvider(5, nullptr);
+    if (ui::CurrentBackend() == &h) ui::SetCurrentBackend(nullptr);
     COMPDATA::OutputControl.AnalysisTitle.clear();
     ProjectFixture::TearDown();
   }
@@ -351,6 +355,37 @@ TEST_F(PrintPages, GraphIsCentredAtItsSizeOrStretchedToThePage) {
     EXPECT_DOUBLE_EQ(box.points[1].x, c.x2);
     EXPECT_DOUBLE_EQ(box.points[1].y, c.y2);
   }
+}
+
+// A picture that fails while it is drawn is told once and leaves the clipboard as it was; without
+// a page size the user may try again, and each try draws it afresh.
+TEST_F(PrintPages, PictureThatFailsIsToldAndCopiesNothing) {
+  ui::SetCurrentBackend(&h);
+  ui::RouteCommonMessageBoxes();
+  int draws = 0;
+  PrinterMod::SetPictureProvider(5, [&](bool) {
+    PrinterMod::PictureSource s;
+    s.xmax = 1000;
+    s.ymax = 1000;
+    s.draw = [&](ui::PrintDocument&, const PrinterMod::PrintTransform&, bool) {
+      ++draws;
+      throw std::runtime_error("no room for the legend");
+    };
+    return std::optional<PrinterMod::PictureSource>(s);
+  });
+  h.expectMessage(ui::test::StartsWith("The following error occurred when generating the image.\r\n\r\nno room for the legend"),
+                  ui::MsgOK);
+  PrinterMod::CopyOrSaveVisualPicture(5, 2, "");
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(h.clipboardPictureData(), nullptr);
+
+  ui::PrintDocument noPaper;
+  noPaper.paperWidth = 0;
+  h.expectMessage(ui::test::StartsWith("An error occurred when generating the image."), ui::MsgRetry);
+  EXPECT_EQ(PrinterMod::PrintPicture(noPaper, 5, 0), 1);
+  h.expectMessage(ui::test::StartsWith("An error occurred when generating the image."), ui::MsgCancel);
+  EXPECT_EQ(PrinterMod::PrintPicture(noPaper, 5, 0), 2);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
