@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "files/IOFILES.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
@@ -132,6 +133,13 @@ AnnotationForm::AnnotationForm(ui::Backend& backend) : ui::Form(backend, "Annota
     }
   };
   helpContextId = 502;
+  keyPreview = true;
+  KeyDown = [](int& key, int shift) {
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      key = 0;
+      WORKMOD::RunWindowsCalculator();
+    }
+  };
   Activate = [this] {
     if (TAB_Specs.tab() == 0 && TXT_Text.visible() && TXT_Text.enabled()) TXT_Text.setFocus();
   };
@@ -319,7 +327,9 @@ void AnnotationForm::IntoAnnotation(CAnnotation& a, bool placed, bool asTemplate
   a.ShowStartArrow = CHK_StartArrow.value() == 1;
   a.ShowEndArrow = CHK_EndArrow.value() == 1;
   a.ArrowSize = static_cast<std::int16_t>(Position(CMB_ArrowSize, 0) + 1);
-  if (ParentFormType != 2) a.ShowOnVR = CHK_ShowOnVR.value() == 1;
+  // A visual report annotation has the box hidden and unchecked: it is saved as not shown there
+  // a second time.
+  a.ShowOnVR = CHK_ShowOnVR.value() == 1;
   const bool everyScenario = LST_ShowInScenario.listCount() > 0 && LST_ShowInScenario.selCount() == LST_ShowInScenario.listCount();
   a.ClearAllScenarios();
   if ((asTemplate && mode_ != 4) || OPT_ShowOnlyIn[0].value() || everyScenario) {

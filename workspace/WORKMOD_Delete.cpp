@@ -15,6 +15,7 @@
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
@@ -88,7 +89,12 @@ void RemoveObjectLabel(std::int16_t signedIndex) {
 }
 
 void RemoveJctImage(std::int16_t jctIndex) {
-  if (CJctCommon* j = JctAt(jctIndex)) j->ImageIndex = 0;
+  CJctCommon* j = JctAt(jctIndex);
+  if (!j) return;
+  // A picture shared through the icon cache loses this junction as a user.
+  if (COMPDATA::WorkspacePrefs.IconSource == 2)
+    COMPDATA::IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+  j->ImageIndex = 0;
 }
 
 void DeleteJunction(std::int16_t jctIndex, bool& closedChanged, bool removeNumber) {
@@ -126,6 +132,12 @@ void DeletePipe(std::int16_t pipeIndex, bool& closedChanged, bool removeNumber) 
     CPipe& moved = *GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
     moved.PipeIndex = pipeIndex;
     if (COMPDATA::PipeTagRegister) COMPDATA::PipeTagRegister->UpdateTagIndexMap(moved.Number(), pipeIndex);
+    // The junctions at its ends find it at its new index.
+    for (const std::int16_t label : {moved.UpstreamJctLabel, moved.DownstreamJctLabel}) {
+      CJctCommon* end = JctAt(GetJctIndex(label));
+      if (!end || label == 0) continue;
+      if (const std::int16_t slot = end->PipeConnectedAt(moved.Number()); slot > 0) end->SetPipeIndex(slot, pipeIndex);
+    }
   } else {
     GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)].reset();
   }

@@ -112,12 +112,14 @@ TEST_F(AnnotationWindowsTest, ClosingTheWindowByItsFrameKeepsTheAnnotationAsOKDo
   h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
     EXPECT_EQ(f.activeControl(), &f.TXT_Text);
     u.pressKey(f, ui::Key::F1);
+    u.pressKey(ui::Key::Letter('K'), ui::CtrlMask);
     u.type(f.TXT_Text, "Drain");
     u.close(f);
   });
   drawNew();
   h.verifyAllConsumed();
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"502"});
+  EXPECT_EQ(h.logOf("program").size(), 1u);
   ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
   EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "Drain");
   // With nothing to show, OK's refusal is given and the window closes without a new annotation.
@@ -427,6 +429,28 @@ TEST_F(AnnotationWindowsTest, AnnotationTakenOutOfTheScenarioShownLeavesTheSelec
   h.verifyAllConsumed();
   EXPECT_FALSE(a.ShowInAllScenarios);
   EXPECT_FALSE(a.Selected);
+}
+
+TEST_F(AnnotationWindowsTest, VisualReportAnnotationIsNotMarkedForTheVisualReportAgain) {
+  AnnotationForm f(h);
+  f.load();
+  f.AnchorX = f.StretchX = 2000;
+  f.AnchorY = f.StretchY = 1500;
+  h.onModal<AnnotationForm>([](AnnotationForm& form, ui::test::User& u) {
+    EXPECT_EQ(form.caption(), "Visual Report Annotation");
+    EXPECT_FALSE(form.CHK_ShowOnVR.visible());
+    u.type(form.TXT_Text, "Report note");
+    u.click(form.BTN_OK);
+  });
+  f.ShowVisualReportAnnotation();
+  h.verifyAllConsumed();
+  EXPECT_FALSE(f.Cancelled);
+  const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(f.ObjIndex);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Text, "Report note");
+  EXPECT_EQ(note->OwnerForm, 2);
+  EXPECT_FALSE(note->ShowOnVR);
+  f.unload();
 }
 
 }  // namespace

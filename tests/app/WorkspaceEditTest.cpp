@@ -21,6 +21,7 @@
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -447,6 +448,43 @@ TEST_F(WorkspaceEditTest, DeleteInAChildScenarioReachesItsDescendantsOnly) {
   }
   ASSERT_EQ(manager.LoadNewScenario(base), "");
   EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(5))]->Name(), "Valve");
+}
+
+TEST_F(WorkspaceEditTest, DeletedPipeLeavesTheMovedPipeFoundAtItsJunctions) {
+  BuildNetwork();
+  // Pictures shared through the icon cache: the valve is one of the users of its picture.
+  const std::int16_t iconSource = COMPDATA::WorkspacePrefs.IconSource;
+  COMPDATA::WorkspacePrefs.IconSource = 2;
+  CJctCommon& valve = *GLOBAL::JctList[static_cast<std::size_t>(J(5))];
+  WORKMOD::RotateJctIcon(valve, 0, false);
+  const std::int32_t valveKey = CIconManager::IconKey(valve.JctType, valve.IconIndex, valve.IconRotation);
+  const auto valveUsesCache = [&] {
+    const std::vector<std::int16_t> users = COMPDATA::IconManager.JctTags(COMPDATA::IconManager.FindIconKey(valveKey));
+    return std::find(users.begin(), users.end(), std::int16_t{5}) != users.end();
+  };
+  ASSERT_TRUE(valveUsesCache());
+
+  // Pipe 1 goes; pipe 4, the last of the list, takes its place.
+  Select({}, {1});
+  main->Dispatch(1105);
+  ASSERT_EQ(P(1), 0);
+  ASSERT_EQ(P(4), 1);
+  for (std::int16_t number : {3, 5}) {
+    SCOPED_TRACE(number);
+    const CJctCommon& end = *GLOBAL::JctList[static_cast<std::size_t>(J(number))];
+    const std::int16_t slot = end.PipeConnectedAt(4);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(end.PipeIndex(slot), P(4));
+  }
+  // The reservoir keeps no entry of the deleted pipe.
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(1))]->PipeConnectedAt(1), 0);
+
+  // A deleted junction gives up its cached picture.
+  Select({5}, {});
+  main->Dispatch(1105);
+  ASSERT_EQ(J(5), 0);
+  EXPECT_FALSE(valveUsesCache());
+  COMPDATA::WorkspacePrefs.IconSource = iconSource;
 }
 
 }  // namespace
