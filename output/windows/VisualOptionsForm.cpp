@@ -916,6 +916,7 @@ void VisualOptionsForm::OnCancel() {
 }
 
 void VisualOptionsForm::SaveOptionsTo(const std::string& path) {
+  ui::HourglassGuard hourglass(backend().services());
   const VisualReportPrefsData kept = Prefs();
   WriteToRecord();
   std::string error;
@@ -928,6 +929,7 @@ void VisualOptionsForm::SaveOptionsTo(const std::string& path) {
 }
 
 void VisualOptionsForm::LoadOptionsFrom(const std::string& path) {
+  ui::HourglassGuard hourglass(backend().services());
   const VisualReportPrefsData kept = Prefs();
   std::string error;
   if (!GRAPHICS::LoadVisualReportOptions(path, Prefs(), error)) {
