@@ -443,8 +443,8 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
   h.verifyAllConsumed();
 }
 
-// All graphics in black and white: an annotation's coloured box is printed white under its black
-// text, not filled black over it.
+// All graphics in black and white: an annotation's coloured box is printed white under its text,
+// not filled black over it, and its white text is printed black.
 TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
   OpenLoopExample();
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
@@ -452,7 +452,8 @@ TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
   note.X1 = 200, note.X2 = 2600, note.Y1 = 200, note.Y2 = 700;
   note.ShowText = note.ShowTextBox = true;
   note.Text = "Pump house";
-  note.FillColor = 0x00FFFF;  // yellow
+  note.TextColor = 0xFFFFFF;  // white on dark blue on the screen
+  note.FillColor = 0x800000;
   h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
     if (f.CHK_Monochrome.value() != 1) u.click(f.CHK_Monochrome);
     u.click(f.OPT_Type[1]);  // one page
@@ -472,6 +473,14 @@ TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
     EXPECT_EQ(op.fillColor, ui::kWhite);
   }
   EXPECT_EQ(boxes, 1);
+  // Its text is printed black over the white.
+  int texts = 0;
+  for (const ui::DrawOp& op : doc->page(1).ops())
+    if (op.kind == ui::DrawOp::Text && op.text == "Pump house") {
+      ++texts;
+      EXPECT_EQ(op.color, ui::kBlack);
+    }
+  EXPECT_EQ(texts, 1);
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
 }
 
