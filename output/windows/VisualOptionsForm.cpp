@@ -81,6 +81,10 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   for (ui::ListBox* list : {&LST_PipeResults, &LST_JctResults, &LST_ShowPipes, &LST_ShowJcts})
     list->multiSelect = ui::MultiSelect::Extended;
   LST_TextOptions.style = ui::ListStyle::CheckBoxes;
+  // The fonts are numbered 1 to 3; the arrays' element 0 is only their template.
+  BTN_Fonts[0].setVisible(false);
+  LBL_Font[0].setVisible(false);
+  LBL_FontCaption[0].setVisible(false);
   LST_ShowPipes.tabStops = LST_ShowJcts.tabStops = {9, 18, 27, 36, 56};
   PIC_ParamDescription.canvas.autoRedraw = true;
   PIC_ParamDescription.move(0, 0, 7400, 900);
