@@ -121,9 +121,12 @@ class Canvas;
 // its selection frame and its handles in the window it belongs to (window 1 the Workspace, 2 the
 // Visual Report; 0, a printed picture, shows neither), and its line in the select colour. With
 // withBoxAndText false only the line is drawn (annotations hidden by the settings keep their
-// lines). A black-and-white print fills the box white (whiteFill), so that its text stays legible.
+// lines). A black-and-white print (whiteFill) fills the box white and draws its text, border and
+// line black, so that the text stays legible.
+// A printed picture gives the print's scale (printScale above 0): solid borders and lines are then
+// as wide as their thickness in pixels times that scale, as the pipes are.
 void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom, bool withBoxAndText = true,
-                    std::int16_t window = 1, bool whiteFill = false);
+                    std::int16_t window = 1, bool whiteFill = false, float printScale = 0);
 
 // The six handles of a selected annotation: 0 to 3 the box corners (top left, top right, bottom
 // right, bottom left), 4 the line's start, 5 its end. The centre of a handle in workspace units

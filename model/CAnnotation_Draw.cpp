@@ -26,12 +26,17 @@ void ArrowStrokes(ui::Canvas& c, const CAnnotation& a, int endPoint, float dx, f
     c.line(x, y, a.ArrowX(endPoint, side, dx, dy), a.ArrowY(endPoint, side, dx, dy), color);
 }
 
-void DrawLine(ui::Canvas& c, const CAnnotation& a, float zoom) {
+// A solid pen's width in pixels: the thickness at the zoom, or at the print's scale.
+int PenWidth(std::int16_t thickness, float scale) {
+  const float width = static_cast<float>(thickness) * std::max(scale, 0.05f);
+  return width > 1 ? static_cast<int>(std::lround(width)) : 1;
+}
+
+void DrawLine(ui::Canvas& c, const CAnnotation& a, float zoom, float printScale, bool black) {
   if (!a.ShowLine || a.LineX1 <= -9990.0f) return;
   c.drawStyle = a.LineStyle;
-  const float width = static_cast<float>(a.LineThickness) * std::max(zoom, 0.05f);
-  c.drawWidth = a.LineStyle == 0 && width > 1 ? static_cast<int>(std::lround(width)) : 1;
-  const ui::Color color = a.Selected ? ColorOf(COMPDATA::WorkspacePrefs.SelectColor) : ColorOf(a.LineColor);
+  c.drawWidth = a.LineStyle == 0 ? PenWidth(a.LineThickness, printScale > 0 ? printScale : zoom) : 1;
+  const ui::Color color = black ? ui::kBlack : a.Selected ? ColorOf(COMPDATA::WorkspacePrefs.SelectColor) : ColorOf(a.LineColor);
   c.line(a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2(), a.TrueLineY2(), color);
   if (a.ShowStartArrow) ArrowStrokes(c, a, 1, 0, 0, color);
   if (a.ShowEndArrow) ArrowStrokes(c, a, 2, 0, 0, color);
@@ -109,18 +114,22 @@ std::vector<std::pair<double, double>> RoundedRectangle(double left, double top,
 
 }  // namespace
 
-void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window, bool whiteFill) {
+void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window, bool whiteFill,
+                    float printScale) {
   const int style = c.drawStyle, width = c.drawWidth;
   const float px = Pixel(zoom);
   const bool placed = a.ShowsBox();
   const float left = placed ? a.TrueX1() : 0, right = placed ? a.TrueX2() : 0;
   const float top = placed ? a.TrueY1() : 0, bottom = placed ? a.TrueY2() : 0;
   const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px : 0.0f;
-  DrawLine(c, a, zoom);
+  // A black-and-white print: black text, borders and lines on a white fill, whatever their colours
+  // (a white text would vanish on the white box).
+  DrawLine(c, a, zoom, printScale, whiteFill);
+  const ui::Color border = whiteFill ? ui::kBlack : ColorOf(a.BorderColor);
   const ui::Color fill = whiteFill ? ui::kWhite : ColorOf(a.FillColor);
   if (withBoxAndText && placed && a.ShowTextBox) {
     c.drawStyle = a.BorderStyle;
-    c.drawWidth = a.BorderStyle == 0 ? std::max<int>(1, a.BorderThickness) : 1;
+    c.drawWidth = a.BorderStyle != 0 ? 1 : printScale > 0 ? PenWidth(a.BorderThickness, printScale) : std::max<int>(1, a.BorderThickness);
     c.fillColor = fill;
     if (a.Shape == 1 || a.Shape == 2) {
       // An ellipse inside the box, or the box with its corners rounded by the corner radius (in
@@ -140,16 +149,16 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
       for (std::size_t k = 0; k < points.size(); ++k) {
         const auto& p = points[k];
         const auto& q = points[(k + 1) % points.size()];
-        c.line(p.first, p.second, q.first, q.second, ColorOf(a.BorderColor));
+        c.line(p.first, p.second, q.first, q.second, border);
       }
     } else {
       c.box(left, top, right, bottom, fill, true);
-      c.box(left, top, right, bottom, ColorOf(a.BorderColor), false);
+      c.box(left, top, right, bottom, border, false);
     }
   }
   if (withBoxAndText && placed && a.ShowText && !a.Text.empty()) {
     c.font = ui::Font{a.FontName, static_cast<float>(a.FontSize) * zoom, a.FontBold, a.FontItalic};
-    c.foreColor = ColorOf(a.TextColor);
+    c.foreColor = whiteFill ? ui::kBlack : ColorOf(a.TextColor);
     c.currentY = top + pen / 2 + 5 * px;
     std::string rest = a.Text;
     while (true) {

@@ -591,7 +591,9 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     if (view.selectedOnly && std::find(view.selectedAnnotations.begin(), view.selectedAnnotations.end(), a) ==
                                  view.selectedAnnotations.end())
       continue;
-    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom, true, view.printing ? 0 : 2, view.printing && view.monochrome);
+    if (note && note->IsAnnotationInScenario(2, path))
+      DrawAnnotation(c, *note, zoom, true, view.printing ? 0 : 2, view.printing && view.monochrome,
+                     view.printing ? view.pipeZoom : 0.0f);
   }
   return pieces;
 }

@@ -512,7 +512,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
     if (note && note->IsAnnotationInScenario(1, scenarioPath) && (!pass || pass->HasAnnotation(a)))
-      DrawAnnotation(c, *note, zoom, true, pass ? 0 : 1, pass && pass->monochrome);
+      DrawAnnotation(c, *note, zoom, true, pass ? 0 : 1, pass && pass->monochrome, pass ? pass->pipeZoom : 0.0f);
   }
   c.foreColor = ui::kBlack;
 }

@@ -102,13 +102,21 @@ void WorkspacePreferenceForm::DrawSample() {
     }
     std::string label = kPipes[p].number;
     if (!onPipe) label += " >";
-    if (closed) label = symbolOf(2) + label;
+    // The closed pipes' special-condition symbol stands before the number in the symbols' colour.
+    const std::string symbol = closed ? symbolOf(2) : std::string();
     const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
     const double th = c.textHeight(label);
-    const double tw = c.textWidth(label);
+    const double tw = c.textWidth(symbol + label);
+    const double x = p == 3 ? mx : mx - tw / 2, y = my - 1.1 * th * 2;
+    c.currentX = x;
+    c.currentY = y;
+    if (!symbol.empty()) {
+      c.foreColor = Bgr(colors_[6]);
+      c.print(symbol);
+      c.currentX = x + c.textWidth(symbol);
+      c.currentY = y;
+    }
     c.foreColor = p == 0 ? Bgr(colors_[2]) : Bgr(colors_[1]);
-    c.currentX = p == 3 ? mx : mx - tw / 2;
-    c.currentY = my - 1.1 * th * 2;
     c.print(label);
     c.currentX = p == 3 ? mx : mx - c.textWidth(kPipes[p].name) / 2;
     c.print(kPipes[p].name);

@@ -14,6 +14,7 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "common/windows/WindowKeys.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
 #include "model/OUTPUT_Model.h"
@@ -80,6 +81,10 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   for (ui::ListBox* list : {&LST_PipeResults, &LST_JctResults, &LST_ShowPipes, &LST_ShowJcts})
     list->multiSelect = ui::MultiSelect::Extended;
   LST_TextOptions.style = ui::ListStyle::CheckBoxes;
+  // The fonts are numbered 1 to 3; the arrays' element 0 is only their template.
+  BTN_Fonts[0].setVisible(false);
+  LBL_Font[0].setVisible(false);
+  LBL_FontCaption[0].setVisible(false);
   LST_ShowPipes.tabStops = LST_ShowJcts.tabStops = {9, 18, 27, 36, 56};
   PIC_ParamDescription.canvas.autoRedraw = true;
   PIC_ParamDescription.move(0, 0, 7400, 900);
@@ -151,7 +156,8 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   setLayout(ui::lay::Column({
       ui::lay::Row({CHK_AutoRefresh, ui::lay::Stretch(), FRM_InputOutputMode}),
       ui::Layout(TAB_Output).grow(),
-      ui::lay::Row({BTN_SaveOptions, BTN_RecallOptions[1], BTN_DefaultLocation, CHK_DB, BTN_SameAsParent, ui::lay::Stretch()}),
+      ui::lay::Row({BTN_SaveOptions, BTN_RecallOptions[1], BTN_DefaultLocation, CHK_DB, BTN_SameAsParent, PIC_ButtonImage,
+                    ui::lay::Stretch()}),
       ui::lay::Buttons({BTN_Show, BTN_Cancel, BTN_Help}),
   }));
 
@@ -164,15 +170,13 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     cancel = true;
     OnCancel();
   };
-  KeyDown = [](int& key, int) {
-    if (key == ui::Key::F1) {
-      key = 0;
-      DIALOG::ShowHelpContext(557);
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(557);
   BTN_Show.Click = [this] { OnShow(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
-  BTN_Help.Click = [] { DIALOG::ShowHelpContext(557); };
+  BTN_Help.Click = [this] {
+    DIALOG::ShowHelpContext(557);
+    if (BTN_Show.enabled() && BTN_Show.visible()) BTN_Show.setFocus();
+  };
   OPT_InputOutput.Click = [this](int index) {
     if (!suppress_) SetMode(static_cast<std::int16_t>(index), true);
   };
@@ -337,6 +341,9 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     const ui::Point below = this->backend().services().clientToScreen(BTN_SameAsParent, {0, BTN_SameAsParent.height()});
     ABR_Local.popupMenu(kSameAsParentMenu, below.x, below.y);
   };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_SameAsParent.Click(); };
   BTN_DefaultLocation.Click = [this] {
     COMMON::Beep();
     if (COMMON::ShowMessageBox("All current text locations will be reset to " + GLOBAL::AppTitle +
@@ -378,7 +385,9 @@ void VisualOptionsForm::OnLoad() {
   TAB_Output.setTab(0);
   SetDatabaseBox();
   // The base scenario has no parent to take settings from.
-  BTN_SameAsParent.setEnabled(COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->CurrentNumber() > 1);
+  const bool hasParent = COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->CurrentNumber() > 1;
+  BTN_SameAsParent.setEnabled(hasParent);
+  PIC_ButtonImage.setVisible(hasParent);
   CommonControls::CenterFormInMainWindow(*this);
   suppress_ = false;
 }
@@ -880,6 +889,7 @@ void VisualOptionsForm::WriteToRecord() {
 }
 
 void VisualOptionsForm::OnShow() {
+  ui::HourglassGuard hourglass(backend().services());
   WriteToRecord();
   Prefs().DisplayMode = mode_;
   cancelled_ = false;
@@ -890,6 +900,13 @@ void VisualOptionsForm::OnShow() {
   }
   GRAPHICS::ClearVisualReport();
   Prefs().DisplayMode = mode_;
+  if (ExtendedTime()) {
+    // The report's time label follows the output's time format.
+    OUTPUT::SetTimeDisplayFormat();
+    OUTPUT::SetTimeStepToolTip(CMainWindow::kVisualReportWindow);
+    OUTPUT::SetTimeFormatString();
+    OUTPUT::ShowCurrentTimeLabel(CMainWindow::kVisualReportWindow);
+  }
   GRAPHICS::BuildVisualReport(true, ExtendedTime() ? 0 : -1);
   if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(main->PrimaryWindowActive);
   hide();
@@ -903,6 +920,7 @@ void VisualOptionsForm::OnCancel() {
 }
 
 void VisualOptionsForm::SaveOptionsTo(const std::string& path) {
+  ui::HourglassGuard hourglass(backend().services());
   const VisualReportPrefsData kept = Prefs();
   WriteToRecord();
   std::string error;
@@ -915,6 +933,7 @@ void VisualOptionsForm::SaveOptionsTo(const std::string& path) {
 }
 
 void VisualOptionsForm::LoadOptionsFrom(const std::string& path) {
+  ui::HourglassGuard hourglass(backend().services());
   const VisualReportPrefsData kept = Prefs();
   std::string error;
   if (!GRAPHICS::LoadVisualReportOptions(path, Prefs(), error)) {

@@ -108,7 +108,8 @@ class VisualOptionsForm : public ui::Form {
   // Same As Parent: its menu "Visual Control" takes a part of the settings from the parent
   // scenario (ids 1 pipe parameters, 2 junction parameters, 3 general display, 4 pipe display
   // options, 5 junction display options, 6 colour map, 7 label locations, 8 all of them).
-  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
+  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
   static constexpr const char* kSameAsParentMenu = "Visual Control";
   ui::CommandButton BTN_Show{*this, "BTN_Show", "&Show", ui::IsDefault};

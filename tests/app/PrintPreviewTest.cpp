@@ -539,8 +539,8 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
   h.verifyAllConsumed();
 }
 
-// All graphics in black and white: an annotation's coloured box is printed white under its black
-// text, not filled black over it.
+// All graphics in black and white: an annotation's coloured box is printed white under its text,
+// not filled black over it, and its white text is printed black.
 TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
   OpenLoopExample();
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
@@ -548,7 +548,8 @@ TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
   note.X1 = 200, note.X2 = 2600, note.Y1 = 200, note.Y2 = 700;
   note.ShowText = note.ShowTextBox = true;
   note.Text = "Pump house";
-  note.FillColor = 0x00FFFF;  // yellow
+  note.TextColor = 0xFFFFFF;  // white on dark blue on the screen
+  note.FillColor = 0x800000;
   h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
     if (f.CHK_Monochrome.value() != 1) u.click(f.CHK_Monochrome);
     u.click(f.OPT_Type[1]);  // one page
@@ -568,6 +569,60 @@ TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
     EXPECT_EQ(op.fillColor, ui::kWhite);
   }
   EXPECT_EQ(boxes, 1);
+  // Its text is printed black over the white.
+  int texts = 0;
+  for (const ui::DrawOp& op : doc->page(1).ops())
+    if (op.kind == ui::DrawOp::Text && op.text == "Pump house") {
+      ++texts;
+      EXPECT_EQ(op.color, ui::kBlack);
+    }
+  EXPECT_EQ(texts, 1);
+  COMPDATA::AnnotateMgr.ClearAllAnnotations();
+}
+
+// An annotation's solid border and line are printed as wide as their thickness at the print's
+// scale, as the pipes are: at full size their own width, fitted on one page far narrower.
+TEST_F(PrintPreview, AnnotationLinesAndBordersScaleWithThePicture) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.X1 = 200, note.X2 = 2600, note.Y1 = 200, note.Y2 = 700;
+  note.ShowText = false;
+  note.ShowTextBox = true;
+  note.BorderStyle = 0;
+  note.BorderThickness = 8;
+  note.BorderColor = 0x0000FF;
+  note.ShowLine = true;
+  note.LineStyle = 0;
+  note.LineThickness = 8;
+  note.LineColor = 0x00FF00;
+  note.LineX1 = 200, note.LineY1 = 1000, note.LineX2 = 2600, note.LineY2 = 1000;
+  const auto widths = [&](bool fitOnOnePage) {
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+      u.click(f.OPT_Type[fitOnOnePage ? 1 : 0]);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    std::pair<int, int> widest{0, 0};  // border, line
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    EXPECT_NE(doc, nullptr);
+    for (int p = 1; doc && p <= doc->pageCount(); ++p)
+      for (const ui::DrawOp& op : doc->page(p).ops()) {
+        if (op.kind == ui::DrawOp::Box && !op.filled && op.color == ui::Color{0x0000FF}) widest.first = std::max(widest.first, op.width);
+        if (op.kind == ui::DrawOp::Line && op.color == ui::Color{0x00FF00}) widest.second = std::max(widest.second, op.width);
+      }
+    return widest;
+  };
+  EXPECT_EQ(widths(false), (std::pair<int, int>{8, 8}));
+  // A line reaching far to the right shrinks the fitted picture to a small part of its size.
+  note.LineX2 = 60000;
+  const std::pair<int, int> fitted = widths(true);
+  EXPECT_GE(fitted.first, 1);
+  EXPECT_LE(fitted.first, 2);
+  EXPECT_GE(fitted.second, 1);
+  EXPECT_LE(fitted.second, 2);
+  h.verifyAllConsumed();
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
 }
 

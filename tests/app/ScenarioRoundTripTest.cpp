@@ -31,7 +31,9 @@
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 #include "output/windows/OutputForm.h"
+#include "output/VisualReport.h"
 #include "output/windows/OutputPreferenceForm.h"
+#include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "scenarios/CScenarioManager.h"
@@ -519,6 +521,53 @@ TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {
   main->Dispatch(1301);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, parentIterations);
+}
+
+// View > Visual Report Control in a child scenario: the Same As Parent menu (from the button or
+// its arrow) shows the parent's general display settings in the window; they reach the record
+// only through Show. "&Label Locations" asks first; Ctrl+K starts the calculator.
+TEST_F(ScenarioRoundTripTest, VisualReportControlTakesAPartOfTheParentsSettings) {
+  Open(Fixture("Scenario Tree.qrl"));
+  h.onModal<VisualOptionsForm>([](VisualOptionsForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+    EXPECT_FALSE(f.PIC_ButtonImage.visible());
+    u.selectTab(f.TAB_Output, 1);
+    u.select(f.CMB_Digits, "7");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 7);
+
+  SwitchTo(kSlow);
+  h.onModal<VisualOptionsForm>([](VisualOptionsForm& f, User& u) {
+    u.selectTab(f.TAB_Output, 1);
+    u.select(f.CMB_Digits, "3");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 3);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, User& u) {
+    ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+    ASSERT_TRUE(f.PIC_ButtonImage.visible());
+    EXPECT_EQ(f.BTN_SameAsParent.caption(), "Same As Paren&t    ");
+    u.pressKey('K', ui::CtrlMask);
+    EXPECT_EQ(h.logOf("program"), std::vector<std::string>{ui::CalculatorProgram});
+    h.expectMessage("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
+                    ui::MsgCancel);
+    h.onPopup(VisualOptionsForm::kSameAsParentMenu).choose(7);
+    u.click(f.BTN_SameAsParent);
+    EXPECT_EQ(f.CMB_Digits.text(), "3");
+    h.onPopup(VisualOptionsForm::kSameAsParentMenu).choose(3);  // general display, from the arrow
+    u.click(f.PIC_ButtonImage);
+    EXPECT_EQ(f.CMB_Digits.text(), "7");
+    EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 3) << "the settings change only with Show";
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 7);
 }
 
 // A double-click on a data row of the Output window's pipe table opens that pipe's window; a

@@ -5,6 +5,7 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +160,45 @@ TEST_F(WorkspacePreferencesTest, SavedFileHoldsTheWindowsSettingsAndLoadsBackInt
   EXPECT_EQ(w.PipeColor, 65280);
   EXPECT_EQ(w.FlowSymbols[0], ' ');
   EXPECT_EQ(w.ClosedSymbols[0], 'Q');
+}
+
+// The sample drawing shows the special-condition symbols of the junction and of the two closed
+// pipes in the colour chosen for symbols, each before its number.
+TEST_F(WorkspacePreferencesTest, SampleDrawsTheSpecialConditionSymbolsInTheSymbolColour) {
+  Preferences([&](WorkspacePreferenceForm& f, User& u) {
+    u.selectTab(f.TAB_ParamPreferences, 1);
+    for (int row : {1, 2})
+      if (f.GRD_Symbols.cellChecked(row, 0) != ui::CheckChecked) u.toggleCell(f.GRD_Symbols, row, 0);
+    EXPECT_TRUE(u.editCell(f.GRD_Symbols, 1, 2, "J"));
+    EXPECT_TRUE(u.editCell(f.GRD_Symbols, 2, 2, "Q"));
+    u.selectTab(f.TAB_ParamPreferences, 2);
+    const ui::Color symbolColour{0x3366CC};
+    h.onColorDialog().returns(symbolColour);
+    u.clickCell(f.GRD_ColorsDefined, 1, 1);  // "Pipe and Junction Symbols"
+    u.click(f.BTN_SetColors);
+    const struct {
+      const char* symbol;
+      const char* number;
+      std::size_t count;
+    } cases[] = {{"J", "J22", 1}, {"Q", "P11", 2}};
+    const std::vector<ui::DrawOp> ops = f.PIC_SampleWorkspace.canvas.allOps();
+    for (const auto& c : cases) {
+      std::size_t found = 0;
+      for (const ui::DrawOp& op : ops) {
+        if (op.kind != ui::DrawOp::Text) continue;
+        EXPECT_NE(op.text.rfind(std::string(c.symbol) + c.number[0], 0), 0u) << op.text;
+        if (op.text == c.symbol) {
+          EXPECT_EQ(op.color, symbolColour) << c.symbol;
+          ++found;
+        }
+      }
+      EXPECT_EQ(found, c.count) << c.symbol;
+      const bool numberDrawn =
+          std::any_of(ops.begin(), ops.end(), [&](const ui::DrawOp& op) { return op.text.rfind(c.number, 0) == 0; });
+      EXPECT_TRUE(numberDrawn) << c.number;
+    }
+    u.click(f.BTN_Cancel);
+  });
 }
 
 TEST_F(WorkspacePreferencesTest, FileWrittenByHandLoadsItsValuesAndDefaultsWhatItLacks) {
