@@ -30,6 +30,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/shell/SystemMemory.h"
 #include "platform/ui/Form.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -194,11 +195,18 @@ void ReadModelFile(std::int16_t& result) {
   result = -1;
   ReadStepText.clear();
   READMOD::KeywordFile file;
-  auto fail = [&](const std::string& step) {
+  // Each reading step names itself in the status bar while it runs.
+  auto step = [](const std::string& text) {
+    ReadStepText = text;
+    ShowScenarioStatus(text);
+  };
+  auto fail = [&](const std::string& what) {
+    const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
+    ShowScenarioStatus(failure);
     COMMON::Beep();
     // The file is named: the model it was opened over is gone, and the user must know which
     // file to look at.
-    COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step + "\n\n" +
+    COMMON::ShowMessageBox(failure + "\n" + what + "\n\n" +
                                GLOBAL::ModelFilePath,
                            COMMON::kMsgExclamation);
     WORKMOD::ClearModel();
@@ -237,11 +245,11 @@ void ReadModelFile(std::int16_t& result) {
     READMOD::GetSectionValue("Original Version", position, value, message);
     GLOBAL::OriginalVersion = position >= 1 ? value : "Unknown";
   }
-  ReadStepText = "Reading Raw Data Sets";
+  step("Reading Raw Data Sets");
   COMPDATA::RawDataManager().ReadAllRawDataSets(file);
 
   std::string message;
-  ReadStepText = "Reading Toolbox Preferences";
+  step("Reading Toolbox Preferences");
   // An empty section (files of earlier builds wrote the heading alone) keeps the toolbox as it is.
   if ((!LoadPreferenceSection(file, "[TOOLBOX PREFERENCES]", message) ||
        (READMOD::ReadFirstFieldInteger() >= 1 && !IOFILES::ReadToolboxPreferences(0, message))) &&
@@ -251,33 +259,33 @@ void ReadModelFile(std::int16_t& result) {
   // Files of version 5 and older knew neither the relief valve nor the three-way valve tool.
   if (!foreign && fileVersion <= 5.0f) UpgradeToolboxOrder();
   IOFILES::ArrangeWorkspaceToolbox();
-  ReadStepText = "Reading Workspace Preferences";
+  step("Reading Workspace Preferences");
   if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message) ||
       !IOFILES::ReadWorkspacePreferences(0, message) || !IOFILES::ReadSymbolPreferences(0, message)) {
     ReportFileReadError(message);
     COMPDATA::LoadWorkspacePrefDefaults();
   }
   WORKMOD::ShowGridStateOfPreferences();
-  ReadStepText = "Reading Parameter Preferences";
+  step("Reading Parameter Preferences");
   if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) ||
       !IOFILES::ReadParameterPreferences(0, message)) {
     if (!otherProduct) ReportFileReadError(message);
     COMPDATA::LoadParamPrefDefaults();
   }
-  ReadStepText = "Reading Unit Preferences";
+  step("Reading Unit Preferences");
   if (!LoadPreferenceSection(file, "[UNIT PREFERENCES]", message) || !IOFILES::ReadUnitPreferences(0, message)) {
     ReportFileReadError(message);
     COMPDATA::ResetDefaultUnits();
   }
   Units::MakePreferredUnitsAvailable();
-  ReadStepText = "Reading Model Data Preferences";
+  step("Reading Model Data Preferences");
   // An empty section (files of earlier builds wrote the heading alone) keeps the settings.
   if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) ||
       (READMOD::ReadFirstFieldInteger() >= 1 && !IOFILES::ReadModelDataPreferences(0, message))) {
     if (!otherProduct) ReportFileReadError(message);
     COMPDATA::LoadMDDefaults();
   }
-  ReadStepText = "Reading Font Preferences";
+  step("Reading Font Preferences");
   if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);
   }
@@ -286,7 +294,7 @@ void ReadModelFile(std::int16_t& result) {
   ReadGraphAndGoalSeekSections(file, productCode, fileVersion);
   ReadOptimizationListSections(file, true);
 
-  ReadStepText = "Reading Scenario Manager Parameters";
+  step("Reading Scenario Manager Parameters");
   if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {
     if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
@@ -321,7 +329,7 @@ void ReadModelFile(std::int16_t& result) {
     fail(ReadStepText + " (Can't find [SCENARIO MANAGER] heading)");
     return;
   }
-  ReadStepText = "Reading User Fittings & Losses";
+  step("Reading User Fittings & Losses");
   if (COMPDATA::AddLossMgr) {
     std::vector<std::string> paths{std::string()};
     if (COMPDATA::ScenarioManager) {
@@ -331,9 +339,9 @@ void ReadModelFile(std::int16_t& result) {
     }
     COMPDATA::AddLossMgr->ReadUsedLosses(file, paths);
   }
-  ReadStepText = "Reading Raw Data References";
+  step("Reading Raw Data References");
   COMPDATA::RawDataManager().ReadRawDataReferences(file);
-  ReadStepText = "Reference Data";
+  step("Reference Data");
   int status = 0;
   std::string reference;
   ReadReferenceSection(file, status, reference);
@@ -346,7 +354,7 @@ void ReadModelFile(std::int16_t& result) {
   if (!reference.empty() && COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1)
     COMPDATA::ScenarioManager->Scenario(1)->ResetOutputReference(reference);
 
-  ReadStepText = "Loading Scenario";
+  step("Loading Scenario");
   if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
     const std::int16_t saved = manager.InitialScenarioNum;

@@ -89,10 +89,14 @@ void FillPipeHeatTransferTable(bool fullRefresh) {
   }
   std::vector<std::string> labels(static_cast<std::size_t>(count) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(count) + 1, 0);
+  // A pipe the solver closed carries the workspace's closed-pipe symbol in front of its number.
+  const std::string closedSymbol(1, COMPDATA::WorkspacePrefs.ClosedSymbols[0]);
   for (std::int32_t k = 1; k <= count; ++k) {
     const std::int16_t index = shown[static_cast<std::size_t>(k) - 1];
     const CPipe* pipe = ResultsAccess::PipeOf(index);
-    labels[static_cast<std::size_t>(k)] = pipe ? std::to_string(pipe->Number()) : std::string();
+    if (pipe)
+      labels[static_cast<std::size_t>(k)] =
+          (pipe->SpecialConditionSolver == 1 ? closedSymbol : std::string()) + std::to_string(pipe->Number());
     rowData[static_cast<std::size_t>(k)] = index;
   }
   OutputTables::WriteTable(grid, columns, std::move(labels), std::move(cells), rowData, SideTableText("Pipe"),

@@ -321,7 +321,8 @@ void OutputPreferenceForm::StoreControls(bool final) {
     }
   }
   OutputControlData& oc = COMPDATA::OutputControl;
-  oc.AnalysisTitle = TXT_Title.text();
+  // The title is one line: line breaks pasted into it become blanks.
+  oc.AnalysisTitle = CommonStrings::JoinLinesWithSpaces(TXT_Title.text());
   oc.AnalysisReference = TXT_ReferenceInfo.text();
 
   // The valve section is on only with at least one valve kind; the kinds count only under it.

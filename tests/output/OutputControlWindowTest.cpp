@@ -174,6 +174,18 @@ TEST_F(OutputControlWindowTest, EditsGoIntoTheRecordAndCancelPutsItBack) {
   h.verifyAllConsumed();
 }
 
+TEST_F(OutputControlWindowTest, APastedTitleOfSeveralLinesIsKeptOnOneLine) {
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  f.TAB_Output.setTab(1);
+  f.TXT_Title.setText("Cooling loop\r\nsummer case");
+  h.user().click(f.BTN_OK);
+  // The title is one line of the model file and of every output heading.
+  EXPECT_EQ(COMPDATA::OutputControl.AnalysisTitle, "Cooling loop summer case");
+  h.verifyAllConsumed();
+}
+
 TEST_F(OutputControlWindowTest, CategorizedListAndInsertionRowPlaceNewParameters) {
   auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
   OutputPreferenceForm f(h, nullptr);

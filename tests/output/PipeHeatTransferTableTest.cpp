@@ -61,6 +61,13 @@ TEST_F(PipeHeatTransferTableTest, ShownPipesWithTheirWallTemperatures) {
   SOLVMOD::FillPipeHeatTransferTable(false);
   EXPECT_EQ(grid.textMatrix(1, 1), "No Solution");
 
+  // A pipe the solver closed shows the closed-pipe symbol in front of its number.
+  PipeAt(1).SpecialConditionSolver = 1;
+  SOLVMOD::FillPipeHeatTransferTable(false);
+  EXPECT_EQ(grid.textMatrix(1, 0), std::string(1, COMPDATA::WorkspacePrefs.ClosedSymbols[0]) + "1");
+  EXPECT_EQ(COMPDATA::WorkspacePrefs.ClosedSymbols[0], 'X');
+  PipeAt(1).SpecialConditionSolver = 0;
+
   // No shown pipe: the grid is disabled.
   PipeAt(1).ShowInOutput = false;
   SOLVMOD::FillPipeHeatTransferTable(false);
