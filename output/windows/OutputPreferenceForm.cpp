@@ -113,7 +113,7 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, CMainWindow* ma
       ui::Layout(TAB_Output).grow(),
       ui::lay::Row({BTN_AppDefaults, BTN_SaveAsDefaults[0], BTN_UserDefault[0], BTN_SaveAsDefaults[1],
                     BTN_UserDefault[1], ui::lay::Stretch()}),
-      ui::lay::Row({CHK_DB, BTN_SameAsParent, ui::lay::Stretch()}),
+      ui::lay::Row({CHK_DB, BTN_SameAsParent, PIC_ButtonImage, ui::lay::Stretch()}),
       ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
   }));
   keyPreview = true;
@@ -265,7 +265,11 @@ void OutputPreferenceForm::OnLoad() {
   TBS_OutputType.select(1);
   OnTableClick();
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
-  if (manager == nullptr || manager->CurrentNumber() <= 1) BTN_SameAsParent.setEnabled(false);
+  // The base scenario has no parent to take settings from.
+  if (manager == nullptr || manager->CurrentNumber() <= 1) {
+    PIC_ButtonImage.setVisible(false);
+    BTN_SameAsParent.setEnabled(false);
+  }
   loading_ = false;
 }
 
@@ -343,14 +347,17 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind);
   if (!catalogue || !list) return;
   if (categorized) {
-    // One root node per category in use, in category order.
+    // One root node per category in use, sorted by name.
+    std::vector<std::string> names;
     for (std::int16_t category = 1; category <= 12; ++category) {
       const bool used = std::any_of(catalogue->begin() + 1, catalogue->end(), [category](const COutputParam& p) {
         return p.OutputGroup == category && p.DisplayStatus >= 0;
       });
       const std::string name = OUTPUT::GetParamCategoryName(category);
-      if (used && !name.empty()) TVW_OutputTypeParameters.add("", ui::NodeRelation::Last, name, name);
+      if (used && !name.empty()) names.push_back(name);
     }
+    std::stable_sort(names.begin(), names.end());
+    for (const std::string& name : names) TVW_OutputTypeParameters.add("", ui::NodeRelation::Last, name, name);
   }
   for (std::size_t id = 1; id < catalogue->size(); ++id) AddAvailableParameter(kind, (*catalogue)[id]);
   // The parameters under each category in name order.
@@ -365,6 +372,12 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
   for (std::int16_t i = 1; i <= list->Count(); ++i)
     if (const COutputParam* p = OUTPUT::FindOutputParam(kind, list->Params[static_cast<std::size_t>(i)]))
       AddShownParameterRow(i, *p);
+  // The reorder bar spans the shown rows; the list tab comes to the front with nothing selected,
+  // and the location filters belong to the pipe and junction tables only.
+  SetReorderBar(1);
+  if (TAB_OutputTypeParameters.tab() != 0) TAB_OutputTypeParameters.setTab(0);
+  for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) LST_OutputTypeParameters.setSelected(i, false);
+  for (int i = 0; i < 4; ++i) CHK_OutputFilter[i].setVisible(categorized);
 }
 
 void OutputPreferenceForm::OnAdd() {

@@ -142,7 +142,8 @@ class OutputPreferenceForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_UserDefault{*this, "BTN_UserDefault",
                                                       {"&User Default", "Load Cont&rol Format..."}};
   ui::CheckBox CHK_DB{*this, "CHK_DB", "Data&base"};
-  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
+  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "&Cancel", ui::IsCancel};

@@ -71,6 +71,9 @@ void OutputPreferenceForm::WireDefaultButtons() {
     if (!loading_) dbClicked_ = true;
   };
   BTN_SameAsParent.Click = [this] { OnSameAsParent(); };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_SameAsParent.Click(); };
 }
 
 void OutputPreferenceForm::AfterRecordReload(const std::string& title, const std::string& reference) {

@@ -2,6 +2,8 @@
 // title; OK keeps the edits, Cancel restores the record as it was at opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -72,10 +74,13 @@ TEST_F(OutputControlWindowTest, ShowsEachTablesListAndOffersItsCatalogue) {
   EXPECT_EQ(AvailableIndex(f, velocity), -1);
   EXPECT_GE(AvailableIndex(f, COMPDATA::PipeOutputParams[9].OutputCtrlName), 0);  // an outlet value
 
-  // Another table shows its own list.
+  // Another table shows its own list, without the location filters of the pipe and junction
+  // tables.
+  EXPECT_TRUE(f.CHK_OutputFilter[0].visible());
   h.user().selectTab(f.TBS_OutputType, f.TBS_OutputType.indexOf("ot36"));
   EXPECT_EQ(f.CurrentKind(), 36);
   EXPECT_EQ(g.rows(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(f.CHK_OutputFilter[i].visible()) << i;
   h.user().click(f.BTN_Cancel);
 }
 
@@ -192,6 +197,11 @@ TEST_F(OutputControlWindowTest, CategorizedListAndInsertionRowPlaceNewParameters
   f.load();
   f.show();
   ui::TreeView& tree = f.TVW_OutputTypeParameters;
+  // The categories stand in name order.
+  std::vector<std::string> roots;
+  for (const ui::TreeView::Node* root : tree.roots()) roots.push_back(root->text);
+  ASSERT_GT(roots.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(roots.begin(), roots.end()));
   const COutputParam& inlet = COMPDATA::PipeOutputParams[8];
   const std::string category = OUTPUT::GetParamCategoryName(static_cast<std::int16_t>(inlet.OutputGroup));
   ASSERT_NE(tree.node(category), nullptr);
