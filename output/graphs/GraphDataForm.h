@@ -267,6 +267,10 @@ class GraphDataForm : public ui::Form {
   bool UseDefaultTitle = true, UseDefaultXTitle = true, UseDefaultYTitle = true, UseDefaultLegends = true;
   bool ResetYAxisScale = true;
   bool SelectionChanged = false;
+  // A set has been loaded and applied: a later change of a choice detaches the window from it.
+  bool SetLoadDone = false;
+  // Records whether a choice changed; a change after a set was loaded leaves no set chosen.
+  void SetSelectionChanged(bool changed);
   // The default titles of the last graph built.
   std::string DefaultTitle, DefaultXTitle, DefaultYTitle;
   // The cross-plot lines of the last profile or gradeline graph (design limits, or the steady
@@ -382,8 +386,17 @@ class GraphDataForm : public ui::Form {
   // The legends of a pump versus system graph, the efficiency entry last when it is drawn.
   std::vector<std::string> PumpLegends(bool curves, std::size_t pumps, bool identical) const;
   void ApplyColorsTitlesAndLegends(std::vector<std::string> legends);
+  // Every curve of the graph its preference colour and thickness.
+  void ApplyDefaultColors();
+  // The last graph's default titles and legends on the graph.
+  void ApplyDefaultLabels();
   void FillGraphSetList();
   void OnLoadSet();
+  // The stored set into the working set, the graph's appearance and the window's controls.
+  void LoadSettingsFromSet(const std::string& name);
+  // The path option and the chosen groups or pipes of the profile or gradeline tab, into a set and back.
+  void SavePathToSet(CGraphSet& working, bool gradeline) const;
+  void LoadPathFromSet(const CGraphSet& working, bool gradeline);
   void OnSaveSetAs();
   void OnSaveSet();
   void OnChangeSetName();

@@ -999,6 +999,91 @@ TEST_F(GraphResultsTest, GraphSetKeepsTheChoicesInTheModelFile) {
   EXPECT_EQ(GLOBAL::GraphSet.NumGraphSets(), 1);
 }
 
+// A profile set of groups comes back with its groups; any change after the load leaves no set
+// chosen; a set of a graph kind the results do not offer is refused; Delete Set removes the set
+// without asking and Cancel brings it back.
+TEST_F(GraphResultsTest, LoadedGroupSetComesBackAndALaterChangeDetachesIt) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  SaveOpenAndRun("GroupSet.qrl");
+  CGroup& a = COMPDATA::GroupManager.AddGroup("A");
+  a.AddPipe(1);
+  a.AddPipe(2);
+  COMPDATA::GroupManager.AddGroup("B").AddPipe(2);
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  ui::FlexGrid& grid = f.GRD_PipesProfile;
+  u.click(f.OPT_ProfilePathGroups);
+  ASSERT_EQ(grid.rows(), 3);
+  grid.toggleCheck(2, 0);  // B only
+  u.select(f.LST_ParametersProfile, 0);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
+    nu.type(form.TXT_Name, "Groups");
+    nu.click(form.BTN_OK);
+  });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);  // the new set is listed, not chosen
+
+  grid.toggleCheck(1, 0);
+  grid.toggleCheck(2, 0);
+  u.click(f.OPT_ProfilePathSingle);
+  u.selectTab(f.TAB_Specs, GraphDataForm::kGradeline);
+  u.select(f.LST_GraphSets, 0);
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.GraphKind, GraphDataForm::kProfile);
+  EXPECT_TRUE(f.OPT_ProfilePathGroups.value());
+  EXPECT_TRUE(grid.visible());
+  EXPECT_EQ(grid.cellChecked(1, 0), ui::CheckUnchecked);
+  EXPECT_EQ(grid.cellChecked(2, 0), ui::CheckChecked);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), 0);
+  EXPECT_TRUE(f.BTN_LoadSet.enabled());
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "Groups");
+
+  // The user's next change: the window no longer shows the set.
+  u.click(f.OPT_ProfilePathSingle);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_FALSE(f.BTN_LoadSet.enabled());
+  EXPECT_FALSE(f.BTN_SaveSet.enabled());
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "None");
+
+  // A pump set (from a model with pumps) is not loaded in a model without them.
+  CGraphSet pumps;
+  pumps.GraphType = GraphDataForm::kPumpSystem;
+  u.click(f.OPT_ProfilePathGroups);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  GLOBAL::GraphSet.AddSet("Pumps", pumps, Graph());
+  main->Dispatch(1204);
+  ASSERT_TRUE(f.visible());
+  ASSERT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kPumpSystem));
+  const int at = f.LST_GraphSets.findItem("Pumps");
+  ASSERT_GE(at, 0);
+  u.select(f.LST_GraphSets, at);
+  const std::int16_t shown = f.GraphKind;
+  h.expectMessage("The graph type for the Pumps set is not available in this scenario. The graph cannot be created.",
+                  ui::MsgOK);
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.GraphKind, shown);
+
+  // Delete Set asks nothing; Cancel gives the set back.
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  u.click(f.BTN_DeleteSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.LST_GraphSets.findItem("Groups"), -1);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_EQ(GLOBAL::GraphSet.GetSetIndex("Groups"), 0);
+  u.click(f.BTN_Cancel);
+  EXPECT_GT(GLOBAL::GraphSet.GetSetIndex("Groups"), 0);
+}
+
 // Options > Auxiliary Graph Formatting on a graph of three curves: rows 1 to 3 are the curves,
 // rows 4 to 10 the preferences' further entries. OK gives the curves their new look and keeps
 // the further entries, not those of the curves on the graph.
