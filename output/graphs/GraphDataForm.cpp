@@ -943,7 +943,7 @@ bool GraphDataForm::CheckedGroupPaths(bool gradeline, std::vector<cFlowPath>& ou
     if (paths[r].Selected) out.push_back(paths[r]);
   if (out.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No groups were selected for plotting. Cannot produce graph.", COMMON::kMsgExclamation,
+    COMMON::ShowMessageBoxTitled("No groups were selected for plotting." + RefusalEnd(), COMMON::kMsgExclamation,
                                  GLOBAL::AppTitle);
     return false;
   }
@@ -1356,11 +1356,11 @@ bool GraphDataForm::GenerateSystemCurve() {
 namespace {
 
 // The path of the selected pipes, or the message why there is none.
-bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path) {
+bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path, const std::string& refusalEnd) {
   const std::vector<std::int16_t> numbers = GraphDataForm::GetSelectedPipeNumbers(pipes);
   if (numbers.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("At least one pipe must be selected. Cannot produce graph.", COMMON::kMsgExclamation,
+    COMMON::ShowMessageBoxTitled("At least one pipe must be selected." + refusalEnd, COMMON::kMsgExclamation,
                                  GLOBAL::AppTitle);
     return false;
   }
@@ -1478,15 +1478,37 @@ std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<Anim
 
 }  // namespace
 
+bool GraphDataForm::KeepCountedLegends(const std::vector<std::string>& legends) {
+  GRAPHICS::GraphSeriesList.assign(1, std::string());
+  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  return false;
+}
+
+bool GraphDataForm::BuildLabelsForSet() {
+  // The profile and gradeline legends follow the window's choices: their plots are set up
+  // without drawing. The other kinds keep the labels of the graph last built.
+  if (GraphKind != kProfile && GraphKind != kGradeline) return false;
+  countingOnly_ = true;
+  bool failed = true;
+  try {
+    failed = GraphKind == kProfile ? BuildProfileGraph() : BuildGradelineGraph();
+  } catch (...) {
+    countingOnly_ = false;
+    throw;
+  }
+  countingOnly_ = false;
+  return failed;
+}
+
 bool GraphDataForm::BuildProfileGraph() {
   const bool groups = OPT_ProfilePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path)) return true;
+  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path, RefusalEnd())) return true;
   const int at = LST_ParametersProfile.listIndex();
   if (at < 0) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
@@ -1530,10 +1552,11 @@ bool GraphDataForm::BuildProfileGraph() {
     }
   }
   std::vector<std::string> legends = plots.legends;
-  SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   DefaultTitle = name + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
+  if (countingOnly_) return KeepCountedLegends(legends);
+  SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(std::move(legends));
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
@@ -1551,14 +1574,14 @@ bool GraphDataForm::BuildGradelineGraph() {
   const bool groups = OPT_GradelinePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path)) return true;
+  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path, RefusalEnd())) return true;
   std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
   for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
     if (LST_ParametersGradeline.selected(i))
       chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), LST_ParametersGradeline.list(i));
   if (chosen.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
   if (!groups) paths.push_back(path);
@@ -1623,11 +1646,12 @@ bool GraphDataForm::BuildGradelineGraph() {
     for (std::size_t i = 0; i < part->points.size(); ++i) plots.Add(std::move(part->points[i]), part->kinds[i], part->legends[i]);
   }
   std::vector<std::string> legends = plots.legends;
-  SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
   const std::string firstName = chosen.front().second;
   DefaultTitle = firstName + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
+  if (countingOnly_) return KeepCountedLegends(legends);
+  SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(std::move(legends));
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
@@ -2089,6 +2113,8 @@ std::string GraphDataForm::AskSetName(const std::string& proposal) {
 }
 
 void GraphDataForm::OnSaveSetAs() {
+  // The name dialog gives the window back its activation, which starts its choices afresh.
+  const bool changed = SelectionChanged;
   CGraphSet working;
   SaveSettingsToSet(working);
   std::int32_t k = 1;
@@ -2096,6 +2122,15 @@ void GraphDataForm::OnSaveSetAs() {
   const std::string text = AskSetName("Set Number" + std::to_string(k));
   if (text.empty()) return;
   working.Name = text;
+  if (changed) {
+    // The stored graph takes the default titles and legends of the choices now made.
+    const int kept = CHK_ResetAllLabels.value();
+    CHK_ResetAllLabels.setValue(1);
+    if (BuildLabelsForSet()) return;
+    ApplyDefaultLabels();
+    graph_.GRA_Data.drawGraph();
+    CHK_ResetAllLabels.setValue(kept);
+  }
   GLOBAL::GraphSet.AddSet(text, working, graph_.GRA_Data.model);
   LST_GraphSets.addItem(text);
   GLOBAL::DataSaved = false;
@@ -2125,7 +2160,10 @@ void GraphDataForm::OnSaveSet() {
     if (answer == 6) {
       // Only what the checked boxes name goes back to its defaults on the graph that is stored.
       if (colors) ApplyDefaultColors();
-      if (labels) ApplyDefaultLabels();
+      if (labels) {
+        if (BuildLabelsForSet()) return;
+        ApplyDefaultLabels();
+      }
       graph_.GRA_Data.drawGraph();
     } else {
       CHK_ResetAllColors.setValue(0);

@@ -390,6 +390,13 @@ class GraphDataForm : public ui::Form {
   void ApplyDefaultColors();
   // The last graph's default titles and legends on the graph.
   void ApplyDefaultLabels();
+  // Sets up the default titles and legends of the profile or gradeline choices without drawing;
+  // true (having said why) when the choices give no graph.
+  bool BuildLabelsForSet();
+  bool KeepCountedLegends(const std::vector<std::string>& legends);
+  // While the labels for a set are built, refusals say that no set can be made.
+  bool countingOnly_ = false;
+  std::string RefusalEnd() const { return countingOnly_ ? " Cannot create graph set." : " Cannot produce graph."; }
   void FillGraphSetList();
   void OnLoadSet();
   // The stored set into the working set, the graph's appearance and the window's controls.

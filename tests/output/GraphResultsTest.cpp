@@ -1018,8 +1018,15 @@ TEST_F(GraphResultsTest, LoadedGroupSetComesBackAndALaterChangeDetachesIt) {
   ui::FlexGrid& grid = f.GRD_PipesProfile;
   u.click(f.OPT_ProfilePathGroups);
   ASSERT_EQ(grid.rows(), 3);
-  grid.toggleCheck(2, 0);  // B only
   u.select(f.LST_ParametersProfile, 0);
+  // Without a checked group there is no graph to keep: nothing is stored.
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  h.expectMessage("No groups were selected for plotting. Cannot create graph set.", ui::MsgOK);
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::GraphSet.NumGraphSets(), 0);
+  EXPECT_EQ(f.LST_GraphSets.listCount(), 0);
+  grid.toggleCheck(2, 0);  // B only
   h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
     nu.type(form.TXT_Name, "Groups");
     nu.click(form.BTN_OK);
