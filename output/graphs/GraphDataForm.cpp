@@ -824,7 +824,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   list.setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
-  label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
+  label.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
   // Design limits and steady lines are drawn along one path only; the steady lines need a run
   // over time.
   ui::CheckBox& crossPlot = gradeline ? CHK_DesignAlerts3 : CHK_DesignAlerts2;

@@ -109,7 +109,7 @@ class GraphDataForm : public ui::Form {
   ui::Frame FRM_ProfilePath{TAB_Specs.page(2), "FRM_ProfilePath"};
   ui::OptionButton OPT_ProfilePathSingle{FRM_ProfilePath, "OPT_ProfilePath", "Plot Single Path", 0};
   ui::OptionButton OPT_ProfilePathGroups{FRM_ProfilePath, "OPT_ProfilePath", "Plot Multiple Paths Using Groups", 1};
-  ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "Pipes in Path:"};
+  ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "P&ipes"};
   ui::ListBox LST_PipesProfile{TAB_Specs.page(2), "LST_PipesProfile"};
   ui::FlexGrid GRD_PipesProfile{TAB_Specs.page(2), "GRD_PipesProfile"};
   ui::CommandButton BTN_SelectListProfile0{TAB_Specs.page(2), "BTN_SelectListProfile", "&All", 0};
@@ -136,7 +136,7 @@ class GraphDataForm : public ui::Form {
   ui::Frame FRM_GradelinePath{TAB_Specs.page(3), "FRM_GradelinePath"};
   ui::OptionButton OPT_GradelinePathSingle{FRM_GradelinePath, "OPT_GradelinePath", "Plot Single Path", 0};
   ui::OptionButton OPT_GradelinePathGroups{FRM_GradelinePath, "OPT_GradelinePath", "Plot Multiple Paths Using Groups", 1};
-  ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "Pipes in Path:"};
+  ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "P&ipes"};
   ui::ListBox LST_PipesGradeline{TAB_Specs.page(3), "LST_PipesGradeline"};
   ui::FlexGrid GRD_PipesGradeline{TAB_Specs.page(3), "GRD_PipesGradeline"};
   ui::CommandButton BTN_SelectListGradeline0{TAB_Specs.page(3), "BTN_SelectListGradeline", "&All", 0};

@@ -720,9 +720,11 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   // The steady lines over a run need a run over time.
   EXPECT_FALSE(f.CHK_DesignAlerts3.enabled());
   ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
+  EXPECT_EQ(f.LBL_PipesGradeline.caption(), "P&ipes");
   u.click(f.OPT_GradelinePathGroups);
   EXPECT_TRUE(f.GRD_PipesGradeline.visible());
   EXPECT_FALSE(f.LST_PipesGradeline.visible());
+  EXPECT_EQ(f.LBL_PipesGradeline.caption(), "Groups With Continuous P&ipes");
   // Design limits go along one path: with groups the profile's cross-plot is cleared and off.
   u.selectTab(f.TAB_Specs, GraphDataForm::kProfile);
   u.click(f.CHK_DesignAlerts2);
