@@ -308,6 +308,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
+  OPT_TransientParameters0.toolTip = "Parameters Selected in Output Control";
+  OPT_TransientParameters1.toolTip = "All Output Control Parameters ";
   BTN_SelectAll.Click = [this] {
     for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
     SetSelectionChanged(true);

@@ -1370,6 +1370,9 @@ TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
   ASSERT_GE(f.LST_TransientTypes.listCount(), 2);
   EXPECT_EQ(f.LST_TransientTypes.list(0), "Pipes");
   EXPECT_EQ(f.LBL_ObjectType.caption(), "Pipes:");
+  EXPECT_EQ(f.OPT_TransientObjects1.toolTip, "Only Show Currently Selected Pipes");
+  EXPECT_EQ(f.OPT_TransientParameters0.toolTip, "Parameters Selected in Output Control");
+  EXPECT_EQ(f.OPT_TransientParameters1.toolTip, "All Output Control Parameters ");
   ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
   f.LST_TransientObjects.setSelected(0, true);
   u.click(f.OPT_TransientParameters1);  // every stored parameter, not only those of the output control
