@@ -1068,6 +1068,29 @@ TEST_F(GraphResultsTest, LoadedGroupSetComesBackAndALaterChangeDetachesIt) {
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_FALSE(f.visible());
+  const std::string defaultTitle = Graph().title;
+
+  // A title the user gave the graph goes into the set with Save Set and comes back with Load Set
+  // for the next Show, though another graph was shown in between.
+  Graph().title = "Branch B";
+  main->Dispatch(1204);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  h.expectMessage("The new data will overwrite the previous Groups graph set data. Are you sure you want to save the graph "
+                  "as the set Groups?",
+                  ui::MsgOK);
+  u.click(f.BTN_SaveSet);
+  h.verifyAllConsumed();
+  u.click(f.OPT_ProfilePathSingle);
+  u.click(f.OPT_ProfilePathGroups);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, defaultTitle);
+  main->Dispatch(1204);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  u.click(f.BTN_LoadSet);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, "Branch B");
   GLOBAL::GraphSet.AddSet("Pumps", pumps, Graph());
   main->Dispatch(1204);
   ASSERT_TRUE(f.visible());
