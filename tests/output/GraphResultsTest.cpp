@@ -1633,6 +1633,25 @@ TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirF
   u.select(f.CMB_XUnits1, "lbm/hr");
   expectFlows(29, "lbm/hr");
   h.verifyAllConsumed();
+
+  // A set of the tab keeps the junction, the search logic and the valve states.
+  SelectItemOf(f.LST_JunctionsSystemCurve, 5);
+  u.click(f.OPT_SearchIncremental);
+  ASSERT_TRUE(f.CHK_ValveStateChangesSystem.enabled());
+  u.click(f.CHK_ValveStateChangesSystem);
+  ASSERT_EQ(f.CHK_ValveStateChangesSystem.value(), 1);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  u.click(f.CHK_ValveStateChangesSystem);
+  u.click(f.OPT_SearchInterpolation);
+  SelectItemOf(f.LST_JunctionsSystemCurve, 3);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.CHK_ValveStateChangesSystem.value(), 1);
+  EXPECT_TRUE(f.OPT_SearchIncremental.value());
+  EXPECT_EQ(f.LST_JunctionsSystemCurve.itemData(f.LST_JunctionsSystemCurve.listIndex()), 5);
 }
 
 namespace {
