@@ -1968,8 +1968,8 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.FlowType = OPT_FlowTypePumpMass.value() ? 1 : 0;
       working.PressureType = OPT_PressureTypePumpPressure.value() ? 1 : 0;
       working.FlowRangePumpSystem = OPT_FlowRangeUser.value() ? 1 : 0;
-      working.StartCurve = TXT_StartPumpSystemCurve.text();
-      working.EndCurve = TXT_EndPumpSystemCurve.text();
+      working.StartCurve = CommonStrings::TrimBlanks(TXT_StartPumpSystemCurve.text());
+      working.EndCurve = CommonStrings::TrimBlanks(TXT_EndPumpSystemCurve.text());
       working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsPumpSystem.text());
       working.SelectedPumps = SelectedPumpNumbers();
       working.PumpCurveType = PumpSystemType();
@@ -1985,8 +1985,8 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
     case kSystemCurve: {
       working.FlowType = OPT_FlowTypeSystemMass.value() ? 1 : 0;
       working.PressureType = OPT_PressureTypeSystemPressure.value() ? 1 : 0;
-      working.StartCurve = TXT_StartSystemCurve.text();
-      working.EndCurve = TXT_EndSystemCurve.text();
+      working.StartCurve = CommonStrings::TrimBlanks(TXT_StartSystemCurve.text());
+      working.EndCurve = CommonStrings::TrimBlanks(TXT_EndSystemCurve.text());
       working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsSystem.text());
       const auto jcts = SelectedData(LST_JunctionsSystemCurve, true);
       working.JunctionsSystemCurve = jcts.empty() ? 0 : jcts.front();
