@@ -313,6 +313,11 @@ void CGraphSet::ParseParameterData(const std::string& data, bool& converted) {
 
 // ---- the graph's appearance -----------------------------------------------------------------
 
+namespace {
+// The most curves whose looks a stored template gives back.
+constexpr double kGsMaxTemplateSeries = 999;
+}  // namespace
+
 std::string CGraphSet::BuildTemplateData(const ui::GraphModel& graph) {
   std::string out;
   out += "Style=" + std::to_string(graph.style) + "\r\n";
@@ -322,6 +327,22 @@ std::string CGraphSet::BuildTemplateData(const ui::GraphModel& graph) {
   out += "YMax=" + CommonNumbers::FileNumberText(graph.yMax) + "\r\n";
   out += "YTicks=" + std::to_string(graph.yTicks) + "\r\n";
   out += "XLabelFormat=" + graph.xLabelFormat;
+  // The titles and each curve's legend, colour and thickness, as the user last saw them.
+  const auto oneLine = [](std::string text) {
+    for (char& c : text)
+      if (c == '\r' || c == '\n') c = ' ';
+    return text;
+  };
+  out += "\r\nTitle=" + oneLine(graph.title);
+  out += "\r\nBottomTitle=" + oneLine(graph.bottomTitle);
+  out += "\r\nLeftTitle=" + oneLine(graph.leftTitle);
+  out += "\r\nSeries=" + std::to_string(graph.series.size());
+  for (std::size_t i = 0; i < graph.series.size(); ++i) {
+    const std::string at = "Series" + std::to_string(i + 1);
+    out += "\r\n" + at + "Color=" + std::to_string(graph.series[i].colorIndex);
+    out += "\r\n" + at + "Thickness=" + std::to_string(graph.series[i].thickness);
+    out += "\r\n" + at + "Legend=" + oneLine(graph.series[i].legend);
+  }
   return out;
 }
 
@@ -343,8 +364,32 @@ void CGraphSet::LoadTemplateData(ui::GraphModel& graph, const std::string& setNa
     char* stop = nullptr;
     const double number = std::strtod(value.c_str(), &stop);
     const bool numeric = !value.empty() && stop != nullptr && *stop == '\0';
+    // The curve a "SeriesN..." key names (1-based), 0 for other keys.
+    std::size_t curve = 0;
+    std::string field;
+    if (key.rfind("Series", 0) == 0 && key.size() > 6) {
+      std::size_t digits = 6;
+      while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+      if (digits > 6 && digits - 6 <= 3) {
+        curve = static_cast<std::size_t>(std::stoi(key.substr(6, digits - 6)));
+        field = key.substr(digits);
+      }
+    }
     if (key == "XLabelFormat") {
       graph.xLabelFormat = value;
+    } else if (key == "Title") {
+      graph.title = value;
+    } else if (key == "BottomTitle") {
+      graph.bottomTitle = value;
+    } else if (key == "LeftTitle") {
+      graph.leftTitle = value;
+    } else if (key == "Series" && numeric && number >= 0 && number <= kGsMaxTemplateSeries) {
+      graph.series.resize(static_cast<std::size_t>(number));
+    } else if (curve >= 1 && curve <= graph.series.size() && !field.empty()) {
+      ui::GraphSeries& series = graph.series[curve - 1];
+      if (field == "Legend") series.legend = value;
+      else if (field == "Color" && numeric && number >= 0 && number <= 127) series.colorIndex = static_cast<int>(number);
+      else if (field == "Thickness" && numeric && number >= 1 && number <= 10) series.thickness = static_cast<int>(number);
     } else if (!numeric) {
       continue;
     } else if (key == "Style" && number >= 0 && number <= 1) {

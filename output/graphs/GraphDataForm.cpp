@@ -278,7 +278,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       FillGroupsGrid(false);
       FillGroupsGrid(true);
     }
-    SelectionChanged = false;
+    SetSelectionChanged(false);
     // The set the user chose stays chosen when the window comes back.
     const int chosen = LST_GraphSets.listIndex();
     const std::string chosenSet = chosen >= 0 ? LST_GraphSets.list(chosen) : std::string();
@@ -292,7 +292,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   TAB_Specs.Click = [this](int) {
     ShowGraphTypes(static_cast<std::int16_t>(TAB_Specs.tab()));
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   BTN_Show.Click = [this] { OnShow(); };
   BTN_Cancel.Click = [this] {
@@ -308,27 +308,29 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
+  OPT_TransientParameters0.toolTip = "Parameters Selected in Output Control";
+  OPT_TransientParameters1.toolTip = "All Output Control Parameters ";
   BTN_SelectAll.Click = [this] {
     for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   BTN_None.Click = [this] {
     for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, false);
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   const auto pumpFlowKind = [this] {
     FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
     LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
     RefreshCurveLists(true);
     SetAutomaticPumpRange();
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_FlowTypePumpVolumetric.Click = pumpFlowKind;
   OPT_FlowTypePumpMass.Click = pumpFlowKind;
   const auto pumpYKind = [this] {
     FillHeadUnits(CMB_YUnits0, OPT_PressureTypePumpPressure.value());
     LBL_YUnits0.setCaption(OPT_PressureTypePumpPressure.value() ? "Pressure Units" : "Head Units");
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_PressureTypePumpHead.Click = pumpYKind;
   OPT_PressureTypePumpPressure.Click = pumpYKind;
@@ -336,14 +338,14 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     FillFlowUnits(CMB_XUnits1, OPT_FlowTypeSystemMass.value());
     LBL_XUnits1.setCaption(OPT_FlowTypeSystemMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
     RefreshCurveLists(false);
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_FlowTypeSystemVolumetric.Click = systemFlowKind;
   OPT_FlowTypeSystemMass.Click = systemFlowKind;
   const auto systemYKind = [this] {
     FillHeadUnits(CMB_YUnits1, OPT_PressureTypeSystemPressure.value());
     LBL_YUnits1.setCaption(OPT_PressureTypeSystemPressure.value() ? "Pressure Units" : "Head Units");
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_PressureTypeSystemHead.Click = systemYKind;
   OPT_PressureTypeSystemPressure.Click = systemYKind;
@@ -355,7 +357,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   LST_SinglePumps.Click = [this] {
     if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
     UpdateEfficiencyCheck();
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_PumpSystemSingle.Click = [this] { OnPumpSystemType(0); };
   OPT_PumpSystemParallel.Click = [this] { OnPumpSystemType(1); };
@@ -365,16 +367,16 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   const auto pumpListButton = [this](bool all) {
     const std::vector<std::int16_t> before = SelectedPumpNumbers();
     for (int i = 0; i < LST_MultiplePumps.listCount(); ++i) LST_MultiplePumps.setSelected(i, all);
-    if (!SelectionChanged) SelectionChanged = before != SelectedPumpNumbers();
+    if (before != SelectedPumpNumbers()) SetSelectionChanged(true);
     if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
   };
   BTN_SelectAllPumpSystem.Click = [pumpListButton] { pumpListButton(true); };
   BTN_SelectNonePumpSystem.Click = [pumpListButton] { pumpListButton(false); };
   BTN_PumpSytremCurveGenerationHelp.Click = [this] { this->backend().services().showHelp(kGenerationMethodHelpContext); };
-  LST_JunctionsSystemCurve.Click = [this] { SelectionChanged = true; };
-  LST_PipesProfile.Click = [this] { SelectionChanged = true; };
-  LST_PipesGradeline.Click = [this] { SelectionChanged = true; };
-  LST_ParametersGradeline.Click = [this] { SelectionChanged = true; };
+  LST_JunctionsSystemCurve.Click = [this] { SetSelectionChanged(true); };
+  LST_PipesProfile.Click = [this] { SetSelectionChanged(true); };
+  LST_PipesGradeline.Click = [this] { SetSelectionChanged(true); };
+  LST_ParametersGradeline.Click = [this] { SetSelectionChanged(true); };
   LST_ParametersProfile.Click = [this] {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = ResetYAxisScale = true;
     const int at = LST_ParametersProfile.listIndex();
@@ -388,20 +390,20 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       if (CMB_YUnits2.findItem(kept) < 0) SelectUnit(CMB_YUnits2, GRAPHS::ProfileBaseUnit(kind));
     }
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3, &CMB_YUnits4}) {
     c->Click = [this] { UseDefaultYTitle = true; };
   }
   const auto components = [this] {
     FillSelectedSolutionsObjects();
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_ComponentsPipes.Click = components;
   OPT_ComponentsJunctions.Click = components;
   const auto filter = [this] {
     FillSelectedSolutionsParameters();
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   OPT_FilterOutputControl.Click = filter;
   OPT_FilterAll.Click = filter;
@@ -434,7 +436,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_StartStopTimeObject1.Click = [this] { OnTimeFrameOption(); };
   CMB_YUnits5.Click = [this] { UseDefaultYTitle = true; };
   CMB_YUnits6.Click = [this] { UseDefaultYTitle = true; };
-  CHK_DesignAlerts5.Click = [this] { SelectionChanged = true; };
+  CHK_DesignAlerts5.Click = [this] { SetSelectionChanged(true); };
   CMB_SlurryFlowParameter.Click = [this] { OnSlurryFlowParameter(); };
   CMB_SlurryPressureParameter.Click = [this] { OnSlurryPressureParameter(); };
   CMB_XUnits6.Click = [this] { OnSlurryXUnits(); };
@@ -450,8 +452,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     UseDefaultXTitle = true;
     RefreshCurveLists(false);
   };
-  CHK_ShowPumpCurveSlurry.Click = [this] { SelectionChanged = true; };
-  CHK_ShowWaterCurveSlurry.Click = [this] { SelectionChanged = true; };
+  CHK_ShowPumpCurveSlurry.Click = [this] { SetSelectionChanged(true); };
+  CHK_ShowWaterCurveSlurry.Click = [this] { SetSelectionChanged(true); };
   ui::CommandButton* transientButtons[] = {&BTN_SelectListTransient0, &BTN_SelectListTransient1, &BTN_SelectListTransient2,
                                            &BTN_SelectListTransient3, &BTN_SelectListTransient4};
   for (int b = 0; b < 5; ++b) {
@@ -460,7 +462,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       LST_TransientObjects.setListIndex(-1);
     };
   }
-  LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
+  LST_ComponentsSelectedSolutions.Click = [this] { SetSelectionChanged(true); };
   LST_ParametersSelectedSolutions.Click = [this] {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
     const int clicked = LST_ParametersSelectedSolutions.listIndex();
@@ -478,7 +480,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (CMB_YUnits4.findItem(kept) >= 0) SelectUnit(CMB_YUnits4, kept);
     if (CMB_YUnits4.listIndex() < 0 && CMB_YUnits4.listCount() > 0) CMB_YUnits4.setListIndex(0);
     LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(clicked) + " Units");
-    SelectionChanged = true;
+    SetSelectionChanged(true);
   };
   for (bool gradeline : {false, true}) {
     ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
@@ -493,8 +495,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   for (ui::OptionButton* o : {&OPT_ParameterGradeline0, &OPT_ParameterGradeline1, &OPT_ParameterGradeline2,
                               &OPT_ParameterGradeline4, &OPT_ParameterGradeline5})
     o->Click = [this] { OnParameterValues(true); };
-  CHK_DesignAlerts2.Click = [this] { SelectionChanged = true; };
-  CHK_DesignAlerts3.Click = [this] { SelectionChanged = true; };
+  CHK_DesignAlerts2.Click = [this] { SetSelectionChanged(true); };
+  CHK_DesignAlerts3.Click = [this] { SetSelectionChanged(true); };
   OPT_ProfilePathSingle.Click = [this] { OnPathOption(false); };
   OPT_ProfilePathGroups.Click = [this] { OnPathOption(false); };
   OPT_GradelinePathSingle.Click = [this] { OnPathOption(true); };
@@ -720,7 +722,7 @@ void GraphDataForm::OnParameterValues(bool gradeline) {
   animateTime.setEnabled(kind == GRAPHS::kPlotAnimate);
   if (kind != GRAPHS::kPlotAnimate) animateTime.setValue(0);
   if (kind == GRAPHS::kPlotSteady) animateTime.setVisible(false);
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 std::int16_t GraphDataForm::PlotKind(bool gradeline) const {
@@ -824,7 +826,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   list.setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
-  label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
+  label.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
   // Design limits and steady lines are drawn along one path only; the steady lines need a run
   // over time.
   ui::CheckBox& crossPlot = gradeline ? CHK_DesignAlerts3 : CHK_DesignAlerts2;
@@ -833,7 +835,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   if (!can) crossPlot.setValue(0);
   crossPlot.setEnabled(can);
   if (grid.rows() > 1) grid.select(1, 0);
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& cancel) {
@@ -877,7 +879,7 @@ void GraphDataForm::OnGroupsAfterEdit(bool gradeline, int row, int col) {
       path.SetPipeTagCommon(path.PipeTagCommon() == path.PipeTagFirst() ? path.PipeTagLast() : path.PipeTagFirst());
     grid.setTextMatrix(row, 3, PipeEntry(path.PipeTagCommon()));
   }
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctions) {
@@ -886,8 +888,12 @@ void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctio
   if (button == 4) {
     // Select Special, limited to the list's kind, starting from the list's selection.
     SelectSpecialForm::ChooseInList(*this, junctions ? 1 : 2, list);
-    for (int i = 0; i < list.listCount() && !SelectionChanged; ++i)
-      if (list.selected(i) != before[static_cast<std::size_t>(i)]) SelectionChanged = true;
+    for (int i = 0; i < list.listCount(); ++i) {
+      if (list.selected(i) != before[static_cast<std::size_t>(i)]) {
+        SetSelectionChanged(true);
+        break;
+      }
+    }
     return;
   }
   for (int i = 0; i < list.listCount(); ++i) {
@@ -907,8 +913,12 @@ void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctio
     }
     list.setSelected(i, on);
   }
-  for (int i = 0; i < list.listCount() && !SelectionChanged; ++i)
-    if (list.selected(i) != before[static_cast<std::size_t>(i)]) SelectionChanged = true;
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (list.selected(i) != before[static_cast<std::size_t>(i)]) {
+      SetSelectionChanged(true);
+      break;
+    }
+  }
 }
 
 void GraphDataForm::PathListButton(bool gradeline, int button) {
@@ -924,7 +934,7 @@ void GraphDataForm::PathListButton(bool gradeline, int button) {
     const bool on = button == 0 || (button == 2 && !was);
     grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(on ? ui::CheckChecked : ui::CheckUnchecked));
     paths[static_cast<std::size_t>(r)].Selected = on;
-    if (on != was) SelectionChanged = true;
+    if (on != was) SetSelectionChanged(true);
   }
 }
 
@@ -935,12 +945,22 @@ bool GraphDataForm::CheckedGroupPaths(bool gradeline, std::vector<cFlowPath>& ou
     if (paths[r].Selected) out.push_back(paths[r]);
   if (out.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No groups were selected for plotting. Cannot produce graph.", COMMON::kMsgExclamation,
+    COMMON::ShowMessageBoxTitled("No groups were selected for plotting." + RefusalEnd(), COMMON::kMsgExclamation,
                                  GLOBAL::AppTitle);
     return false;
   }
   GRAPHS::SetupPathOffsets(out);
   return true;
+}
+
+void GraphDataForm::SetSelectionChanged(bool changed) {
+  SelectionChanged = changed;
+  // A change after a set was loaded: the window no longer shows that set.
+  if (changed && SetLoadDone) {
+    LST_GraphSets.setListIndex(-1);
+    GLOBAL::GraphSet.RecentSet = "None";
+    EnableSetButtons();
+  }
 }
 
 void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
@@ -1097,7 +1117,7 @@ void GraphDataForm::OnPumpSystemType(std::int16_t kind) {
   }
   UpdateEfficiencyCheck();
   if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnMultiplePumpsClick() {
@@ -1116,7 +1136,7 @@ void GraphDataForm::OnMultiplePumpsClick() {
         c->setValue(0);
         c->setEnabled(false);
       }
-      SelectionChanged = true;
+      SetSelectionChanged(true);
       return;
     }
     OPT_PumpFlowSplitEnhanced.setEnabled(true);
@@ -1130,7 +1150,7 @@ void GraphDataForm::OnMultiplePumpsClick() {
   }
   UpdateCombinationsCheck();
   UpdateEfficiencyCheck();
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 GRAPHS::CurveSettings GraphDataForm::PumpCurveSettings() const {
@@ -1338,11 +1358,11 @@ bool GraphDataForm::GenerateSystemCurve() {
 namespace {
 
 // The path of the selected pipes, or the message why there is none.
-bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path) {
+bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path, const std::string& refusalEnd) {
   const std::vector<std::int16_t> numbers = GraphDataForm::GetSelectedPipeNumbers(pipes);
   if (numbers.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("At least one pipe must be selected. Cannot produce graph.", COMMON::kMsgExclamation,
+    COMMON::ShowMessageBoxTitled("At least one pipe must be selected." + refusalEnd, COMMON::kMsgExclamation,
                                  GLOBAL::AppTitle);
     return false;
   }
@@ -1460,15 +1480,37 @@ std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<Anim
 
 }  // namespace
 
+bool GraphDataForm::KeepCountedLegends(const std::vector<std::string>& legends) {
+  GRAPHICS::GraphSeriesList.assign(1, std::string());
+  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  return false;
+}
+
+bool GraphDataForm::BuildLabelsForSet() {
+  // The profile and gradeline legends follow the window's choices: their plots are set up
+  // without drawing. The other kinds keep the labels of the graph last built.
+  if (GraphKind != kProfile && GraphKind != kGradeline) return false;
+  countingOnly_ = true;
+  bool failed = true;
+  try {
+    failed = GraphKind == kProfile ? BuildProfileGraph() : BuildGradelineGraph();
+  } catch (...) {
+    countingOnly_ = false;
+    throw;
+  }
+  countingOnly_ = false;
+  return failed;
+}
+
 bool GraphDataForm::BuildProfileGraph() {
   const bool groups = OPT_ProfilePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path)) return true;
+  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path, RefusalEnd())) return true;
   const int at = LST_ParametersProfile.listIndex();
   if (at < 0) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
@@ -1512,10 +1554,11 @@ bool GraphDataForm::BuildProfileGraph() {
     }
   }
   std::vector<std::string> legends = plots.legends;
-  SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   DefaultTitle = name + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
+  if (countingOnly_) return KeepCountedLegends(legends);
+  SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(std::move(legends));
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
@@ -1533,14 +1576,14 @@ bool GraphDataForm::BuildGradelineGraph() {
   const bool groups = OPT_GradelinePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path)) return true;
+  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path, RefusalEnd())) return true;
   std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
   for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
     if (LST_ParametersGradeline.selected(i))
       chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), LST_ParametersGradeline.list(i));
   if (chosen.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
   if (!groups) paths.push_back(path);
@@ -1605,11 +1648,12 @@ bool GraphDataForm::BuildGradelineGraph() {
     for (std::size_t i = 0; i < part->points.size(); ++i) plots.Add(std::move(part->points[i]), part->kinds[i], part->legends[i]);
   }
   std::vector<std::string> legends = plots.legends;
-  SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
   const std::string firstName = chosen.front().second;
   DefaultTitle = firstName + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
+  if (countingOnly_) return KeepCountedLegends(legends);
+  SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(std::move(legends));
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
@@ -1707,23 +1751,47 @@ ui::ComboBox& GraphDataForm::YUnitsCombo(std::int16_t kind) {
   return *combos[std::clamp<std::int16_t>(kind, 0, 6)];
 }
 
+namespace {
+
+// A curve's colour and thickness from the graph preferences (entries 1 to 50).
+void PreferenceLook(ui::GraphModel& m, std::size_t i) {
+  const std::size_t slot = std::min<std::size_t>(i + 1, 50);
+  const int color = GRAPHICS::GraphFormat.LineColor[slot];
+  m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
+  m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+}
+
+}  // namespace
+
+void GraphDataForm::ApplyDefaultColors() {
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
+  ColoredSeriesCount = m.series.size();
+  m.palette = GRAPHICS::GraphFormat.Palette;
+  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+}
+
+void GraphDataForm::ApplyDefaultLabels() {
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  m.title = Cut(DefaultTitle);
+  m.bottomTitle = Cut(DefaultXTitle);
+  m.leftTitle = Cut(DefaultYTitle);
+  FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
+  FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
+  for (std::size_t i = 0; i < m.series.size(); ++i)
+    m.series[i].legend = CHK_ShowLegend.value() == 1 && i + 1 < GRAPHICS::GraphSeriesList.size() ? GRAPHICS::GraphSeriesList[i + 1]
+                                                                                                  : std::string();
+}
+
 void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
   ui::GraphModel& m = graph_.GRA_Data.model;
-  // Colours and thicknesses from the graph preferences (entries 1 to 50): every curve anew when
-  // asked for; otherwise the curves shown before keep what they had (the user's colours from
-  // Customize Graph or a loaded set) and only curves added since get theirs.
-  const auto colour = [&m](std::size_t i) {
-    const std::size_t slot = std::min<std::size_t>(i + 1, 50);
-    const int color = GRAPHICS::GraphFormat.LineColor[slot];
-    m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
-    m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
-  };
+  // Colours and thicknesses from the graph preferences: every curve anew when asked for;
+  // otherwise the curves shown before keep what they had (the user's colours from Customize
+  // Graph or a loaded set) and only curves added since get theirs.
+  const auto colour = [&m](std::size_t i) { PreferenceLook(m, i); };
   if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
     CHK_ResetAllColors.setValue(0);
-    for (std::size_t i = 0; i < m.series.size(); ++i) colour(i);
-    ColoredSeriesCount = m.series.size();
-    m.palette = GRAPHICS::GraphFormat.Palette;
-    m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+    ApplyDefaultColors();
   } else {
     for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
       m.series[i].colorIndex = shownLooks_[i].first;
@@ -1900,8 +1968,8 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.FlowType = OPT_FlowTypePumpMass.value() ? 1 : 0;
       working.PressureType = OPT_PressureTypePumpPressure.value() ? 1 : 0;
       working.FlowRangePumpSystem = OPT_FlowRangeUser.value() ? 1 : 0;
-      working.StartCurve = TXT_StartPumpSystemCurve.text();
-      working.EndCurve = TXT_EndPumpSystemCurve.text();
+      working.StartCurve = CommonStrings::TrimBlanks(TXT_StartPumpSystemCurve.text());
+      working.EndCurve = CommonStrings::TrimBlanks(TXT_EndPumpSystemCurve.text());
       working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsPumpSystem.text());
       working.SelectedPumps = SelectedPumpNumbers();
       working.PumpCurveType = PumpSystemType();
@@ -1917,12 +1985,13 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
     case kSystemCurve: {
       working.FlowType = OPT_FlowTypeSystemMass.value() ? 1 : 0;
       working.PressureType = OPT_PressureTypeSystemPressure.value() ? 1 : 0;
-      working.StartCurve = TXT_StartSystemCurve.text();
-      working.EndCurve = TXT_EndSystemCurve.text();
+      working.StartCurve = CommonStrings::TrimBlanks(TXT_StartSystemCurve.text());
+      working.EndCurve = CommonStrings::TrimBlanks(TXT_EndSystemCurve.text());
       working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsSystem.text());
       const auto jcts = SelectedData(LST_JunctionsSystemCurve, true);
       working.JunctionsSystemCurve = jcts.empty() ? 0 : jcts.front();
       working.SearchLogicSystem = OPT_SearchIncremental.value() ? 1 : 0;
+      working.ValveStateChangesAllowed = CHK_ValveStateChangesSystem.value() == 1 ? -1 : 0;
       working.XUnits = CMB_XUnits1.text();
       working.YUnits = CMB_YUnits1.text();
       break;
@@ -1940,7 +2009,7 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       break;
     }
     case kProfile:
-      working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesProfile);
+      SavePathToSet(working, false);
       working.SelectedParameters = SelectedData(LST_ParametersProfile, true);
       working.XUnits = CMB_XUnits2.text();
       working.YUnits = CMB_YUnits2.text();
@@ -1975,7 +2044,7 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.YUnits = CMB_YUnits6.text();
       break;
     default:
-      working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesGradeline);
+      SavePathToSet(working, true);
       working.SelectedParameters = SelectedData(LST_ParametersGradeline, false);
       working.XUnits = CMB_XUnits3.text();
       working.YUnits = CMB_YUnits3.text();
@@ -1985,6 +2054,44 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       break;
   }
   working.ShowLegend = CHK_ShowLegend.value() == 1 ? -1 : 0;
+}
+
+void GraphDataForm::SavePathToSet(CGraphSet& working, bool gradeline) const {
+  const bool groups = (gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups).value();
+  working.PathType = groups ? 1 : 0;
+  working.SelectedPipes.clear();
+  working.SelectedGroups.clear();
+  if (groups) {
+    const ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+    for (int r = 1; r < grid.rows(); ++r)
+      if (grid.cellChecked(r, 0) == ui::CheckChecked) working.SelectedGroups.push_back(grid.textMatrix(r, 1));
+  } else {
+    working.SelectedPipes = GetSelectedPipeNumbers(gradeline ? LST_PipesGradeline : LST_PipesProfile);
+  }
+}
+
+void GraphDataForm::LoadPathFromSet(const CGraphSet& working, bool gradeline) {
+  (working.PathType == 1 && (gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups).enabled()
+       ? (gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups)
+       : (gradeline ? OPT_GradelinePathSingle : OPT_ProfilePathSingle))
+      .setValue(true);
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  for (int r = 1; r < grid.rows(); ++r) {
+    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(ui::CheckUnchecked));
+    if (static_cast<std::size_t>(r) < paths.size()) paths[static_cast<std::size_t>(r)].Selected = false;
+  }
+  for (const std::string& name : working.SelectedGroups) {
+    for (int r = 1; r < grid.rows(); ++r) {
+      if (CommonStrings::ToUpper(grid.textMatrix(r, 1)) != CommonStrings::ToUpper(name)) continue;
+      grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(ui::CheckChecked));
+      if (static_cast<std::size_t>(r) < paths.size()) paths[static_cast<std::size_t>(r)].Selected = true;
+      break;
+    }
+  }
+  std::vector<std::int16_t> indexes;
+  for (std::int16_t number : working.SelectedPipes) indexes.push_back(WORKMOD::GetPipeIndex(number));
+  SelectByData(gradeline ? LST_PipesGradeline : LST_PipesProfile, indexes, false);
 }
 
 std::string GraphDataForm::AskSetName(const std::string& proposal) {
@@ -2008,6 +2115,8 @@ std::string GraphDataForm::AskSetName(const std::string& proposal) {
 }
 
 void GraphDataForm::OnSaveSetAs() {
+  // The name dialog gives the window back its activation, which starts its choices afresh.
+  const bool changed = SelectionChanged;
   CGraphSet working;
   SaveSettingsToSet(working);
   std::int32_t k = 1;
@@ -2015,9 +2124,18 @@ void GraphDataForm::OnSaveSetAs() {
   const std::string text = AskSetName("Set Number" + std::to_string(k));
   if (text.empty()) return;
   working.Name = text;
+  if (changed) {
+    // The stored graph takes the default titles and legends of the choices now made.
+    const int kept = CHK_ResetAllLabels.value();
+    CHK_ResetAllLabels.setValue(1);
+    if (BuildLabelsForSet()) return;
+    ApplyDefaultLabels();
+    graph_.GRA_Data.drawGraph();
+    CHK_ResetAllLabels.setValue(kept);
+  }
   GLOBAL::GraphSet.AddSet(text, working, graph_.GRA_Data.model);
+  LST_GraphSets.addItem(text);
   GLOBAL::DataSaved = false;
-  FillGraphSetList();
 }
 
 void GraphDataForm::OnSaveSet() {
@@ -2042,10 +2160,12 @@ void GraphDataForm::OnSaveSet() {
                                                     COMMON::kMsgQuestion | 3, GLOBAL::AppTitle);
     if (answer == 2) return;
     if (answer == 6) {
-      // The graph's colours and default labels as a Show with the boxes checked gives them.
-      ApplyColorsTitlesAndLegends(GRAPHICS::GraphSeriesList.size() > 1
-                                      ? std::vector<std::string>(GRAPHICS::GraphSeriesList.begin() + 1, GRAPHICS::GraphSeriesList.end())
-                                      : std::vector<std::string>{});
+      // Only what the checked boxes name goes back to its defaults on the graph that is stored.
+      if (colors) ApplyDefaultColors();
+      if (labels) {
+        if (BuildLabelsForSet()) return;
+        ApplyDefaultLabels();
+      }
       graph_.GRA_Data.drawGraph();
     } else {
       CHK_ResetAllColors.setValue(0);
@@ -2078,22 +2198,32 @@ void GraphDataForm::OnLoadSet() {
     COMMON::ShowMessageBoxTitled("Please select a set to load.", COMMON::kMsgInformation, GLOBAL::AppTitle);
     return;
   }
-  CGraphSet working;
-  GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
-  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSlurry);
-  if (kind == kSlurry && !TAB_Specs.tabVisible(kSlurry)) {
-    COMMON::ShowMessageBoxTitled("The slurry system curve is not available for the current results.", COMMON::kMsgInformation, GLOBAL::AppTitle);
-    return;
+  SetLoadDone = false;
+  const std::string name = LST_GraphSets.list(at);
+  const std::int16_t setKind = GLOBAL::GraphSet.GraphSetType(GLOBAL::GraphSet.GetSetIndex(name));
+  if (setKind < kPumpSystem || setKind > kSlurry || !TAB_Specs.tabVisible(setKind)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("The graph type for the " + name + " set is not available in this scenario. The graph cannot be created.",
+                                 COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  } else {
+    LoadSettingsFromSet(name);
+    // The next Show keeps the titles, legends and colours that came with the set.
+    LastShownKind = setKind;
+    ResetColorsPending = UseDefaultTitle = UseDefaultXTitle = UseDefaultYTitle = UseDefaultLegends = ResetYAxisScale = false;
+    KeepSetColors = true;
+    CHK_ResetAllColors.setValue(0);
+    CHK_ResetAllLabels.setValue(0);
   }
+  SetSelectionChanged(false);
+  SetLoadDone = true;
+}
+
+void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
+  CGraphSet working;
+  GLOBAL::GraphSet.LoadSet(name, working, graph_.GRA_Data.model);
+  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSlurry);
   ShowGraphTypes(kind);
-  const auto pipeIndexes = [](const std::vector<std::int16_t>& numbers) {
-    std::vector<std::int16_t> out;
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
-      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (pipe && std::find(numbers.begin(), numbers.end(), pipe->Number()) != numbers.end()) out.push_back(p);
-    }
-    return out;
-  };
+
   switch (kind) {
     case kPumpSystem:
       (working.FlowType == 1 ? OPT_FlowTypePumpMass : OPT_FlowTypePumpVolumetric).setValue(true);
@@ -2115,6 +2245,8 @@ void GraphDataForm::OnLoadSet() {
       }
       if (CHK_CompositeEfficiencyCurve.enabled())
         CHK_CompositeEfficiencyCurve.setValue(working.ShowCompositeEfficiencyCurve != 0 ? 1 : 0);
+      if (working.ValveStateChangesAllowed != 0 && !CHK_ValveStateChangesPumpSystem.enabled())
+        CHK_ValveStateChangesPumpSystem.setEnabled(true);
       CHK_ValveStateChangesPumpSystem.setValue(working.ValveStateChangesAllowed != 0 ? 1 : 0);
       SelectByData(LST_ControlValves, working.SelectedControlValves, false);
       SelectUnit(CMB_XUnits0, working.XUnits);
@@ -2133,6 +2265,11 @@ void GraphDataForm::OnLoadSet() {
       (working.PressureType == 1 ? OPT_PressureTypeSystemPressure : OPT_PressureTypeSystemHead).setValue(true);
       SelectByData(LST_JunctionsSystemCurve, {working.JunctionsSystemCurve}, true);
       (working.SearchLogicSystem == 1 ? OPT_SearchIncremental : OPT_SearchInterpolation).setValue(true);
+      if (working.ValveStateChangesAllowed != 0 && !CHK_ValveStateChangesSystem.enabled()) {
+        FRM_ValveStatesSystem.setEnabled(true);
+        CHK_ValveStateChangesSystem.setEnabled(true);
+      }
+      CHK_ValveStateChangesSystem.setValue(working.ValveStateChangesAllowed != 0 ? 1 : 0);
       SelectUnit(CMB_XUnits1, working.XUnits);
       SelectUnit(CMB_YUnits1, working.YUnits);
       CMB_DataPointsSystem.setText(std::to_string(working.DataPoints));
@@ -2152,11 +2289,11 @@ void GraphDataForm::OnLoadSet() {
       break;
     }
     case kProfile:
-      SelectByData(LST_PipesProfile, pipeIndexes(working.SelectedPipes), false);
+      LoadPathFromSet(working, false);
       SelectByData(LST_ParametersProfile, working.SelectedParameters, true);
       SelectUnit(CMB_XUnits2, working.XUnits);
       SelectUnit(CMB_YUnits2, working.YUnits);
-      SelectPlotKind(false, working.ProfileType);
+      SelectPlotKind(false, working.ProfileType == 5 ? 0 : working.ProfileType);
       CHK_DesignAlerts2.setValue(working.CrossPlot != 0 ? 1 : 0);
       if (CHK_AnimateTime2.enabled()) CHK_AnimateTime2.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
       break;
@@ -2199,17 +2336,16 @@ void GraphDataForm::OnLoadSet() {
       TXT_EndSlurrySystemCurve.setText(working.EndCurve);
       break;
     default:
-      SelectByData(LST_PipesGradeline, pipeIndexes(working.SelectedPipes), false);
+      LoadPathFromSet(working, true);
       SelectByData(LST_ParametersGradeline, working.SelectedParameters, false);
       SelectUnit(CMB_XUnits3, working.XUnits);
       SelectUnit(CMB_YUnits3, working.YUnits);
-      SelectPlotKind(true, working.ProfileType);
+      SelectPlotKind(true, working.ProfileType == 5 ? 0 : working.ProfileType);
       CHK_DesignAlerts3.setValue(working.CrossPlot != 0 ? 1 : 0);
       if (CHK_AnimateTime3.enabled()) CHK_AnimateTime3.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
       break;
   }
   CHK_ShowLegend.setValue(working.ShowLegend != 0 ? 1 : 0);
-  SelectionChanged = false;
 }
 
 void GraphDataForm::OnDeleteSet() {
@@ -2219,8 +2355,11 @@ void GraphDataForm::OnDeleteSet() {
     return;
   }
   GLOBAL::GraphSet.RemoveSet(LST_GraphSets.list(at));
+  LST_GraphSets.removeItem(at);
+  LST_GraphSets.setListIndex(-1);
+  EnableSetButtons();
+  SetSelectionChanged(true);
   GLOBAL::DataSaved = false;
-  FillGraphSetList();
 }
 
 // ---- graphs against time ----
@@ -2349,7 +2488,7 @@ void GraphDataForm::OnTransientTypeClick() {
   OPT_TransientParameters0.setValue(false);
   OPT_TransientParameters1.setValue(false);
   (all ? OPT_TransientParameters1 : OPT_TransientParameters0).setValue(true);
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnTransientObjectsOption() {
@@ -2379,7 +2518,7 @@ void GraphDataForm::OnTransientObjectClick() {
     transientSelection_.erase(std::remove(transientSelection_.begin(), transientSelection_.end(), data), transientSelection_.end());
     LST_TransientObjects.removeItem(at);
   }
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::FillTransientParameters() {
@@ -2387,7 +2526,7 @@ void GraphDataForm::FillTransientParameters() {
   if (type == 0) return;
   OUTPUT::FillTransientParamList(LST_TransientParameters, type, OPT_TransientParameters1.value(), false);
   CMB_YUnits5.clear();
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnTransientParameterClick() {
@@ -2406,7 +2545,7 @@ void GraphDataForm::OnTransientParameterClick() {
   if (CMB_YUnits5.findItem(kept) >= 0) SelectUnit(CMB_YUnits5, kept);
   if (CMB_YUnits5.listIndex() < 0 && CMB_YUnits5.listCount() > 0) CMB_YUnits5.setListIndex(0);
   LBL_YUnits5.setCaption(LST_TransientParameters.list(clicked) + " Units:");
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnTimeFrameOption() {
@@ -2421,7 +2560,7 @@ void GraphDataForm::OnTimeFrameOption() {
     if (CommonStrings::TrimBlanks(TXT_StopTimeObject.text()).empty())
       TXT_StopTimeObject.setText(CommonNumbers::NumberToText(static_cast<float>(COMPDATA::TransientControl.StopTimeSec * factor)));
   }
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 bool GraphDataForm::ShowTimeGraph() {
@@ -2560,7 +2699,7 @@ void GraphDataForm::OnSlurryFlowParameter() {
   const std::string preferred = CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]);
   SelectUnit(CMB_XUnits6, CMB_XUnits6.findItem(kept) >= 0 ? kept : preferred);
   OnSlurryXUnits();
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnSlurryPressureParameter() {
@@ -2578,7 +2717,7 @@ void GraphDataForm::OnSlurryPressureParameter() {
   const bool water = parameter != "SEC";
   if (!water) CHK_ShowWaterCurveSlurry.setValue(0);
   CHK_ShowWaterCurveSlurry.setEnabled(water);
-  SelectionChanged = true;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnSlurryXUnits() {

@@ -109,7 +109,7 @@ class GraphDataForm : public ui::Form {
   ui::Frame FRM_ProfilePath{TAB_Specs.page(2), "FRM_ProfilePath"};
   ui::OptionButton OPT_ProfilePathSingle{FRM_ProfilePath, "OPT_ProfilePath", "Plot Single Path", 0};
   ui::OptionButton OPT_ProfilePathGroups{FRM_ProfilePath, "OPT_ProfilePath", "Plot Multiple Paths Using Groups", 1};
-  ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "Pipes in Path:"};
+  ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "P&ipes"};
   ui::ListBox LST_PipesProfile{TAB_Specs.page(2), "LST_PipesProfile"};
   ui::FlexGrid GRD_PipesProfile{TAB_Specs.page(2), "GRD_PipesProfile"};
   ui::CommandButton BTN_SelectListProfile0{TAB_Specs.page(2), "BTN_SelectListProfile", "&All", 0};
@@ -136,7 +136,7 @@ class GraphDataForm : public ui::Form {
   ui::Frame FRM_GradelinePath{TAB_Specs.page(3), "FRM_GradelinePath"};
   ui::OptionButton OPT_GradelinePathSingle{FRM_GradelinePath, "OPT_GradelinePath", "Plot Single Path", 0};
   ui::OptionButton OPT_GradelinePathGroups{FRM_GradelinePath, "OPT_GradelinePath", "Plot Multiple Paths Using Groups", 1};
-  ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "Pipes in Path:"};
+  ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "P&ipes"};
   ui::ListBox LST_PipesGradeline{TAB_Specs.page(3), "LST_PipesGradeline"};
   ui::FlexGrid GRD_PipesGradeline{TAB_Specs.page(3), "GRD_PipesGradeline"};
   ui::CommandButton BTN_SelectListGradeline0{TAB_Specs.page(3), "BTN_SelectListGradeline", "&All", 0};
@@ -267,6 +267,10 @@ class GraphDataForm : public ui::Form {
   bool UseDefaultTitle = true, UseDefaultXTitle = true, UseDefaultYTitle = true, UseDefaultLegends = true;
   bool ResetYAxisScale = true;
   bool SelectionChanged = false;
+  // A set has been loaded and applied: a later change of a choice detaches the window from it.
+  bool SetLoadDone = false;
+  // Records whether a choice changed; a change after a set was loaded leaves no set chosen.
+  void SetSelectionChanged(bool changed);
   // The default titles of the last graph built.
   std::string DefaultTitle, DefaultXTitle, DefaultYTitle;
   // The cross-plot lines of the last profile or gradeline graph (design limits, or the steady
@@ -382,8 +386,24 @@ class GraphDataForm : public ui::Form {
   // The legends of a pump versus system graph, the efficiency entry last when it is drawn.
   std::vector<std::string> PumpLegends(bool curves, std::size_t pumps, bool identical) const;
   void ApplyColorsTitlesAndLegends(std::vector<std::string> legends);
+  // Every curve of the graph its preference colour and thickness.
+  void ApplyDefaultColors();
+  // The last graph's default titles and legends on the graph.
+  void ApplyDefaultLabels();
+  // Sets up the default titles and legends of the profile or gradeline choices without drawing;
+  // true (having said why) when the choices give no graph.
+  bool BuildLabelsForSet();
+  bool KeepCountedLegends(const std::vector<std::string>& legends);
+  // While the labels for a set are built, refusals say that no set can be made.
+  bool countingOnly_ = false;
+  std::string RefusalEnd() const { return countingOnly_ ? " Cannot create graph set." : " Cannot produce graph."; }
   void FillGraphSetList();
   void OnLoadSet();
+  // The stored set into the working set, the graph's appearance and the window's controls.
+  void LoadSettingsFromSet(const std::string& name);
+  // The path option and the chosen groups or pipes of the profile or gradeline tab, into a set and back.
+  void SavePathToSet(CGraphSet& working, bool gradeline) const;
+  void LoadPathFromSet(const CGraphSet& working, bool gradeline);
   void OnSaveSetAs();
   void OnSaveSet();
   void OnChangeSetName();

@@ -720,9 +720,11 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   // The steady lines over a run need a run over time.
   EXPECT_FALSE(f.CHK_DesignAlerts3.enabled());
   ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
+  EXPECT_EQ(f.LBL_PipesGradeline.caption(), "P&ipes");
   u.click(f.OPT_GradelinePathGroups);
   EXPECT_TRUE(f.GRD_PipesGradeline.visible());
   EXPECT_FALSE(f.LST_PipesGradeline.visible());
+  EXPECT_EQ(f.LBL_PipesGradeline.caption(), "Groups With Continuous P&ipes");
   // Design limits go along one path: with groups the profile's cross-plot is cleared and off.
   u.selectTab(f.TAB_Specs, GraphDataForm::kProfile);
   u.click(f.CHK_DesignAlerts2);
@@ -997,6 +999,121 @@ TEST_F(GraphResultsTest, GraphSetKeepsTheChoicesInTheModelFile) {
   h.user().click(again.BTN_SaveSetAs);
   h.verifyAllConsumed();
   EXPECT_EQ(GLOBAL::GraphSet.NumGraphSets(), 1);
+}
+
+// A profile set of groups comes back with its groups; any change after the load leaves no set
+// chosen; a set of a graph kind the results do not offer is refused; Delete Set removes the set
+// without asking and Cancel brings it back.
+TEST_F(GraphResultsTest, LoadedGroupSetComesBackAndALaterChangeDetachesIt) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  SaveOpenAndRun("GroupSet.qrl");
+  CGroup& a = COMPDATA::GroupManager.AddGroup("A");
+  a.AddPipe(1);
+  a.AddPipe(2);
+  COMPDATA::GroupManager.AddGroup("B").AddPipe(2);
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  ui::FlexGrid& grid = f.GRD_PipesProfile;
+  u.click(f.OPT_ProfilePathGroups);
+  ASSERT_EQ(grid.rows(), 3);
+  u.select(f.LST_ParametersProfile, 0);
+  // Without a checked group there is no graph to keep: nothing is stored.
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  h.expectMessage("No groups were selected for plotting. Cannot create graph set.", ui::MsgOK);
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::GraphSet.NumGraphSets(), 0);
+  EXPECT_EQ(f.LST_GraphSets.listCount(), 0);
+  grid.toggleCheck(2, 0);  // B only
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
+    nu.type(form.TXT_Name, "Groups");
+    nu.click(form.BTN_OK);
+  });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);  // the new set is listed, not chosen
+
+  grid.toggleCheck(1, 0);
+  grid.toggleCheck(2, 0);
+  u.click(f.OPT_ProfilePathSingle);
+  u.selectTab(f.TAB_Specs, GraphDataForm::kGradeline);
+  u.select(f.LST_GraphSets, 0);
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.GraphKind, GraphDataForm::kProfile);
+  EXPECT_TRUE(f.OPT_ProfilePathGroups.value());
+  EXPECT_TRUE(grid.visible());
+  EXPECT_EQ(grid.cellChecked(1, 0), ui::CheckUnchecked);
+  EXPECT_EQ(grid.cellChecked(2, 0), ui::CheckChecked);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), 0);
+  EXPECT_TRUE(f.BTN_LoadSet.enabled());
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "Groups");
+
+  // The user's next change: the window no longer shows the set.
+  u.click(f.OPT_ProfilePathSingle);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_FALSE(f.BTN_LoadSet.enabled());
+  EXPECT_FALSE(f.BTN_SaveSet.enabled());
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "None");
+
+  // A pump set (from a model with pumps) is not loaded in a model without them.
+  CGraphSet pumps;
+  pumps.GraphType = GraphDataForm::kPumpSystem;
+  u.click(f.OPT_ProfilePathGroups);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  const std::string defaultTitle = Graph().title;
+
+  // A title the user gave the graph goes into the set with Save Set and comes back with Load Set
+  // for the next Show, though another graph was shown in between.
+  Graph().title = "Branch B";
+  main->Dispatch(1204);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  h.expectMessage("The new data will overwrite the previous Groups graph set data. Are you sure you want to save the graph "
+                  "as the set Groups?",
+                  ui::MsgOK);
+  u.click(f.BTN_SaveSet);
+  h.verifyAllConsumed();
+  u.click(f.OPT_ProfilePathSingle);
+  u.click(f.OPT_ProfilePathGroups);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, defaultTitle);
+  main->Dispatch(1204);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  u.click(f.BTN_LoadSet);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, "Branch B");
+  GLOBAL::GraphSet.AddSet("Pumps", pumps, Graph());
+  main->Dispatch(1204);
+  ASSERT_TRUE(f.visible());
+  ASSERT_FALSE(f.TAB_Specs.tabVisible(GraphDataForm::kPumpSystem));
+  const int at = f.LST_GraphSets.findItem("Pumps");
+  ASSERT_GE(at, 0);
+  u.select(f.LST_GraphSets, at);
+  const std::int16_t shown = f.GraphKind;
+  h.expectMessage("The graph type for the Pumps set is not available in this scenario. The graph cannot be created.",
+                  ui::MsgOK);
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.GraphKind, shown);
+
+  // Delete Set asks nothing; Cancel gives the set back.
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Groups"));
+  u.click(f.BTN_DeleteSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.LST_GraphSets.findItem("Groups"), -1);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_EQ(GLOBAL::GraphSet.GetSetIndex("Groups"), 0);
+  u.click(f.BTN_Cancel);
+  EXPECT_GT(GLOBAL::GraphSet.GetSetIndex("Groups"), 0);
 }
 
 // Options > Auxiliary Graph Formatting on a graph of three curves: rows 1 to 3 are the curves,
@@ -1276,6 +1393,9 @@ TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
   ASSERT_GE(f.LST_TransientTypes.listCount(), 2);
   EXPECT_EQ(f.LST_TransientTypes.list(0), "Pipes");
   EXPECT_EQ(f.LBL_ObjectType.caption(), "Pipes:");
+  EXPECT_EQ(f.OPT_TransientObjects1.toolTip, "Only Show Currently Selected Pipes");
+  EXPECT_EQ(f.OPT_TransientParameters0.toolTip, "Parameters Selected in Output Control");
+  EXPECT_EQ(f.OPT_TransientParameters1.toolTip, "All Output Control Parameters ");
   ASSERT_EQ(f.LST_TransientObjects.listCount(), 2);
   f.LST_TransientObjects.setSelected(0, true);
   u.click(f.OPT_TransientParameters1);  // every stored parameter, not only those of the output control
@@ -1513,6 +1633,25 @@ TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirF
   u.select(f.CMB_XUnits1, "lbm/hr");
   expectFlows(29, "lbm/hr");
   h.verifyAllConsumed();
+
+  // A set of the tab keeps the junction, the search logic and the valve states.
+  SelectItemOf(f.LST_JunctionsSystemCurve, 5);
+  u.click(f.OPT_SearchIncremental);
+  ASSERT_TRUE(f.CHK_ValveStateChangesSystem.enabled());
+  u.click(f.CHK_ValveStateChangesSystem);
+  ASSERT_EQ(f.CHK_ValveStateChangesSystem.value(), 1);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  u.click(f.CHK_ValveStateChangesSystem);
+  u.click(f.OPT_SearchInterpolation);
+  SelectItemOf(f.LST_JunctionsSystemCurve, 3);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.CHK_ValveStateChangesSystem.value(), 1);
+  EXPECT_TRUE(f.OPT_SearchIncremental.value());
+  EXPECT_EQ(f.LST_JunctionsSystemCurve.itemData(f.LST_JunctionsSystemCurve.listIndex()), 5);
 }
 
 namespace {
