@@ -244,7 +244,7 @@ void JctWindow::ShowHelp() {
 
 void JctWindow::OnOk() {
   Trace(1, "File Created: " + CommonFiles::NowText());
-  Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Spec Window =====");
+  Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
   Trace(1, "  Calling DataOK");
   if (DataOK()) hide();
 }

@@ -228,7 +228,7 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
         "This feature should only be used if the pipe being modeled currently exists and the option of either leaving "
         "the pipe as is or replacing it with a new pipe is being considered.\n\nWhen this option is selected, the "
         "optimizer will not include any material or installation costs associated with the material, size and "
-        "type/schedule selected in the Pipe Model tab. This pipe specification is considered the initial or existing "
+        "type/schedule selected in the Pipe Model tab. These pipe data are taken as the initial or existing "
         "pipe’s properties. Maintenance costs will still be calculated.",
         COMMON::kMsgInformation);
   };
