@@ -15,7 +15,6 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,12 +28,7 @@ class OutputWhenDoneRunTest : public RunningProgramFixture {
 };
 
 TEST_F(OutputWhenDoneRunTest, ProgressWindowShowsAndSendsTheOutputByItself) {
-  const fs::path copy = scratch / "Reducing Valve Line.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Reducing Valve Line.qrl", copy,
-                fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  OpenFixtureModel("output", "Reducing Valve Line.qrl");
 
   h.onModal<OutputPreferenceForm>([](OutputPreferenceForm& f, ui::test::User& u) {
     u.selectTab(f.TAB_Output, 2);

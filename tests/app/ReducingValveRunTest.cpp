@@ -18,7 +18,6 @@
 #include "solver/SolutionControlForm.h"
 #include "tests/support/RunningProgramFixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,12 +33,7 @@ class ReducingValveRunTest : public RunningProgramFixture {
 // (50 - 12c m2) - (30 + c m2) = 20 - 13 x 0.9 = 8.3 psi, which is K = 8.3/0.9 = 9.222 times the
 // dynamic pressure of its pipes.
 TEST_F(ReducingValveRunTest, JunctionTableShowsTheValvesLossFactor) {
-  const fs::path copy = scratch / "Reducing Valve Line.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Reducing Valve Line.qrl", copy,
-                fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  OpenFixtureModel("output", "Reducing Valve Line.qrl");
   ASSERT_EQ(GLOBAL::NumJcts, 3);
   RunToOutput();
 
@@ -68,12 +62,7 @@ TEST_F(ReducingValveRunTest, JunctionTableShowsTheValvesLossFactor) {
 // absolute zero. The solver still converges, as it treats the water as incompressible, and the
 // fluid has no vapor pressure data; the warnings must say that such a pressure cannot stand.
 TEST_F(ReducingValveRunTest, PressureBelowAbsoluteZeroIsWarned) {
-  const fs::path copy = scratch / "Raised Reducing Valve.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Raised Reducing Valve.qrl", copy,
-                fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  OpenFixtureModel("output", "Raised Reducing Valve.qrl");
   RunToOutput();
   ASSERT_NE(main->OutputWindow(), nullptr);
   const ui::ListBox& warnings = main->OutputWindow()->LST_GeneralWarnings;
@@ -94,12 +83,7 @@ TEST_F(ReducingValveRunTest, PressureBelowAbsoluteZeroIsWarned) {
 // engineer raises the limit and presses Continue. The run goes on from the solution it stopped
 // at: the model is not set up and initialized a second time, and it converges.
 TEST_F(ReducingValveRunTest, ContinueAfterTheIterationLimitGoesOnFromWhereTheRunStopped) {
-  const fs::path copy = scratch / "Reducing Valve Line.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Reducing Valve Line.qrl", copy,
-                fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  OpenFixtureModel("output", "Reducing Valve Line.qrl");
   h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) {
     u.selectTab(f.SSTab, 1);
     u.type(f.TXT_MaxIterations, "1");

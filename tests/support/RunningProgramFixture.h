@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,17 +42,24 @@ class RunningProgramFixture : public ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  // File > Open of the two-loop network, whose pipes are sized by its discrete optimization,
-  // beside its pipe and cost databases (they join the user's list with a note the user closes).
-  void OpenTwoLoop() {
-    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}) {
-      std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, scratch / name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-    h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
-    h.onFileDialog(ui::OpenDialog).returns((scratch / "Two Loop.qrl").string());
+  // File > Open of a model the program saved under tests/fixtures/<folder>, copied into the
+  // scratch folder first with the files it uses beside it.
+  void OpenFixtureModel(const std::string& folder, const std::string& model,
+                        std::initializer_list<const char*> beside = {}) {
+    const std::filesystem::path from = std::filesystem::path(RUREVUV_FIXTURES_DIR) / folder;
+    std::filesystem::copy_file(from / model, scratch / model, std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : beside)
+      std::filesystem::copy_file(from / name, scratch / name, std::filesystem::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns((scratch / model).string());
     main->Dispatch(1002);
     h.verifyAllConsumed();
+  }
+
+  // The two-loop network, whose pipes are sized by its discrete optimization, beside its pipe and
+  // cost databases (they join the user's list with a note the user closes).
+  void OpenTwoLoop() {
+    h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
+    OpenFixtureModel("optimization", "Two Loop.qrl", {"TwoLoopPipe.dat", "TwoLoopPrices.cst"});
   }
 
   // Analysis > Run Model on the open model: it must converge, and View Output shows its results.
