@@ -19,6 +19,8 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/JunctionLists.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/COutputParam.h"
 #include "model/OUTPUT_Catalogue.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -31,6 +33,7 @@
 #include "output/graphs/GraphForm.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -63,12 +66,6 @@ const char* const kKindInfo[] = {
 };
 
 // The number and, when it has one, the name of a junction as the lists show it.
-std::string JctItemText(const CJctCommon& jct) {
-  std::string text = "J" + std::to_string(jct.Number());
-  if (!jct.Name().empty()) text += " (" + jct.Name() + ")";
-  return text;
-}
-
 void SelectUnit(ui::ComboBox& combo, const std::string& preferred) {
   const int at = combo.findItem(preferred);
   combo.setListIndex(at >= 0 ? at : (combo.listCount() > 0 ? 0 : -1));
@@ -474,12 +471,18 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     KeepSameUnitSelection(LST_ParametersSelectedSolutions, kind, clicked);
     const std::string kept = CMB_YUnits4.text();
     CMB_YUnits4.clear();
-    const std::int32_t id = LST_ParametersSelectedSolutions.itemData(clicked);
-    if (kind == 2) OUTPUT::FillPipeParamUnitsCombo(CMB_YUnits4, id, kept);
-    else OUTPUT::FillJctParamUnitsCombo(CMB_YUnits4, id, kept);
+    const auto id = static_cast<std::int16_t>(LST_ParametersSelectedSolutions.itemData(clicked));
+    // The unit the output tables show the parameter in, unless the unit chosen before fits.
+    const std::string shown = OUTPUT::FindOutputParamIndex(kind, id) > 0 ? OUTPUT::GetOutputParamUnits(kind, id) : "";
+    if (kind == 2) OUTPUT::FillPipeParamUnitsCombo(CMB_YUnits4, id, shown);
+    else OUTPUT::FillJctParamUnitsCombo(CMB_YUnits4, id, shown);
     if (CMB_YUnits4.findItem(kept) >= 0) SelectUnit(CMB_YUnits4, kept);
     if (CMB_YUnits4.listIndex() < 0 && CMB_YUnits4.listCount() > 0) CMB_YUnits4.setListIndex(0);
-    LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(clicked) + " Units");
+    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
+      if (!LST_ParametersSelectedSolutions.selected(i)) continue;
+      LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(i) + " Units");
+      break;
+    }
     SetSelectionChanged(true);
   };
   for (bool gradeline : {false, true}) {
@@ -532,22 +535,15 @@ void GraphDataForm::FillSelectedSolutionsObjects() {
   CMB_XUnits4.clear();
   CMB_YUnits4.clear();
   const bool pipes = !OPT_ComponentsJunctions.value();
+  // In number order; the pipes chosen on the workspace come chosen.
   if (pipes) {
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
-      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (!pipe) continue;
-      std::string text = "P" + std::to_string(pipe->Number());
-      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
-      const int at = LST_ComponentsSelectedSolutions.addItem(text);
-      LST_ComponentsSelectedSolutions.setItemData(at, p);
-      if (pipe->Selected) LST_ComponentsSelectedSolutions.setSelected(at, true);
-    }
+    PIPEMod::FillPipeList(LST_ComponentsSelectedSolutions, true, false);
   } else {
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
-      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
-      if (jct) LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.addItem(JctItemText(*jct)), j);
-    }
+    Junction::JctListOptions options;
+    options.appendTypeName = true;
+    Junction::FillJctListBox(LST_ComponentsSelectedSolutions, 0, options);
   }
+  LST_ComponentsSelectedSolutions.setListIndex(-1);
   CMB_XUnits4.setListIndex(CMB_XUnits4.addItem(pipes ? "Pipe Number" : "Junction Number"));
   FillSelectedSolutionsParameters();
 }
@@ -1681,19 +1677,33 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes ? GLOBAL::NumPipes : GLOBAL::NumJcts, 0)) + 1;
   std::vector<ui::GraphSeries> series;
   std::vector<std::string> legends;
+  double largest = 0.0, smallest = 1e31;
   for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
     if (!LST_ParametersSelectedSolutions.selected(i)) continue;
     const auto id = static_cast<std::int16_t>(LST_ParametersSelectedSolutions.itemData(i));
     std::vector<double> values(count, 0.0);
-    if (pipes) SOLVMOD::GetPipeOutputValues(values, id, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
-    else SOLVMOD::GetJunctionOutputValues(values, id, unit, 0, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    const COutputParam* param = OUTPUT::FindOutputParam(pipes ? OUTPUT::kPipeTable : OUTPUT::kJunctionTable, id);
+    if (param && param->TextOnlyOutput) {
+      // A value shown as text is read as the number it shows (0 for words).
+      std::vector<std::string> texts;
+      if (pipes) SOLVMOD::GetPipeTextOutput(texts, id, 0, 0);
+      else SOLVMOD::GetJunctionTextOutput(texts, id, GLOBAL::NumJcts, -1);
+      for (std::size_t k = 0; k < values.size() && k < texts.size(); ++k) values[k] = CommonNumbers::ParseSingleValue(texts[k]);
+    } else if (pipes) {
+      SOLVMOD::GetPipeOutputValues(values, id, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    } else {
+      SOLVMOD::GetJunctionOutputValues(values, id, unit, 0, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    }
     ui::GraphSeries s;
     for (std::int16_t index : objects) {
       const double number = pipes ? GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()
                                   : GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
       const double value = static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0.0;
       // An object without a result for the parameter has no point.
-      if (!COMMON::IsSpecialValue(value)) s.points.push_back(ui::GraphPoint{number, value, false});
+      if (COMMON::IsSpecialValue(value)) continue;
+      s.points.push_back(ui::GraphPoint{number, value, false});
+      largest = std::max(largest, value);
+      smallest = std::min(smallest, value);
     }
     series.push_back(std::move(s));
     legends.push_back(LST_ParametersSelectedSolutions.list(i));
@@ -1703,8 +1713,14 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
     COMMON::ShowMessageBoxTitled("No meaningful data to graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
-  graph_.GRA_Data.model.series = std::move(series);
-  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  m.series = std::move(series);
+  m.marks = ui::GraphSeries{};
+  // A fixed Y scale is widened to the values: up to the largest, down to 0 or the smallest below.
+  if (!m.yAutomatic) {
+    m.yMax = largest;
+    m.yMin = smallest < 0.0 ? smallest : 0.0;
+  }
   const std::string axis = pipes ? "Pipe Number" : "Junction Number";
   DefaultTitle = legends.front() + " vs. " + axis;
   DefaultXTitle = axis;
@@ -2445,25 +2461,17 @@ void GraphDataForm::FillTransientObjectList() {
   LST_TransientObjects.clear();
   const TimeObjectType* type = FindTimeObjectType(TransientObjectType());
   if (!type) return;
+  // Each item is the number, a tab and the name, in number order within each type.
   if (type->code == 31) {
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
-      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (pipe) LST_TransientObjects.setItemData(LST_TransientObjects.addItem(pipe->NumberAndName(true, 1, true)), p);
-    }
+    PIPEMod::FillPipeList(LST_TransientObjects, false, false);
+    LST_TransientObjects.setListIndex(-1);
     return;
   }
-  const auto add = [this](std::int16_t jctType) {
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
-      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
-      if (!jct || (jctType > 0 && jct->JctType != jctType)) continue;
-      std::string text = jct->NumberAndName(true, 1, true);
-      const std::string typeName = COMPDATA::GetJctTypeName(jct->JctType);
-      if (jctType == 0 && jct->Name() != typeName) text += " (" + typeName + ")";
-      LST_TransientObjects.setItemData(LST_TransientObjects.addItem(text), j);
-    }
-  };
-  if (type->jctTypes.empty()) add(0);
-  for (std::int16_t jctType : type->jctTypes) add(jctType);
+  Junction::JctListOptions options;
+  options.clearFirst = false;
+  options.appendTypeName = type->jctTypes.empty();
+  if (type->jctTypes.empty()) Junction::FillJctListBox(LST_TransientObjects, 0, options);
+  for (std::int16_t jctType : type->jctTypes) Junction::FillJctListBox(LST_TransientObjects, jctType, options);
 }
 
 void GraphDataForm::OnTransientTypeClick() {
@@ -2541,7 +2549,14 @@ void GraphDataForm::OnTransientParameterClick() {
   KeepSameUnitSelection(LST_TransientParameters, type, clicked);
   const std::string kept = CMB_YUnits5.text();
   CMB_YUnits5.clear();
-  OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, type, LST_TransientParameters.itemData(clicked), "");
+  // The parameter's unit by default: the user's preferred unit of its family.
+  const std::int32_t id = LST_TransientParameters.itemData(clicked);
+  const COutputParam* param = OUTPUT::FindOutputParam(type, id);
+  const int family = param ? param->UnitType : -1;
+  const std::string preferred = family >= 0 && static_cast<std::size_t>(family) < COMPDATA::InputPrefs.PreferredUnits.size()
+                                    ? COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]
+                                    : std::string("None");
+  OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, type, id, preferred);
   if (CMB_YUnits5.findItem(kept) >= 0) SelectUnit(CMB_YUnits5, kept);
   if (CMB_YUnits5.listIndex() < 0 && CMB_YUnits5.listCount() > 0) CMB_YUnits5.setListIndex(0);
   LBL_YUnits5.setCaption(LST_TransientParameters.list(clicked) + " Units:");
@@ -2758,7 +2773,11 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   const GRAPHS::SlurryCurveSettings settings = SlurrySettings();
   ui::GraphModel model;
   hide();
-  const std::int16_t result = GRAPHS::GenerateSlurrySystemCurve(settings, SlurryPoint, model, Progress("Generating Curve..."));
+  const std::int16_t result = GRAPHS::GenerateSlurrySystemCurve(
+      settings, SlurryPoint, model, Progress("Generating Curve..."),
+      [this] {
+        if (progress_) progress_->BTN_Cancel.setEnabled(false);
+      });
   CloseProgress();
   if (result != 0) return true;
   graph_.GRA_Data.model.series = model.series;

@@ -6,6 +6,7 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GRAPHICS_Format.h"
 #include "files/IOFILES.h"
@@ -50,13 +51,17 @@ GraphFormattingForm::GraphFormattingForm(ui::Backend& backend, GraphForm& graph)
       ui::lay::Buttons({BTN_UserDefault, BTN_AppDefaults, BTN_SetDefault, BTN_OK, BTN_Cancel, BTN_Help}),
   }));
   Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
     FillColorLists();
     FillLineDataGrid();
     GRD_LineData.select(1, 1);
     ShowRowChoices(1);
+    HighlightTitle(1);
   };
   GRD_LineData.Click = [this] {
-    if (GRD_LineData.row() >= 1) ShowRowChoices(GRD_LineData.row());
+    if (GRD_LineData.row() < 1) return;
+    ShowRowChoices(GRD_LineData.row());
+    HighlightTitle(GRD_LineData.row());
   };
   OPT_LineThickness0.Click = [this] { OnThickness(0); };
   OPT_LineThickness1.Click = [this] { OnThickness(1); };
@@ -119,8 +124,16 @@ void GraphFormattingForm::SetBackground(int index) {
   GRD_BackgroundColor.topRow = index;
 }
 
+void GraphFormattingForm::HighlightTitle(int row) {
+  constexpr ui::Color kHighlight = ui::kSystemColorFlag | 0x0D, kHighlightText = ui::kSystemColorFlag | 0x0E;
+  for (int r = 1; r < GRD_LineData.rows(); ++r) {
+    GRD_LineData.setCell(ui::CellProp::BackColor, r, 1, static_cast<std::int32_t>(r == row ? kHighlight : ui::kWindowBackground));
+    GRD_LineData.setCell(ui::CellProp::ForeColor, r, 1, static_cast<std::int32_t>(r == row ? kHighlightText : ui::kWindowText));
+  }
+}
+
 void GraphFormattingForm::FillLineDataGrid() {
-  const ui::GraphModel& m = graph_.GRA_Data.model;
+  ui::GraphModel& m = graph_.GRA_Data.model;
   curves_ = static_cast<int>(m.series.size());
   const int rows = std::max(curves_, kShownCurves);
   GRD_LineData.setCols(4);
@@ -141,9 +154,10 @@ void GraphFormattingForm::FillLineDataGrid() {
     GRD_LineData.setTextMatrix(r, 0, std::to_string(r));
     int thickness = 1, color = 0;
     if (r <= curves_) {
-      const ui::GraphSeries& s = m.series[static_cast<std::size_t>(r - 1)];
+      ui::GraphSeries& s = m.series[static_cast<std::size_t>(r - 1)];
       GRD_LineData.setTextMatrix(r, 1, s.legend);
-      thickness = s.thickness < 1 ? 1 : s.thickness;
+      if (s.thickness < 1) s.thickness = 1;  // a curve without a thickness is drawn at 1
+      thickness = s.thickness;
       color = s.colorIndex;
     } else {
       GRD_LineData.setTextMatrix(r, 1, "No title");

@@ -58,6 +58,8 @@ class GraphFormattingForm : public ui::Form {
   void FillColorLists();
   void FillLineDataGrid();
   void ShowRowChoices(int row);
+  // The current curve row's title shows in the highlight colours, the others plain.
+  void HighlightTitle(int row);
   void OnThickness(int index);
   void OnOK();
   void OnSetDefault();

@@ -353,7 +353,8 @@ double SlrSlurryValue(int parameter, bool pumpCurve, bool waterPass, double e, d
 }  // namespace
 
 std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, SlurryOperatingPoint& point,
-                                       ui::GraphModel& graph, const CurveProgress& progress) {
+                                       ui::GraphModel& graph, const CurveProgress& progress,
+                                       const std::function<void()>& solutionsOver) {
   const bool showPump = settings.ShowPumpCurve && point.PumpCurveAvailable;
   std::vector<std::int16_t> pipeNumbers, jctNumbers;
   if (!SetupSlurryFlowPath(pipeNumbers, jctNumbers)) {
@@ -377,6 +378,19 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
 
   SlrSlurryRun run;
   run.slurryAccess = WORKMOD::SlurryModulesAccess;
+  // The solutions are over: Cancel stops nothing more, and the window says what comes next.
+  const auto announce = [&](const char* text) {
+    if (solutionsOver) solutionsOver();
+    if (progress) progress(std::string(text) + "\r\n\r\n");
+  };
+  // After a cancel or an error: no graph, and the model as before.
+  const auto stopped = [&]() -> std::int16_t {
+    graph.series.clear();
+    announce("Please wait for data to be reset.");
+    run.Restore();
+    if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
+    return -1;
+  };
   try {
     // The path's pumps and the speed their curves are drawn at.
     std::vector<std::int16_t> pumpIndexes;
@@ -498,10 +512,7 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
       graph.series.push_back(std::move(curve));
       return true;
     };
-    if (!pass(false)) {
-      graph.series.clear();
-      return -1;
-    }
+    if (!pass(false)) return stopped();
     if (settings.WaterCurve) {
       // The carrier alone: slurry modelling off and every pipe given the carrier's properties.
       run.SavePipeProperties();
@@ -525,23 +536,15 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
       point.SolidsSG = first.Slurry().SLROutput_Ss;
       point.Cvd = first.Slurry().SLROutput_Cvd;
       limits(f, w, s, e);
-      if (!pass(true)) {
-        graph.series.clear();
-        run.Restore();
-        SetupSlurryOperatingPoint(point);
-        return -1;
-      }
+      if (!pass(true)) return stopped();
       run.RestorePipeProperties();
     }
-    if (progress) progress("Curve data has been generated. Please wait for data to be displayed.\r\n\r\n");
+    announce("Curve data has been generated. Please wait for data to be displayed.");
     run.Restore();
     if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
   } catch (const std::exception& error) {
-    graph.series.clear();
     COMMON::ShowMessageBoxTitled(error.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
-    run.Restore();
-    if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
-    return -1;
+    return stopped();
   }
   return 0;
 }

@@ -852,6 +852,8 @@ const QIcon& QtBackend::Impl::toolIcon(int id) {
 QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWidget* parent, int depth) {
   Band* band = bar.band(bandName);
   auto* menu = new QMenu(parent);
+  // An entry's description is its tip, shown while the pointer rests on it.
+  menu->setToolTipsVisible(bar.showTooltips);
   if (!band || depth > 8) return menu;
   menu->setTitle(FromCp1252(band->caption.empty() ? band->name : band->caption));
   for (int id : band->tools) {
@@ -878,6 +880,7 @@ QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWi
     a->setCheckable(t->checked);
     a->setChecked(t->checked);
     a->setIcon(toolIcon(id));
+    if (!t->description.empty()) a->setToolTip(FromCp1252(t->description));
   }
   return menu;
 }
@@ -934,6 +937,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
       if (qobject_cast<QMenu*>(a->parent()) || qobject_cast<QMenuBar*>(a->parent())) {
         a->setText(FromCp1252(t->caption) +
                    (qobject_cast<QMenu*>(a->parent()) ? ShortcutText(t->shortcutKey, t->shortcutShift) : QString()));
+        if (qobject_cast<QMenu*>(a->parent()) && !t->description.empty()) a->setToolTip(FromCp1252(t->description));
       } else {
         a->setText(StripAccelerators(FromCp1252(t->caption)));
         a->setToolTip(!t->description.empty() && bar.showTooltips ? FromCp1252(t->description) : QString());

@@ -808,8 +808,8 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   Pressure(3, 14.7f);
   Pressure(4, 30.0f);
   Line(1, 1, 2, 0.5, 400.0);
+  Line(7, 2, 4, 0.5, 300.0);  // drawn before pipe 5: listed and plotted after it
   Line(5, 2, 3, 0.5, 300.0);
-  Line(7, 2, 4, 0.5, 300.0);
   SaveOpenAndRun("Selected.qrl");
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
   ui::test::User& u = h.user();
@@ -1120,6 +1120,9 @@ TEST_F(GraphResultsTest, LoadedGroupSetComesBackAndALaterChangeDetachesIt) {
 // rows 4 to 10 the preferences' further entries. OK gives the curves their new look and keeps
 // the further entries, not those of the curves on the graph.
 TEST_F(GraphResultsTest, GraphFormattingChangesTheCurvesAndTheFurtherEntries) {
+  // The menu entry tells what it opens while the pointer rests on it.
+  ASSERT_NE(main->ABR_Main.tool(1715), nullptr);
+  EXPECT_EQ(main->ABR_Main.tool(1715)->description, "Opens Auxiliary Graph Formatting Window");
   GraphForm& graph = *main->GraphWindow();
   for (int i = 0; i < 3; ++i)
     graph.GRA_Data.model.series.push_back(ui::GraphSeries{{{0, 1.0 * i}, {1, 2.0 * i}}, "Curve " + std::to_string(i + 1), i + 1, 1});
@@ -1752,14 +1755,23 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   EXPECT_NEAR(Graph().series[0].points.back().x, 2.0 * velocity, 1e-4 * velocity);
 
   // Cancelled at the third point, or refused for one point per curve: no curve, and the model
-  // and its results as the run left them.
+  // and its results as the run left them. Once cancelled nothing more is solved: Cancel is put
+  // out of use and the window tells of the reset.
   GRAPHS::SlurryCurveSettings settings = f.SlurrySettings();
   ui::GraphModel none;
-  int asked = 0;
-  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none,
-                                              [&asked](const std::string&) { return ++asked < 3; }),
+  std::vector<std::string> told;
+  int over = 0;
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(
+                settings, f.SlurryPoint, none,
+                [&told](const std::string& text) {
+                  told.push_back(text);
+                  return told.size() < 3;
+                },
+                [&over, &told] { over = static_cast<int>(told.size()); }),
             -1);
-  EXPECT_EQ(asked, 3);
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(over, 3);
+  EXPECT_EQ(told.back(), "Please wait for data to be reset.\r\n\r\n");
   EXPECT_TRUE(none.series.empty());
   EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
   EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
