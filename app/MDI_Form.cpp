@@ -826,11 +826,14 @@ void MDI_Form::RunCommand(int toolId) {
     case 1602: MNU_ArrangeSort(); break;
     case 1302: MNU_AnalysisOutput(); break;
     case 1103:
-      // Copy: the Output or Model Data window's selection; the other windows' copies are not built.
+      // Copy: the Output or Model Data window's selection, the Workspace's selection, the Visual
+      // Report's page or the Graph Results window's picture.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
       else if (PrimaryWindowActive == kModelDataWindow) INPUTMOD::CopyModelDataToClipboard();
       else if (PrimaryWindowActive == kWorkspaceWindow) WORKMOD::CopySelectionToClipboard();
       else if (PrimaryWindowActive == kVisualReportWindow) MNU_EditCopyVisualReport();
+      else if (PrimaryWindowActive == kGraphWindow && graphForm_ && graphForm_->HasGraph())
+        GRAPHICS::CopyGraphToClipboard(graphForm_->GRA_Data);
       break;
     // Edit: the Workspace's undo, cut, paste and delete.
     case 1101: case 1102: case 1104: case 1105: case 1106: case 1110: case 1608: MNU_EditWorkspace(toolId); break;

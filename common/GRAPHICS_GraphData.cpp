@@ -1,6 +1,7 @@
 // The numbers behind a graph, copied as text.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ void CopyGraphDataToClipboard(ui::Graph& graph) {
   ui::Services& services = graph.form().backend().services();
   ui::HourglassGuard hourglass(services);
   services.setClipboardText(GraphDataText(graph));
+}
+
+void CopyGraphToClipboard(ui::Graph& graph) {
+  const ui::Rect area{0, 0, graph.width(), graph.height()};
+  auto list = std::make_shared<ui::DisplayList>();
+  ui::RenderGraph(graph.model, area, *list);
+  ui::ClipboardPicture picture;
+  picture.drawing = list;
+  picture.bounds = area;
+  picture.description = graph.model.title;
+  graph.form().backend().services().setClipboardPicture(picture);
 }
 
 }  // namespace GRAPHICS

@@ -14,5 +14,7 @@ namespace GRAPHICS {
 std::string GraphDataText(const ui::Graph& graph);
 // GraphDataText on the clipboard.
 void CopyGraphDataToClipboard(ui::Graph& graph);
+// The graph's picture, as the control draws it at its size, on the clipboard.
+void CopyGraphToClipboard(ui::Graph& graph);
 
 }  // namespace GRAPHICS

@@ -37,6 +37,7 @@
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
 
 namespace {
 
@@ -2710,7 +2711,7 @@ void GraphDataForm::OnSlurryFlowParameter() {
   const std::string kept = CMB_XUnits6.text();
   CMB_XUnits6.clear();
   Units::FillUnitsList(CMB_XUnits6, family);
-  LBL_SlurryInverseTime.setVisible(parameter == "8V/D");
+  LBL_SlurryInverseTime.setVisible(ui::EqualNoCase(parameter, "8V/D"));
   const std::string preferred = CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]);
   SelectUnit(CMB_XUnits6, CMB_XUnits6.findItem(kept) >= 0 ? kept : preferred);
   OnSlurryXUnits();
@@ -2729,7 +2730,7 @@ void GraphDataForm::OnSlurryPressureParameter() {
   if (!pump) CHK_ShowPumpCurveSlurry.setValue(0);
   CHK_ShowPumpCurveSlurry.setEnabled(pump);
   // The specific energy of the carrier alone has no meaning.
-  const bool water = parameter != "SEC";
+  const bool water = !ui::EqualNoCase(parameter, "SEC");
   if (!water) CHK_ShowWaterCurveSlurry.setValue(0);
   CHK_ShowWaterCurveSlurry.setEnabled(water);
   SetSelectionChanged(true);
@@ -2739,7 +2740,7 @@ void GraphDataForm::OnSlurryXUnits() {
   UseDefaultXTitle = true;
   const std::string unit = CMB_XUnits6.text();
   const std::string parameter = CMB_SlurryFlowParameter.text();
-  const std::string shown = unit + (parameter == "8V/D" ? "^-1" : "");
+  const std::string shown = unit + (ui::EqualNoCase(parameter, "8V/D") ? "^-1" : "");
   LBL_StartSlurrySystemCurveUnits.setCaption(shown);
   LBL_EndSlurrySystemCurveUnits.setCaption(shown);
   double operating = 0.0, vsm = 0.0;

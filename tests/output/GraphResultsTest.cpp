@@ -838,6 +838,13 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   }
   EXPECT_NEAR(points[0].y, points[1].y + points[2].y, 1e-4 * points[0].y);
 
+  // Edit > Copy puts the graph's picture on the clipboard.
+  ASSERT_EQ(main->PrimaryWindowActive, 4);
+  main->Dispatch(1103);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_EQ(h.clipboardPictureData()->description, Graph().title);
+  EXPECT_GT(h.clipboardPictureData()->drawing->size(), 0u);
+
   // File > Save Graph Data As writes one line per pipe; Import Graph Data brings it back as a
   // further curve; File > Save Graph As writes the picture.
   const std::string data = (folder / "flows.txt").string();
