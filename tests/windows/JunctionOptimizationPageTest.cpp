@@ -176,8 +176,10 @@ TEST_F(JunctionOptimizationPageTest, CostApplicationFollowsTheCostChoiceAndTheOb
     h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
       u.selectTab(f.TAB_Specs, 2);
       u.click(f.Cost.OPT_IncludeCost[c.option]);
+      EXPECT_EQ(f.Cost.LBL_CostsInfo.caption(), "Cost Information:");
       EXPECT_EQ(f.Cost.BTN_SetJctCost.enabled(), c.enabled);
       EXPECT_EQ(f.Cost.LST_CostsInfo.enabled(), c.enabled);
+      EXPECT_EQ(f.Cost.LBL_CostsInfo.enabled(), c.enabled);
       u.click(f.BTN_Cancel);
     });
     OpenJunctionWindow();
