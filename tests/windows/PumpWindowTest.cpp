@@ -861,4 +861,35 @@ TEST_F(PumpWindowTest, AComponentNoLongerInTheUserDataIsReported) {
   EXPECT_EQ(Jct(2).CustomName, "None");
 }
 
+// With heat transfer the Thermal page takes the heat added as a percentage, in percent alone,
+// or as a heat rate in any heat rate unit; the amount and its unit come back on reopening.
+TEST_F(PumpWindowTest, HeatAddedIsAPercentOrAHeatRate) {
+  BuildPumpedLine();
+  COMPDATA::SysProps.PropertyVariation = 2;
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    ASSERT_TRUE(f.TAB_Specs.tabVisible(2));
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_TRUE(f.OPT_HeatAddedType[0].value());
+    ASSERT_EQ(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.text(), "Percent");
+    u.click(f.OPT_HeatAddedType[2]);
+    EXPECT_GT(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    u.click(f.OPT_HeatAddedType[1]);
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    u.type(f.TXT_ThermalPercentage, "40");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_HeatAddedType[1].value());
+    EXPECT_EQ(f.TXT_ThermalPercentage.text(), "40");
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.text(), "Percent");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  COMPDATA::SysProps.PropertyVariation = 0;
+}
+
 }  // namespace

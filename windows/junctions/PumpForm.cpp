@@ -424,7 +424,7 @@ void PumpForm::OnImpellerRatioClick(int index) {
 }
 
 void PumpForm::OnHeatAddedClick(int index) {
-  if (index <= 1) Units::FillPercentUnitsList(CMB_ThermalPercentageUnits, 1);
+  if (index <= 1) Units::FillPercentUnitsList(CMB_ThermalPercentageUnits, -1);
   else Units::FillHeatRateUnitsList(CMB_ThermalPercentageUnits);
   if (!Loading && TXT_ThermalPercentage.visible() && TXT_ThermalPercentage.enabled()) TXT_ThermalPercentage.setFocus();
 }
