@@ -18,6 +18,7 @@
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/OrificeForm.h"
+#include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ReliefValveForm.h"
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
@@ -135,6 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                         // A second event asks for its value at once.
                         u.click(f.Transient.OPT_StartTransient[2]);
                         EXPECT_SHADE(f.Transient.Events[1]->TXT_EventValue, Shade::Highlight);
+                      })},
+        // A pump curve asks for its speed and impeller configuration; an impeller trimmed to a
+        // size of its own needs no impeller of the curves. A fixed flow leaves them as they were.
+        HighlightCase{"PumpCurveConfiguration", 17, false, In<PumpForm>([](PumpForm& f, User& u) {
+                        Highlight(f, u, true);
+                        EXPECT_SHADE(f.CMB_PumpConfig[0], Shade::Highlight);
+                        EXPECT_SHADE(f.CMB_PumpConfig[1], Shade::Highlight);
+                        EXPECT_SHADE(f.TXT_ImpellerRatio, Shade::Face);
+                        Highlight(f, u, false);
+                        EXPECT_SHADE(f.CMB_PumpConfig[0], Shade::Window);
+                        EXPECT_SHADE(f.CMB_PumpConfig[1], Shade::Window);
+                        u.click(f.OPT_Type[1]);
+                        Highlight(f, u, true);
+                        EXPECT_SHADE(f.CMB_PumpConfig[0], Shade::Window);
+                        EXPECT_SHADE(f.TXT_AssignedFlowHead, Shade::Highlight);
                       })},
         // A PDCV asks for its set point but no fully open loss.
         HighlightCase{"PressureDropControlValve", 9, false, In<ControlValveForm>([](ControlValveForm& f, User& u) {

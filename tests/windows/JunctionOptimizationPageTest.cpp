@@ -176,8 +176,10 @@ TEST_F(JunctionOptimizationPageTest, CostApplicationFollowsTheCostChoiceAndTheOb
     h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
       u.selectTab(f.TAB_Specs, 2);
       u.click(f.Cost.OPT_IncludeCost[c.option]);
+      EXPECT_EQ(f.Cost.LBL_CostsInfo.caption(), "Cost Information:");
       EXPECT_EQ(f.Cost.BTN_SetJctCost.enabled(), c.enabled);
       EXPECT_EQ(f.Cost.LST_CostsInfo.enabled(), c.enabled);
+      EXPECT_EQ(f.Cost.LBL_CostsInfo.enabled(), c.enabled);
       u.click(f.BTN_Cancel);
     });
     OpenJunctionWindow();
@@ -260,6 +262,22 @@ TEST_F(JunctionOptimizationPageTest, ControlValveKeepsNoListOrLinkAndItsFlagFoll
   });
   OpenJunctionWindow();
   EXPECT_EQ(valve.OptimizeFlag(), 3);
+}
+
+// A pump an older file holds with the optimize flag 1 shows neither "Optimize" nor a cost
+// choice, and OK with none chosen keeps the flag.
+TEST_F(JunctionOptimizationPageTest, PumpWithAFlagOfItsOwnShowsNeitherChoice) {
+  DropJunction(17);
+  CJctPump& pump = *Jct(1).TypedSlot<CJctPump>(17);
+  pump.SetOptimizeFlag(1);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 6);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(f.OPT_Optimize[i].value()) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(f.OPT_IncludeCost[i].value()) << i;
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  EXPECT_EQ(pump.OptimizeFlag(), 1);
 }
 
 // OK keeps neither the pump list nor the link the page showed under "Optimize"; the cost

@@ -26,6 +26,7 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -789,6 +790,106 @@ TEST_F(PumpWindowTest, CostApplicationEditsThePumpShown) {
     h.verifyAllConsumed();
     EXPECT_FLOAT_EQ(Jct(2).GetCostMult(1), ok ? 80.0f : 100.0f);
   }
+}
+
+// The tabs of the pages show, as soon as the user leaves a page, whether something was entered
+// there: a speed other than 100 % marks "Variable Speed", the viscosity correction "Optional".
+TEST_F(PumpWindowTest, PageTabsAreMarkedOnLeavingThePage) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Specs.tabPicture(1), "");
+    EXPECT_EQ(f.TAB_Specs.tabPicture(5), "");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_Speed[0]);
+    u.type(f.TXT_Speed, "80");
+    u.selectTab(f.TAB_Specs, 5);
+    EXPECT_NE(f.TAB_Specs.tabPicture(1), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(1), "Variab&le Speed  ");
+    u.click(f.CHK_ViscosityCorrection);
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_NE(f.TAB_Specs.tabPicture(5), "");
+    u.type(f.TXT_Speed, "100");
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_EQ(f.TAB_Specs.tabPicture(1), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(1), "  Variab&le Speed  ");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+}
+
+// A pump whose database component has left the user's data since it was chosen: opening its
+// window says so, the database list names no component, and OK leaves the pump on none.
+TEST_F(PumpWindowTest, AComponentNoLongerInTheUserDataIsReported) {
+  BuildPumpedLine();
+  // The component holds the pump as the window stores a fixed flow of 30 lbm/sec.
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.OPT_Type[2]);
+    u.select(f.CMB_FlowHeadUnits, "lbm/sec");
+    u.type(f.TXT_AssignedFlowHead, "30");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& source = *Jct(2).TypedSlot<CJctPump>(17);
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  auto component = std::make_unique<CCustomJct>();
+  component->JctType = 17;
+  component->CustomName = "Line Pump A";
+  component->DBSourceNum = 0;
+  component->DataLine = "Line Pump A,11070017,3,1,None" + source.BuildJctTypeData(true);
+  COMPDATA::CustomJcts.push_back(std::move(component));
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Line Pump A");
+    EXPECT_TRUE(f.OPT_Type[2].value());
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).CustomName, "Line Pump A");
+  COMPDATA::CustomJcts.pop_back();
+  h.expectMessage("Error reading in custom junction component 'Line Pump A'. This component is no longer in your user data file.",
+                  ui::MsgOK);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.listIndex(), -1);
+    EXPECT_TRUE(f.OPT_Type[2].value());
+    EXPECT_EQ(f.TXT_AssignedFlowHead.text(), "30");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "None");
+}
+
+// With heat transfer the Thermal page takes the heat added as a percentage, in percent alone,
+// or as a heat rate in any heat rate unit; the amount and its unit come back on reopening.
+TEST_F(PumpWindowTest, HeatAddedIsAPercentOrAHeatRate) {
+  BuildPumpedLine();
+  COMPDATA::SysProps.PropertyVariation = 2;
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    ASSERT_TRUE(f.TAB_Specs.tabVisible(2));
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_TRUE(f.OPT_HeatAddedType[0].value());
+    ASSERT_EQ(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.text(), "Percent");
+    u.click(f.OPT_HeatAddedType[2]);
+    EXPECT_GT(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    u.click(f.OPT_HeatAddedType[1]);
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.listCount(), 1);
+    u.type(f.TXT_ThermalPercentage, "40");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_HeatAddedType[1].value());
+    EXPECT_EQ(f.TXT_ThermalPercentage.text(), "40");
+    EXPECT_EQ(f.CMB_ThermalPercentageUnits.text(), "Percent");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  COMPDATA::SysProps.PropertyVariation = 0;
 }
 
 }  // namespace

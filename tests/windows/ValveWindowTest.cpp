@@ -489,6 +489,12 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditingAndAutofill) {
       u.click(f.PctOpen.BTN_AutofillGrid);
       for (std::size_t r = 0; r < c.column.size(); ++r) EXPECT_EQ(g.textMatrix(static_cast<int>(r) + 1, 1), c.column[r]);
       EXPECT_EQ(g.textMatrix(static_cast<int>(c.column.size()) + 1, 1), "");
+      // A table filled waits for the Cv of its second row.
+      if (c.column.size() > 1) {
+        EXPECT_TRUE(g.editing());
+        EXPECT_EQ(g.row(), 2);
+        EXPECT_EQ(g.col(), 2);
+      }
     }
     EXPECT_EQ(g.textMatrix(1, 2), "0");
     u.click(f.BTN_Cancel);

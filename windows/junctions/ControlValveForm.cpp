@@ -200,6 +200,7 @@ void ControlValveForm::OnValveTypeClick(int index) {
     TXT_Control.selectAll();
   }
   RefreshHighlight();
+  if (CurrentJctIndex >= 1) ShowConnectedPipes();
   SetupTransientGridHeadings();
 }
 
@@ -287,10 +288,7 @@ void ControlValveForm::ShowDataOnForm() {
     LBL_ConnectedPipe[1].setCaption(texts.second);
   }
   customTypeDataAtShow_.clear();
-  if (CommonStrings::IsTextSpecified(j.CustomName)) {
-    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
-    else j.CustomName = "None";
-  }
+  if (LoadCustomComponentIntoWindow()) customTypeDataAtShow_ = v.BuildJctTypeData(true);
   TXT_Control.setText("");
   Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
   CommonControls::ClearOptionButtons(OPT_ValveType);
@@ -298,6 +296,10 @@ void ControlValveForm::ShowDataOnForm() {
   if (v.ValveType <= 1) ValveWindows::Choose(OPT_Stagnation, v.Stagnation == 0 ? 0 : 1);
   ValveWindows::Choose(OPT_ControlType, v.ControlType == 1 ? 1 : 0);
   if (CommonStrings::IsTextSpecified(v.ControlUnits)) {
+    // A pressure set point whose unit the list lacks shows the preferred unit and no value.
+    if (v.ValveType != 2)
+      CommonControls::SelectComboItemByText(CMB_ControlUnits,
+                                            COMPDATA::GetDefaultPressureUnits(COMPDATA::InputPrefs.HGLPressure, v.ValveType == 3));
     if (ValveWindows::SelectUnit(CMB_ControlUnits, v.ControlUnits)) TXT_Control.setText(ValveWindows::Shown(v.ControlValue));
   } else {
     ValveWindows::Choose(OPT_ControlType, COMPDATA::InputPrefs.HGLPressure == 1 ? 1 : 0);

@@ -225,6 +225,9 @@ class JctWindow : public ui::Form {
   virtual ui::ControlArray<ui::OptionButton>* TransientOptions() { return nullptr; }
   // True for windows whose Shift+F5 and Ctrl+Shift+F5 go to the next junction of any type.
   virtual bool NextOfAnyTypeOnShift() const { return false; }
+  // Selects the junction's database component in the database list. A component no longer in
+  // the user's data is reported, and the junction and the list then name none.
+  bool LoadCustomComponentIntoWindow();
   // A text box coloured by the highlight rules: required and empty (highlight colour),
   // inapplicable (button face) or normal.
   void Paint(ui::Control& field, bool on, bool required, bool applicable = true);

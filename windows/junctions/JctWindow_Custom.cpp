@@ -110,19 +110,24 @@ void JctWindow::ApplyOptimizationList(bool optimize, const ui::ListBox& lists, c
   keepSpecTab_ = false;
 }
 
-void JctWindow::ShowCustomLink() {
-  customRecordAtShow_.clear();
+bool JctWindow::LoadCustomComponentIntoWindow() {
   CJctCommon& j = *FormJctObj;
-  if (!CommonStrings::IsTextSpecified(j.CustomName)) return;
+  if (!CommonStrings::IsTextSpecified(j.CustomName)) return false;
   std::string customName = j.CustomName;
   const std::int16_t found = CUSTOM::CheckCustomComponentName(customName);
   j.CustomName = customName;
   if (found <= 0 || !CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) {
     j.CustomName = "None";
     CMB_CustomList.setListIndex(-1);
-    return;
+    return false;
   }
-  if (const CJctType* type = j.SpecificJunctionType()) customRecordAtShow_ = type->BuildJctTypeData(true);
+  return true;
+}
+
+void JctWindow::ShowCustomLink() {
+  customRecordAtShow_.clear();
+  if (!LoadCustomComponentIntoWindow()) return;
+  if (const CJctType* type = FormJctObj->SpecificJunctionType()) customRecordAtShow_ = type->BuildJctTypeData(true);
 }
 
 void JctWindow::CheckCustomLink() {

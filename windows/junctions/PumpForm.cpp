@@ -64,6 +64,7 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   for (int i = 0; i < 3; ++i) Graphs[static_cast<std::size_t>(i)] = std::make_unique<CurveGraph>(TAB_Curve.page(i), i);
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SetJctCost.Click = [this] { OpenCostApplication(LST_CostsInfo); };
+  LST_CostsInfo.tabStops = {65};
   LBL_Speed.wordWrap = true;
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
@@ -103,6 +104,11 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   OPT_BEPFlow.Click = [this](int i) { OnBEPFlowClick(i); };
   OPT_MultiplePumps.Click = [this](int i) { OnMultiplePumpsClick(i); };
   Transient.Relayout = [this] { SetupTransientGridHeadings(); };
+  // Leaving a page shows on the tabs what was entered there.
+  TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
+    if (frame) frame(previous);
+    UpdateTabPictures();
+  };
   OPT_IncludeCost.Click = [this](int) { OnIncludeCostClick(); };
   OPT_Optimize.Click = [this](int i) {
     CommonControls::EnableContainerControls(*this, FRM_Linking, i == 1);
@@ -418,7 +424,7 @@ void PumpForm::OnImpellerRatioClick(int index) {
 }
 
 void PumpForm::OnHeatAddedClick(int index) {
-  if (index <= 1) Units::FillPercentUnitsList(CMB_ThermalPercentageUnits, 1);
+  if (index <= 1) Units::FillPercentUnitsList(CMB_ThermalPercentageUnits, -1);
   else Units::FillHeatRateUnitsList(CMB_ThermalPercentageUnits);
   if (!Loading && TXT_ThermalPercentage.visible() && TXT_ThermalPercentage.enabled()) TXT_ThermalPercentage.setFocus();
 }
@@ -477,7 +483,7 @@ void PumpForm::OnHeadCorrectionClick(int index) {
   const CJctPump& p = Pump();
   const CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
   const bool efficiencyData = c && c->EfficiencyDataExists();
-  if (TypeChosen(OPT_Type) != 0 || index == 9 || !efficiencyData) {
+  if (TypeChosen(OPT_Type) != 0 || index == 9 || OPT_HeadCorrection[9].value() || !efficiencyData) {
     if (index == 9) {
       // The derating takes the place of the best-efficiency-point correction.
       OPT_HeadCorrection[9].setValue(true);

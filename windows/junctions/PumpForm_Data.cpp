@@ -79,10 +79,7 @@ void PumpForm::ShowDataOnForm() {
   OPT_HeatAddedType[0].setValue(true);
   CHK_CheckValve.setValue(0);
   customTypeDataAtShow_.clear();
-  if (CommonStrings::IsTextSpecified(j.CustomName)) {
-    if (CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = p.BuildJctTypeData(false);
-    else j.CustomName = "None";
-  }
+  if (LoadCustomComponentIntoWindow()) customTypeDataAtShow_ = p.BuildJctTypeData(false);
   ShowConfigSelection();
   CommonControls::ClearOptionButtons(OPT_Type);
   OPT_Type[std::clamp<int>(p.PumpType(), 0, 4)].setValue(true);
@@ -191,11 +188,10 @@ void PumpForm::ShowDataOnForm() {
   const bool optimizing = KeepSpecTab() && OPT_Optimize[1].value();
   CommonControls::ClearOptionButtons(OPT_IncludeCost);
   if (!optimizing) CommonControls::ClearOptionButtons(OPT_Optimize);
+  // A flag this window never writes (an older file's 1) leaves both choices open.
   if (p.OptimizeFlag() == 0 || p.OptimizeFlag() == 2 || p.OptimizeFlag() == 3) {
     if (!optimizing) OPT_Optimize[0].setValue(true);
     OPT_IncludeCost[p.OptimizeFlag() == 0 ? 0 : p.OptimizeFlag() == 2 ? 1 : 2].setValue(true);
-  } else if (!optimizing) {
-    OPT_Optimize[1].setValue(true);
   }
   // The pump's link: none, a link basis, or linked to the basis pump of that number.
   CommonControls::ClearOptionButtons(OPT_Linking);
@@ -563,6 +559,13 @@ void PumpForm::EndTableEdits() {
 
 void PumpForm::ApplyHighlight(bool on) {
   const int model = PumpChosen(OPT_Type);
+  // A pump curve needs its configuration; an impeller trimmed to a size of its own needs no
+  // impeller of the curves.
+  const bool trimmed = CHK_ImpellerRatio.value() == 1 && PumpChosen(OPT_ImpellerRatio) == 2;
+  if (!on) CMB_PumpConfig[0].setBackColor(ui::kWindowBackground);
+  else if (model == 0) CMB_PumpConfig[0].setBackColor(Junction::GetHighlightColor());
+  if (!on) CMB_PumpConfig[1].setBackColor(trimmed ? ui::kButtonFace : ui::kWindowBackground);
+  else if (model == 0) CMB_PumpConfig[1].setBackColor(trimmed ? ui::kButtonFace : Junction::GetHighlightColor());
   Paint(TXT_AssignedFlowHead, on, true, model >= 1);
   Paint(TXT_Speed, on, false, model == 0 && OPT_Speed[0].value());
   Paint(TXT_ControlSetpoint, on, true, model == 0 && OPT_Speed[1].value());

@@ -240,10 +240,7 @@ void ThreeWayForm::ShowDataOnForm() {
   CJctThreeWayValve& v = ThreeWayValve();
   Junction::FillJctNameCombo(CMB_Name, j.Name());
   customTypeDataAtShow_.clear();
-  if (CommonStrings::IsTextSpecified(j.CustomName)) {
-    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
-    else j.CustomName = "None";
-  }
+  if (LoadCustomComponentIntoWindow()) customTypeDataAtShow_ = v.BuildJctTypeData(true);
   if (CurrentJctIndex > 0) FillPipeCombos();
   TXT_Loss1.setText("");
   TXT_Loss2.setText("");

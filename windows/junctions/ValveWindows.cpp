@@ -304,7 +304,11 @@ void PctOpenTable::AutofillStep(int step) {
     return;
   std::vector<int> values;
   for (int v = 0; v <= 100; v += step) values.push_back(v);
-  if (values.back() != 100) values.push_back(100);
+  // The valve tables end on an added 100; the three-way table's last step becomes 100.
+  if (values.back() != 100) {
+    if (threeWay_ && values.size() > 1) values.back() = 100;
+    else values.push_back(100);
+  }
   const int needed = static_cast<int>(values.size()) + 1;
   if (g.rows() < needed) {
     if (threeWay_) Setup(needed - 1);
@@ -316,7 +320,10 @@ void PctOpenTable::AutofillStep(int step) {
   g.setTextMatrix(1, 2, "0");
   g.setTextMatrix(1, 3, "0");
   g.topRow = 1;
-  if (g.rows() > 2) g.select(2, 2);
+  if (g.rows() > 2) {
+    g.select(2, 2);
+    g.editCell();
+  }
 }
 
 void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
