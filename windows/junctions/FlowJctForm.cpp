@@ -31,6 +31,8 @@ JctWindow::Frame FlowFrame() {
   f.statusPage = 5;
   f.specialConditions = {"&None", "&Flow Off"};
   f.helpContext = 516;
+  f.roleTraces = false;
+  f.helpKeepsFocus = true;
   return f;
 }
 
@@ -175,7 +177,6 @@ void FlowJctForm::ShowDataOnForm() {
 
 void FlowJctForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctFlowKnown& f = FlowJct();
   f.FlowType = static_cast<std::int16_t>(JctForm::Chosen(OPT_Flow));
   const std::string text = JctForm::Text(TXT_Flow);
@@ -194,7 +195,12 @@ void FlowJctForm::XferDataFromForm() {
   }
   f.LossValue = JctForm::Number(TXT_Loss);
   JctForm::ReadWithUnit(TXT_Temperature, CMB_TemperatureUnits, f.Temperature, f.TemperatureUnits);
-  Cost.Store(j);
+  XferTypeDataFromForm();
+}
+
+void FlowJctForm::XferTypeDataFromForm() {
+  CJctFlowKnown& f = FlowJct();
+  Cost.Store(*FormJctObj);
   Transient.Store(f, f, FormUsage() == 1);
 }
 

@@ -28,6 +28,10 @@ JctWindow::Frame PressureFrame() {
   f.notesPage = 5;
   f.statusPage = 6;
   f.helpContext = 535;
+  f.roleTraces = false;
+  f.helpKeepsFocus = true;
+  f.sameAsCopyLevel = 1;
+  f.templatePipeEntry = true;
   return f;
 }
 
@@ -128,9 +132,14 @@ void PressureJctForm::XferDataFromForm() {
   p.BalanceEnergy = CHK_BalanceEnergy.value() == 1 ? -1 : 0;
   p.Stagnation = static_cast<std::int16_t>(JctForm::Chosen(OPT_Stagnation));
   Losses.Store();
-  Cost.Store(j);
-  Transient.Store(p, p, FormUsage() == 1);
+  XferTypeDataFromForm();
   p.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
+}
+
+void PressureJctForm::XferTypeDataFromForm() {
+  CJctPressureKnown& p = PressureJct();
+  Cost.Store(*FormJctObj);
+  Transient.Store(p, p, FormUsage() == 1);
 }
 
 bool PressureJctForm::CheckFormData() {
