@@ -57,6 +57,7 @@
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
@@ -1082,6 +1083,74 @@ TEST_F(BoundaryWindowTest, SameAsAnotherJunctionCopiesOnlyTheCheckedItems) {
   EXPECT_EQ(Jct(2).Name(), "Outlet");
   EXPECT_FLOAT_EQ(Jct(2).Elevation(), 0.0f);
   EXPECT_EQ(Jct(2).Number(), 2);
+}
+
+// The per-pipe loss factors checked in the Same As window come over to the window's pipes, for the
+// assigned pressure and the spray windows alike.
+TEST_F(BoundaryWindowTest, SameAsCopiesThePerPipeLossFactors) {
+  BuildLine({4, 4, 16, 16}, 0);
+  Jct(1).TypedSlot<CJctPressureKnown>(4)->SetK_In(1, 0.7f);
+  Jct(3).TypedSlot<CJctSpray>(16)->SetK_Out(1, 0.4f);
+  const auto copyLossFactors = [this](JctWindow& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 1; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_TRUE(su.toggleCell(grid, row, 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+  };
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    copyLossFactors(f, u);
+    EXPECT_EQ(f.Losses.GRD_PipeData.textMatrix(1, 2), "0.7");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    copyLossFactors(f, u);
+    EXPECT_EQ(f.Losses.GRD_PipeData.textMatrix(1, 3), "0.4");
+    u.click(f.BTN_Cancel);
+  });
+  Open(4);
+  h.verifyAllConsumed();
+}
+
+// Edit > Global Junction Edit on the spray junctions: the loss factor typed into the template's
+// single "All" pipe row is given to the pipes of every chosen spray.
+TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeLossToEveryChosenSpray) {
+  BuildLine({4, 16, 16}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(16));
+    ASSERT_EQ(f.LST_Junctions.listCount(), 2);
+    u.click(f.BTN_Select[0]);
+    h.onModal<SprayForm>([](SprayForm& s, User& su) {
+      su.selectTab(s.TAB_Specs, 1);
+      ui::FlexGrid& pipes = s.Losses.GRD_PipeData;
+      ASSERT_EQ(pipes.rows(), 2);
+      EXPECT_EQ(pipes.textMatrix(1, 0), "All");
+      EXPECT_TRUE(su.editCell(pipes, 1, 2, "0.6"));
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
+    int row = -1;
+    for (int r = 0; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
+    ASSERT_GE(row, 0);
+    u.toggleCell(grid, row, 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(2), 0.6f);
+  EXPECT_FLOAT_EQ(Jct(3).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
 }
 
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
