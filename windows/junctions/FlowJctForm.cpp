@@ -56,6 +56,7 @@ FlowJctForm::FlowJctForm(ui::Backend& backend) : JctWindow(backend, FlowFrame())
     const CJctFlowKnown& f = FlowJct();
     return CommonStrings::IsTextSpecified(f.FlowUnits) ? f.FlowUnits : CMB_FlowUnits.text();
   };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
 
   FRM_Type.setLayout(Column({OPT_Location[0], OPT_Location[1]}));
   FRM_Flow.setLayout(Column({OPT_Flow[0], OPT_Flow[1], Row({TXT_Flow, CMB_FlowUnits, CMB_FlowTypeSlurry})}));

@@ -59,6 +59,7 @@ PressureJctForm::PressureJctForm(ui::Backend& backend) : JctWindow(backend, Pres
            CMB_PressureUnits.text() + ")";
   };
   Transient.ValueUnits = [this] { return CMB_PressureUnits.text(); };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
 
   FRM_Pressure.setLayout(Column({Row({TXT_Pressure, CMB_PressureUnits}), Row({OPT_Stagnation[0], OPT_Stagnation[1]})}));
   FRM_Temperature.setLayout(Row({TXT_Temperature, CMB_TemperatureUnits}));

@@ -115,7 +115,6 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   Load = [this] {
     LoadFormFromJct();
     TAB_Specs.setTab(0);
-    TAB_Curve.setTab(0);
   };
   OPT_Loss.Click = [this](int i) { OnLossClick(i); };
   OPT_Geometry.Click = [this](int i) { OnGeometryClick(i); };

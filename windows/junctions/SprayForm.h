@@ -88,6 +88,8 @@ class SprayForm : public JctWindow {
   void XferDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
+  // Each junction shown, the jumped-to one too, opens the curve area on its graph.
+  void ShowOpeningCurvePage() override { TAB_Curve.setTab(0); }
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override { TempRawDataObj.reset(); }
