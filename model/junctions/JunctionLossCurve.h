@@ -1,5 +1,5 @@
 #pragma once
-// Junction: the loss-model page that the valve and loss-component windows share: the loss curve
+// Junction: the loss-model page that the valve, loss-component and spray windows share: the loss curve
 // shown as an equation picture, a preview graph and a grid of its parameters and fit constants;
 // the choice lists of the grid's parameter and unit cells; the basis area of the loss model
 // against the upstream pipe; the loss multiplier table's layout and the multipliers worked out

@@ -23,6 +23,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/CPipe.h"
@@ -34,8 +35,8 @@ namespace Junction {
 
 namespace {
 
-// The loss curve fields of a type object: the loss components and the loss valves keep them
-// under the same names.
+// The loss curve fields of a type object: the loss components, the loss valves and the spray
+// discharge keep them under the same names.
 struct CurveFields {
   std::int16_t* fitType = nullptr;
   std::int16_t* flowType = nullptr;
@@ -63,6 +64,11 @@ bool ReadCurveFields(CJctType* type, CurveFields& f) {
   if (auto* v = dynamic_cast<CJctLossValve*>(type)) {
     take(*v);
     for (std::int16_t i = 0; i < v->NumCurveFitConsts(); ++i) f.constants.push_back(v->CurveFitConstant(i));
+    return true;
+  }
+  if (auto* s = dynamic_cast<CJctSpray*>(type)) {
+    take(*s);
+    for (std::int16_t i = 0; i < s->NumCurveFitConsts; ++i) f.constants.push_back(s->CurveFitConstant(i));
     return true;
   }
   return false;
@@ -262,6 +268,8 @@ ConstantsEdit ApplyConstantsGridEdit(CJctCommon& jct, std::int32_t rowKind, cons
         if (index < c->NumCurveFitConsts) c->SetCurveFitConstant(index, value);
       } else if (auto* v = dynamic_cast<CJctLossValve*>(type)) {
         if (index < v->NumCurveFitConsts()) v->SetCurveFitConstant(index, value);
+      } else if (auto* s = dynamic_cast<CJctSpray*>(type)) {
+        if (index < s->NumCurveFitConsts) s->SetCurveFitConstant(index, value);
       }
       edit.graph = true;
       break;

@@ -57,6 +57,7 @@
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
@@ -289,7 +290,12 @@ std::vector<BoundaryCase> BoundaryCases() {
            EXPECT_TRUE(f.TIM_ButtonFlash.running());
            u.click(f.BTN_Constants);
            EXPECT_FALSE(f.TIM_ButtonFlash.running());
-           EXPECT_EQ(f.GRD_Constants.textMatrix(5, 0), "a");
+           // The table lists the curve's parameters, then its fit constants.
+           EXPECT_EQ(f.GRD_Constants.textMatrix(0, 0), "Flow Parameter");
+           EXPECT_EQ(f.GRD_Constants.textMatrix(0, 1), "Mass Flow Rate");
+           EXPECT_EQ(f.GRD_Constants.textMatrix(3, 1), "psid");
+           EXPECT_EQ(f.GRD_Constants.textMatrix(4, 0), "a");
+           EXPECT_TRUE(f.IMG_Equation.visible());
            // The fitted curve, 0.01 m^2 psid, is drawn up to the X axis's end the window shows.
            ASSERT_FALSE(f.GRA_Curve.model.series.empty());
            const auto& points = f.GRA_Curve.model.series[0].points;
@@ -1079,6 +1085,74 @@ TEST_F(BoundaryWindowTest, SameAsAnotherJunctionCopiesOnlyTheCheckedItems) {
   EXPECT_EQ(Jct(2).Number(), 2);
 }
 
+// The per-pipe loss factors checked in the Same As window come over to the window's pipes, for the
+// assigned pressure and the spray windows alike.
+TEST_F(BoundaryWindowTest, SameAsCopiesThePerPipeLossFactors) {
+  BuildLine({4, 4, 16, 16}, 0);
+  Jct(1).TypedSlot<CJctPressureKnown>(4)->SetK_In(1, 0.7f);
+  Jct(3).TypedSlot<CJctSpray>(16)->SetK_Out(1, 0.4f);
+  const auto copyLossFactors = [this](JctWindow& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 1; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_TRUE(su.toggleCell(grid, row, 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+  };
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    copyLossFactors(f, u);
+    EXPECT_EQ(f.Losses.GRD_PipeData.textMatrix(1, 2), "0.7");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    copyLossFactors(f, u);
+    EXPECT_EQ(f.Losses.GRD_PipeData.textMatrix(1, 3), "0.4");
+    u.click(f.BTN_Cancel);
+  });
+  Open(4);
+  h.verifyAllConsumed();
+}
+
+// Edit > Global Junction Edit on the spray junctions: the loss factor typed into the template's
+// single "All" pipe row is given to the pipes of every chosen spray.
+TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeLossToEveryChosenSpray) {
+  BuildLine({4, 16, 16}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(16));
+    ASSERT_EQ(f.LST_Junctions.listCount(), 2);
+    u.click(f.BTN_Select[0]);
+    h.onModal<SprayForm>([](SprayForm& s, User& su) {
+      su.selectTab(s.TAB_Specs, 1);
+      ui::FlexGrid& pipes = s.Losses.GRD_PipeData;
+      ASSERT_EQ(pipes.rows(), 2);
+      EXPECT_EQ(pipes.textMatrix(1, 0), "All");
+      EXPECT_TRUE(su.editCell(pipes, 1, 2, "0.6"));
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
+    int row = -1;
+    for (int r = 0; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
+    ASSERT_GE(row, 0);
+    u.toggleCell(grid, row, 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(2), 0.6f);
+  EXPECT_FLOAT_EQ(Jct(3).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
+}
+
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
 // field, Cancel leaves the junction as it was.
 INSTANTIATE_TEST_SUITE_P(
@@ -1149,6 +1223,107 @@ TEST_F(BoundaryWindowTest, SprayOffersTheConstraintSetsThatSuitIt) {
   ASSERT_EQ(spray.NumConstraints(), 1);
   EXPECT_EQ(spray.ConstraintName(1), "Spray Limits");
   sets.ClearAllSets();
+}
+
+// The parameters of a spray's resistance curve are chosen in its table: a new flow parameter
+// brings its preferred unit, a constant typed with no X axis set gives the axis 50, and OK keeps
+// what the table shows.
+TEST_F(BoundaryWindowTest, SprayCurveTableTakesTheParametersAndConstantsTyped) {
+  BuildLine({4, 16}, 2, 44.7f);
+  const std::string massUnits = COMPDATA::GetDefaultFlowUnits(1);
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    ui::FlexGrid& g = f.GRD_Constants;
+    EXPECT_TRUE(u.pickCell(g, 0, 1, "Mass Flow Rate"));
+    EXPECT_EQ(g.textMatrix(1, 1), massUnits);
+    EXPECT_TRUE(u.pickCell(g, 2, 1, "Pressure Loss"));
+    ASSERT_EQ(g.textMatrix(4, 0), "a");
+    EXPECT_TRUE(u.editCell(g, 4, 1, "2"));
+    // Enter moved on to the next constant.
+    EXPECT_EQ(g.row(), 5);
+    EXPECT_EQ(f.TXT_MaxAxisValue.text(), "50");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctSpray& spray = *Jct(2).TypedSlot<CJctSpray>(16);
+  EXPECT_EQ(spray.LossType, 3);
+  EXPECT_EQ(spray.FlowType, 1);
+  EXPECT_EQ(spray.FlowUnits, massUnits);
+  EXPECT_EQ(spray.PressureType, 1);
+  EXPECT_FLOAT_EQ(spray.CurveFitConstant(0), 2.0f);
+  EXPECT_FLOAT_EQ(spray.MaxGraphX, 50.0f);
+}
+
+// The spray's transient tables follow the loss model: headed by the sprinkler's K in its units or
+// by Cd times the flow area, absolute or relative, and closed to entries with the resistance
+// curve. Enter in the pipe table moves to the next pipe.
+TEST_F(BoundaryWindowTest, SprayTransientPageFollowsTheLossModel) {
+  BuildLine({4, 16, 2}, 2, 44.7f);
+  h.onModal<SprayForm>([](SprayForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& pipes = f.Losses.GRD_PipeData;
+    ASSERT_EQ(pipes.rows(), 3);
+    EXPECT_TRUE(u.editCell(pipes, 1, 2, "0.5"));
+    EXPECT_EQ(pipes.row(), 2);
+    const auto header = [&f] { return f.Transient.Transients[0]->GRD_TransientData.textMatrix(0, 2); };
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Loss[1]);
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.Transient.OPT_AbsoluteTransient[0]);
+    EXPECT_EQ(header(), "K (" + f.CMB_SprinklerFlowUnits.text() + " per\r\nsqrt " + f.CMB_SprinklerPressureUnits.text() + ")");
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    EXPECT_EQ(header(), "% K Sprinkler\r\nof Steady State");
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Loss[3]);
+    EXPECT_FALSE(f.Transient.OPT_StartTransient[0].enabled());
+    EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[0].enabled());
+    EXPECT_FALSE(f.Transient.Transients[0]->GRD_TransientData.enabled());
+    u.click(f.OPT_Loss[0]);
+    EXPECT_TRUE(f.Transient.OPT_StartTransient[0].enabled());
+    EXPECT_TRUE(f.Transient.Transients[0]->GRD_TransientData.enabled());
+    EXPECT_EQ(header(), "% CdA\r\nof Steady State");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// A database component chosen in the assigned pressure window brings its pressure; the transient
+// points already typed on the window's Transient page stay and are stored on OK.
+TEST_F(BoundaryWindowTest, DatabaseComponentKeepsTheTransientPointsTyped) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Pressure List]\r\nNumber= 1\r\nPlant Header,11070008,3,1,None,1,30,psia,0,None,0,0,0,None,,0,0,None,feet\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  BuildLine({4, 2}, 1);
+  h.onModal<PressureJctForm>([](PressureJctForm& f, User& u) {
+    TypeElevation(f, u);
+    u.selectTab(f.TAB_Specs, 2);
+    ui::FlexGrid& table = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(table, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(table, 1, 2, "30"));
+    EXPECT_TRUE(u.editCell(table, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(table, 2, 2, "40"));
+    u.select(f.CMB_CustomList, "Plant Header");
+    EXPECT_EQ(f.TXT_Pressure.text(), "30");
+    EXPECT_EQ(f.CMB_PressureUnits.text(), "psia");
+    EXPECT_TRUE(f.OPT_Stagnation[1].value());
+    EXPECT_EQ(table.textMatrix(2, 1), "10");
+    EXPECT_EQ(table.textMatrix(2, 2), "40");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(1).CustomName, "Plant Header");
+  const CRawDataSet* points = Jct(1).TypedSlot<CJctPressureKnown>(4)->TransientData(0);
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->NumDataPoints(), 2);
+  EXPECT_FLOAT_EQ(points->YValue(2, 1), 40.0f);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ JctWindow::Frame FlowFrame() {
   f.statusPage = 5;
   f.specialConditions = {"&None", "&Flow Off"};
   f.helpContext = 516;
+  f.roleTraces = false;
+  f.helpKeepsFocus = true;
   return f;
 }
 
@@ -54,6 +56,7 @@ FlowJctForm::FlowJctForm(ui::Backend& backend) : JctWindow(backend, FlowFrame())
     const CJctFlowKnown& f = FlowJct();
     return CommonStrings::IsTextSpecified(f.FlowUnits) ? f.FlowUnits : CMB_FlowUnits.text();
   };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
 
   FRM_Type.setLayout(Column({OPT_Location[0], OPT_Location[1]}));
   FRM_Flow.setLayout(Column({OPT_Flow[0], OPT_Flow[1], Row({TXT_Flow, CMB_FlowUnits, CMB_FlowTypeSlurry})}));
@@ -175,7 +178,6 @@ void FlowJctForm::ShowDataOnForm() {
 
 void FlowJctForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctFlowKnown& f = FlowJct();
   f.FlowType = static_cast<std::int16_t>(JctForm::Chosen(OPT_Flow));
   const std::string text = JctForm::Text(TXT_Flow);
@@ -194,7 +196,12 @@ void FlowJctForm::XferDataFromForm() {
   }
   f.LossValue = JctForm::Number(TXT_Loss);
   JctForm::ReadWithUnit(TXT_Temperature, CMB_TemperatureUnits, f.Temperature, f.TemperatureUnits);
-  Cost.Store(j);
+  XferTypeDataFromForm();
+}
+
+void FlowJctForm::XferTypeDataFromForm() {
+  CJctFlowKnown& f = FlowJct();
+  Cost.Store(*FormJctObj);
   Transient.Store(f, f, FormUsage() == 1);
 }
 

@@ -47,6 +47,8 @@ class FlowJctForm : public JctWindow {
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override { Transient.EndEdits(); }
+  // The cost choice and the transient page, which a database component does not carry.
+  void XferTypeDataFromForm() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
 
  private:

@@ -57,7 +57,11 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
       optionalPage_(frame.optionalPage),
       notesPage_(frame.notesPage),
       statusPage_(frame.statusPage),
-      helpContext_(frame.helpContext) {
+      helpContext_(frame.helpContext),
+      roleTraces_(frame.roleTraces),
+      helpKeepsFocus_(frame.helpKeepsFocus),
+      templatePipeEntry_(frame.templatePipeEntry),
+      sameAsCopyLevel_(frame.sameAsCopyLevel) {
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
   LBL_ReadOnly.setForeColor(ui::kRed);
@@ -72,10 +76,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   Unload = [this](bool&) {
-    Trace(2, "  Beginning " + TraceWord() + " Form_Unload");
-    Trace(3, "  Skipping " + TraceWord() + " Form_Unload");
+    RoleTrace(2, "  Beginning " + TraceWord() + " Form_Unload");
+    RoleTrace(3, "  Skipping " + TraceWord() + " Form_Unload");
     COMMON::BringMainWindowToFront();
-    Trace(2, "  Leaving " + TraceWord() + " Form_Unload");
+    RoleTrace(2, "  Leaving " + TraceWord() + " Form_Unload");
   };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
@@ -111,10 +115,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
 
 JctWindow::~JctWindow() {
   const std::string word = TraceWord();
-  Trace(2, "  Setting " + word + " FormJctObj = Nothing");
-  Trace(3, "  Skipping " + word + " Terminate");
+  RoleTrace(2, "  Setting " + word + " FormJctObj = Nothing");
+  RoleTrace(3, "  Skipping " + word + " Terminate");
   FormJctObj.reset();
-  Trace(2, "  Leaving " + word + " Terminate");
+  RoleTrace(2, "  Leaving " + word + " Terminate");
 }
 
 void JctWindow::Trace(int level, const std::string& text) {
@@ -206,6 +210,11 @@ void JctWindow::LoadFormFromJct() {
         FormJctObj->IconIndex = scratch->IconIndex;
         FormJctObj->IconRotation = scratch->IconRotation;
       }
+      // The template's per-pipe values are kept in one pipe entry that stands for all pipes.
+      if (templatePipeEntry_ && formUsage_ == 1) {
+        if (scratch->NumberOfPipes() == 0) scratch->AddPipe(0, false, false);
+        if (FormJctObj->NumberOfPipes() == 0) FormJctObj->AddPipe(0, false, false);
+      }
     }
   }
   FillTypeLists();
@@ -239,13 +248,13 @@ bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
 
 void JctWindow::ShowHelp() {
   DIALOG::ShowHelpContext(helpContext_);
-  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+  if (!helpKeepsFocus_ && BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }
 
 void JctWindow::OnOk() {
-  Trace(1, "File Created: " + CommonFiles::NowText());
-  Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
-  Trace(1, "  Calling DataOK");
+  RoleTrace(1, "File Created: " + CommonFiles::NowText());
+  RoleTrace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
+  RoleTrace(1, "  Calling DataOK");
   if (DataOK()) hide();
 }
 
@@ -256,19 +265,19 @@ void JctWindow::OnCancel() {
 
 void JctWindow::OnQueryUnload(int mode, bool& cancel) {
   const std::string word = TraceWord();
-  Trace(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
-  Trace(3, "  Skipping " + word + " QueryUnload");
+  RoleTrace(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
+  RoleTrace(3, "  Skipping " + word + " QueryUnload");
   if (mode == ui::FromControlMenu) {
     cancel = true;
     if (BTN_Cancel.enabled()) {
-      Trace(2, "  Calling BTN_Cancel_Click");
+      RoleTrace(2, "  Calling BTN_Cancel_Click");
       OnCancel();
     } else {
-      Trace(2, "  Calling BTN_OK_Click");
+      RoleTrace(2, "  Calling BTN_OK_Click");
       OnOk();
     }
   }
-  Trace(2, "  Leaving " + word + " QueryUnload");
+  RoleTrace(2, "  Leaving " + word + " QueryUnload");
 }
 
 void JctWindow::SetReadOnly() {
@@ -344,7 +353,7 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   }
   XferDataFromForm();
   CJctCommon& slot = *GLOBAL::JctList[0];
-  slot.CopyMeFrom(*FormJctObj, 5);
+  slot.CopyMeFrom(*FormJctObj, sameAsCopyLevel_);
   PipeSameAsForm window(backend());
   window.load();
   window.OtherObjTag = otherNumber;

@@ -35,6 +35,17 @@ class JctWindow : public ui::Form {
     int optionalPage = 0, notesPage = 0, statusPage = 0;
     std::vector<std::string> specialConditions;
     int helpContext = 0;
+    // False for windows whose OK, checks, close and unload write nothing to the trace log (the
+    // common transfer still does).
+    bool roleTraces = true;
+    // True for windows whose Help leaves the focus where it is.
+    bool helpKeepsFocus = false;
+    // The level at which the Same As copy hands the window's junction to the copy source window:
+    // 5 without its number and pipes, 1 with them (windows whose per-pipe values follow the pipes).
+    std::int16_t sameAsCopyLevel = 5;
+    // True for windows with a per-pipe table: their global-edit template gets one pipe entry
+    // (pipe number 0), shown as the table's single "All" row.
+    bool templatePipeEntry = false;
   };
   JctWindow(ui::Backend& backend, const Frame& frame);
   ~JctWindow() override;
@@ -186,6 +197,11 @@ class JctWindow : public ui::Form {
  protected:
   // Writes a line to the trace log when the trace level is the one given.
   static void Trace(int level, const std::string& text);
+  // The same for the lines of OK, the checks, the close box, unload and termination, which some
+  // windows do not write.
+  void RoleTrace(int level, const std::string& text) const {
+    if (roleTraces_) Trace(level, text);
+  }
   // The window's own word in its trace lines: the type's name without blanks ("DeadEnd").
   std::string TraceWord() const;
 
@@ -285,4 +301,6 @@ class JctWindow : public ui::Form {
   bool keepSpecTab_ = false;
   ui::Form* pipePopup_ = nullptr;
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
+  bool roleTraces_ = true, helpKeepsFocus_ = false, templatePipeEntry_ = false;
+  std::int16_t sameAsCopyLevel_ = 5;
 };

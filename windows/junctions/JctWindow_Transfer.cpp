@@ -290,7 +290,7 @@ void JctWindow::TransferCommonJctWindowData() {
 }
 
 void JctWindow::ValidateJctNumberEntry(bool& failed) {
-  Trace(1, "  Checking Jct Number");
+  RoleTrace(1, "  Checking Jct Number");
   const std::string text = BoxText(TXT_JctNumber);
   if (text.empty()) return;
   const CJctCommon* model = TransferJct(CurrentJctIndex);
@@ -328,25 +328,25 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
 }
 
 void JctWindow::ValidateInitialPressureEntry(bool& failed) {
-  Trace(1, "  Checking Initial Pressure");
+  RoleTrace(1, "  Checking Initial Pressure");
   Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
 }
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
-  Trace(1, "  Checking Initial Temperature");
+  RoleTrace(1, "  Checking Initial Temperature");
   Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
   EndTableEdits();
   const bool valid = CheckFormData();
-  Trace(1, "  Setting flags");
+  RoleTrace(1, "  Setting flags");
   if (!valid) return false;
   if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) {
     TempRawDataOverwrite = 0;
     return false;
   }
-  Trace(1, "  Calling Data Transfer");
+  RoleTrace(1, "  Calling Data Transfer");
   XferDataFromForm();
   CheckCustomLink();
   if (formUsage_ == 0) {
@@ -373,10 +373,10 @@ bool JctWindow::DataOK() {
   }
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
-  Trace(1, "  Copying TempObj to JctObj");
+  RoleTrace(1, "  Copying TempObj to JctObj");
   model->CopyMeFrom(*FormJctObj, 2);
   AfterStore(*model);
-  Trace(1, "  Calling Final Xfer");
+  RoleTrace(1, "  Calling Final Xfer");
   if (formUsage_ == 0) UpdateJctAfterEdit();
   if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();

@@ -28,6 +28,10 @@ JctWindow::Frame PressureFrame() {
   f.notesPage = 5;
   f.statusPage = 6;
   f.helpContext = 535;
+  f.roleTraces = false;
+  f.helpKeepsFocus = true;
+  f.sameAsCopyLevel = 1;
+  f.templatePipeEntry = true;
   return f;
 }
 
@@ -55,6 +59,7 @@ PressureJctForm::PressureJctForm(ui::Backend& backend) : JctWindow(backend, Pres
            CMB_PressureUnits.text() + ")";
   };
   Transient.ValueUnits = [this] { return CMB_PressureUnits.text(); };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
 
   FRM_Pressure.setLayout(Column({Row({TXT_Pressure, CMB_PressureUnits}), Row({OPT_Stagnation[0], OPT_Stagnation[1]})}));
   FRM_Temperature.setLayout(Row({TXT_Temperature, CMB_TemperatureUnits}));
@@ -128,9 +133,14 @@ void PressureJctForm::XferDataFromForm() {
   p.BalanceEnergy = CHK_BalanceEnergy.value() == 1 ? -1 : 0;
   p.Stagnation = static_cast<std::int16_t>(JctForm::Chosen(OPT_Stagnation));
   Losses.Store();
-  Cost.Store(j);
-  Transient.Store(p, p, FormUsage() == 1);
+  XferTypeDataFromForm();
   p.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
+}
+
+void PressureJctForm::XferTypeDataFromForm() {
+  CJctPressureKnown& p = PressureJct();
+  Cost.Store(*FormJctObj);
+  Transient.Store(p, p, FormUsage() == 1);
 }
 
 bool PressureJctForm::CheckFormData() {

@@ -42,6 +42,8 @@ class PressureJctForm : public JctWindow {
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
+  // The cost choice and the transient page, which a database component does not carry.
+  void XferTypeDataFromForm() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
 
  private:

@@ -13,14 +13,19 @@
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/curves/GRAPHICS_Curves.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
+#include "platform/ui/TextCompare.h"
+#include "windows/junctions/LossModelPage.h"
+#include "windows/junctions/ValveWindows.h"
 
 namespace {
 
@@ -35,6 +40,10 @@ JctWindow::Frame SprayFrame() {
   f.statusPage = 6;
   f.specialConditions = {"&None", "Clo&sed"};
   f.helpContext = 550;
+  f.roleTraces = false;
+  f.helpKeepsFocus = true;
+  f.sameAsCopyLevel = 1;
+  f.templatePipeEntry = true;
   return f;
 }
 
@@ -47,6 +56,8 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   using ui::lay::Skip;
   using ui::lay::Stretch;
   OPT_Loss.unload(2);
+  const char* const kIncludeCost[] = {"Do Not Include Cost", "Include Cost in Cost Report Only", "Include Cost in Cost Report and Objective"};
+  for (int i = 0; i < 3; ++i) Cost.OPT_IncludeCost[i].setCaption(kIncludeCost[i]);
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
   FRM_Pipes.setVisible(false);
   LBL_NeededPipes.setVisible(false);
@@ -59,16 +70,24 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
                    [this](std::int16_t i, float v) { Spray().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { Spray().SetElevationDelta(i, v); }};
   Losses.ConnectPipes(*this, true);
+  // Enter in a cell of the pipe table moves on to the row below.
+  Losses.GRD_PipeData.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
   // The transient tables scale the discharge: the sprinkler K, or Cd times the flow area.
   Transient.ValueHeader = [this](bool relative) -> std::string {
-    if (relative) return OPT_Loss[1].value() ? "% K of\r\nSteady State" : "% CdA of\r\nSteady State";
-    return OPT_Loss[1].value() ? "K Factor\r\n(Sprinkler)" : "CdA\r\n(" + CMB_FlowAreaUnits.text() + ")";
+    if (relative) return OPT_Loss[1].value() ? "% K Sprinkler\r\nof Steady State" : "% CdA\r\nof Steady State";
+    if (OPT_Loss[1].value())
+      return "K (" + CMB_SprinklerFlowUnits.text() + " per\r\nsqrt " + CMB_SprinklerPressureUnits.text() + ")";
+    return "CdA\r\n(" + CMB_FlowAreaUnits.text() + ")";
   };
-  Transient.ValueUnits = [this] { return OPT_Loss[1].value() ? std::string("None") : CMB_FlowAreaUnits.text(); };
+  // Absolute values are Cd times the flow area in the area's unit, or K in the sprinkler's units.
+  Transient.ValueUnits = [this] {
+    if (!OPT_Loss[0].value()) return std::string("None");
+    return CommonStrings::IsTextSpecified(Spray().FlowAreaUnits) ? Spray().FlowAreaUnits : CMB_FlowAreaUnits.text();
+  };
+  Transient.Relayout = [this] { SetupTransientGrids(); };
 
-  GRD_Constants.setCols(2);
-  GRD_Constants.setFixedCols(1);
-  GRD_Constants.editable = true;
   GRA_Curve.move(0, 0, 3600, 2000);
   GRD_Constants.move(0, 0, 3600, 2000);
   FRM_LossModel.setLayout(Column({OPT_Loss[1], OPT_Loss[0], OPT_Loss[3], BTN_Constants}));
@@ -77,7 +96,7 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
                                   Grid({{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits},
                                         {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
   TAB_Curve.page(0).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
-  TAB_Curve.page(1).setLayout(Column({ui::Layout(GRD_Constants).grow()}));
+  TAB_Curve.page(1).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
   TAB_Specs.page(0).setLayout(Row({Column({Row({FRM_LossModel, FRM_Geometry}),
                                            Grid({{LBL_Loss, TXT_Loss, CMB_SprinklerFlowUnits},
                                                  {Skip(), LBL_SprinklerPer, CMB_SprinklerPressureUnits},
@@ -96,7 +115,6 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   Load = [this] {
     LoadFormFromJct();
     TAB_Specs.setTab(0);
-    TAB_Curve.setTab(0);
   };
   OPT_Loss.Click = [this](int i) { OnLossClick(i); };
   OPT_Geometry.Click = [this](int i) { OnGeometryClick(i); };
@@ -110,31 +128,18 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   };
   BTN_UpdateGraph.Click = [this] {
     Spray().MaxGraphX = JctForm::Number(TXT_MaxAxisValue);
-    ShowCurveGraph();
+    RefreshCurve(0);
   };
   GRA_Curve.DblClick = [this] {
     if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.Click();
   };
-  CMB_FlowAreaUnits.Click = [this] { Transient.SetupGrids(); };
-  GRD_Constants.BeforeEdit = [this](int r, int c, bool& cancel) { cancel = c == 0 || ui::ToInt(GRD_Constants.rowData(r)) < 100; };
-  GRD_Constants.ValidateEdit = [this](int, int, bool& cancel) {
-    const std::string text = CommonStrings::TrimBlanks(GRD_Constants.editText());
-    if (text.empty()) {
-      GRD_Constants.setEditText("0");
-    } else if (!CommonNumbers::IsNumericRegional(text)) {
-      COMMON::ShowMessageBox("Only real numbers are allowed for constants. Please enter a new constant.", COMMON::kMsgExclamation);
-      cancel = true;
-    }
-  };
-  GRD_Constants.AfterEdit = [this](int r, int) {
-    const int code = ui::ToInt(GRD_Constants.rowData(r));
-    if (code < 100) return;
-    CJctSpray& s = Spray();
-    if (s.MaxGraphX <= 0) s.MaxGraphX = 50;
-    s.SetCurveFitConstant(static_cast<std::int16_t>(code - 100), CommonNumbers::ParseSingleValue(GRD_Constants.textMatrix(r, 1)));
-  };
+  CMB_FlowAreaUnits.Click = [this] { SetupTransientGrids(); };
+  LossModelPage::WireConstantsGrid(
+      GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
+      "Only real numbers are allowed for constants. Please enter a new constant.");
   TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
     frameClick(previous);
+    if (OPT_Loss[3].value()) SetupTransientGrids();
     MarkTabs();
   };
 }
@@ -208,11 +213,11 @@ void SprayForm::OnLossClick(int index) {
     BTN_Constants.setEnabled(true);
     TAB_Curve.setVisible(true);
     TAB_Curve.setTab(1);
-    ShowCurveConstants();
+    RefreshCurve(0);
     if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) BTN_Constants.setFocus();
     if (!Loading) CurveButtonFlash.Flash(true);
   }
-  Transient.SetupGrids();
+  SetupTransientGrids();
   RefreshHighlight();
 }
 
@@ -249,61 +254,33 @@ void SprayForm::BTN_Constants_Click() {
   fit.ShowJctData(owner);
   if (!fit.Cancelled) {
     fit.XferJctDataFromForm(owner);
-    ShowCurveConstants();
+    RefreshCurve(0);
   } else if (TempRawDataObj && TempRawDataObj->TempObjIndex == 0 && TempRawDataObj->NumDataPoints() == 0) {
     TempRawDataObj.reset();
   }
   fit.unload();
 }
 
-void SprayForm::ShowCurveConstants() {
-  const CJctSpray& s = Spray();
-  ui::FlexGrid& g = GRD_Constants;
-  const std::int16_t constants = s.CurveFitType == 1 ? s.NumCurveFitConsts : 0;
-  g.setRows(5 + (constants > 0 ? constants : 1));
-  g.setFixedRows(1);
-  g.setTextMatrix(0, 0, "Parameter");
-  g.setTextMatrix(0, 1, "Value");
-  const std::string rows[][2] = {{"Flow Parameter", Junction::GetFlowParameterName(s.FlowType, 2)},
-                                 {"Flow Units", s.FlowUnits},
-                                 {"Pressure Parameter", Junction::GetHeadParameterName(s.PressureType, 2, 2, false)},
-                                 {"Pressure Units", s.PressureUnits}};
-  for (int r = 0; r < 4; ++r) {
-    g.setTextMatrix(r + 1, 0, rows[r][0]);
-    g.setTextMatrix(r + 1, 1, rows[r][1]);
-    g.setRowData(r + 1, r + 1);
-  }
-  if (constants <= 0) {
-    g.setTextMatrix(5, 0, "None");
-    g.setTextMatrix(5, 1, "");
-    g.setRowData(5, 0);
-  }
-  for (std::int16_t k = 0; k < constants; ++k) {
-    g.setTextMatrix(5 + k, 0, std::string(1, static_cast<char>('a' + k)));
-    g.setTextMatrix(5 + k, 1, CommonNumbers::NumberToText(s.CurveFitConstant(k)));
-    g.setRowData(5 + k, 100 + k);
-  }
-  g.setColWidth(0, 1700);
-  g.setColWidth(1, 1700);
-  ShowCurveGraph();
+Junction::LossCurvePage SprayForm::CurvePage() {
+  return Junction::LossCurvePage{IMG_Equation, TXT_MaxAxisValue, GRA_Curve, BTN_UpdateGraph, GRD_Constants, false, TempRawDataObj.get()};
 }
 
-void SprayForm::ShowCurveGraph() {
-  CJctSpray& s = Spray();
+void SprayForm::RefreshCurve(int part) {
   const bool wasLoading = Loading;
   Loading = true;
-  TXT_MaxAxisValue.setText(s.MaxGraphX > 0 ? CommonNumbers::NumberToText(s.MaxGraphX) : std::string());
+  Junction::LossCurvePage page = CurvePage();
+  Junction::FillCurveFitConstantsGrid(page, *FormJctObj, part);
   Loading = wasLoading;
-  if (s.CurveFitType == 2) {
-    GRAPHICS::PlotRawDataSet(GRA_Curve, 0, TempRawDataObj.get(), 1, false);
-  } else if (s.NumCurveFitConsts > 0) {
-    std::vector<float> constants;
-    for (std::int16_t k = 0; k < s.NumCurveFitConsts; ++k) constants.push_back(s.CurveFitConstant(k));
-    float lower = 0.0f;
-    GRAPHICS::PlotCurveFit(GRA_Curve, 0, 1, s.NumCurveFitConsts, constants, s.MaxGraphX > 0 ? s.MaxGraphX : 50.0f, lower, 50, false, 0.0f);
+}
+
+void SprayForm::SetupTransientGrids() {
+  if (OPT_Loss[3].value()) {
+    Transient.SetFramesEnabled(false);
+    return;
   }
-  GRA_Curve.drawGraph();
-  BTN_UpdateGraph.setEnabled(false);
+  // Enabling clears the repeat choices, so only a page that was disabled is enabled again.
+  if (!Transient.FRM_TransientData.enabled()) Transient.SetFramesEnabled(true);
+  Transient.SetupGrids();
 }
 
 void SprayForm::ShowDataOnForm() {
@@ -344,7 +321,6 @@ void SprayForm::ShowDataOnForm() {
 
 void SprayForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctSpray& s = Spray();
   s.ExitPressureType = static_cast<std::int16_t>(JctForm::Chosen(OPT_BackPressureType));
   if (!JctForm::Text(TXT_BackPressure).empty()) {
@@ -374,8 +350,17 @@ void SprayForm::XferDataFromForm() {
   s.FlowAreaUnits = area > 0 ? CMB_FlowAreaUnits.text() : "None";
   Losses.Store();
   s.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
-  Cost.Store(j);
+  XferTypeDataFromForm();
+}
+
+void SprayForm::XferTypeDataFromForm() {
+  CJctSpray& s = Spray();
+  Cost.Store(*FormJctObj);
   Transient.Store(s, s, FormUsage() == 1);
+}
+
+void SprayForm::TakeComponentRawData(const CCustomJct& component) {
+  if (auto set = ValveWindows::ComponentCurveData(component, *FormJctObj)) TempRawDataObj = std::move(set);
 }
 
 bool SprayForm::CheckFormData() {
@@ -395,22 +380,23 @@ bool SprayForm::CheckFormData() {
   ValidateInitialTemperatureEntry(failed);
   CommonControls::ValidateNumericEntry(TXT_SpargerHoles, "Number of Holes", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
   CommonControls::ValidateNumericEntry(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
-  TempRawDataOverwrite = 0;
-  if (!failed && TempRawDataObj) {
-    COMPDATA::AskRawDataChangeScope(*TempRawDataObj, "variable loss raw data set", TempRawDataOverwrite, FormJctObj->Number());
-    if (TempRawDataOverwrite < 0) {
-      TempRawDataOverwrite = 0;
-      failed = true;
-    }
-  }
+  if (!LossModelPage::AskCurveDataScope(*this, TempRawDataObj.get(), true, "variable loss raw data set")) failed = true;
   return !failed;
 }
 
 void SprayForm::AfterStore(CJctCommon& modelJct) {
   // The curve's X-Y data go to the model's data sets; the junction refers to them by key.
   if (!TempRawDataObj || TempRawDataOverwrite < 1) return;
+  const std::string oldKey = modelJct.RawDataFileName;
   const std::string key = COMPDATA::SaveRawDataFromWindow(*TempRawDataObj, TempRawDataOverwrite);
-  if (CommonStrings::IsTextSpecified(key)) modelJct.RawDataFileName = key;
+  if (!CommonStrings::IsTextSpecified(key)) return;
+  TempRawDataObj->RefKey = key;
+  // Every object that used the old set follows the change to the new one.
+  if (TempRawDataOverwrite == 3 && CommonStrings::IsTextSpecified(oldKey) && !ui::EqualNoCase(oldKey, key))
+    COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, oldKey, key, 0);
+  modelJct.RawDataFileName = key;
+  FormJctObj->RawDataFileName = key;
+  RawDataFileName = key;
 }
 
 void SprayForm::EndTableEdits() {

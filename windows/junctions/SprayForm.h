@@ -13,8 +13,12 @@
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 
+class CCustomJct;
 class CJctSpray;
 class CRawDataSet;
+namespace Junction {
+struct LossCurvePage;
+}
 
 class SprayForm : public JctWindow {
  public:
@@ -22,10 +26,9 @@ class SprayForm : public JctWindow {
   ~SprayForm() override;
   CJctSpray& Spray() const;
 
-  // The window's working copy of the curve's X-Y data (from the curve-fit window) and how it is
-  // to be stored on OK.
+  // The window's working copy of the curve's X-Y data (from the curve-fit window or a database
+  // component); how it is stored on OK is the frame's TempRawDataOverwrite.
   std::shared_ptr<CRawDataSet> TempRawDataObj;
-  std::int16_t TempRawDataOverwrite = 0;
 
   // ---- Loss Model page ----
   ui::Frame FRM_LossModel{TAB_Specs.page(0), "FRM_LossModel", "Loss Model"};
@@ -59,6 +62,7 @@ class SprayForm : public JctWindow {
   ui::CommandButton BTN_UpdateGraph{TAB_Curve.page(0), "BTN_UpdateGraph", "Update Graph"};
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   ui::FlexGrid GRD_Constants{TAB_Curve.page(1), "GRD_Constants"};
+  ui::Image IMG_Equation{TAB_Curve.page(1), "IMG_Equation"};
 
   // ---- Pipe Losses, Transient and Optimization pages ----
   JctForm::PipeLossPage Losses{TAB_Specs.page(1)};
@@ -71,11 +75,12 @@ class SprayForm : public JctWindow {
   void OnBackPressureTypeClick(int index);
   // Opens the curve-fit window on the spray's curve; accepted, the curve comes back.
   void BTN_Constants_Click();
-  // The curve's parameters and fit constants in GRD_Constants, and the curve on GRA_Curve.
-  void ShowCurveConstants();
-  // The curve on GRA_Curve: the data points of a set followed point by point, else the fitted
-  // curve from 0 to the X axis's end (50 when it is not set).
-  void ShowCurveGraph();
+  // The curve shown again: part 0 the parameters and constants table, the equation, the X axis's
+  // end and the graph; 2 the graph; 3 the equation and the table.
+  void RefreshCurve(int part);
+  // The loss model's page of the transient tables: disabled with the resistance curve, else
+  // enabled and headed for the coefficient model chosen.
+  void SetupTransientGrids();
   JctForm::ButtonFlash CurveButtonFlash{TIM_ButtonFlash, BTN_Constants, [this] { return Loading; }};
 
  protected:
@@ -83,13 +88,18 @@ class SprayForm : public JctWindow {
   void XferDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
+  // Each junction shown, the jumped-to one too, opens the curve area on its graph.
+  void ShowOpeningCurvePage() override { TAB_Curve.setTab(0); }
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override { TempRawDataObj.reset(); }
+  void XferTypeDataFromForm() override;
+  void TakeComponentRawData(const CCustomJct& component) override;
   void AfterStore(CJctCommon& modelJct) override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
 
  private:
+  Junction::LossCurvePage CurvePage();
   void ShowCoefficientFields();
   void MarkTabs();
 };
