@@ -7,10 +7,12 @@
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/GRAPHICS_Format.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
 #include "common/windows/NameForm.h"
@@ -39,7 +41,7 @@ namespace {
 
 constexpr int kGraphDataHelpContext = 522, kGenerationMethodHelpContext = 607;
 constexpr std::int16_t kReservoirJct = 2, kAssignedFlowJct = 3, kAssignedPressureJct = 4, kControlValveJct = 9,
-                       kSprayJct = 16, kPumpJct = 17;
+                       kCheckValveJct = 10, kSprayJct = 16, kPumpJct = 17, kReliefValveJct = 21;
 constexpr std::size_t kMaxTitle = 80;
 
 const char* const kKindInfo[] = {
@@ -94,8 +96,7 @@ double ProfileValueIn(std::int16_t kind, double value, const std::string& unit) 
   if (family < 0 || unit.empty()) return value;
   if (family == Units::kPressure) return Units::ConvertPressure(static_cast<float>(value), "psia", unit);
   if (family == Units::kTemperature) return Units::ConvertTemperature(static_cast<float>(value), "deg. R", unit);
-  const std::string base = family == Units::kVolFlow ? "ft3/sec" : GRAPHS::ProfileBaseUnit(kind);
-  return value * Units::GetUnitConversionFactor(family, base, unit);
+  return value * Units::GetUnitConversionFactor(family, GRAPHS::ProfileBaseUnit(kind), unit);
 }
 
 // Parameters plotted together share the unit family of the one clicked in a list of output
@@ -260,6 +261,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   keyPreview = true;
 
   Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
     CHK_ShowLegend.setValue(1);
     InitializeLists();
     const std::int16_t first = LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile;
@@ -303,6 +305,16 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   QueryUnload = [](int mode, bool&) {
     if (mode == ui::FromControlMenu) GLOBAL::GraphSet.RestoreGraphSets();
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  KeyDown = [this](int& key, int shift) {
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      WORKMOD::RunWindowsCalculator();
+      key = 0;
+    } else if (key == ui::Key::F1) {
+      key = 0;
+      BTN_Help.Click();
+    }
+  };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
     COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
@@ -310,14 +322,19 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
   OPT_TransientParameters0.toolTip = "Parameters Selected in Output Control";
   OPT_TransientParameters1.toolTip = "All Output Control Parameters ";
-  BTN_SelectAll.Click = [this] {
-    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
-    SetSelectionChanged(true);
+  // The control valves all or none: a change of the choice only when the selection differs.
+  const auto valveListButton = [this](bool all) {
+    std::vector<bool> before;
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) before.push_back(LST_ControlValves.selected(i));
+    bool differs = false;
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) {
+      LST_ControlValves.setSelected(i, all);
+      differs = differs || before[static_cast<std::size_t>(i)] != all;
+    }
+    if (!SelectionChanged && differs) SetSelectionChanged(true);
   };
-  BTN_None.Click = [this] {
-    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, false);
-    SetSelectionChanged(true);
-  };
+  BTN_SelectAll.Click = [valveListButton] { valveListButton(true); };
+  BTN_None.Click = [valveListButton] { valveListButton(false); };
   const auto pumpFlowKind = [this] {
     FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
     LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
@@ -646,6 +663,17 @@ void GraphDataForm::InitializeLists() {
   RefreshCurveLists(true);
   RefreshCurveLists(false);
   LBL_ControlValves.setEnabled(LST_ControlValves.listCount() > 0);
+  LST_ControlValves.setBackColor(LST_ControlValves.listCount() > 0 ? ui::kWindowBackground : ui::kButtonFace);
+  // Valve states can change only where the model has a control, check or relief valve.
+  bool stateValves = false;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (jct && (jct->JctType == kControlValveJct || jct->JctType == kCheckValveJct || jct->JctType == kReliefValveJct))
+      stateValves = true;
+  }
+  CommonControls::EnableContainerControls(*this, FRM_ValveStatesPumpSystem, stateValves);
+  CommonControls::EnableContainerControls(*this, FRM_ValveStatesSystem, stateValves);
+  GLOBAL::AllowValveStateChanges = false;
   if (LST_SinglePumps.listCount() > 0) LST_SinglePumps.setListIndex(0);
   for (ui::ComboBox* combo : {&CMB_DataPointsPumpSystem, &CMB_DataPointsSystem}) {
     combo->clear();
@@ -969,22 +997,24 @@ void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
     case kPumpSystem:
       OPT_PumpSystemParallel.setEnabled(LST_SinglePumps.listCount() > 1);
       OPT_PumpSystemSeries.setEnabled(LST_SinglePumps.listCount() > 1);
-      if (PumpSystemType() == 0) {
-        OPT_PumpSystemSingle.setValue(false);
-        OPT_PumpSystemSingle.setValue(true);
-      }
+      OPT_PumpSystemSingle.setValue(false);
+      OPT_PumpSystemSingle.setValue(true);
       OPT_FlowTypePumpVolumetric.setValue(false);
       OPT_FlowTypePumpVolumetric.setValue(true);
       OPT_PressureTypePumpHead.setValue(false);
       OPT_PressureTypePumpHead.setValue(true);
       break;
-    case kSystemCurve:
-      OPT_FlowTypeSystemVolumetric.setValue(false);
-      OPT_FlowTypeSystemVolumetric.setValue(true);
-      OPT_PressureTypeSystemHead.setValue(false);
-      OPT_PressureTypeSystemHead.setValue(true);
+    case kSystemCurve: {
+      // The flow and pressure kinds the user works in.
+      ui::OptionButton& flow = COMPDATA::InputPrefs.FlowRateType == 1 ? OPT_FlowTypeSystemMass : OPT_FlowTypeSystemVolumetric;
+      ui::OptionButton& y = COMPDATA::InputPrefs.HGLPressure == 1 ? OPT_PressureTypeSystemPressure : OPT_PressureTypeSystemHead;
+      flow.setValue(false);
+      flow.setValue(true);
+      y.setValue(false);
+      y.setValue(true);
       if (!OPT_SearchInterpolation.value() && !OPT_SearchIncremental.value()) OPT_SearchInterpolation.setValue(true);
       break;
+    }
     case kProfile:
       if (CMB_XUnits2.listCount() == 0) FillHeadUnits(CMB_XUnits2, false);
       break;
@@ -1341,6 +1371,7 @@ bool GraphDataForm::GenerateSystemCurve() {
   }
   const std::int16_t jct = static_cast<std::int16_t>(LST_JunctionsSystemCurve.itemData(at));
   const GRAPHS::CurveSettings settings = SystemCurveSettings();
+  GLOBAL::AllowValveStateChanges = settings.AllowValveStateChanges;
   ui::GraphModel model;
   hide();
   const std::int16_t result = GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve..."));
@@ -1550,7 +1581,9 @@ bool GraphDataForm::BuildProfileGraph() {
       case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
       case GRAPHS::kPlotMaximum: extreme(true); break;
       case GRAPHS::kPlotMinimum: extreme(false); break;
-      default: plots.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, p.GroupName); break;
+      // One step or the steady results: a group's curve is named by its group; the single
+      // path's curve has no legend text.
+      default: plots.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, groups ? p.GroupName : std::string()); break;
     }
   }
   std::vector<std::string> legends = plots.legends;
@@ -1852,6 +1885,7 @@ void GraphDataForm::OnShow() {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
                                  COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::BringMainWindowToFront();
     show(ui::Modeless);
     return;
   }

@@ -1597,18 +1597,92 @@ TEST_F(GraphResultsTest, CustomizedCurveColourStaysThroughTheNextShow) {
   EXPECT_EQ(f.CHK_ResetAllColors.value(), 0);
 }
 
+// The system curve tab opens on the flow and pressure kinds of the model's parameter
+// preferences, with no valve states to allow in a model without valves; after its curve the
+// model has the run's results back and takes them as its initial guesses without being changed.
+TEST_F(GraphResultsTest, SystemCurveTabFollowsTheParameterPreferencesAndPutsTheRunBack) {
+  struct PrefsBack {
+    InputPrefsData kept = COMPDATA::InputPrefs;
+    ~PrefsBack() { COMPDATA::InputPrefs = kept; }
+  } prefsBack;
+  Tank(1, 24.7f);
+  Tank(2, 14.7f);
+  Line(1, 1, 2, 0.5, 500.0);
+  COMPDATA::InputPrefs.FlowRateType = 1;
+  COMPDATA::InputPrefs.HGLPressure = 1;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kMassFlow] = "lbm/sec";
+  SaveOpenAndRun("Preferences.qrl");
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))];
+  ASSERT_GT(std::abs(pipe.InitialFlow - flow), 0.1);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  EXPECT_TRUE(f.OPT_FlowTypeSystemMass.value());
+  EXPECT_TRUE(f.OPT_PressureTypeSystemPressure.value());
+  EXPECT_EQ(f.LBL_XUnits1.caption(), "Mass Flow Rate Units");
+  EXPECT_EQ(f.LBL_YUnits1.caption(), "Pressure Units");
+  EXPECT_FALSE(f.FRM_ValveStatesSystem.enabled());
+  EXPECT_FALSE(f.CHK_ValveStateChangesSystem.enabled());
+
+  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+  u.select(f.CMB_XUnits1, "lbm/sec");
+  u.select(f.CMB_YUnits1, "psid");
+  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
+  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
+  const bool saved = GLOBAL::DataSaved;
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Pressure (psid)");
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  EXPECT_EQ(pipe.InitialFlowType, 1);
+  EXPECT_EQ(pipe.InitialFlowUnits, "lbm/sec");
+  EXPECT_NEAR(pipe.InitialFlow, flow, 1e-4 * flow);
+  EXPECT_EQ(GLOBAL::DataSaved, saved);
+}
+
+// A steady profile of the volumetric flow rate along the line shows each pipe's flow in the unit
+// chosen, without a word about units; the single path's curve has no legend text. F1 in the
+// window opens its help.
+TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) {
+  RunTwoPipeLine("Volumes.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  u.pressKey(f, ui::Key::F1);
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"522"});
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Volumetric Flow Rate"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "ft3/sec");
+  u.select(f.CMB_YUnits2, "gal/min");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, "");
+  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (gal/min)");
+  const auto& points = Graph().series[0].points;
+  ASSERT_EQ(points.size(), 4u);
+  const double galPerMin = PipeFlow(1) / 62.4 * Units::CfsToVolFlowFactor("gal/min");
+  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
+}
+
 // The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
-// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows.
+// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows. A
+// check valve on the way to junction 5 lets the valve states change.
 TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirFlows) {
   Pressure(4, 60.0f);
   Junction(2, 1);
   Pressure(5, 14.7f);
   Tank(1, 20.0f);
   Pressure(3, 14.7f);
+  Junction(6, 10);
   Line(1, 4, 2, 0.5, 400.0);
   Line(2, 2, 3, 0.5, 300.0);
   Line(3, 2, 1, 0.5, 300.0);
-  Line(4, 1, 5, 0.5, 300.0);
+  Line(4, 1, 6, 0.5, 150.0);
+  Line(5, 6, 5, 0.5, 150.0);
   SaveOpenAndRun("Ends.qrl");
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
