@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/CLanguage.h"
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
@@ -111,6 +112,20 @@ void KeepSameUnitSelection(ui::ListBox& list, std::int32_t catalogueKind, int cl
 }
 
 std::string Cut(const std::string& text) { return text.size() > kMaxTitle ? text.substr(0, kMaxTitle) : text; }
+
+// A word or phrase shown on a graph in the output language (graph words, or the general words of
+// group 2); "xxxx" in it stands for the number given.
+std::string TrIn(int group, const std::string& english, const std::string& number) {
+  if (GLOBAL::Language) return GLOBAL::Language->GetLangString(group, english, number);
+  std::string text = CommonStrings::TrimBlanks(english);
+  const std::size_t at = text.find("xxxx");
+  if (at != std::string::npos && !number.empty()) text.replace(at, 4, number);
+  return text;
+}
+std::string Tr(const std::string& english, const std::string& number = std::string()) { return TrIn(3, english, number); }
+std::string Tr2(const std::string& english) { return TrIn(2, english, std::string()); }
+// a "vs." b.
+std::string Versus(const std::string& a, const std::string& b) { return a + " " + Tr("vs.") + " " + b; }
 
 }  // namespace
 
@@ -692,10 +707,11 @@ void GraphDataForm::InitializeLists() {
   }
   LST_ParametersProfile.clear();
   const auto& params = GRAPHS::ProfileParams();
-  for (std::size_t k = 0; k < params.size(); ++k) LST_ParametersProfile.setItemData(LST_ParametersProfile.addItem(params[k].Name), static_cast<std::int32_t>(k));
+  for (std::size_t k = 0; k < params.size(); ++k)
+    LST_ParametersProfile.setItemData(LST_ParametersProfile.addItem(Tr(params[k].Name)), static_cast<std::int32_t>(k));
   LST_ParametersGradeline.clear();
   for (std::int16_t k : {0, 3, 1}) {
-    const int at = LST_ParametersGradeline.addItem(params[static_cast<std::size_t>(k)].Name);
+    const int at = LST_ParametersGradeline.addItem(Tr(params[static_cast<std::size_t>(k)].Name));
     LST_ParametersGradeline.setItemData(at, k);
     LST_ParametersGradeline.setSelected(at, true);
   }
@@ -1261,23 +1277,24 @@ bool CurveTextsMissing(const std::string& points, const std::string& start, cons
 }  // namespace
 
 std::vector<std::string> GraphDataForm::PumpLegends(bool curves, std::size_t pumps, bool identical) const {
-  if (!curves) return {"System Curve"};
+  if (!curves) return {Tr("System Curve")};
   const std::int16_t kind = PumpSystemType();
   const bool individual = kind != 0 && CHK_ShowIndividualPumpCurves.value() == 1;
   const bool all = CHK_ShowCompositePumpCurves.value() == 1;
   const auto operating = [](std::size_t k) {
-    return std::string(k == 1 ? "Pump Curve" : "Composite Pump Curve") + " (" + std::to_string(k) + " Operating)";
+    return Tr(k == 1 ? "Pump Curve" : "Composite Pump Curve") + " (" + std::to_string(k) + " " + Tr("Operating") + ")";
   };
+  const std::string compositeAll = Tr("Composite Pump Curve") + " (" + Tr("All") + ")";
   std::vector<std::string> legends;
   if (individual && pumps >= 2) {
-    legends = {"Composite Pump Curve (All)", "System Curve"};
+    legends = {compositeAll, Tr("System Curve")};
     if (identical) {
       for (std::size_t k = 1; k + 1 <= pumps && (k == 1 || all); ++k) legends.push_back(operating(k));
     } else {
-      for (std::int16_t number : SelectedPumpNumbers()) legends.push_back("Pump Curve (J" + std::to_string(number) + ")");
+      for (std::int16_t number : SelectedPumpNumbers()) legends.push_back(Tr("Pump Curve") + " (J" + std::to_string(number) + ")");
     }
   } else {
-    legends = {pumps < 2 ? "Pump Curve" : "Composite Pump Curve (All)", "System Curve"};
+    legends = {pumps < 2 ? Tr("Pump Curve") : compositeAll, Tr("System Curve")};
   }
   return legends;
 }
@@ -1337,23 +1354,25 @@ bool GraphDataForm::CreatePumpSystemCurve() {
       for (const ui::GraphPoint& p : s.points) bottom = std::min(bottom, p.y);
     graph_.GRA_Data.model.series.push_back(
         ui::GraphSeries{{{OperatingFlow, bottom, false}, {OperatingFlow, OperatingHead, false}}, "", 1, 1});
-    legends.push_back("Operating Point");
+    legends.push_back(Tr("Operating Point"));
   }
   if (!model.overlayCurve.points.empty())
-    graph_.GRA_Data.model.overlayCurve.legend = pumps.size() == 1 ? "Efficiency" : "Composite Efficiency";
-  const std::string flowName = settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate";
-  const std::string yName = settings.YKind == 0 ? "Head" : "Pressure";
+    graph_.GRA_Data.model.overlayCurve.legend = Tr(pumps.size() == 1 ? "Efficiency" : "Composite Efficiency");
+  const std::string flowName = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate");
+  const std::string yName = Tr(settings.YKind == 0 ? "Head" : "Pressure");
   if (pumps.size() == 1) {
-    DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pumps.front());
+    DefaultTitle = (curve ? Tr("Pump Curve") + " " + Tr("vs.") + " " : std::string()) +
+                   Tr("System Curve for Pump xxxx", std::to_string(pumps.front()));
   } else {
     std::string which;
     if (pumps.size() > 5) {
-      which = std::to_string(pumps.size()) + " Pumps";
+      which = Tr("xxxx Pumps", std::to_string(pumps.size()));
     } else {
-      which = "Pumps ";
-      for (std::size_t i = 0; i < pumps.size(); ++i) which += (i ? ", " : "") + std::to_string(pumps[i]);
+      std::string numbers;
+      for (std::size_t i = 0; i < pumps.size(); ++i) numbers += (i ? ", " : "") + std::to_string(pumps[i]);
+      which = Tr("Pumps xxxx", numbers);
     }
-    DefaultTitle = std::string(curve ? "Composite Pump Curve vs. " : "") + "System Curve - " + which;
+    DefaultTitle = (curve ? Versus(Tr("Composite Pump Curve"), Tr("System Curve")) : Tr("System Curve")) + " - " + which;
   }
   DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
   DefaultYTitle = yName + " (" + settings.YUnits + ")";
@@ -1379,10 +1398,10 @@ bool GraphDataForm::GenerateSystemCurve() {
   if (result != 0) return true;
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
-  DefaultTitle = "System Curve for Junction " + std::to_string(jct);
-  DefaultXTitle = std::string(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = std::string(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends({"System Curve"});
+  DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(jct));
+  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
+  ApplyColorsTitlesAndLegends({Tr("System Curve")});
   return false;
 }
 
@@ -1546,7 +1565,7 @@ bool GraphDataForm::BuildProfileGraph() {
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
   if (!groups) paths.push_back(path);
-  const std::string name = GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name;
+  const std::string name = Tr(GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name);
   const std::int16_t plotKind = PlotKind(false);
 
   // The design limits of the single path's pipes, drawn over the profile.
@@ -1575,7 +1594,7 @@ bool GraphDataForm::BuildProfileGraph() {
   for (const cFlowPath& p : paths) {
     const auto extreme = [&](bool largest) {
       plots.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
-                std::string(largest ? "Maximum" : "Minimum") + (onePath ? " " + name : " - " + p.GroupName));
+                Tr(largest ? "Maximum" : "Minimum") + (onePath ? " " + name : " - " + p.GroupName));
     };
     switch (plotKind) {
       case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
@@ -1587,8 +1606,8 @@ bool GraphDataForm::BuildProfileGraph() {
     }
   }
   std::vector<std::string> legends = plots.legends;
-  DefaultTitle = name + " vs. Flow Length";
-  DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
+  DefaultTitle = Versus(name, Tr("Flow Length"));
+  DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
   if (countingOnly_) return KeepCountedLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
@@ -1613,7 +1632,7 @@ bool GraphDataForm::BuildGradelineGraph() {
   std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
   for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
     if (LST_ParametersGradeline.selected(i))
-      chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), LST_ParametersGradeline.list(i));
+      chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), Tr(LST_ParametersGradeline.list(i)));
   if (chosen.empty()) {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
@@ -1661,7 +1680,7 @@ bool GraphDataForm::BuildGradelineGraph() {
       }
       const auto extreme = [&](bool largest) {
         lines.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
-                  std::string(largest ? "Maximum " : "Minimum ") + text + group);
+                  Tr(largest ? "Maximum" : "Minimum") + " " + text + group);
       };
       switch (plotKind) {
         case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
@@ -1682,8 +1701,8 @@ bool GraphDataForm::BuildGradelineGraph() {
   }
   std::vector<std::string> legends = plots.legends;
   const std::string firstName = chosen.front().second;
-  DefaultTitle = firstName + " vs. Flow Length";
-  DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
+  DefaultTitle = Versus(firstName, Tr("Flow Length"));
+  DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
   if (countingOnly_) return KeepCountedLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
@@ -1738,8 +1757,8 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   }
   graph_.GRA_Data.model.series = std::move(series);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
-  const std::string axis = pipes ? "Pipe Number" : "Junction Number";
-  DefaultTitle = legends.front() + " vs. " + axis;
+  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
+  DefaultTitle = Versus(legends.front(), axis);
   DefaultXTitle = axis;
   DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
   ApplyColorsTitlesAndLegends(std::move(legends));
@@ -1794,11 +1813,21 @@ void PreferenceLook(ui::GraphModel& m, std::size_t i) {
   m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
 }
 
+// The efficiency overlay of a pump graph: the preference entry after the last series.
+void OverlayPreferenceLook(ui::GraphModel& m) {
+  if (m.overlayCurve.points.empty()) return;
+  const std::size_t slot = std::min<std::size_t>(m.series.size() + 1, 50);
+  const int color = GRAPHICS::GraphFormat.LineColor[slot];
+  m.overlayCurve.colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(slot);
+  m.overlayCurve.thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+}
+
 }  // namespace
 
 void GraphDataForm::ApplyDefaultColors() {
   ui::GraphModel& m = graph_.GRA_Data.model;
   for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
+  OverlayPreferenceLook(m);
   ColoredSeriesCount = m.series.size();
   m.palette = GRAPHICS::GraphFormat.Palette;
   m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
@@ -1836,6 +1865,7 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
       for (std::size_t i = kept; i < m.series.size(); ++i) colour(i);
       ColoredSeriesCount = m.series.size();
     }
+    if (!KeepSetColors) OverlayPreferenceLook(m);
   }
   const bool labels = CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
@@ -1852,6 +1882,7 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
     // The same graph again: the curves were drawn anew and keep the legends they had.
     for (std::size_t i = 0; i < m.series.size() && i < shownLegends_.size(); ++i) m.series[i].legend = shownLegends_[i];
   }
+  if (!m.overlayCurve.points.empty()) m.overlayTitle = Tr("Efficiency") + " (Percent)";
   if (ResetYAxisScale) m.yAutomatic = true;
 }
 
@@ -2647,12 +2678,12 @@ bool GraphDataForm::ShowTimeGraph() {
       if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(index)])
         continue;
       number = GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number();
-      legend = "Pipe " + GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+      legend = Tr2("Pipe") + " " + GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
     } else {
       if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
         continue;
       number = GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
-      legend = "Junction " + GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+      legend = Tr2("Junction") + " " + GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
     }
     const std::int16_t object = file.GetObjIndexFromTag(type->fileKind, number);
     for (const auto& [id, name] : params) {
@@ -2689,8 +2720,8 @@ bool GraphDataForm::ShowTimeGraph() {
   graph_.GRA_Data.model.series = std::move(series);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const std::string& name = params.front().second;
-  DefaultTitle = name + " vs. Time";
-  DefaultXTitle = "Time (" + timeUnits + ")";
+  DefaultTitle = name + " " + Tr("vs.") + " " + Tr2("Time");
+  DefaultXTitle = Tr2("Time") + " (" + timeUnits + ")";
   DefaultYTitle = name + (unit.empty() ? std::string() : " (" + unit + ")");
   ApplyColorsTitlesAndLegends(std::move(legends));
   return false;
@@ -2800,16 +2831,16 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const bool pump = settings.ShowPumpCurve && SlurryPoint.PumpCurveAvailable;
   std::vector<std::string> legends;
-  if (pump) legends.push_back("Pump Curve");
-  legends.push_back("System Curve");
-  if (settings.WaterCurve) legends.push_back("Water System Curve");
+  if (pump) legends.push_back(Tr("Pump Curve"));
+  legends.push_back(Tr("System Curve"));
+  if (settings.WaterCurve) legends.push_back(Tr("Water System Curve"));
   const std::size_t count = model.series.size();
-  DefaultTitle = count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve";
+  DefaultTitle = Tr(count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve");
   const std::string& flow = settings.FlowParameter;
-  if (flow == "Mass Flowrate") DefaultXTitle = "Mass Flow Rate (" + settings.XUnits + ")";
-  else if (flow == "Velocity") DefaultXTitle = "Velocity (" + settings.XUnits + ")";
-  else if (flow == "Volumetric Flowrate") DefaultXTitle = "Volumetric Flow Rate (" + settings.XUnits + ")";
-  else if (flow == "8V/D") DefaultXTitle = "8V/D (" + settings.XUnits + "^-1)";
+  if (flow == "Mass Flowrate") DefaultXTitle = Tr("Mass Flow Rate") + " (" + settings.XUnits + ")";
+  else if (flow == "Velocity") DefaultXTitle = Tr("Velocity") + " (" + settings.XUnits + ")";
+  else if (flow == "Volumetric Flowrate") DefaultXTitle = Tr("Volumetric Flow Rate") + " (" + settings.XUnits + ")";
+  else if (flow == "8V/D") DefaultXTitle = Tr("8V/D") + " (" + settings.XUnits + "^-1)";
   DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
   ApplyColorsTitlesAndLegends(std::move(legends));
   return false;

@@ -16,6 +16,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
@@ -1666,6 +1667,56 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   ASSERT_EQ(points.size(), 4u);
   const double galPerMin = PipeFlow(1) / 62.4 * Units::CfsToVolFlowFactor("gal/min");
   for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
+}
+
+// In another output language the gradeline's parameters, legends and default titles are in its
+// words.
+TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
+  RunTwoPipeLine("Words.qrl");
+  const fs::path share = folder / "share";
+  fs::create_directories(share);
+  {
+    std::ofstream out(share / "graphs.lng", std::ios::binary);
+    out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
+    // Every word table with a line of its own, the output catalogues empty.
+    for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
+                                "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
+                                "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
+                                "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
+      out << heading << "\r\nPipe = Tuyau\r\n";
+    for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
+                                "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]", "[Pipe Output]", "[Slurry Output]"})
+      out << heading << "\r\n";
+    out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n";
+  }
+  struct EnglishBack {
+    ~EnglishBack() {
+      GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
+      GLOBAL::Language->UserFileName.clear();
+      GLOBAL::Language->UpdateLanguage();
+    }
+  } englishBack;
+  ASSERT_TRUE(GLOBAL::Language);
+  setenv("RUREVUV_SHARE", share.c_str(), 1);
+  GLOBAL::Language->UserFileName = "graphs.lng";
+  GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
+  GLOBAL::Language->UpdateLanguage();
+  unsetenv("RUREVUV_SHARE");
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kUserLanguage);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  EXPECT_EQ(f.LST_ParametersGradeline.list(0), "Ligne de charge");
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  h.user().select(f.CMB_XUnits3, "feet");
+  h.user().click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Elevation");
+  EXPECT_EQ(Graph().series[1].legend, "Ligne de charge");
+  EXPECT_EQ(Graph().series[2].legend, "Hydraulic Gradeline");
+  EXPECT_EQ(Graph().title, "Ligne de charge contre Longueur");
+  EXPECT_EQ(Graph().bottomTitle, "Longueur (feet)");
 }
 
 // The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
