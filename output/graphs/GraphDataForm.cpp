@@ -1531,8 +1531,10 @@ std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<Anim
 }  // namespace
 
 bool GraphDataForm::KeepCountedLegends(const std::vector<std::string>& legends) {
+  // Without "Show Legend" the curves' legend texts are empty, in the list as on the graph.
+  const bool shown = CHK_ShowLegend.value() == 1;
   GRAPHICS::GraphSeriesList.assign(1, std::string());
-  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(shown ? Cut(text) : std::string());
   return false;
 }
 
@@ -1873,8 +1875,7 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
   if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
   FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
   FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
-  GRAPHICS::GraphSeriesList.assign(1, std::string());
-  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  KeepCountedLegends(legends);
   if (UseDefaultLegends || labels) {
     for (std::size_t i = 0; i < m.series.size(); ++i)
       m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
