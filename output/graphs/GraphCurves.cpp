@@ -35,8 +35,8 @@ constexpr double kConvergenceTolerance = 0.001;
 constexpr double kUnset = 1e30;
 constexpr float kCurveFlowRelaxation = 0.05f;
 constexpr const char* kCurveCaption = "Generating Curve...";
-constexpr const char* kResetText = "Please wait for data to be reset.\r\n\r\n";
-constexpr const char* kDisplayText = "Curve data has been generated. Please wait for data to be displayed.\r\n\r\n";
+constexpr const char* kResetText = kCurveResetText;
+constexpr const char* kDisplayText = kCurveDisplayText;
 
 CJctCommon* JctAt(std::int16_t index) {
   if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
@@ -205,6 +205,8 @@ double LinearInterpolate(double x, double x1, double x2, double y1, double y2) {
 }
 
 }  // namespace
+
+bool CurveProgressEnding(const std::string& text) { return text == kCurveResetText || text == kCurveDisplayText; }
 
 std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& settings, ui::GraphModel& graph,
                                  const CurveProgress& progress) {

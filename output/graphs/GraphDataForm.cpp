@@ -1246,6 +1246,7 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   form->show(ui::Modeless, this);
   return [this, form](const std::string& text) {
     form->SetLabel(text);
+    if (GRAPHS::CurveProgressEnding(text)) form->BTN_Cancel.setEnabled(false);
     backend().services().doEvents();
     return !form->Cancelled;
   };

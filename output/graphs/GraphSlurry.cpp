@@ -533,7 +533,7 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
       }
       run.RestorePipeProperties();
     }
-    if (progress) progress("Curve data has been generated. Please wait for data to be displayed.\r\n\r\n");
+    if (progress) progress(kCurveDisplayText);
     run.Restore();
     if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
   } catch (const std::exception& error) {
