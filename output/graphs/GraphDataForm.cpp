@@ -1252,6 +1252,20 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   };
 }
 
+bool GraphDataForm::CurveComputed(const std::function<std::int16_t()>& compute) {
+  std::int16_t result = -1;
+  try {
+    result = compute();
+  } catch (const std::exception& e) {
+    // The computation has put the model back; the user is told what went wrong.
+    CloseProgress();
+    COMMON::ShowMessageBoxTitled(e.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return false;
+  }
+  CloseProgress();
+  return result == 0;
+}
+
 void GraphDataForm::CloseProgress() {
   if (!progress_) return;
   progress_->unload();
@@ -1325,19 +1339,19 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   ui::GraphModel model;
   hide();
   std::int16_t result = 0;
-  if (pumps.size() == 1) {
-    result = GRAPHS::DrawSinglePumpSystemCurve(pumps.front(), open, all, settings, model, Progress("Generating Curve..."),
-                                               efficiency);
-  } else {
-    GRAPHS::MultiPumpOptions options;
-    options.Arrangement = kind == 2 ? 2 : 1;
-    options.Enhanced = kind == 1 && OPT_PumpFlowSplitEnhanced.value();
-    options.IndividualCurves = CHK_ShowIndividualPumpCurves.value() == 1;
-    options.AllCombinations = CHK_ShowCompositePumpCurves.value() == 1;
-    options.EfficiencyCurve = efficiency;
-    result = GRAPHS::DrawMultiplePumpSystemCurve(pumps, open, settings, options, model, Progress("Generating Curve..."));
-  }
-  CloseProgress();
+  if (!CurveComputed([&] {
+        if (pumps.size() == 1)
+          return GRAPHS::DrawSinglePumpSystemCurve(pumps.front(), open, all, settings, model,
+                                                   Progress("Generating Curve..."), efficiency);
+        GRAPHS::MultiPumpOptions options;
+        options.Arrangement = kind == 2 ? 2 : 1;
+        options.Enhanced = kind == 1 && OPT_PumpFlowSplitEnhanced.value();
+        options.IndividualCurves = CHK_ShowIndividualPumpCurves.value() == 1;
+        options.AllCombinations = CHK_ShowCompositePumpCurves.value() == 1;
+        options.EfficiencyCurve = efficiency;
+        return GRAPHS::DrawMultiplePumpSystemCurve(pumps, open, settings, options, model, Progress("Generating Curve..."));
+      }))
+    result = -1;
   if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
   if (result != 0) return true;
   const bool curve = curves && model.series.size() >= 2;
@@ -1394,9 +1408,8 @@ bool GraphDataForm::GenerateSystemCurve() {
   GLOBAL::AllowValveStateChanges = settings.AllowValveStateChanges;
   ui::GraphModel model;
   hide();
-  const std::int16_t result = GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve..."));
-  CloseProgress();
-  if (result != 0) return true;
+  if (!CurveComputed([&] { return GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve...")); }))
+    return true;
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(jct));

@@ -4,6 +4,7 @@
 // both axes and the options of the kind; Show draws the graph and hides the window, which stays
 // loaded so that its choices carry over. Its graph sets are the model's named choices.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +416,9 @@ class GraphDataForm : public ui::Form {
   void OnDeleteSet();
   GRAPHS::CurveProgress Progress(const std::string& caption);
   void CloseProgress();
+  // Runs a curve computation and closes its progress window: true when it gave its curves;
+  // false after its own message, or after the message of an error it met.
+  bool CurveComputed(const std::function<std::int16_t()>& compute);
 
   GraphForm& graph_;
   // The legends on the graph when Show began, and the colour and thickness of each curve.
