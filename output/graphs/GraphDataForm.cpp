@@ -381,10 +381,14 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   OPT_PressureTypeSystemHead.Click = systemYKind;
   OPT_PressureTypeSystemPressure.Click = systemYKind;
-  OPT_FlowRangeAutomatic.Click = [this] { SetAutomaticPumpRange(); };
+  OPT_FlowRangeAutomatic.Click = [this] {
+    SetAutomaticPumpRange();
+    SetSelectionChanged(true);
+  };
   OPT_FlowRangeUser.Click = [this] {
     TXT_StartPumpSystemCurve.setEnabled(true);
     TXT_EndPumpSystemCurve.setEnabled(true);
+    SetSelectionChanged(true);
   };
   LST_SinglePumps.Click = [this] {
     if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
@@ -395,7 +399,18 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_PumpSystemParallel.Click = [this] { OnPumpSystemType(1); };
   OPT_PumpSystemSeries.Click = [this] { OnPumpSystemType(2); };
   LST_MultiplePumps.Click = [this] { OnMultiplePumpsClick(); };
-  CHK_ShowIndividualPumpCurves.Click = [this] { UpdateCombinationsCheck(); };
+  CHK_ShowIndividualPumpCurves.Click = [this] {
+    UpdateCombinationsCheck();
+    SetSelectionChanged(true);
+  };
+  // The other choices of the curve tabs: a change of any is a new graph.
+  for (ui::CheckBox* check : {&CHK_ShowCompositePumpCurves, &CHK_CompositeEfficiencyCurve, &CHK_ValveStateChangesPumpSystem,
+                              &CHK_ValveStateChangesSystem, &CHK_AnimateTime2, &CHK_AnimateTime3})
+    check->Click = [this] { SetSelectionChanged(true); };
+  for (ui::OptionButton* option : {&OPT_PumpFlowSplitTraditional, &OPT_PumpFlowSplitEnhanced, &OPT_SearchInterpolation,
+                                   &OPT_SearchIncremental})
+    option->Click = [this] { SetSelectionChanged(true); };
+  LST_ControlValves.Click = [this] { SetSelectionChanged(true); };
   const auto pumpListButton = [this](bool all) {
     const std::vector<std::int16_t> before = SelectedPumpNumbers();
     for (int i = 0; i < LST_MultiplePumps.listCount(); ++i) LST_MultiplePumps.setSelected(i, all);

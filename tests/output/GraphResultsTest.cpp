@@ -457,6 +457,49 @@ TEST_F(GraphResultsTest, IdenticalParallelPumpsCrossTheirSystemCurveAtTheRunsTot
   EXPECT_NEAR(PipeFlow(1), total, 1e-6 * total);
 }
 
+// A pump set loaded, then "Show Individual Pump Curves" ticked: the window no longer shows the
+// set, and the next Show names the curves it adds.
+TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNewCurves) {
+  Tank(1, 14.7f);
+  Junction(10, 1);
+  Junction(11, 1);
+  Tank(3, 34.7f);
+  for (std::int16_t p : {2, 4}) Pump(p);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 2, 0.5, 10.0);
+  Line(3, 10, 4, 0.5, 10.0);
+  Line(5, 2, 11, 0.5, 10.0);
+  Line(6, 4, 11, 0.5, 10.0);
+  Line(8, 11, 3, 0.5, 900.0);
+  SaveOpenAndRun("Two Pumps.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_PumpSystemParallel);
+  u.click(f.BTN_SelectAllPumpSystem);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 2u);
+  main->Dispatch(1204);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  u.click(f.BTN_SaveSetAs);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  ASSERT_GE(f.LST_GraphSets.listIndex(), 0);
+
+  ASSERT_TRUE(f.CHK_ShowIndividualPumpCurves.enabled());
+  u.click(f.CHK_ShowIndividualPumpCurves);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "None");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Composite Pump Curve (All)");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Pump Curve (1 Operating)");
+}
+
 // Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
 // and crosses the system curve at the run's flow; each pump's own curve follows.
 TEST_F(GraphResultsTest, SeriesPumpsAddTheirHeadsAndCrossAtTheRunsFlow) {
