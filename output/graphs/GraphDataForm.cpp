@@ -1406,7 +1406,7 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   }
   DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
   DefaultYTitle = yName + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -1559,7 +1559,7 @@ std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<Anim
 
 }  // namespace
 
-bool GraphDataForm::KeepCountedLegends(const std::vector<std::string>& legends) {
+bool GraphDataForm::BuildSeriesLegends(const std::vector<std::string>& legends) {
   // Without "Show Legend" the curves' legend texts are empty, in the list as on the graph.
   const bool shown = CHK_ShowLegend.value() == 1;
   GRAPHICS::GraphSeriesList.assign(1, std::string());
@@ -1640,9 +1640,9 @@ bool GraphDataForm::BuildProfileGraph() {
   DefaultTitle = Versus(name, Tr("Flow Length"));
   DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
-  if (countingOnly_) return KeepCountedLegends(legends);
+  if (countingOnly_) return BuildSeriesLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
     // One curve per path after the limit lines follows the time step.
@@ -1735,9 +1735,9 @@ bool GraphDataForm::BuildGradelineGraph() {
   DefaultTitle = Versus(firstName, Tr("Flow Length"));
   DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
-  if (countingOnly_) return KeepCountedLegends(legends);
+  if (countingOnly_) return BuildSeriesLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
     graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits3.text(), CMB_YUnits3.text());
@@ -1792,7 +1792,7 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   DefaultTitle = Versus(legends.front(), axis);
   DefaultXTitle = axis;
   DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -1855,65 +1855,62 @@ void OverlayPreferenceLook(ui::GraphModel& m) {
 
 }  // namespace
 
-void GraphDataForm::ApplyDefaultColors() {
+void GraphDataForm::ApplyGraphColors(std::int16_t mode) {
   ui::GraphModel& m = graph_.GRA_Data.model;
-  for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
-  OverlayPreferenceLook(m);
-  ColoredSeriesCount = m.series.size();
-  m.palette = GRAPHICS::GraphFormat.Palette;
-  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
-}
-
-void GraphDataForm::ApplyDefaultLabels() {
-  ui::GraphModel& m = graph_.GRA_Data.model;
-  m.title = Cut(DefaultTitle);
-  m.bottomTitle = Cut(DefaultXTitle);
-  m.leftTitle = Cut(DefaultYTitle);
-  FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
-  FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
-  for (std::size_t i = 0; i < m.series.size(); ++i)
-    m.series[i].legend = CHK_ShowLegend.value() == 1 && i + 1 < GRAPHICS::GraphSeriesList.size() ? GRAPHICS::GraphSeriesList[i + 1]
-                                                                                                  : std::string();
-}
-
-void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
-  ui::GraphModel& m = graph_.GRA_Data.model;
-  // Colours and thicknesses from the graph preferences: every curve anew when asked for;
-  // otherwise the curves shown before keep what they had (the user's colours from Customize
-  // Graph or a loaded set) and only curves added since get theirs.
-  const auto colour = [&m](std::size_t i) { PreferenceLook(m, i); };
-  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
-    CHK_ResetAllColors.setValue(0);
-    ApplyDefaultColors();
-  } else {
-    for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
-      m.series[i].colorIndex = shownLooks_[i].first;
-      m.series[i].thickness = shownLooks_[i].second;
-    }
-    const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
-    if (!KeepSetColors && kept < m.series.size()) {
-      m.palette = GRAPHICS::GraphFormat.Palette;
-      for (std::size_t i = kept; i < m.series.size(); ++i) colour(i);
-      ColoredSeriesCount = m.series.size();
-    }
-    if (!KeepSetColors) OverlayPreferenceLook(m);
+  if (mode == 0) {
+    // Every curve its preference colour and thickness.
+    for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
+    OverlayPreferenceLook(m);
+    ColoredSeriesCount = m.series.size();
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+    return;
   }
-  const bool labels = CHK_ResetAllLabels.value() == 1;
+  // The curves shown before keep what they had (the user's colours from Customize Graph or a
+  // loaded set); only curves added since get theirs, unless a loaded set's colours stand.
+  for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
+    m.series[i].colorIndex = shownLooks_[i].first;
+    m.series[i].thickness = shownLooks_[i].second;
+  }
+  if (KeepSetColors) return;
+  const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
+  if (kept < m.series.size()) {
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    for (std::size_t i = kept; i < m.series.size(); ++i) PreferenceLook(m, i);
+    ColoredSeriesCount = m.series.size();
+  }
+  OverlayPreferenceLook(m);
+}
+
+void GraphDataForm::ApplyTitlesAndLegends(bool defaults) {
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  const bool labels = defaults || CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
   if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
   if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
+  if (!m.overlayCurve.points.empty()) m.overlayTitle = Tr("Efficiency") + " (Percent)";
+  // A title that is not the default one keeps its wording and shows the unit now chosen.
   FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
   FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
-  KeepCountedLegends(legends);
   if (UseDefaultLegends || labels) {
     for (std::size_t i = 0; i < m.series.size(); ++i)
-      m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
+      m.series[i].legend = i + 1 < GRAPHICS::GraphSeriesList.size() ? GRAPHICS::GraphSeriesList[i + 1] : std::string();
   } else {
     // The same graph again: the curves were drawn anew and keep the legends they had.
     for (std::size_t i = 0; i < m.series.size() && i < shownLegends_.size(); ++i) m.series[i].legend = shownLegends_[i];
   }
-  if (!m.overlayCurve.points.empty()) m.overlayTitle = Tr("Efficiency") + " (Percent)";
-  if (ResetYAxisScale) m.yAutomatic = true;
+}
+
+void GraphDataForm::ApplyColorsTitlesAndLegends(const std::vector<std::string>& legends) {
+  BuildSeriesLegends(legends);
+  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
+    CHK_ResetAllColors.setValue(0);
+    ApplyGraphColors(0);
+  } else {
+    ApplyGraphColors(-1);
+  }
+  ApplyTitlesAndLegends();
+  if (ResetYAxisScale) graph_.GRA_Data.model.yAutomatic = true;
 }
 
 void GraphDataForm::OnShow() {
@@ -2224,7 +2221,7 @@ void GraphDataForm::OnSaveSetAs() {
     const int kept = CHK_ResetAllLabels.value();
     CHK_ResetAllLabels.setValue(1);
     if (BuildLabelsForSet()) return;
-    ApplyDefaultLabels();
+    ApplyTitlesAndLegends(true);
     graph_.GRA_Data.drawGraph();
     CHK_ResetAllLabels.setValue(kept);
   }
@@ -2256,10 +2253,10 @@ void GraphDataForm::OnSaveSet() {
     if (answer == 2) return;
     if (answer == 6) {
       // Only what the checked boxes name goes back to its defaults on the graph that is stored.
-      if (colors) ApplyDefaultColors();
+      if (colors) ApplyGraphColors(0);
       if (labels) {
         if (BuildLabelsForSet()) return;
-        ApplyDefaultLabels();
+        ApplyTitlesAndLegends(true);
       }
       graph_.GRA_Data.drawGraph();
     } else {
@@ -2753,7 +2750,7 @@ bool GraphDataForm::ShowTimeGraph() {
   DefaultTitle = name + " " + Tr("vs.") + " " + Tr2("Time");
   DefaultXTitle = Tr2("Time") + " (" + timeUnits + ")";
   DefaultYTitle = name + (unit.empty() ? std::string() : " (" + unit + ")");
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -2872,6 +2869,6 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   else if (flow == "Volumetric Flowrate") DefaultXTitle = Tr("Volumetric Flow Rate") + " (" + settings.XUnits + ")";
   else if (flow == "8V/D") DefaultXTitle = Tr("8V/D") + " (" + settings.XUnits + "^-1)";
   DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
