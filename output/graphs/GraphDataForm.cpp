@@ -13,10 +13,10 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/GRAPHICS_Format.h"
-#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
 #include "common/windows/NameForm.h"
+#include "common/windows/WindowKeys.h"
 #include "files/CGraphSet.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
@@ -321,15 +321,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (mode == ui::FromControlMenu) GLOBAL::GraphSet.RestoreGraphSets();
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      key = 0;
-      BTN_Help.Click();
-    }
-  };
+  KeyDown = WindowKeys::CalculatorAndHelp(kGraphDataHelpContext);
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
     COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
