@@ -1783,7 +1783,7 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
   const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
   DefaultTitle = Versus(legends.front(), axis);
   DefaultXTitle = axis;
-  DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
+  DefaultYTitle = (pipes ? legends.front() : Tr(legends.front())) + (unit.empty() ? std::string() : " (" + unit + ")");
   ApplyColorsTitlesAndLegends(legends);
   return false;
 }
