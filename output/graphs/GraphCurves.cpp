@@ -35,6 +35,8 @@ constexpr double kConvergenceTolerance = 0.001;
 constexpr double kUnset = 1e30;
 constexpr float kCurveFlowRelaxation = 0.05f;
 constexpr const char* kCurveCaption = "Generating Curve...";
+constexpr const char* kResetText = kCurveResetText;
+constexpr const char* kDisplayText = kCurveDisplayText;
 
 CJctCommon* JctAt(std::int16_t index) {
   if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
@@ -106,18 +108,28 @@ class CurveRun {
     resolve_ = true;
     resetStates_ = resetStates;
   }
+  // The initial guesses are taken from the results brought back, leaving the model unchanged.
+  void GuessesFromResultsAtEnd() { guesses_ = true; }
+  // What the progress window says while the model is put back.
+  void TellWhileRestoring(const CurveProgress& progress, std::string text) {
+    progress_ = &progress;
+    restoreText_ = std::move(text);
+  }
+  void SetRestoreText(std::string text) { restoreText_ = std::move(text); }
   void Keep(std::int16_t jctIndex) { backups_.emplace_back(jctIndex); }
   // resolve: the model put back is solved once more, so that the solver's own state is that of
   // the model again.
   void Finish(bool resolve = false) {
     if (done_) return;
     done_ = true;
+    if (progress_ && *progress_) (*progress_)(restoreText_);
     for (JctBackup& b : backups_) b.Restore();
     try {
       if (resolve && resetStates_) SOLVMOD::ResetJctSolverStates();
       if (resolve) SolveForCurve("");
       SOLVMOD::SortPipesAndJunctionsByNumber();
       if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UnarchiveOutput(1);
+      if (guesses_) SOLVMOD::SetInitialGuessesFromResults(true);
     } catch (const std::exception&) {
       // The model is back; results that cannot be brought back stay as the last solution left them.
     }
@@ -130,6 +142,9 @@ class CurveRun {
   bool done_ = false;
   bool resolve_ = false;
   bool resetStates_ = false;
+  bool guesses_ = false;
+  const CurveProgress* progress_ = nullptr;
+  std::string restoreText_;
 };
 
 // What a pump's curve is read with: its density, the graph flow to the solver's lbm/s and the
@@ -191,6 +206,8 @@ double LinearInterpolate(double x, double x1, double x2, double y1, double y2) {
 
 }  // namespace
 
+bool CurveProgressEnding(const std::string& text) { return text == kCurveResetText || text == kCurveDisplayText; }
+
 std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& settings, ui::GraphModel& graph,
                                  const CurveProgress& progress) {
   const std::int16_t jctIndex = WORKMOD::GetJctIndex(jctNumber);
@@ -207,6 +224,8 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
     return -1;
   }
   CurveRun run;
+  run.GuessesFromResultsAtEnd();
+  run.TellWhileRestoring(progress, kResetText);
   run.Keep(jctIndex);
 
   const double rho = DensityAt(*jct);
@@ -224,8 +243,9 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
   graph.series.assign(1, ui::GraphSeries{});
   ui::GraphSeries& curve = graph.series[0];
   const std::string waitText = "Please wait. Generating system curve.\r\n\r\n";
-  const auto solve = [&](const std::string& text) -> int {
-    if (Cancelled(progress, waitText + " " + text)) return 1;
+  // The window shows the wait text and the step (or its own text); the solver is given the step.
+  const auto solve = [&](const std::string& text, const std::string& shown = std::string()) -> int {
+    if (Cancelled(progress, waitText + (shown.empty() ? " " + text : shown))) return 1;
     return SolveForCurve(text) ? 0 : 2;
   };
 
@@ -348,7 +368,10 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
     } else {
       BoundaryPressure(*jct) = static_cast<float>(lowPressure + w * (highPressure - lowPressure));
     }
-    if (solve(" System Curve, Plot Point # = " + std::to_string(k)) != 0) return -1;
+    const std::string shown = " Point " + std::to_string(k) + " of " + std::to_string(n + 1) + ", Flow = " +
+                              CommonStrings::FormatNumberForDisplay(static_cast<float>(target), true) + " " +
+                              settings.FlowUnits + " .";
+    if (solve(" System Curve, Plot Point # = " + std::to_string(k), shown) != 0) return -1;
     const double y = (JctOutput(eglId, "feet", jctIndex) - JctOutput(elevId, "feet", jctIndex)) * yFactor;
     const double x = jct->JctType == kAssignedFlow ? target : JctOutput(flowId, settings.FlowUnits, jctIndex);
     curve.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{x, y, false};
@@ -390,6 +413,7 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
   }
   CurveRun run;
   run.ResolveAtEnd();
+  run.TellWhileRestoring(progress, kResetText);
   run.Keep(pumpIndex);
   for (std::int16_t v : allValves) run.Keep(WORKMOD::GetJctIndex(v));
 
@@ -481,6 +505,7 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
     system.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{f, y, curvePump && y > 1.25 * maxHead};
   }
   // The model as it was, solved once more, with the scenario's stored results.
+  if (result == 0) run.SetRestoreText(kDisplayText);
   run.Finish(true);
   graph.overlayCurve = ui::GraphSeries{};
   graph.overlayTitle.clear();
@@ -698,6 +723,7 @@ std::int16_t DrawMultiplePumpSystemCurve(const std::vector<std::int16_t>& pumpNu
 
   CurveRun run;
   run.ResolveAtEnd(true);
+  run.TellWhileRestoring(progress, kResetText);
   for (std::int16_t index : indexes) run.Keep(index);
   for (std::int16_t v : openValves) run.Keep(WORKMOD::GetJctIndex(v));
 
@@ -795,6 +821,7 @@ std::int16_t DrawMultiplePumpSystemCurve(const std::vector<std::int16_t>& pumpNu
     system.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{parallel ? dN * f : f, y, allCurve && y > 1.25 * maxHead};
   }
   // The model as it was, solved once more, with the scenario's stored results.
+  run.SetRestoreText(kDisplayText);
   run.Finish(true);
 
   // End-of-curve flows: of the first pump only for identical pumps.

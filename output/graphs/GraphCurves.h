@@ -28,6 +28,11 @@ struct CurveSettings {
 // What a curve computation reports while it works: the text of the step about to be solved.
 // Returns false when the user asked to stop.
 using CurveProgress = std::function<bool(const std::string& text)>;
+// The texts a computation shows once its points are done, while it puts the model back or hands
+// its curves over; from then on there is nothing left to cancel.
+inline constexpr const char* kCurveResetText = "Please wait for data to be reset.\r\n\r\n";
+inline constexpr const char* kCurveDisplayText = "Curve data has been generated. Please wait for data to be displayed.\r\n\r\n";
+bool CurveProgressEnding(const std::string& text);
 
 // The system curve of a reservoir, assigned-pressure, spray-discharge or assigned-flow junction:
 // one series of DataPoints points of the head (or pressure) the system needs at the junction

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "common/CLanguage.h"
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -14,6 +16,7 @@
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
 #include "common/windows/NameForm.h"
+#include "common/windows/WindowKeys.h"
 #include "files/CGraphSet.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
@@ -43,7 +46,7 @@ namespace {
 
 constexpr int kGraphDataHelpContext = 522, kGenerationMethodHelpContext = 607;
 constexpr std::int16_t kReservoirJct = 2, kAssignedFlowJct = 3, kAssignedPressureJct = 4, kControlValveJct = 9,
-                       kSprayJct = 16, kPumpJct = 17;
+                       kCheckValveJct = 10, kSprayJct = 16, kPumpJct = 17, kReliefValveJct = 21;
 constexpr std::size_t kMaxTitle = 80;
 
 const char* const kKindInfo[] = {
@@ -92,8 +95,7 @@ double ProfileValueIn(std::int16_t kind, double value, const std::string& unit) 
   if (family < 0 || unit.empty()) return value;
   if (family == Units::kPressure) return Units::ConvertPressure(static_cast<float>(value), "psia", unit);
   if (family == Units::kTemperature) return Units::ConvertTemperature(static_cast<float>(value), "deg. R", unit);
-  const std::string base = family == Units::kVolFlow ? "ft3/sec" : GRAPHS::ProfileBaseUnit(kind);
-  return value * Units::GetUnitConversionFactor(family, base, unit);
+  return value * Units::GetUnitConversionFactor(family, GRAPHS::ProfileBaseUnit(kind), unit);
 }
 
 // Parameters plotted together share the unit family of the one clicked in a list of output
@@ -108,6 +110,20 @@ void KeepSameUnitSelection(ui::ListBox& list, std::int32_t catalogueKind, int cl
 }
 
 std::string Cut(const std::string& text) { return text.size() > kMaxTitle ? text.substr(0, kMaxTitle) : text; }
+
+// A word or phrase shown on a graph in the output language (graph words, or the general words of
+// group 2); "xxxx" in it stands for the number given.
+std::string TrIn(int group, const std::string& english, const std::string& number) {
+  if (GLOBAL::Language) return GLOBAL::Language->GetLangString(group, english, number);
+  std::string text = CommonStrings::TrimBlanks(english);
+  const std::size_t at = text.find("xxxx");
+  if (at != std::string::npos && !number.empty()) text.replace(at, 4, number);
+  return text;
+}
+std::string Tr(const std::string& english, const std::string& number = std::string()) { return TrIn(3, english, number); }
+std::string Tr2(const std::string& english) { return TrIn(2, english, std::string()); }
+// a "vs." b.
+std::string Versus(const std::string& a, const std::string& b) { return a + " " + Tr("vs.") + " " + b; }
 
 }  // namespace
 
@@ -258,6 +274,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   keyPreview = true;
 
   Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
     CHK_ShowLegend.setValue(1);
     InitializeLists();
     const std::int16_t first = LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile;
@@ -301,6 +318,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   QueryUnload = [](int mode, bool&) {
     if (mode == ui::FromControlMenu) GLOBAL::GraphSet.RestoreGraphSets();
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  KeyDown = WindowKeys::CalculatorAndHelp(kGraphDataHelpContext);
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
     COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 6)], COMMON::kMsgInformation, GLOBAL::AppTitle);
@@ -308,14 +327,19 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
   OPT_TransientParameters0.toolTip = "Parameters Selected in Output Control";
   OPT_TransientParameters1.toolTip = "All Output Control Parameters ";
-  BTN_SelectAll.Click = [this] {
-    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
-    SetSelectionChanged(true);
+  // The control valves all or none: a change of the choice only when the selection differs.
+  const auto valveListButton = [this](bool all) {
+    std::vector<bool> before;
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) before.push_back(LST_ControlValves.selected(i));
+    bool differs = false;
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) {
+      LST_ControlValves.setSelected(i, all);
+      differs = differs || before[static_cast<std::size_t>(i)] != all;
+    }
+    if (!SelectionChanged && differs) SetSelectionChanged(true);
   };
-  BTN_None.Click = [this] {
-    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, false);
-    SetSelectionChanged(true);
-  };
+  BTN_SelectAll.Click = [valveListButton] { valveListButton(true); };
+  BTN_None.Click = [valveListButton] { valveListButton(false); };
   const auto pumpFlowKind = [this] {
     FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
     LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
@@ -347,10 +371,14 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   OPT_PressureTypeSystemHead.Click = systemYKind;
   OPT_PressureTypeSystemPressure.Click = systemYKind;
-  OPT_FlowRangeAutomatic.Click = [this] { SetAutomaticPumpRange(); };
+  OPT_FlowRangeAutomatic.Click = [this] {
+    SetAutomaticPumpRange();
+    SetSelectionChanged(true);
+  };
   OPT_FlowRangeUser.Click = [this] {
     TXT_StartPumpSystemCurve.setEnabled(true);
     TXT_EndPumpSystemCurve.setEnabled(true);
+    SetSelectionChanged(true);
   };
   LST_SinglePumps.Click = [this] {
     if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
@@ -361,7 +389,18 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_PumpSystemParallel.Click = [this] { OnPumpSystemType(1); };
   OPT_PumpSystemSeries.Click = [this] { OnPumpSystemType(2); };
   LST_MultiplePumps.Click = [this] { OnMultiplePumpsClick(); };
-  CHK_ShowIndividualPumpCurves.Click = [this] { UpdateCombinationsCheck(); };
+  CHK_ShowIndividualPumpCurves.Click = [this] {
+    UpdateCombinationsCheck();
+    SetSelectionChanged(true);
+  };
+  // The other choices of the curve tabs: a change of any is a new graph.
+  for (ui::CheckBox* check : {&CHK_ShowCompositePumpCurves, &CHK_CompositeEfficiencyCurve, &CHK_ValveStateChangesPumpSystem,
+                              &CHK_ValveStateChangesSystem, &CHK_AnimateTime2, &CHK_AnimateTime3})
+    check->Click = [this] { SetSelectionChanged(true); };
+  for (ui::OptionButton* option : {&OPT_PumpFlowSplitTraditional, &OPT_PumpFlowSplitEnhanced, &OPT_SearchInterpolation,
+                                   &OPT_SearchIncremental})
+    option->Click = [this] { SetSelectionChanged(true); };
+  LST_ControlValves.Click = [this] { SetSelectionChanged(true); };
   const auto pumpListButton = [this](bool all) {
     const std::vector<std::int16_t> before = SelectedPumpNumbers();
     for (int i = 0; i < LST_MultiplePumps.listCount(); ++i) LST_MultiplePumps.setSelected(i, all);
@@ -643,6 +682,17 @@ void GraphDataForm::InitializeLists() {
   RefreshCurveLists(true);
   RefreshCurveLists(false);
   LBL_ControlValves.setEnabled(LST_ControlValves.listCount() > 0);
+  LST_ControlValves.setBackColor(LST_ControlValves.listCount() > 0 ? ui::kWindowBackground : ui::kButtonFace);
+  // Valve states can change only where the model has a control, check or relief valve.
+  bool stateValves = false;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (jct && (jct->JctType == kControlValveJct || jct->JctType == kCheckValveJct || jct->JctType == kReliefValveJct))
+      stateValves = true;
+  }
+  CommonControls::EnableContainerControls(*this, FRM_ValveStatesPumpSystem, stateValves);
+  CommonControls::EnableContainerControls(*this, FRM_ValveStatesSystem, stateValves);
+  GLOBAL::AllowValveStateChanges = false;
   if (LST_SinglePumps.listCount() > 0) LST_SinglePumps.setListIndex(0);
   for (ui::ComboBox* combo : {&CMB_DataPointsPumpSystem, &CMB_DataPointsSystem}) {
     combo->clear();
@@ -661,10 +711,11 @@ void GraphDataForm::InitializeLists() {
   }
   LST_ParametersProfile.clear();
   const auto& params = GRAPHS::ProfileParams();
-  for (std::size_t k = 0; k < params.size(); ++k) LST_ParametersProfile.setItemData(LST_ParametersProfile.addItem(params[k].Name), static_cast<std::int32_t>(k));
+  for (std::size_t k = 0; k < params.size(); ++k)
+    LST_ParametersProfile.setItemData(LST_ParametersProfile.addItem(Tr(params[k].Name)), static_cast<std::int32_t>(k));
   LST_ParametersGradeline.clear();
   for (std::int16_t k : {0, 3, 1}) {
-    const int at = LST_ParametersGradeline.addItem(params[static_cast<std::size_t>(k)].Name);
+    const int at = LST_ParametersGradeline.addItem(Tr(params[static_cast<std::size_t>(k)].Name));
     LST_ParametersGradeline.setItemData(at, k);
     LST_ParametersGradeline.setSelected(at, true);
   }
@@ -966,22 +1017,24 @@ void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
     case kPumpSystem:
       OPT_PumpSystemParallel.setEnabled(LST_SinglePumps.listCount() > 1);
       OPT_PumpSystemSeries.setEnabled(LST_SinglePumps.listCount() > 1);
-      if (PumpSystemType() == 0) {
-        OPT_PumpSystemSingle.setValue(false);
-        OPT_PumpSystemSingle.setValue(true);
-      }
+      OPT_PumpSystemSingle.setValue(false);
+      OPT_PumpSystemSingle.setValue(true);
       OPT_FlowTypePumpVolumetric.setValue(false);
       OPT_FlowTypePumpVolumetric.setValue(true);
       OPT_PressureTypePumpHead.setValue(false);
       OPT_PressureTypePumpHead.setValue(true);
       break;
-    case kSystemCurve:
-      OPT_FlowTypeSystemVolumetric.setValue(false);
-      OPT_FlowTypeSystemVolumetric.setValue(true);
-      OPT_PressureTypeSystemHead.setValue(false);
-      OPT_PressureTypeSystemHead.setValue(true);
+    case kSystemCurve: {
+      // The flow and pressure kinds the user works in.
+      ui::OptionButton& flow = COMPDATA::InputPrefs.FlowRateType == 1 ? OPT_FlowTypeSystemMass : OPT_FlowTypeSystemVolumetric;
+      ui::OptionButton& y = COMPDATA::InputPrefs.HGLPressure == 1 ? OPT_PressureTypeSystemPressure : OPT_PressureTypeSystemHead;
+      flow.setValue(false);
+      flow.setValue(true);
+      y.setValue(false);
+      y.setValue(true);
       if (!OPT_SearchInterpolation.value() && !OPT_SearchIncremental.value()) OPT_SearchInterpolation.setValue(true);
       break;
+    }
     case kProfile:
       if (CMB_XUnits2.listCount() == 0) FillHeadUnits(CMB_XUnits2, false);
       break;
@@ -1197,9 +1250,24 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   form->show(ui::Modeless, this);
   return [this, form](const std::string& text) {
     form->SetLabel(text);
+    if (GRAPHS::CurveProgressEnding(text)) form->BTN_Cancel.setEnabled(false);
     backend().services().doEvents();
     return !form->Cancelled;
   };
+}
+
+bool GraphDataForm::CurveComputed(const std::function<std::int16_t()>& compute) {
+  std::int16_t result = -1;
+  try {
+    result = compute();
+  } catch (const std::exception& e) {
+    // The computation has put the model back; the user is told what went wrong.
+    CloseProgress();
+    COMMON::ShowMessageBoxTitled(e.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return false;
+  }
+  CloseProgress();
+  return result == 0;
 }
 
 void GraphDataForm::CloseProgress() {
@@ -1228,23 +1296,24 @@ bool CurveTextsMissing(const std::string& points, const std::string& start, cons
 }  // namespace
 
 std::vector<std::string> GraphDataForm::PumpLegends(bool curves, std::size_t pumps, bool identical) const {
-  if (!curves) return {"System Curve"};
+  if (!curves) return {Tr("System Curve")};
   const std::int16_t kind = PumpSystemType();
   const bool individual = kind != 0 && CHK_ShowIndividualPumpCurves.value() == 1;
   const bool all = CHK_ShowCompositePumpCurves.value() == 1;
   const auto operating = [](std::size_t k) {
-    return std::string(k == 1 ? "Pump Curve" : "Composite Pump Curve") + " (" + std::to_string(k) + " Operating)";
+    return Tr(k == 1 ? "Pump Curve" : "Composite Pump Curve") + " (" + std::to_string(k) + " " + Tr("Operating") + ")";
   };
+  const std::string compositeAll = Tr("Composite Pump Curve") + " (" + Tr("All") + ")";
   std::vector<std::string> legends;
   if (individual && pumps >= 2) {
-    legends = {"Composite Pump Curve (All)", "System Curve"};
+    legends = {compositeAll, Tr("System Curve")};
     if (identical) {
       for (std::size_t k = 1; k + 1 <= pumps && (k == 1 || all); ++k) legends.push_back(operating(k));
     } else {
-      for (std::int16_t number : SelectedPumpNumbers()) legends.push_back("Pump Curve (J" + std::to_string(number) + ")");
+      for (std::int16_t number : SelectedPumpNumbers()) legends.push_back(Tr("Pump Curve") + " (J" + std::to_string(number) + ")");
     }
   } else {
-    legends = {pumps < 2 ? "Pump Curve" : "Composite Pump Curve (All)", "System Curve"};
+    legends = {pumps < 2 ? Tr("Pump Curve") : compositeAll, Tr("System Curve")};
   }
   return legends;
 }
@@ -1274,19 +1343,19 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   ui::GraphModel model;
   hide();
   std::int16_t result = 0;
-  if (pumps.size() == 1) {
-    result = GRAPHS::DrawSinglePumpSystemCurve(pumps.front(), open, all, settings, model, Progress("Generating Curve..."),
-                                               efficiency);
-  } else {
-    GRAPHS::MultiPumpOptions options;
-    options.Arrangement = kind == 2 ? 2 : 1;
-    options.Enhanced = kind == 1 && OPT_PumpFlowSplitEnhanced.value();
-    options.IndividualCurves = CHK_ShowIndividualPumpCurves.value() == 1;
-    options.AllCombinations = CHK_ShowCompositePumpCurves.value() == 1;
-    options.EfficiencyCurve = efficiency;
-    result = GRAPHS::DrawMultiplePumpSystemCurve(pumps, open, settings, options, model, Progress("Generating Curve..."));
-  }
-  CloseProgress();
+  if (!CurveComputed([&] {
+        if (pumps.size() == 1)
+          return GRAPHS::DrawSinglePumpSystemCurve(pumps.front(), open, all, settings, model,
+                                                   Progress("Generating Curve..."), efficiency);
+        GRAPHS::MultiPumpOptions options;
+        options.Arrangement = kind == 2 ? 2 : 1;
+        options.Enhanced = kind == 1 && OPT_PumpFlowSplitEnhanced.value();
+        options.IndividualCurves = CHK_ShowIndividualPumpCurves.value() == 1;
+        options.AllCombinations = CHK_ShowCompositePumpCurves.value() == 1;
+        options.EfficiencyCurve = efficiency;
+        return GRAPHS::DrawMultiplePumpSystemCurve(pumps, open, settings, options, model, Progress("Generating Curve..."));
+      }))
+    result = -1;
   if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
   if (result != 0) return true;
   const bool curve = curves && model.series.size() >= 2;
@@ -1304,27 +1373,29 @@ bool GraphDataForm::CreatePumpSystemCurve() {
       for (const ui::GraphPoint& p : s.points) bottom = std::min(bottom, p.y);
     graph_.GRA_Data.model.series.push_back(
         ui::GraphSeries{{{OperatingFlow, bottom, false}, {OperatingFlow, OperatingHead, false}}, "", 1, 1});
-    legends.push_back("Operating Point");
+    legends.push_back(Tr("Operating Point"));
   }
   if (!model.overlayCurve.points.empty())
-    graph_.GRA_Data.model.overlayCurve.legend = pumps.size() == 1 ? "Efficiency" : "Composite Efficiency";
-  const std::string flowName = settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate";
-  const std::string yName = settings.YKind == 0 ? "Head" : "Pressure";
+    graph_.GRA_Data.model.overlayCurve.legend = Tr(pumps.size() == 1 ? "Efficiency" : "Composite Efficiency");
+  const std::string flowName = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate");
+  const std::string yName = Tr(settings.YKind == 0 ? "Head" : "Pressure");
   if (pumps.size() == 1) {
-    DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pumps.front());
+    DefaultTitle = (curve ? Tr("Pump Curve") + " " + Tr("vs.") + " " : std::string()) +
+                   Tr("System Curve for Pump xxxx", std::to_string(pumps.front()));
   } else {
     std::string which;
     if (pumps.size() > 5) {
-      which = std::to_string(pumps.size()) + " Pumps";
+      which = Tr("xxxx Pumps", std::to_string(pumps.size()));
     } else {
-      which = "Pumps ";
-      for (std::size_t i = 0; i < pumps.size(); ++i) which += (i ? ", " : "") + std::to_string(pumps[i]);
+      std::string numbers;
+      for (std::size_t i = 0; i < pumps.size(); ++i) numbers += (i ? ", " : "") + std::to_string(pumps[i]);
+      which = Tr("Pumps xxxx", numbers);
     }
-    DefaultTitle = std::string(curve ? "Composite Pump Curve vs. " : "") + "System Curve - " + which;
+    DefaultTitle = (curve ? Versus(Tr("Composite Pump Curve"), Tr("System Curve")) : Tr("System Curve")) + " - " + which;
   }
   DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
   DefaultYTitle = yName + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -1338,17 +1409,17 @@ bool GraphDataForm::GenerateSystemCurve() {
   }
   const std::int16_t jct = static_cast<std::int16_t>(LST_JunctionsSystemCurve.itemData(at));
   const GRAPHS::CurveSettings settings = SystemCurveSettings();
+  GLOBAL::AllowValveStateChanges = settings.AllowValveStateChanges;
   ui::GraphModel model;
   hide();
-  const std::int16_t result = GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve..."));
-  CloseProgress();
-  if (result != 0) return true;
+  if (!CurveComputed([&] { return GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve...")); }))
+    return true;
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
-  DefaultTitle = "System Curve for Junction " + std::to_string(jct);
-  DefaultXTitle = std::string(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = std::string(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends({"System Curve"});
+  DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(jct));
+  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
+  ApplyColorsTitlesAndLegends({Tr("System Curve")});
   return false;
 }
 
@@ -1477,9 +1548,11 @@ std::function<void(std::int32_t)> AnimationOf(GraphForm& graph, std::vector<Anim
 
 }  // namespace
 
-bool GraphDataForm::KeepCountedLegends(const std::vector<std::string>& legends) {
+bool GraphDataForm::BuildSeriesLegends(const std::vector<std::string>& legends) {
+  // Without "Show Legend" the curves' legend texts are empty, in the list as on the graph.
+  const bool shown = CHK_ShowLegend.value() == 1;
   GRAPHICS::GraphSeriesList.assign(1, std::string());
-  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(shown ? Cut(text) : std::string());
   return false;
 }
 
@@ -1512,7 +1585,7 @@ bool GraphDataForm::BuildProfileGraph() {
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
   if (!groups) paths.push_back(path);
-  const std::string name = GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name;
+  const std::string name = Tr(GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name);
   const std::int16_t plotKind = PlotKind(false);
 
   // The design limits of the single path's pipes, drawn over the profile.
@@ -1541,22 +1614,24 @@ bool GraphDataForm::BuildProfileGraph() {
   for (const cFlowPath& p : paths) {
     const auto extreme = [&](bool largest) {
       plots.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
-                std::string(largest ? "Maximum" : "Minimum") + (onePath ? " " + name : " - " + p.GroupName));
+                Tr(largest ? "Maximum" : "Minimum") + (onePath ? " " + name : " - " + p.GroupName));
     };
     switch (plotKind) {
       case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
       case GRAPHS::kPlotMaximum: extreme(true); break;
       case GRAPHS::kPlotMinimum: extreme(false); break;
-      default: plots.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, p.GroupName); break;
+      // One step or the steady results: a group's curve is named by its group; the single
+      // path's curve has no legend text.
+      default: plots.Add(GRAPHS::PathPlotPoints(p, kind, plotKind, 0, file.get()), kind, groups ? p.GroupName : std::string()); break;
     }
   }
   std::vector<std::string> legends = plots.legends;
-  DefaultTitle = name + " vs. Flow Length";
-  DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
+  DefaultTitle = Versus(name, Tr("Flow Length"));
+  DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
-  if (countingOnly_) return KeepCountedLegends(legends);
+  if (countingOnly_) return BuildSeriesLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
     // One curve per path after the limit lines follows the time step.
@@ -1577,7 +1652,7 @@ bool GraphDataForm::BuildGradelineGraph() {
   std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
   for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
     if (LST_ParametersGradeline.selected(i))
-      chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), LST_ParametersGradeline.list(i));
+      chosen.emplace_back(static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i)), Tr(LST_ParametersGradeline.list(i)));
   if (chosen.empty()) {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
@@ -1625,7 +1700,7 @@ bool GraphDataForm::BuildGradelineGraph() {
       }
       const auto extreme = [&](bool largest) {
         lines.Add(GRAPHS::PathPlotPoints(p, kind, largest ? GRAPHS::kPlotMaximum : GRAPHS::kPlotMinimum, -1, file.get()), kind,
-                  std::string(largest ? "Maximum " : "Minimum ") + text + group);
+                  Tr(largest ? "Maximum" : "Minimum") + " " + text + group);
       };
       switch (plotKind) {
         case GRAPHS::kPlotMaxAndMin: extreme(true); extreme(false); break;
@@ -1646,12 +1721,12 @@ bool GraphDataForm::BuildGradelineGraph() {
   }
   std::vector<std::string> legends = plots.legends;
   const std::string firstName = chosen.front().second;
-  DefaultTitle = firstName + " vs. Flow Length";
-  DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
+  DefaultTitle = Versus(firstName, Tr("Flow Length"));
+  DefaultXTitle = Tr("Flow Length") + " (" + CMB_XUnits3.text() + ")";
   DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
-  if (countingOnly_) return KeepCountedLegends(legends);
+  if (countingOnly_) return BuildSeriesLegends(legends);
   SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
     graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits3.text(), CMB_YUnits3.text());
@@ -1722,11 +1797,11 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
     m.yMax = largest;
     m.yMin = smallest < 0.0 ? smallest : 0.0;
   }
-  const std::string axis = pipes ? "Pipe Number" : "Junction Number";
-  DefaultTitle = legends.front() + " vs. " + axis;
+  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
+  DefaultTitle = Versus(legends.front(), axis);
   DefaultXTitle = axis;
-  DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  DefaultYTitle = (pipes ? legends.front() : Tr(legends.front())) + (unit.empty() ? std::string() : " (" + unit + ")");
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -1778,65 +1853,73 @@ void PreferenceLook(ui::GraphModel& m, std::size_t i) {
   m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
 }
 
+// The efficiency overlay of a pump graph: the preference entry after the last series.
+void OverlayPreferenceLook(ui::GraphModel& m) {
+  if (m.overlayCurve.points.empty()) return;
+  const std::size_t slot = std::min<std::size_t>(m.series.size() + 1, 50);
+  const int color = GRAPHICS::GraphFormat.LineColor[slot];
+  m.overlayCurve.colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(slot);
+  m.overlayCurve.thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+}
+
 }  // namespace
 
-void GraphDataForm::ApplyDefaultColors() {
+void GraphDataForm::ApplyGraphColors(std::int16_t mode) {
   ui::GraphModel& m = graph_.GRA_Data.model;
-  for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
-  ColoredSeriesCount = m.series.size();
-  m.palette = GRAPHICS::GraphFormat.Palette;
-  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
-}
-
-void GraphDataForm::ApplyDefaultLabels() {
-  ui::GraphModel& m = graph_.GRA_Data.model;
-  m.title = Cut(DefaultTitle);
-  m.bottomTitle = Cut(DefaultXTitle);
-  m.leftTitle = Cut(DefaultYTitle);
-  FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
-  FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
-  for (std::size_t i = 0; i < m.series.size(); ++i)
-    m.series[i].legend = CHK_ShowLegend.value() == 1 && i + 1 < GRAPHICS::GraphSeriesList.size() ? GRAPHICS::GraphSeriesList[i + 1]
-                                                                                                  : std::string();
-}
-
-void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
-  ui::GraphModel& m = graph_.GRA_Data.model;
-  // Colours and thicknesses from the graph preferences: every curve anew when asked for;
-  // otherwise the curves shown before keep what they had (the user's colours from Customize
-  // Graph or a loaded set) and only curves added since get theirs.
-  const auto colour = [&m](std::size_t i) { PreferenceLook(m, i); };
-  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
-    CHK_ResetAllColors.setValue(0);
-    ApplyDefaultColors();
-  } else {
-    for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
-      m.series[i].colorIndex = shownLooks_[i].first;
-      m.series[i].thickness = shownLooks_[i].second;
-    }
-    const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
-    if (!KeepSetColors && kept < m.series.size()) {
-      m.palette = GRAPHICS::GraphFormat.Palette;
-      for (std::size_t i = kept; i < m.series.size(); ++i) colour(i);
-      ColoredSeriesCount = m.series.size();
-    }
+  if (mode == 0) {
+    // Every curve its preference colour and thickness.
+    for (std::size_t i = 0; i < m.series.size(); ++i) PreferenceLook(m, i);
+    OverlayPreferenceLook(m);
+    ColoredSeriesCount = m.series.size();
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
+    return;
   }
-  const bool labels = CHK_ResetAllLabels.value() == 1;
+  // The curves shown before keep what they had (the user's colours from Customize Graph or a
+  // loaded set); only curves added since get theirs, unless a loaded set's colours stand.
+  for (std::size_t i = 0; i < m.series.size() && i < shownLooks_.size(); ++i) {
+    m.series[i].colorIndex = shownLooks_[i].first;
+    m.series[i].thickness = shownLooks_[i].second;
+  }
+  if (KeepSetColors) return;
+  const std::size_t kept = std::min(ColoredSeriesCount, shownLooks_.size());
+  if (kept < m.series.size()) {
+    m.palette = GRAPHICS::GraphFormat.Palette;
+    for (std::size_t i = kept; i < m.series.size(); ++i) PreferenceLook(m, i);
+    ColoredSeriesCount = m.series.size();
+  }
+  OverlayPreferenceLook(m);
+}
+
+void GraphDataForm::ApplyTitlesAndLegends(bool defaults) {
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  const bool labels = defaults || CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
   if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
   if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
+  if (!m.overlayCurve.points.empty()) m.overlayTitle = Tr("Efficiency") + " (Percent)";
+  // A title that is not the default one keeps its wording and shows the unit now chosen.
   FollowChosenUnit(m.bottomTitle, XUnitsCombo(GraphKind).text());
   FollowChosenUnit(m.leftTitle, YUnitsCombo(GraphKind).text());
-  GRAPHICS::GraphSeriesList.assign(1, std::string());
-  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
   if (UseDefaultLegends || labels) {
     for (std::size_t i = 0; i < m.series.size(); ++i)
-      m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
+      m.series[i].legend = i + 1 < GRAPHICS::GraphSeriesList.size() ? GRAPHICS::GraphSeriesList[i + 1] : std::string();
   } else {
     // The same graph again: the curves were drawn anew and keep the legends they had.
     for (std::size_t i = 0; i < m.series.size() && i < shownLegends_.size(); ++i) m.series[i].legend = shownLegends_[i];
   }
-  if (ResetYAxisScale) m.yAutomatic = true;
+}
+
+void GraphDataForm::ApplyColorsTitlesAndLegends(const std::vector<std::string>& legends) {
+  BuildSeriesLegends(legends);
+  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
+    CHK_ResetAllColors.setValue(0);
+    ApplyGraphColors(0);
+  } else {
+    ApplyGraphColors(-1);
+  }
+  ApplyTitlesAndLegends();
+  if (ResetYAxisScale) graph_.GRA_Data.model.yAutomatic = true;
 }
 
 void GraphDataForm::OnShow() {
@@ -1869,6 +1952,7 @@ void GraphDataForm::OnShow() {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
                                  COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    COMMON::BringMainWindowToFront();
     show(ui::Modeless);
     return;
   }
@@ -2146,7 +2230,7 @@ void GraphDataForm::OnSaveSetAs() {
     const int kept = CHK_ResetAllLabels.value();
     CHK_ResetAllLabels.setValue(1);
     if (BuildLabelsForSet()) return;
-    ApplyDefaultLabels();
+    ApplyTitlesAndLegends(true);
     graph_.GRA_Data.drawGraph();
     CHK_ResetAllLabels.setValue(kept);
   }
@@ -2178,10 +2262,10 @@ void GraphDataForm::OnSaveSet() {
     if (answer == 2) return;
     if (answer == 6) {
       // Only what the checked boxes name goes back to its defaults on the graph that is stored.
-      if (colors) ApplyDefaultColors();
+      if (colors) ApplyGraphColors(0);
       if (labels) {
         if (BuildLabelsForSet()) return;
-        ApplyDefaultLabels();
+        ApplyTitlesAndLegends(true);
       }
       graph_.GRA_Data.drawGraph();
     } else {
@@ -2629,12 +2713,12 @@ bool GraphDataForm::ShowTimeGraph() {
       if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(index)])
         continue;
       number = GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number();
-      legend = "Pipe " + GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+      legend = Tr2("Pipe") + " " + GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
     } else {
       if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(index)])
         continue;
       number = GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
-      legend = "Junction " + GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+      legend = Tr2("Junction") + " " + GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
     }
     const std::int16_t object = file.GetObjIndexFromTag(type->fileKind, number);
     for (const auto& [id, name] : params) {
@@ -2671,10 +2755,10 @@ bool GraphDataForm::ShowTimeGraph() {
   graph_.GRA_Data.model.series = std::move(series);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const std::string& name = params.front().second;
-  DefaultTitle = name + " vs. Time";
-  DefaultXTitle = "Time (" + timeUnits + ")";
+  DefaultTitle = name + " " + Tr("vs.") + " " + Tr2("Time");
+  DefaultXTitle = Tr2("Time") + " (" + timeUnits + ")";
   DefaultYTitle = name + (unit.empty() ? std::string() : " (" + unit + ")");
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }
 
@@ -2774,11 +2858,7 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   const GRAPHS::SlurryCurveSettings settings = SlurrySettings();
   ui::GraphModel model;
   hide();
-  const std::int16_t result = GRAPHS::GenerateSlurrySystemCurve(
-      settings, SlurryPoint, model, Progress("Generating Curve..."),
-      [this] {
-        if (progress_) progress_->BTN_Cancel.setEnabled(false);
-      });
+  const std::int16_t result = GRAPHS::GenerateSlurrySystemCurve(settings, SlurryPoint, model, Progress("Generating Curve..."));
   CloseProgress();
   if (result != 0) return true;
   graph_.GRA_Data.model.series = model.series;
@@ -2786,17 +2866,17 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const bool pump = settings.ShowPumpCurve && SlurryPoint.PumpCurveAvailable;
   std::vector<std::string> legends;
-  if (pump) legends.push_back("Pump Curve");
-  legends.push_back("System Curve");
-  if (settings.WaterCurve) legends.push_back("Water System Curve");
+  if (pump) legends.push_back(Tr("Pump Curve"));
+  legends.push_back(Tr("System Curve"));
+  if (settings.WaterCurve) legends.push_back(Tr("Water System Curve"));
   const std::size_t count = model.series.size();
-  DefaultTitle = count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve";
+  DefaultTitle = Tr(count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve");
   const std::string& flow = settings.FlowParameter;
-  if (flow == "Mass Flowrate") DefaultXTitle = "Mass Flow Rate (" + settings.XUnits + ")";
-  else if (flow == "Velocity") DefaultXTitle = "Velocity (" + settings.XUnits + ")";
-  else if (flow == "Volumetric Flowrate") DefaultXTitle = "Volumetric Flow Rate (" + settings.XUnits + ")";
-  else if (flow == "8V/D") DefaultXTitle = "8V/D (" + settings.XUnits + "^-1)";
+  if (flow == "Mass Flowrate") DefaultXTitle = Tr("Mass Flow Rate") + " (" + settings.XUnits + ")";
+  else if (flow == "Velocity") DefaultXTitle = Tr("Velocity") + " (" + settings.XUnits + ")";
+  else if (flow == "Volumetric Flowrate") DefaultXTitle = Tr("Volumetric Flow Rate") + " (" + settings.XUnits + ")";
+  else if (flow == "8V/D") DefaultXTitle = Tr("8V/D") + " (" + settings.XUnits + "^-1)";
   DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(std::move(legends));
+  ApplyColorsTitlesAndLegends(legends);
   return false;
 }

@@ -4,6 +4,7 @@
 // both axes and the options of the kind; Show draws the graph and hides the window, which stays
 // loaded so that its choices carry over. Its graph sets are the model's named choices.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,15 +386,20 @@ class GraphDataForm : public ui::Form {
   void UpdateCombinationsCheck();
   // The legends of a pump versus system graph, the efficiency entry last when it is drawn.
   std::vector<std::string> PumpLegends(bool curves, std::size_t pumps, bool identical) const;
-  void ApplyColorsTitlesAndLegends(std::vector<std::string> legends);
-  // Every curve of the graph its preference colour and thickness.
-  void ApplyDefaultColors();
-  // The last graph's default titles and legends on the graph.
-  void ApplyDefaultLabels();
+  // A data routine's last step: the legend list, the colours as the window's state asks, the
+  // titles and legends, the Y axis back to automatic when asked.
+  void ApplyColorsTitlesAndLegends(const std::vector<std::string>& legends);
+  // Mode 0: every curve its preference colour and thickness; mode -1: only the curves added
+  // since the last colouring.
+  void ApplyGraphColors(std::int16_t mode);
+  // The default titles and legends where the window's flags (or `defaults`) ask for them, with
+  // the chosen units in the axis titles.
+  void ApplyTitlesAndLegends(bool defaults = false);
   // Sets up the default titles and legends of the profile or gradeline choices without drawing;
   // true (having said why) when the choices give no graph.
   bool BuildLabelsForSet();
-  bool KeepCountedLegends(const std::vector<std::string>& legends);
+  // The legend texts of the graph last built (empty without "Show Legend"); false.
+  bool BuildSeriesLegends(const std::vector<std::string>& legends);
   // While the labels for a set are built, refusals say that no set can be made.
   bool countingOnly_ = false;
   std::string RefusalEnd() const { return countingOnly_ ? " Cannot create graph set." : " Cannot produce graph."; }
@@ -415,6 +421,9 @@ class GraphDataForm : public ui::Form {
   void OnDeleteSet();
   GRAPHS::CurveProgress Progress(const std::string& caption);
   void CloseProgress();
+  // Runs a curve computation and closes its progress window: true when it gave its curves;
+  // false after its own message, or after the message of an error it met.
+  bool CurveComputed(const std::function<std::int16_t()>& compute);
 
   GraphForm& graph_;
   // The legends on the graph when Show began, and the colour and thickness of each curve.

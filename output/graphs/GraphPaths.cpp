@@ -319,7 +319,7 @@ std::string ProfileBaseUnit(std::int16_t kind) {
     case 7: return "seconds";
     case 9: return "deg. R";
     case 10: return "feet/sec";
-    case 11: return "feet3/sec";
+    case 11: return "ft3/sec";
     default: return "";
   }
 }

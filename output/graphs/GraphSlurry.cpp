@@ -353,8 +353,7 @@ double SlrSlurryValue(int parameter, bool pumpCurve, bool waterPass, double e, d
 }  // namespace
 
 std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, SlurryOperatingPoint& point,
-                                       ui::GraphModel& graph, const CurveProgress& progress,
-                                       const std::function<void()>& solutionsOver) {
+                                       ui::GraphModel& graph, const CurveProgress& progress) {
   const bool showPump = settings.ShowPumpCurve && point.PumpCurveAvailable;
   std::vector<std::int16_t> pipeNumbers, jctNumbers;
   if (!SetupSlurryFlowPath(pipeNumbers, jctNumbers)) {
@@ -378,15 +377,14 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
 
   SlrSlurryRun run;
   run.slurryAccess = WORKMOD::SlurryModulesAccess;
-  // The solutions are over: Cancel stops nothing more, and the window says what comes next.
+  // The solutions are over: the window says what comes next (and Cancel stops nothing more).
   const auto announce = [&](const char* text) {
-    if (solutionsOver) solutionsOver();
-    if (progress) progress(std::string(text) + "\r\n\r\n");
+    if (progress) progress(text);
   };
   // After a cancel or an error: no graph, and the model as before.
   const auto stopped = [&]() -> std::int16_t {
     graph.series.clear();
-    announce("Please wait for data to be reset.");
+    announce(kCurveResetText);
     run.Restore();
     if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
     return -1;
@@ -539,7 +537,7 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
       if (!pass(true)) return stopped();
       run.RestorePipeProperties();
     }
-    announce("Curve data has been generated. Please wait for data to be displayed.");
+    announce(kCurveDisplayText);
     run.Restore();
     if (settings.WaterCurve) SetupSlurryOperatingPoint(point);
   } catch (const std::exception& error) {

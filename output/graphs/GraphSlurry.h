@@ -4,7 +4,6 @@
 // a flow parameter, each point a steady solution with the path flow held at the point's value.
 // The pump curve of the path's pumps and the curve of the carrier fluid alone can go with it.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,11 +63,9 @@ struct SlurryCurveSettings {
 // Generates the curves into graph (series in the order pump curve, system curve, water system
 // curve). 0 when the graph holds them; -1 after a message or a cancel, with no graph. The model,
 // its pipe properties and its stored results are those of before in either case. The operating
-// point is refilled when the water curve was asked for. solutionsOver is called once the last
-// solution of the curve is behind (finished, cancelled or failed), before the model is put back:
-// from then on Cancel has nothing left to stop.
+// point is refilled when the water curve was asked for. Once the last solution is behind
+// (finished, cancelled or failed) the progress is told one of the ending texts of the curves.
 std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, SlurryOperatingPoint& point,
-                                       ui::GraphModel& graph, const CurveProgress& progress,
-                                       const std::function<void()>& solutionsOver = {});
+                                       ui::GraphModel& graph, const CurveProgress& progress);
 
 }  // namespace GRAPHS

@@ -16,6 +16,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
@@ -454,6 +455,49 @@ TEST_F(GraphResultsTest, IdenticalParallelPumpsCrossTheirSystemCurveAtTheRunsTot
     EXPECT_EQ(jct.SpecialCondition(), 0);
   }
   EXPECT_NEAR(PipeFlow(1), total, 1e-6 * total);
+}
+
+// A pump set loaded, then "Show Individual Pump Curves" ticked: the window no longer shows the
+// set, and the next Show names the curves it adds.
+TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNewCurves) {
+  Tank(1, 14.7f);
+  Junction(10, 1);
+  Junction(11, 1);
+  Tank(3, 34.7f);
+  for (std::int16_t p : {2, 4}) Pump(p);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 2, 0.5, 10.0);
+  Line(3, 10, 4, 0.5, 10.0);
+  Line(5, 2, 11, 0.5, 10.0);
+  Line(6, 4, 11, 0.5, 10.0);
+  Line(8, 11, 3, 0.5, 900.0);
+  SaveOpenAndRun("Two Pumps.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_PumpSystemParallel);
+  u.click(f.BTN_SelectAllPumpSystem);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 2u);
+  main->Dispatch(1204);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  u.click(f.BTN_SaveSetAs);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  ASSERT_GE(f.LST_GraphSets.listIndex(), 0);
+
+  ASSERT_TRUE(f.CHK_ShowIndividualPumpCurves.enabled());
+  u.click(f.CHK_ShowIndividualPumpCurves);
+  EXPECT_EQ(f.LST_GraphSets.listIndex(), -1);
+  EXPECT_EQ(GLOBAL::GraphSet.RecentSet, "None");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Composite Pump Curve (All)");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Pump Curve (1 Operating)");
 }
 
 // Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
@@ -1607,18 +1651,142 @@ TEST_F(GraphResultsTest, CustomizedCurveColourStaysThroughTheNextShow) {
   EXPECT_EQ(f.CHK_ResetAllColors.value(), 0);
 }
 
+// The system curve tab opens on the flow and pressure kinds of the model's parameter
+// preferences, with no valve states to allow in a model without valves; after its curve the
+// model has the run's results back and takes them as its initial guesses without being changed.
+TEST_F(GraphResultsTest, SystemCurveTabFollowsTheParameterPreferencesAndPutsTheRunBack) {
+  struct PrefsBack {
+    InputPrefsData kept = COMPDATA::InputPrefs;
+    ~PrefsBack() { COMPDATA::InputPrefs = kept; }
+  } prefsBack;
+  Tank(1, 24.7f);
+  Tank(2, 14.7f);
+  Line(1, 1, 2, 0.5, 500.0);
+  COMPDATA::InputPrefs.FlowRateType = 1;
+  COMPDATA::InputPrefs.HGLPressure = 1;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kMassFlow] = "lbm/sec";
+  SaveOpenAndRun("Preferences.qrl");
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+  CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))];
+  ASSERT_GT(std::abs(pipe.InitialFlow - flow), 0.1);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  EXPECT_TRUE(f.OPT_FlowTypeSystemMass.value());
+  EXPECT_TRUE(f.OPT_PressureTypeSystemPressure.value());
+  EXPECT_EQ(f.LBL_XUnits1.caption(), "Mass Flow Rate Units");
+  EXPECT_EQ(f.LBL_YUnits1.caption(), "Pressure Units");
+  EXPECT_FALSE(f.FRM_ValveStatesSystem.enabled());
+  EXPECT_FALSE(f.CHK_ValveStateChangesSystem.enabled());
+
+  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+  u.select(f.CMB_XUnits1, "lbm/sec");
+  u.select(f.CMB_YUnits1, "psid");
+  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
+  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
+  const bool saved = GLOBAL::DataSaved;
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Pressure (psid)");
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+  EXPECT_EQ(pipe.InitialFlowType, 1);
+  EXPECT_EQ(pipe.InitialFlowUnits, "lbm/sec");
+  EXPECT_NEAR(pipe.InitialFlow, flow, 1e-4 * flow);
+  EXPECT_EQ(GLOBAL::DataSaved, saved);
+}
+
+// A steady profile of the volumetric flow rate along the line shows each pipe's flow in the unit
+// chosen, without a word about units; the single path's curve has no legend text. F1 in the
+// window opens its help.
+TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) {
+  RunTwoPipeLine("Volumes.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  u.pressKey(f, ui::Key::F1);
+  EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"522"});
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Volumetric Flow Rate"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "ft3/sec");
+  u.select(f.CMB_YUnits2, "gal/min");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, "");
+  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (gal/min)");
+  const auto& points = Graph().series[0].points;
+  ASSERT_EQ(points.size(), 4u);
+  const double galPerMin = PipeFlow(1) / 62.4 * Units::CfsToVolFlowFactor("gal/min");
+  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
+}
+
+// In another output language the gradeline's parameters, legends and default titles are in its
+// words.
+TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
+  RunTwoPipeLine("Words.qrl");
+  const fs::path share = folder / "share";
+  fs::create_directories(share);
+  {
+    std::ofstream out(share / "graphs.lng", std::ios::binary);
+    out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
+    // Every word table with a line of its own, the output catalogues empty.
+    for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
+                                "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
+                                "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
+                                "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
+      out << heading << "\r\nPipe = Tuyau\r\n";
+    for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
+                                "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]", "[Pipe Output]", "[Slurry Output]"})
+      out << heading << "\r\n";
+    out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n";
+  }
+  struct EnglishBack {
+    ~EnglishBack() {
+      GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
+      GLOBAL::Language->UserFileName.clear();
+      GLOBAL::Language->UpdateLanguage();
+    }
+  } englishBack;
+  ASSERT_TRUE(GLOBAL::Language);
+  setenv("RUREVUV_SHARE", share.c_str(), 1);
+  GLOBAL::Language->UserFileName = "graphs.lng";
+  GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
+  GLOBAL::Language->UpdateLanguage();
+  unsetenv("RUREVUV_SHARE");
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kUserLanguage);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  EXPECT_EQ(f.LST_ParametersGradeline.list(0), "Ligne de charge");
+  for (int i = 0; i < f.LST_PipesGradeline.listCount(); ++i) f.LST_PipesGradeline.setSelected(i, true);
+  h.user().select(f.CMB_XUnits3, "feet");
+  h.user().click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Elevation");
+  EXPECT_EQ(Graph().series[1].legend, "Ligne de charge");
+  EXPECT_EQ(Graph().series[2].legend, "Hydraulic Gradeline");
+  EXPECT_EQ(Graph().title, "Ligne de charge contre Longueur");
+  EXPECT_EQ(Graph().bottomTitle, "Longueur (feet)");
+}
+
 // The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
-// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows.
+// by number, each with its flow in the tab's unit; a new flow kind or unit renews the flows. A
+// check valve on the way to junction 5 lets the valve states change.
 TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirFlows) {
   Pressure(4, 60.0f);
   Junction(2, 1);
   Pressure(5, 14.7f);
   Tank(1, 20.0f);
   Pressure(3, 14.7f);
+  Junction(6, 10);
   Line(1, 4, 2, 0.5, 400.0);
   Line(2, 2, 3, 0.5, 300.0);
   Line(3, 2, 1, 0.5, 300.0);
-  Line(4, 1, 5, 0.5, 300.0);
+  Line(4, 1, 6, 0.5, 150.0);
+  Line(5, 6, 5, 0.5, 150.0);
   SaveOpenAndRun("Ends.qrl");
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
@@ -1767,18 +1935,15 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   GRAPHS::SlurryCurveSettings settings = f.SlurrySettings();
   ui::GraphModel none;
   std::vector<std::string> told;
-  int over = 0;
-  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(
-                settings, f.SlurryPoint, none,
-                [&told](const std::string& text) {
-                  told.push_back(text);
-                  return told.size() < 3;
-                },
-                [&over, &told] { over = static_cast<int>(told.size()); }),
+  EXPECT_EQ(GRAPHS::GenerateSlurrySystemCurve(settings, f.SlurryPoint, none,
+                                              [&told](const std::string& text) {
+                                                told.push_back(text);
+                                                return told.size() < 3;
+                                              }),
             -1);
   ASSERT_EQ(told.size(), 4u);
-  EXPECT_EQ(over, 3);
   EXPECT_EQ(told.back(), "Please wait for data to be reset.\r\n\r\n");
+  EXPECT_TRUE(GRAPHS::CurveProgressEnding(told.back()));
   EXPECT_TRUE(none.series.empty());
   EXPECT_FALSE(outlet.SystemCurveIsFixedFlow);
   EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
