@@ -125,6 +125,9 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     CurveGraph& g = *Graphs[static_cast<std::size_t>(i)];
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
     g.BTN_UpdateGraph.Click = [this, i] { OnUpdateGraph(i); };
+    g.GRA_Curve.DblClick = [this, i] {
+      if (Graphs[static_cast<std::size_t>(i)]->BTN_UpdateGraph.enabled()) OnUpdateGraph(i);
+    };
   }
   ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
   ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
@@ -140,6 +143,11 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   GRD_EfficiencyData.editable = true;
   GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
+  // Leaving a page marks or unmarks the pages whose data it may have changed.
+  TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
+    if (frame) frame(previous);
+    UpdateTabPictures();
+  };
 }
 
 PumpForm::~PumpForm() = default;
