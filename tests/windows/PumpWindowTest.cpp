@@ -282,6 +282,41 @@ TEST_F(PumpWindowTest, APumpWithoutACurveShowsItsGraphsOverTheMaxXAxisValue) {
   h.verifyAllConsumed();
 }
 
+// "Same as Inlet" takes the NPSH reference elevation with the outlet elevation: checked, both
+// boxes are empty and closed to typing; unchecked, both start from the inlet elevation, and what
+// is typed there is the pump's after OK and shows again on reopening.
+TEST_F(PumpWindowTest, SameAsInletGovernsTheNpshReferenceElevation) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    ASSERT_EQ(f.CHK_ElevationSame.value(), 1);
+    EXPECT_TRUE(f.TXT_NPSHRefElevation.readOnly);
+    u.type(f.TXT_Elevation, "10");
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_ElevationOut.text(), "10");
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "10");
+    EXPECT_FALSE(f.TXT_NPSHRefElevation.readOnly);
+    u.type(f.TXT_NPSHRefElevation, "4");
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "");
+    EXPECT_TRUE(f.TXT_NPSHRefElevation.readOnly);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "10");
+    u.type(f.TXT_ElevationOut, "12");
+    u.type(f.TXT_NPSHRefElevation, "4");
+    u.click(f.BTN_OK);
+  });
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.CHK_ElevationSame.value(), 0);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "4");
+    EXPECT_FALSE(f.TXT_NPSHRefElevation.readOnly);
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctPump>(17)->NPSHRefElevation(), 4.0f);
+}
+
 // A Max X-Axis Value typed under one graph goes to all three and enables their update buttons
 // (a text that is not a number above 0 changes nothing); a double click on a graph redraws like
 // its update button, and the curve keeps the value.

@@ -143,6 +143,15 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   GRD_EfficiencyData.editable = true;
   GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
+  // The NPSH reference elevation goes with the outlet elevation: the inlet's while "Same as
+  // Inlet" is checked, the box's own otherwise, starting from the inlet's.
+  CHK_ElevationSame.Click = [this, frame = CHK_ElevationSame.Click] {
+    const bool same = CHK_ElevationSame.value() == 1;
+    if (same) TXT_NPSHRefElevation.setText("");
+    CommonControls::SetTextBoxEnabled(TXT_NPSHRefElevation, !same);
+    if (!same) TXT_NPSHRefElevation.setText(TXT_Elevation.text());
+    if (frame) frame();
+  };
   // Leaving a page marks or unmarks the pages whose data it may have changed.
   TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
     if (frame) frame(previous);
