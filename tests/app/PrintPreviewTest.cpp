@@ -539,6 +539,38 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
   h.verifyAllConsumed();
 }
 
+// A Workspace with a coloured background prints its pages on that colour; all graphics in black
+// and white prints them on white.
+TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
+  const fs::path copy = folder / "blue.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Pumped Loop On Blue.qrl", copy, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  constexpr ui::Color kLightBlue = 15128749;
+  for (const bool blackAndWhite : {false, true}) {
+    SCOPED_TRACE(blackAndWhite ? "black and white" : "colour");
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if ((f.CHK_Monochrome.value() == 1) != blackAndWhite) u.click(f.CHK_Monochrome);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GT(doc->pageCount(), 0);
+    for (int p = 1; p <= doc->pageCount(); ++p) {
+      bool blue = false;
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.filled && op.fillColor == kLightBlue && op.points.size() == 2 && op.points[0].x <= 0 && op.points[0].y <= 0 &&
+            op.points[1].x >= doc->pageWidth() && op.points[1].y >= doc->pageHeight())
+          blue = true;
+      EXPECT_EQ(blue, !blackAndWhite) << "page " << p;
+    }
+  }
+  h.verifyAllConsumed();
+}
+
 // All graphics in black and white: an annotation's coloured box is printed white under its text,
 // not filled black over it, and its white text is printed black.
 TEST_F(PrintPreview, BlackAndWhitePrintFillsAnnotationBoxesWhite) {
