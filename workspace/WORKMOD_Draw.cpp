@@ -445,6 +445,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   // Time-varying junction data are marked in extended-time models only.
   const CMainWindow* mainWindow = CMainWindow::Current();
   const bool extendedTime = mainWindow && mainWindow->AnalysisType() == 0;
+  // On paper the goal-seek marks are printed only while goal seek and control is in use.
+  const bool goalSeekMarks = !pass || (mainWindow && mainWindow->vrkAccess == 1);
   const auto printLines = [&c](float x, float y, const std::vector<std::string>& lines, ui::Color colour) {
     c.foreColor = colour;
     c.currentY = y;
@@ -474,7 +476,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
-    if (!goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
+    if (goalSeekMarks && !goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
@@ -492,8 +494,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       const std::string& mark = type && type->TransientSpecialCondition == 1 ? transientSpecialSymbol : transientDataSymbol;
       if (!mark.empty()) symbols.push_back(mark);
     }
-    if (j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
-    if (j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
+    if (goalSeekMarks && j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
+    if (goalSeekMarks && j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
 

@@ -17,6 +17,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -568,6 +569,36 @@ TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
       EXPECT_EQ(blue, !blackAndWhite) << "page " << p;
     }
   }
+  h.verifyAllConsumed();
+}
+
+// The goal-seek marks beside a goal's pipe and a variable's junction are printed while goal seek
+// and control is in use, and left off the page once it is ignored.
+TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
+  const fs::path copy = folder / "goal.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", copy, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  ASSERT_EQ(main->vrkAccess, 1);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  const auto printedMarks = [&] {
+    h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) { u.click(f.BTN_Print); });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    int marks = 0;
+    for (int p = 1; doc && p <= doc->pageCount(); ++p)
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.kind == ui::DrawOp::Text && (op.text == "G" || op.text == "V")) ++marks;
+    return marks;
+  };
+  EXPECT_EQ(printedMarks(), 2);
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& u) {
+    EXPECT_EQ(box.caption(), "Confirmation");  // the stored results are cleared
+    u.click(box.BTN_OK);
+  });
+  main->Dispatch(1351);
+  ASSERT_EQ(main->vrkAccess, 2);
+  EXPECT_EQ(printedMarks(), 0);
   h.verifyAllConsumed();
 }
 
