@@ -93,6 +93,13 @@ class PrintPreview : public ProjectFixture {
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
   }
+  // Opens a copy of a saved test model (a path under the fixtures folder) with File > Open.
+  void OpenFixture(const fs::path& relative) {
+    const fs::path copy = folder / relative.filename();
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / relative, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+  }
   std::string Header(const std::string& window) const { return GLOBAL::ProductNameVersion + " " + window; }
   ui::test::Harness h;
   std::unique_ptr<MDI_Form> main;
@@ -543,10 +550,7 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
 // A Workspace with a coloured background prints its pages on that colour; all graphics in black
 // and white prints them on white.
 TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
-  const fs::path copy = folder / "blue.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Pumped Loop On Blue.qrl", copy, fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
+  OpenFixture(fs::path("output") / "Pumped Loop On Blue.qrl");
   ASSERT_GT(GLOBAL::NumPipes, 0);
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
   constexpr ui::Color kLightBlue = 15128749;
@@ -575,10 +579,7 @@ TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
 // The goal-seek marks beside a goal's pipe and a variable's junction are printed while goal seek
 // and control is in use, and left off the page once it is ignored.
 TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
-  const fs::path copy = folder / "goal.qrl";
-  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", copy, fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
+  OpenFixture(fs::path("scenarios") / "Goal Seek Loop.qrl");
   ASSERT_EQ(main->vrkAccess, 1);
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
   const auto printedMarks = [&] {
