@@ -369,7 +369,11 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     const int width = PipeDrawWidth(i, zoom);
     // A printed pipe is as wide as its own thickness at the print's scale.
     const int lineWidth = pass && pass->pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, pass->pipeZoom) : width;
-    if (ClosedStatus(p->ModelStatus)) {
+    if (pass && ClosedStatus(p->ModelStatus) && prefs.UseClosedSymbols != 0) {
+      // On paper a closed pipe is a thin line of the closed style.
+      c.drawStyle = prefs.ClosedPipeStyle;
+      c.drawWidth = 1;
+    } else if (!pass && ClosedStatus(p->ModelStatus)) {
       c.drawStyle = prefs.ClosedPipeStyle;
       c.drawWidth = prefs.ClosedPipeStyle != 0 ? 1 : lineWidth;
     } else {
@@ -388,12 +392,12 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       const float x2 = p->Xwksp(static_cast<std::int16_t>(v + 1)), y2 = p->Ywksp(static_cast<std::int16_t>(v + 1));
       c.line(x1, y1, x2, y2, c.foreColor);
       if (prefs.PipeArrow > 0) {
-        const int keepWidth = c.drawWidth;
+        const int keepWidth = c.drawWidth, keepStyle = c.drawStyle;
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
         ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(width) / 4.0f, zoom);
         c.drawWidth = keepWidth;
-        if (ClosedStatus(p->ModelStatus)) c.drawStyle = prefs.ClosedPipeStyle;
+        c.drawStyle = keepStyle;
       }
     }
   }
@@ -424,11 +428,12 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       c.drawWidth = 2;
       c.drawStyle = ui::StyleInsideSolid;
       c.box(x1, y1, x2, y2, ColorOf(prefs.SelectColor), false);
-    } else if (prefs.ShowClosedJctBorder != 0 && (ClosedStatus(j->ModelStatus) || j->ModelStatus == 5)) {
+    } else if (prefs.ShowClosedJctBorder != 0 && (ClosedStatus(j->ModelStatus) || (!pass && j->ModelStatus == 5))) {
+      // On paper the border of a closed junction is drawn in the pipe colour.
       GetJctIconRect(*j, 1, 1, size, x1, y1, x2, y2);
       c.drawWidth = 1;
       c.drawStyle = prefs.ClosedPipeStyle;
-      c.box(x1, y1, x2, y2, ColorOf(prefs.ClosedJctColor), false);
+      c.box(x1, y1, x2, y2, ColorOf(pass ? prefs.PipeColor : prefs.ClosedJctColor), false);
     }
     c.drawWidth = 1;
     c.drawStyle = ui::StyleSolid;

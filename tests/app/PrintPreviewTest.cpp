@@ -576,6 +576,48 @@ TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
   h.verifyAllConsumed();
 }
 
+// A valve closed with the Special Conditions tool, and the junctions it closes with it, are
+// printed with the dotted border of a closed junction in the pipe colour.
+TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  std::int16_t valve = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
+    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
+  ASSERT_GT(valve, 0);
+  WORKMOD::ClearSelection(false);
+  WORKMOD::AddJctToSelection(valve);
+  main->Dispatch(1110);
+  const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
+  ASSERT_EQ(j.ModelStatus, 1);
+  WORKMOD::ClearSelection(false);
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  int borders = 0, closedColour = 0;
+  for (int p = 1; p <= doc->pageCount(); ++p)
+    for (const ui::DrawOp& op : doc->page(p).ops()) {
+      if (op.kind != ui::DrawOp::Box || op.filled || op.style != prefs.ClosedPipeStyle) continue;
+      if (op.color == (static_cast<ui::Color>(prefs.PipeColor) & 0xFFFFFFu)) ++borders;
+      if (op.color == (static_cast<ui::Color>(prefs.ClosedJctColor) & 0xFFFFFFu)) ++closedColour;
+    }
+  // Closing the valve closes the whole loop: every junction is closed, by itself or by the valve.
+  int closed = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const std::int16_t status = GLOBAL::JctList[static_cast<std::size_t>(i)]->ModelStatus;
+    if (status == 1 || status == 3 || status == 4) ++closed;
+  }
+  EXPECT_GT(closed, 1);
+  EXPECT_EQ(borders, closed * doc->pageCount());
+  EXPECT_EQ(closedColour, 0);
+}
+
 // The goal-seek marks beside a goal's pipe and a variable's junction are printed while goal seek
 // and control is in use, and left off the page once it is ignored.
 TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
