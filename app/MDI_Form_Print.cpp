@@ -228,7 +228,9 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     return std::make_shared<ui::DisplayList>(c.persistent());
   };
   const WorkspaceForm* workspace = WorkspaceForm::Instance();
-  return PlacedPicture(std::move(record), left, top, right, bottom, workspace ? workspace->Zoom : 1.0);
+  PrinterMod::PictureSource source = PlacedPicture(std::move(record), left, top, right, bottom, workspace ? workspace->Zoom : 1.0);
+  source.background = static_cast<ui::Color>(WORKMOD::GetScenarioWorkspaceColor()) & 0xFFFFFFu;
+  return source;
 }
 
 // The Visual Report as it stands, printed at the window's zoom: network, text blocks, title and legend, drawn afresh

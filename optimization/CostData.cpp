@@ -15,6 +15,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
@@ -155,14 +156,10 @@ std::string KindList(std::int32_t kind, std::int16_t& count, std::string text) {
 
 // A pump cost item's component name split at "RPM=": the name and the configuration text.
 void SplitRpmText(const std::string& component, std::string& name, std::string& config) {
-  const std::size_t at = CommonStrings::ToUpper(component).find("RPM=");
-  if (at == std::string::npos) {
-    name = CommonStrings::TrimBlanks(component);
-    config.clear();
-    return;
-  }
-  name = CommonStrings::TrimBlanks(component.substr(0, at));
-  config = CommonStrings::TrimBlanks(component.substr(at));
+  name = component;
+  Junction::ExtractRpmText(name, config);
+  name = CommonStrings::TrimBlanks(name);
+  config = CommonStrings::TrimBlanks(config);
 }
 
 std::string CurrentConfigText(const CJctPump& pump) {

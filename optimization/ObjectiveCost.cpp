@@ -22,6 +22,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
@@ -291,11 +292,12 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
 // Whether a pump's cost item applies to its current configuration.
 bool PumpItemApplies(const CJctPump& pump, const CCostItem& item) {
   if (item.IsKBaseCost || pump.PumpType() != 0 || pump.CurrentConfig == 0) return true;
-  const std::string component = CommonStrings::GetTrimmedField(2, item.RefersToName, ',');
-  const std::size_t at = CommonStrings::ToUpper(component).find("RPM=");
-  if (at == std::string::npos) return true;
+  std::string component = CommonStrings::GetTrimmedField(2, item.RefersToName, ',');
+  std::string rpmText;
+  Junction::ExtractRpmText(component, rpmText);
+  if (rpmText.empty()) return true;
   const CPumpConfiguration* config = pump.PumpConfig(pump.CurrentConfig);
-  return config != nullptr && CommonStrings::TrimBlanks(component.substr(at)) == CommonStrings::GetPumpConfigDescription(*config);
+  return config != nullptr && CommonStrings::TrimBlanks(rpmText) == CommonStrings::GetPumpConfigDescription(*config);
 }
 
 bool ScaleTableFlagSet(const CCostItem& item, std::int16_t selector) {

@@ -752,6 +752,18 @@ bool HasPictureProvider(int window) { return PrinterPictureProviders().count(win
 
 namespace {
 
+// Fills the current page with the drawing surface's colour.
+void PrinterPageBackground(ui::PrintDocument& doc, ui::Color colour) {
+  const ui::Color pen = doc.penColor, brush = doc.brushColor;
+  const int style = doc.brushStyle;
+  doc.penColor = doc.brushColor = colour;
+  doc.brushStyle = ui::FillSolid;
+  doc.rectangle(0, 0, doc.pageWidth(), doc.pageHeight());
+  doc.penColor = pen;
+  doc.brushColor = brush;
+  doc.brushStyle = style;
+}
+
 std::int16_t PrinterDrawPicture(ui::PrintDocument& doc, int window, int mode) {
   const auto found = PrinterPictureProviders().find(window);
   if (found == PrinterPictureProviders().end()) return 2;
@@ -813,6 +825,7 @@ std::int16_t PrinterDrawPicture(ui::PrintDocument& doc, int window, int mode) {
     t.V_Offset_Page = (m - 1) * (doc.pageHeight() - doc.marginTop - doc.marginBottom) - doc.marginTop;
     for (int n = 1; n <= nx; ++n) {
       t.H_Offset_Page = (n - 1) * (doc.pageWidth() - doc.marginLeft - doc.marginRight) - doc.marginLeft;
+      if (!g_printerJob.Monochrome && pic.background != ui::kWhite) PrinterPageBackground(doc, pic.background);
       pic.draw(doc, t, g_printerJob.Monochrome);
       if (n != nx || m != ny) doc.newPage();
     }

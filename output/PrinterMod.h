@@ -147,6 +147,8 @@ struct PrintTransform {
 struct PictureSource {
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   double zoom = 1;
+  // The back colour of the window's drawing surface, which colour prints give the pages.
+  ui::Color background = ui::kWhite;
   std::function<void(ui::PrintDocument& page, const PrintTransform& transform, bool monochrome)> draw;
 };
 // The window that owns a picture installs how to get it: `selected` asks for the selected

@@ -17,6 +17,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLists.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -28,9 +29,6 @@
 namespace {
 
 constexpr int kFindHelp = 515;
-
-// The text of a list line before its first tab, trimmed.
-std::string TextBeforeTab(const std::string& line) { return CommonStrings::TrimBlanks(line.substr(0, line.find('\t'))); }
 
 bool ObjectChosenByFilter(std::int16_t filter, bool defined, std::int16_t specialCondition) {
   return filter == 0 || (filter == 1 && !defined) || (filter == 2 && specialCondition >= 1);
@@ -216,7 +214,7 @@ void FindForm::OnObjectLineClick(bool pipes) {
   LST_Bookmarks.setListIndex(-1);
   SetBookmarkButtons(true);
   OPT_Type[pipes ? 0 : 1].setValue(true);
-  TXT_Number.setText(TextBeforeTab(list.list(line)));
+  TXT_Number.setText(Junction::GetTextBeforeTab(list.list(line)));
 }
 
 void FindForm::OnBookmarkLineClick() {

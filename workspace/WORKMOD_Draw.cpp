@@ -369,7 +369,11 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     const int width = PipeDrawWidth(i, zoom);
     // A printed pipe is as wide as its own thickness at the print's scale.
     const int lineWidth = pass && pass->pipeZoom > 0 ? PIPEMod::GetPipeDrawThickness(i, pass->pipeZoom) : width;
-    if (ClosedStatus(p->ModelStatus)) {
+    if (pass && ClosedStatus(p->ModelStatus) && prefs.UseClosedSymbols != 0) {
+      // On paper a closed pipe is a thin line of the closed style.
+      c.drawStyle = prefs.ClosedPipeStyle;
+      c.drawWidth = 1;
+    } else if (!pass && ClosedStatus(p->ModelStatus)) {
       c.drawStyle = prefs.ClosedPipeStyle;
       c.drawWidth = prefs.ClosedPipeStyle != 0 ? 1 : lineWidth;
     } else {
@@ -388,12 +392,12 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       const float x2 = p->Xwksp(static_cast<std::int16_t>(v + 1)), y2 = p->Ywksp(static_cast<std::int16_t>(v + 1));
       c.line(x1, y1, x2, y2, c.foreColor);
       if (prefs.PipeArrow > 0) {
-        const int keepWidth = c.drawWidth;
+        const int keepWidth = c.drawWidth, keepStyle = c.drawStyle;
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
         ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(width) / 4.0f, zoom);
         c.drawWidth = keepWidth;
-        if (ClosedStatus(p->ModelStatus)) c.drawStyle = prefs.ClosedPipeStyle;
+        c.drawStyle = keepStyle;
       }
     }
   }
@@ -424,11 +428,12 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       c.drawWidth = 2;
       c.drawStyle = ui::StyleInsideSolid;
       c.box(x1, y1, x2, y2, ColorOf(prefs.SelectColor), false);
-    } else if (prefs.ShowClosedJctBorder != 0 && (ClosedStatus(j->ModelStatus) || j->ModelStatus == 5)) {
+    } else if (prefs.ShowClosedJctBorder != 0 && (ClosedStatus(j->ModelStatus) || (!pass && j->ModelStatus == 5))) {
+      // On paper the border of a closed junction is drawn in the pipe colour.
       GetJctIconRect(*j, 1, 1, size, x1, y1, x2, y2);
       c.drawWidth = 1;
       c.drawStyle = prefs.ClosedPipeStyle;
-      c.box(x1, y1, x2, y2, ColorOf(prefs.ClosedJctColor), false);
+      c.box(x1, y1, x2, y2, ColorOf(pass ? prefs.PipeColor : prefs.ClosedJctColor), false);
     }
     c.drawWidth = 1;
     c.drawStyle = ui::StyleSolid;
@@ -445,6 +450,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   // Time-varying junction data are marked in extended-time models only.
   const CMainWindow* mainWindow = CMainWindow::Current();
   const bool extendedTime = mainWindow && mainWindow->AnalysisType() == 0;
+  // On paper the goal-seek marks are printed only while goal seek and control is in use.
+  const bool goalSeekMarks = !pass || (mainWindow && mainWindow->vrkAccess == 1);
   const auto printLines = [&c](float x, float y, const std::vector<std::string>& lines, ui::Color colour) {
     c.foreColor = colour;
     c.currentY = y;
@@ -474,7 +481,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
-    if (!goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
+    if (goalSeekMarks && !goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
@@ -492,8 +499,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       const std::string& mark = type && type->TransientSpecialCondition == 1 ? transientSpecialSymbol : transientDataSymbol;
       if (!mark.empty()) symbols.push_back(mark);
     }
-    if (j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
-    if (j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
+    if (goalSeekMarks && j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
+    if (goalSeekMarks && j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
     if (!symbols.empty()) printSymbols(x, y, symbols);
   }
 

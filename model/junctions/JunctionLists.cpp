@@ -9,6 +9,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextCompare.h"
 
@@ -28,7 +29,6 @@ void FillJctListBox(ui::ListControl& list, std::int16_t jctType, const JctListOp
   std::sort(jcts.begin(), jcts.end());
   auto* listBox = dynamic_cast<ui::ListBox*>(&list);
   const bool combo = dynamic_cast<ui::ComboBox*>(&list) != nullptr;
-  const auto selectedCount = static_cast<std::int32_t>(GLOBAL::SelectedJcts.size());
   std::int32_t selectedLeft = options.selectSelected ? std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) : 0;
   for (const auto& [number, index] : jcts) {
     const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(index)];
@@ -39,13 +39,9 @@ void FillJctListBox(ui::ListControl& list, std::int16_t jctType, const JctListOp
     }
     const int at = list.addItem(text);
     list.setItemData(at, options.itemDataIsNumber ? number : index);
-    if (selectedLeft > 0 && listBox) {
-      for (std::int32_t s = 1; s <= GLOBAL::NumSelectedJcts && s < selectedCount; ++s) {
-        if (GLOBAL::SelectedJcts[static_cast<std::size_t>(s)] != index) continue;
-        listBox->setSelected(at, true);
-        --selectedLeft;
-        break;
-      }
+    if (selectedLeft > 0 && listBox && IsJctSelected(index)) {
+      listBox->setSelected(at, true);
+      --selectedLeft;
     }
   }
   list.setListIndex(options.selectSelected && list.listCount() > 0 ? 0 : -1);

@@ -67,4 +67,15 @@ namespace Junction {
 // The number of junctions of the model whose cost is in the cost report or in the objective
 // (the type object's optimization level 2 or more); 0 when none.
 std::int16_t AnyJctOptimized();
+
+// True for the heat exchanger configuration codes the heat exchanger window offers (0 to 7 and
+// 10 to 12).
+bool IsHeatExchangerPassType(std::int16_t code);
+// True when the junction index is one of the current workspace selection's junctions.
+bool IsJctSelected(std::int16_t jctIndex);
+// The text before the first tab, trimmed; the whole text trimmed when it has no tab.
+std::string GetTextBeforeTab(const std::string& text);
+// Splits a pump list entry at "RPM=" (any case): rpmText receives "RPM=" and all after it and
+// name the trimmed text before it. Without "RPM=" rpmText is emptied and name left alone.
+void ExtractRpmText(std::string& name, std::string& rpmText);
 }  // namespace Junction

@@ -358,8 +358,9 @@ std::string BaseAreaLabelText(const CJctCommon& jct, std::int32_t kind) {
   switch (pipe->Geometry()) {
     case 0:
     case 3: {
+      // The flow diameter after the pipe's ID reduction, which the loss model's ratio uses too.
       float d = pipe->ID();
-      if (reduced && pipe->ScalingFactor > 0.0f) d = d * (100.0f - pipe->ScalingFactor) / 100.0f;
+      if (pipe->ScalingFactor > 0.0f) d = d * (100.0f - pipe->ScalingFactor) / 100.0f;
       area = static_cast<float>(0.785398175 * d * d);
       Units::GetAreaUnitForDimension(pipe->IDUnits(), area, areaUnit);
       diameterText = " (D = " + CommonStrings::FormatNumberForDisplay(d, true) + " " + pipe->IDUnits() + ")";

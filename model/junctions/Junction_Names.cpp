@@ -101,7 +101,7 @@ void FillCurveFitTypeList(ui::ListControl& list, std::int16_t fitType, bool sele
 }
 
 bool HasNonZeroEntry(std::int16_t count, const float* values) {
-  if (values == nullptr) return true;
+  if (count <= 0 || values == nullptr) return false;
   for (std::int16_t i = 0; i < count; ++i)
     if (values[i] != 0.0f) return true;
   return false;

@@ -17,6 +17,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
@@ -89,6 +90,13 @@ class PrintPreview : public ProjectFixture {
         fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl";
     const fs::path copy = folder / "loop.qrl";
     fs::copy_file(example, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+  }
+  // Opens a copy of a saved test model (a path under the fixtures folder) with File > Open.
+  void OpenFixture(const fs::path& relative) {
+    const fs::path copy = folder / relative.filename();
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / relative, copy, fs::copy_options::overwrite_existing);
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
   }
@@ -536,6 +544,104 @@ TEST_F(PrintPreview, JunctionIconsPrintInBlackAndWhiteOnlyWhenAsked) {
     EXPECT_EQ(icons / doc->pageCount(), GLOBAL::NumJcts);
     EXPECT_EQ(coloured, !c.blackAndWhiteIcons);
   }
+  h.verifyAllConsumed();
+}
+
+// A Workspace with a coloured background prints its pages on that colour; all graphics in black
+// and white prints them on white.
+TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
+  OpenFixture(fs::path("output") / "Pumped Loop On Blue.qrl");
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  constexpr ui::Color kLightBlue = 15128749;
+  for (const bool blackAndWhite : {false, true}) {
+    SCOPED_TRACE(blackAndWhite ? "black and white" : "colour");
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      if ((f.CHK_Monochrome.value() == 1) != blackAndWhite) u.click(f.CHK_Monochrome);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GT(doc->pageCount(), 0);
+    for (int p = 1; p <= doc->pageCount(); ++p) {
+      bool blue = false;
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.filled && op.fillColor == kLightBlue && op.points.size() == 2 && op.points[0].x <= 0 && op.points[0].y <= 0 &&
+            op.points[1].x >= doc->pageWidth() && op.points[1].y >= doc->pageHeight())
+          blue = true;
+      EXPECT_EQ(blue, !blackAndWhite) << "page " << p;
+    }
+  }
+  h.verifyAllConsumed();
+}
+
+// A valve closed with the Special Conditions tool, and the junctions it closes with it, are
+// printed with the dotted border of a closed junction in the pipe colour.
+TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  std::int16_t valve = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
+    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
+  ASSERT_GT(valve, 0);
+  WORKMOD::ClearSelection(false);
+  WORKMOD::AddJctToSelection(valve);
+  main->Dispatch(1110);
+  const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
+  ASSERT_EQ(j.ModelStatus, 1);
+  WORKMOD::ClearSelection(false);
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  int borders = 0, closedColour = 0;
+  for (int p = 1; p <= doc->pageCount(); ++p)
+    for (const ui::DrawOp& op : doc->page(p).ops()) {
+      if (op.kind != ui::DrawOp::Box || op.filled || op.style != prefs.ClosedPipeStyle) continue;
+      if (op.color == (static_cast<ui::Color>(prefs.PipeColor) & 0xFFFFFFu)) ++borders;
+      if (op.color == (static_cast<ui::Color>(prefs.ClosedJctColor) & 0xFFFFFFu)) ++closedColour;
+    }
+  // Closing the valve closes the whole loop: every junction is closed, by itself or by the valve.
+  int closed = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const std::int16_t status = GLOBAL::JctList[static_cast<std::size_t>(i)]->ModelStatus;
+    if (status == 1 || status == 3 || status == 4) ++closed;
+  }
+  EXPECT_GT(closed, 1);
+  EXPECT_EQ(borders, closed * doc->pageCount());
+  EXPECT_EQ(closedColour, 0);
+}
+
+// The goal-seek marks beside a goal's pipe and a variable's junction are printed while goal seek
+// and control is in use, and left off the page once it is ignored.
+TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
+  OpenFixture(fs::path("scenarios") / "Goal Seek Loop.qrl");
+  ASSERT_EQ(main->vrkAccess, 1);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  const auto printedMarks = [&] {
+    h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) { u.click(f.BTN_Print); });
+    main->Dispatch(1013);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    int marks = 0;
+    for (int p = 1; doc && p <= doc->pageCount(); ++p)
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.kind == ui::DrawOp::Text && (op.text == "G" || op.text == "V")) ++marks;
+    return marks;
+  };
+  EXPECT_EQ(printedMarks(), 2);
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& u) {
+    EXPECT_EQ(box.caption(), "Confirmation");  // the stored results are cleared
+    u.click(box.BTN_OK);
+  });
+  main->Dispatch(1351);
+  ASSERT_EQ(main->vrkAccess, 2);
+  EXPECT_EQ(printedMarks(), 0);
   h.verifyAllConsumed();
 }
 

@@ -54,6 +54,7 @@
 #include "windows/junctions/ReliefValveForm.h"
 #include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/VenturiForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/WORKMOD.h"
@@ -1061,6 +1062,29 @@ TEST_F(LossComponentWindowTest, BaseAreaLabelNamesThePipeOfTheChosenKind) {
     EXPECT_EQ(f.LBL_BaseArea.caption().rfind("Base Area from Pipe 2:", 0), 0u) << f.LBL_BaseArea.caption();
     kind(2);
     EXPECT_EQ(f.LBL_BaseArea.caption(), "Base Area: User Specified");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A pipe whose ID is reduced states the flow diameter after the reduction, which is the area the
+// loss model's basis ratio uses.
+TEST_F(LossComponentWindowTest, BaseAreaLabelStatesTheReducedDiameter) {
+  BuildLine(20);
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    if (f.CHK_Scaling.value() == 0) u.click(f.CHK_Scaling);
+    u.type(f.TXT_ScalingFactor, "20");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  h.router().dblClick(ws->PIC_Workspace, 1950, 1005);
+  h.verifyAllConsumed();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const int at = CommonControls::FindComboIndexByItemData(f.CMB_BaseAreaType, 0);
+    ASSERT_GE(at, 0);
+    u.select(f.CMB_BaseAreaType, at);
+    EXPECT_NE(f.LBL_BaseArea.caption().find("(D = 0.4 feet)"), std::string::npos) << f.LBL_BaseArea.caption();
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();

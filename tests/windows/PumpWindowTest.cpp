@@ -233,6 +233,36 @@ TEST_F(PumpWindowTest, CancelLeavesTheRecordLineUnchanged) {
   EXPECT_EQ(Jct(2).BuildData(false), before);
 }
 
+// Leaving a page marks the pages that now hold data: a speed other than exactly "100" marks
+// Variable Speed, a design factor other than 1 marks Optional; putting them back unmarks them.
+TEST_F(PumpWindowTest, LeavingAPageMarksThePagesThatHoldData) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    struct Step {
+      int page;
+      ui::TextBox* box;
+      const char* text;
+      int markedPage;
+      bool marked;
+    };
+    const Step steps[] = {{1, &f.TXT_Speed, "100", 1, false}, {1, &f.TXT_Speed, "100.0", 1, true},
+                          {1, &f.TXT_Speed, "100", 1, false}, {5, &f.TXT_DesignFactorJct, "1.2", 5, true},
+                          {5, &f.TXT_DesignFactorJct, "1", 5, false}};
+    for (const Step& s : steps) {
+      u.selectTab(f.TAB_Specs, s.page);
+      if (s.page == 1) u.click(f.OPT_Speed[0]);
+      u.type(*s.box, s.text);
+      u.selectTab(f.TAB_Specs, 7);
+      EXPECT_EQ(!f.TAB_Specs.tabPicture(s.markedPage).empty(), s.marked) << s.text;
+      const std::string caption = f.TAB_Specs.tabCaption(s.markedPage);
+      EXPECT_EQ(caption.rfind("  ", 0) != 0, s.marked) << caption;
+    }
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+}
+
 // A pump just dropped, with no curve yet: its curve graphs show empty axes over the flows the
 // Max X-Axis Value names, not a range of their own.
 TEST_F(PumpWindowTest, APumpWithoutACurveShowsItsGraphsOverTheMaxXAxisValue) {
@@ -251,6 +281,74 @@ TEST_F(PumpWindowTest, APumpWithoutACurveShowsItsGraphsOverTheMaxXAxisValue) {
   });
   OpenPumpWindow();
   h.verifyAllConsumed();
+}
+
+// "Same as Inlet" takes the NPSH reference elevation with the outlet elevation: checked, both
+// boxes are empty and closed to typing; unchecked, both start from the inlet elevation, and what
+// is typed there is the pump's after OK and shows again on reopening.
+TEST_F(PumpWindowTest, SameAsInletGovernsTheNpshReferenceElevation) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    ASSERT_EQ(f.CHK_ElevationSame.value(), 1);
+    EXPECT_TRUE(f.TXT_NPSHRefElevation.readOnly);
+    u.type(f.TXT_Elevation, "10");
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_ElevationOut.text(), "10");
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "10");
+    EXPECT_FALSE(f.TXT_NPSHRefElevation.readOnly);
+    u.type(f.TXT_NPSHRefElevation, "4");
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "");
+    EXPECT_TRUE(f.TXT_NPSHRefElevation.readOnly);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "10");
+    u.type(f.TXT_ElevationOut, "12");
+    u.type(f.TXT_NPSHRefElevation, "4");
+    u.click(f.BTN_OK);
+  });
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.CHK_ElevationSame.value(), 0);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.text(), "4");
+    EXPECT_FALSE(f.TXT_NPSHRefElevation.readOnly);
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctPump>(17)->NPSHRefElevation(), 4.0f);
+}
+
+// A Max X-Axis Value typed under one graph goes to all three and enables their update buttons
+// (a text that is not a number above 0 changes nothing); a double click on a graph redraws like
+// its update button, and the curve keeps the value.
+TEST_F(PumpWindowTest, MaxXAxisValueGoesToEveryGraphAndADoubleClickRedraws) {
+  BuildPumpedLine();
+  FitThreePointCurve();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    ASSERT_EQ(f.Pump().NumConfigs(), 1);
+    u.selectTab(f.TAB_Curve, 1);
+    u.type(f.Graphs[1]->TXT_MaxAxisValue, "150");
+    for (const auto& g : f.Graphs) {
+      EXPECT_EQ(g->TXT_MaxAxisValue.text(), "150");
+      EXPECT_TRUE(g->BTN_UpdateGraph.enabled());
+    }
+    u.click(f.Graphs[1]->BTN_UpdateGraph);
+    for (const char* refused : {"0", "abc"}) {
+      u.type(f.Graphs[1]->TXT_MaxAxisValue, refused);
+      EXPECT_EQ(f.Graphs[0]->TXT_MaxAxisValue.text(), "150") << refused;
+      EXPECT_FALSE(f.Graphs[0]->BTN_UpdateGraph.enabled()) << refused;
+    }
+    u.type(f.Graphs[1]->TXT_MaxAxisValue, "120");
+    u.dblClick(f.Graphs[1]->GRA_Curve);
+    for (const auto& g : f.Graphs) EXPECT_FALSE(g->BTN_UpdateGraph.enabled());
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(pump.NumConfigs(), 1);
+  EXPECT_FLOAT_EQ(pump.PumpConfig(1)->MaxGraphX, 120.0f);
 }
 
 // OK with an entry that fails its check keeps the window open, says why and puts the cursor in

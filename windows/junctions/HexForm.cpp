@@ -137,8 +137,9 @@ void HexForm::ShowKindData() {
   const bool thermal = OUTPUT::IsHeatTransferModel();
   TAB_Specs.setTabVisible(1, thermal);
   CMB_HeatExchangerType.clear();
-  for (std::int16_t code : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
-    CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(code)), code);
+  for (std::int16_t code = 0; code <= 12; ++code)
+    if (Junction::IsHeatExchangerPassType(code))
+      CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(code)), code);
   FillThermalUnits();
   CMB_HeatTransferSecondary.clear();
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {

@@ -131,6 +131,9 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     CurveGraph& g = *Graphs[static_cast<std::size_t>(i)];
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
     g.BTN_UpdateGraph.Click = [this, i] { OnUpdateGraph(i); };
+    g.GRA_Curve.DblClick = [this, i] {
+      if (Graphs[static_cast<std::size_t>(i)]->BTN_UpdateGraph.enabled()) OnUpdateGraph(i);
+    };
   }
   ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
   ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
@@ -146,6 +149,20 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   GRD_EfficiencyData.editable = true;
   GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
+  // The NPSH reference elevation goes with the outlet elevation: the inlet's while "Same as
+  // Inlet" is checked, the box's own otherwise, starting from the inlet's.
+  CHK_ElevationSame.Click = [this, frame = CHK_ElevationSame.Click] {
+    const bool same = CHK_ElevationSame.value() == 1;
+    if (same) TXT_NPSHRefElevation.setText("");
+    CommonControls::SetTextBoxEnabled(TXT_NPSHRefElevation, !same);
+    if (!same) TXT_NPSHRefElevation.setText(TXT_Elevation.text());
+    if (frame) frame();
+  };
+  // Leaving a page marks or unmarks the pages whose data it may have changed.
+  TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
+    if (frame) frame(previous);
+    UpdateTabPictures();
+  };
 }
 
 PumpForm::~PumpForm() = default;

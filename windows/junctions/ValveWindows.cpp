@@ -189,6 +189,13 @@ void PctOpenTable::Setup(int dataRows) {
     if (threeWay_) g.setCell(ui::CellProp::BackColor, r, 5, static_cast<std::int32_t>(kOptionalColor));
   }
   g.autoSize(0);
+  if (!threeWay_) {
+    // The three data columns share the table's width, leaving room for the scroll bar.
+    for (int c = 1; c <= 3; ++c) g.setColAlignment(c, ui::AlignGeneral);
+    const ui::Twips room = g.width() - g.colWidth(0) - 285 - 4 * ui::kTwipsPerPixel;
+    if (room >= 3 * 300)
+      for (int c = 1; c <= 3; ++c) g.setColWidth(c, room / 3);
+  }
 }
 
 void PctOpenTable::Show(const CRawDataSet* table) {

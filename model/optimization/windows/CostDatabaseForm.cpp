@@ -25,6 +25,7 @@
 #include "model/database/DBText.h"
 #include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
@@ -756,11 +757,7 @@ void CostDatabaseForm::FillSummaryTree() {
         const std::string type = ensure(root, "j" + typeName, typeName, Icon::JunctionType);
         std::string component = Field(group.RefersToName, 2);
         std::string configuration;
-        const std::size_t rpm = CommonStrings::ToUpper(component).find("RPM=");
-        if (group.JctType == 17 && rpm != std::string::npos) {
-          configuration = component.substr(rpm);
-          component = CommonStrings::TrimBlanks(component.substr(0, rpm));
-        }
+        if (group.JctType == 17) Junction::ExtractRpmText(component, configuration);
         std::string parent = ensure(type, type + "-n" + component, component, Icon::Component);
         if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration, Icon::Speed);
         addItems(group, parent);

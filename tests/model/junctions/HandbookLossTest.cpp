@@ -1,5 +1,6 @@
 // Handbook loss factors against hand calculations from the correlations' formulas and tables.
 #include "model/junctions/JunctionLosses.h"
+#include "model/junctions/JunctionWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,31 @@ TEST(HandbookLoss, HeatExchangerNamesAndDischargeCoefficient) {
   ExpectRel(0.5 * 0.75 / (0.36 * 0.25), Junction::CalcLossFromCdAndAreaRatio(0.6f, 0.5f), "Cd");
   EXPECT_EQ(0.0f, Junction::CalcLossFromCdAndAreaRatio(0.6f, 1.5f));
   EXPECT_EQ(0.0f, Junction::CalcLossFromCdAndAreaRatio(0.6f, 0.0f));
+}
+
+// The splitting of list entries that the pump cost lists and the Find list rely on.
+TEST(HandbookLoss, ListEntryTextHelpers) {
+  EXPECT_EQ("12", Junction::GetTextBeforeTab("  12 \tPump"));
+  EXPECT_EQ("Pump A", Junction::GetTextBeforeTab(" Pump A "));
+  struct Case {
+    const char* entry;
+    const char* name;
+    const char* rpm;
+  };
+  const Case cases[] = {{"Big Pump rpm=1750", "Big Pump", "rpm=1750"},
+                        {"Big Pump  RPM= 3500 - Impeller= 10", "Big Pump", "RPM= 3500 - Impeller= 10"},
+                        {" Plain Pump ", " Plain Pump ", ""}};
+  for (const Case& c : cases) {
+    std::string name = c.entry;
+    std::string rpm = "stale";
+    Junction::ExtractRpmText(name, rpm);
+    EXPECT_EQ(c.name, name) << c.entry;
+    EXPECT_EQ(c.rpm, rpm) << c.entry;
+  }
+  EXPECT_FALSE(Junction::HasNonZeroEntry(0, nullptr));
+  const float values[] = {0.0f, 0.0f, 2.0f};
+  EXPECT_FALSE(Junction::HasNonZeroEntry(2, values));
+  EXPECT_TRUE(Junction::HasNonZeroEntry(3, values));
 }
 
 }  // namespace
