@@ -158,11 +158,6 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     if (!same) TXT_NPSHRefElevation.setText(TXT_Elevation.text());
     if (frame) frame();
   };
-  // Leaving a page marks or unmarks the pages whose data it may have changed.
-  TAB_Specs.Click = [this, frame = TAB_Specs.Click](int previous) {
-    if (frame) frame(previous);
-    UpdateTabPictures();
-  };
 }
 
 PumpForm::~PumpForm() = default;
