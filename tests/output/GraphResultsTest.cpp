@@ -1207,6 +1207,13 @@ TEST(GraphYRange, ValuesGetOneRoundedRangeWithItsTicks) {
   EXPECT_EQ(g.yMin, 50.0);
   EXPECT_EQ(g.yMax, 100.0);
   EXPECT_EQ(g.yTicks, 5);
+  // A pipe's largest pressure of the run only widens the range upwards, its smallest only
+  // downwards: a largest value below the points leaves the minimum where the points put it.
+  GRAPHS::SetupMaxMinScale(g, {}, {97.0, 10.0}, {500.0});
+  EXPECT_EQ(g.yMin, 50.0);
+  EXPECT_EQ(g.yMax, 100.0);
+  GRAPHS::SetupMaxMinScale(g, {}, {}, {5.0});
+  EXPECT_EQ(g.yMin, 0.0);
 }
 
 TEST(GraphPalette, SettingsGiveTheirColours) {
