@@ -267,7 +267,10 @@ void SystemPropertiesForm::OnSlurryTypeClick(int index) {
     SetupWaterSlurryFluid();
   } else {
     sp.SlurryType = 3;
-    if (FluidSource() == kUnspecified && !IsLoading) OPT_Database[kLibrary].setValue(true);
+    // A slurry needs a carrier fluid: without a source (or with the unspecified fluid) the
+    // library is offered.
+    const int source = FluidSource();
+    if ((source < 0 || source == kUnspecified) && !IsLoading) OPT_Database[kLibrary].setValue(true);
     PIPEMod::FillViscosityModelCombo(CMB_ViscModel, false);
     if (!IsLoading) SelectSlurryItemData(CMB_ViscModel, kSettlingModel);
   }
