@@ -47,6 +47,7 @@ CreateMixtureForm::CreateMixtureForm(ui::Backend& backend, SystemPropertiesForm&
   TXT_NewMixtureName.Change = [this] {
     if (mixture_) mixture_->FluidName = TXT_NewMixtureName.text();
   };
+  LVW_AvailableFluids.ColumnClick = [this](int column) { LVW_AvailableFluids.sortByColumn(column); };
   LVW_AvailableFluids.DblClick = [this] {
     if (BTN_AddtoMixture.enabled()) OnAdd();
   };
@@ -111,6 +112,7 @@ void CreateMixtureForm::OnLoad() {
   GRD_Data.editable = ui::EditKeyMouse;
   lastRow_ = n + 2;
   GRD_Data.setRowHeight(0, 450);
+  for (int r = 1; r < GRD_Data.rows(); ++r) GRD_Data.setRowHeight(r, 255);
   GRD_Data.setColWidth(0, 600);
   GRD_Data.setColWidth(1, 2500);
   GRD_Data.setColWidth(2, 1100);
@@ -223,13 +225,15 @@ void CreateMixtureForm::OnClear() {
     GRD_Data.setTextMatrix(r, 1, "");
     GRD_Data.setTextMatrix(r, 2, "");
   }
+  GRD_Data.select(1, 1);
   mixture_->ClearAllMixtures();
   Refresh();
 }
 
 void CreateMixtureForm::OnRemainder() {
   const int r = GRD_Data.row();
-  if (GRD_Data.col() == 0 || r < 1 || r > ComponentRows()) {
+  const int c = GRD_Data.col();
+  if (c == 0 || r < 1 || r > ComponentRows() || CommonStrings::TrimBlanks(GRD_Data.textMatrix(r, c)).empty()) {
     COMMON::Beep();
     return;
   }
@@ -273,6 +277,7 @@ void CreateMixtureForm::SetupEditMixtures() {
     GRD_Data.setTextMatrix(r, 1, "");
     GRD_Data.setTextMatrix(r, 2, "");
   }
+  GRD_Data.select(1, 1);
   mixture_->ClearAllMixtures();
   mixture_->CPFluid_IR = 0;
   mixture_->CPMixtureNumber = 1;

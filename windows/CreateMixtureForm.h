@@ -31,7 +31,7 @@ class CreateMixtureForm : public ui::Form {
   ui::Label LBL_Fraction{FRM_Available, "LBL_Fraction", "&Fraction:"};
   ui::ComboBox CMB_Fraction{FRM_Available, "CMB_Fraction", ui::ComboStyle::DropDown};
   ui::Label LBL_Percent{FRM_Available, "LBL_Percent", "%"};
-  ui::CommandButton BTN_AddtoMixture{FRM_Available, "BTN_AddtoMixture", "&Add Fluid to Mixture"};
+  ui::CommandButton BTN_AddtoMixture{FRM_Available, "BTN_AddtoMixture", "v  &Add Fluid to Mixture  v"};
   ui::Frame FRM_Mixture{*this, "FRM_Mixture", "Mi&xture Properties"};
   ui::Label LBL_CreateMixtureName{FRM_Mixture, "LBL_CreateMixtureName", "&New Mixture Name:"};
   ui::TextBox TXT_NewMixtureName{FRM_Mixture, "TXT_NewMixtureName"};

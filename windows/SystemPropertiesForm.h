@@ -349,6 +349,12 @@ class SystemPropertiesForm : public ui::Form {
   void ShowBayerLiquor();
   void ReadBayerLiquorInputs(CFluid& fluid);
   void ArrangeLayout();
+  // The slurry mode the window arranges itself by: the model's slurry model (2 settling, 3
+  // non-settling), else 1 for the Bayer-liquor slurry of the "EnableZavuzFeatures" setting, else 0.
+  std::int16_t SlurryMode() const;
+  // The Bayer-liquor slurry page: solids from the database only, with the detailed method and
+  // calculated M, Xi and deposition velocity.
+  void ArrangeBayerSlurryPage();
 
   // Slurry Data page (SystemPropertiesForm_Slurry.cpp).
   void ArrangeSlurryPage();

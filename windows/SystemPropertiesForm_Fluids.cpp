@@ -884,9 +884,19 @@ void SystemPropertiesForm::ReadBayerLiquorInputs(CFluid& fluid) {
   fluid.BayerTOC = Number(TXT_BayerTOC);
 }
 
+std::int16_t SystemPropertiesForm::SlurryMode() const {
+  const std::int16_t mode = WORKMOD::GetSlurryModelMode();
+  if (mode != 0) return mode;
+  return WORKMOD::EnableZavuzFeatures ? std::int16_t{1} : std::int16_t{0};
+}
+
 void SystemPropertiesForm::ArrangeLayout() {
-  const std::int16_t slurryMode = WORKMOD::GetSlurryModelMode();
-  LayoutState = slurryMode != 2 ? 0 : OPT_SlurryType[1].value() ? 1 : OPT_SlurryType[2].value() ? 2 : 0;
+  const std::int16_t slurryMode = SlurryMode();
+  LayoutState = slurryMode == 1   ? 2
+                : slurryMode != 2 ? 0
+                : OPT_SlurryType[1].value() ? 1
+                : OPT_SlurryType[2].value() ? 2
+                                            : 0;
   for (ui::CheckBox* box : {&CHK_SolidDensityOverride, &CHK_SolidD50Override, &CHK_SolidD85Override,
                             &CHK_SolidTermVelParamOverride, &CHK_SolidMOverride}) {
     box->setValue(false);
@@ -895,10 +905,12 @@ void SystemPropertiesForm::ArrangeLayout() {
   if (manager == nullptr || manager->CurrentNumber() == 1) BTN_SameAsParent.setEnabled(false);
   OPT_Database[kBayer].setVisible(WORKMOD::EnableZavuzFeatures);
   FRM_Liquor.setVisible(false);
-  const bool basic = LayoutState == 1, advanced = LayoutState == 2;
+  // The Bayer-liquor slurry keeps every page; a fluid group's window keeps its own layout.
+  const bool bayerSlurry = slurryMode == 1 && UsageMode != 3;
+  const bool basic = LayoutState == 1, advanced = LayoutState == 2 && !bayerSlurry;
   SSTab.setTabVisible(0, !basic);
-  SSTab.setTabVisible(1, basic || advanced);
-  SSTab.setTabVisible(2, LayoutState == 0 && UsageMode != 3);
+  SSTab.setTabVisible(1, basic || LayoutState == 2);
+  SSTab.setTabVisible(2, (LayoutState == 0 || bayerSlurry) && UsageMode != 3);
   // The clear-water frame and the page's own results belong to the basic layout.
   FRM_FluidProps.setVisible(basic);
   for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -917,7 +929,9 @@ void SystemPropertiesForm::ArrangeLayout() {
     c->setVisible(advanced);
   }
   BTN_EditFluids.setEnabled(!basic);
-  BTN_EditSolidDB.setVisible(basic || advanced);
+  BTN_EditSolidDB.setVisible(basic || LayoutState == 2);
+  CHK_SlurryViscosityOverride.setCaption(bayerSlurry ? "Override Viscosity" : "Override");
+  if (bayerSlurry) ArrangeBayerSlurryPage();
   if (basic) {
     if (!OPT_SolidSource[0].value() && !OPT_SolidSource[1].value() && !OPT_SolidSource[2].value())
       OPT_SolidSource[0].setValue(true);
@@ -925,4 +939,29 @@ void SystemPropertiesForm::ArrangeLayout() {
   } else {
     SSTab.setTab(0);
   }
+}
+
+void SystemPropertiesForm::ArrangeBayerSlurryPage() {
+  // The liquor's inputs wait for a liquor to be chosen.
+  CommonControls::EnableContainerControls(*this, FRM_Liquor, false);
+  const bool wasLoading = IsLoading;
+  IsLoading = true;
+  OPT_SlurryCalcMethod[2].setValue(true);
+  OPT_SolidMCalc[1].setValue(true);
+  OPT_TermVelParam[1].setValue(true);
+  OPT_VsmCalc[0].setValue(true);
+  IsLoading = wasLoading;
+  OnVsmCalcClick(0);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&FRM_CalcMethod, &OPT_SolidSource[1], &FRM_MExponent,
+                                                          &OPT_TermVelParam[0], &FRM_VsmCalc, &LBL_Mus, &TXT_Mus,
+                                                          &LBL_BedCb, &TXT_BedCb, &CMB_BedCbUnits,
+                                                          &LBL_BedCbOptional}) {
+    c->setVisible(false);
+  }
+  // The slurry's viscosity may be given on the Slurry Data page in place of the calculated one.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_SlurryViscosity, &TXT_SlurryViscosity,
+                                                          &CMB_SlurryViscosityUnits, &CHK_SlurryViscosityOverride}) {
+    c->setVisible(true);
+  }
+  CMB_SlurryViscosityUnits.setEnabled(CHK_SlurryViscosityOverride.value());
 }

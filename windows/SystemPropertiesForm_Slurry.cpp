@@ -61,6 +61,15 @@ std::string PreferredFamilyUnit(int family) {
   return unit;
 }
 
+// A solid's density (kind 0) or particle size (kind 1) in the unit its list shows, which is not
+// the solid's own unit when the list offers only one.
+float InShownUnit(float value, const std::string& from, const std::string& shown, int kind) {
+  if (SameText(from, shown) || !CommonStrings::IsTextSpecified(from) || !CommonStrings::IsTextSpecified(shown))
+    return value;
+  if (kind == 0) return value * Units::DensityToLbmPerFt3Factor(from) * Units::LbmPerFt3ToDensityFactor(shown);
+  return value * Units::LengthToFeetFactor(from) * Units::FeetToLengthFactor(shown);
+}
+
 bool IsNoSolidName(const std::string& text) {
   const std::string t = CommonStrings::TrimBlanks(text);
   return t.empty() || SameText(t, "None") || SameText(t, "(None)") || SameText(t, "NA");
@@ -131,8 +140,15 @@ void SystemPropertiesForm::WireSlurryPage() {
   };
   CHK_SlurryViscosityOverride.Click = [this] {
     if (IsLoading) return;
-    if (!CHK_SlurryViscosityOverride.value()) TXT_SlurryViscosity.setText("");
-    SetSlurryBoxEditable(TXT_SlurryViscosity, CHK_SlurryViscosityOverride.value());
+    const bool on = CHK_SlurryViscosityOverride.value();
+    if (SlurryMode() == 1) {
+      // The Bayer-liquor slurry's own viscosity replaces the calculated one with its own unit.
+      CMB_SlurryViscosityUnits.setEnabled(on);
+      CMB_ViscosityUnits.setEnabled(!on);
+    } else if (!on) {
+      TXT_SlurryViscosity.setText("");
+    }
+    SetSlurryBoxEditable(TXT_SlurryViscosity, on);
   };
   CHK_ViscosityOverrideAdv.Click = [this] {
     if (IsLoading) return;
@@ -192,6 +208,17 @@ void SystemPropertiesForm::FillSlurryUnitLists() {
   remembered_[kSlurryDensityList] = UnitText(CMB_SlurryDensityUnits);
   remembered_[kSlurryViscosityList] = UnitText(CMB_SlurryViscosityUnits);
   remembered_[kSlurryVPList] = UnitText(CMB_SlurryVPUnits);
+  if (SlurryMode() != 1) return;
+  // The Bayer-liquor solids are given in kg/m3 and mm only.
+  const auto single = [](ui::ComboBox& combo, const char* unit, int family) {
+    combo.clear();
+    const int at = combo.addItem(unit);
+    combo.setItemData(at, Units::GetUnitIndex(family, unit));
+    combo.setListIndex(at);
+  };
+  single(CMB_SolidDensityUnits, "kg/m3", Units::kDensity);
+  single(CMB_SolidD50Units, "mm", Units::kDiameter);
+  single(CMB_SolidD85Units, "mm", Units::kDiameter);
 }
 
 void SystemPropertiesForm::FillConcentrationTypes() {
@@ -201,7 +228,7 @@ void SystemPropertiesForm::FillConcentrationTypes() {
   for (int i = 0; i < 4; ++i) CMB_SlurryConcType.setItemData(CMB_SlurryConcType.addItem(names[i]), i);
   const bool wasLoading = IsLoading;
   IsLoading = true;
-  CMB_SlurryConcType.setListIndex(1);
+  CMB_SlurryConcType.setListIndex(SlurryMode() == 1 ? 0 : 1);
   IsLoading = wasLoading;
 }
 
@@ -240,7 +267,10 @@ void SystemPropertiesForm::OnSlurryTypeClick(int index) {
     SetupWaterSlurryFluid();
   } else {
     sp.SlurryType = 3;
-    if (FluidSource() == kUnspecified && !IsLoading) OPT_Database[kLibrary].setValue(true);
+    // A slurry needs a carrier fluid: without a source (or with the unspecified fluid) the
+    // library is offered.
+    const int source = FluidSource();
+    if ((source < 0 || source == kUnspecified) && !IsLoading) OPT_Database[kLibrary].setValue(true);
     PIPEMod::FillViscosityModelCombo(CMB_ViscModel, false);
     if (!IsLoading) SelectSlurryItemData(CMB_ViscModel, kSettlingModel);
   }
@@ -511,15 +541,20 @@ void SystemPropertiesForm::ShowSolidsData(float celsius) {
         TXT_SolidDensity.setText(SlurryNumberText(solid->OverrideDensityValue));
         SelectUnit(CMB_SolidDensityUnits, solid->OverrideDensityUnits);
       } else {
-        TXT_SolidDensity.setText(SlurryNumberText(solid->GetDensityValue(celsius)));
         SelectUnit(CMB_SolidDensityUnits, solid->DensityUnits);
+        TXT_SolidDensity.setText(SlurryNumberText(
+            InShownUnit(solid->GetDensityValue(celsius), solid->DensityUnits, UnitText(CMB_SolidDensityUnits), 0)));
       }
       CHK_SolidD50Override.setValue(solid->OverrideD50 != 0);
       CHK_SolidD85Override.setValue(solid->OverrideD85 != 0);
-      if (solid->d50() > 0.0f) TXT_SolidD50.setText(SlurryNumberText(solid->d50()));
-      if (solid->d85() > 0.0f) TXT_SolidD85.setText(SlurryNumberText(solid->d85()));
-      SelectUnit(CMB_SolidD50Units, solid->OverrideD50 != 0 ? solid->OverrideD50Units : solid->d50d85Units());
-      SelectUnit(CMB_SolidD85Units, solid->OverrideD85 != 0 ? solid->OverrideD85Units : solid->d50d85Units());
+      const std::string d50Unit = solid->OverrideD50 != 0 ? solid->OverrideD50Units : solid->d50d85Units();
+      const std::string d85Unit = solid->OverrideD85 != 0 ? solid->OverrideD85Units : solid->d50d85Units();
+      SelectUnit(CMB_SolidD50Units, d50Unit);
+      SelectUnit(CMB_SolidD85Units, d85Unit);
+      if (solid->d50() > 0.0f)
+        TXT_SolidD50.setText(SlurryNumberText(InShownUnit(solid->d50(), d50Unit, UnitText(CMB_SolidD50Units), 1)));
+      if (solid->d85() > 0.0f)
+        TXT_SolidD85.setText(SlurryNumberText(InShownUnit(solid->d85(), d85Unit, UnitText(CMB_SolidD85Units), 1)));
       CHK_SolidTermVelParamOverride.setValue(solid->OverrideVoVs != 0);
       CHK_SolidMOverride.setValue(solid->OverrideMExponent != 0);
     }
@@ -532,11 +567,16 @@ void SystemPropertiesForm::ShowSolidsData(float celsius) {
     if (fluid.SolidConcentration > 0.0f) TXT_SolidAmount.setText(SlurryNumberText(fluid.SolidConcentration));
     if (fluid.SolidConcentrationType != 3) SelectUnit(CMB_SolidConcentrationUnits, fluid.SolidConcentrationUnits);
     if (fluid.OverrideViscosity) {
-      if (LayoutState == 1) {
+      const bool bayerSlurry = SlurryMode() == 1 && source == kDatabaseSolids;
+      if (LayoutState == 1 || bayerSlurry) {
         CHK_SlurryViscosityOverride.setValue(true);
         SelectUnit(CMB_SlurryViscosityUnits, fluid.NewViscosityUnits);
         TXT_SlurryViscosity.setText(SlurryNumberText(fluid.NewViscosity));
         SetSlurryBoxEditable(TXT_SlurryViscosity, true);
+        if (bayerSlurry) {
+          CMB_SlurryViscosityUnits.setEnabled(true);
+          CMB_ViscosityUnits.setEnabled(false);
+        }
       } else {
         CHK_ViscosityOverrideAdv.setValue(true);
         SelectUnit(CMB_ViscosityUnits, fluid.NewViscosityUnits);
@@ -569,6 +609,7 @@ void SystemPropertiesForm::ShowSolidsData(float celsius) {
   EnableSolidsControls();
   // The boxes filled above stay; the enabling only decided what the user may change.
   IsLoading = wasLoading;
+  RefreshHighlight();
 }
 
 void SystemPropertiesForm::ClearSolidsFields() {
@@ -726,13 +767,17 @@ void SystemPropertiesForm::LoadDatabaseSolidValues(int selector) {
   if (selector == -1 || selector == 0) {
     if (!SelectUnit(CMB_SolidDensityUnits, solid.DensityUnits))
       SelectUnit(CMB_SolidDensityUnits, PreferredFamilyUnit(Units::kDensity));
-    TXT_SolidDensity.setText(haveTemperature ? ResultText(solid.GetDensityValue(celsius)) : std::string());
+    TXT_SolidDensity.setText(haveTemperature ? ResultText(InShownUnit(solid.GetDensityValue(celsius), solid.DensityUnits,
+                                                                      UnitText(CMB_SolidDensityUnits), 0))
+                                             : std::string());
   }
   const auto loadSize = [&](float value, ui::ComboBox& units, ui::TextBox& box) {
     const bool specified = CommonStrings::IsTextSpecified(solid.d50d85Units());
     if (!specified || !SelectUnit(units, solid.d50d85Units()))
       SelectUnit(units, PreferredFamilyUnit(Units::kDiameter));
-    box.setText(value > 0.0f && specified ? SlurryNumberText(value) : std::string());
+    box.setText(value > 0.0f && specified
+                    ? SlurryNumberText(InShownUnit(value, solid.d50d85Units(), UnitText(units), 1))
+                    : std::string());
   };
   if (selector == -1 || selector == 3) loadSize(solid.d50(), CMB_SolidD50Units, TXT_SolidD50);
   if (selector == -1 || selector == 4) loadSize(solid.d85(), CMB_SolidD85Units, TXT_SolidD85);
@@ -1113,7 +1158,7 @@ void SystemPropertiesForm::XferSolidsDataToFluid(float pressurePsia, float tempe
     solid.ClearMRawData();
   }
   fluid.SetSolidFractions(pressurePsia, temperature);
-  viscosityOverride(LayoutState == 1);
+  viscosityOverride(LayoutState == 1 || SlurryMode() == 1);
   depositionAndBed();
 }
 

@@ -69,6 +69,23 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (type < 0 || type > kBayer) type = 0;
   if (type == kBayer && !WORKMOD::EnableZavuzFeatures) type = 0;
   if ((type == kChempakFluid || type == kChempakMixture) && !FLUID::ChempakDataPresent()) type = 0;
+  // The stored method and solids go onto the Slurry Data page first: loading a library fluid
+  // below gives the fluid the database's record, and a calculation writes the page's solids back
+  // into it.
+  if (WORKMOD::IsSlurryModelActive()) {
+    const std::int16_t stored = sp.SlurryMethod >= 0 && sp.SlurryMethod <= 2 ? sp.SlurryMethod : std::int16_t{2};
+    const std::int16_t method = SlurryMode() == 1 ? std::int16_t{2} : stored;
+    OPT_SlurryCalcMethod[method].setValue(true);
+    for (int i = 0; i < 3; ++i) {
+      if (UsageMode == 2 && i != method) OPT_SlurryCalcMethod[i].setEnabled(false);
+    }
+  }
+  if (LayoutState == 2) {
+    const float celsius = CommonStrings::IsTextSpecified(sp.FluidTemperatureUnits)
+                              ? Units::ConvertTemperature(sp.FluidTemperature, sp.FluidTemperatureUnits, "deg. C")
+                              : 0.0f;
+    ShowSolidsData(celsius);
+  }
   // The option's click fills the list for the source.
   previousSource_ = -1;
   OPT_Database[type].setValue(false);
@@ -306,12 +323,6 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (mode == 1 || mode == 2) {
     CHK_ConstantDensity.setValue(sp.AlwaysUseConstantDensity ? 1 : 0);
   }
-  if (LayoutState == 2) {
-    const float celsius = CommonStrings::IsTextSpecified(sp.FluidTemperatureUnits)
-                              ? Units::ConvertTemperature(sp.FluidTemperature, sp.FluidTemperatureUnits, "deg. C")
-                              : 0.0f;
-    ShowSolidsData(celsius);
-  }
   if (type == kUnspecified) {
     OPT_PropertyVariation[2].setEnabled(false);
     OPT_PropertyVariation[3].setEnabled(false);
@@ -391,8 +402,9 @@ bool SystemPropertiesForm::XferDataFromForm() {
       break;
   }
   sp.AlwaysUseConstantDensity = CHK_ConstantDensity.value() == 1;
-  // The advanced slurry layout takes the slurry column.
-  const bool slurryColumn = LayoutState == 2 && type != kUnspecified;
+  // The advanced slurry layout takes the slurry column; the Bayer-liquor slurry has a single
+  // column that holds the values with the solids.
+  const bool slurryColumn = LayoutState == 2 && SlurryMode() != 1 && type != kUnspecified;
   TakeField(slurryColumn ? TXT_SlurryDensityAdv : TXT_Density, CMB_DensityUnits, sp.FluidDensity, sp.FluidDensityUnits);
   TakeField(slurryColumn ? TXT_SlurryViscosityAdv : TXT_Viscosity, CMB_ViscosityUnits, sp.FluidViscosity,
             sp.FluidViscosityUnits);

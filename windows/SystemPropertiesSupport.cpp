@@ -91,7 +91,7 @@ std::string RangeLimit(float value) {
 }  // namespace
 
 std::string RangeText(float low, float high, const std::string& unit) {
-  const std::string lowText = std::fabs(low) < 0.05f ? "0.0" : RangeLimit(low);
+  const std::string lowText = std::fabs(low) <= 0.05f ? "0.0" : RangeLimit(low);
   const std::string highText = RangeLimit(high);
   return "Range: " + lowText + " to " + highText + " " + unit;
 }

@@ -1505,19 +1505,52 @@ struct PathPlots {
 };
 
 // The Y range that an animated profile keeps while its time step changes: every value the
-// plotted paths take over the run, in the axis unit.
-std::vector<double> RangeOverRun(const std::vector<cFlowPath>& paths, const std::vector<std::int16_t>& kinds,
-                                 CTransientOutput* file, const std::string& yUnit) {
-  std::vector<double> values;
+// plotted paths take over the run, in the axis unit. The static and stagnation pressures take
+// each pipe's largest and smallest static pressure of the run, where the run stored them.
+struct RunRange {
+  std::vector<double> both, largest, smallest;
+};
+RunRange RangeOverRun(const std::vector<cFlowPath>& paths, const std::vector<std::int16_t>& kinds,
+                      CTransientOutput* file, const std::string& yUnit) {
+  RunRange range;
+  // Parameters 14 and 15: "Pressure Static Maximum" and "Pressure Static Minimum".
+  const auto pipeExtremes = [&](const cFlowPath& p, std::int16_t kind) {
+    if (!file || !file->FileIsOpen) return false;
+    std::vector<double> largest, smallest;
+    for (std::int16_t k = 1; k <= p.NumPipes(); ++k) {
+      const std::int16_t index = p.PipeIndex(k);
+      if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() ||
+          !GLOBAL::PipeList[static_cast<std::size_t>(index)])
+        continue;
+      const std::int16_t object =
+          file->GetObjIndexFromTag(CTransientOutput::kPipe, GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number());
+      if (object <= 0) return false;
+      for (const std::int16_t id : {std::int16_t{14}, std::int16_t{15}}) {
+        std::int32_t count = 0;
+        std::vector<float> values;
+        file->GetRangeValues(CTransientOutput::kPipe, object, id, count, values, 0.0f, -1.0f, 0, file->NumTimeSteps(),
+                             "None", true);
+        if (count < 1 || values.size() < 2) return false;
+        const auto last = values.begin() + std::min<std::ptrdiff_t>(count + 1, static_cast<std::ptrdiff_t>(values.size()));
+        const float extreme = id == 14 ? *std::max_element(values.begin() + 1, last) : *std::min_element(values.begin() + 1, last);
+        (id == 14 ? largest : smallest).push_back(ProfileValueIn(kind, extreme, yUnit));
+      }
+    }
+    range.largest.insert(range.largest.end(), largest.begin(), largest.end());
+    range.smallest.insert(range.smallest.end(), smallest.begin(), smallest.end());
+    return true;
+  };
   for (const cFlowPath& p : paths) {
     for (std::int16_t kind : kinds) {
+      // A run that did not keep them gives the plotted largest and smallest values instead.
+      if ((kind == 5 || kind == 6) && pipeExtremes(p, kind)) continue;
       for (std::int16_t plot : {GRAPHS::kPlotMaximum, GRAPHS::kPlotMinimum}) {
         for (const ui::GraphPoint& point : GRAPHS::PathPlotPoints(p, kind, plot, -1, file))
-          values.push_back(ProfileValueIn(kind, point.y, yUnit));
+          range.both.push_back(ProfileValueIn(kind, point.y, yUnit));
       }
     }
   }
-  return values;
+  return range;
 }
 
 // The curves of an animated graph that follow the time step: graph series, path and kind.
@@ -1633,7 +1666,8 @@ bool GraphDataForm::BuildProfileGraph() {
   SkipData = plots.ToGraph(paths, CMB_XUnits2.text(), CMB_YUnits2.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
-    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text()));
+    const RunRange range = RangeOverRun(paths, {kind}, file.get(), CMB_YUnits2.text());
+    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, range.both, range.largest, range.smallest);
     // One curve per path after the limit lines follows the time step.
     std::vector<AnimatedPlot> animated;
     const std::size_t first = (CrossPlotFirst ? 1 : 0) + (CrossPlotSecond ? 1 : 0);
@@ -1728,7 +1762,8 @@ bool GraphDataForm::BuildGradelineGraph() {
   SkipData = plots.ToGraph(paths, CMB_XUnits3.text(), CMB_YUnits3.text(), graph_.GRA_Data.model);
   ApplyColorsTitlesAndLegends(legends);
   if (plotKind == GRAPHS::kPlotAnimate) {
-    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text()));
+    const RunRange range = RangeOverRun(paths, kinds, file.get(), CMB_YUnits3.text());
+    GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, range.both, range.largest, range.smallest);
     graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits3.text(), CMB_YUnits3.text());
   }
   WarnVariableDensity();

@@ -5,10 +5,12 @@
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "files/CommonFiles.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "common/units/Units.h"
+#include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Services.h"
@@ -85,11 +87,19 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
   GRAPHICS::SetResultGraphClearer([this](bool minimize) { ClearGraph(minimize); });
 
   Load = [this] {
+    const bool trace = GLOBAL::DebugLevel == 4;
+    if (trace) CommonFiles::WriteDebugLog("GraphForm:Load");
+    // Over the main window's client area, as the other result windows.
+    if (main_) {
+      move(120, 120, std::max<ui::Twips>(3000, main_->scaleWidth() - 240),
+           std::max<ui::Twips>(2000, main_->scaleHeight() - 1200));
+    }
     GRA_Data.model.title = GLOBAL::AppTitle + " Graph";
     // The directions stand alone until the first graph.
     LBL_Directions.setVisible(!HasGraph());
     GRA_Data.setVisible(HasGraph());
     ResizeGraph();
+    if (trace) CommonFiles::WriteDebugLog("GraphForm:Load Done");
   };
   Resize = [this] { ResizeGraph(); };
   Activate = [this] {
@@ -109,10 +119,26 @@ GraphForm::GraphForm(ui::Backend& backend, CMainWindow* main) : ui::Form(backend
       cancel = true;
     }
   };
-  KeyDown = [this](int& key, int) {
+  KeyDown = [this](int& key, int shift) {
+    // The main window's bar sees the key first (its shortcuts work over the graph too).
+    if (main_ && key != 0 && main_->ABR_Main.forwardShortcut(key, shift)) {
+      key = 0;
+      return;
+    }
     if (key == ui::Key::Return && GraphDataAvailable && GraphDataAvailable() && OpenGraphData) {
       key = 0;
       OpenGraphData();
+    } else if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
+      GraphStep([this] {
+        // The developer's bar layout, when the program folder holds one.
+        const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+        if (!CommonFiles::FileExists(path)) return;
+        main_->ABR_Main.setToolVisible(2000, true);
+        main_->ABR_Main.loadLayout(path);
+        main_->SetupAllToolbarCombos();
+        IOFILES::ReadLastFilesList();
+        this->backend().services().setMousePointer(ui::MousePointer::Default);
+      });
     }
   };
   GRA_Data.DblClick = [this] { OnDoubleClick(); };

@@ -572,13 +572,16 @@ bool MaxMinScale(double min, double max, double& yMax, double& yMin, int& ticks)
   return true;
 }
 
-void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra) {
+void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra, const std::vector<double>& largest,
+                      const std::vector<double>& smallest) {
   double max = -1e30, min = 1e30;
   const auto take = [&](double v) {
     max = std::max(max, v);
     min = std::min(min, v);
   };
   for (double v : extra) take(v);
+  for (double v : largest) max = std::max(max, v);
+  for (double v : smallest) min = std::min(min, v);
   for (const ui::GraphSeries& s : graph.series)
     for (const ui::GraphPoint& p : s.points)
       if (!p.notDrawn) take(p.y);

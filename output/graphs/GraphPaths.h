@@ -122,7 +122,9 @@ namespace GRAPHS {
 // scales itself).
 bool MaxMinScale(double min, double max, double& yMax, double& yMin, int& ticks);
 // Fixes the graph's Y axis to the range of its drawn points and of `extra` values (the largest
-// and smallest a profile can take over a run), or returns it to automatic scaling.
-void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra = {});
+// and smallest a profile can take over a run), or returns it to automatic scaling. A value of
+// `largest` only widens the range upwards, one of `smallest` only downwards.
+void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra = {},
+                      const std::vector<double>& largest = {}, const std::vector<double>& smallest = {});
 
 }  // namespace GRAPHS

@@ -290,6 +290,16 @@ TEST_F(GraphResultsTest, GraphResultsWindowComesUpAndClosingMinimisesIt) {
   EXPECT_TRUE(graph->visible());
   EXPECT_TRUE(graph->LBL_Directions.visible());
   EXPECT_FALSE(graph->GRA_Data.visible());
+  // The main bar's shortcuts work over the graph: Ctrl+O asks for a model to open.
+  h.onFileDialog(ui::OpenDialog).cancel();
+  h.user().pressKey(*graph, 'O', ui::CtrlMask);
+  h.verifyAllConsumed();
+  // Without the developer's bar file F10 changes nothing.
+  const bool exeMode = GLOBAL::ExeMode;
+  GLOBAL::ExeMode = true;
+  h.user().pressKey(*graph, ui::Key::F10);
+  GLOBAL::ExeMode = exeMode;
+  EXPECT_FALSE(main->ABR_Main.tool(2000)->visible);
   h.user().close(*graph);
   EXPECT_TRUE(graph->loaded());
   EXPECT_EQ(graph->windowState(), ui::WindowState::Minimized);
@@ -1251,6 +1261,13 @@ TEST(GraphYRange, ValuesGetOneRoundedRangeWithItsTicks) {
   EXPECT_EQ(g.yMin, 50.0);
   EXPECT_EQ(g.yMax, 100.0);
   EXPECT_EQ(g.yTicks, 5);
+  // A pipe's largest pressure of the run only widens the range upwards, its smallest only
+  // downwards: a largest value below the points leaves the minimum where the points put it.
+  GRAPHS::SetupMaxMinScale(g, {}, {97.0, 10.0}, {500.0});
+  EXPECT_EQ(g.yMin, 50.0);
+  EXPECT_EQ(g.yMax, 100.0);
+  GRAPHS::SetupMaxMinScale(g, {}, {}, {5.0});
+  EXPECT_EQ(g.yMin, 0.0);
 }
 
 TEST(GraphPalette, SettingsGiveTheirColours) {

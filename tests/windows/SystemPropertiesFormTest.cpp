@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
@@ -986,6 +988,92 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
   EXPECT_FLOAT_EQ(stored->BayerTA, 160.0f);
   EXPECT_FLOAT_EQ(stored->BayerTC, 140.0f);
   EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
+}
+
+// With the Bayer-liquor features on, the window keeps all four pages and reduces the Slurry
+// Data page to solids from the database; the slurry's viscosity typed there replaces the
+// calculated one and comes back when the window is opened again.
+TEST_F(SystemPropertiesWindow, BayerLiquorSlurryTakesDatabaseSolidsAndKeepsTheTypedViscosity) {
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::EnableZavuzFeatures = true;
+  main->Dispatch(1360);  // Analysis > Slurry: the settling and non-settling slurry models off
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 0);
+  ASSERT_GE(COMPDATA::Solids.size(), 2u) << "the fluid database holds solids";
+  const std::string sand = CommonStrings::DecodeCommas(COMPDATA::Solids[1]->SolidName, false);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    for (int tab = 0; tab < 4; ++tab) EXPECT_TRUE(f.SSTab.tabVisible(tab)) << tab;
+    EXPECT_EQ(f.SSTab.tab(), 0);
+    EXPECT_TRUE(f.OPT_Database[SystemPropertiesForm::kBayer].visible());
+    // One fluid column: the values with the solids are the fluid's own.
+    EXPECT_FALSE(f.TXT_SlurryDensityAdv.visible());
+    u.selectTab(f.SSTab, 1);
+    for (const ui::Control* hidden : std::initializer_list<const ui::Control*>{
+             &f.FRM_CalcMethod, &f.OPT_SolidSource[1], &f.FRM_MExponent, &f.OPT_TermVelParam[0], &f.FRM_VsmCalc,
+             &f.TXT_Mus, &f.TXT_BedCb, &f.TXT_SlurryAlias}) {
+      EXPECT_FALSE(hidden->visible()) << hidden->name();
+    }
+    EXPECT_TRUE(f.OPT_SlurryCalcMethod[2].value());
+    EXPECT_TRUE(f.OPT_SolidMCalc[1].value());
+    EXPECT_TRUE(f.OPT_TermVelParam[1].value());
+    EXPECT_TRUE(f.OPT_VsmCalc[0].value());
+    EXPECT_EQ(f.CMB_SlurryConcType.text(), "Grams per Liter of Mixture");
+    EXPECT_EQ(f.CMB_SolidDensityUnits.listCount(), 1);
+    EXPECT_EQ(f.CMB_SolidDensityUnits.text(), "kg/m3");
+    EXPECT_EQ(f.CMB_SolidD50Units.text(), "mm");
+    EXPECT_EQ(f.CHK_SlurryViscosityOverride.caption(), "Override Viscosity");
+    EXPECT_FALSE(f.CMB_SlurryViscosityUnits.enabled());
+
+    u.selectTab(f.SSTab, 0);
+    u.click(f.OPT_Database[SystemPropertiesForm::kBayer]);
+    u.clickItem(f.LVW_AvailableFluids, "(User Specified Bayer Liquor)");
+    u.click(f.BTN_Add);
+    u.type(f.TXT_BayerTA, "160");
+    u.type(f.TXT_BayerTC, "140");
+    u.type(f.TXT_BayerA, "70");
+    u.select(f.CMB_TemperatureUnits, "deg. C");
+    u.type(f.TXT_Temperature, "60");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.selectTab(f.SSTab, 1);
+    u.click(f.OPT_SolidSource[2]);
+    u.select(f.CMB_SolidName, sand);
+    // The database sand is shown in the only units offered.
+    const CSolids& stored = *COMPDATA::Solids[1];
+    const double kgM3 = stored.GetDensityValue(60.0f) * Units::DensityToLbmPerFt3Factor(stored.DensityUnits) *
+                        Units::LbmPerFt3ToDensityFactor("kg/m3");
+    EXPECT_NEAR(std::atof(f.TXT_SolidDensity.text().c_str()), kgM3, 0.01 * kgM3);
+    u.type(f.TXT_SolidAmount, "100");
+    u.click(f.CHK_SlurryViscosityOverride);
+    EXPECT_TRUE(f.CMB_SlurryViscosityUnits.enabled());
+    EXPECT_FALSE(f.CMB_ViscosityUnits.enabled());
+    u.select(f.CMB_SlurryViscosityUnits, "centipoise");
+    u.type(f.TXT_SlurryViscosity, "5");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.BTN_Calculate);
+    EXPECT_NEAR(std::atof(f.TXT_Viscosity.text().c_str()), 5.0, 1e-4);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const SysPropsData& sp = COMPDATA::SysProps;
+  const CFluid& fluid = *sp.Fluid(1);
+  EXPECT_EQ(fluid.NumSolidsAdded, 1);
+  EXPECT_TRUE(fluid.OverrideViscosity);
+  EXPECT_FLOAT_EQ(fluid.NewViscosity, 5.0f);
+  EXPECT_EQ(fluid.NewViscosityUnits, "centipoise");
+  EXPECT_NEAR(RecordViscosity(), 5.0 * Units::ViscosityToBaseFactor("centipoise"), 1e-9);
+
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.selectTab(f.SSTab, 1);
+    EXPECT_EQ(f.CMB_SolidName.text(), sand);
+    EXPECT_EQ(f.CHK_SlurryViscosityOverride.value(), 1);
+    EXPECT_EQ(f.TXT_SlurryViscosity.text(), "5");
+    EXPECT_EQ(f.CMB_SlurryViscosityUnits.text(), "centipoise");
+    EXPECT_TRUE(f.CMB_SlurryViscosityUnits.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  WORKMOD::SlurryModulesAccess = savedAccess;
 }
 
 // Every fluid holding the text is offered in the Search Results window (the name compared as

@@ -371,6 +371,21 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
   // The slurry output tables speak of the carrier fluid, not of clear water.
   EXPECT_EQ(COMPDATA::SlurryParams[7].HeaderTextENGLISH, "If");
   EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
+
+  // Opened again, the window shows the sand it was given, and the slurry column follows it.
+  const float stored = COMPDATA::SysProps.FluidDensity;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.CurrentLayoutState(), 2);
+    EXPECT_TRUE(f.OPT_SolidSource[1].value());
+    EXPECT_TRUE(f.OPT_SlurryCalcMethod[2].value());
+    EXPECT_EQ(f.TXT_SolidAmount.text(), "20");
+    EXPECT_EQ(f.TXT_SolidDensity.text(), "2650");
+    EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), stored, 1e-3 * stored);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
 }
 
 // The steam tables as the carrier of the advanced slurry input: Calculate fills the slurry column

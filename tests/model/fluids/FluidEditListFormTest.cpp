@@ -108,6 +108,10 @@ TEST_F(FluidDatabaseWindow, WaterIsListedAndItsViscosityIsGraphedAgainstTemperat
     const ui::GraphModel& m = g.GRA_Curve.model;
     EXPECT_EQ(m.leftTitle, "Mu (centipoise)");
     EXPECT_EQ(m.bottomTitle, "Temperature (deg. F)");
+    // The x axis is the fluid's whole temperature range.
+    EXPECT_FALSE(m.xAutomatic);
+    EXPECT_DOUBLE_EQ(m.xMin, 32.0);
+    EXPECT_DOUBLE_EQ(m.xMax, 212.0);
     ASSERT_EQ(m.series.size(), 1u);
     ASSERT_EQ(m.series[0].points.size(), 101u);  // the table maximum of 100, plus one
     EXPECT_FLOAT_EQ(m.series[0].points.front().x, 32.0f);
