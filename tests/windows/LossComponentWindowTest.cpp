@@ -35,6 +35,8 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctVenturi.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
@@ -628,8 +630,8 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
     u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
     EXPECT_TRUE(f.BTN_HeatRateConstants.visible());
     u.click(f.BTN_HeatRateConstants);
-    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "Mass Flow Rate");
-    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(2, 1), "lbm/sec");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(0, 1), "Mass Flow Rate");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
@@ -1401,4 +1403,119 @@ TEST_F(LossComponentWindowTest, VariableLossFactorIsACurveOfK) {
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();
+}
+
+// The loss multiplier table holds as many rows as the preferred number of table points, not ten,
+// and Enter after a cell moves on to the row below: twelve diameters typed one after the other
+// are all kept by OK and shown again.
+TEST_F(LossComponentWindowTest, LossMultiplierTableTakesTwelveRowsTypedDownward) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    for (int r = 1; r <= 12; ++r) {
+      ASSERT_TRUE(u.editCell(g, r, 1, std::to_string(r)));
+      EXPECT_EQ(g.row(), r + 1);
+      ASSERT_TRUE(u.editCell(g, r, 2, "1"));
+    }
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CRawDataSet* m = Jct(2).TypedSlot<CJctGenComp>(20)->LossMultipliers();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->NumDataPoints(), 12);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 1), "12");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 2), "1");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A venturi area that fits the upstream pipe in one unit is refused when the user turns its unit
+// into one where it outgrows the pipe: the message, and the box emptied so that OK stores no area.
+TEST_F(LossComponentWindowTest, VenturiAreaOutgrowingThePipeByItsUnitIsRefused) {
+  BuildLine(13);
+  h.onModal<VenturiForm>([&](VenturiForm& f, User& u) {
+    u.select(f.CMB_FlowAreaUnits, "inches2");
+    u.type(f.TXT_FlowArea, "20");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "20");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption().rfind("0.70", 0), 0u) << f.LBL_AreaRatioUpstream.caption();
+    h.expectMessage("Venturi area cannot be larger than the upstream pipe area.", ui::MsgOK);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.00000");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctVenturi>(13)->FlowArea, 0.0f);
+}
+
+// An exchanger kept from an older file with the two-shell-pass model and a link to an exchanger
+// number the model no longer has: the window shows that model and no link, rather than the one
+// shell pass model and a link to the other exchanger, and OK keeps both so.
+TEST_F(LossComponentWindowTest, StoredThermalModelAndLostPartnerAreShownAsTheyAre) {
+  BuildLine(15);
+  Drop(15, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  AddHeatTransferFluid();
+  CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  x.HexType = 9;
+  x.SetLinkThermalToHexNumber(99);
+  x.SecondFlowRate = 3.0f;
+  x.SecondFlowRateUnits = "lbm/sec";
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_EQ(f.CMB_HeatExchangerType.text(), Junction::GetHeatExchangerConfigName(9));
+    EXPECT_EQ(f.CHK_HeatTransferSecondary.value(), 0);
+    EXPECT_TRUE(f.TXT_Thermal[3].enabled());
+    EXPECT_EQ(f.TXT_Thermal[3].text(), "3");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(x.HexType, 9);
+  EXPECT_LT(x.LinkThermalToHexNumber(), 1);
+  EXPECT_FLOAT_EQ(x.SecondFlowRate, 3.0f);
+  EXPECT_LT(Jct(4).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 1);
+}
+
+// Tubes kept from an older file whose type the pipe library no longer holds: the window says so
+// and shows the tubes by their stored inner diameter, not as another type of the same size, and
+// OK keeps that diameter.
+TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiameter) {
+  BuildLine(15);
+  CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  x.LossTypeValue = 4;
+  x.TubeMaterial = "Steel";
+  x.TubeSize = "2 inch";
+  x.TubeType = "Gone";
+  x.TubeID = 2.1f;
+  x.TubeIDUnits = "inches";
+  x.TubeLengthPerPass = 10.0f;
+  x.TubeLengthUnits = "feet";
+  x.TotalNumTubes = 20;
+  x.NumPasses = 2;
+  h.expectMessage("Could not find tube material in user database:\r\n    Steel, 2 inch, Gone", ui::MsgOK);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Material.text(), "(Unspecified)");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "2.1");
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    EXPECT_TRUE(f.TXT_InnerDiameter.enabled());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(x.TubeMaterial, "None");
+  EXPECT_FLOAT_EQ(x.TubeID, 2.1f);
+  EXPECT_EQ(x.TubeIDUnits, "inches");
 }

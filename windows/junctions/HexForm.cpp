@@ -87,7 +87,8 @@ HexForm::HexForm(ui::Backend& backend)
                              {LBL_Thermal[4], TXT_Thermal[4], CMB_ThermalUnits[4]},
                              {LBL_Thermal[5], TXT_Thermal[5], CMB_ThermalUnits[5]},
                              {LBL_Thermal[6], TXT_Thermal[6], CMB_ThermalUnits[6]}}));
-  TAB_HeatRateCurve.page(0).setLayout(Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, Stretch()})}));
+  TAB_HeatRateCurve.page(0).setLayout(
+      Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, BTN_HeatRateUpdateGraph, Stretch()})}));
   TAB_HeatRateCurve.page(1).setLayout(Row({ui::Layout(GRD_HeatRateConstants).grow(), Column({IMG_HeatRateEquation, Stretch()})}));
   TAB_Specs.page(1).setLayout(Row({Column({FRM_Thermal, Row({BTN_HeatRateConstants, Stretch()}), Stretch()}), ui::Layout(TAB_HeatRateCurve).grow()}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
@@ -97,6 +98,8 @@ HexForm::HexForm(ui::Backend& backend)
   BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
   BTN_HeatRateConstants.LostFocus = [this] { FlashConstantsButton(false); };
   TXT_HeatRateMaxAxisValue.setEnabled(false);
+  // The range is set in the curve-fit window or by a constant's edit: the button stays idle.
+  BTN_HeatRateUpdateGraph.setEnabled(false);
   GRD_HeatRateConstants.editable = ui::EditKeyMouse;
   GRD_HeatRateConstants.BeforeEdit = [this](int r, int c, bool& cancel) { OnHeatRateGridBeforeEdit(r, c, cancel); };
   GRD_HeatRateConstants.KeyDownEdit = [](int, int, int& key, int) {
@@ -139,6 +142,9 @@ void HexForm::ShowKindData() {
   CMB_HeatExchangerType.clear();
   for (std::int16_t code : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
     CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(code)), code);
+  // The list offers neither 8 nor 9 for a new choice, but an exchanger that has one keeps it.
+  if (x.HexType == 8 || x.HexType == 9)
+    CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(x.HexType)), x.HexType);
   FillThermalUnits();
   CMB_HeatTransferSecondary.clear();
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
@@ -146,17 +152,18 @@ void HexForm::ShowKindData() {
     if (!j || j->JctType != 15 || i == CurrentJctIndex) continue;
     CMB_HeatTransferSecondary.setItemData(CMB_HeatTransferSecondary.addItem(j->NumberAndName(false, 3, true)), i);
   }
-  const int model = x.HexType == 8 ? 7 : x.HexType == 9 ? 6 : x.HexType;
-  const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, model);
+  const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, x.HexType);
+  const int model = at >= 0 ? x.HexType : 0;
   CMB_HeatExchangerType.tag.clear();
   CMB_HeatExchangerType.setListIndex(-1);
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
-  const bool linked = x.LinkThermalToHexNumber() >= 1;
   storedLink_ = x.LinkThermalToHexNumber();
-  if (linked) {
-    const std::int16_t index = WORKMOD::GetJctIndex(x.LinkThermalToHexNumber());
-    CMB_HeatTransferSecondary.setListIndex(CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, index));
-  }
+  // A partner no longer in the model shows no link.
+  const int partner = SecondaryModel(model) && x.LinkThermalToHexNumber() >= 1
+                          ? CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, WORKMOD::GetJctIndex(x.LinkThermalToHexNumber()))
+                          : -1;
+  const bool linked = partner >= 0;
+  CMB_HeatTransferSecondary.setListIndex(partner);
   CHK_HeatTransferSecondary.setValue(linked ? 1 : 0);
   OnLinkClick();
   const std::vector<std::pair<float, std::string>> values = {
@@ -203,6 +210,9 @@ void HexForm::OnThermalModelClick() {
   }
   LBL_Thermal[6].setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
   OnLinkClick();
+  // The cursor goes to the first box the model asks for.
+  const int first = model == 0 ? 0 : SecondaryModel(model) ? 1 : (model == 7 || model == 8 || model == 10 || model == 11) ? 6 : -1;
+  if (!Loading && first >= 0 && TXT_Thermal[first].enabled() && TXT_Thermal[first].visible()) TXT_Thermal[first].setFocus();
   const bool curve = model == 12;
   BTN_HeatRateConstants.setVisible(curve);
   TAB_HeatRateCurve.setVisible(curve);
@@ -257,37 +267,38 @@ void HexForm::ShowHeatRateCurve(int part) {
     for (std::int16_t i = 0; i < x.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(x.HeatRateCurveFitConstant(i));
   const CRawDataSet* points = x.HeatRateCurveFitType == 2 ? HeatRateDataSet() : nullptr;
   if (part == 0 || part == 1) {
+    // The first parameter row heads the grid, as in the loss curve's grid.
     ui::FlexGrid& g = GRD_HeatRateConstants;
     const bool curveKind = x.HeatRateCurveFitType == 1 || x.HeatRateCurveFitType == 2;
-    const bool noConstants = x.HeatRateCurveFitType == 1 && constants.empty();
-    const int rows = 3 + (curveKind ? 2 : 0) + (x.HeatRateCurveFitType == 1 ? std::max<int>(1, static_cast<int>(constants.size())) : 0);
     g.setCols(2);
+    g.setRows(1);
+    g.setFixedRows(0);
     g.setFixedCols(1);
-    g.setFixedRows(1);
-    g.setRows(rows);
-    g.setTextMatrix(0, 0, "Parameter");
-    g.setTextMatrix(0, 1, "Value");
-    int r = 1;
-    const auto row = [&](const std::string& label, const std::string& value, int kind) {
+    int r = 0;
+    const auto row = [&](const std::string& label, const std::string& value, int kind, bool choices) {
+      if (r >= g.rows()) g.setRows(r + 1);
       g.setTextMatrix(r, 0, label);
       g.setTextMatrix(r, 1, value);
       g.setRowData(r, kind);
+      g.setCell(ui::CellProp::Data, r, 1, choices ? 1 : 0);
       ++r;
     };
-    row("Flow Parameter", Junction::GetFlowParameterName(x.HeatRateFlowType, 0), 1);
-    row("Flow Units", x.HeatRateFlowUnits, 2);
+    row("Flow Parameter", Junction::GetFlowParameterName(x.HeatRateFlowType, 0), 1, true);
+    row("Flow Units", x.HeatRateFlowUnits, 2, true);
     if (curveKind) {
-      row("Heat Rate Parameter", "Heat Rate", 5);
-      row("Heat Rate Units", CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : preferredHeatRate, 6);
+      row("Heat Rate Parameter", "Heat Rate", 5, false);
+      row("Heat Rate Units", CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : preferredHeatRate, 6, true);
     }
-    for (std::size_t i = 0; i < constants.size(); ++i)
-      row(std::string(1, static_cast<char>('a' + i)), CommonNumbers::NumberToText(constants[i]), 100 + static_cast<int>(i));
-    if (noConstants) row("", "None", 0);
-    g.setRows(r);
+    if (x.HeatRateCurveFitType == 1) {
+      for (std::size_t i = 0; i < constants.size(); ++i)
+        row(std::string(1, static_cast<char>('a' + i)), CommonNumbers::NumberToText(constants[i]), 100 + static_cast<int>(i), false);
+      if (constants.empty()) row("", "None", 0, false);
+    }
     g.autoSize(0, 1);
     g.setColWidth(1, g.colWidth(1) + 240);
     g.setColAlignment(0, ui::AlignRightCenter);
     g.setColAlignment(1, ui::AlignLeftCenter);
+    CommonControls::RefreshGridComboButtons(g, 1, -1);
   }
   if (part == 0 || part == 2) {
     GRA_HeatRateCurve.model.reset(1);
@@ -297,10 +308,15 @@ void HexForm::ShowHeatRateCurve(int part) {
       GRAPHICS::PlotRawDataSet(GRA_HeatRateCurve, 0, points, 1, false);
     } else if (std::any_of(constants.begin(), constants.end(), [](float c) { return c != 0.0f; }) && x.HeatRateMaxGraphX > 0.0f) {
       float lower = 0.0f;
-      GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower, 50,
-                             false, 0.0f);
+      const auto numPoints = static_cast<std::int16_t>(std::clamp<int>(COMPDATA::GeneralPrefs.MaxDataPointsInTables + 1, 2, 10000));
+      GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower,
+                             numPoints, false, 0.0f);
+    } else {
+      // Without a curve the graph holds one point.
+      GRAPHICS::GraphSet(GRA_HeatRateCurve, 0, false).points.assign(1, ui::GraphPoint{});
     }
     GRA_HeatRateCurve.drawGraph();
+    BTN_HeatRateUpdateGraph.setEnabled(false);
   }
 }
 

@@ -40,6 +40,7 @@ class HexForm : public LossComponentWindow {
   ui::Graph GRA_HeatRateCurve{TAB_HeatRateCurve.page(0), "GRA_HeatRateCurve"};
   ui::Label LBL_HeatRateMaxAxis{TAB_HeatRateCurve.page(0), "LBL_HeatRateMaxAxis", "Max &X-Axis Value:"};
   ui::TextBox TXT_HeatRateMaxAxisValue{TAB_HeatRateCurve.page(0), "TXT_HeatRateMaxAxisValue"};
+  ui::CommandButton BTN_HeatRateUpdateGraph{TAB_HeatRateCurve.page(0), "BTN_HeatRateUpdateGraph", "&Update Graph"};
   ui::FlexGrid GRD_HeatRateConstants{TAB_HeatRateCurve.page(1), "GRD_HeatRateConstants"};
   ui::Image IMG_HeatRateEquation{TAB_HeatRateCurve.page(1), "IMG_HeatRateEquation"};
 

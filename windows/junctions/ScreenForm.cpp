@@ -70,6 +70,7 @@ ScreenForm::ScreenForm(ui::Backend& backend)
   };
   TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
   };
