@@ -1519,3 +1519,24 @@ TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiame
   EXPECT_FLOAT_EQ(x.TubeID, 2.1f);
   EXPECT_EQ(x.TubeIDUnits, "inches");
 }
+
+// Help opens each window's own topic; the bend window leaves the focus on Help, the others move
+// it to OK.
+TEST_F(LossComponentWindowTest, HelpOpensTheWindowsTopic) {
+  BuildLine(6);
+  Drop(12, 3000, 3000);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.BTN_Help);
+    EXPECT_EQ(f.activeControl(), &f.BTN_Help);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.BTN_Help);
+    EXPECT_EQ(f.activeControl(), &f.BTN_OK);
+    u.click(f.BTN_Cancel);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 3000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("help"), (std::vector<std::string>{"514", "530"}));
+}
