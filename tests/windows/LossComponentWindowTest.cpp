@@ -1540,3 +1540,28 @@ TEST_F(LossComponentWindowTest, HelpOpensTheWindowsTopic) {
   h.verifyAllConsumed();
   EXPECT_EQ(h.logOf("help"), (std::vector<std::string>{"514", "530"}));
 }
+
+// Choosing a thermal model puts the cursor into the first box the model asks for; the heat-rate
+// curve offers its graph page with an idle "Update Graph" button.
+TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    const struct {
+      const char* model;
+      int box;
+    } cases[] = {{"Temperature Rise", 6}, {"Counter-Flow", 1}, {"Specified Heat Rate In Constant", 0}, {"Enthalpy Rise", 6}};
+    for (const auto& c : cases) {
+      u.select(f.CMB_HeatExchangerType, c.model);
+      EXPECT_EQ(f.activeControl(), &f.TXT_Thermal[c.box]) << c.model;
+    }
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    EXPECT_EQ(f.activeControl(), &f.BTN_HeatRateConstants);
+    EXPECT_TRUE(f.BTN_HeatRateUpdateGraph.visible());
+    EXPECT_FALSE(f.BTN_HeatRateUpdateGraph.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}

@@ -60,6 +60,7 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   Cost.FRM_IncludeCost.setCaption("Optimization");
   Cost.LBL_CostsInfo.setCaption("Cost Information:");
   Cost.LST_CostsInfo.tabStops = {50};
+  LBL_Undefined.setCaption("Undefined Items:");
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
   // Each page change also brings the Optional page's marker up to date.
