@@ -444,7 +444,7 @@ void HexForm::XferKindData() {
   take(5, x.SecondInletTemp, x.SecondInletTempUnits);
   if (model == 0) take(0, x.HeatRate, x.HeatRateUnits);
   else if (BoxUsed(model, 6, linked)) take(6, x.HeatRate, x.HeatRateUnits);
-  else if (model != 12) {
+  else {
     x.HeatRate = 0.0f;
     x.HeatRateUnits = "None";
   }
@@ -467,7 +467,7 @@ void HexForm::CheckFields(bool& failed) {
   if (TXT_Thermal[1].enabled()) CheckNumber(TXT_Thermal[1], "Surface Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
   if (TXT_Thermal[3].enabled()) CheckNumber(TXT_Thermal[3], "Flow Rate", 0, kLimitExcluded, 0, kNoMaximum, failed);
   // The controlled downstream temperature.
-  if (CMB_HeatExchangerType.listIndex() == 7) Junction::ValidateTemperatureEntry(TXT_Thermal[6], CMB_ThermalUnits[6], failed);
+  if (ChosenModel() == 7 || ChosenModel() == 8) Junction::ValidateTemperatureEntry(TXT_Thermal[6], CMB_ThermalUnits[6], failed);
   CheckDesignFactor(failed);
   CheckNumber(TXT_DesignFactorHeatTransfer, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
   CheckUserBaseArea(failed);
