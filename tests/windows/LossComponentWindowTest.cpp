@@ -1565,3 +1565,43 @@ TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
   OpenJunctionWindow();
   h.verifyAllConsumed();
 }
+
+// A handbook orifice whose area is refused as the user leaves it keeps no handbook loss and shows
+// the ratio of what the box now holds; an emptied area gives a loss of 0, as it does for a
+// standard screen.
+TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
+  BuildLine(12);
+  Drop(14, 3000, 3000);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    h.expectMessage(ui::test::StartsWith("Negative or zero orifice flow areas"), ui::MsgOK);
+    u.type(f.TXT_FlowArea, "-0.05");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "0.05");
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.25465");
+    u.type(f.TXT_FlowArea, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_ScreenType[0].value());
+    u.type(f.TXT_FlowArea, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    u.click(f.BTN_Cancel);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 3000, 3000);
+  h.verifyAllConsumed();
+}

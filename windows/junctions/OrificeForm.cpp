@@ -176,6 +176,13 @@ bool OrificeForm::OnFlowAreaLeft() {
     return false;
   }
   UpdateRatio();
+  // Without an area a handbook orifice has a loss of 0.
+  if (CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty() && !OPT_OrificeType[2].value()) {
+    const bool was = Loading;
+    Loading = true;
+    TXT_Loss.setText("0");
+    Loading = was;
+  }
   return true;
 }
 
