@@ -79,14 +79,14 @@ HexForm::HexForm(ui::Backend& backend)
   FRM_Design.setLayout(Grid({{LBL_DesignFactor, TXT_DesignFactorJct}, {LBL_DesignFactorHeatTransfer, TXT_DesignFactorHeatTransfer}}));
   FRM_Thermal.setLayout(Grid({{LBL_ThermalModel, ui::Layout(CMB_HeatExchangerType).grow(), Skip()},
                              {CHK_HeatTransferSecondary, ui::Layout(CMB_HeatTransferSecondary).grow(), Skip()},
-                             {LBL_Thermal[0], TXT_Thermal[0], CMB_ThermalUnits[0]},
-                             {LBL_Thermal[1], TXT_Thermal[1], CMB_ThermalUnits[1]},
-                             {LBL_Thermal[2], TXT_Thermal[2], CMB_ThermalUnits[2]},
+                             {LBL_HeatRate, TXT_Thermal[0], CMB_ThermalUnits[0]},
+                             {LBL_SecondArea, TXT_Thermal[1], CMB_ThermalUnits[1]},
+                             {LBL_SecondConvCoefficient, TXT_Thermal[2], CMB_ThermalUnits[2]},
                              {LBL_Secondary, Skip(), Skip()},
-                             {LBL_Thermal[3], TXT_Thermal[3], CMB_ThermalUnits[3]},
-                             {LBL_Thermal[4], TXT_Thermal[4], CMB_ThermalUnits[4]},
-                             {LBL_Thermal[5], TXT_Thermal[5], CMB_ThermalUnits[5]},
-                             {LBL_Thermal[6], TXT_Thermal[6], CMB_ThermalUnits[6]}}));
+                             {LBL_SecondFlowRate, TXT_Thermal[3], CMB_ThermalUnits[3]},
+                             {LBL_SecondSpecificHeat, TXT_Thermal[4], CMB_ThermalUnits[4]},
+                             {LBL_SecondInletTemp, TXT_Thermal[5], CMB_ThermalUnits[5]},
+                             {LBL_ControlTemp, TXT_Thermal[6], CMB_ThermalUnits[6]}}));
   TAB_HeatRateCurve.page(0).setLayout(
       Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, BTN_HeatRateUpdateGraph, Stretch()})}));
   TAB_HeatRateCurve.page(1).setLayout(Row({ui::Layout(GRD_HeatRateConstants).grow(), Column({IMG_HeatRateEquation, Stretch()})}));
@@ -119,6 +119,12 @@ void HexForm::StoreLossKind(int kind) { Exchanger().LossTypeValue = static_cast<
 int HexForm::ChosenModel() const {
   const int at = CMB_HeatExchangerType.listIndex();
   return at >= 0 ? CMB_HeatExchangerType.itemData(at) : -1;
+}
+
+ui::Label& HexForm::ThermalLabel(int box) {
+  ui::Label* labels[] = {&LBL_HeatRate, &LBL_SecondArea, &LBL_SecondConvCoefficient, &LBL_SecondFlowRate, &LBL_SecondSpecificHeat, &LBL_SecondInletTemp,
+                         &LBL_ControlTemp};
+  return *labels[box < 0 || box > 6 ? 0 : box];
 }
 
 void HexForm::FillThermalUnits() {
@@ -208,7 +214,7 @@ void HexForm::OnThermalModelClick() {
         (preferred.empty() || !CommonControls::SelectComboItemByText(units, preferred)) && units.listCount() > 0)
       units.setListIndex(0);
   }
-  LBL_Thermal[6].setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
+  LBL_ControlTemp.setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
   OnLinkClick();
   // The cursor goes to the first box the model asks for.
   const int first = model == 0 ? 0 : SecondaryModel(model) ? 1 : (model == 7 || model == 8 || model == 10 || model == 11) ? 6 : -1;
@@ -236,7 +242,7 @@ void HexForm::OnLinkClick() {
     const bool used = BoxUsed(model, i, linked);
     CommonControls::SetTextBoxEnabled(TXT_Thermal[i], used, !used, !used);
     CMB_ThermalUnits[i].setEnabled(used);
-    LBL_Thermal[i].setEnabled(used);
+    ThermalLabel(i).setEnabled(used);
   }
   LBL_Secondary.setEnabled(SecondaryModel(model) && !linked);
 }
@@ -302,6 +308,10 @@ void HexForm::ShowHeatRateCurve(int part) {
   }
   if (part == 0 || part == 2) {
     GRA_HeatRateCurve.model.reset(1);
+    GRA_HeatRateCurve.model.series.clear();
+    // Measured points are marked; a fitted curve is a plain line.
+    GRA_HeatRateCurve.model.style = x.HeatRateCurveFitType == 2 ? 1 : 0;
+    GRA_HeatRateCurve.model.xLabelFormat = GRAPHICS::AxisLabelPrintfFormat(GRAPHICS::GetAxisNumberFormat(x.HeatRateMaxGraphX));
     GRA_HeatRateCurve.model.bottomTitle = Junction::GetFlowParameterName(x.HeatRateFlowType, 1) + " (" + x.HeatRateFlowUnits + ")";
     GRA_HeatRateCurve.model.leftTitle = "Heat Rate " + CommonStrings::Parenthesize(x.HeatRateCurveUnits, false);
     if (points) {
