@@ -130,6 +130,14 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   // The junction's window opened by a double click on its icon.
   void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+  // The window of the junction at (x, y) opened by a double click and worked by `steps`, which
+  // close it.
+  template <class F>
+  void InWindow(const std::function<void(F&, User&)>& steps, ui::Twips x = 3000, ui::Twips y = 1000) {
+    h.onModal<F>(steps);
+    h.router().dblClick(ws->PIC_Workspace, x, y);
+    h.verifyAllConsumed();
+  }
 
   // The general component of the line given a constant K in its window and accepted.
   void GiveGeneralComponentK(const char* k) {
@@ -1410,7 +1418,7 @@ TEST_F(LossComponentWindowTest, VariableLossFactorIsACurveOfK) {
 // are all kept by OK and shown again.
 TEST_F(LossComponentWindowTest, LossMultiplierTableTakesTwelveRowsTypedDownward) {
   BuildLine(20);
-  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     u.type(f.TXT_Elevation, "0");
     u.click(f.OPT_Loss[1]);
     u.type(f.TXT_Loss, "4");
@@ -1424,25 +1432,21 @@ TEST_F(LossComponentWindowTest, LossMultiplierTableTakesTwelveRowsTypedDownward)
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
   const CRawDataSet* m = Jct(2).TypedSlot<CJctGenComp>(20)->LossMultipliers();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->NumDataPoints(), 12);
-  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 1), "12");
     EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 2), "1");
     u.click(f.BTN_Cancel);
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
 }
 
 // A venturi area that fits the upstream pipe in one unit is refused when the user turns its unit
 // into one where it outgrows the pipe: the message, and the box emptied so that OK stores no area.
 TEST_F(LossComponentWindowTest, VenturiAreaOutgrowingThePipeByItsUnitIsRefused) {
   BuildLine(13);
-  h.onModal<VenturiForm>([&](VenturiForm& f, User& u) {
+  InWindow<VenturiForm>([&](VenturiForm& f, User& u) {
     u.select(f.CMB_FlowAreaUnits, "inches2");
     u.type(f.TXT_FlowArea, "20");
     u.focus(f.TXT_Elevation);
@@ -1454,8 +1458,6 @@ TEST_F(LossComponentWindowTest, VenturiAreaOutgrowingThePipeByItsUnitIsRefused) 
     EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.00000");
     u.click(f.BTN_OK);
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctVenturi>(13)->FlowArea, 0.0f);
 }
 
@@ -1472,7 +1474,7 @@ TEST_F(LossComponentWindowTest, StoredThermalModelAndLostPartnerAreShownAsTheyAr
   x.SetLinkThermalToHexNumber(99);
   x.SecondFlowRate = 3.0f;
   x.SecondFlowRateUnits = "lbm/sec";
-  h.onModal<HexForm>([&](HexForm& f, User& u) {
+  InWindow<HexForm>([&](HexForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 1);
     EXPECT_EQ(f.CMB_HeatExchangerType.text(), Junction::GetHeatExchangerConfigName(9));
     EXPECT_EQ(f.CHK_HeatTransferSecondary.value(), 0);
@@ -1480,8 +1482,6 @@ TEST_F(LossComponentWindowTest, StoredThermalModelAndLostPartnerAreShownAsTheyAr
     EXPECT_EQ(f.TXT_Thermal[3].text(), "3");
     u.click(f.BTN_OK);
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
   EXPECT_EQ(x.HexType, 9);
   EXPECT_LT(x.LinkThermalToHexNumber(), 1);
   EXPECT_FLOAT_EQ(x.SecondFlowRate, 3.0f);
@@ -1505,7 +1505,7 @@ TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiame
   x.TotalNumTubes = 20;
   x.NumPasses = 2;
   h.expectMessage("Could not find tube material in user database:\r\n    Steel, 2 inch, Gone", ui::MsgOK);
-  h.onModal<HexForm>([&](HexForm& f, User& u) {
+  InWindow<HexForm>([&](HexForm& f, User& u) {
     EXPECT_EQ(f.CMB_Material.text(), "(Unspecified)");
     EXPECT_EQ(f.TXT_InnerDiameter.text(), "2.1");
     EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
@@ -1513,8 +1513,6 @@ TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiame
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
   EXPECT_EQ(x.TubeMaterial, "None");
   EXPECT_FLOAT_EQ(x.TubeID, 2.1f);
   EXPECT_EQ(x.TubeIDUnits, "inches");
@@ -1525,19 +1523,18 @@ TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiame
 TEST_F(LossComponentWindowTest, HelpOpensTheWindowsTopic) {
   BuildLine(6);
   Drop(12, 3000, 3000);
-  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+  InWindow<ElbowForm>([&](ElbowForm& f, User& u) {
     u.click(f.BTN_Help);
     EXPECT_EQ(f.activeControl(), &f.BTN_Help);
     u.click(f.BTN_Cancel);
   });
-  OpenJunctionWindow();
-  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
-    u.click(f.BTN_Help);
-    EXPECT_EQ(f.activeControl(), &f.BTN_OK);
-    u.click(f.BTN_Cancel);
-  });
-  h.router().dblClick(ws->PIC_Workspace, 3000, 3000);
-  h.verifyAllConsumed();
+  InWindow<OrificeForm>(
+      [&](OrificeForm& f, User& u) {
+        u.click(f.BTN_Help);
+        EXPECT_EQ(f.activeControl(), &f.BTN_OK);
+        u.click(f.BTN_Cancel);
+      },
+      3000, 3000);
   EXPECT_EQ(h.logOf("help"), (std::vector<std::string>{"514", "530"}));
 }
 
@@ -1546,7 +1543,7 @@ TEST_F(LossComponentWindowTest, HelpOpensTheWindowsTopic) {
 TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
   BuildLine(15);
   AddHeatTransferFluid();
-  h.onModal<HexForm>([&](HexForm& f, User& u) {
+  InWindow<HexForm>([&](HexForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 1);
     const struct {
       const char* model;
@@ -1562,8 +1559,6 @@ TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
     EXPECT_FALSE(f.BTN_HeatRateUpdateGraph.enabled());
     u.click(f.BTN_Cancel);
   });
-  OpenJunctionWindow();
-  h.verifyAllConsumed();
 }
 
 // A handbook orifice whose area is refused as the user leaves it keeps no handbook loss and shows
@@ -1572,7 +1567,15 @@ TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
 TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
   BuildLine(12);
   Drop(14, 3000, 3000);
-  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+  // The area box emptied and left: the handbook loss reads 0.
+  const auto emptyArea = [](User& u, ui::TextBox& area, ui::TextBox& next, const ui::TextBox& loss) {
+    u.type(area, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(area.text(), "");
+    u.focus(next);
+    EXPECT_EQ(loss.text(), "0");
+  };
+  InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
     u.click(f.OPT_OrificeType[0]);
     u.click(f.OPT_FlowAreaType[0]);
     u.select(f.CMB_FlowAreaUnits, "feet2");
@@ -1585,23 +1588,14 @@ TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
     EXPECT_EQ(f.TXT_FlowArea.text(), "0.05");
     EXPECT_EQ(f.TXT_Loss.text(), "");
     EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.25465");
-    u.type(f.TXT_FlowArea, "");
-    u.pressKey(ui::Key::Delete);
-    EXPECT_EQ(f.TXT_FlowArea.text(), "");
-    u.focus(f.TXT_Elevation);
-    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    emptyArea(u, f.TXT_FlowArea, f.TXT_Elevation, f.TXT_Loss);
     u.click(f.BTN_Cancel);
   });
-  OpenJunctionWindow();
-  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
-    EXPECT_TRUE(f.OPT_ScreenType[0].value());
-    u.type(f.TXT_FlowArea, "");
-    u.pressKey(ui::Key::Delete);
-    EXPECT_EQ(f.TXT_FlowArea.text(), "");
-    u.focus(f.TXT_Elevation);
-    EXPECT_EQ(f.TXT_Loss.text(), "0");
-    u.click(f.BTN_Cancel);
-  });
-  h.router().dblClick(ws->PIC_Workspace, 3000, 3000);
-  h.verifyAllConsumed();
+  InWindow<ScreenForm>(
+      [&](ScreenForm& f, User& u) {
+        EXPECT_TRUE(f.OPT_ScreenType[0].value());
+        emptyArea(u, f.TXT_FlowArea, f.TXT_Elevation, f.TXT_Loss);
+        u.click(f.BTN_Cancel);
+      },
+      3000, 3000);
 }
