@@ -1599,3 +1599,21 @@ TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
       },
       3000, 3000);
 }
+
+// After a jump that applied the entries but went nowhere, the close box acts as OK and closes the
+// window even when that OK refuses an entry; the model keeps what the jump applied.
+TEST_F(LossComponentWindowTest, CloseBoxAfterAJumpToNowhereClosesTheWindow) {
+  BuildLine(20);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    ASSERT_FALSE(f.BTN_Cancel.enabled());
+    u.type(f.TXT_Loss, "-3");
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    u.close(f);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
+}
