@@ -35,6 +35,8 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctVenturi.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
@@ -129,6 +131,14 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   // The junction's window opened by a double click on its icon.
   void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+  // The window of the junction at (x, y) opened by a double click and worked by `steps`, which
+  // close it.
+  template <class F>
+  void InWindow(const std::function<void(F&, User&)>& steps, ui::Twips x = 3000, ui::Twips y = 1000) {
+    h.onModal<F>(steps);
+    h.router().dblClick(ws->PIC_Workspace, x, y);
+    h.verifyAllConsumed();
+  }
 
   // The general component of the line given a constant K in its window and accepted.
   void GiveGeneralComponentK(const char* k) {
@@ -629,8 +639,8 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
     u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
     EXPECT_TRUE(f.BTN_HeatRateConstants.visible());
     u.click(f.BTN_HeatRateConstants);
-    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "Mass Flow Rate");
-    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(2, 1), "lbm/sec");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(0, 1), "Mass Flow Rate");
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
@@ -1425,4 +1435,209 @@ TEST_F(LossComponentWindowTest, VariableLossFactorIsACurveOfK) {
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();
+}
+
+// The loss multiplier table holds as many rows as the preferred number of table points, not ten,
+// and Enter after a cell moves on to the row below: twelve diameters typed one after the other
+// are all kept by OK and shown again.
+TEST_F(LossComponentWindowTest, LossMultiplierTableTakesTwelveRowsTypedDownward) {
+  BuildLine(20);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    for (int r = 1; r <= 12; ++r) {
+      ASSERT_TRUE(u.editCell(g, r, 1, std::to_string(r)));
+      EXPECT_EQ(g.row(), r + 1);
+      ASSERT_TRUE(u.editCell(g, r, 2, "1"));
+    }
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  const CRawDataSet* m = Jct(2).TypedSlot<CJctGenComp>(20)->LossMultipliers();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->NumDataPoints(), 12);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 1), "12");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(12, 2), "1");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// A venturi area that fits the upstream pipe in one unit is refused when the user turns its unit
+// into one where it outgrows the pipe: the message, and the box emptied so that OK stores no area.
+TEST_F(LossComponentWindowTest, VenturiAreaOutgrowingThePipeByItsUnitIsRefused) {
+  BuildLine(13);
+  InWindow<VenturiForm>([&](VenturiForm& f, User& u) {
+    u.select(f.CMB_FlowAreaUnits, "inches2");
+    u.type(f.TXT_FlowArea, "20");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "20");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption().rfind("0.70", 0), 0u) << f.LBL_AreaRatioUpstream.caption();
+    h.expectMessage("Venturi area cannot be larger than the upstream pipe area.", ui::MsgOK);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.00000");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctVenturi>(13)->FlowArea, 0.0f);
+}
+
+// An exchanger kept from an older file with the two-shell-pass model and a link to an exchanger
+// number the model no longer has: the window shows that model and no link, rather than the one
+// shell pass model and a link to the other exchanger, and OK keeps both so.
+TEST_F(LossComponentWindowTest, StoredThermalModelAndLostPartnerAreShownAsTheyAre) {
+  BuildLine(15);
+  Drop(15, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  AddHeatTransferFluid();
+  CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  x.HexType = 9;
+  x.SetLinkThermalToHexNumber(99);
+  x.SecondFlowRate = 3.0f;
+  x.SecondFlowRateUnits = "lbm/sec";
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_EQ(f.CMB_HeatExchangerType.text(), Junction::GetHeatExchangerConfigName(9));
+    EXPECT_EQ(f.CHK_HeatTransferSecondary.value(), 0);
+    EXPECT_TRUE(f.TXT_Thermal[3].enabled());
+    EXPECT_EQ(f.TXT_Thermal[3].text(), "3");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(x.HexType, 9);
+  EXPECT_LT(x.LinkThermalToHexNumber(), 1);
+  EXPECT_FLOAT_EQ(x.SecondFlowRate, 3.0f);
+  EXPECT_LT(Jct(4).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 1);
+}
+
+// Tubes kept from an older file whose type the pipe library no longer holds: the window says so
+// and shows the tubes by their stored inner diameter, not as another type of the same size, and
+// OK keeps that diameter.
+TEST_F(LossComponentWindowTest, TubeTypeMissingFromTheLibraryFallsBackToItsDiameter) {
+  BuildLine(15);
+  CJctHeatExch& x = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  x.LossTypeValue = 4;
+  x.TubeMaterial = "Steel";
+  x.TubeSize = "2 inch";
+  x.TubeType = "Gone";
+  x.TubeID = 2.1f;
+  x.TubeIDUnits = "inches";
+  x.TubeLengthPerPass = 10.0f;
+  x.TubeLengthUnits = "feet";
+  x.TotalNumTubes = 20;
+  x.NumPasses = 2;
+  h.expectMessage("Could not find tube material in user database:\r\n    Steel, 2 inch, Gone", ui::MsgOK);
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Material.text(), "(Unspecified)");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "2.1");
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    EXPECT_TRUE(f.TXT_InnerDiameter.enabled());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_EQ(x.TubeMaterial, "None");
+  EXPECT_FLOAT_EQ(x.TubeID, 2.1f);
+  EXPECT_EQ(x.TubeIDUnits, "inches");
+}
+
+// Help opens each window's own topic; the bend window leaves the focus on Help, the others move
+// it to OK.
+TEST_F(LossComponentWindowTest, HelpOpensTheWindowsTopic) {
+  BuildLine(6);
+  Drop(12, 3000, 3000);
+  InWindow<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.BTN_Help);
+    EXPECT_EQ(f.activeControl(), &f.BTN_Help);
+    u.click(f.BTN_Cancel);
+  });
+  InWindow<OrificeForm>(
+      [&](OrificeForm& f, User& u) {
+        u.click(f.BTN_Help);
+        EXPECT_EQ(f.activeControl(), &f.BTN_OK);
+        u.click(f.BTN_Cancel);
+      },
+      3000, 3000);
+  EXPECT_EQ(h.logOf("help"), (std::vector<std::string>{"514", "530"}));
+}
+
+// Choosing a thermal model puts the cursor into the first box the model asks for; the heat-rate
+// curve offers its graph page with an idle "Update Graph" button.
+TEST_F(LossComponentWindowTest, ThermalModelChoiceMovesToItsFirstBox) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    const struct {
+      const char* model;
+      int box;
+    } cases[] = {{"Temperature Rise", 6}, {"Counter-Flow", 1}, {"Specified Heat Rate In Constant", 0}, {"Enthalpy Rise", 6}};
+    for (const auto& c : cases) {
+      u.select(f.CMB_HeatExchangerType, c.model);
+      EXPECT_EQ(f.activeControl(), &f.TXT_Thermal[c.box]) << c.model;
+    }
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    EXPECT_EQ(f.activeControl(), &f.BTN_HeatRateConstants);
+    EXPECT_TRUE(f.BTN_HeatRateUpdateGraph.visible());
+    EXPECT_FALSE(f.BTN_HeatRateUpdateGraph.enabled());
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// A handbook orifice whose area is refused as the user leaves it keeps no handbook loss and shows
+// the ratio of what the box now holds; an emptied area gives a loss of 0, as it does for a
+// standard screen.
+TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
+  BuildLine(12);
+  Drop(14, 3000, 3000);
+  // The area box emptied and left: the handbook loss reads 0.
+  const auto emptyArea = [](User& u, ui::TextBox& area, ui::TextBox& next, const ui::TextBox& loss) {
+    u.type(area, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(area.text(), "");
+    u.focus(next);
+    EXPECT_EQ(loss.text(), "0");
+  };
+  InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    h.expectMessage(ui::test::StartsWith("Negative or zero orifice flow areas"), ui::MsgOK);
+    u.type(f.TXT_FlowArea, "-0.05");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.TXT_FlowArea.text(), "0.05");
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.25465");
+    emptyArea(u, f.TXT_FlowArea, f.TXT_Elevation, f.TXT_Loss);
+    u.click(f.BTN_Cancel);
+  });
+  InWindow<ScreenForm>(
+      [&](ScreenForm& f, User& u) {
+        EXPECT_TRUE(f.OPT_ScreenType[0].value());
+        emptyArea(u, f.TXT_FlowArea, f.TXT_Elevation, f.TXT_Loss);
+        u.click(f.BTN_Cancel);
+      },
+      3000, 3000);
+}
+
+// After a jump that applied the entries but went nowhere, the close box acts as OK and closes the
+// window even when that OK refuses an entry; the model keeps what the jump applied.
+TEST_F(LossComponentWindowTest, CloseBoxAfterAJumpToNowhereClosesTheWindow) {
+  BuildLine(20);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    ASSERT_FALSE(f.BTN_Cancel.enabled());
+    u.type(f.TXT_Loss, "-3");
+    h.expectMessage(ui::test::StartsWith("A negative Loss Factor is not allowed."), ui::MsgOK);
+    u.close(f);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
 }

@@ -369,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                              u.selectTab(f.TAB_Specs, 1);
                              EXPECT_EQ(f.CMB_HeatExchangerType.text(), "Specified Heat Rate In vs. Flow");
                              EXPECT_EQ(HeatRatePointsDrawn(f), 3u);
-                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "Mass Flow Rate");
-                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(2, 1), "lbm/sec");
+                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(0, 1), "Mass Flow Rate");
+                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
                            }),
                            Stored<CJctHeatExch>(15,
                                                 [](const CJctHeatExch& x) {
@@ -385,15 +385,15 @@ INSTANTIATE_TEST_SUITE_P(
                              u.selectTab(f.TAB_Specs, 1);
                              u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
                              u.selectTab(f.TAB_HeatRateCurve, 1);
-                             ASSERT_EQ(f.GRD_HeatRateConstants.textMatrix(3, 0), "Heat Rate Parameter");
-                             EXPECT_FALSE(u.editCell(f.GRD_HeatRateConstants, 3, 1, "Power"));
-                             ASSERT_EQ(f.GRD_HeatRateConstants.textMatrix(6, 0), "b");
-                             EXPECT_TRUE(u.editCell(f.GRD_HeatRateConstants, 6, 1, "2"));
+                             ASSERT_EQ(f.GRD_HeatRateConstants.textMatrix(2, 0), "Heat Rate Parameter");
+                             EXPECT_FALSE(u.editCell(f.GRD_HeatRateConstants, 2, 1, "Power"));
+                             ASSERT_EQ(f.GRD_HeatRateConstants.textMatrix(5, 0), "b");
+                             EXPECT_TRUE(u.editCell(f.GRD_HeatRateConstants, 5, 1, "2"));
                              EXPECT_EQ(f.TXT_HeatRateMaxAxisValue.text(), "50");
                            }),
                            Shown<HexForm>([](HexForm& f, User& u) {
                              u.selectTab(f.TAB_Specs, 1);
-                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(6, 1), "2");
+                             EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(5, 1), "2");
                              EXPECT_EQ(f.TXT_HeatRateMaxAxisValue.text(), "50");
                            }),
                            Stored<CJctHeatExch>(15,

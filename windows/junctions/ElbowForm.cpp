@@ -7,6 +7,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -40,6 +41,8 @@ ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowF
   using ui::lay::Row;
   using ui::lay::Stretch;
   FittingPictures::Register();
+  // Help leaves the focus where it was.
+  BTN_Help.Click = [this] { DIALOG::ShowHelpContext(HelpContext()); };
   IMG_Bend.picture = FittingPictures::BendPictureName(0, true);
   FRM_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
   FRM_Angle.setLayout(Column({Row({OPT_Angle[0], OPT_Angle[1]}), Row({LBL_Angle, TXT_Angle, LBL_Degree})}));

@@ -79,15 +79,16 @@ HexForm::HexForm(ui::Backend& backend)
   FRM_Design.setLayout(Grid({{LBL_DesignFactor, TXT_DesignFactorJct}, {LBL_DesignFactorHeatTransfer, TXT_DesignFactorHeatTransfer}}));
   FRM_Thermal.setLayout(Grid({{LBL_ThermalModel, ui::Layout(CMB_HeatExchangerType).grow(), Skip()},
                              {CHK_HeatTransferSecondary, ui::Layout(CMB_HeatTransferSecondary).grow(), Skip()},
-                             {LBL_Thermal[0], TXT_Thermal[0], CMB_ThermalUnits[0]},
-                             {LBL_Thermal[1], TXT_Thermal[1], CMB_ThermalUnits[1]},
-                             {LBL_Thermal[2], TXT_Thermal[2], CMB_ThermalUnits[2]},
+                             {LBL_HeatRate, TXT_Thermal[0], CMB_ThermalUnits[0]},
+                             {LBL_SecondArea, TXT_Thermal[1], CMB_ThermalUnits[1]},
+                             {LBL_SecondConvCoefficient, TXT_Thermal[2], CMB_ThermalUnits[2]},
                              {LBL_Secondary, Skip(), Skip()},
-                             {LBL_Thermal[3], TXT_Thermal[3], CMB_ThermalUnits[3]},
-                             {LBL_Thermal[4], TXT_Thermal[4], CMB_ThermalUnits[4]},
-                             {LBL_Thermal[5], TXT_Thermal[5], CMB_ThermalUnits[5]},
-                             {LBL_Thermal[6], TXT_Thermal[6], CMB_ThermalUnits[6]}}));
-  TAB_HeatRateCurve.page(0).setLayout(Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, Stretch()})}));
+                             {LBL_SecondFlowRate, TXT_Thermal[3], CMB_ThermalUnits[3]},
+                             {LBL_SecondSpecificHeat, TXT_Thermal[4], CMB_ThermalUnits[4]},
+                             {LBL_SecondInletTemp, TXT_Thermal[5], CMB_ThermalUnits[5]},
+                             {LBL_ControlTemp, TXT_Thermal[6], CMB_ThermalUnits[6]}}));
+  TAB_HeatRateCurve.page(0).setLayout(
+      Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, BTN_HeatRateUpdateGraph, Stretch()})}));
   TAB_HeatRateCurve.page(1).setLayout(Row({ui::Layout(GRD_HeatRateConstants).grow(), Column({IMG_HeatRateEquation, Stretch()})}));
   TAB_Specs.page(1).setLayout(Row({Column({FRM_Thermal, Row({BTN_HeatRateConstants, Stretch()}), Stretch()}), ui::Layout(TAB_HeatRateCurve).grow()}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
@@ -97,6 +98,8 @@ HexForm::HexForm(ui::Backend& backend)
   BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
   BTN_HeatRateConstants.LostFocus = [this] { FlashConstantsButton(false); };
   TXT_HeatRateMaxAxisValue.setEnabled(false);
+  // The range is set in the curve-fit window or by a constant's edit: the button stays idle.
+  BTN_HeatRateUpdateGraph.setEnabled(false);
   GRD_HeatRateConstants.editable = ui::EditKeyMouse;
   GRD_HeatRateConstants.BeforeEdit = [this](int r, int c, bool& cancel) { OnHeatRateGridBeforeEdit(r, c, cancel); };
   GRD_HeatRateConstants.KeyDownEdit = [](int, int, int& key, int) {
@@ -116,6 +119,12 @@ void HexForm::StoreLossKind(int kind) { Exchanger().LossTypeValue = static_cast<
 int HexForm::ChosenModel() const {
   const int at = CMB_HeatExchangerType.listIndex();
   return at >= 0 ? CMB_HeatExchangerType.itemData(at) : -1;
+}
+
+ui::Label& HexForm::ThermalLabel(int box) {
+  ui::Label* labels[] = {&LBL_HeatRate, &LBL_SecondArea, &LBL_SecondConvCoefficient, &LBL_SecondFlowRate, &LBL_SecondSpecificHeat, &LBL_SecondInletTemp,
+                         &LBL_ControlTemp};
+  return *labels[box < 0 || box > 6 ? 0 : box];
 }
 
 void HexForm::FillThermalUnits() {
@@ -140,6 +149,9 @@ void HexForm::ShowKindData() {
   for (std::int16_t code = 0; code <= 12; ++code)
     if (Junction::IsHeatExchangerPassType(code))
       CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(code)), code);
+  // The list offers neither 8 nor 9 for a new choice, but an exchanger that has one keeps it.
+  if ((x.HexType == 8 || x.HexType == 9) && !Junction::IsHeatExchangerPassType(x.HexType))
+    CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(x.HexType)), x.HexType);
   FillThermalUnits();
   CMB_HeatTransferSecondary.clear();
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
@@ -147,17 +159,18 @@ void HexForm::ShowKindData() {
     if (!j || j->JctType != 15 || i == CurrentJctIndex) continue;
     CMB_HeatTransferSecondary.setItemData(CMB_HeatTransferSecondary.addItem(j->NumberAndName(false, 3, true)), i);
   }
-  const int model = x.HexType == 8 ? 7 : x.HexType == 9 ? 6 : x.HexType;
-  const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, model);
+  const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, x.HexType);
+  const int model = at >= 0 ? x.HexType : 0;
   CMB_HeatExchangerType.tag.clear();
   CMB_HeatExchangerType.setListIndex(-1);
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
-  const bool linked = x.LinkThermalToHexNumber() >= 1;
   storedLink_ = x.LinkThermalToHexNumber();
-  if (linked) {
-    const std::int16_t index = WORKMOD::GetJctIndex(x.LinkThermalToHexNumber());
-    CMB_HeatTransferSecondary.setListIndex(CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, index));
-  }
+  // A partner no longer in the model shows no link.
+  const int partner = SecondaryModel(model) && x.LinkThermalToHexNumber() >= 1
+                          ? CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, WORKMOD::GetJctIndex(x.LinkThermalToHexNumber()))
+                          : -1;
+  const bool linked = partner >= 0;
+  CMB_HeatTransferSecondary.setListIndex(partner);
   CHK_HeatTransferSecondary.setValue(linked ? 1 : 0);
   OnLinkClick();
   const std::vector<std::pair<float, std::string>> values = {
@@ -202,8 +215,11 @@ void HexForm::OnThermalModelClick() {
         (preferred.empty() || !CommonControls::SelectComboItemByText(units, preferred)) && units.listCount() > 0)
       units.setListIndex(0);
   }
-  LBL_Thermal[6].setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
+  LBL_ControlTemp.setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
   OnLinkClick();
+  // The cursor goes to the first box the model asks for.
+  const int first = model == 0 ? 0 : SecondaryModel(model) ? 1 : (model == 7 || model == 8 || model == 10 || model == 11) ? 6 : -1;
+  if (!Loading && first >= 0 && TXT_Thermal[first].enabled() && TXT_Thermal[first].visible()) TXT_Thermal[first].setFocus();
   const bool curve = model == 12;
   BTN_HeatRateConstants.setVisible(curve);
   TAB_HeatRateCurve.setVisible(curve);
@@ -227,7 +243,7 @@ void HexForm::OnLinkClick() {
     const bool used = BoxUsed(model, i, linked);
     CommonControls::SetTextBoxEnabled(TXT_Thermal[i], used, !used, !used);
     CMB_ThermalUnits[i].setEnabled(used);
-    LBL_Thermal[i].setEnabled(used);
+    ThermalLabel(i).setEnabled(used);
   }
   LBL_Secondary.setEnabled(SecondaryModel(model) && !linked);
 }
@@ -258,50 +274,60 @@ void HexForm::ShowHeatRateCurve(int part) {
     for (std::int16_t i = 0; i < x.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(x.HeatRateCurveFitConstant(i));
   const CRawDataSet* points = x.HeatRateCurveFitType == 2 ? HeatRateDataSet() : nullptr;
   if (part == 0 || part == 1) {
+    // The first parameter row heads the grid, as in the loss curve's grid.
     ui::FlexGrid& g = GRD_HeatRateConstants;
     const bool curveKind = x.HeatRateCurveFitType == 1 || x.HeatRateCurveFitType == 2;
-    const bool noConstants = x.HeatRateCurveFitType == 1 && constants.empty();
-    const int rows = 3 + (curveKind ? 2 : 0) + (x.HeatRateCurveFitType == 1 ? std::max<int>(1, static_cast<int>(constants.size())) : 0);
     g.setCols(2);
+    g.setRows(1);
+    g.setFixedRows(0);
     g.setFixedCols(1);
-    g.setFixedRows(1);
-    g.setRows(rows);
-    g.setTextMatrix(0, 0, "Parameter");
-    g.setTextMatrix(0, 1, "Value");
-    int r = 1;
-    const auto row = [&](const std::string& label, const std::string& value, int kind) {
+    int r = 0;
+    const auto row = [&](const std::string& label, const std::string& value, int kind, bool choices) {
+      if (r >= g.rows()) g.setRows(r + 1);
       g.setTextMatrix(r, 0, label);
       g.setTextMatrix(r, 1, value);
       g.setRowData(r, kind);
+      g.setCell(ui::CellProp::Data, r, 1, choices ? 1 : 0);
       ++r;
     };
-    row("Flow Parameter", Junction::GetFlowParameterName(x.HeatRateFlowType, 0), 1);
-    row("Flow Units", x.HeatRateFlowUnits, 2);
+    row("Flow Parameter", Junction::GetFlowParameterName(x.HeatRateFlowType, 0), 1, true);
+    row("Flow Units", x.HeatRateFlowUnits, 2, true);
     if (curveKind) {
-      row("Heat Rate Parameter", "Heat Rate", 5);
-      row("Heat Rate Units", CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : preferredHeatRate, 6);
+      row("Heat Rate Parameter", "Heat Rate", 5, false);
+      row("Heat Rate Units", CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : preferredHeatRate, 6, true);
     }
-    for (std::size_t i = 0; i < constants.size(); ++i)
-      row(std::string(1, static_cast<char>('a' + i)), CommonNumbers::NumberToText(constants[i]), 100 + static_cast<int>(i));
-    if (noConstants) row("", "None", 0);
-    g.setRows(r);
+    if (x.HeatRateCurveFitType == 1) {
+      for (std::size_t i = 0; i < constants.size(); ++i)
+        row(std::string(1, static_cast<char>('a' + i)), CommonNumbers::NumberToText(constants[i]), 100 + static_cast<int>(i), false);
+      if (constants.empty()) row("", "None", 0, false);
+    }
     g.autoSize(0, 1);
     g.setColWidth(1, g.colWidth(1) + 240);
     g.setColAlignment(0, ui::AlignRightCenter);
     g.setColAlignment(1, ui::AlignLeftCenter);
+    CommonControls::RefreshGridComboButtons(g, 1, -1);
   }
   if (part == 0 || part == 2) {
     GRA_HeatRateCurve.model.reset(1);
+    GRA_HeatRateCurve.model.series.clear();
+    // Measured points are marked; a fitted curve is a plain line.
+    GRA_HeatRateCurve.model.style = x.HeatRateCurveFitType == 2 ? 1 : 0;
+    GRA_HeatRateCurve.model.xLabelFormat = GRAPHICS::AxisLabelPrintfFormat(GRAPHICS::GetAxisNumberFormat(x.HeatRateMaxGraphX));
     GRA_HeatRateCurve.model.bottomTitle = Junction::GetFlowParameterName(x.HeatRateFlowType, 1) + " (" + x.HeatRateFlowUnits + ")";
     GRA_HeatRateCurve.model.leftTitle = "Heat Rate " + CommonStrings::Parenthesize(x.HeatRateCurveUnits, false);
     if (points) {
       GRAPHICS::PlotRawDataSet(GRA_HeatRateCurve, 0, points, 1, false);
     } else if (std::any_of(constants.begin(), constants.end(), [](float c) { return c != 0.0f; }) && x.HeatRateMaxGraphX > 0.0f) {
       float lower = 0.0f;
-      GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower, 50,
-                             false, 0.0f);
+      const auto numPoints = static_cast<std::int16_t>(std::clamp<int>(COMPDATA::GeneralPrefs.MaxDataPointsInTables + 1, 2, 10000));
+      GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower,
+                             numPoints, false, 0.0f);
+    } else {
+      // Without a curve the graph holds one point.
+      GRAPHICS::GraphSet(GRA_HeatRateCurve, 0, false).points.assign(1, ui::GraphPoint{});
     }
     GRA_HeatRateCurve.drawGraph();
+    BTN_HeatRateUpdateGraph.setEnabled(false);
   }
 }
 
@@ -429,7 +455,7 @@ void HexForm::XferKindData() {
   take(5, x.SecondInletTemp, x.SecondInletTempUnits);
   if (model == 0) take(0, x.HeatRate, x.HeatRateUnits);
   else if (BoxUsed(model, 6, linked)) take(6, x.HeatRate, x.HeatRateUnits);
-  else if (model != 12) {
+  else {
     x.HeatRate = 0.0f;
     x.HeatRateUnits = "None";
   }
@@ -452,7 +478,7 @@ void HexForm::CheckFields(bool& failed) {
   if (TXT_Thermal[1].enabled()) CheckNumber(TXT_Thermal[1], "Surface Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
   if (TXT_Thermal[3].enabled()) CheckNumber(TXT_Thermal[3], "Flow Rate", 0, kLimitExcluded, 0, kNoMaximum, failed);
   // The controlled downstream temperature.
-  if (CMB_HeatExchangerType.listIndex() == 7) Junction::ValidateTemperatureEntry(TXT_Thermal[6], CMB_ThermalUnits[6], failed);
+  if (ChosenModel() == 7 || ChosenModel() == 8) Junction::ValidateTemperatureEntry(TXT_Thermal[6], CMB_ThermalUnits[6], failed);
   CheckDesignFactor(failed);
   CheckNumber(TXT_DesignFactorHeatTransfer, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
   CheckUserBaseArea(failed);

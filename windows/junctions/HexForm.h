@@ -28,10 +28,14 @@ class HexForm : public LossComponentWindow {
   ui::ComboBox CMB_HeatExchangerType{FRM_Thermal, "CMB_HeatExchangerType"};
   ui::CheckBox CHK_HeatTransferSecondary{FRM_Thermal, "CHK_HeatTransferSecondary", "Link to Heat Exchanger:"};
   ui::ComboBox CMB_HeatTransferSecondary{FRM_Thermal, "CMB_HeatTransferSecondary"};
-  ui::ControlArray<ui::Label> LBL_Thermal{FRM_Thermal, "LBL_Thermal",
-                                          {"Heat Flow Into &System:      (+ = In / - = Out)", "Heat T&ransfer Area:",
-                                           "Overall Heat Tra&nsfer Coefficient:", "Flo&w Rate:", "Speci&fic Heat:", "&Inlet Temperature:",
-                                           "Controll&ed Outlet Temperature:"}};
+  // The labels of the data boxes 0 to 6 (ThermalLabel).
+  ui::Label LBL_HeatRate{FRM_Thermal, "LBL_HeatRate", "Heat Flow Into &System:      (+ = In / - = Out)"};
+  ui::Label LBL_SecondArea{FRM_Thermal, "LBL_SecondArea", "Heat T&ransfer Area:"};
+  ui::Label LBL_SecondConvCoefficient{FRM_Thermal, "LBL_SecondConvCoefficient", "Overall Heat Tra&nsfer Coefficient:"};
+  ui::Label LBL_SecondFlowRate{FRM_Thermal, "LBL_SecondFlowRate", "Flo&w Rate:"};
+  ui::Label LBL_SecondSpecificHeat{FRM_Thermal, "LBL_SecondSpecificHeat", "Speci&fic Heat:"};
+  ui::Label LBL_SecondInletTemp{FRM_Thermal, "LBL_SecondInletTemp", "&Inlet Temperature:"};
+  ui::Label LBL_ControlTemp{FRM_Thermal, "LBL_ControlTemp", "Controll&ed Outlet Temperature:"};
   ui::ControlArray<ui::TextBox> TXT_Thermal{FRM_Thermal, "TXT_Thermal", 7};
   ui::ControlArray<ui::ComboBox> CMB_ThermalUnits{FRM_Thermal, "CMB_ThermalUnits", 7};
   ui::Label LBL_Secondary{FRM_Thermal, "LBL_Secondary", "Secondary Fluid Data:"};
@@ -40,6 +44,7 @@ class HexForm : public LossComponentWindow {
   ui::Graph GRA_HeatRateCurve{TAB_HeatRateCurve.page(0), "GRA_HeatRateCurve"};
   ui::Label LBL_HeatRateMaxAxis{TAB_HeatRateCurve.page(0), "LBL_HeatRateMaxAxis", "Max &X-Axis Value:"};
   ui::TextBox TXT_HeatRateMaxAxisValue{TAB_HeatRateCurve.page(0), "TXT_HeatRateMaxAxisValue"};
+  ui::CommandButton BTN_HeatRateUpdateGraph{TAB_HeatRateCurve.page(0), "BTN_HeatRateUpdateGraph", "&Update Graph"};
   ui::FlexGrid GRD_HeatRateConstants{TAB_HeatRateCurve.page(1), "GRD_HeatRateConstants"};
   ui::Image IMG_HeatRateEquation{TAB_HeatRateCurve.page(1), "IMG_HeatRateEquation"};
 
@@ -117,6 +122,8 @@ class HexForm : public LossComponentWindow {
   // exchanger names; null when neither.
   const CRawDataSet* HeatRateDataSet() const;
   int ChosenModel() const;
+  // The label of data box 0 to 6.
+  ui::Label& ThermalLabel(int box);
   std::int16_t storedLink_ = -1;
   void FillThermalUnits();
   // ---- tube configuration ----

@@ -303,10 +303,22 @@ void HexForm::ShowTubeFriction(bool withIdentity, bool useDataSet) {
   TXT_Friction.setText("");
   if (withIdentity) {
     TXT_InnerDiameter.setText("");
-    if (!CommonStrings::IsTextSpecified(x.TubeMaterial) || !CommonControls::SelectComboItemByText(CMB_Material, x.TubeMaterial))
+    // A tube the databases no longer hold is said and falls back to an entered diameter, rather
+    // than to another size or type of its material.
+    const auto pick = [](ui::ComboBox& combo, const std::string& text) {
+      const int at = CommonControls::FindComboItem(combo, text);
+      if (at >= 0) combo.setListIndex(at);
+      return at >= 0;
+    };
+    bool missing = false;
+    if (!CommonStrings::IsTextSpecified(x.TubeMaterial)) CommonControls::SelectComboItemByText(CMB_Material, kUnspecified);
+    else if (!pick(CMB_Material, x.TubeMaterial)) missing = true;
+    else if (IsTubeMaterialChosen()) missing = !pick(CMB_Size, x.TubeSize) || !pick(CMB_Type, x.TubeType);
+    if (missing) {
+      COMMON::ShowMessageBox("Could not find tube material in user database:\r\n    " + x.TubeMaterial + ", " + x.TubeSize + ", " + x.TubeType,
+                             COMMON::kMsgInformation);
       CommonControls::SelectComboItemByText(CMB_Material, kUnspecified);
-    if (IsTubeMaterialChosen() && CommonControls::SelectComboItemByText(CMB_Size, x.TubeSize))
-      CommonControls::SelectComboItemByText(CMB_Type, x.TubeType);
+    }
     if (!ChosenTubeType()) {
       if (CommonStrings::IsTextSpecified(x.TubeIDUnits)) {
         SelectOrAddUnit(CMB_InnerDiameterUnits, x.TubeIDUnits);

@@ -275,6 +275,9 @@ void JctWindow::OnQueryUnload(int mode, bool& cancel) {
     } else {
       RoleTrace(2, "  Calling BTN_OK_Click");
       OnOk();
+      // The close is not stopped: what the jump applied stays in the model even when these
+      // entries fail their checks.
+      if (visible()) hide();
     }
   }
   RoleTrace(2, "  Leaving " + word + " QueryUnload");

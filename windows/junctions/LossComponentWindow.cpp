@@ -59,6 +59,8 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   }
   Cost.FRM_IncludeCost.setCaption("Optimization");
   Cost.LBL_CostsInfo.setCaption("Cost Information:");
+  Cost.LST_CostsInfo.tabStops = {50};
+  LBL_Undefined.setCaption("Undefined Items:");
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
   // Each page change also brings the Optional page's marker up to date.
@@ -91,6 +93,10 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   GRD_LossMultiplier.setFixedRows(1);
   GRD_LossMultiplier.editable = true;
   GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  // Enter ends the edit and moves on to the row below.
+  GRD_LossMultiplier.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
   GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
   LossModelPage::WireConstantsGrid(
       GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
@@ -299,12 +305,10 @@ void LossComponentWindow::OnBaseAreaTypeClick() {
   CommonControls::SetTextBoxEnabled(TXT_UserBaseArea, user, true, !user);
   CMB_UserBaseAreaUnits.setEnabled(user);
   if (user) {
-    const std::string units = CMB_UserBaseAreaUnits.text();
+    // The list of the kind, with its preferred unit chosen.
     if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
     else Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
-    if (!CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, units) && CMB_UserBaseAreaUnits.listCount() > 0 &&
-        CMB_UserBaseAreaUnits.listIndex() < 0)
-      CMB_UserBaseAreaUnits.setListIndex(0);
+    if (CMB_UserBaseAreaUnits.listCount() > 0 && CMB_UserBaseAreaUnits.listIndex() < 0) CMB_UserBaseAreaUnits.setListIndex(0);
     // A user area starts from the component's own flow area.
     ui::TextBox* flowArea = FlowAreaBox();
     ui::ComboBox* flowUnits = FlowAreaUnitsBox();

@@ -172,10 +172,12 @@ void LossComponentWindow::ShowBaseArea() {
   const std::int32_t kind = type->BaseAreaType() < 0 ? 0 : type->BaseAreaType();
   Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType, static_cast<std::int16_t>(kind), ReducedBaseAreaAllowed());
   OnBaseAreaTypeClick();
-  if (kind == 2 || kind == 3) {
-    CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, type->BaseAreaUnits());
+  // A stored unit no longer in use leaves the box as the kind's choice left it.
+  const int unit = CommonStrings::IsTextSpecified(type->BaseAreaUnits()) ? CommonControls::FindComboItem(CMB_UserBaseAreaUnits, type->BaseAreaUnits()) : -1;
+  if ((kind == 2 || kind == 3) && unit >= 0) {
+    CMB_UserBaseAreaUnits.setListIndex(unit);
     TXT_UserBaseArea.setText(type->BaseAreaValue() > 0.0f ? CommonNumbers::NumberToText(type->BaseAreaValue()) : std::string());
-  } else {
+  } else if (kind != 2 && kind != 3) {
     TXT_UserBaseArea.setText("");
   }
 }
@@ -200,8 +202,10 @@ void LossComponentWindow::ShowMultipliers() {
   const CRawDataSet* set = nullptr;
   ForLoss(Type(), [&](auto& t) { set = t.LossMultipliers(); });
   const int points = set ? set->NumDataPoints() : 0;
-  const int rows = std::max(points + 1, 10) + 1;
-  GRD_LossMultiplier.setRows(rows);
+  // As many rows as the preferred number of table points, and room for every stored point.
+  COMMON::SetGridRowCount(GRD_LossMultiplier, 3);
+  if (GRD_LossMultiplier.rows() < points + 1) GRD_LossMultiplier.setRows(points + 1);
+  const int rows = GRD_LossMultiplier.rows();
   Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, kind < 0 || kind == 0 || kind == 1, ValueColumn(kind < 0 ? 1 : kind));
   for (int r = 1; r < rows; ++r)
     for (int c = 1; c <= 3; ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");

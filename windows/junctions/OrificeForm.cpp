@@ -68,7 +68,10 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
   OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
   TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
-  CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  CMB_FlowAreaUnits.Click = [this] {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    UpdateRatio();
+  };
   // The flow area is checked again whenever the window becomes active (after the curve-fit
   // window or another window closed over it).
   Activate = [this] {
@@ -161,8 +164,25 @@ void OrificeForm::XferKindData() {
 }
 
 bool OrificeForm::OnFlowAreaLeft() {
-  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) return false;
+  if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) {
+    // A refused area leaves no handbook loss behind; the ratios follow what the box now holds.
+    if (!OPT_OrificeType[2].value()) {
+      const bool was = Loading;
+      Loading = true;
+      TXT_Loss.setText("");
+      Loading = was;
+    }
+    UpdateRatio(false);
+    return false;
+  }
   UpdateRatio();
+  // Without an area a handbook orifice has a loss of 0.
+  if (CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty() && !OPT_OrificeType[2].value()) {
+    const bool was = Loading;
+    Loading = true;
+    TXT_Loss.setText("0");
+    Loading = was;
+  }
   return true;
 }
 
@@ -247,7 +267,7 @@ void OrificeForm::OnFlowAreaTypeClick(int index) {
   if (highlightOn_) RefreshHighlight();
 }
 
-void OrificeForm::UpdateRatio() {
+void OrificeForm::UpdateRatio(bool withLoss) {
   const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value());
   ShowAreaRatio(LBL_AreaRatioUpstream, area);
   const float upstream = UpstreamPipeAreaSqFt(), downstream = DownstreamAreaSqFt();
@@ -257,7 +277,7 @@ void OrificeForm::UpdateRatio() {
     LBL_PipeGeometry.setCaption(upstream < 0.99f * downstream || upstream > 1.01f * downstream ? "Different Areas" : "Straight Pipe");
   else
     LBL_PipeGeometry.setCaption("Undefined");
-  UpdateLossFromGeometry();
+  if (withLoss) UpdateLossFromGeometry();
 }
 
 float OrificeForm::DownstreamAreaSqFt() const {

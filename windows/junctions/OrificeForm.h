@@ -54,7 +54,8 @@ class OrificeForm : public LossComponentWindow {
   void OnOrificeTypeClick(int index);
   void OnFlowAreaTypeClick(int index);
   void OnExitOrificeClick();
-  void UpdateRatio();
+  // The area ratios and the pipe geometry, then (withLoss) the handbook loss they give.
+  void UpdateRatio(bool withLoss = true);
   // The flow area checked as the user leaves it; false when refused.
   bool OnFlowAreaLeft();
   // The downstream pipe's flow area in square feet (open space for an exit orifice); 0 without one.

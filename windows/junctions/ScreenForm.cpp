@@ -70,6 +70,7 @@ ScreenForm::ScreenForm(ui::Backend& backend)
   };
   TXT_FlowArea.LostFocus = [this] { OnFlowAreaLeft(); };
   CMB_FlowAreaUnits.Click = [this] {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
     UpdateRatio();
     if (!Loading) UpdateLossFromGeometry();
   };
@@ -125,6 +126,17 @@ void ScreenForm::XferKindData() {
 }
 
 bool ScreenForm::OnFlowAreaLeft() {
+  // Without an area a standard screen has a handbook loss of 0.
+  if (CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+    if (OPT_ScreenType[0].value()) {
+      const bool was = Loading;
+      Loading = true;
+      TXT_Loss.setText("0");
+      Loading = was;
+    }
+    UpdateRatio();
+    return true;
+  }
   if (!CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) return false;
   UpdateRatio();
   UpdateLossFromGeometry();

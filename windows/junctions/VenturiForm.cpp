@@ -1,12 +1,14 @@
 // VenturiForm: the throat area and the loss kinds of a venturi.
 #include "windows/junctions/VenturiForm.h"
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctVenturi.h"
+#include "model/junctions/JunctionWindowCommon.h"
 
 namespace {
 
@@ -41,9 +43,12 @@ VenturiForm::VenturiForm(ui::Backend& backend)
     if (!Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) TXT_FlowArea.LostFocus();
   };
   TXT_FlowArea.LostFocus = [this] {
+    // A zero or negative area has no ratio to show.
+    const std::string text = CommonStrings::TrimBlanks(TXT_FlowArea.text());
+    if (CommonNumbers::IsNumericRegional(text) && CommonNumbers::ParseSingleValue(text) <= 0.0f) LBL_AreaRatioUpstream.setCaption("0.00000");
     if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "venturi", true, LBL_AreaRatioUpstream)) UpdateRatio();
   };
-  CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  CMB_FlowAreaUnits.Click = [this] { OnFlowAreaUnitsClick(); };
 }
 
 CJctVenturi& VenturiForm::Venturi() const { return *FormJctObj->TypedSlot<CJctVenturi>(13); }
@@ -84,6 +89,21 @@ void VenturiForm::ApplyHighlight(bool on) {
   Paint(TXT_FlowArea, on, true, OPT_Loss[0].value());
   PaintLabel(LBL_AreaRatioUpstream, on);
   PaintLabel(LBL_BaseArea, on);
+}
+
+void VenturiForm::OnFlowAreaUnitsClick() {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  // In the unit chosen the area may outgrow the upstream pipe: the area is then refused.
+  const float upstream = UpstreamPipeAreaSqFt();
+  if (!Loading && upstream > 0.0f && upstream < AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, false)) {
+    LBL_AreaRatioUpstream.setCaption("0.00000");
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Venturi area cannot be larger than the upstream pipe area.", COMMON::kMsgExclamation);
+    TXT_FlowArea.setText("");
+    entriesValid_ = false;
+    return;
+  }
+  UpdateRatio();
 }
 
 void VenturiForm::UpdateRatio() {

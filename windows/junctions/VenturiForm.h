@@ -29,5 +29,7 @@ class VenturiForm : public LossComponentWindow {
   void ApplyHighlight(bool on) override;
 
  private:
+  // The flow area's unit chosen: the database list let go, the area held to the upstream pipe's.
+  void OnFlowAreaUnitsClick();
   void UpdateRatio();
 };
