@@ -156,8 +156,8 @@ float ConvertPressure(float value, const std::string& fromUnit, const std::strin
 
 float ConvertTemperature(float value, const std::string& fromUnit, const std::string& toUnit) {
   if (value < kSpecialThreshold) return value;
-  std::string from = Trim(fromUnit);
-  std::string to = Trim(toUnit);
+  std::string_view from = detail::TrimView(fromUnit);
+  std::string_view to = detail::TrimView(toUnit);
   if (from.empty()) from = "deg. R";
   if (to.empty()) to = "deg. R";
 
