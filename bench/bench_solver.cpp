@@ -40,8 +40,9 @@
 //       "load NAME" opens DIR/NAME.qrl, solves it and writes NAME.own (the junctions' heads) and
 //       NAME.bits (every pressure and flow to the last bit), answering with the pipes, flow passes
 //       and pressure iterations; "round MS" solves the open network again and again,
-//       each solve after its own set-up, until the solves have used MS of CPU time, and answers
-//       with the set-up's and the solve's CPU milliseconds per solve.
+//       each solve after its own set-up, until the solves have used MS of CPU time, then sets it
+//       up alone for half that time (the clock read between growing batches, never around one
+//       solve), and answers with the set-up's and the solve's CPU milliseconds per solve.
 // scripts/bench_peer.cjs runs the server and the peer in turn, round by round, on one CPU.
 #include <benchmark/benchmark.h>
 
@@ -1200,22 +1201,35 @@ int Serve(const std::string& dir) {
                     static_cast<int>(SOLVMOD::TotalPressureIterations));
       }
     } else if (verb == "round" && ready) {
+      // The clock is read between batches of solves, not around each one: a reading of the
+      // processor time is a system call of about a microsecond, as long as a small network's
+      // whole solve. The solves (each after its own set-up) use the round's budget, then the
+      // set-ups alone half of it; the solve's time is the difference of the two per solve.
       const double budget = std::atof(argument.c_str());
-      double setUp = 0.0, solve = 0.0;
-      int solves = 0;
       bool failed = false;
-      do {
-        const double t0 = CpuMs();
-        const bool set = SetUpRun();
-        const double t1 = CpuMs();
-        const bool solved = set && SolveFromFirstGuesses();
-        setUp += t1 - t0;
-        solve += CpuMs() - t1;
-        ++solves;
-        failed = !solved;
-      } while (!failed && setUp + solve < budget);
-      if (failed) std::printf("error the solve failed, status %d\n", static_cast<int>(SOLVMOD::RunStatus));
-      else std::printf("ok %.6f %.6f %d\n", setUp / solves, solve / solves, solves);
+      const auto timed = [&failed](bool solve, double limit, long& count) {
+        const double start = CpuMs();
+        long batch = 1;
+        double used = 0.0;
+        count = 0;
+        do {
+          for (long i = 0; i < batch && !failed; ++i) failed = !SetUpRun() || (solve && !SolveFromFirstGuesses());
+          count += batch;
+          used = CpuMs() - start;
+          if (used < limit / 16.0) batch *= 2;
+        } while (!failed && used < limit);
+        return used;
+      };
+      long solves = 0, setUps = 0;
+      const double both = timed(true, budget, solves);
+      const double setUpOnly = failed ? 0.0 : timed(false, 0.5 * budget, setUps);
+      if (failed) {
+        std::printf("error the solve failed, status %d\n", static_cast<int>(SOLVMOD::RunStatus));
+      } else {
+        const double setUp = setUpOnly / static_cast<double>(setUps);
+        const double solve = std::max(0.0, both / static_cast<double>(solves) - setUp);
+        std::printf("ok %.6f %.6f %ld\n", setUp, solve, solves);
+      }
     } else {
       std::printf("error no network is open\n");
     }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "common/CLanguage.h"
 #include "common/CommonNumbers.h"
@@ -445,7 +447,15 @@ std::string GetParenthesisText(const std::string& text) {
 // ---- tests ----
 
 bool IsTextSpecified(const std::string& text) {
-  return !text.empty() && text != "None" && text != "(None)" && text != "NA";
+  // Asked for every unit and name of every object at every run: the length decides first.
+  const std::string_view t(text);
+  switch (t.size()) {
+    case 0: return false;
+    case 2: return t != "NA";
+    case 4: return t != "None";
+    case 6: return t != "(None)";
+    default: return true;
+  }
 }
 
 bool IsTextUnspecified(const std::string& text) { return !IsTextSpecified(text); }

@@ -10,9 +10,11 @@
 // server of this process (`--serve DIR`), so that both sides share the CPU this process is pinned
 // to and take turns: for each network a round of this program, then one of the peer, and so on,
 // after one round of each to warm up (ten before the first network). A round repeats the solve
-// until it has used ROUND_MS of CPU time and counts the CPU time per solve: this program's solve
-// is its first guesses and the steady solution after the run's set-up (the set-up, which builds
-// the legs, timed apart before each solve); the peer's, re-initialising its flows and solving (initH(10) + runH) after opening its
+// until it has used ROUND_MS of CPU time and counts the CPU time per solve, the clock read between
+// growing batches of solves on both sides (never around a single solve, whose length a reading of
+// the clock may match on a small network): this program's solve is its first guesses and the
+// steady solution after the run's set-up (the set-up, which builds the legs, timed apart in a
+// batch of set-ups alone); the peer's, re-initialising its flows and solving (initH(10) + runH) after opening its
 // hydraulics once. Both sides report the median of their rounds with the lowest beside it; the
 // ratio is this program's over the peer's, of the medians and of the lowest, and of the medians
 // with this program's set-up added (with set-up). With the flow passes,
@@ -141,15 +143,20 @@ async function main() {
     model.openH();
     const openMs = cpuMs() - t0;
     let trials = 0;
+    // The clock is read between growing batches of solves, as the program's server does.
     const peerRound = () => {
       let solves = 0;
+      let batch = 1;
       const start = cpuMs();
       let used = 0;
       do {
-        model.initH(InitHydOption.InitFlow);
-        model.runH();
-        ++solves;
+        for (let i = 0; i < batch; ++i) {
+          model.initH(InitHydOption.InitFlow);
+          model.runH();
+        }
+        solves += batch;
         used = cpuMs() - start;
+        if (used < ROUND_CPU_MS / 16) batch *= 2;
       } while (used < ROUND_CPU_MS);
       trials = model.getStatistic(AnalysisStatistic.Iterations);
       return used / solves;

@@ -154,31 +154,43 @@ float ConvertPressure(float value, const std::string& fromUnit, const std::strin
   return static_cast<float>(p / to.factor);
 }
 
+namespace {
+
+// The temperature unit a name stands for ("deg. C", "deg. F", "deg. K", "deg. R" in any case):
+// 'C', 'F', 'K' or 'R', 0 for another name.
+char TemperatureUnit(std::string_view unit) {
+  if (unit.size() != 6 || !EqualsNoCase(unit.substr(0, 5), "deg. ")) return 0;
+  const char letter = static_cast<char>(unit[5] >= 'a' && unit[5] <= 'z' ? unit[5] - 'a' + 'A' : unit[5]);
+  return letter == 'C' || letter == 'F' || letter == 'K' || letter == 'R' ? letter : 0;
+}
+
+}  // namespace
+
 float ConvertTemperature(float value, const std::string& fromUnit, const std::string& toUnit) {
   if (value < kSpecialThreshold) return value;
-  std::string from = Trim(fromUnit);
-  std::string to = Trim(toUnit);
+  std::string_view from = detail::TrimView(fromUnit);
+  std::string_view to = detail::TrimView(toUnit);
   if (from.empty()) from = "deg. R";
   if (to.empty()) to = "deg. R";
 
   const double v = static_cast<double>(value);
   double r = 0.0;
-  if (EqualsNoCase(from, "deg. C")) r = (v + 273.15) * 1.8;
-  else if (EqualsNoCase(from, "deg. F")) r = v + 459.67;
-  else if (EqualsNoCase(from, "deg. K")) r = v * 1.8;
-  else if (EqualsNoCase(from, "deg. R")) r = v;
-  else {
-    detail::WarnUnknownUnits("temperature", from);
-    return value;
+  switch (TemperatureUnit(from)) {
+    case 'C': r = (v + 273.15) * 1.8; break;
+    case 'F': r = v + 459.67; break;
+    case 'K': r = v * 1.8; break;
+    case 'R': r = v; break;
+    default: detail::WarnUnknownUnits("temperature", from); return value;
   }
   const float rankine = static_cast<float>(r);
   const double rr = static_cast<double>(rankine);
-  if (EqualsNoCase(to, "deg. C")) return static_cast<float>(rr / 1.8 - 273.15);
-  if (EqualsNoCase(to, "deg. F")) return static_cast<float>(rr - 459.67);
-  if (EqualsNoCase(to, "deg. K")) return static_cast<float>(rr / 1.8);
-  if (EqualsNoCase(to, "deg. R")) return rankine;
-  detail::WarnUnknownUnits("temperature", to);
-  return rankine;
+  switch (TemperatureUnit(to)) {
+    case 'C': return static_cast<float>(rr / 1.8 - 273.15);
+    case 'F': return static_cast<float>(rr - 459.67);
+    case 'K': return static_cast<float>(rr / 1.8);
+    case 'R': return rankine;
+    default: detail::WarnUnknownUnits("temperature", to); return rankine;
+  }
 }
 
 float GetUnitConversionFactor(int family, const std::string& unitA, const std::string& unitB) {
