@@ -65,6 +65,14 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
     }
   }
   (void)reAdd;
+  if (WORKMOD::IsSlurryModelActive()) {
+    // The slurry method the record holds; one pipe's fluid keeps the model's method.
+    const int method = sp.SlurryMethod >= 0 && sp.SlurryMethod <= 2 ? sp.SlurryMethod : kDetailed;
+    OPT_SlurryCalcMethod[method].setValue(true);
+    if (UsageMode == 2) {
+      for (int i = 0; i <= 2; ++i) OPT_SlurryCalcMethod[i].setEnabled(i == method);
+    }
+  }
   std::int16_t type = fluid->FluidType;
   if (type < 0 || type > kBayer) type = 0;
   if (type == kBayer && !WORKMOD::EnableZavuzFeatures) type = 0;
@@ -80,10 +88,14 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (named) {
     switch (type) {
       case kLibrary: {
-        int found = 0;
-        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-          if (SameText(LVW_AvailableFluids.item(i).text, fluid->FluidName)) found = i;
-        }
+        const auto find = [this, fluid] {
+          int at = 0;
+          for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+            if (SameText(LVW_AvailableFluids.item(i).text, fluid->FluidName)) at = i;
+          }
+          return at;
+        };
+        int found = find();
         if (found == 0) {
           COMMON::Beep();
           const std::string text =
@@ -92,7 +104,10 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
                   : "Could not find custom fluid '" + fluid->FluidName + "' in user database.";
           COMMON::ShowMessageBox(text + " You cannot use this fluid unless it is added to a fluid database.",
                                  COMMON::kMsgExclamation);
-          break;
+          // The model carries the fluid's data: the user may put it into the database now.
+          OnAddToDatabase();
+          found = find();
+          if (found == 0) break;
         }
         SelectListItem(found);
         ui::ListView::Item& item = LVW_AvailableFluids.item(found);
@@ -148,20 +163,26 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
         BTN_Calculate.setEnabled(true);
         break;
       case kBayer: {
-        int found = 0;
         const bool user = SameText(fluid->FluidName, "User Specified Bayer Liquor");
-        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-          const std::string& text = LVW_AvailableFluids.item(i).text;
-          if (user ? text == "(User Specified Bayer Liquor)" : SameText(text, fluid->FluidName)) found = i;
-        }
-        if (found == 0) {
+        const auto find = [this, fluid, user] {
+          int at = 0;
+          for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+            const std::string& text = LVW_AvailableFluids.item(i).text;
+            if (user ? text == "(User Specified Bayer Liquor)" : SameText(text, fluid->FluidName)) at = i;
+          }
+          return at;
+        };
+        int found = find();
+        if (found == 0 && !user) {
           COMMON::Beep();
           COMMON::ShowMessageBox("Could not find custom Bayer fluid '" + fluid->FluidName +
                                      "' in user database. You cannot use this fluid unless it is added to a fluid "
                                      "database.",
                                  COMMON::kMsgExclamation);
-          break;
+          OnAddToDatabase();
+          found = find();
         }
+        if (found == 0) break;
         SelectListItem(found);
         ui::ListView::Item& item = LVW_AvailableFluids.item(found);
         ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, fluid->FluidName);

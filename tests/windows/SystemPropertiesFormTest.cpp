@@ -37,6 +37,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
+#include "model/fluids/windows/FluidEditListForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/pipes/CPipe.h"
@@ -986,6 +987,67 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
   EXPECT_FLOAT_EQ(stored->BayerTA, 160.0f);
   EXPECT_FLOAT_EQ(stored->BayerTC, 140.0f);
   EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
+}
+
+// A model whose database fluid is no longer in the fluid database: opening the System
+// Properties window warns and offers to put the fluid the model carries back into the database,
+// after which the window shows it as the model's fluid.
+TEST_F(SystemPropertiesWindow, AModelsFluidMissingFromTheDatabaseIsOfferedBackToIt) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Plant Water");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
+    u.click(f.BTN_AddToDatabase);
+    h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    u.clickItem(f.LVW_AvailableFluids, "Plant Water");
+    u.click(f.BTN_Add);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Plant Water");
+  const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / "Plant Water.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(fs::exists(file));
+  // Database > Fluids: the fluid is deleted from the user's database.
+  h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
+    du.select(d.LST_Fluid, "Plant Water");
+    h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
+    du.click(d.BTN_DeleteFluid);
+    du.click(d.BTN_Close);
+  });
+  main->Dispatch(1504);
+  h.verifyAllConsumed();
+  ASSERT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+
+  h.expectMessage("Could not find custom fluid 'Plant Water' in user database. You cannot use this fluid unless it is added to a "
+                  "fluid database.",
+                  ui::MsgOK);
+  h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant Water");
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Plant Water");
+    EXPECT_EQ(f.TXT_Temperature.text(), "70");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_NE(CUSTOM::FindFluidIndex("Plant Water"), 0);
 }
 
 // Every fluid holding the text is offered in the Search Results window (the name compared as

@@ -361,13 +361,24 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
     // More sand without pressing Calculate again: OK calculates the slurry once more.
     u.selectTab(f.SSTab, 1);
     u.type(f.TXT_SolidAmount, "20");
+    u.click(f.OPT_SlurryCalcMethod[1]);
+    u.select(f.CMB_BedCbUnits, "Percent");
     u.click(f.BTN_OK);
   });
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SysProps.SlurryType, 3);
+  EXPECT_EQ(COMPDATA::SysProps.SlurryMethod, 1);
   EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
   EXPECT_GT(COMPDATA::SysProps.FluidDensity, 80.0f);
+  // The reopened window shows the method chosen.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.CurrentLayoutState(), 2);
+    EXPECT_TRUE(f.OPT_SlurryCalcMethod[1].value());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
   // The slurry output tables speak of the carrier fluid, not of clear water.
   EXPECT_EQ(COMPDATA::SlurryParams[7].HeaderTextENGLISH, "If");
   EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
