@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kSteamNodeText = "ASME '97 Water";
 constexpr const char* kUserLiquorItem = "(User Specified Bayer Liquor)";
 constexpr const char* kUserLiquorName = "User Specified Bayer Liquor";
+constexpr int kNoSolidsAdded = 0;  // the "No Solids Added" option
 
 }  // namespace
 
@@ -146,6 +147,18 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       }
     }
   }
+  if (WORKMOD::EnableZavuzFeatures) {
+    // Only a liquor carries solids in the liquor layout.
+    CommonControls::EnableContainerControls(*this, FRM_Liquor, false, false, true);
+    CommonControls::EnableContainerControls(*this, FRM_SolidProps, index == kBayer, false, index != kBayer);
+    OPT_SolidSource[kNoSolidsAdded].setValue(true);
+    OnSolidSourceClick(kNoSolidsAdded);
+  }
+  if (LayoutState == 2) {
+    CommonControls::EnableContainerControls(*this, FRM_SolidProps, true);
+    CommonControls::EnableContainerControls(*this, FRM_SlurryProps, true);
+    OnSolidSourceClick(SolidSource());
+  }
   ArrangeSourceControls(index);
   BTN_EditMixture.setEnabled(false);
   BTN_EditFluids.setEnabled(true);
@@ -183,6 +196,13 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       IsLoading = true;
       TXT_Alias.setText(GetAlias("Unspecified"));
       IsLoading = wasLoading;
+      if (LayoutState == 2) {
+        // Typed properties carry no solids.
+        OPT_SolidSource[kNoSolidsAdded].setValue(true);
+        OnSolidSourceClick(kNoSolidsAdded);
+        CommonControls::EnableContainerControls(*this, FRM_SolidProps, false);
+        CommonControls::EnableContainerControls(*this, FRM_SlurryProps, false);
+      }
       FocusIfUsable(TXT_Density);
       break;
     case kLibrary: {
@@ -213,6 +233,9 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       ClearCalculatedProperties();
       DisableStateFields();
       FRM_Phase.setVisible(UsageMode != 3);
+      // A slurry's carrier is a liquid.
+      if (LayoutState == 2) OPT_Phase[0].setValue(true);
+      OPT_Phase[1].setEnabled(LayoutState != 2);
       TVW_ProjectFluids.add("", ui::NodeRelation::Last, "n1", kSteamNodeText);
       AddNewAlias(kSteamNodeText);
       EnableStateFields();

@@ -1089,6 +1089,14 @@ TEST_F(SystemPropertiesWindow, SearchOffersEveryMatchAndSelectsTheChosenFluid) {
     });
     h.expectMessage("Could not find any matches to: mercury.", ui::MsgOK);
     u.click(f.BTN_Search);
+    // A click on the column heading orders the list by name.
+    u.clickColumnHeading(f.LVW_AvailableFluids, "Name");
+    for (int k = 2; k <= f.LVW_AvailableFluids.count(); ++k) {
+      std::string before = f.LVW_AvailableFluids.item(k - 1).text, after = f.LVW_AvailableFluids.item(k).text;
+      for (std::string* t : {&before, &after})
+        std::transform(t->begin(), t->end(), t->begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+      EXPECT_LE(before, after) << k;
+    }
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1303);

@@ -389,7 +389,20 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
 TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     u.click(f.OPT_SlurryType[2]);
+    // Typed properties carry no solids: the solids are taken away and cannot be given.
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    EXPECT_TRUE(f.OPT_SolidSource[0].value());
+    EXPECT_FALSE(f.OPT_SolidSource[1].enabled());
     u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    EXPECT_TRUE(f.OPT_SolidSource[1].enabled());
+    // The carrier is a liquid.
+    EXPECT_TRUE(f.OPT_Phase[0].value());
+    EXPECT_FALSE(f.OPT_Phase[1].enabled());
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "70");
     u.select(f.CMB_PressureUnits, "psia");
