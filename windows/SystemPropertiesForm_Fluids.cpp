@@ -285,7 +285,7 @@ void SystemPropertiesForm::OnAdd() {
   if (source == kLibrary || source == kBayer || source == kChempakFluid) {
     if (ui::TreeView::Node* first = FirstNode()) {
       const bool same = source == kBayer ? SameText(first->key, chosen.key) : SameText(first->text, CommonStrings::TrimBlanks(chosen.text));
-      if (same && source != kChempakFluid) return;
+      if (same) return;
       const int answer = COMMON::ShowMessageBox("If you add the fluid '" + chosen.text +
                                                     "' you must first remove the previous fluid '" + first->text +
                                                     "'. Would you like '" + first->text + "' removed?",
@@ -397,6 +397,10 @@ void SystemPropertiesForm::OnRemove() {
   if (source == kLibrary || source == kChempakFluid || source == kBayer) BTN_Add.setEnabled(true);
   ClearCalculatedProperties();
   DisableStateFields();
+  if (WORKMOD::EnableZavuzFeatures) {
+    CommonControls::EnableContainerControls(*this, FRM_Liquor, false, false, true);
+    OPT_SolidSource[kNoSolidsAdded].setValue(true);
+  }
 }
 
 void SystemPropertiesForm::OnNodeClick(ui::TreeView::Node& node) {

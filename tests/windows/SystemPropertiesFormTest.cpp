@@ -974,6 +974,12 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
     u.click(f.BTN_AddToDatabase);
     ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
     EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant A Liquor");
+    // Removing the liquor empties its inputs.
+    h.expectMessage("Delete Plant A Liquor from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    EXPECT_EQ(f.TVW_ProjectFluids.count(), 0);
+    EXPECT_EQ(f.TXT_BayerTA.text(), "");
+    EXPECT_FALSE(f.TXT_BayerTA.enabled());
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1303);
