@@ -549,6 +549,8 @@ void SystemPropertiesForm::OnMixture(bool edit) {
     OnNodeClick(*first);
     FocusIfUsable(TXT_Pressure);
     BTN_Calculate.setEnabled(true);
+    // An edited mixture has a temperature range of its own.
+    if (edit) OnPressureLostFocus();
   } else {
     BTN_CreateMixture.setEnabled(true);
   }
@@ -579,7 +581,8 @@ void SystemPropertiesForm::OnAddToDatabase() {
                              COMMON::kMsgExclamation);
       return;
     }
-    std::string proposed = name;
+    // A liquor typed in the window has no name of its own yet: none is proposed.
+    std::string proposed = first ? std::string() : name;
     while (true) {
       if (!askName(proposed)) return;
       if (SameText(name, kUserLiquorName)) {

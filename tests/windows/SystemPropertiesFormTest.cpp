@@ -962,6 +962,8 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
     // The liquor's own placeholder name is refused first.
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       EXPECT_EQ(n.caption(), "Fluid Name");
+      // The placeholder name is not proposed.
+      EXPECT_EQ(n.TXT_Name.text(), "");
       nu.type(n.TXT_Name, "User Specified Bayer Liquor");
       nu.click(n.BTN_OK);
     });
