@@ -729,6 +729,22 @@ TEST_F(BoundaryWindowTest, AreaChangeTemplateShowsNoStandardK) {
   h.verifyAllConsumed();
 }
 
+// F5 in the area change window steps by number only: Shift+F5 goes to the next junction, the
+// reservoir, not to the next area change.
+TEST_F(BoundaryWindowTest, AreaChangeStepsByNumberOnF5) {
+  BuildLine({5, 2, 5}, 0);
+  h.onModal<AreaChangeForm>([&](AreaChangeForm& f, User& u) {
+    u.pressKey(f, ui::Key::F5, ui::ShiftMask);
+    EXPECT_FALSE(f.visible());
+  });
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(2));
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
+
 // The area change pictures its transition: the kind chosen (a cone, or a step for the abrupt and
 // user-specified kinds) in the direction the two pipes' sizes give; no picture while a pipe has
 // no size.
