@@ -148,6 +148,11 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
           BTN_Calculate.setEnabled(true);
           BTN_CreateMixture.setEnabled(false);
         }
+        // A gas offers no heat-transfer modelling.
+        if (UsageMode == 1 && OPT_Phase[1].value()) {
+          OPT_PropertyVariation[2].setEnabled(false);
+          OPT_PropertyVariation[3].setEnabled(false);
+        }
         break;
       case kSteam:
         OPT_Phase[sp.SteamPhase == 1 ? 1 : 0].setValue(true);

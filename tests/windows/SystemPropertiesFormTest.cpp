@@ -864,6 +864,28 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   const double mixed = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
   EXPECT_NEAR(shownDensity, mixed, 1e-5 * mixed);
   EXPECT_NEAR(mixed, rho, 0.05 * rho);
+
+  // In the gas phase the fluid offers no heat-transfer modelling, also when the window opens
+  // again on it.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Phase[1]);
+    EXPECT_FALSE(f.OPT_PropertyVariation[2].enabled());
+    u.type(f.TXT_Pressure, "10");
+    u.type(f.TXT_Temperature, "900");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(sp.SteamPhase, 1);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Phase[1].value());
+    EXPECT_FALSE(f.OPT_PropertyVariation[2].enabled());
+    EXPECT_FALSE(f.OPT_PropertyVariation[3].enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
   GLOBAL::SearchPaths[9].reset();
   fs::remove_all(folder);
 }
