@@ -81,6 +81,7 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
 
   OPT_Database.Click = [this](int i) { OnSourceClick(i); };
   LVW_AvailableFluids.ItemClick = [this](ui::ListView::Item&) { OnListClick(); };
+  LVW_AvailableFluids.ColumnClick = [this](int column) { LVW_AvailableFluids.sortByColumn(column); };
   LVW_AvailableFluids.DblClick = [this] {
     if (BTN_Add.enabled()) OnAdd();
   };

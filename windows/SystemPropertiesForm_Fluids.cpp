@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kSteamNodeText = "ASME '97 Water";
 constexpr const char* kUserLiquorItem = "(User Specified Bayer Liquor)";
 constexpr const char* kUserLiquorName = "User Specified Bayer Liquor";
+constexpr int kNoSolidsAdded = 0;  // the "No Solids Added" option
 
 }  // namespace
 
@@ -146,6 +147,20 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       }
     }
   }
+  // A source the user picks starts without solids; while the window shows the model's data the
+  // stored solids, shown already, stand (enabling a frame would also clear its boxes).
+  if (WORKMOD::EnableZavuzFeatures && !IsLoading) {
+    // Only a liquor carries solids in the liquor layout.
+    CommonControls::EnableContainerControls(*this, FRM_Liquor, false, false, true);
+    CommonControls::EnableContainerControls(*this, FRM_SolidProps, index == kBayer, false, index != kBayer);
+    OPT_SolidSource[kNoSolidsAdded].setValue(true);
+    OnSolidSourceClick(kNoSolidsAdded);
+  }
+  if (LayoutState == 2 && !IsLoading) {
+    CommonControls::EnableContainerControls(*this, FRM_SolidProps, true);
+    CommonControls::EnableContainerControls(*this, FRM_SlurryProps, true);
+    OnSolidSourceClick(SolidSource());
+  }
   ArrangeSourceControls(index);
   BTN_EditMixture.setEnabled(false);
   BTN_EditFluids.setEnabled(true);
@@ -183,6 +198,13 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       IsLoading = true;
       TXT_Alias.setText(GetAlias("Unspecified"));
       IsLoading = wasLoading;
+      if (LayoutState == 2) {
+        // Typed properties carry no solids.
+        OPT_SolidSource[kNoSolidsAdded].setValue(true);
+        OnSolidSourceClick(kNoSolidsAdded);
+        CommonControls::EnableContainerControls(*this, FRM_SolidProps, false);
+        CommonControls::EnableContainerControls(*this, FRM_SlurryProps, false);
+      }
       FocusIfUsable(TXT_Density);
       break;
     case kLibrary: {
@@ -213,6 +235,9 @@ void SystemPropertiesForm::OnSourceClick(int index) {
       ClearCalculatedProperties();
       DisableStateFields();
       FRM_Phase.setVisible(UsageMode != 3);
+      // A slurry's carrier is a liquid.
+      if (LayoutState == 2) OPT_Phase[0].setValue(true);
+      OPT_Phase[1].setEnabled(LayoutState != 2);
       TVW_ProjectFluids.add("", ui::NodeRelation::Last, "n1", kSteamNodeText);
       AddNewAlias(kSteamNodeText);
       EnableStateFields();
@@ -262,7 +287,7 @@ void SystemPropertiesForm::OnAdd() {
   if (source == kLibrary || source == kBayer || source == kChempakFluid) {
     if (ui::TreeView::Node* first = FirstNode()) {
       const bool same = source == kBayer ? SameText(first->key, chosen.key) : SameText(first->text, CommonStrings::TrimBlanks(chosen.text));
-      if (same && source != kChempakFluid) return;
+      if (same) return;
       const int answer = COMMON::ShowMessageBox("If you add the fluid '" + chosen.text +
                                                     "' you must first remove the previous fluid '" + first->text +
                                                     "'. Would you like '" + first->text + "' removed?",
@@ -374,6 +399,10 @@ void SystemPropertiesForm::OnRemove() {
   if (source == kLibrary || source == kChempakFluid || source == kBayer) BTN_Add.setEnabled(true);
   ClearCalculatedProperties();
   DisableStateFields();
+  if (WORKMOD::EnableZavuzFeatures) {
+    CommonControls::EnableContainerControls(*this, FRM_Liquor, false, false, true);
+    OPT_SolidSource[kNoSolidsAdded].setValue(true);
+  }
 }
 
 void SystemPropertiesForm::OnNodeClick(ui::TreeView::Node& node) {
@@ -522,6 +551,8 @@ void SystemPropertiesForm::OnMixture(bool edit) {
     OnNodeClick(*first);
     FocusIfUsable(TXT_Pressure);
     BTN_Calculate.setEnabled(true);
+    // An edited mixture has a temperature range of its own.
+    if (edit) OnPressureLostFocus();
   } else {
     BTN_CreateMixture.setEnabled(true);
   }
@@ -552,7 +583,8 @@ void SystemPropertiesForm::OnAddToDatabase() {
                              COMMON::kMsgExclamation);
       return;
     }
-    std::string proposed = name;
+    // A liquor typed in the window has no name of its own yet: none is proposed.
+    std::string proposed = first ? std::string() : name;
     while (true) {
       if (!askName(proposed)) return;
       if (SameText(name, kUserLiquorName)) {

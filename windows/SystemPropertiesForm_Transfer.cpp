@@ -85,6 +85,7 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
                               ? Units::ConvertTemperature(sp.FluidTemperature, sp.FluidTemperatureUnits, "deg. C")
                               : 0.0f;
     ShowSolidsData(celsius);
+    IsLoading = true;  // showing the solids ends their own loading; the fluid's goes on
   }
   // The option's click fills the list for the source.
   previousSource_ = -1;
@@ -97,10 +98,14 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (named) {
     switch (type) {
       case kLibrary: {
-        int found = 0;
-        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-          if (SameText(LVW_AvailableFluids.item(i).text, fluid->FluidName)) found = i;
-        }
+        const auto find = [this, fluid] {
+          int at = 0;
+          for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+            if (SameText(LVW_AvailableFluids.item(i).text, fluid->FluidName)) at = i;
+          }
+          return at;
+        };
+        int found = find();
         if (found == 0) {
           COMMON::Beep();
           const std::string text =
@@ -109,7 +114,10 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
                   : "Could not find custom fluid '" + fluid->FluidName + "' in user database.";
           COMMON::ShowMessageBox(text + " You cannot use this fluid unless it is added to a fluid database.",
                                  COMMON::kMsgExclamation);
-          break;
+          // The model carries the fluid's data: the user may put it into the database now.
+          OnAddToDatabase();
+          found = find();
+          if (found == 0) break;
         }
         SelectListItem(found);
         ui::ListView::Item& item = LVW_AvailableFluids.item(found);
@@ -150,6 +158,11 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
           BTN_Calculate.setEnabled(true);
           BTN_CreateMixture.setEnabled(false);
         }
+        // A gas offers no heat-transfer modelling.
+        if (UsageMode == 1 && OPT_Phase[1].value()) {
+          OPT_PropertyVariation[2].setEnabled(false);
+          OPT_PropertyVariation[3].setEnabled(false);
+        }
         break;
       case kSteam:
         OPT_Phase[sp.SteamPhase == 1 ? 1 : 0].setValue(true);
@@ -165,20 +178,26 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
         BTN_Calculate.setEnabled(true);
         break;
       case kBayer: {
-        int found = 0;
         const bool user = SameText(fluid->FluidName, "User Specified Bayer Liquor");
-        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-          const std::string& text = LVW_AvailableFluids.item(i).text;
-          if (user ? text == "(User Specified Bayer Liquor)" : SameText(text, fluid->FluidName)) found = i;
-        }
-        if (found == 0) {
+        const auto find = [this, fluid, user] {
+          int at = 0;
+          for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+            const std::string& text = LVW_AvailableFluids.item(i).text;
+            if (user ? text == "(User Specified Bayer Liquor)" : SameText(text, fluid->FluidName)) at = i;
+          }
+          return at;
+        };
+        int found = find();
+        if (found == 0 && !user) {
           COMMON::Beep();
           COMMON::ShowMessageBox("Could not find custom Bayer fluid '" + fluid->FluidName +
                                      "' in user database. You cannot use this fluid unless it is added to a fluid "
                                      "database.",
                                  COMMON::kMsgExclamation);
-          break;
+          OnAddToDatabase();
+          found = find();
         }
+        if (found == 0) break;
         SelectListItem(found);
         ui::ListView::Item& item = LVW_AvailableFluids.item(found);
         ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, fluid->FluidName);

@@ -317,7 +317,7 @@ void CJctPressureKnown::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /
   baseAreaType_ = other->baseAreaType_;
   baseAreaValue_ = other->baseAreaValue_;
   baseAreaUnits_ = other->baseAreaUnits_;
-  for (std::int16_t i = 1; i <= source.NumberOfPipes() && i <= kMaxPipes; ++i) {
+  for (std::int16_t i = 1; i <= JctPipeValues::CopiedSlots(source.NumberOfPipes(), NumJctTypePipes) && i <= kMaxPipes; ++i) {
     pipes_.Set(0, i, kMaxPipes, other->K_In(i));
     pipes_.Set(1, i, kMaxPipes, other->K_Out(i));
     pipes_.Set(2, i, kMaxPipes, other->ElevationDelta(i));

@@ -40,12 +40,12 @@ class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
 
   // ---- per-pipe values ---------------------------------------------------------------------
-  float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
-  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, NumJctTypePipes, v); }
-  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, NumJctTypePipes); }
-  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, NumJctTypePipes, v); }
-  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, NumJctTypePipes); }
-  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, NumJctTypePipes, v); }
+  float K_In(std::int16_t i) const { return pipes_.Get(0, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
+  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
+  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
+  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
+  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
+  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- run values --------------------------------------------------------------------------

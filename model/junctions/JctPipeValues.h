@@ -13,6 +13,17 @@ class JctPipeValues {
   JctPipeValues& operator=(JctPipeValues&&) noexcept = default;
   ~JctPipeValues() = default;
 
+  // The slots a junction of `pipes` connected pipes keeps values for: one per pipe, and one for a
+  // junction without pipes (the global junction edit's template, whose single row "All" stands
+  // for every pipe of the junctions it is applied to).
+  static std::int16_t SlotsFor(std::int16_t pipes) { return pipes > 0 ? pipes : std::int16_t{1}; }
+  // The slots a copy from a junction of sourcePipes pipes into one of ownPipes carries: the
+  // source's, and the template's one set only into another junction without pipes (a junction
+  // with pipes keeps its own values when a pipeless source, a database component, is applied).
+  static std::int16_t CopiedSlots(std::int16_t sourcePipes, std::int16_t ownPipes) {
+    return sourcePipes > 0 ? sourcePipes : ownPipes > 0 ? std::int16_t{0} : std::int16_t{1};
+  }
+
   std::int16_t MaxPipes() const { return maxPipes_; }
   int Columns() const { return columns_; }
   // Every value 0 again.

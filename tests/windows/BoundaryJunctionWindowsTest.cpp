@@ -373,6 +373,110 @@ TEST_F(BoundaryWindowTest, RightButtonOnAPipeNumberShowsThePipesData) {
   h.verifyAllConsumed();
 }
 
+// The assigned pressure's loss table: one row per pipe, Enter moving down to the next pipe, a
+// negative loss factor refused at the cell while a negative height is taken, an emptied cell
+// read as 0 and the button copying the current cell down its column; OK keeps every value
+// and the reopened window shows them.
+TEST_F(BoundaryWindowTest, PressureLossTableKeepsEachPipesValues) {
+  BuildLine({2, 4, 2}, 0);
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    u.click(f.OPT_Stagnation[0]);
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(1, 0), "1");
+    EXPECT_EQ(g.textMatrix(1, 1), "In");
+    EXPECT_EQ(g.textMatrix(2, 0), "2");
+    EXPECT_EQ(g.textMatrix(2, 1), "Out");
+    EXPECT_FALSE(f.Losses.BTN_MakePipesSame.enabled());
+    EXPECT_TRUE(u.editCell(g, 1, 2, "0.5"));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 2);
+    h.expectMessage("Loss factors cannot be negative. Please enter a new loss factor.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 2, 2, "-1"));
+    u.pressKey(ui::Key::Escape);
+    h.expectMessage("Only real numbers are allowed for loss factors. Please enter a new loss factor.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 2, 4, "up"));
+    u.pressKey(ui::Key::Escape);
+    EXPECT_TRUE(u.editCell(g, 1, 3, "0.8"));
+    EXPECT_TRUE(u.editCell(g, 2, 3, ""));
+    EXPECT_EQ(g.textMatrix(2, 3), "0");
+    EXPECT_TRUE(u.editCell(g, 1, 4, "-2"));
+    u.clickCell(g, 1, 4);
+    EXPECT_EQ(f.Losses.BTN_MakePipesSame.caption(), "Ma&ke All Pipes Same Elevation");
+    u.click(f.Losses.BTN_MakePipesSame);
+    u.select(f.Losses.CMB_ElevDeltaUnits, "inches");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctPressureKnown& p = *Jct(2).TypedSlot<CJctPressureKnown>(4);
+  EXPECT_FLOAT_EQ(p.K_In(1), 0.5f);
+  EXPECT_FLOAT_EQ(p.K_Out(1), 0.8f);
+  EXPECT_FLOAT_EQ(p.K_In(2), 0.0f);
+  EXPECT_FLOAT_EQ(p.K_Out(2), 0.0f);
+  EXPECT_FLOAT_EQ(p.ElevationDelta(1), -2.0f);
+  EXPECT_FLOAT_EQ(p.ElevationDelta(2), -2.0f);
+  EXPECT_EQ(p.ElevationDeltaUnits(), "inches");
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    const ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    EXPECT_EQ(g.textMatrix(1, 2), "0.5");
+    EXPECT_EQ(g.textMatrix(1, 3), "0.8");
+    EXPECT_EQ(g.textMatrix(2, 4), "-2");
+    EXPECT_EQ(f.Losses.CMB_ElevDeltaUnits.text(), "inches");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// Edit > Global Junction Edit on assigned pressures: the single row "All" of the template's loss
+// table carries one set of loss factors and one height, which every chosen junction's pipes take.
+TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplateRowsLossFactorsToEveryPipe) {
+  BuildLine({2, 4, 2}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    for (int k = 0; k < f.CMB_JunctionTypes.listCount(); ++k)
+      if (f.CMB_JunctionTypes.itemData(k) == 4) u.select(f.CMB_JunctionTypes, k);
+    ASSERT_EQ(f.LST_Junctions.listCount(), 1);
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<PressureJctForm>([&](PressureJctForm& p, User& pu) {
+      EXPECT_EQ(p.FormUsage(), 1);
+      pu.selectTab(p.TAB_Specs, 1);
+      ui::FlexGrid& g = p.Losses.GRD_PipeData;
+      ASSERT_EQ(g.rows(), 2);
+      EXPECT_EQ(g.textMatrix(1, 0), "All");
+      EXPECT_TRUE(pu.editCell(g, 1, 2, "0.4"));
+      EXPECT_TRUE(pu.editCell(g, 1, 3, "0.6"));
+      EXPECT_TRUE(pu.editCell(g, 1, 4, "3"));
+      pu.select(p.Losses.CMB_ElevDeltaUnits, "feet");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    for (const char* label : {"K Factor Data", "Pipe Elevation Deltas"}) {
+      int row = -1;
+      for (int r = 0; r < f.GRD_SpecificJctChanges.rows(); ++r)
+        if (f.GRD_SpecificJctChanges.textMatrix(r, 3) == label) row = r;
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  const CJctPressureKnown& p = *Jct(2).TypedSlot<CJctPressureKnown>(4);
+  for (std::int16_t i : {1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(p.K_In(i), 0.4f);
+    EXPECT_FLOAT_EQ(p.K_Out(i), 0.6f);
+    EXPECT_FLOAT_EQ(p.ElevationDelta(i), 3.0f);
+  }
+  EXPECT_EQ(p.ElevationDeltaUnits(), "feet");
+}
+
 TEST_F(BoundaryWindowTest, PressureTablesNameTheirKindOfPressureAndUnit) {
   BuildLine({2, 4}, 1);
   h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
@@ -581,12 +685,17 @@ TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
     EXPECT_EQ(f.LBL_AreaRatio.caption(), "0.25");
     EXPECT_EQ(f.LBL_Image.caption(), "Expansion");
     EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
-    // The K of a standard change is worked out, not typed.
+    EXPECT_EQ(f.LBL_BaseArea.caption().rfind("Base Area from Pipe 1:", 0), 0u) << f.LBL_BaseArea.caption();
+    // The K of a standard change is worked out: it can be neither typed nor deleted.
     h.expectMessage(ui::test::StartsWith("Standard type area change losses cannot be modified."), ui::MsgOK);
     u.type(f.TXT_Loss, "3");
     EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
+    h.expectMessage(ui::test::StartsWith("Standard type area change losses cannot be modified."), ui::MsgOK);
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
     u.select(f.CMB_BaseAreaType, "Downstream Pipe");
     EXPECT_EQ(f.TXT_Loss.text(), "9");
+    EXPECT_EQ(f.LBL_BaseArea.caption().rfind("Base Area from Pipe 2:", 0), 0u) << f.LBL_BaseArea.caption();
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
@@ -598,6 +707,47 @@ TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
   EXPECT_FLOAT_EQ(a.Angle, -1.0f);
   EXPECT_EQ(a.BaseAreaType(), 1);
   EXPECT_FLOAT_EQ(a.LossValueUser(), 9.0f);
+}
+
+// The global junction edit's area change template has no pipes: the area ratio stays as drawn
+// and a standard kind has no direction to work out a K from, so it shows 0.
+TEST_F(BoundaryWindowTest, AreaChangeTemplateShowsNoStandardK) {
+  BuildLine({2, 5, 2}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    for (int k = 0; k < f.CMB_JunctionTypes.listCount(); ++k)
+      if (f.CMB_JunctionTypes.itemData(k) == 5) u.select(f.CMB_JunctionTypes, k);
+    ASSERT_EQ(f.LST_Junctions.listCount(), 1);
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<AreaChangeForm>([&](AreaChangeForm& a, User& au) {
+      EXPECT_EQ(a.FormUsage(), 1);
+      au.click(a.OPT_Type[1]);
+      EXPECT_EQ(a.LBL_AreaRatio.caption(), "0.5");
+      EXPECT_EQ(a.Direction(), 0);
+      EXPECT_EQ(a.TXT_Loss.text(), "0");
+      au.click(a.BTN_Cancel);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+}
+
+// F5 in the area change window steps by number only: Shift+F5 goes to the next junction, the
+// reservoir, not to the next area change.
+TEST_F(BoundaryWindowTest, AreaChangeStepsByNumberOnF5) {
+  BuildLine({5, 2, 5}, 0);
+  h.onModal<AreaChangeForm>([&](AreaChangeForm& f, User& u) {
+    u.pressKey(f, ui::Key::F5, ui::ShiftMask);
+    EXPECT_FALSE(f.visible());
+  });
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(2));
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
 }
 
 // The area change pictures its transition: the kind chosen (a cone, or a step for the abrupt and

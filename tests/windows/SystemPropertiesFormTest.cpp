@@ -39,6 +39,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
+#include "model/fluids/windows/FluidEditListForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/pipes/CPipe.h"
@@ -865,6 +866,28 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   const double mixed = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
   EXPECT_NEAR(shownDensity, mixed, 1e-5 * mixed);
   EXPECT_NEAR(mixed, rho, 0.05 * rho);
+
+  // In the gas phase the fluid offers no heat-transfer modelling, also when the window opens
+  // again on it.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Phase[1]);
+    EXPECT_FALSE(f.OPT_PropertyVariation[2].enabled());
+    u.type(f.TXT_Pressure, "10");
+    u.type(f.TXT_Temperature, "900");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(sp.SteamPhase, 1);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Phase[1].value());
+    EXPECT_FALSE(f.OPT_PropertyVariation[2].enabled());
+    EXPECT_FALSE(f.OPT_PropertyVariation[3].enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
   GLOBAL::SearchPaths[9].reset();
   fs::remove_all(folder);
 }
@@ -963,6 +986,8 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
     // The liquor's own placeholder name is refused first.
     h.onModal<NameForm>([](NameForm& n, User& nu) {
       EXPECT_EQ(n.caption(), "Fluid Name");
+      // The placeholder name is not proposed.
+      EXPECT_EQ(n.TXT_Name.text(), "");
       nu.type(n.TXT_Name, "User Specified Bayer Liquor");
       nu.click(n.BTN_OK);
     });
@@ -975,6 +1000,12 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
     u.click(f.BTN_AddToDatabase);
     ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
     EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant A Liquor");
+    // Removing the liquor empties its inputs.
+    h.expectMessage("Delete Plant A Liquor from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    EXPECT_EQ(f.TVW_ProjectFluids.count(), 0);
+    EXPECT_EQ(f.TXT_BayerTA.text(), "");
+    EXPECT_FALSE(f.TXT_BayerTA.enabled());
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1303);
@@ -1076,6 +1107,67 @@ TEST_F(SystemPropertiesWindow, BayerLiquorSlurryTakesDatabaseSolidsAndKeepsTheTy
   WORKMOD::SlurryModulesAccess = savedAccess;
 }
 
+// A model whose database fluid is no longer in the fluid database: opening the System
+// Properties window warns and offers to put the fluid the model carries back into the database,
+// after which the window shows it as the model's fluid.
+TEST_F(SystemPropertiesWindow, AModelsFluidMissingFromTheDatabaseIsOfferedBackToIt) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Plant Water");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
+    u.click(f.BTN_AddToDatabase);
+    h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    u.clickItem(f.LVW_AvailableFluids, "Plant Water");
+    u.click(f.BTN_Add);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Plant Water");
+  const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / "Plant Water.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(fs::exists(file));
+  // Database > Fluids: the fluid is deleted from the user's database.
+  h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
+    du.select(d.LST_Fluid, "Plant Water");
+    h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
+    du.click(d.BTN_DeleteFluid);
+    du.click(d.BTN_Close);
+  });
+  main->Dispatch(1504);
+  h.verifyAllConsumed();
+  ASSERT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+
+  h.expectMessage("Could not find custom fluid 'Plant Water' in user database. You cannot use this fluid unless it is added to a "
+                  "fluid database.",
+                  ui::MsgOK);
+  h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant Water");
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Plant Water");
+    EXPECT_EQ(f.TXT_Temperature.text(), "70");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_NE(CUSTOM::FindFluidIndex("Plant Water"), 0);
+}
+
 // Every fluid holding the text is offered in the Search Results window (the name compared as
 // typed, the other columns in any case); the one chosen there is selected in the list.
 TEST_F(SystemPropertiesWindow, SearchOffersEveryMatchAndSelectsTheChosenFluid) {
@@ -1115,6 +1207,14 @@ TEST_F(SystemPropertiesWindow, SearchOffersEveryMatchAndSelectsTheChosenFluid) {
     });
     h.expectMessage("Could not find any matches to: mercury.", ui::MsgOK);
     u.click(f.BTN_Search);
+    // A click on the column heading orders the list by name.
+    u.clickColumnHeading(f.LVW_AvailableFluids, "Name");
+    for (int k = 2; k <= f.LVW_AvailableFluids.count(); ++k) {
+      std::string before = f.LVW_AvailableFluids.item(k - 1).text, after = f.LVW_AvailableFluids.item(k).text;
+      for (std::string* t : {&before, &after})
+        std::transform(t->begin(), t->end(), t->begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+      EXPECT_LE(before, after) << k;
+    }
     u.click(f.BTN_Cancel);
   });
   main->Dispatch(1303);

@@ -361,13 +361,24 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
     // More sand without pressing Calculate again: OK calculates the slurry once more.
     u.selectTab(f.SSTab, 1);
     u.type(f.TXT_SolidAmount, "20");
+    u.click(f.OPT_SlurryCalcMethod[1]);
+    u.select(f.CMB_BedCbUnits, "Percent");
     u.click(f.BTN_OK);
   });
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_EQ(COMPDATA::SysProps.SlurryType, 3);
+  EXPECT_EQ(COMPDATA::SysProps.SlurryMethod, 1);
   EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
   EXPECT_GT(COMPDATA::SysProps.FluidDensity, 80.0f);
+  // The reopened window shows the method chosen.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.CurrentLayoutState(), 2);
+    EXPECT_TRUE(f.OPT_SlurryCalcMethod[1].value());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
   // The slurry output tables speak of the carrier fluid, not of clear water.
   EXPECT_EQ(COMPDATA::SlurryParams[7].HeaderTextENGLISH, "If");
   EXPECT_EQ(COMPDATA::SlurryTransientParams[7].HeaderTextENGLISH, "If");
@@ -377,7 +388,7 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     EXPECT_EQ(f.CurrentLayoutState(), 2);
     EXPECT_TRUE(f.OPT_SolidSource[1].value());
-    EXPECT_TRUE(f.OPT_SlurryCalcMethod[2].value());
+    EXPECT_TRUE(f.OPT_SlurryCalcMethod[1].value());  // the method stored above
     EXPECT_EQ(f.TXT_SolidAmount.text(), "20");
     EXPECT_EQ(f.TXT_SolidDensity.text(), "2650");
     EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), stored, 1e-3 * stored);
@@ -393,7 +404,20 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
 TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     u.click(f.OPT_SlurryType[2]);
+    // Typed properties carry no solids: the solids are taken away and cannot be given.
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    EXPECT_TRUE(f.OPT_SolidSource[0].value());
+    EXPECT_FALSE(f.OPT_SolidSource[1].enabled());
     u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    EXPECT_TRUE(f.OPT_SolidSource[1].enabled());
+    // The carrier is a liquid.
+    EXPECT_TRUE(f.OPT_Phase[0].value());
+    EXPECT_FALSE(f.OPT_Phase[1].enabled());
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "70");
     u.select(f.CMB_PressureUnits, "psia");

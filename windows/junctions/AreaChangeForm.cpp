@@ -13,6 +13,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLossCurve.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
@@ -81,20 +82,30 @@ AreaChangeForm::AreaChangeForm(ui::Backend& backend) : JctWindow(backend, AreaCh
     bool failed = false;
     CheckAngle(failed);
   };
-  // The standard kinds compute their K: it cannot be typed.
-  TXT_Loss.KeyPress = [this](int& key) {
+  // The standard kinds compute their K: it cannot be typed, deleted or pasted over.
+  TXT_Loss.KeyDown = [this](int& key, int) {
+    if (key != ui::Key::Delete && key != ui::Key::Insert) return;
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-    if (OPT_Type[2].value()) return;
-    key = 0;
-    COMMON::Beep();
-    COMMON::ShowMessageBox("Standard type area change losses cannot be modified. To enter a custom loss coefficient select the User "
-                           "Specified type area change.",
-                           COMMON::kMsgExclamation);
+    if (RefuseLossKey()) key = 0;
+  };
+  TXT_Loss.KeyPress = [this](int& key) {
+    if (key == 0) return;
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    if (RefuseLossKey()) key = 0;
   };
   TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
     frameClick(previous);
     Junction::MarkTab(TAB_Specs, 1, JctForm::Text(TXT_DesignFactorJct) != "1" ? "jctwin-optional" : "");
   };
+}
+
+bool AreaChangeForm::RefuseLossKey() {
+  if (OPT_Type[2].value()) return false;
+  COMMON::Beep();
+  COMMON::ShowMessageBox("Standard type area change losses cannot be modified. To enter a custom loss coefficient select the User "
+                         "Specified type area change.",
+                         COMMON::kMsgExclamation);
+  return true;
 }
 
 CJctAreaChange& AreaChangeForm::AreaChange() const { return *FormJctObj->TypedSlot<CJctAreaChange>(5); }
@@ -129,20 +140,18 @@ void AreaChangeForm::ShowAreaRatio() {
       OPT_Type[1].setEnabled(false);
     }
   }
+  ShowBaseArea();
   const double a1 = e1 != 0 ? PipeAreaOfEntry(1) : 0.0, a2 = e2 != 0 ? PipeAreaOfEntry(2) : 0.0;
   if (a1 <= 0 || a2 <= 0) {
     LBL_AreaRatioHeader.setCaption("Area ratio (A1/A2):");
     LBL_AreaRatio.setCaption("Undefined");
     IMG_Transition.setVisible(false);
-    LBL_BaseArea.setCaption("Base Area: Upstream pipe not specified");
     return;
   }
   direction_ = (e1 > 0 && a1 > a2) || (e2 > 0 && a1 < a2) ? 2 : 1;
   LBL_AreaRatioHeader.setCaption(direction_ == 2 ? "Area ratio (A2/A1):" : "Area ratio (A1/A2):");
   const double ratio = std::min(a1, a2) / std::max(a1, a2);
   LBL_AreaRatio.setCaption(ratio == 1.0 ? "1.0" : CommonNumbers::FormatPattern(ratio, "0.0###"));
-  const int upstream = CommonNumbers::ParseIntegerValue(LBL_ConnectedPipe[0].caption());
-  LBL_BaseArea.setCaption(upstream > 0 ? "Base Area: Upstream pipe " + std::to_string(upstream) : "Base Area: Upstream pipe not specified");
   ShowTransition();
 }
 
@@ -158,12 +167,23 @@ void AreaChangeForm::ShowTransitionImage() {
   IMG_Transition.setVisible(!picture.empty());
 }
 
+void AreaChangeForm::ShowBaseArea() {
+  Junction::ShowBaseAreaLabel(LBL_BaseArea, *FormJctObj, std::max(0, CommonControls::GetComboSelectedItemData(CMB_BaseAreaType)));
+}
+
 float AreaChangeForm::CalcStandardLoss() {
   const float angle = JctForm::Number(TXT_Angle);
   const float ratio = CommonNumbers::ParseSingleValue(LBL_AreaRatio.caption());
+  // Without a known direction (no model junction, or pipes without sizes) there is no standard K.
   float k = 0.0f;
-  if (OPT_Type[0].value()) k = direction_ == 2 ? Junction::CalcConicalContractionK(ratio, angle) : Junction::CalcConicalExpansionK(ratio, angle);
-  else if (OPT_Type[1].value()) k = direction_ == 2 ? Junction::CalcSuddenContractionK(ratio) : Junction::CalcSuddenExpansionK(ratio);
+  const bool contraction = direction_ == 2, expansion = direction_ == 1;
+  if (OPT_Type[0].value()) {
+    if (contraction) k = Junction::CalcConicalContractionK(ratio, angle);
+    else if (expansion) k = Junction::CalcConicalExpansionK(ratio, angle);
+  } else if (OPT_Type[1].value()) {
+    if (contraction) k = Junction::CalcSuddenContractionK(ratio);
+    else if (expansion) k = Junction::CalcSuddenExpansionK(ratio);
+  }
   // K refers to the basis area: the correlation's K on the first pipe's area times (base / first)^2.
   const double first = PipeAreaOfEntry(1);
   double base = first;
@@ -211,6 +231,7 @@ void AreaChangeForm::OnBaseAreaTypeClick() {
   if (code == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
   else if (code == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
   if (user && !Loading && TXT_UserBaseArea.visible()) TXT_UserBaseArea.setFocus();
+  ShowBaseArea();
   UpdateLossField();
   RefreshHighlight();
 }

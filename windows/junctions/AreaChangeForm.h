@@ -48,6 +48,8 @@ class AreaChangeForm : public JctWindow {
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
+  // F5 steps by number only: Ctrl+F5 back, every other F5 forward.
+  bool NextOfAnyTypeOnShift() const override { return true; }
 
  private:
   // Area in square feet of the pipe of the junction's pipe entry (0 when it has none).
@@ -56,5 +58,9 @@ class AreaChangeForm : public JctWindow {
   // Shows the picture of the chosen kind in the known direction; none while it is not known.
   void ShowTransitionImage();
   void CheckAngle(bool& failed);
+  // The caption of the basis area chosen.
+  void ShowBaseArea();
+  // A key that would change the K of a standard kind: warns and is refused.
+  bool RefuseLossKey();
   int direction_ = 0;
 };

@@ -184,6 +184,10 @@ PipeLossPage::PipeLossPage(ui::Container& page)
   g.setRowHeight(0, 450);
   g.BeforeEdit = [](int, int c, bool& cancel) { cancel = c < 2; };
   g.ValidateEdit = [this](int, int c, bool& cancel) { OnValidate(c, cancel); };
+  // Enter takes the cursor to the next pipe's cell.
+  g.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
   g.RowColChange = [this] { OnCellChange(); };
   g.DblClick = [this] {
     if (GRD_PipeData.col() != 0 || !OpenPipe) return;
@@ -250,7 +254,10 @@ void PipeLossPage::Fill(const CJctCommon& jct, bool modelJunction) {
     }
   }
   for (int r = 1; r < g.rows(); ++r) g.setRowHeight(r, 285);
-  g.select(1, g.rows() > 1 ? 1 : 0);
+  // A junction without pipes keeps one row that names no pipe; it is not shown.
+  const bool noPipes = modelJunction && jct.NumberOfPipes() <= 0;
+  g.setRowHidden(1, noPipes);
+  g.select(noPipes ? 0 : 1, 1);
   OnCellChange();
 }
 
