@@ -28,6 +28,9 @@ JctWindow::Frame BranchFrame() {
   f.statusPage = 5;
   f.specialConditions = {"&None", "Clo&sed"};
   f.helpContext = 505;
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   return f;
 }
 
@@ -47,7 +50,8 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
                    [this](std::int16_t i, float v) { Branch().SetK_In(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetElevationDelta(i, v); }};
-  Losses.ConnectPipes(*this, false);
+  Losses.ConnectPipes(*this, true);
+  Transient.ResetSecondEventOnEveryDual = true;
   Transient.ValueHeader = [this](bool relative) -> std::string {
     const int kind = JctForm::Chosen(OPT_Flow);
     if (relative) return "% Flow of\r\nSteady State";
@@ -72,6 +76,7 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
   Load = [this] {
     LoadFormFromJct();
     TAB_Specs.setTab(0);
+    TXT_JctNumber.selectAll();
   };
   CHK_ImposedFlow.Click = [this] { OnImposedFlowClick(); };
   OPT_Flow.Click = [this](int i) { OnFlowClick(i); };

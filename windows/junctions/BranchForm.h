@@ -41,6 +41,8 @@ class BranchForm : public JctWindow {
   void EndTableEdits() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }
+  // The loss factors and heights go with the pipes: the Same As window needs the pipe list.
+  std::int16_t SameAsHandOverLevel() const override { return 1; }
 
  private:
   void MarkTabs();

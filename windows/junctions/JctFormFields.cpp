@@ -57,7 +57,7 @@ CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
     : FRM_IncludeCost(tabs.page(pageIndex), "FRM_IncludeCost", "Cost"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
-      LBL_CostsInfo(tabs.page(pageIndex), "LBL_CostsInfo", "Cost Settings:"),
+      LBL_CostsInfo(tabs.page(pageIndex), "LBL_CostsInfo", "Cost Information:"),
       LST_CostsInfo(tabs.page(pageIndex), "LST_CostsInfo"),
       BTN_SetJctCost(tabs.page(pageIndex), "BTN_SetJctCost", "Cost Application..."),
       LBL_Constraints(tabs.page(pageIndex), "LBL_Constraints", "Constraint &Sets:"),

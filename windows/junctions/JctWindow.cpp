@@ -58,6 +58,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
       notesPage_(frame.notesPage),
       statusPage_(frame.statusPage),
       helpContext_(frame.helpContext) {
+  traceSteps_ = frame.traceSteps;
+  traceOk_ = frame.traceOk;
+  traceAny_ = frame.traceAny;
+  helpFocusesOk_ = frame.helpFocusesOk;
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
   LBL_ReadOnly.setForeColor(ui::kRed);
@@ -72,10 +76,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   Unload = [this](bool&) {
-    Trace(2, "  Beginning " + TraceWord() + " Form_Unload");
-    Trace(3, "  Skipping " + TraceWord() + " Form_Unload");
+    TraceStep(2, "  Beginning " + TraceWord() + " Form_Unload");
+    TraceStep(3, "  Skipping " + TraceWord() + " Form_Unload");
     COMMON::BringMainWindowToFront();
-    Trace(2, "  Leaving " + TraceWord() + " Form_Unload");
+    TraceStep(2, "  Leaving " + TraceWord() + " Form_Unload");
   };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
@@ -111,14 +115,18 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
 
 JctWindow::~JctWindow() {
   const std::string word = TraceWord();
-  Trace(2, "  Setting " + word + " FormJctObj = Nothing");
-  Trace(3, "  Skipping " + word + " Terminate");
+  TraceStep(2, "  Setting " + word + " FormJctObj = Nothing");
+  TraceStep(3, "  Skipping " + word + " Terminate");
   FormJctObj.reset();
-  Trace(2, "  Leaving " + word + " Terminate");
+  TraceStep(2, "  Leaving " + word + " Terminate");
 }
 
-void JctWindow::Trace(int level, const std::string& text) {
-  if (GLOBAL::DebugLevel == level) CommonFiles::WriteDebugLog(text);
+void JctWindow::Trace(int level, const std::string& text) const {
+  if (traceAny_ && GLOBAL::DebugLevel == level) CommonFiles::WriteDebugLog(text);
+}
+
+void JctWindow::TraceStep(int level, const std::string& text) const {
+  if (traceSteps_) Trace(level, text);
 }
 
 std::string JctWindow::TraceWord() const {
@@ -239,13 +247,15 @@ bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
 
 void JctWindow::ShowHelp() {
   DIALOG::ShowHelpContext(helpContext_);
-  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+  if (helpFocusesOk_ && BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }
 
 void JctWindow::OnOk() {
-  Trace(1, "File Created: " + CommonFiles::NowText());
-  Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
-  Trace(1, "  Calling DataOK");
+  if (traceOk_) {
+    Trace(1, "File Created: " + CommonFiles::NowText());
+    Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
+    Trace(1, "  Calling DataOK");
+  }
   if (DataOK()) hide();
 }
 
@@ -256,19 +266,19 @@ void JctWindow::OnCancel() {
 
 void JctWindow::OnQueryUnload(int mode, bool& cancel) {
   const std::string word = TraceWord();
-  Trace(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
-  Trace(3, "  Skipping " + word + " QueryUnload");
+  TraceStep(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
+  TraceStep(3, "  Skipping " + word + " QueryUnload");
   if (mode == ui::FromControlMenu) {
     cancel = true;
     if (BTN_Cancel.enabled()) {
-      Trace(2, "  Calling BTN_Cancel_Click");
+      TraceStep(2, "  Calling BTN_Cancel_Click");
       OnCancel();
     } else {
-      Trace(2, "  Calling BTN_OK_Click");
+      TraceStep(2, "  Calling BTN_OK_Click");
       OnOk();
     }
   }
-  Trace(2, "  Leaving " + word + " QueryUnload");
+  TraceStep(2, "  Leaving " + word + " QueryUnload");
 }
 
 void JctWindow::SetReadOnly() {
@@ -344,7 +354,7 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   }
   XferDataFromForm();
   CJctCommon& slot = *GLOBAL::JctList[0];
-  slot.CopyMeFrom(*FormJctObj, 5);
+  slot.CopyMeFrom(*FormJctObj, SameAsHandOverLevel());
   PipeSameAsForm window(backend());
   window.load();
   window.OtherObjTag = otherNumber;

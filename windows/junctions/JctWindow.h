@@ -35,6 +35,15 @@ class JctWindow : public ui::Form {
     int optionalPage = 0, notesPage = 0, statusPage = 0;
     std::vector<std::string> specialConditions;
     int helpContext = 0;
+    // False for a window whose checks, acceptance, transfer call and unloading write nothing to
+    // the trace log (the common transfer still traces its steps).
+    bool traceSteps = true;
+    // False for a window whose OK writes nothing to the trace log either.
+    bool traceOk = true;
+    // False for a window that writes nothing to the trace log at all.
+    bool traceAny = true;
+    // False for a window whose Help leaves the focus where it was.
+    bool helpFocusesOk = true;
   };
   JctWindow(ui::Backend& backend, const Frame& frame);
   ~JctWindow() override;
@@ -185,7 +194,7 @@ class JctWindow : public ui::Form {
 
  protected:
   // Writes a line to the trace log when the trace level is the one given.
-  static void Trace(int level, const std::string& text);
+  void Trace(int level, const std::string& text) const;
   // The window's own word in its trace lines: the type's name without blanks ("DeadEnd").
   std::string TraceWord() const;
 
@@ -223,6 +232,9 @@ class JctWindow : public ui::Form {
   virtual void AfterStore(CJctCommon& modelJct) { (void)modelJct; }
   // The transient special-condition options of the window ("&None", "I&gnore Transient Data").
   virtual ui::ControlArray<ui::OptionButton>* TransientOptions() { return nullptr; }
+  // The level at which Same As hands the window's data to the Same As window: 5 (without the pipe
+  // list), or 1 for a window whose per-pipe values the copy must match to the pipes.
+  virtual std::int16_t SameAsHandOverLevel() const { return 5; }
   // True for windows whose Shift+F5 and Ctrl+Shift+F5 go to the next junction of any type.
   virtual bool NextOfAnyTypeOnShift() const { return false; }
   // A text box coloured by the highlight rules: required and empty (highlight colour),
@@ -275,9 +287,15 @@ class JctWindow : public ui::Form {
   void ApplyCommonHighlight(bool on);
   // Jump to this target without asking; 0 both: ask for it.
   bool AskJumpTarget(std::int16_t& jct, std::int16_t& pipe);
+  // A trace line of the window's own steps (checks, acceptance, unloading).
+  void TraceStep(int level, const std::string& text) const;
 
   std::int16_t jctType_ = 0;
   std::int32_t formUsage_ = 0;
+  // True while DataOK moves the window into FormJctObj: only that transfer takes a new number
+  // (the ones made for the Status page and for Same As leave it, so Cancel loses nothing).
+  bool accepting_ = false;
+  bool traceSteps_ = true, traceOk_ = true, traceAny_ = true, helpFocusesOk_ = true;
   std::string customRecordAtShow_;
   bool keepSpecTab_ = false;
   ui::Form* pipePopup_ = nullptr;

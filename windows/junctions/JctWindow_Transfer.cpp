@@ -160,11 +160,11 @@ void JctWindow::OnElevationSameClickForLoad() {
 }
 
 void JctWindow::TransferCommonJctWindowData() {
-  Trace(1, "  Calling common data transfer");
+  TraceStep(1, "  Calling common data transfer");
   Trace(1, "  Starting common transfer");
   GLOBAL::LabelsChanged = false;
   CJctCommon& j = *FormJctObj;
-  if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
+  if (accepting_ && CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
     if (number != j.Number() && number > 0) {
       Trace(1, "  Number changed checks");
@@ -290,7 +290,7 @@ void JctWindow::TransferCommonJctWindowData() {
 }
 
 void JctWindow::ValidateJctNumberEntry(bool& failed) {
-  Trace(1, "  Checking Jct Number");
+  TraceStep(1, "  Checking Jct Number");
   const std::string text = BoxText(TXT_JctNumber);
   if (text.empty()) return;
   const CJctCommon* model = TransferJct(CurrentJctIndex);
@@ -328,26 +328,28 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
 }
 
 void JctWindow::ValidateInitialPressureEntry(bool& failed) {
-  Trace(1, "  Checking Initial Pressure");
+  TraceStep(1, "  Checking Initial Pressure");
   Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
 }
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
-  Trace(1, "  Checking Initial Temperature");
+  TraceStep(1, "  Checking Initial Temperature");
   Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
   EndTableEdits();
   const bool valid = CheckFormData();
-  Trace(1, "  Setting flags");
+  TraceStep(1, "  Setting flags");
   if (!valid) return false;
   if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) {
     TempRawDataOverwrite = 0;
     return false;
   }
-  Trace(1, "  Calling Data Transfer");
+  TraceStep(1, "  Calling Data Transfer");
+  accepting_ = true;
   XferDataFromForm();
+  accepting_ = false;
   CheckCustomLink();
   if (formUsage_ == 0) {
     std::string message;
@@ -373,10 +375,10 @@ bool JctWindow::DataOK() {
   }
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
-  Trace(1, "  Copying TempObj to JctObj");
+  TraceStep(1, "  Copying TempObj to JctObj");
   model->CopyMeFrom(*FormJctObj, 2);
   AfterStore(*model);
-  Trace(1, "  Calling Final Xfer");
+  TraceStep(1, "  Calling Final Xfer");
   if (formUsage_ == 0) UpdateJctAfterEdit();
   if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();
@@ -431,7 +433,8 @@ void JctWindow::HandleKey(int& key, int shift) {
     if (HasCommonHighlightRows()) ApplyCommonHighlight(highlightOn_);
     ApplyHighlight(highlightOn_);
   } else if (key == ui::Key::F5) {
-    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5) return;
+    // A read-only window (its Jump disabled) stores nothing, so it cannot go on either.
+    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5 || !BTN_Jump.enabled()) return;
     std::int16_t target = 0;
     if (shift == ui::CtrlMask) target = Junction::GetAdjacentJctIndex(static_cast<std::int16_t>(-CurrentJctIndex), false);
     else if (shift == (ui::CtrlMask | ui::ShiftMask) && !NextOfAnyTypeOnShift())

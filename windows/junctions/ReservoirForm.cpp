@@ -41,6 +41,8 @@ JctWindow::Frame ReservoirFrame() {
   f.notesPage = 5;
   f.statusPage = 6;
   f.helpContext = 541;
+  f.traceAny = false;
+  f.helpFocusesOk = false;
   return f;
 }
 

@@ -1,0 +1,199 @@
+// The branch, volume balance and reservoir windows on the road a user takes: junctions dropped
+// on the Workspace and joined by pipes, the window opened by a double click on the icon, its
+// pages and buttons used, OK pressed, the window opened again to see what it kept.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/AppFolders.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/BranchForm.h"
+#include "windows/junctions/JctTransientPage.h"
+#include "windows/junctions/VolumeBalanceForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/PopupDisplayForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+using ui::test::User;
+
+namespace {
+
+CJctCommon& TestJct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+
+class BranchAndTankWindowTest : public WorkspaceFixture {
+ protected:
+  static float X(std::size_t k) { return 1000.0f + 2400.0f * static_cast<float>(k); }
+
+  // The junctions of `types` dropped in a row from left to right (numbered 1, 2, ...) and joined
+  // in that order by pipes drawn from left to right (numbered 1, 2, ...).
+  void DrawLine(const std::vector<std::int16_t>& types) {
+    for (std::size_t k = 0; k < types.size(); ++k) Drop(types[k], X(k), 1000);
+    for (std::size_t k = 0; k + 1 < types.size(); ++k) DrawPipe(X(k), 1000, X(k + 1) - 100, 1000);
+    ASSERT_EQ(GLOBAL::NumJcts, static_cast<std::int16_t>(types.size()));
+  }
+  // Junction `number`'s window opened by a double click on its icon.
+  void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
+
+  // The Same As window's row of the item, ticked.
+  static void Tick(PipeSameAsForm& s, User& u, const std::string& item) {
+    ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+    for (int r = 1; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, 3) == item) {
+        EXPECT_TRUE(u.toggleCell(grid, r, 1));
+        return;
+      }
+    ADD_FAILURE() << item << " is not listed";
+  }
+};
+
+// ---- branch ---------------------------------------------------------------------------------------
+
+// The loss factors typed for one branch's pipes are copied into another branch's pipes by Same
+// As when the user ticks them, and they are the other branch's after OK.
+TEST_F(BranchAndTankWindowTest, SameAsCopiesTheLossFactorsOfTheOtherBranchsPipes) {
+  DrawLine({4, 1, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_TRUE(u.editCell(g, 1, 2, "5"));
+    EXPECT_TRUE(u.editCell(g, 2, 3, "7"));
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      Tick(s, su, "K Factor Data");
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    EXPECT_EQ(g.textMatrix(1, 0), "2");
+    EXPECT_EQ(g.textMatrix(1, 2), "5");
+    EXPECT_EQ(g.textMatrix(2, 3), "7");
+    u.click(f.BTN_OK);
+  });
+  Open(3);
+  h.verifyAllConsumed();
+  const CJctBranch& b = *TestJct(3).TypedSlot<CJctBranch>(1);
+  EXPECT_FLOAT_EQ(b.K_In(1), 5.0f);
+  EXPECT_FLOAT_EQ(b.K_Out(2), 7.0f);
+  EXPECT_EQ(TestJct(3).NumberOfPipes(), 2);
+}
+
+// The right button on a pipe number of the branch's table shows that pipe's data until it is
+// released.
+TEST_F(BranchAndTankWindowTest, RightButtonOnABranchPipeShowsThePipesData) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    const ui::Twips y = g.rowHeight(0) + g.rowHeight(1) + g.rowHeight(2) / 2;
+    h.onModal<PopupDisplayForm>([](PopupDisplayForm& p, User& v) {
+      EXPECT_EQ(p.Title(), " Pipe 2");
+      v.click(p.PIC_Text);
+    });
+    u.mouseDown(g, ui::RightButton, 100, y);
+    u.mouseUp(g, ui::RightButton, 100, y);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// Switching the branch's start between the two dual kinds starts the second event again from
+// its type list; the first event keeps what it shows.
+TEST_F(BranchAndTankWindowTest, SwitchingBetweenDualStartsResetsTheSecondEvent) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    JctTransientPage& t = f.Transient;
+    u.click(t.OPT_StartTransient[2]);
+    JctTransientPage::EventPage& first = *t.Events[0];
+    JctTransientPage::EventPage& second = *t.Events[1];
+    // Each event on a parameter other than the one a fresh list offers, with a value.
+    const auto pickOther = [&u](JctTransientPage::EventPage& e) {
+      for (int k = 0; k < e.CMB_EventParameter.listCount(); ++k)
+        if (e.CMB_EventParameter.itemData(k) != 1) {
+          u.select(e.CMB_EventParameter, k);
+          break;
+        }
+      ASSERT_TRUE(e.TXT_EventValue.visible());
+      u.type(e.TXT_EventValue, "30");
+    };
+    pickOther(first);
+    u.selectTab(t.TAB_Event, 1);
+    pickOther(second);
+    u.click(t.OPT_StartTransient[3]);
+    ASSERT_GE(second.CMB_EventParameter.listIndex(), 0);
+    EXPECT_EQ(second.CMB_EventParameter.itemData(second.CMB_EventParameter.listIndex()), 1);
+    EXPECT_EQ(second.TXT_EventValue.text(), "");
+    EXPECT_NE(first.CMB_EventParameter.itemData(first.CMB_EventParameter.listIndex()), 1);
+    EXPECT_EQ(first.TXT_EventValue.text(), "30");
+    EXPECT_EQ(t.TAB_TransientData.tabCaption(1), "  Second Transient  ");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// ---- volume balance ---------------------------------------------------------------------------------
+
+// One pipe ends at the volume balance: it is shown upstream and "None" downstream; a pipe
+// leaving it is shown downstream. With highlighting on, the pipe labels are coloured only while
+// both read "None".
+TEST_F(BranchAndTankWindowTest, VolumeBalanceShowsItsPipesByDirection) {
+  DrawLine({4, 19, 4});
+  h.onModal<VolumeBalanceForm>([](VolumeBalanceForm& f, User& u) {
+    if (!f.HighlightOn()) u.pressKey(f, ui::Key::F2);
+    ASSERT_TRUE(f.HighlightOn());
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].backColor(), ui::kButtonFace);
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].backColor(), ui::kButtonFace);
+    EXPECT_FALSE(f.CMB_SameAs.visible());
+    EXPECT_FALSE(f.CMB_CustomList.visible());
+    u.pressKey(f, ui::Key::F2);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+}  // namespace
+
+namespace {
+
+// A new number typed and the Status page looked at, then Cancel: the model keeps the junction
+// under its number everywhere, so the number typed is free for the next visit.
+TEST_F(BranchAndTankWindowTest, NumberTypedThenCancelledLeavesTheNumberFree) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "9");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).Number(), 2);
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    EXPECT_EQ(f.TXT_JctNumber.text(), "2");
+    u.type(f.TXT_JctNumber, "9");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::JctList[2]->Number(), 9);
+}
+
+}  // namespace
