@@ -1236,3 +1236,46 @@ TEST_F(BoundaryWindowTest, ReservoirTakesThePropertyLibraryDensity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A special condition changed and the Status page looked at, then Cancel: the results of the
+// run stay. The same change accepted with OK clears them.
+TEST_F(BoundaryWindowTest, ConditionChangedThenCancelledKeepsTheResults) {
+  BuildLine({4, 1, 4}, 2, 20.0f);
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    TypeElevation(f, u);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  Run("condition.qrl");
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  const auto closeBranch = [](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.selectTab(f.TAB_Specs, 5);
+  };
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    closeBranch(f, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 0);
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    closeBranch(f, u);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 1);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "common/AppFolders.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -19,6 +22,7 @@
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/JctTransientPage.h"
+#include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/VolumeBalanceForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
@@ -167,6 +171,66 @@ TEST_F(BranchAndTankWindowTest, VolumeBalanceShowsItsPipesByDirection) {
     u.click(f.BTN_Cancel);
   });
   Open(2);
+  h.verifyAllConsumed();
+}
+
+// ---- reservoir ------------------------------------------------------------------------------------
+
+class ReservoirDensityTest : public BranchAndTankWindowTest {
+ protected:
+  // A heat-transfer model of water whose density varies with temperature.
+  void SetUp() override {
+    BranchAndTankWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    DrawLine({2, 4});
+    SysPropsData& sp = COMPDATA::SysProps;
+    auto water = std::make_unique<CFluid>();
+    std::int16_t error = 0;
+    CUSTOM::LoadCustomFluid("Water at 1 atm", *water, 0, error);
+    ASSERT_EQ(error, 0);
+    sp.Fluids.clear();
+    sp.NumFluids = 0;
+    sp.AddFluid(std::move(water));
+    sp.PropertyVariation = 2;
+    sp.AlwaysUseConstantDensity = false;
+  }
+  void TearDown() override {
+    COMPDATA::SysProps.PropertyVariation = 0;
+    BranchAndTankWindowTest::TearDown();
+  }
+};
+
+// "Update Density On Temperature Changes" opens checked while the density kept is the fluid's at
+// the temperature kept, and unchecked, with the density typed, once the user gave another one.
+TEST_F(ReservoirDensityTest, UpdateDensityOpensAsTheKeptDensityCallsFor) {
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    f.TXT_Temperature.LostFocus();
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  std::string computed;
+  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CHK_UpdateDensity.value(), 1);
+    EXPECT_EQ(f.TXT_Temperature.text(), "150");
+    computed = f.TXT_Density.text();
+    u.click(f.CHK_UpdateDensity);
+    u.type(f.TXT_Density, "70");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CHK_UpdateDensity.value(), 0);
+    EXPECT_EQ(f.TXT_Density.text(), "70");
+    EXPECT_NE(computed, "70");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
   h.verifyAllConsumed();
 }
 

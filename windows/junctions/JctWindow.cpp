@@ -61,6 +61,8 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   traceSteps_ = frame.traceSteps;
   traceOk_ = frame.traceOk;
   traceAny_ = frame.traceAny;
+  asksNameDisplayAlways_ = frame.asksNameDisplayAlways;
+  conditionsClearResults_ = frame.conditionsClearResults;
   helpFocusesOk_ = frame.helpFocusesOk;
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);

@@ -44,6 +44,11 @@ class JctWindow : public ui::Form {
     bool traceAny = true;
     // False for a window whose Help leaves the focus where it was.
     bool helpFocusesOk = true;
+    // True for a window that asks whether to show a junction's new name on the Workspace in
+    // every usage, not only on a model junction.
+    bool asksNameDisplayAlways = false;
+    // False for a window whose accepted change of a special condition keeps the results.
+    bool conditionsClearResults = true;
   };
   JctWindow(ui::Backend& backend, const Frame& frame);
   ~JctWindow() override;
@@ -296,6 +301,7 @@ class JctWindow : public ui::Form {
   // (the ones made for the Status page and for Same As leave it, so Cancel loses nothing).
   bool accepting_ = false;
   bool traceSteps_ = true, traceOk_ = true, traceAny_ = true, helpFocusesOk_ = true;
+  bool asksNameDisplayAlways_ = false, conditionsClearResults_ = true;
   std::string customRecordAtShow_;
   bool keepSpecTab_ = false;
   ui::Form* pipePopup_ = nullptr;

@@ -178,7 +178,7 @@ void JctWindow::TransferCommonJctWindowData() {
   const std::string name = CMB_Name.text();
   if (name != j.Name()) {
     Trace(1, "  Name changed checks");
-    if (formUsage_ == 0 && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
+    if ((formUsage_ == 0 || asksNameDisplayAlways_) && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
         COMMON::ShowMessageBox("Do you want to display the " + COMPDATA::GetJctTypeName(jctType_) + " junction name on the Workspace?",
                                COMMON::kMsgQuestion + 4) == 6)
       CHK_DisplayName.setValue(1);
@@ -224,6 +224,10 @@ void JctWindow::TransferCommonJctWindowData() {
     }
   }
   bool conditionsChanged = false;
+  // The conditions as the model holds them (an earlier transfer of this visit may have changed
+  // the window's copy already).
+  const CJctCommon* stored = CurrentJctIndex > 0 ? TransferJct(CurrentJctIndex) : nullptr;
+  if (!stored) stored = &j;
   if (j.JctSupportsSpecialConditions() && OPT_SpecialCondition.exists(0)) {
     Trace(1, "  Special condition transfer");
     const std::int16_t old = j.SpecialCondition();
@@ -235,13 +239,14 @@ void JctWindow::TransferCommonJctWindowData() {
     else if (jctType_ == 15) value = 2;
     else if (jctType_ == 21 && chosen == 1) value = 2;
     else if (chosen == 1) value = 1;
+    conditionsChanged = value != stored->SpecialCondition();
     j.SetSpecialCondition(value);
-    conditionsChanged = value != old;
   }
   if (CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions()) {
     const int chosen = ChosenIndex(*TransientOptions());
     const std::int16_t value = static_cast<std::int16_t>(chosen < 0 ? 0 : chosen);
-    if (value != type->TransientSpecialCondition) conditionsChanged = true;
+    const CJctType* storedType = stored->SpecificJunctionType();
+    if (value != (storedType ? storedType->TransientSpecialCondition : type->TransientSpecialCondition)) conditionsChanged = true;
     type->TransientSpecialCondition = value;
   }
   Trace(1, "  Workspace display transfer");
@@ -280,7 +285,9 @@ void JctWindow::TransferCommonJctWindowData() {
   const bool customNamed = !(custom.empty() || custom == "(None)");
   Trace(1, customNamed ? "  Custom name transfer" : "  Custom name empty");
   j.CustomName = customNamed ? CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom)) : "None";
-  if (conditionsChanged) {
+  // Only the accepted change clears the results: a look at the Status page or a copy from
+  // another junction, which Cancel may still undo, keeps them.
+  if (conditionsChanged && accepting_ && conditionsClearResults_) {
     Trace(1, "  Conditions changed, clearing output");
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
@@ -43,6 +44,8 @@ JctWindow::Frame ReservoirFrame() {
   f.helpContext = 541;
   f.traceAny = false;
   f.helpFocusesOk = false;
+  f.asksNameDisplayAlways = true;
+  f.conditionsClearResults = false;
   return f;
 }
 
@@ -105,12 +108,17 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
       if (col == 6 || GetRowEntranceType(r) == 0) GRD_PipeData.setTextMatrix(r, col, text);
     UpdateZeroDepthNote();
   };
-  TXT_Density.KeyPress = [](int& key) {
+  // With a constant density the box refuses typing, Delete and Insert.
+  const auto refuseDensityKey = [](int& key) {
     if (COMPDATA::SysProps.PropertyVariation != 0 && !COMPDATA::SysProps.AlwaysUseConstantDensity) return;
     key = 0;
     COMMON::ShowMessageBox("Cannot change density because the current model is for a constant density. Variable density can be "
                            "selected in the System Properties window.",
                            COMMON::kMsgInformation);
+  };
+  TXT_Density.KeyPress = refuseDensityKey;
+  TXT_Density.KeyDown = [refuseDensityKey](int& key, int) {
+    if (key == ui::Key::Delete || key == ui::Key::Insert) refuseDensityKey(key);
   };
   TXT_Temperature.LostFocus = [this] { UpdateDensityFromTemperature(); };
   CMB_TemperatureUnits.LostFocus = [this] { UpdateDensityFromTemperature(); };
@@ -234,7 +242,9 @@ void ReservoirForm::FillTypeLists() {
   Units::FillLengthUnitsList(CMB_DepthUnits);
   const bool heat = OUTPUT::IsHeatTransferModel();
   CHK_BalanceEnergy.setEnabled(heat);
-  CHK_BalanceEnergy.setVisible(heat);
+  // Energy is balanced in the reservoir in steady-state runs only.
+  const CMainWindow* main = CMainWindow::Current();
+  CHK_BalanceEnergy.setVisible(heat && main && main->AnalysisType() != 0);
   CHK_UpdateDensity.setVisible(COMPDATA::SysProps.PropertyVariation != 0);
   SetupTankVolumeGrid();
 }
@@ -419,9 +429,10 @@ void ReservoirForm::OnTransientModelClick() {
   if (on) Transient.SetupGrids();
 }
 
-void ReservoirForm::UpdateDensityFromTemperature() {
+void ReservoirForm::UpdateDensityFromTemperature(bool* refused) {
   bool failed = false;
   Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  if (failed && refused) *refused = true;
   if (failed || CHK_UpdateDensity.value() != 1) return;
   const std::string text = JctForm::Text(TXT_Temperature);
   if (text.empty()) {
