@@ -13,7 +13,10 @@
 #include "common/AppFolders.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctBranch.h"
@@ -149,6 +152,45 @@ TEST_F(BranchAndTankWindowTest, SwitchingBetweenDualStartsResetsTheSecondEvent) 
   });
   Open(2);
   h.verifyAllConsumed();
+}
+
+// A database component chosen in the branch's list takes the branch's data, but the cost
+// choice and the transient table the user gave stay; OK keeps the component's name as the link.
+TEST_F(BranchAndTankWindowTest, DatabaseComponentLeavesTheBranchsTransientAndCostChoice) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    CJctCommon model;
+    model.ThisIsATempObj = true;
+    model.InitializeJctType(1);
+    model.TypedSlot<CJctBranch>(1)->SetElevationDeltaUnits("feet");
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Branch List]\r\nNumber= 1\r\nSplitter,11070008,3,1,None"
+        << model.SpecificJunctionType()->BuildJctTypeData(true) << "\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& table = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(table, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(table, 1, 2, "100"));
+    EXPECT_TRUE(u.editCell(table, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(table, 2, 2, "50"));
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    u.selectTab(f.TAB_Specs, 3);
+    u.click(f.Cost.OPT_IncludeCost[1]);
+    u.select(f.CMB_CustomList, "Splitter");
+    EXPECT_TRUE(f.Cost.OPT_IncludeCost[1].value());
+    EXPECT_EQ(table.textMatrix(2, 2), "50");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  CJctBranch& b = *TestJct(2).TypedSlot<CJctBranch>(1);
+  EXPECT_EQ(b.OptimizeFlag(), 2);
+  ASSERT_NE(b.TransientData(0), nullptr);
+  EXPECT_EQ(b.TransientData(0)->NumDataPoints(), 2);
 }
 
 // ---- volume balance ---------------------------------------------------------------------------------

@@ -150,7 +150,6 @@ void BranchForm::ShowDataOnForm() {
 
 void BranchForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctBranch& b = Branch();
   b.BoundaryFlowType = static_cast<std::int16_t>(JctForm::Chosen(OPT_Flow));
   // A source becoming a sink (or none) changes the junction's picture on the Workspace.
@@ -173,7 +172,12 @@ void BranchForm::XferDataFromForm() {
   }
   Losses.Store();
   b.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
-  Cost.Store(j);
+  XferTypeDataFromForm();
+}
+
+void BranchForm::XferTypeDataFromForm() {
+  Cost.Store(*FormJctObj);
+  CJctBranch& b = Branch();
   Transient.Store(b, b, FormUsage() == 1);
 }
 

@@ -129,9 +129,12 @@ class ReservoirForm : public JctWindow {
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
+  // The cost choice and the transient page stay the window's when a database component is applied.
+  void XferTypeDataFromForm() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
 
  private:
+  void XferTransientDataFromForm();
   void ArrangeLayout();
   void FillPipeTable();
   void StorePipeTable();

@@ -155,7 +155,6 @@ void ReservoirForm::OnLimitClickForShow() {
 
 void ReservoirForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctReservoir& r = Reservoir();
   r.ReservoirType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_ReservoirModel)));
   r.LiquidSurfaceType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_LiquidSurfaceType)));
@@ -211,9 +210,18 @@ void ReservoirForm::XferDataFromForm() {
   }
   r.DepthUnits = CMB_DepthUnits.text();
   r.UsePipeElevation = OPT_DepthType[1].value() ? -1 : 0;
-  Cost.Store(j);
+  XferTypeDataFromForm();
+  StorePipeTable();
+}
 
-  // Transient page. Relief pressure data without a maximum pressure are not kept.
+void ReservoirForm::XferTypeDataFromForm() {
+  Cost.Store(*FormJctObj);
+  XferTransientDataFromForm();
+}
+
+void ReservoirForm::XferTransientDataFromForm() {
+  CJctReservoir& r = Reservoir();
+  // Relief pressure data without a maximum pressure are not kept.
   const bool reliefWithoutLimit = r.ReservoirType == 2 && JctForm::Text(TXT_MaxPressure).empty() && CMB_TransientModel.listIndex() >= 0 &&
                                   CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 &&
                                   !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
@@ -229,7 +237,6 @@ void ReservoirForm::XferDataFromForm() {
     const CRawDataSet* second = r.TransientData(1);
     if ((!first || first->NumDataPoints() == 0) && (!second || second->NumDataPoints() == 0)) r.TransientModel = 0;
   }
-  StorePipeTable();
 }
 
 bool ReservoirForm::CheckFormData() {
