@@ -522,6 +522,7 @@ void JctWindow::BTN_Jump_Click() {
     InitFormJctObj();
     DiscardTempData();
     CurrentJctIndex = JumpToJctIndex;
+    WORKMOD::NoteSpecWindowJump(false);
     WORKMOD::SelectSingleObject(CurrentJctIndex);
     JumpToJctIndex = 0;
     JumpToPipeIndex = 0;
