@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/AppFolders.h"
+#include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
@@ -270,6 +271,29 @@ TEST_F(ReservoirDensityTest, UpdateDensityOpensAsTheKeptDensityCallsFor) {
     EXPECT_EQ(f.CHK_UpdateDensity.value(), 0);
     EXPECT_EQ(f.TXT_Density.text(), "70");
     EXPECT_NE(computed, "70");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
+
+// Under regional settings with a decimal comma, a height typed as "2,5" in the volume table of a
+// variable tank is taken as a number.
+TEST_F(BranchAndTankWindowTest, VolumeTableTakesADecimalComma) {
+  DrawLine({2, 4});
+  struct DecimalComma {
+    DecimalComma() { COMMON::SetRegionalSettings(",", "."); }
+    ~DecimalComma() { COMMON::SetRegionalSettings(".", ","); }
+  } regional;
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[1]);
+    u.click(f.OPT_TankArea[1]);
+    EXPECT_EQ(f.TXT_TankHeight.text(), "See Table");
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 1, 2, "0"));
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 2, 1, "2,5"));
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 2, 2, "10"));
+    EXPECT_EQ(f.GRD_TankVolume.textMatrix(2, 1), "2,5");
     u.click(f.BTN_Cancel);
   });
   Open(1);

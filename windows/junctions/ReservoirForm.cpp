@@ -160,7 +160,11 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
   GRD_TankVolume.editable = true;
   GRD_TankVolume.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_TankVolume.ValidateEdit = [this](int, int, bool& cancel) {
-    const std::string text = CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(GRD_TankVolume.editText()));
+    // Line breaks (a pasted cell) are dropped from the entry; a decimal comma stays.
+    const std::string typed = GRD_TankVolume.editText();
+    const std::string unbroken = CommonStrings::RemoveAll(CommonStrings::RemoveAll(typed, "\r"), "\n");
+    if (unbroken != typed) GRD_TankVolume.setEditText(unbroken);
+    const std::string text = CommonStrings::TrimBlanks(unbroken);
     if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
     COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
     cancel = true;
