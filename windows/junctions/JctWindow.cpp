@@ -238,7 +238,8 @@ void JctWindow::LoadFormFromJct() {
   int key = ui::Key::F2;
   HandleKey(key, 0);
   Loading = false;
-  if (TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
+  // A reservoir has no junction elevation of its own to preset (its level takes that place).
+  if (jctType_ != 2 && TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
 }
 
 bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {

@@ -387,7 +387,7 @@ bool JctWindow::DataOK() {
   AfterStore(*model);
   TraceStep(1, "  Calling Final Xfer");
   if (formUsage_ == 0) UpdateJctAfterEdit();
-  if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
+  if (COMPDATA::InputPrefs.ElevationSpecified == 2 && jctType_ != 2) {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();
     COMPDATA::InputPrefs.LastElevationUnits = model->ElevationUnits();
   }

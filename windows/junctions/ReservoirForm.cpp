@@ -79,6 +79,7 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     if (model == 1 || type == 2) return CMB_SurfacePressureUnits.text();
     return type == 1 ? CMB_LiquidElevationUnits.text() : std::string();
   };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
   ArrangeLayout();
 
   Load = [this] {
