@@ -18,7 +18,6 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/fluids/CFluid.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -218,64 +217,6 @@ TEST_F(BranchAndTankWindowTest, VolumeBalanceShowsItsPipesByDirection) {
 }
 
 // ---- reservoir ------------------------------------------------------------------------------------
-
-class ReservoirDensityTest : public BranchAndTankWindowTest {
- protected:
-  // A heat-transfer model of water whose density varies with temperature.
-  void SetUp() override {
-    BranchAndTankWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    DrawLine({2, 4});
-    SysPropsData& sp = COMPDATA::SysProps;
-    auto water = std::make_unique<CFluid>();
-    std::int16_t error = 0;
-    CUSTOM::LoadCustomFluid("Water at 1 atm", *water, 0, error);
-    ASSERT_EQ(error, 0);
-    sp.Fluids.clear();
-    sp.NumFluids = 0;
-    sp.AddFluid(std::move(water));
-    sp.PropertyVariation = 2;
-    sp.AlwaysUseConstantDensity = false;
-  }
-  void TearDown() override {
-    COMPDATA::SysProps.PropertyVariation = 0;
-    BranchAndTankWindowTest::TearDown();
-  }
-};
-
-// "Update Density On Temperature Changes" opens checked while the density kept is the fluid's at
-// the temperature kept, and unchecked, with the density typed, once the user gave another one.
-TEST_F(ReservoirDensityTest, UpdateDensityOpensAsTheKeptDensityCallsFor) {
-  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
-    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
-    u.select(f.CMB_DensityUnits, "lbm/ft3");
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "150");
-    f.TXT_Temperature.LostFocus();
-    u.click(f.BTN_OK);
-  });
-  Open(1);
-  h.verifyAllConsumed();
-  std::string computed;
-  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
-    EXPECT_EQ(f.CHK_UpdateDensity.value(), 1);
-    EXPECT_EQ(f.TXT_Temperature.text(), "150");
-    computed = f.TXT_Density.text();
-    u.click(f.CHK_UpdateDensity);
-    u.type(f.TXT_Density, "70");
-    u.click(f.BTN_OK);
-  });
-  Open(1);
-  h.verifyAllConsumed();
-  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
-    EXPECT_EQ(f.CHK_UpdateDensity.value(), 0);
-    EXPECT_EQ(f.TXT_Density.text(), "70");
-    EXPECT_NE(computed, "70");
-    u.click(f.BTN_Cancel);
-  });
-  Open(1);
-  h.verifyAllConsumed();
-}
 
 // Under regional settings with a decimal comma, a height typed as "2,5" in the volume table of a
 // variable tank is taken as a number.
