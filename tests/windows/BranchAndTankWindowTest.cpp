@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,9 @@
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
-#include "model/database/CUSTOM.h"
-#include "model/curves/CRawDataSet.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/Harness.h"
@@ -191,6 +191,50 @@ TEST_F(BranchAndTankWindowTest, DatabaseComponentLeavesTheBranchsTransientAndCos
   EXPECT_EQ(b.OptimizeFlag(), 2);
   ASSERT_NE(b.TransientData(0), nullptr);
   EXPECT_EQ(b.TransientData(0)->NumDataPoints(), 2);
+}
+
+// The branch window writes none of the frame's own trace lines (OK, checks, acceptance,
+// unloading), only those of the common transfer; the reservoir window writes none at all.
+TEST_F(BranchAndTankWindowTest, BranchAndReservoirWindowsKeepTheirTraceLinesToThemselves) {
+  DrawLine({2, 1, 4});
+  const std::filesystem::path log = std::filesystem::path(AppFolders::UserDataFolder()) / "GeneralDebugFile.txt";
+  const auto logLines = [&log] {
+    std::vector<std::string> lines;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+  const auto contains = [](const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  const std::vector<std::string> frameLines = {"Closing",       "Calling DataOK", "Setting flags", "Calling Data Transfer",
+                                               "Calling common data transfer", "QueryUnload", "Form_Unload", "Terminate",
+                                               "Checking Jct", "Checking Initial"};
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    std::filesystem::remove(log);
+    GLOBAL::DebugLevel = level;
+    h.onModal<BranchForm>([](BranchForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.BTN_OK);
+    });
+    Open(2);
+    h.onModal<BranchForm>([](BranchForm& f, User& u) { u.close(f); });
+    Open(2);
+    h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) { u.click(f.BTN_OK); });
+    Open(1);
+    h.verifyAllConsumed();
+    GLOBAL::DebugLevel = 0;
+    const std::vector<std::string> lines = logLines();
+    for (const std::string& text : frameLines) {
+      EXPECT_FALSE(contains(lines, text)) << text;
+    }
+    if (level == 1) {
+      EXPECT_TRUE(contains(lines, "  Starting common transfer"));
+    }
+  }
 }
 
 // ---- volume balance ---------------------------------------------------------------------------------
