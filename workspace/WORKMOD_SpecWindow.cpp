@@ -287,6 +287,11 @@ SpecWindowJumps& Jumps() {
 
 const SpecWindowJumps& LastSpecWindowJumps() { return Jumps(); }
 
+void NoteSpecWindowJump(bool toPipe) {
+  if (toPipe) Jumps().toPipe = true;
+  else Jumps().toJct = true;
+}
+
 void OpenSpecWindow(float left, float top, std::int32_t usage) {
   Jumps() = SpecWindowJumps{};
   WorkspaceForm* ws = WorkspaceForm::Instance();

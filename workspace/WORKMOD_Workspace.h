@@ -251,6 +251,9 @@ struct SpecWindowJumps {
   bool toJct = false;
 };
 const SpecWindowJumps& LastSpecWindowJumps();
+// A property window that stays open and goes on to another object of its kind tells the windows
+// that list objects, as a jump from window to window does.
+void NoteSpecWindowJump(bool toPipe);
 // Opens the window of junction WorkspaceJctIndex after its pipe-count check; centreOnMain 1
 // centres it on the main window, otherwise it goes beside the icon. In usage 2 (editing a library
 // component) the window shows component customIndex over owner, the component editor.

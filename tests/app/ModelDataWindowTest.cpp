@@ -35,6 +35,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/InputPreferenceForm.h"
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
@@ -1014,6 +1015,43 @@ TEST_F(ModelDataWindowTest, JunctionTabsFollowTheTypeNames) {
   ASSERT_GE(captions.size(), 3u);
   EXPECT_TRUE(std::is_sorted(captions.begin(), captions.end() - 1)) << captions[0] << ", " << captions[1];
   EXPECT_EQ(captions.back(), "Transient Data");
+}
+
+}  // namespace
+
+namespace {
+
+// A reservoir window opened from its table row goes on with Shift+F5 to the next reservoir,
+// which is given time tables there: the Model Data window lists them once the window closes.
+TEST_F(ModelDataWindowTest, AJunctionReachedByF5InItsWindowIsListedAnew) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_EQ(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
+  ASSERT_TRUE(md.GRD_JctInputGrid.exists(2));
+  int reservoirTab = 0;
+  for (int t = 1; t <= md.TBS_MDJunctions.count(); ++t)
+    if (md.TBS_MDJunctions.tab(t).caption.rfind("Reservoir", 0) == 0) reservoirTab = t;
+  ASSERT_GT(reservoirTab, 0);
+  h.user().selectTab(md.TBS_MDJunctions, reservoirTab);
+  const std::string first = md.GRD_JctInputGrid[2].textMatrix(1, 0);
+  h.onModal<ReservoirForm>([&first](ReservoirForm& f, ui::test::User& u) {
+    u.pressKey(f, ui::Key::F5, ui::ShiftMask);
+    ASSERT_NE(f.TXT_JctNumber.text(), first);
+    ASSERT_TRUE(f.visible());
+    u.selectTab(f.TAB_Specs, 2);
+    u.select(f.CMB_TransientModel, "Liquid Surface Elevation");
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    ui::FlexGrid& table = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(table, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(table, 1, 2, "100"));
+    EXPECT_TRUE(u.editCell(table, 2, 1, "60"));
+    EXPECT_TRUE(u.editCell(table, 2, 2, "90"));
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(md.GRD_JctInputGrid[2], 1, 1);
+  h.verifyAllConsumed();
+  EXPECT_NE(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
 }
 
 }  // namespace

@@ -1483,8 +1483,8 @@ namespace {
 // In a heat-transfer model of a library fluid, a reservoir temperature typed with "Update
 // Density On Temperature Changes" checked brings the fluid's density at that temperature into
 // the density box, in the density unit chosen.
-TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
-  BuildLine({2, 4}, 1);
+// The model's fluid: the library's water, in a heat-transfer model whose density varies.
+void UseWaterOfVaryingDensity() {
   SysPropsData& sp = COMPDATA::SysProps;
   auto water = std::make_unique<CFluid>();
   std::int16_t error = 0;
@@ -1495,6 +1495,13 @@ TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
   sp.AddFluid(std::move(water));
   sp.PropertyVariation = 2;
   sp.AlwaysUseConstantDensity = false;
+}
+
+TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
+  BuildLine({2, 4}, 1);
+  UseWaterOfVaryingDensity();
+  ASSERT_FALSE(HasFatalFailure());
+  SysPropsData& sp = COMPDATA::SysProps;
   CFluid& fluid = *sp.Fluid(1);
   const double at150F = fluid.GetDensityValue(Units::ConvertTemperature(150.0f, "deg. F", fluid.TemperatureUnits), false) *
                         Units::DensityToLbmPerFt3Factor(fluid.DensityUnits);
@@ -1513,6 +1520,44 @@ TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
   Open(1);
   h.verifyAllConsumed();
   sp.PropertyVariation = 0;
+}
+
+// "Update Density On Temperature Changes" opens checked while the density kept is the fluid's at
+// the temperature kept, and unchecked, with the density typed, once the user gave another one.
+TEST_F(BoundaryWindowTest, UpdateDensityOpensAsTheKeptDensityCallsFor) {
+  BuildLine({2, 4}, 1);
+  UseWaterOfVaryingDensity();
+  ASSERT_FALSE(HasFatalFailure());
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    f.TXT_Temperature.LostFocus();
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  std::string computed;
+  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CHK_UpdateDensity.value(), 1);
+    EXPECT_EQ(f.TXT_Temperature.text(), "150");
+    computed = f.TXT_Density.text();
+    u.click(f.CHK_UpdateDensity);
+    u.type(f.TXT_Density, "70");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  h.onModal<ReservoirForm>([&computed](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.CHK_UpdateDensity.value(), 0);
+    EXPECT_EQ(f.TXT_Density.text(), "70");
+    EXPECT_NE(computed, "70");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  COMPDATA::SysProps.PropertyVariation = 0;
 }
 
 // A fluid of the property library (a user liquid of 950 kg/m3 in a small data set written for
@@ -1558,6 +1603,49 @@ TEST_F(BoundaryWindowTest, ReservoirTakesThePropertyLibraryDensity) {
   sp.PropertyVariation = 0;
   GLOBAL::SearchPaths[9] = std::move(saved);
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A special condition changed and the Status page looked at, then Cancel: the results of the
+// run stay. The same change accepted with OK clears them.
+TEST_F(BoundaryWindowTest, ConditionChangedThenCancelledKeepsTheResults) {
+  BuildLine({4, 1, 4}, 2, 20.0f);
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    TypeElevation(f, u);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  Run("condition.qrl");
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  const auto closeBranch = [](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.selectTab(f.TAB_Specs, 5);
+  };
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    closeBranch(f, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 0);
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    closeBranch(f, u);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 1);
 }
 
 }  // namespace

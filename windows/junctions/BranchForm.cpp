@@ -28,6 +28,9 @@ JctWindow::Frame BranchFrame() {
   f.statusPage = 5;
   f.specialConditions = {"&None", "Clo&sed"};
   f.helpContext = 505;
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   return f;
 }
 
@@ -47,7 +50,8 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
                    [this](std::int16_t i, float v) { Branch().SetK_In(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetK_Out(i, v); },
                    [this](std::int16_t i, float v) { Branch().SetElevationDelta(i, v); }};
-  Losses.ConnectPipes(*this, false);
+  Losses.ConnectPipes(*this, true);
+  Transient.ResetSecondEventOnEveryDual = true;
   Transient.ValueHeader = [this](bool relative) -> std::string {
     const int kind = JctForm::Chosen(OPT_Flow);
     if (relative) return "% Flow of\r\nSteady State";
@@ -72,6 +76,7 @@ BranchForm::BranchForm(ui::Backend& backend) : JctWindow(backend, BranchFrame())
   Load = [this] {
     LoadFormFromJct();
     TAB_Specs.setTab(0);
+    TXT_JctNumber.selectAll();
   };
   CHK_ImposedFlow.Click = [this] { OnImposedFlowClick(); };
   OPT_Flow.Click = [this](int i) { OnFlowClick(i); };
@@ -145,7 +150,6 @@ void BranchForm::ShowDataOnForm() {
 
 void BranchForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctBranch& b = Branch();
   b.BoundaryFlowType = static_cast<std::int16_t>(JctForm::Chosen(OPT_Flow));
   // A source becoming a sink (or none) changes the junction's picture on the Workspace.
@@ -168,7 +172,12 @@ void BranchForm::XferDataFromForm() {
   }
   Losses.Store();
   b.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
-  Cost.Store(j);
+  XferTypeDataFromForm();
+}
+
+void BranchForm::XferTypeDataFromForm() {
+  Cost.Store(*FormJctObj);
+  CJctBranch& b = Branch();
   Transient.Store(b, b, FormUsage() == 1);
 }
 

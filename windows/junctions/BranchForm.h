@@ -39,8 +39,12 @@ class BranchForm : public JctWindow {
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
+  // The cost choice and the transient page stay the window's when a database component is applied.
+  void XferTypeDataFromForm() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }
+  // The loss factors and heights go with the pipes: the Same As window needs the pipe list.
+  std::int16_t SameAsHandOverLevel() const override { return 1; }
 
  private:
   void MarkTabs();

@@ -31,8 +31,9 @@ JctWindow::Frame FlowFrame() {
   f.statusPage = 5;
   f.specialConditions = {"&None", "&Flow Off"};
   f.helpContext = 516;
-  f.roleTraces = false;
-  f.helpKeepsFocus = true;
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   return f;
 }
 

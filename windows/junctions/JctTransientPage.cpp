@@ -274,7 +274,8 @@ bool JctTransientPage::Marked() {
 void JctTransientPage::OnStartTransientClick(int index) {
   // Events that were not asked before start from their parameter list.
   if (index > 0 && initiation_ == 0) ResetEvent(0);
-  if (index >= 2 && (initiation_ <= 1 || Events[1]->CMB_EventParameter.listCount() == 0)) ResetEvent(1);
+  if (index >= 2 && (ResetSecondEventOnEveryDual || initiation_ <= 1 || Events[1]->CMB_EventParameter.listCount() == 0))
+    ResetEvent(1);
   TAB_Event.setVisible(index > 0);
   const bool dual = index >= 2;
   TAB_Event.setTabVisible(1, dual);

@@ -61,6 +61,9 @@ class JctTransientPage {
   // How the owner heads the tables again after "Clear All Data" or a change between absolute
   // and relative values; SetupGrids when not given.
   std::function<void()> Relayout;
+  // True for a window whose second event page starts again from its parameter list on every
+  // choice of a dual start, also when switching between the two dual kinds.
+  bool ResetSecondEventOnEveryDual = false;
 
   ui::Layout Arrangement();
   // Headers, row numbers and sizes of both tables, the value header from ValueHeader.

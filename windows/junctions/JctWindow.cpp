@@ -57,11 +57,14 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
       optionalPage_(frame.optionalPage),
       notesPage_(frame.notesPage),
       statusPage_(frame.statusPage),
-      helpContext_(frame.helpContext),
-      roleTraces_(frame.roleTraces),
-      helpKeepsFocus_(frame.helpKeepsFocus),
-      templatePipeEntry_(frame.templatePipeEntry),
-      sameAsCopyLevel_(frame.sameAsCopyLevel) {
+      helpContext_(frame.helpContext) {
+  traceSteps_ = frame.traceSteps;
+  traceOk_ = frame.traceOk;
+  traceAny_ = frame.traceAny;
+  asksNameDisplayAlways_ = frame.asksNameDisplayAlways;
+  conditionsClearResults_ = frame.conditionsClearResults;
+  helpFocusesOk_ = frame.helpFocusesOk;
+  templatePipeEntry_ = frame.templatePipeEntry;
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
   LBL_ReadOnly.setForeColor(ui::kRed);
@@ -76,10 +79,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   Unload = [this](bool&) {
-    RoleTrace(2, "  Beginning " + TraceWord() + " Form_Unload");
-    RoleTrace(3, "  Skipping " + TraceWord() + " Form_Unload");
+    TraceStep(2, "  Beginning " + TraceWord() + " Form_Unload");
+    TraceStep(3, "  Skipping " + TraceWord() + " Form_Unload");
     COMMON::BringMainWindowToFront();
-    RoleTrace(2, "  Leaving " + TraceWord() + " Form_Unload");
+    TraceStep(2, "  Leaving " + TraceWord() + " Form_Unload");
   };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
@@ -115,14 +118,18 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
 
 JctWindow::~JctWindow() {
   const std::string word = TraceWord();
-  RoleTrace(2, "  Setting " + word + " FormJctObj = Nothing");
-  RoleTrace(3, "  Skipping " + word + " Terminate");
+  TraceStep(2, "  Setting " + word + " FormJctObj = Nothing");
+  TraceStep(3, "  Skipping " + word + " Terminate");
   FormJctObj.reset();
-  RoleTrace(2, "  Leaving " + word + " Terminate");
+  TraceStep(2, "  Leaving " + word + " Terminate");
 }
 
-void JctWindow::Trace(int level, const std::string& text) {
-  if (GLOBAL::DebugLevel == level) CommonFiles::WriteDebugLog(text);
+void JctWindow::Trace(int level, const std::string& text) const {
+  if (traceAny_ && GLOBAL::DebugLevel == level) CommonFiles::WriteDebugLog(text);
+}
+
+void JctWindow::TraceStep(int level, const std::string& text) const {
+  if (traceSteps_) Trace(level, text);
 }
 
 std::string JctWindow::TraceWord() const {
@@ -237,7 +244,8 @@ void JctWindow::LoadFormFromJct() {
   int key = ui::Key::F2;
   HandleKey(key, 0);
   Loading = false;
-  if (TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
+  // A reservoir has no junction elevation of its own to preset (its level takes that place).
+  if (jctType_ != 2 && TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
 }
 
 bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
@@ -248,13 +256,15 @@ bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
 
 void JctWindow::ShowHelp() {
   DIALOG::ShowHelpContext(helpContext_);
-  if (!helpKeepsFocus_ && BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+  if (helpFocusesOk_ && BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }
 
 void JctWindow::OnOk() {
-  RoleTrace(1, "File Created: " + CommonFiles::NowText());
-  RoleTrace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
-  RoleTrace(1, "  Calling DataOK");
+  if (traceOk_) {
+    Trace(1, "File Created: " + CommonFiles::NowText());
+    Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Window =====");
+    Trace(1, "  Calling DataOK");
+  }
   if (DataOK()) hide();
 }
 
@@ -265,22 +275,22 @@ void JctWindow::OnCancel() {
 
 void JctWindow::OnQueryUnload(int mode, bool& cancel) {
   const std::string word = TraceWord();
-  RoleTrace(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
-  RoleTrace(3, "  Skipping " + word + " QueryUnload");
+  TraceStep(2, "  Beginning " + word + " QueryUnload, mode =" + std::to_string(mode));
+  TraceStep(3, "  Skipping " + word + " QueryUnload");
   if (mode == ui::FromControlMenu) {
     cancel = true;
     if (BTN_Cancel.enabled()) {
-      RoleTrace(2, "  Calling BTN_Cancel_Click");
+      TraceStep(2, "  Calling BTN_Cancel_Click");
       OnCancel();
     } else {
-      RoleTrace(2, "  Calling BTN_OK_Click");
+      TraceStep(2, "  Calling BTN_OK_Click");
       OnOk();
       // The close is not stopped: what the jump applied stays in the model even when these
       // entries fail their checks.
       if (visible()) hide();
     }
   }
-  RoleTrace(2, "  Leaving " + word + " QueryUnload");
+  TraceStep(2, "  Leaving " + word + " QueryUnload");
 }
 
 void JctWindow::SetReadOnly() {
@@ -356,7 +366,7 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   }
   XferDataFromForm();
   CJctCommon& slot = *GLOBAL::JctList[0];
-  slot.CopyMeFrom(*FormJctObj, sameAsCopyLevel_);
+  slot.CopyMeFrom(*FormJctObj, SameAsHandOverLevel());
   PipeSameAsForm window(backend());
   window.load();
   window.OtherObjTag = otherNumber;

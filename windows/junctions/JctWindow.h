@@ -35,14 +35,20 @@ class JctWindow : public ui::Form {
     int optionalPage = 0, notesPage = 0, statusPage = 0;
     std::vector<std::string> specialConditions;
     int helpContext = 0;
-    // False for windows whose OK, checks, close and unload write nothing to the trace log (the
-    // common transfer still does).
-    bool roleTraces = true;
-    // True for windows whose Help leaves the focus where it is.
-    bool helpKeepsFocus = false;
-    // The level at which the Same As copy hands the window's junction to the copy source window:
-    // 5 without its number and pipes, 1 with them (windows whose per-pipe values follow the pipes).
-    std::int16_t sameAsCopyLevel = 5;
+    // False for a window whose checks, acceptance, transfer call and unloading write nothing to
+    // the trace log (the common transfer still traces its steps).
+    bool traceSteps = true;
+    // False for a window whose OK writes nothing to the trace log either.
+    bool traceOk = true;
+    // False for a window that writes nothing to the trace log at all.
+    bool traceAny = true;
+    // False for a window whose Help leaves the focus where it was.
+    bool helpFocusesOk = true;
+    // True for a window that asks whether to show a junction's new name on the Workspace in
+    // every usage, not only on a model junction.
+    bool asksNameDisplayAlways = false;
+    // False for a window whose accepted change of a special condition keeps the results.
+    bool conditionsClearResults = true;
     // True for windows with a per-pipe table: their global-edit template gets one pipe entry
     // (pipe number 0), shown as the table's single "All" row.
     bool templatePipeEntry = false;
@@ -196,12 +202,7 @@ class JctWindow : public ui::Form {
 
  protected:
   // Writes a line to the trace log when the trace level is the one given.
-  static void Trace(int level, const std::string& text);
-  // The same for the lines of OK, the checks, the close box, unload and termination, which some
-  // windows do not write.
-  void RoleTrace(int level, const std::string& text) const {
-    if (roleTraces_) Trace(level, text);
-  }
+  void Trace(int level, const std::string& text) const;
   // The window's own word in its trace lines: the type's name without blanks ("DeadEnd").
   std::string TraceWord() const;
 
@@ -239,6 +240,9 @@ class JctWindow : public ui::Form {
   virtual void AfterStore(CJctCommon& modelJct) { (void)modelJct; }
   // The transient special-condition options of the window ("&None", "I&gnore Transient Data").
   virtual ui::ControlArray<ui::OptionButton>* TransientOptions() { return nullptr; }
+  // The level at which Same As hands the window's data to the Same As window: 5 (without the pipe
+  // list), or 1 for a window whose per-pipe values the copy must match to the pipes.
+  virtual std::int16_t SameAsHandOverLevel() const { return 5; }
   // True for windows whose Shift+F5 and Ctrl+Shift+F5 go to the next junction of any type.
   virtual bool NextOfAnyTypeOnShift() const { return false; }
   // Selects the junction's database component in the database list. A component no longer in
@@ -294,13 +298,19 @@ class JctWindow : public ui::Form {
   void ApplyCommonHighlight(bool on);
   // Jump to this target without asking; 0 both: ask for it.
   bool AskJumpTarget(std::int16_t& jct, std::int16_t& pipe);
+  // A trace line of the window's own steps (checks, acceptance, unloading).
+  void TraceStep(int level, const std::string& text) const;
 
   std::int16_t jctType_ = 0;
   std::int32_t formUsage_ = 0;
+  // True while DataOK moves the window into FormJctObj: only that transfer takes a new number
+  // (the ones made for the Status page and for Same As leave it, so Cancel loses nothing).
+  bool accepting_ = false;
+  bool traceSteps_ = true, traceOk_ = true, traceAny_ = true, helpFocusesOk_ = true;
+  bool asksNameDisplayAlways_ = false, conditionsClearResults_ = true;
   std::string customRecordAtShow_;
   bool keepSpecTab_ = false;
   ui::Form* pipePopup_ = nullptr;
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
-  bool roleTraces_ = true, helpKeepsFocus_ = false, templatePipeEntry_ = false;
-  std::int16_t sameAsCopyLevel_ = 5;
+  bool templatePipeEntry_ = false;
 };

@@ -160,11 +160,11 @@ void JctWindow::OnElevationSameClickForLoad() {
 }
 
 void JctWindow::TransferCommonJctWindowData() {
-  Trace(1, "  Calling common data transfer");
+  TraceStep(1, "  Calling common data transfer");
   Trace(1, "  Starting common transfer");
   GLOBAL::LabelsChanged = false;
   CJctCommon& j = *FormJctObj;
-  if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
+  if (accepting_ && CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
     if (number != j.Number() && number > 0) {
       Trace(1, "  Number changed checks");
@@ -178,7 +178,7 @@ void JctWindow::TransferCommonJctWindowData() {
   const std::string name = CMB_Name.text();
   if (name != j.Name()) {
     Trace(1, "  Name changed checks");
-    if (formUsage_ == 0 && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
+    if ((formUsage_ == 0 || asksNameDisplayAlways_) && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
         COMMON::ShowMessageBox("Do you want to display the " + COMPDATA::GetJctTypeName(jctType_) + " junction name on the Workspace?",
                                COMMON::kMsgQuestion + 4) == 6)
       CHK_DisplayName.setValue(1);
@@ -224,6 +224,10 @@ void JctWindow::TransferCommonJctWindowData() {
     }
   }
   bool conditionsChanged = false;
+  // The conditions as the model holds them (an earlier transfer of this visit may have changed
+  // the window's copy already).
+  const CJctCommon* stored = CurrentJctIndex > 0 ? TransferJct(CurrentJctIndex) : nullptr;
+  if (!stored) stored = &j;
   if (j.JctSupportsSpecialConditions() && OPT_SpecialCondition.exists(0)) {
     Trace(1, "  Special condition transfer");
     const std::int16_t old = j.SpecialCondition();
@@ -235,13 +239,14 @@ void JctWindow::TransferCommonJctWindowData() {
     else if (jctType_ == 15) value = 2;
     else if (jctType_ == 21 && chosen == 1) value = 2;
     else if (chosen == 1) value = 1;
+    conditionsChanged = value != stored->SpecialCondition();
     j.SetSpecialCondition(value);
-    conditionsChanged = value != old;
   }
   if (CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions()) {
     const int chosen = ChosenIndex(*TransientOptions());
     const std::int16_t value = static_cast<std::int16_t>(chosen < 0 ? 0 : chosen);
-    if (value != type->TransientSpecialCondition) conditionsChanged = true;
+    const CJctType* storedType = stored->SpecificJunctionType();
+    if (value != (storedType ? storedType->TransientSpecialCondition : type->TransientSpecialCondition)) conditionsChanged = true;
     type->TransientSpecialCondition = value;
   }
   Trace(1, "  Workspace display transfer");
@@ -280,7 +285,9 @@ void JctWindow::TransferCommonJctWindowData() {
   const bool customNamed = !(custom.empty() || custom == "(None)");
   Trace(1, customNamed ? "  Custom name transfer" : "  Custom name empty");
   j.CustomName = customNamed ? CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom)) : "None";
-  if (conditionsChanged) {
+  // Only the accepted change clears the results: a look at the Status page or a copy from
+  // another junction, which Cancel may still undo, keeps them.
+  if (conditionsChanged && accepting_ && conditionsClearResults_) {
     Trace(1, "  Conditions changed, clearing output");
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
@@ -290,7 +297,7 @@ void JctWindow::TransferCommonJctWindowData() {
 }
 
 void JctWindow::ValidateJctNumberEntry(bool& failed) {
-  RoleTrace(1, "  Checking Jct Number");
+  TraceStep(1, "  Checking Jct Number");
   const std::string text = BoxText(TXT_JctNumber);
   if (text.empty()) return;
   const CJctCommon* model = TransferJct(CurrentJctIndex);
@@ -328,26 +335,28 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
 }
 
 void JctWindow::ValidateInitialPressureEntry(bool& failed) {
-  RoleTrace(1, "  Checking Initial Pressure");
+  TraceStep(1, "  Checking Initial Pressure");
   Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
 }
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
-  RoleTrace(1, "  Checking Initial Temperature");
+  TraceStep(1, "  Checking Initial Temperature");
   Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
   EndTableEdits();
   const bool valid = CheckFormData();
-  RoleTrace(1, "  Setting flags");
+  TraceStep(1, "  Setting flags");
   if (!valid) return false;
   if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) {
     TempRawDataOverwrite = 0;
     return false;
   }
-  RoleTrace(1, "  Calling Data Transfer");
+  TraceStep(1, "  Calling Data Transfer");
+  accepting_ = true;
   XferDataFromForm();
+  accepting_ = false;
   CheckCustomLink();
   if (formUsage_ == 0) {
     std::string message;
@@ -373,12 +382,12 @@ bool JctWindow::DataOK() {
   }
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
-  RoleTrace(1, "  Copying TempObj to JctObj");
+  TraceStep(1, "  Copying TempObj to JctObj");
   model->CopyMeFrom(*FormJctObj, 2);
   AfterStore(*model);
-  RoleTrace(1, "  Calling Final Xfer");
+  TraceStep(1, "  Calling Final Xfer");
   if (formUsage_ == 0) UpdateJctAfterEdit();
-  if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
+  if (COMPDATA::InputPrefs.ElevationSpecified == 2 && jctType_ != 2) {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();
     COMPDATA::InputPrefs.LastElevationUnits = model->ElevationUnits();
   }
@@ -431,7 +440,8 @@ void JctWindow::HandleKey(int& key, int shift) {
     if (HasCommonHighlightRows()) ApplyCommonHighlight(highlightOn_);
     ApplyHighlight(highlightOn_);
   } else if (key == ui::Key::F5) {
-    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5) return;
+    // A read-only window (its Jump disabled) stores nothing, so it cannot go on either.
+    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5 || !BTN_Jump.enabled()) return;
     std::int16_t target = 0;
     if (shift == ui::CtrlMask) target = Junction::GetAdjacentJctIndex(static_cast<std::int16_t>(-CurrentJctIndex), false);
     else if (shift == (ui::CtrlMask | ui::ShiftMask) && !NextOfAnyTypeOnShift())
@@ -512,6 +522,7 @@ void JctWindow::BTN_Jump_Click() {
     InitFormJctObj();
     DiscardTempData();
     CurrentJctIndex = JumpToJctIndex;
+    WORKMOD::NoteSpecWindowJump(false);
     WORKMOD::SelectSingleObject(CurrentJctIndex);
     JumpToJctIndex = 0;
     JumpToPipeIndex = 0;

@@ -28,9 +28,9 @@ JctWindow::Frame PressureFrame() {
   f.notesPage = 5;
   f.statusPage = 6;
   f.helpContext = 535;
-  f.roleTraces = false;
-  f.helpKeepsFocus = true;
-  f.sameAsCopyLevel = 1;
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   f.templatePipeEntry = true;
   return f;
 }

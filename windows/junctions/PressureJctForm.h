@@ -39,6 +39,8 @@ class PressureJctForm : public JctWindow {
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
   bool CheckFormData() override;
+  // Same As hands the window over with its pipes: per-pipe values follow the pipes.
+  std::int16_t SameAsHandOverLevel() const override { return 1; }
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
@@ -41,6 +42,10 @@ JctWindow::Frame ReservoirFrame() {
   f.notesPage = 5;
   f.statusPage = 6;
   f.helpContext = 541;
+  f.traceAny = false;
+  f.helpFocusesOk = false;
+  f.asksNameDisplayAlways = true;
+  f.conditionsClearResults = false;
   return f;
 }
 
@@ -74,6 +79,7 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     if (model == 1 || type == 2) return CMB_SurfacePressureUnits.text();
     return type == 1 ? CMB_LiquidElevationUnits.text() : std::string();
   };
+  if (ui::Tool* offset = Transient.ABR_LocalTransient.tool(5)) offset->caption = "&Add Time Offset...";
   ArrangeLayout();
 
   Load = [this] {
@@ -103,12 +109,17 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
       if (col == 6 || GetRowEntranceType(r) == 0) GRD_PipeData.setTextMatrix(r, col, text);
     UpdateZeroDepthNote();
   };
-  TXT_Density.KeyPress = [](int& key) {
+  // With a constant density the box refuses typing, Delete and Insert.
+  const auto refuseDensityKey = [](int& key) {
     if (COMPDATA::SysProps.PropertyVariation != 0 && !COMPDATA::SysProps.AlwaysUseConstantDensity) return;
     key = 0;
     COMMON::ShowMessageBox("Cannot change density because the current model is for a constant density. Variable density can be "
                            "selected in the System Properties window.",
                            COMMON::kMsgInformation);
+  };
+  TXT_Density.KeyPress = refuseDensityKey;
+  TXT_Density.KeyDown = [refuseDensityKey](int& key, int) {
+    if (key == ui::Key::Delete || key == ui::Key::Insert) refuseDensityKey(key);
   };
   TXT_Temperature.LostFocus = [this] { UpdateDensityFromTemperature(); };
   CMB_TemperatureUnits.LostFocus = [this] { UpdateDensityFromTemperature(); };
@@ -150,7 +161,11 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
   GRD_TankVolume.editable = true;
   GRD_TankVolume.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_TankVolume.ValidateEdit = [this](int, int, bool& cancel) {
-    const std::string text = CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(GRD_TankVolume.editText()));
+    // Line breaks (a pasted cell) are dropped from the entry; a decimal comma stays.
+    const std::string typed = GRD_TankVolume.editText();
+    const std::string unbroken = CommonStrings::RemoveAll(CommonStrings::RemoveAll(typed, "\r"), "\n");
+    if (unbroken != typed) GRD_TankVolume.setEditText(unbroken);
+    const std::string text = CommonStrings::TrimBlanks(unbroken);
     if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
     COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
     cancel = true;
@@ -232,7 +247,9 @@ void ReservoirForm::FillTypeLists() {
   Units::FillLengthUnitsList(CMB_DepthUnits);
   const bool heat = OUTPUT::IsHeatTransferModel();
   CHK_BalanceEnergy.setEnabled(heat);
-  CHK_BalanceEnergy.setVisible(heat);
+  // Energy is balanced in the reservoir in steady-state runs only.
+  const CMainWindow* main = CMainWindow::Current();
+  CHK_BalanceEnergy.setVisible(heat && main && main->AnalysisType() != 0);
   CHK_UpdateDensity.setVisible(COMPDATA::SysProps.PropertyVariation != 0);
   SetupTankVolumeGrid();
 }
@@ -417,9 +434,10 @@ void ReservoirForm::OnTransientModelClick() {
   if (on) Transient.SetupGrids();
 }
 
-void ReservoirForm::UpdateDensityFromTemperature() {
+void ReservoirForm::UpdateDensityFromTemperature(bool* refused) {
   bool failed = false;
   Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  if (failed && refused) *refused = true;
   if (failed || CHK_UpdateDensity.value() != 1) return;
   const std::string text = JctForm::Text(TXT_Temperature);
   if (text.empty()) {

@@ -103,7 +103,8 @@ class ReservoirForm : public JctWindow {
   void OnReservoirModelClick(int index);
   // The temperature checked and, with "Update Density On Temperature Changes", the model
   // fluid's density at it (and at the surface pressure for steam) shown in the density unit.
-  void UpdateDensityFromTemperature();
+  // A refused temperature sets failed when it is given.
+  void UpdateDensityFromTemperature(bool* failed = nullptr);
   void OnLiquidSurfaceTypeClick(int index);
   void OnKnownInitialClick(int index);
   void OnLimitClick(bool maximum);
@@ -128,9 +129,12 @@ class ReservoirForm : public JctWindow {
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
+  // The cost choice and the transient page stay the window's when a database component is applied.
+  void XferTypeDataFromForm() override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
 
  private:
+  void XferTransientDataFromForm();
   void ArrangeLayout();
   void FillPipeTable();
   void StorePipeTable();

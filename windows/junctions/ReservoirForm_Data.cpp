@@ -81,6 +81,21 @@ void ReservoirForm::ShowDataOnForm() {
     else
       JctForm::ShowWithUnit(TXT_Density, CMB_DensityUnits, COMPDATA::SysProps.FluidDensity, COMPDATA::SysProps.FluidDensityUnits);
   }
+  if (heat && !constantDensity) {
+    // "Update Density On Temperature Changes" stays checked only while the density shown is the
+    // fluid's at the temperature shown; otherwise the density shown is the one kept.
+    const std::string shown = TXT_Density.text();
+    CHK_UpdateDensity.setValue(1);
+    UpdateDensityFromTemperature();
+    const std::string computed = TXT_Density.text();
+    const bool same = computed == shown || (!JctForm::Text(TXT_Density).empty() && !CommonStrings::TrimBlanks(shown).empty() &&
+                                             CommonNumbers::AreValuesClose(CommonNumbers::ParseDoubleValue(shown),
+                                                                           CommonNumbers::ParseDoubleValue(computed), 0.99999));
+    if (!same) {
+      CHK_UpdateDensity.setValue(0);
+      TXT_Density.setText(shown);
+    }
+  }
 
   // Tank geometry of a finite tank.
   if (r.ReservoirType == 1 || r.ReservoirType == 2) {
@@ -140,7 +155,6 @@ void ReservoirForm::OnLimitClickForShow() {
 
 void ReservoirForm::XferDataFromForm() {
   TransferCommonJctWindowData();
-  CJctCommon& j = *FormJctObj;
   CJctReservoir& r = Reservoir();
   r.ReservoirType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_ReservoirModel)));
   r.LiquidSurfaceType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_LiquidSurfaceType)));
@@ -196,9 +210,18 @@ void ReservoirForm::XferDataFromForm() {
   }
   r.DepthUnits = CMB_DepthUnits.text();
   r.UsePipeElevation = OPT_DepthType[1].value() ? -1 : 0;
-  Cost.Store(j);
+  XferTypeDataFromForm();
+  StorePipeTable();
+}
 
-  // Transient page. Relief pressure data without a maximum pressure are not kept.
+void ReservoirForm::XferTypeDataFromForm() {
+  Cost.Store(*FormJctObj);
+  XferTransientDataFromForm();
+}
+
+void ReservoirForm::XferTransientDataFromForm() {
+  CJctReservoir& r = Reservoir();
+  // Relief pressure data without a maximum pressure are not kept.
   const bool reliefWithoutLimit = r.ReservoirType == 2 && JctForm::Text(TXT_MaxPressure).empty() && CMB_TransientModel.listIndex() >= 0 &&
                                   CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 &&
                                   !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
@@ -214,7 +237,6 @@ void ReservoirForm::XferDataFromForm() {
     const CRawDataSet* second = r.TransientData(1);
     if ((!first || first->NumDataPoints() == 0) && (!second || second->NumDataPoints() == 0)) r.TransientModel = 0;
   }
-  StorePipeTable();
 }
 
 bool ReservoirForm::CheckFormData() {
@@ -242,7 +264,7 @@ bool ReservoirForm::CheckFormData() {
   CommonControls::ValidateNumericEntry(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
   // A temperature refused by its check keeps the window open: storing the emptied box would lose
   // the liquid temperature silently.
-  if (TXT_Temperature.visible()) Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  if (TXT_Temperature.visible()) UpdateDensityFromTemperature(&failed);
   if (!CheckVolumeTable()) failed = true;
   if (OPT_ReservoirModel[2].value() && JctForm::Text(TXT_MaxPressure).empty() && CMB_TransientModel.listIndex() >= 0 &&
       CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 && !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 1).empty() &&

@@ -40,9 +40,9 @@ JctWindow::Frame SprayFrame() {
   f.statusPage = 6;
   f.specialConditions = {"&None", "Clo&sed"};
   f.helpContext = 550;
-  f.roleTraces = false;
-  f.helpKeepsFocus = true;
-  f.sameAsCopyLevel = 1;
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   f.templatePipeEntry = true;
   return f;
 }

@@ -87,6 +87,8 @@ class SprayForm : public JctWindow {
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
   bool CheckFormData() override;
+  // Same As hands the window over with its pipes: per-pipe values follow the pipes.
+  std::int16_t SameAsHandOverLevel() const override { return 1; }
   void FillTypeLists() override;
   // Each junction shown, the jumped-to one too, opens the curve area on its graph.
   void ShowOpeningCurvePage() override { TAB_Curve.setTab(0); }

@@ -18,6 +18,7 @@ JctWindow::Frame VolumeBalanceFrame() {
   f.notesPage = 1;
   f.statusPage = 2;
   f.helpContext = 558;
+  f.traceSteps = false;
   return f;
 }
 
