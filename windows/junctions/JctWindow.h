@@ -296,8 +296,6 @@ class JctWindow : public ui::Form {
   void UpdateStatusList();
   void InitFormJctObj();
   void ApplyCommonHighlight(bool on);
-  // Jump to this target without asking; 0 both: ask for it.
-  bool AskJumpTarget(std::int16_t& jct, std::int16_t& pipe);
   // A trace line of the window's own steps (checks, acceptance, unloading).
   void TraceStep(int level, const std::string& text) const;
 
