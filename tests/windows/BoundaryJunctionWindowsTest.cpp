@@ -27,7 +27,6 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
-#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CDatabaseObject.h"
@@ -55,6 +54,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/CurveFitSteps.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
@@ -1276,17 +1276,8 @@ TEST_F(BoundaryWindowTest, SprayCopiedFromACurveSprayTakesItsDataSetIntoTheChild
   h.verifyAllConsumed();
   const std::string key = Jct(2).RawDataFileName;
   ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
-  CScenarioManager& sm = *COMPDATA::ScenarioManager;
-  sm.UpdateCurrentScenario();
-  const std::string basePath = sm.ActiveScenario()->FullPath();
-  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
-  const std::int16_t child = sm.GetScenarioIndex(basePath + "/Winter");
-  ASSERT_GT(child, 0);
-  // The child holds a line of its own for the copied spray (another name).
-  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
-  Jct(3).SetName("Winter spray");
-  sm.UpdateCurrentScenario();
-  ASSERT_EQ(sm.LoadNewScenario(basePath), "");
+  std::int16_t child = 0;
+  test_support::AddChildWithOwnJunctionLine("Winter", 3, "Winter spray", child);
   h.onModal<SprayForm>([&](SprayForm& f, User& u) {
     h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
       su.click(s.BTN_Select[0]);
@@ -1300,12 +1291,7 @@ TEST_F(BoundaryWindowTest, SprayCopiedFromACurveSprayTakesItsDataSetIntoTheChild
   h.router().dblClick(ws->PIC_Workspace, X(2), 3400);
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(3).RawDataFileName, key);
-  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
-  ASSERT_NE(set, nullptr);
-  bool childUses = false;
-  for (std::int16_t r = 1; r <= set->NumRefObjects(); ++r)
-    childUses = childUses || (set->RefObject(r) == 3 && set->RefObjectScenarioNum(r) == child);
-  EXPECT_TRUE(childUses);
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 3, child));
 }
 
 // The spray's transient tables follow the loss model: headed by the sprinkler's K in its units or
