@@ -189,9 +189,8 @@ bool MDFillJctTypeTable(std::int16_t type, ui::FlexGrid& grid, int row) {
   grid.setFixedCols(1);
   const std::vector<CJctCommon*> jcts = INPUTMOD::SortedModelDataJcts(type);
   if (jcts.empty()) return false;
-  // A template that never had its columns chosen takes the program's defaults.
-  const CJctType* slot = GLOBAL::TemplateJct->TypeSlot(type);
-  if (slot && slot->NumMDParams() == 0) GLOBAL::TemplateJct->SetMDDefaults();
+  // A type the user chose no column for is not listed (the template has the program's defaults
+  // from the start, and every other type keeps the columns chosen for it).
   GLOBAL::TemplateJct->LoadMDHeader(type, grid);
   if (grid.cols() < 2) return false;
   const bool generations = COMPDATA::ModelDataPrefs.MDDisplayType == 1;

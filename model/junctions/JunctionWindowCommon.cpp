@@ -1,6 +1,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
@@ -459,7 +460,13 @@ void AskTransientTimeOffset(ui::FlexGrid& grid, ui::Form& owner) {
   for (int r = 1; r < grid.rows(); ++r) {
     const std::string time = CommonStrings::TrimBlanks(grid.textMatrix(r, 1));
     if (time.empty()) break;
-    grid.setTextMatrix(r, 1, CommonNumbers::NumberToText(static_cast<float>(CommonNumbers::ParseDoubleValue(time) + offset)));
+    const double shifted = CommonNumbers::ParseDoubleValue(time) + offset;
+    // A time beyond single precision stops the shift there, as any failure on the way does.
+    if (!std::isfinite(shifted) || std::fabs(shifted) > static_cast<double>(std::numeric_limits<float>::max())) {
+      COMMON::ShowMessageBox("Overflow", COMMON::kMsgExclamation);
+      return;
+    }
+    grid.setTextMatrix(r, 1, CommonNumbers::NumberToText(static_cast<float>(shifted)));
   }
 }
 

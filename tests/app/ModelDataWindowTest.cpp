@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1004,6 +1005,30 @@ TEST_F(ModelDataWindowTest, TabsAndViewsShowTheirTablesAndClearTheUndo) {
   EXPECT_FALSE(md.LST_PipeDetail.visible());
   COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
   h.verifyAllConsumed();
+}
+
+// A junction type left with no column in Model Data Control gets no table; the columns chosen
+// for the other types stay as chosen.
+TEST_F(ModelDataWindowTest, ATypeWithNoColumnChosenIsLeftOutAndTheOthersKeepTheirs) {
+  StartOn("Pumped Loop With Valves.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_GE(md.TBS_MDJunctions.count(), 3);
+  const std::string emptied = md.TBS_MDJunctions.tab(1).caption, narrowed = md.TBS_MDJunctions.tab(2).caption;
+  const auto narrowedType = static_cast<std::int16_t>(std::stoi(md.TBS_MDJunctions.tab(2).tag));
+  h.onModal<InputPreferenceForm>([&](InputPreferenceForm& f, ui::test::User& u) {
+    u.select(f.CMB_JunctionTypes, emptied);
+    u.click(f.BTN_SelectJctParameters[1]);  // none
+    u.select(f.CMB_JunctionTypes, narrowed);
+    u.click(f.BTN_SelectJctParameters[1]);
+    f.LST_JctInputs.setSelected(0, true);
+    u.click(f.BTN_OK);
+  });
+  h.user().clickTool(main->ABR_Main, 1203);
+  h.verifyAllConsumed();
+  EXPECT_LE(md.TBS_MDJunctions.indexOf(emptied + " Table"), 0);
+  ASSERT_GT(md.TBS_MDJunctions.indexOf(narrowed + " Table"), 0);
+  EXPECT_EQ(md.GRD_JctInputGrid[narrowedType].cols(), 2);
 }
 
 TEST_F(ModelDataWindowTest, JunctionTabsFollowTheTypeNames) {

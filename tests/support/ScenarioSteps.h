@@ -2,15 +2,22 @@
 // The Scenario Manager steps of the tests that drive a scenario tree through the main window.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "common/CMainWindow.h"
+#include "common/GLOBAL.h"
 #include "common/windows/NameForm.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/windows/ScenarioMgrForm.h"
+#include "workspace/WORKMOD.h"
 
 namespace test_support {
 
@@ -57,6 +64,33 @@ inline void GenerateDisconnectedScenario(ui::test::Harness& h, CMainWindow& main
                   ui::MsgOK);
   main.Dispatch(1222);
   h.verifyAllConsumed();
+}
+
+// A child of the current scenario, named name, that holds a line of its own for the junction
+// (renamed there to jctName); the current scenario is loaded again. child is the child's index.
+inline void AddChildWithOwnJunctionLine(const std::string& name, std::int16_t jctNumber, const std::string& jctName,
+                                        std::int16_t& child) {
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const std::string basePath = sm.ActiveScenario()->FullPath();
+  ASSERT_TRUE(sm.AddScenario(name, basePath, "", 0, 0));
+  child = sm.GetScenarioIndex(basePath + "/" + name);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(sm.LoadNewScenario(basePath + "/" + name), "");
+  const std::int16_t index = WORKMOD::GetJctIndex(jctNumber);
+  ASSERT_GT(index, 0);
+  GLOBAL::JctList[static_cast<std::size_t>(index)]->SetName(jctName);
+  sm.UpdateCurrentScenario();
+  ASSERT_EQ(sm.LoadNewScenario(basePath), "");
+}
+
+// True when the curve data set of the key lists the object among its users in the scenario.
+inline bool IsDataSetUsedIn(const std::string& key, std::int16_t object, std::int16_t scenario) {
+  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+  if (!set) return false;
+  for (std::int16_t r = 1; r <= set->NumRefObjects(); ++r)
+    if (set->RefObject(r) == object && set->RefObjectScenarioNum(r) == scenario) return true;
+  return false;
 }
 
 }  // namespace test_support

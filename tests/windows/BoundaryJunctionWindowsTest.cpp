@@ -20,6 +20,7 @@
 #include "common/COMPDATA_Prefs.h"
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 #include "common/AppFolders.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -52,6 +53,8 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/model/fluids/ChempakFixture.h"
+#include "tests/support/CurveFitSteps.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
@@ -1404,6 +1407,41 @@ TEST_F(BoundaryWindowTest, SprayCurveTableTakesTheParametersAndConstantsTyped) {
   EXPECT_EQ(spray.PressureType, 1);
   EXPECT_FLOAT_EQ(spray.CurveFitConstant(0), 2.0f);
   EXPECT_FLOAT_EQ(spray.MaxGraphX, 50.0f);
+}
+
+// A spray copied from another whose resistance curve is a data set takes that set, and the
+// scenarios below the current one that take the spray's data from it are registered as its users.
+TEST_F(BoundaryWindowTest, SprayCopiedFromACurveSprayTakesItsDataSetIntoTheChildScenarios) {
+  BuildLine({4, 16}, 2, 44.7f);
+  Drop(16, X(2), 3400);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  test_support::FitResistanceCurve(h);
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  std::int16_t child = 0;
+  test_support::AddChildWithOwnJunctionLine("Winter", 3, "Winter spray", child);
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      su.click(s.BTN_Select[0]);
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  h.router().dblClick(ws->PIC_Workspace, X(2), 3400);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(3).RawDataFileName, key);
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 3, child));
 }
 
 // The spray's transient tables follow the loss model: headed by the sprinkler's K in its units or

@@ -86,21 +86,26 @@ class JunctionOptimizationPageTest : public WorkspaceFixture {
 };
 
 // Each window's "Opt. Parameters..." opens the optimization parameter window of its family and
-// "Opt. Summary..." the optimization summary.
+// "Opt. Summary..." the optimization summary; the cost information lines up its values at the
+// window's tab stop (the spray's list keeps the list's own).
 TEST_F(JunctionOptimizationPageTest, ParameterButtonOpensTheFamilysWindow) {
   struct Case {
     std::int16_t type;
     int page;
     const char* parameters;
+    std::vector<int> costTabs;
   };
-  for (const Case& c : {Case{8, 3, "GeneralJunctionOptimizationForm"}, Case{9, 3, "ControlValveOptimizationForm"},
-                        Case{10, 2, "GeneralJunctionOptimizationForm"}, Case{16, 4, "GeneralJunctionOptimizationForm"},
-                        Case{17, 6, "PumpOptimizationForm"}, Case{20, 2, "GeneralJunctionOptimizationForm"}}) {
+  for (const Case& c : {Case{8, 3, "GeneralJunctionOptimizationForm", {50}}, Case{9, 3, "ControlValveOptimizationForm", {50}},
+                        Case{10, 2, "GeneralJunctionOptimizationForm", {50}}, Case{16, 4, "GeneralJunctionOptimizationForm", {}},
+                        Case{17, 6, "PumpOptimizationForm", {65}}, Case{20, 2, "GeneralJunctionOptimizationForm", {50}}}) {
     SCOPED_TRACE(c.type);
     DropJunction(c.type);
     h.onModal<JctWindow>([&](JctWindow& f, User& u) {
       u.selectTab(f.TAB_Specs, c.page);
       EXPECT_EQ(f.TAB_Specs.tabCaption(c.page).find("Optimi&zation"), 2u);
+      auto* costs = dynamic_cast<ui::ListBox*>(f.findControl("LST_CostsInfo"));
+      ASSERT_TRUE(costs);
+      EXPECT_EQ(costs->tabStops, c.costTabs);
       auto* parameters = dynamic_cast<ui::CommandButton*>(f.findControl("BTN_Constraints"));
       auto* summary = dynamic_cast<ui::CommandButton*>(f.findControl("BTN_OptSummary"));
       ASSERT_TRUE(parameters && summary);

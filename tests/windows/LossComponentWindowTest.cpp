@@ -41,11 +41,10 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
-#include "scenarios/CScenario.h"
-#include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/CurveFitSteps.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ElbowForm.h"
@@ -1106,17 +1105,8 @@ TEST_F(LossComponentWindowTest, BaseAreaLabelStatesTheReducedDiameter) {
 TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   BuildLine(20);
   GiveGeneralComponentK("5");
-  CScenarioManager& sm = *COMPDATA::ScenarioManager;
-  sm.UpdateCurrentScenario();
-  const std::string basePath = sm.ActiveScenario()->FullPath();
-  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
-  const std::int16_t child = sm.GetScenarioIndex(basePath + "/Winter");
-  ASSERT_GT(child, 0);
-  // The child holds a line of its own for the junction (another name).
-  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
-  Jct(2).SetName("Winter valve");
-  sm.UpdateCurrentScenario();
-  ASSERT_EQ(sm.LoadNewScenario(basePath), "");
+  std::int16_t child = 0;
+  test_support::AddChildWithOwnJunctionLine("Winter", 2, "Winter valve", child);
   FitResistanceCurve();
   h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     u.click(f.OPT_Loss[3]);
@@ -1127,12 +1117,7 @@ TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   h.verifyAllConsumed();
   const std::string key = Jct(2).RawDataFileName;
   ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
-  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
-  ASSERT_NE(set, nullptr);
-  bool childUses = false;
-  for (std::int16_t r = 1; r <= set->NumRefObjects(); ++r)
-    childUses = childUses || (set->RefObject(r) == 2 && set->RefObjectScenarioNum(r) == child);
-  EXPECT_TRUE(childUses);
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, child));
 }
 
 // A screen whose loss is a curve without loss multipliers opens its curve area on the graph.

@@ -750,6 +750,16 @@ TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
     EXPECT_EQ(second.textMatrix(3, 1), "25");
     EXPECT_EQ(second.textMatrix(4, 1), "");
     EXPECT_EQ(first.textMatrix(1, 1), "");
+    // An offset that takes the times out of range is refused and leaves them as they were.
+    h.onPopup("Table").choose(5);
+    h.onModal<NameForm>([&](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "1E39");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Overflow", ui::MsgOK);
+    u.click(f.Transient.Transients[1]->BTN_EditTransGrid);
+    EXPECT_EQ(second.textMatrix(1, 1), "5");
+    EXPECT_EQ(second.textMatrix(3, 1), "25");
     h.onPopup("Table").choose(4);
     u.click(f.Transient.Transients[1]->BTN_EditTransGrid);
     u.selectTab(f.Transient.TAB_TransientData, 0);

@@ -439,5 +439,7 @@ void ControlValveForm::XferTransientDataFromForm() {
 void ControlValveForm::XferTypeDataFromForm() {
   CJctControlValve& v = ControlValve();
   Cost.Xfer(v, v.Constraints);
+  v.CVListName = "None";
+  v.LinkDataValue = 0;
   XferTransientDataFromForm();
 }

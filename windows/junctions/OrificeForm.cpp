@@ -78,6 +78,7 @@ OrificeForm::OrificeForm(ui::Backend& backend)
     if (Loading || CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) return;
     bool failed = false;
     CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+    if (failed) entriesValid_ = false;
   };
   GuardLossBox([this] { return OPT_OrificeType[2].value(); },
                "Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type orifice.");

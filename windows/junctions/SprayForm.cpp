@@ -351,6 +351,9 @@ void SprayForm::XferDataFromForm() {
   Losses.Store();
   s.SetElevationDeltaUnits(Losses.CMB_ElevDeltaUnits.text());
   XferTypeDataFromForm();
+  // Without curve data to store, a key taken from another junction is passed on after the copy
+  // into the model as a changed reference; stored curve data go to the model after that copy.
+  if (!TempRawDataObj || TempRawDataOverwrite < 1) LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
 }
 
 void SprayForm::XferTypeDataFromForm() {

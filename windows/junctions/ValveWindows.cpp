@@ -368,6 +368,7 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page, std::int16_t family)
       owner_(owner),
       family_(family) {
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  LST_CostsInfo.tabStops = {50};
   BTN_SelectConstraint.Click = [this](int i) {
     for (int k = 0; k < LST_Constraints.listCount(); ++k)
       LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
