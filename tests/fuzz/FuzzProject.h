@@ -21,10 +21,17 @@
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
 #include "model/GRAPHICS_Clear.h"
+#include "tests/fuzz/EdgeCounters.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fuzz {
+
+// Forgets the edges run so far in this input: called once the state every input starts from is
+// set up, so that libFuzzer weighs only what the input's bytes reach. The set-up still runs with
+// every check; its edges are the same for every input and would only add to libFuzzer's
+// bookkeeping of each run.
+inline void ForgetSetUpCoverage() { ClearEdgeCounters(); }
 
 // Once per process; returns the user folder.
 inline const std::string& StartProgram() {
@@ -71,6 +78,7 @@ inline void OpenThroughFileOpen(const std::string& path, const std::string& name
   WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = name;
+  ForgetSetUpCoverage();
   DIALOG::OpenModelFile();
 }
 

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::StartProgram();
   fuzz::OpenThroughFileOpen(DIALOG::ExampleModelsFolder() + "/Pumped Loop With Valves.qrl",
                             "Pumped Loop With Valves.qrl");
+  fuzz::ForgetSetUpCoverage();
   Import(fuzz::WriteInput("fuzz.xlsx", data, size));
   Import(fuzz::WriteInput("fuzz.xls", data, size));
   const std::string sheet(reinterpret_cast<const char*>(data), size);

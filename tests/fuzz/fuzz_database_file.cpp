@@ -17,12 +17,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::StartProgram();
-  CUSTOM::ClearDatabaseLists();
-  CUSTOM::ReadDatabaseList();
+  // The file is in place before the connections are made, as at start-up: the connection takes
+  // the file's title.
   {
     std::ofstream out(DBText::SearchPathFile(1), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  CUSTOM::ClearDatabaseLists();
+  CUSTOM::ReadDatabaseList();
   CUSTOM::ReadUserDataFile();
   for (const auto& listed : COMPDATA::CustomFluidNames) {
     if (!listed || listed->DBSourceNum != 2) continue;

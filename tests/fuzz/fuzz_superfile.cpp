@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = "fuzz.qsf";
+  fuzz::ForgetSetUpCoverage();
   DIALOG::OpenSuperfile();
   return 0;
 }
