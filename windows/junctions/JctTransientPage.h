@@ -46,6 +46,8 @@ class JctTransientPage {
     TransientTable(ui::Container& page, int index);
     ui::CheckBox CHK_RepeatTransient;
     ui::CommandButton BTN_ShowGraph, BTN_EditTransGrid;
+    // The arrow on the blank end of "Edit Table": it opens the table menu as the button does.
+    ui::Image PIC_TransientButtonImage;
     ui::FlexGrid GRD_TransientData;
   };
   std::array<std::unique_ptr<TransientTable>, 2> Transients;
