@@ -670,6 +670,12 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
     // The arrow on the "Edit Table" button opens the same table menu; clearing the table keeps
     // its headings and point numbers.
     ui::FlexGrid& table = f.Transient.Transients[0]->GRD_TransientData;
+    // One click on a time or value cell opens its editor; a click on a point number never does.
+    u.clickCell(table, 2, 0);
+    EXPECT_FALSE(table.editing());
+    u.clickCell(table, 2, 2);
+    EXPECT_TRUE(table.editing());
+    table.cancelEdit();
     EXPECT_TRUE(u.editCell(table, 1, 1, "0"));
     EXPECT_TRUE(u.editCell(table, 1, 2, "90"));
     h.onPopup("Table").choose(2);

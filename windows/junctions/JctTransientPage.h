@@ -94,4 +94,10 @@ class JctTransientPage {
   void ResetEvent(int event);
   ui::Form& form_;
   int initiation_ = 0;
+  // The cell of each table whose edit is under way (row and column 0 when none).
+  struct EditCell {
+    int row = 0, col = 0;
+    bool opening = false;
+  };
+  std::array<EditCell, 2> editCells_{};
 };
