@@ -52,6 +52,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/model/fluids/ChempakFixture.h"
+#include "tests/support/SteamWaterSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
@@ -924,6 +925,43 @@ TEST_F(BoundaryWindowTest, TraceLogFollowsTheWindowsOkAndClose) {
   for (const std::string& line : lines)
     if (next < expected.size() && line == expected[next]) ++next;
   EXPECT_EQ(next, expected.size()) << "missing from the log: " << (next < expected.size() ? expected[next] : "");
+}
+
+// A number typed and then cancelled, even after the Status page took the window's data, leaves
+// the number free for the next OK; the initial temperature is checked as an absolute temperature
+// and a value below absolute zero is emptied.
+TEST_F(BoundaryWindowTest, CancelledNumberStaysFreeAndTemperatureIsCheckedAbsolute) {
+  BuildLine({4, 11}, 2);
+  main->SetAnalysisType(1);
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7");
+    u.selectTab(f.TAB_Specs, f.TAB_Specs.tabs() - 1);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).Number(), 2);
+  h.onModal<DeadendForm>([&](DeadendForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7");
+    u.select(f.CMB_InitialTemperatureUnits, "deg. F");
+    u.type(f.TXT_InitialTemperature, "-500");
+    h.expectMessage("Negative absolute temperatures are not physically possible. Please enter a new temperature.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_InitialTemperature.text(), "");
+    u.type(f.TXT_InitialTemperature, "70");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  ASSERT_GE(WORKMOD::GetJctIndex(7), 1);
+  const CJctCommon& end = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(7))];
+  EXPECT_DOUBLE_EQ(end.InitialTemperature, 70.0);
+  EXPECT_EQ(end.InitialTemperatureUnits, "deg. F");
 }
 
 // The events of a transient page watch what their parameter names: a reservoir's level watches

@@ -303,4 +303,6 @@ class JctWindow : public ui::Form {
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
   bool roleTraces_ = true, helpKeepsFocus_ = false, templatePipeEntry_ = false;
   std::int16_t sameAsCopyLevel_ = 5;
+  // Set while OK's transfer runs, the only one that takes a changed junction number.
+  bool acceptingTransfer_ = false;
 };

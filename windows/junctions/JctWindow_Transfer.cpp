@@ -26,6 +26,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
@@ -164,7 +165,9 @@ void JctWindow::TransferCommonJctWindowData() {
   Trace(1, "  Starting common transfer");
   GLOBAL::LabelsChanged = false;
   CJctCommon& j = *FormJctObj;
-  if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
+  // Only the transfer of OK takes a new number: the Status page and Same As leave it alone, so
+  // that a number typed and then cancelled never reaches the model's register of numbers.
+  if (acceptingTransfer_ && CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
     if (number != j.Number() && number > 0) {
       Trace(1, "  Number changed checks");
@@ -334,7 +337,7 @@ void JctWindow::ValidateInitialPressureEntry(bool& failed) {
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
   RoleTrace(1, "  Checking Initial Temperature");
-  Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
@@ -347,7 +350,9 @@ bool JctWindow::DataOK() {
     return false;
   }
   RoleTrace(1, "  Calling Data Transfer");
+  acceptingTransfer_ = true;
   XferDataFromForm();
+  acceptingTransfer_ = false;
   CheckCustomLink();
   if (formUsage_ == 0) {
     std::string message;
