@@ -103,12 +103,23 @@ void PipeForm::ShowOptimizationPage() {
       if (at >= 0) LST_SizeRanges.setListIndex(at);
     }
   };
+  // The Pipe Model lists of the chosen range set. Opening the window changes no stored data: a
+  // pipe whose material, size and type are not in its set keeps the whole library until the user
+  // picks the range set again.
+  const auto loadRangeMaterials = [&] {
+    const Optimization::PipeSizeRangeSet* set = SelectedRangeSet();
+    if (!set || !SameText(set->MaterialName, pipe.Material)) return;
+    const bool inSet = set->Kind != 0 || std::any_of(set->Sizes.begin(), set->Sizes.end(), [&](const Optimization::PipeSizeEntry& e) {
+                         return SameText(e.SizeName, pipe.Size) && SameText(e.TypeName, pipe.MaterialType);
+                       });
+    if (inSet) LoadPipeRangeMaterials();
+  };
   switch (pipe.OptimizeFlag) {
     case 1:
       OPT_Optimize[1].setValue(true);
       OPT_IncludeCost[0].setValue(true);
       selectRange();
-      LoadPipeRangeMaterials();
+      loadRangeMaterials();
       if (pipe.LinkData() > 0 && WORKMOD::GetPipeIndex(pipe.LinkData()) > 0 &&
           SelectPipeNumber(CMB_LinkDependentToPipe, pipe.LinkData()))
         OPT_Linking[kDependent].setValue(true);
@@ -119,7 +130,7 @@ void PipeForm::ShowOptimizationPage() {
       OPT_Optimize[1].setValue(true);
       OPT_IncludeCost[2].setValue(true);
       selectRange();
-      LoadPipeRangeMaterials();
+      loadRangeMaterials();
       if (pipe.LinkData() == -1) {
         OPT_Linking[kLinkBasis].setValue(true);
       } else if (pipe.LinkData() > 0 && WORKMOD::GetPipeIndex(pipe.LinkData()) > 0 &&
