@@ -964,6 +964,47 @@ TEST_F(BoundaryWindowTest, CancelledNumberStaysFreeAndTemperatureIsCheckedAbsolu
   EXPECT_EQ(end.InitialTemperatureUnits, "deg. F");
 }
 
+// F5 goes to the next junction, whose own display choice the window shows; in the global edit's
+// template window, which has no model junction and no Jump, F5 does nothing.
+TEST_F(BoundaryWindowTest, NextJunctionShowsItsOwnDisplayChoiceAndTemplateIgnoresF5) {
+  BuildLine({11, 11}, 0);
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    ASSERT_EQ(f.CHK_DisplayNumber.value(), 1);
+    u.click(f.CHK_DisplayNumber);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(1).ShowNameNum, 0);
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.CHK_DisplayNumber.value(), 1);
+    u.pressKey(f, ui::Key::F5);
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_JctNumber.text(), "1");
+    EXPECT_EQ(f.CHK_DisplayNumber.value(), 0);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(1).ShowNameNum, 0);
+  EXPECT_EQ(Jct(2).ShowNameNum, 1);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(11));
+    h.onModal<DeadendForm>([](DeadendForm& d, User& du) {
+      du.pressKey(d, ui::Key::F5);
+      EXPECT_TRUE(d.visible());
+      du.click(d.BTN_Cancel);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    EXPECT_FALSE(f.GRD_SpecificJctChanges.visible());
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+}
+
 // The events of a transient page watch what their parameter names: a reservoir's level watches
 // one of the model's reservoirs, a difference between pipes two pipes with their ends, a valve
 // state no value at all. The choices go into the junction on OK and come back on reopening.

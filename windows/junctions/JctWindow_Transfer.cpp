@@ -129,10 +129,9 @@ void JctWindow::InitJctWindowCommon() {
   if (const CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions() &&
                                                        TransientOptions()->exists(type->TransientSpecialCondition))
     (*TransientOptions())[type->TransientSpecialCondition].setValue(true);
-  if (j.ShowNameNum == 1 || j.ShowNameNum == 2 || j.ShowNameNum == 3) {
-    CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
-    CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
-  }
+  // 0 clears both boxes, so a junction shown after a Jump does not keep the previous one's.
+  CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
+  CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
   std::int16_t iconVariant = j.IconIndex, iconRotation = j.IconRotation;
   IMG_Icon.setPicture(WORKMOD::LoadJctIcon(0, jctType_, iconVariant, iconRotation));
   IMG_Icon.tag = std::to_string(Junction::GetJctIconKey(jctType_, j.IconIndex, 0, "s"));
@@ -436,7 +435,8 @@ void JctWindow::HandleKey(int& key, int shift) {
     if (HasCommonHighlightRows()) ApplyCommonHighlight(highlightOn_);
     ApplyHighlight(highlightOn_);
   } else if (key == ui::Key::F5) {
-    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5) return;
+    // Read-only windows and windows without a model junction have Jump disabled: F5 accepts nothing.
+    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5 || !BTN_Jump.enabled()) return;
     std::int16_t target = 0;
     if (shift == ui::CtrlMask) target = Junction::GetAdjacentJctIndex(static_cast<std::int16_t>(-CurrentJctIndex), false);
     else if (shift == (ui::CtrlMask | ui::ShiftMask) && !NextOfAnyTypeOnShift())
