@@ -12,6 +12,7 @@
 #include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/Sketch.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace {
@@ -27,6 +28,22 @@ int PrintSpecialPagesOf(const std::string& text) {
   return std::stoi(text);
 }
 
+// The two orientation pictures: a sheet with a few lines of text, standing up or lying down.
+const char* const kOrientPictures[2] = {"print-orient-portrait", "print-orient-landscape"};
+void RegisterOrientationPictures() {
+  static const bool registered = [] {
+    for (int i = 0; i < 2; ++i) {
+      const ui::Twips w = i == 0 ? 420 : 560, h = i == 0 ? 560 : 420;
+      ui::Sketch sheet(w, h);
+      sheet.box(15, 15, w - 15, h - 15, ui::kBlack, ui::kWhite);
+      for (ui::Twips y = 90; y + 60 < h; y += 75) sheet.line(75, y, w - 75, y, ui::Color(0x808080));
+      sheet.registerAs(kOrientPictures[i]);
+    }
+    return true;
+  }();
+  (void)registered;
+}
+
 std::int16_t PrintSpecialActiveWindow() {
   const CMainWindow* main = CMainWindow::Current();
   return main ? main->PrimaryWindowActive : 0;
@@ -36,7 +53,13 @@ std::int16_t PrintSpecialActiveWindow() {
 
 PrintSpecialForm::PrintSpecialForm(ui::Backend& backend) : Form(backend, "PrintSpecialForm", "Print Preview/Special") {
   using ui::Layout;
-  FRA_Orientation.setLayout(ui::lay::Column({OPT_Orient[0], OPT_Orient[1]}));
+  RegisterOrientationPictures();
+  for (int i = 0; i < 2; ++i) {
+    imgOrient[i].picture = kOrientPictures[i];
+    imgOrient[i].move(0, 0, i == 0 ? 420 : 560, i == 0 ? 560 : 420);
+    imgOrient[i].setVisible(false);
+  }
+  FRA_Orientation.setLayout(ui::lay::Row({ui::lay::Column({OPT_Orient[0], OPT_Orient[1]}), imgOrient[0], imgOrient[1]}));
   FRA_Layout.setLayout(ui::lay::Column({OPT_Type[0], OPT_Type[1], ui::lay::Row({OPT_Type[2], Layout(CMB_Pages).minWidth(700), LBL_Pages}),
                                         CHK_Horizontal, CHK_Vertical}));
   FRA_Graphics.setLayout(ui::lay::Column({CHK_PrintGrid, CHK_BackgroundPicture, CHK_Monochrome, OPT_PrintIcons[0], OPT_PrintIcons[1]}));
@@ -55,6 +78,7 @@ PrintSpecialForm::PrintSpecialForm(ui::Backend& backend) : Form(backend, "PrintS
   PrintDialogs::InstallDialogKeys(*this, Cancelled,
                                   [this] { return DialogMode == 1 ? kCopyHelp : DialogMode == 2 ? kFileHelp : kPrintHelp; });
   OPT_Type.Click = [this](int index) { OnLayoutChoice(index); };
+  OPT_Orient.Click = [this](int index) { OnOrientationChoice(index); };
   CMB_Pages.Change = [this] { OnPagesChange(); };
   CMB_Pages.Click = [this] { OnPagesChange(); };
   CHK_Monochrome.Click = [this] {
@@ -107,6 +131,11 @@ void PrintSpecialForm::OnLayoutChoice(int index) {
   } else if (index == 2) {
     CMB_Pages.setEnabled(true);
   }
+}
+
+void PrintSpecialForm::OnOrientationChoice(int index) {
+  imgOrient[0].setVisible(index == 0);
+  imgOrient[1].setVisible(index == 1);
 }
 
 void PrintSpecialForm::OnPagesChange() {
@@ -162,6 +191,7 @@ void PrintSpecialForm::ShowPrint() {
   }
   CHK_Selected.setEnabled(PrimaryWindow == 1);
   OPT_Orient[s.Orientation == 1 ? 1 : 0].setValue(true);
+  OnOrientationChoice(s.Orientation == 1 ? 1 : 0);
   show(ui::Modal, CMainWindow::Current());
 }
 

@@ -20,6 +20,8 @@ class PrintSpecialForm : public ui::Form {
 
   ui::Frame FRA_Orientation{*this, "FRA_Orientation", "Orientation"};
   ui::ControlArray<ui::OptionButton> OPT_Orient{FRA_Orientation, "OPT_Orient", {"P&ortrait", "&Landscape"}};
+  // A page standing up and a page lying down; only the chosen orientation's is shown.
+  ui::ControlArray<ui::Image> imgOrient{FRA_Orientation, "imgOrient", 2};
   ui::Frame FRA_Layout{*this, "FRA_Layout", "Layout"};
   ui::ControlArray<ui::OptionButton> OPT_Type{FRA_Layout, "OPT_Type", {"Print &Normal", "&Fit on One Page", "Fit to &Multiple Pages"}};
   ui::ComboBox CMB_Pages{FRA_Layout, "CMB_Pages", ui::ComboStyle::DropDown};
@@ -52,4 +54,5 @@ class PrintSpecialForm : public ui::Form {
   void PrepareCopyOrFile(int mode);
   void OnLayoutChoice(int index);
   void OnPagesChange();
+  void OnOrientationChoice(int index);
 };

@@ -159,6 +159,14 @@ TEST_F(PrintPreview, PreviewShowsThePagesAPrintWouldMakeAndGivesTheMainWindowBac
     EXPECT_FALSE(f.OPT_Type[1].enabled());
     EXPECT_FALSE(f.CHK_Monochrome.enabled());
     EXPECT_TRUE(f.BTN_PrintFormat.visible());
+    // Only the chosen orientation's picture is shown.
+    const int chosen = f.OPT_Orient[1].value() ? 1 : 0;
+    EXPECT_TRUE(f.imgOrient[chosen].visible());
+    EXPECT_FALSE(f.imgOrient[1 - chosen].visible());
+    u.click(f.OPT_Orient[1 - chosen]);
+    EXPECT_TRUE(f.imgOrient[1 - chosen].visible());
+    EXPECT_FALSE(f.imgOrient[chosen].visible());
+    u.click(f.OPT_Orient[chosen]);
     u.click(f.BTN_Preview);
   });
   main->Dispatch(1013);

@@ -55,6 +55,7 @@
 #include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/CurveFitSteps.h"
 #include "tests/support/ScenarioSteps.h"
+#include "tests/support/SteamWaterSteps.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
@@ -1077,6 +1078,84 @@ TEST_F(BoundaryWindowTest, TraceLogFollowsTheWindowsOkAndClose) {
   for (const std::string& line : lines)
     if (next < expected.size() && line == expected[next]) ++next;
   EXPECT_EQ(next, expected.size()) << "missing from the log: " << (next < expected.size() ? expected[next] : "");
+}
+
+// A number typed and then cancelled, even after the Status page took the window's data, leaves
+// the number free for the next OK; the initial temperature is checked as an absolute temperature
+// and a value below absolute zero is emptied.
+TEST_F(BoundaryWindowTest, CancelledNumberStaysFreeAndTemperatureIsCheckedAbsolute) {
+  BuildLine({4, 11}, 2);
+  main->SetAnalysisType(1);
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7");
+    u.selectTab(f.TAB_Specs, f.TAB_Specs.tabs() - 1);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).Number(), 2);
+  h.onModal<DeadendForm>([&](DeadendForm& f, User& u) {
+    u.type(f.TXT_JctNumber, "7");
+    u.select(f.CMB_InitialTemperatureUnits, "deg. F");
+    u.type(f.TXT_InitialTemperature, "-500");
+    h.expectMessage("Negative absolute temperatures are not physically possible. Please enter a new temperature.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_InitialTemperature.text(), "");
+    u.type(f.TXT_InitialTemperature, "70");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  ASSERT_GE(WORKMOD::GetJctIndex(7), 1);
+  const CJctCommon& end = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(7))];
+  EXPECT_DOUBLE_EQ(end.InitialTemperature, 70.0);
+  EXPECT_EQ(end.InitialTemperatureUnits, "deg. F");
+}
+
+// F5 goes to the next junction, whose own display choice the window shows; in the global edit's
+// template window, which has no model junction and no Jump, F5 does nothing.
+TEST_F(BoundaryWindowTest, NextJunctionShowsItsOwnDisplayChoiceAndTemplateIgnoresF5) {
+  BuildLine({11, 11}, 0);
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    ASSERT_EQ(f.CHK_DisplayNumber.value(), 1);
+    u.click(f.CHK_DisplayNumber);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(1).ShowNameNum, 0);
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.CHK_DisplayNumber.value(), 1);
+    u.pressKey(f, ui::Key::F5);
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_JctNumber.text(), "1");
+    EXPECT_EQ(f.CHK_DisplayNumber.value(), 0);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(1).ShowNameNum, 0);
+  EXPECT_EQ(Jct(2).ShowNameNum, 1);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(11));
+    h.onModal<DeadendForm>([](DeadendForm& d, User& du) {
+      du.pressKey(d, ui::Key::F5);
+      EXPECT_TRUE(d.visible());
+      du.click(d.BTN_Cancel);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    EXPECT_FALSE(f.GRD_SpecificJctChanges.visible());
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
 }
 
 // The events of a transient page watch what their parameter names: a reservoir's level watches

@@ -353,9 +353,14 @@ TEST_F(LossComponentWindowTest, UserDatabaseComponentChosenInTheWindowIsTheRunsL
   OpenJunctionWindow();
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).CustomName, "Basket Strainer");
-  // OK again without an edit keeps the link.
+  // OK again without an edit keeps the link; a K typed over the component's drops the list to
+  // "(None)", and choosing the component again brings its K back.
   h.onModal<GeneralComponentForm>([](GeneralComponentForm& f, User& u) {
     EXPECT_EQ(f.CMB_CustomList.text(), "Basket Strainer");
+    u.type(f.TXT_Loss, "7");
+    EXPECT_EQ(f.CMB_CustomList.text(), "(None)");
+    u.select(f.CMB_CustomList, "Basket Strainer");
+    EXPECT_EQ(f.TXT_Loss.text(), "2.5");
     u.click(f.BTN_OK);
   });
   OpenJunctionWindow();

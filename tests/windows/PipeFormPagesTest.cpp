@@ -480,6 +480,12 @@ TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSave
     EXPECT_TRUE(f.OPT_IncludeCost[2].value());
     EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
     EXPECT_EQ(f.CHK_ZeroInitialCost.value(), 1);
+    // The reopened pipe's Pipe Model lists are those of its range set again.
+    EXPECT_EQ(f.FRM_Size.caption(), "Size  (From Optimization Size Range)");
+    EXPECT_EQ(f.CMB_Material.listCount(), 1);
+    EXPECT_EQ(f.CMB_Size.listCount(), 3);
+    EXPECT_EQ(f.CMB_Size.text(), "3 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
     // Turning optimization off keeps the cost in the report only and frees the lists again.
     u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
     u.click(f.OPT_Optimize[0]);

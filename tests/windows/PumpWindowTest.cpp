@@ -533,6 +533,12 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
     // row has no action.
     const int display = RowLabelled(f.GRD_SpecificJctChanges, "Show on Workspace");
     ASSERT_GE(display, 0);
+    // One click on the action cell opens its list.
+    u.clickCell(f.GRD_SpecificJctChanges, display, 2);
+    EXPECT_TRUE(f.GRD_SpecificJctChanges.editing());
+    EXPECT_GT(f.GRD_SpecificJctChanges.comboCount(), 1);
+    f.GRD_SpecificJctChanges.cancelEdit();
+    u.clickCell(f.GRD_SpecificJctChanges, display, 0);
     EXPECT_TRUE(u.pickCell(f.GRD_SpecificJctChanges, display, 2, "Add"));
     EXPECT_EQ(f.GRD_SpecificJctChanges.textMatrix(display, 2), "Add");
     EXPECT_FALSE(u.pickCell(f.GRD_SpecificJctChanges, RowLabelled(f.GRD_SpecificJctChanges, "Design Factor"), 2, "Add"));

@@ -667,6 +667,23 @@ TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
     EXPECT_EQ(g.textMatrix(0, 2), "K");
     u.click(f.Transient.OPT_AbsoluteTransient[1]);
     EXPECT_EQ(g.textMatrix(0, 2), "% K of \r\nSteady State");
+    // The arrow on the "Edit Table" button opens the same table menu; clearing the table keeps
+    // its headings and point numbers.
+    ui::FlexGrid& table = f.Transient.Transients[0]->GRD_TransientData;
+    // One click on a time or value cell opens its editor; a click on a point number never does.
+    u.clickCell(table, 2, 0);
+    EXPECT_FALSE(table.editing());
+    u.clickCell(table, 2, 2);
+    EXPECT_TRUE(table.editing());
+    table.cancelEdit();
+    EXPECT_TRUE(u.editCell(table, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(table, 1, 2, "90"));
+    h.onPopup("Table").choose(2);
+    u.click(f.Transient.Transients[0]->PIC_TransientButtonImage);
+    EXPECT_EQ(table.textMatrix(1, 1), "");
+    EXPECT_EQ(table.textMatrix(1, 2), "");
+    EXPECT_EQ(table.textMatrix(1, 0), "1");
+    EXPECT_EQ(table.textMatrix(0, 2), "% K of \r\nSteady State");
     u.click(f.BTN_Cancel);
   });
   OpenValveWindow();

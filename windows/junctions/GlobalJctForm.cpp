@@ -209,9 +209,15 @@ GlobalJctForm::GlobalJctForm(ui::Backend& backend) : ui::Form(backend, "GlobalJc
   GRD_SpecificJctChanges.editable = true;
   GRD_SpecificJctChanges.BeforeEdit = [this](int r, int c, bool& cancel) { OnParameterBeforeEdit(r, c, cancel); };
   GRD_SpecificJctChanges.ComboCloseUp = [this](int r, int c, bool&) {
+    editRow_ = editCol_ = 0;
     const std::string text = GRD_SpecificJctChanges.editText();
     if (c == 2 && !text.empty() && text != GRD_SpecificJctChanges.textMatrix(r, c)) GRD_SpecificJctChanges.setTextMatrix(r, c, text);
+    if (c != 1) {
+      CommonControls::RefreshGridComboArrows(GRD_SpecificJctChanges);
+      SizeParameterColumns();
+    }
   };
+  GRD_SpecificJctChanges.AfterEdit = [this](int, int) { editRow_ = editCol_ = 0; };
   GRD_SpecificJctChanges.DblClick = [this] {
     const int r = GRD_SpecificJctChanges.row();
     GRD_SpecificJctChanges.setIsCollapsed(r, !GRD_SpecificJctChanges.isCollapsed(r));
@@ -371,7 +377,10 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
 void GlobalJctForm::OnParameterBeforeEdit(int r, int c, bool& cancel) {
   ui::FlexGrid& g = GRD_SpecificJctChanges;
   g.comboList.clear();
-  if (c == 1) return;
+  if (c == 1) {
+    editRow_ = editCol_ = 0;
+    return;
+  }
   const int kind = ui::ToInt(g.cell(ui::CellProp::Data, r, 2));
   if (c != 2 || ui::ToInt(g.rowData(r)) == 0 || kind == 0) {
     cancel = true;
@@ -382,6 +391,16 @@ void GlobalJctForm::OnParameterBeforeEdit(int r, int c, bool& cancel) {
   const bool nothing = !t || t->IsEditActionRestricted(kind, g, r);
   g.comboList = CommonStrings::GetEditActionComboList(kind, nothing ? 1 : 0);
   cancel = g.comboList.empty();
+  if (cancel) return;
+  // One click opens the action list: the cell is recorded and its edit starts at once. A cell
+  // left recorded by a list closed without a choice (Esc) is forgotten.
+  if ((editRow_ != 0 || editCol_ != 0) && (editOpening_ || g.editing())) return;
+  editRow_ = r;
+  editCol_ = c;
+  editOpening_ = true;
+  const bool opened = g.editCell();
+  editOpening_ = false;
+  if (!opened) editRow_ = editCol_ = 0;
 }
 
 void GlobalJctForm::SizeParameterColumns() {

@@ -106,4 +106,8 @@ class GlobalJctForm : public ui::Form {
 
   bool changesApplied_ = false;
   std::int16_t mode_ = 0;
+  // The action cell whose edit is under way (0 and 0 when none); opening marks the editor being
+  // opened from the click.
+  int editRow_ = 0, editCol_ = 0;
+  bool editOpening_ = false;
 };

@@ -61,7 +61,11 @@ JctTransientPage::TransientTable::TransientTable(ui::Container& page, int index)
     : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
       BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
       BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
-      GRD_TransientData(page, "GRD_TransientData", index) {}
+      PIC_TransientButtonImage(page, "PIC_TransientButtonImage", index),
+      GRD_TransientData(page, "GRD_TransientData", index) {
+  PIC_TransientButtonImage.picture = "dropdown";
+  PIC_TransientButtonImage.move(0, 0, 180, 180);
+}
 
 JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
     : FRM_ApplyTransient(page, "FRM_ApplyTransient", "Transient Special Condition"),
@@ -80,7 +84,22 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
     Transients[s] = std::make_unique<TransientTable>(TAB_TransientData.page(i), i);
     ui::FlexGrid& grid = Transients[s]->GRD_TransientData;
     grid.editable = true;
-    grid.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+    // One click on a time or value cell opens its editor; the point numbers are never edited.
+    grid.BeforeEdit = [this, &grid, s](int r, int c, bool& cancel) {
+      EditCell& edit = editCells_[s];
+      if (c == 0) {
+        edit = {};
+        cancel = true;
+        return;
+      }
+      // A cell recorded while its editor opens or is open passes; one left by an editor that was
+      // closed without an edit (Esc) is forgotten.
+      if ((edit.row != 0 || edit.col != 0) && (edit.opening || grid.editing())) return;
+      edit = {r, c, true};
+      if (grid.editCell()) edit.opening = false;
+      else edit = {};
+    };
+    grid.AfterEdit = [this, s](int, int) { editCells_[s] = {}; };
     grid.ValidateEdit = [&grid](int, int, bool& cancel) {
       const std::string text = CommonStrings::TrimBlanks(grid.editText());
       if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
@@ -98,6 +117,7 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
       const ui::Point below = form_.backend().services().clientToScreen(button, {0, button.height()});
       ABR_LocalTransient.popupMenu("Table", below.x, below.y);
     };
+    Transients[s]->PIC_TransientButtonImage.Click = [&button] { button.Click(); };
     Transients[s]->BTN_ShowGraph.Click = [this, i] { ShowTransientGraph(i); };
   }
   ABR_LocalTransient.addTool(1, "&Paste").description = "Paste clipboard contents into table";
@@ -133,7 +153,7 @@ ui::Layout JctTransientPage::Arrangement() {
     TransientTable& t = *Transients[static_cast<std::size_t>(i)];
     t.GRD_TransientData.move(0, 0, 3000, 1800);
     TAB_TransientData.page(i).setLayout(
-        Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
+        Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid, t.PIC_TransientButtonImage}), ui::Layout(t.GRD_TransientData).grow()}));
   }
   FRM_Event.setLayout(Column({OPT_StartTransient[0], OPT_StartTransient[1], OPT_StartTransient[2], OPT_StartTransient[3], TAB_Event}));
   FRM_TransientData.setLayout(Column({Row({OPT_AbsoluteTransient[0], OPT_AbsoluteTransient[1]}), ui::Layout(TAB_TransientData).grow()}));

@@ -46,6 +46,8 @@ class JctTransientPage {
     TransientTable(ui::Container& page, int index);
     ui::CheckBox CHK_RepeatTransient;
     ui::CommandButton BTN_ShowGraph, BTN_EditTransGrid;
+    // The arrow on the blank end of "Edit Table": it opens the table menu as the button does.
+    ui::Image PIC_TransientButtonImage;
     ui::FlexGrid GRD_TransientData;
   };
   std::array<std::unique_ptr<TransientTable>, 2> Transients;
@@ -95,4 +97,10 @@ class JctTransientPage {
   void ResetEvent(int event);
   ui::Form& form_;
   int initiation_ = 0;
+  // The cell of each table whose edit is under way (row and column 0 when none).
+  struct EditCell {
+    int row = 0, col = 0;
+    bool opening = false;
+  };
+  std::array<EditCell, 2> editCells_{};
 };

@@ -25,8 +25,6 @@ const char* const kComponentMissing = "Could not find specified custom junction 
 void JctWindow::OnCustomListClick() {
   const std::string text = CMB_CustomList.text();
   if (Loading || CMB_CustomList.listIndex() < 0 || text.empty() || ui::EqualNoCase(text, "(None)")) return;
-  // The junction's own component is not applied again.
-  if (FormJctObj && ui::EqualNoCase(text, FormJctObj->CustomName)) return;
   Loading = true;
   const std::int16_t index = CUSTOM::FindCustomComponentIndex(text);
   if (index > 0) {
@@ -104,7 +102,13 @@ void JctWindow::ApplyOptimizationList(bool optimize, const ui::ListBox& lists, c
   if (CMB_CustomList.listCount() > 0) {
     const int at = CommonStrings::IsTextSpecified(shown) ? CMB_CustomList.findItem(shown) : 0;
     if (at < 0) COMMON::ShowMessageBox(warning + "\r\n  " + shown, COMMON::kMsgExclamation);
-    CMB_CustomList.setListIndex(at < 0 ? 0 : at);
+    // The junction's own component shown again in the refilled list is not applied again.
+    const int pick = at < 0 ? 0 : at;
+    const bool own = FormJctObj && ui::EqualNoCase(CMB_CustomList.list(pick), FormJctObj->CustomName);
+    const bool wasLoading = Loading;
+    if (own) Loading = true;
+    CMB_CustomList.setListIndex(pick);
+    Loading = wasLoading;
   }
   TAB_Specs.setTab(page);
   keepSpecTab_ = false;

@@ -26,6 +26,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
@@ -128,10 +129,9 @@ void JctWindow::InitJctWindowCommon() {
   if (const CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions() &&
                                                        TransientOptions()->exists(type->TransientSpecialCondition))
     (*TransientOptions())[type->TransientSpecialCondition].setValue(true);
-  if (j.ShowNameNum == 1 || j.ShowNameNum == 2 || j.ShowNameNum == 3) {
-    CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
-    CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
-  }
+  // 0 clears both boxes, so a junction shown after a Jump does not keep the previous one's.
+  CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
+  CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
   std::int16_t iconVariant = j.IconIndex, iconRotation = j.IconRotation;
   IMG_Icon.setPicture(WORKMOD::LoadJctIcon(0, jctType_, iconVariant, iconRotation));
   IMG_Icon.tag = std::to_string(Junction::GetJctIconKey(jctType_, j.IconIndex, 0, "s"));
@@ -341,7 +341,7 @@ void JctWindow::ValidateInitialPressureEntry(bool& failed) {
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
   TraceStep(1, "  Checking Initial Temperature");
-  Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {

@@ -69,7 +69,7 @@ class PipeForm : public ui::Form {
                               "  Desi&gn Alerts  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  Status  "}};
 
   // ---- tab 0 "Pipe Model": size ----
-  ui::Frame FRM_Size{TAB_Specs.page(0), "FRM_Size", "Pipe Size"};
+  ui::Frame FRM_Size{TAB_Specs.page(0), "FRM_Size", "Size"};
   ui::Label LBL_Material{FRM_Size, "LBL_Material", "Pipe Mate&rial:"};
   ui::ComboBox CMB_Material{FRM_Size, "CMB_Material"};
   ui::Label LBL_Size{FRM_Size, "LBL_Size", "Si&ze:"};

@@ -103,11 +103,23 @@ void PipeForm::ShowOptimizationPage() {
       if (at >= 0) LST_SizeRanges.setListIndex(at);
     }
   };
+  // The Pipe Model lists of the chosen range set. Opening the window changes no stored data: a
+  // pipe whose material, size and type are not in its set keeps the whole library until the user
+  // picks the range set again.
+  const auto loadRangeMaterials = [&] {
+    const Optimization::PipeSizeRangeSet* set = SelectedRangeSet();
+    if (!set || !SameText(set->MaterialName, pipe.Material)) return;
+    const bool inSet = set->Kind != 0 || std::any_of(set->Sizes.begin(), set->Sizes.end(), [&](const Optimization::PipeSizeEntry& e) {
+                         return SameText(e.SizeName, pipe.Size) && SameText(e.TypeName, pipe.MaterialType);
+                       });
+    if (inSet) LoadPipeRangeMaterials();
+  };
   switch (pipe.OptimizeFlag) {
     case 1:
       OPT_Optimize[1].setValue(true);
       OPT_IncludeCost[0].setValue(true);
       selectRange();
+      loadRangeMaterials();
       if (pipe.LinkData() > 0 && WORKMOD::GetPipeIndex(pipe.LinkData()) > 0 &&
           SelectPipeNumber(CMB_LinkDependentToPipe, pipe.LinkData()))
         OPT_Linking[kDependent].setValue(true);
@@ -118,6 +130,7 @@ void PipeForm::ShowOptimizationPage() {
       OPT_Optimize[1].setValue(true);
       OPT_IncludeCost[2].setValue(true);
       selectRange();
+      loadRangeMaterials();
       if (pipe.LinkData() == -1) {
         OPT_Linking[kLinkBasis].setValue(true);
       } else if (pipe.LinkData() > 0 && WORKMOD::GetPipeIndex(pipe.LinkData()) > 0 &&
@@ -332,6 +345,15 @@ void PipeForm::LoadPipeRangeMaterials() {
   const bool restricted = FRM_Size.caption() == kRangeCaption;
   if (!set && !restricted) return;
   const std::string material = CMB_Material.text(), size = CMB_Size.text(), type = CMB_Type.text();
+  // The diameter and duct boxes with their units, shown again when the same type is chosen.
+  struct Dimension {
+    ui::TextBox& box;
+    ui::ComboBox& units;
+    std::string text, unit;
+  };
+  Dimension dimensions[] = {{TXT_InnerDiameter, CMB_InnerDiameterUnits, TXT_InnerDiameter.text(), CMB_InnerDiameterUnits.text()},
+                            {TXT_NonCylinder1, CMB_NonCylinder1Units, TXT_NonCylinder1.text(), CMB_NonCylinder1Units.text()},
+                            {TXT_NonCylinder2, CMB_NonCylinder2Units, TXT_NonCylinder2.text(), CMB_NonCylinder2Units.text()}};
   // The friction frame as it stands: refilling the material list sets it to the material's.
   const int frictionOption = OPT_FrictionDatabase[1].value() ? 1 : 0;
   const std::string dataSet = CMB_FrictionDatabase.text(), model = CMB_FrictionType.text(), value = TXT_Friction.text(),
@@ -353,20 +375,43 @@ void PipeForm::LoadPipeRangeMaterials() {
     if (at >= 0) combo.setListIndex(at);
     return at >= 0;
   };
+  // The type by its text, else by its schedule word (an "STD ..." type takes the list's "STD ..." one).
+  const auto pickType = [&] {
+    if (pick(CMB_Type, type)) return true;
+    const std::string schedule = PIPEMod::GetScheduleBaseName(type);
+    for (int i = 0; i < CMB_Type.listCount(); ++i)
+      if (PIPEMod::IsSameScheduleName(schedule, CMB_Type.list(i))) {
+        CMB_Type.setListIndex(i);
+        return true;
+      }
+    return false;
+  };
   const bool haveMaterial = pick(CMB_Material, material);
   const bool haveSize = haveMaterial && pick(CMB_Size, size);
-  const bool haveType = haveSize && pick(CMB_Type, type);
+  const bool haveType = haveSize && pickType();
   if (set && set->Kind == 0 && !set->Sizes.empty() && (!haveMaterial || !haveSize || !haveType)) {
     // Half the entries, rounded up: the middle entry of an odd count.
     const std::size_t middle = std::max<std::size_t>(1, (set->Sizes.size() + 1) / 2);
     const Optimization::PipeSizeEntry& entry = set->Sizes[middle - 1];
     if (CMB_Material.listCount() > 0) CMB_Material.setListIndex(0);
+    TXT_InnerDiameter.setText("");
     pick(CMB_Size, entry.SizeName);
     pick(CMB_Type, entry.TypeName);
   }
   FRM_Size.setCaption(set ? kRangeCaption : "Size");
-  if (CMB_Material.text() == material && CMB_Size.text() == size && CMB_Type.text() == type)
+  if (CMB_Material.text() == material && CMB_Size.text() == size && CMB_Type.text() == type) {
     RestoreFrictionFrame(frictionOption, dataSet, model, value, units);
+    if (!set) {
+      Loading = true;
+      for (Dimension& d : dimensions) {
+        if (d.units.findItem(d.unit) < 0) continue;
+        d.units.setListIndex(d.units.findItem(d.unit));
+        d.units.tag = d.unit;
+        d.box.setText(d.text);
+      }
+      Loading = was;
+    }
+  }
 }
 
 void PipeForm::RestoreFrictionFrame(int option, const std::string& dataSet, const std::string& model, const std::string& value,
