@@ -310,14 +310,17 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           }
           continue;
         }
+        // Only whether a single way out is left matters: the count stops at two.
         std::int16_t ways = 0;
-        for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+        for (std::int16_t i = 1; i <= jct->NumberOfPipes() && ways < 2; ++i) {
           const CPipe* pipe = PipeAt(GetJctBranchPipe(k, i, false));
           if (pipe && pipe->ModelStatus == 0) ++ways;
         }
-        if (jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
-        if (jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
-        if (GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) ++ways;
+        if (ways < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
+        if (ways < 2 && jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
+        if (ways < 2 && GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) {
+          ++ways;
+        }
         if (ways == 1 && jct->NumberOfPipes() > 1) {
           std::string text;
           bool added = false;
