@@ -357,6 +357,17 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   if (splitAtClosures && rebuildLegs && !(openBefore && NothingClosed())) SetupSolverLegObjects(false);
 }
 
+namespace {
+
+// True for a branch without a fixed-flow system curve: it is no control valve, pump, relief
+// valve or system curve end, none of the junctions that set a leg's type.
+bool SetsNoLegType(std::int16_t j) {
+  const CJctCommon* jct = JctAt(j);
+  return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow;
+}
+
+}  // namespace
+
 void SetLegTypesAndStatus(bool showMessage) {
   if (showMessage) AddProgressMessage("Determining status...");
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -365,18 +376,24 @@ void SetLegTypesAndStatus(bool showMessage) {
     std::int16_t status = 0;
     const std::int16_t first = leg.FirstJctIndex();
     const std::int16_t last = leg.LastJctIndex();
-    if (IsActiveControlValveType1(first)) {
-      leg.LegType = 1;
-    } else if (IsActiveControlValveType2(first)) {
-      leg.LegType = 3;
+    const bool plainFirst = SetsNoLegType(first);
+    const bool plainLast = SetsNoLegType(last);
+    if (!plainFirst) {
+      if (IsActiveControlValveType1(first)) {
+        leg.LegType = 1;
+      } else if (IsActiveControlValveType2(first)) {
+        leg.LegType = 3;
+      }
     }
-    if (IsActiveControlValveType0(last)) {
-      leg.LegType = 1;
-    } else if (IsActiveControlValveType2(last)) {
-      leg.LegType = 3;
+    if (!plainLast) {
+      if (IsActiveControlValveType0(last)) {
+        leg.LegType = 1;
+      } else if (IsActiveControlValveType2(last)) {
+        leg.LegType = 3;
+      }
     }
-    if (IsSuctionPressureControlPump(first)) leg.LegType = 1;
-    if (IsDischargePressureControlPump(last)) leg.LegType = 1;
+    if (!plainFirst && IsSuctionPressureControlPump(first)) leg.LegType = 1;
+    if (!plainLast && IsDischargePressureControlPump(last)) leg.LegType = 1;
 
     std::int16_t j = first;
     std::int16_t pipeIndex = leg.PipeIndex(1);
@@ -390,7 +407,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     // How a junction of the walk sets the leg's type.
     auto typeAt = [&](std::int16_t at) {
       const CJctCommon* jct = JctAt(at);
-      if (!jct) return;
+      if (!jct || SetsNoLegType(at)) return;
       const std::int16_t reliefType = GetReliefValveType(at);
       if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
         if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {
