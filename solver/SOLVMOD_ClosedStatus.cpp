@@ -310,14 +310,17 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           }
           continue;
         }
+        // Only whether a single way out is left matters: the count stops at two.
         std::int16_t ways = 0;
-        for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+        for (std::int16_t i = 1; i <= jct->NumberOfPipes() && ways < 2; ++i) {
           const CPipe* pipe = PipeAt(GetJctBranchPipe(k, i, false));
           if (pipe && pipe->ModelStatus == 0) ++ways;
         }
-        if (jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
-        if (jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
-        if (GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) ++ways;
+        if (ways < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
+        if (ways < 2 && jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
+        if (ways < 2 && GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) {
+          ++ways;
+        }
         if (ways == 1 && jct->NumberOfPipes() > 1) {
           std::string text;
           bool added = false;
@@ -354,6 +357,17 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   if (splitAtClosures && rebuildLegs && !(openBefore && NothingClosed())) SetupSolverLegObjects(false);
 }
 
+namespace {
+
+// True for a branch without a fixed-flow system curve: it is no control valve, pump, relief
+// valve or system curve end, none of the junctions that set a leg's type.
+bool SetsNoLegType(std::int16_t j) {
+  const CJctCommon* jct = JctAt(j);
+  return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow;
+}
+
+}  // namespace
+
 void SetLegTypesAndStatus(bool showMessage) {
   if (showMessage) AddProgressMessage("Determining status...");
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -362,18 +376,24 @@ void SetLegTypesAndStatus(bool showMessage) {
     std::int16_t status = 0;
     const std::int16_t first = leg.FirstJctIndex();
     const std::int16_t last = leg.LastJctIndex();
-    if (IsActiveControlValveType1(first)) {
-      leg.LegType = 1;
-    } else if (IsActiveControlValveType2(first)) {
-      leg.LegType = 3;
+    const bool plainFirst = SetsNoLegType(first);
+    const bool plainLast = SetsNoLegType(last);
+    if (!plainFirst) {
+      if (IsActiveControlValveType1(first)) {
+        leg.LegType = 1;
+      } else if (IsActiveControlValveType2(first)) {
+        leg.LegType = 3;
+      }
     }
-    if (IsActiveControlValveType0(last)) {
-      leg.LegType = 1;
-    } else if (IsActiveControlValveType2(last)) {
-      leg.LegType = 3;
+    if (!plainLast) {
+      if (IsActiveControlValveType0(last)) {
+        leg.LegType = 1;
+      } else if (IsActiveControlValveType2(last)) {
+        leg.LegType = 3;
+      }
     }
-    if (IsSuctionPressureControlPump(first)) leg.LegType = 1;
-    if (IsDischargePressureControlPump(last)) leg.LegType = 1;
+    if (!plainFirst && IsSuctionPressureControlPump(first)) leg.LegType = 1;
+    if (!plainLast && IsDischargePressureControlPump(last)) leg.LegType = 1;
 
     std::int16_t j = first;
     std::int16_t pipeIndex = leg.PipeIndex(1);
@@ -387,7 +407,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     // How a junction of the walk sets the leg's type.
     auto typeAt = [&](std::int16_t at) {
       const CJctCommon* jct = JctAt(at);
-      if (!jct) return;
+      if (!jct || SetsNoLegType(at)) return;
       const std::int16_t reliefType = GetReliefValveType(at);
       if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
         if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {

@@ -39,30 +39,20 @@ struct LegMakeUp {
   std::vector<std::int16_t> words;
   std::vector<std::uint32_t> elevations;  // the floats' bits
 
-  // Takes the make-up of the legs standing now over the kept one, in place; true when it is the
+  // Takes the make-up of the legs standing now in place of the kept one; true when it is the
   // same.
   bool Retake();
 
  private:
-  std::size_t word_ = 0, elevation_ = 0;
-  bool same_ = true;
-  // Writes v at the cursor's place of the kept list, noting whether it differs.
-  template <class T>
-  void PutAt(std::vector<T>& list, std::size_t& at, T v) {
-    if (at < list.size()) {
-      same_ = same_ && list[at] == v;
-      list[at] = v;
-    } else {
-      same_ = false;
-      list.push_back(v);
-    }
-    ++at;
-  }
-  void Put(std::int16_t w) { PutAt(words, word_, w); }
+  // The make-up being taken, written straight on and compared with the kept one whole at the end;
+  // the two lists then change places, so that each keeps its storage from build to build.
+  std::vector<std::int16_t> takenWords_;
+  std::vector<std::uint32_t> takenElevations_;
+  void Put(std::int16_t w) { takenWords_.push_back(w); }
   void PutElevation(float z) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &z, sizeof bits);
-    PutAt(elevations, elevation_, bits);
+    takenElevations_.push_back(bits);
   }
 };
 
@@ -90,8 +80,8 @@ std::unique_ptr<CLegObject> NewLeg() {
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
 bool LegMakeUp::Retake() {
-  word_ = elevation_ = 0;
-  same_ = true;
+  takenWords_.clear();
+  takenElevations_.clear();
   Put(GLOBAL::NumPipes);
   Put(GLOBAL::NumJcts);
   Put(NumLegs);
@@ -140,10 +130,10 @@ bool LegMakeUp::Retake() {
     Put(pipe->DownstreamJctIndex);
     Put(pipe->PipeInWhichLeg);
   }
-  same_ = same_ && word_ == words.size() && elevation_ == elevations.size();
-  words.resize(word_);
-  elevations.resize(elevation_);
-  return same_;
+  const bool same = takenWords_ == words && takenElevations_ == elevations;
+  words.swap(takenWords_);
+  elevations.swap(takenElevations_);
+  return same;
 }
 
 bool PipeOpen(std::int16_t pipeIndex) {

@@ -61,7 +61,8 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   }
 
   CJctType* type = specificJunctionType_;
-  auto* family = dynamic_cast<CJctTransientData*>(type);
+  // Only a transient run reads the type's events and tables.
+  auto* family = solverType == 0 ? dynamic_cast<CJctTransientData*>(type) : nullptr;
   if (solverType == 0) {
     if (clearMessagesFlag) {
       ClearTransientMessages();

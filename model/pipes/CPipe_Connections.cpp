@@ -108,18 +108,19 @@ std::int16_t CPipe::UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag,
 void CPipe::SetEndElevationsToJcts() {
   using PipeText::IsSpecified;
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
-  // pipe elevations are in its depth unit).
-  const auto jctElevation = [this](const CJctCommon& jct, float& value, std::string& units) {
+  // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
+  const auto jctElevation = [this](const CJctCommon& jct, float& value, const std::string*& units) {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
-    units = reservoir ? reservoir->DepthUnits : jct.ElevationUnits();
-    if (!IsSpecified(units)) return false;
-    value = jct.PipeElevationFeet(number_) * Units::FeetToLengthFactor(units);
+    units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
+    if (!IsSpecified(*units)) return false;
+    value = jct.PipeElevationFeet(number_) * Units::FeetToLengthFactor(*units);
     return true;
   };
   if (const CJctCommon* up = JctAt(UpstreamJctIndex)) {
     float value = 0.0f;
-    std::string units;
-    if (jctElevation(*up, value, units)) {
+    const std::string* unitsAt = nullptr;
+    if (jctElevation(*up, value, unitsAt)) {
+      const std::string& units = *unitsAt;
       if (IsSpecified(elevationUnits_)) {
         beginElevation_ = value * Units::GetUnitConversionFactor(Units::kLength, units, elevationUnits_);
       } else {
@@ -139,14 +140,14 @@ void CPipe::SetEndElevationsToJcts() {
   }
   if (const CJctCommon* down = JctAt(DownstreamJctIndex); down && numLengthSegments_ > 0) {
     float value = 0.0f;
-    std::string units;
+    const std::string* units = nullptr;
     float& last = segEndElev(numLengthSegments_);
     if (!jctElevation(*down, value, units)) {
       last = 0.0f;
-    } else if (IsSpecified(elevationUnits_) && elevationUnits_ != units) {
-      last = value * Units::GetUnitConversionFactor(Units::kLength, units, elevationUnits_);
+    } else if (IsSpecified(elevationUnits_) && elevationUnits_ != *units) {
+      last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
     } else {
-      elevationUnits_ = units;
+      elevationUnits_ = *units;
       last = value;
     }
   }
