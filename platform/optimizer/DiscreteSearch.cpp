@@ -52,7 +52,12 @@ class PositionTable {
   static std::uint64_t Hash(const Positions& p) {
     std::uint64_t h = 1469598103934665603ull;
     for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-    return h ^ (h >> 29);
+    // The low bits pick the slot: every bit of the positions is mixed into them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
   }
   bool Same(std::size_t entry, const Positions& p) const {
     return p.size() == width_ && std::equal(p.begin(), p.end(), keys_.begin() + static_cast<std::ptrdiff_t>(entry * width_));
