@@ -60,7 +60,12 @@ class PositionTable {
     return h ^ (h >> 33);
   }
   bool Same(std::size_t entry, const Positions& p) const {
-    return p.size() == width_ && std::equal(p.begin(), p.end(), keys_.begin() + static_cast<std::ptrdiff_t>(entry * width_));
+    if (p.size() != width_) return false;
+    // A plain loop: the positions are few, and a call to compare memory costs more than they.
+    const std::int32_t* key = keys_.data() + entry * width_;
+    bool same = true;
+    for (std::size_t i = 0; i < width_; ++i) same &= key[i] == p[i];
+    return same;
   }
   void Place(std::uint64_t h, std::size_t entry) {
     std::size_t at = h & mask_;
