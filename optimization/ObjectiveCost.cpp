@@ -168,7 +168,15 @@ bool TakesPart(std::int32_t level, bool includeReportOnly) { return level > 2 ||
 // The factor of a cost multiplier's unit; multipliers without a percent or fraction unit are
 // plain factors.
 double PercentFactor(const std::string& units) {
-  return Units::IsUnitInFamily(Units::kPercent, units) ? Units::PercentToDecimalFactor(units) : 1.0;
+  // The last unit asked for is remembered: every pipe of a model mostly names the same one.
+  static thread_local std::string lastUnits;
+  static thread_local double lastFactor = 0.0;
+  static thread_local bool known = false;
+  if (known && units == lastUnits) return lastFactor;
+  lastFactor = Units::IsUnitInFamily(Units::kPercent, units) ? Units::PercentToDecimalFactor(units) : 1.0;
+  lastUnits = units;
+  known = true;
+  return lastFactor;
 }
 
 // Mass per foot (lbm/ft) of a bracketed pipe.
@@ -527,7 +535,9 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (set->Geometry != 4) {
     const double d = pipe->IDFeet(1);
     // A size left out of the search for want of costs prices nothing between its neighbours.
-    std::vector<float> sizes;
+    // (The list is kept between calls: a search prices every pipe at every design.)
+    static thread_local std::vector<float> sizes;
+    sizes.clear();
     for (const PipeSizeEntry& e : set->Sizes)
       if (!e.LeftOutUnpriced) sizes.push_back(e.IDFeet);
     if (sizes.size() == 1) {

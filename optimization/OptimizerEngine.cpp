@@ -123,23 +123,29 @@ std::int32_t RoundedLine(double value) { return static_cast<std::int32_t>(Common
 
 bool GeneticMethod(std::int16_t method) { return method >= 5 && method <= 9; }
 
-// The list of allowed values of a design variable's pipe: sizes, or a duct's widths or heights.
-std::vector<double> ListOfVariable(std::int32_t i) {
-  std::vector<double> list;
-  if (i < 1 || static_cast<std::size_t>(i) >= DesignVariablePipes.size()) return list;
+// Calls f with each allowed value of a design variable's pipe, ascending: sizes, or a duct's
+// widths or heights.
+template <class F>
+void ForEachOfVariable(std::int32_t i, F&& f) {
+  if (i < 1 || static_cast<std::size_t>(i) >= DesignVariablePipes.size()) return;
   const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
   const CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
-  if (pipe == nullptr) return list;
+  if (pipe == nullptr) return;
   const PipeSizeRangeSet* set = RangeSetOf(*pipe);
-  if (set == nullptr || set->Kind != 0) return list;
+  if (set == nullptr || set->Kind != 0) return;
   if (set->Geometry == 4) {
-    for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths)
-      list.push_back(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
+    for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths) f(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
   } else {
     // A size without a cost of the objective is no candidate (see MarkUnpricedRangeSetSizes).
     for (const PipeSizeEntry& e : set->Sizes)
-      if (!e.LeftOutUnpriced) list.push_back(e.IDFeet);
+      if (!e.LeftOutUnpriced) f(e.IDFeet);
   }
+}
+
+// The list of allowed values of a design variable's pipe.
+std::vector<double> ListOfVariable(std::int32_t i) {
+  std::vector<double> list;
+  ForEachOfVariable(i, [&list](double v) { list.push_back(v); });
   return list;
 }
 
@@ -773,14 +779,15 @@ bool IsDiscreteDesign(std::int16_t index) {
   const std::int16_t first = index == 0 ? std::int16_t{1} : index;
   const std::int16_t last = index == 0 ? NumDiscreteVariables : index;
   for (std::int16_t i = first; i <= last; ++i) {
-    const std::vector<double> list = ListOfVariable(i);
-    if (list.empty()) continue;
     const float x = static_cast<float>(GetDesignVariableValue(i));
-    const bool onList = std::any_of(list.begin(), list.end(), [x](double v) {
+    bool listed = false;
+    bool onList = false;
+    ForEachOfVariable(i, [&](double v) {
+      listed = true;
       const float entry = static_cast<float>(v);
-      return 1.0001f * entry >= x && x >= 0.9999f * entry;
+      if (1.0001f * entry >= x && x >= 0.9999f * entry) onList = true;
     });
-    if (!onList) return false;
+    if (listed && !onList) return false;
   }
   return true;
 }

@@ -225,7 +225,11 @@ void CJctCommon::ResetCostTypeAmounts(std::int16_t numCostTypes) {
     CostLists& lists = EditCosts();
     lists.types.assign(size, 0);
     lists.typeAmounts.assign(size, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-    lists.typeDBDescs.assign(size, std::string());
+    if (lists.typeDBDescs.size() == size) {
+      for (std::string& db : lists.typeDBDescs) db.clear();
+    } else {
+      lists.typeDBDescs.assign(size, std::string());
+    }
   }
   ClearDiscreteCostInfo();
 }

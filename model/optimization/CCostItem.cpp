@@ -26,7 +26,7 @@ bool Given(float time) { return time != kNotGiven; }
 
 // Hours per unit of a time unit; the rate periods are also named in the singular ("year").
 // A time that is not given ("None") has no hours: 0, and no unit conversion is asked for.
-double HoursPer(const std::string& unit) {
+double LookUpHoursPer(const std::string& unit) {
   const std::string name = CommonStrings::TrimBlanks(unit);
   if (!CommonStrings::IsTextSpecified(name)) return 0.0;
   if (!Units::IsUnitInFamily(Units::kTimeLong, name) && !Units::IsUnitInFamily(Units::kTime, name) &&
@@ -34,6 +34,25 @@ double HoursPer(const std::string& unit) {
     return Units::TimeToHoursFactor(name + "s");
   }
   return Units::TimeToHoursFactor(name);
+}
+
+// Hours per unit of time. A search prices every object at every design with the same few
+// units: the last ones looked up are remembered.
+double HoursPer(const std::string& unit) {
+  struct Known {
+    std::string unit;
+    double hours = 0.0;
+  };
+  static thread_local Known known[4];
+  static thread_local std::size_t next = 0;
+  static thread_local std::size_t used = 0;
+  for (std::size_t k = 0; k < used; ++k)
+    if (known[k].unit == unit) return known[k].hours;
+  const double hours = LookUpHoursPer(unit);
+  known[next] = Known{unit, hours};
+  next = (next + 1) % 4;
+  used = std::max(used, next == 0 ? std::size_t{4} : next);
+  return hours;
 }
 
 // An amount per unit of a basis; nothing when the basis has no size (its unit was not given).

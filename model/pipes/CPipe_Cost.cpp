@@ -340,7 +340,11 @@ void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
   list.kinds.assign(n, 0);
   list.amounts.assign(n, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
   list.amounts[0] = 0.0;
-  list.dbs.assign(n, "");
+  if (list.dbs.size() == n) {
+    for (std::string& db : list.dbs) db.clear();
+  } else {
+    list.dbs.assign(n, "");
+  }
 }
 
 std::int16_t CPipe::NumCostTypeAmounts(std::int16_t partKind) const {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <random>
-#include <unordered_map>
 #include <utility>
 
 namespace optimizer {
@@ -15,34 +16,111 @@ namespace {
 using Positions = std::vector<std::int32_t>;
 using Values = const Evaluation*;
 
-struct PositionsHash {
-  std::size_t operator()(const Positions& p) const noexcept {
+// The designs evaluated, by their positions: an open-addressing table over the positions kept
+// side by side in one pool, the values beside them in a deque (whose elements never move, so
+// that a search may hold them while it evaluates more).
+class PositionTable {
+ public:
+  explicit PositionTable(std::size_t width) : width_(width) {}
+
+  const Evaluation* Find(const Positions& p) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint64_t h = Hash(p);
+    for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.entry == kEmpty) return nullptr;
+      if (slot.hash == h && Same(slot.entry, p)) return &values_[slot.entry];
+    }
+  }
+  // Keeps the values of p (not yet in the table).
+  const Evaluation* Insert(const Positions& p, const Evaluation& values) {
+    if (2 * (values_.size() + 1) > slots_.size()) Grow();
+    const std::uint64_t h = Hash(p);
+    const std::size_t entry = values_.size();
+    keys_.insert(keys_.end(), p.begin(), p.end());
+    values_.push_back(values);
+    Place(h, entry);
+    return &values_.back();
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t entry = kEmpty;
+  };
+  static std::uint64_t Hash(const Positions& p) {
     std::uint64_t h = 1469598103934665603ull;
     for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    // The low bits pick the slot: every bit of the positions is mixed into them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
   }
+  bool Same(std::size_t entry, const Positions& p) const {
+    if (p.size() != width_) return false;
+    // A plain loop: the positions are few, and a call to compare memory costs more than they.
+    const std::int32_t* key = keys_.data() + entry * width_;
+    bool same = true;
+    for (std::size_t i = 0; i < width_; ++i) same &= key[i] == p[i];
+    return same;
+  }
+  void Place(std::uint64_t h, std::size_t entry) {
+    std::size_t at = h & mask_;
+    while (slots_[at].entry != kEmpty) at = (at + 1) & mask_;
+    slots_[at] = Slot{h, entry};
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& slot : old)
+      if (slot.entry != kEmpty) Place(slot.hash, slot.entry);
+  }
+
+  std::size_t width_;
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::vector<std::int32_t> keys_;
+  std::deque<Evaluation> values_;
 };
 
 // Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
 // objective and violation.
 class PositionEvaluator {
  public:
-  PositionEvaluator(SearchRequests& requests, std::function<std::vector<double>(const Positions&)> toDesign,
-                    double tolerance)
-      : requests_(requests), toDesign_(std::move(toDesign)), tolerance_(tolerance) {}
+  PositionEvaluator(SearchRequests& requests, std::function<void(const Positions&, std::vector<double>&)> toDesign,
+                    double tolerance, std::size_t width)
+      : requests_(requests), toDesign_(std::move(toDesign)), tolerance_(tolerance), cache_(width) {}
 
-  // The values of design p, asked of the caller the first time.
-  SearchTask<Values> Of(Positions p) {
-    auto found = cache_.find(p);
-    if (found != cache_.end()) co_return &found->second;
-    const Evaluation& values = co_await requests_.Ask(toDesign_(p));
-    co_return &cache_.emplace(std::move(p), values).first->second;
-  }
+  // Awaiting it gives the values of design p, asked of the caller the first time; a design
+  // evaluated before is answered at once, without suspending. p must outlive the co_await.
+  class OfAwaiter {
+   public:
+    OfAwaiter(PositionEvaluator& eval, const Positions& p) : eval_(eval), p_(p) {}
+    bool await_ready() {
+      found_ = eval_.cache_.Find(p_);
+      return found_ != nullptr;
+    }
+    void await_suspend(std::coroutine_handle<> waiting) {
+      eval_.toDesign_(p_, eval_.design_);
+      eval_.requests_.Ask(eval_.design_).await_suspend(waiting);
+    }
+    Values await_resume() {
+      if (found_ != nullptr) return found_;
+      return eval_.cache_.Insert(p_, eval_.requests_.Answer());
+    }
+
+   private:
+    PositionEvaluator& eval_;
+    const Positions& p_;
+    Values found_ = nullptr;
+  };
+  OfAwaiter Of(const Positions& p) { return OfAwaiter(*this, p); }
   // The values of design p when it has been evaluated, else null.
-  Values Known(const Positions& p) const {
-    auto found = cache_.find(p);
-    return found == cache_.end() ? nullptr : &found->second;
-  }
+  Values Known(const Positions& p) const { return cache_.Find(p); }
   double Violation(const Evaluation& values) const {
     const double largest = LargestConstraint(values.Constraints);
     return largest > tolerance_ ? largest : 0.0;
@@ -56,12 +134,11 @@ class PositionEvaluator {
     if (violationA == 0.0 || violationB == 0.0) return violationA == 0.0;
     return violationA < violationB;
   }
-  SearchTask<bool> Better(Positions a, Positions b) {
-    const Evaluation& va = *co_await Of(std::move(a));
-    const Evaluation& vb = *co_await Of(std::move(b));
+  SearchTask<bool> Better(const Positions& a, const Positions& b) {
+    const Evaluation& va = *co_await Of(a);
+    const Evaluation& vb = *co_await Of(b);
     co_return Better(va, vb);
   }
-  SearchTask<bool> Feasible(Positions p) { co_return Feasible(*co_await Of(std::move(p))); }
 
   // The objective of most problems is a sum of one term per variable (the price of each pipe's
   // size). Designs that differ by one step of one variable tell that variable's step in the
@@ -125,23 +202,26 @@ class PositionEvaluator {
   bool separable_ = true;
 
   SearchRequests& requests_;
-  std::function<std::vector<double>(const Positions&)> toDesign_;
+  std::function<void(const Positions&, std::vector<double>&)> toDesign_;
   double tolerance_;
-  std::unordered_map<Positions, Evaluation, PositionsHash> cache_;
+  PositionTable cache_;
+  std::vector<double> design_;
 };
 
 // Makes the design feasible by raising one variable a step at a time (the one that lowers the
 // violation most per objective added); false when no raise lowers it any more.
 SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
   for (;;) {
-    const Evaluation now = *co_await eval.Of(x);
+    // The values evaluated stay where they are while the search goes on.
+    const Evaluation& now = *co_await eval.Of(x);
     if (eval.Feasible(now)) co_return true;
     const double violation = eval.Violation(now);
     double bestScore = 0.0;
     Positions best;
+    Positions y = x;
     for (std::size_t i = 0; i < x.size(); ++i) {
       if (x[i] >= hi[i]) continue;
-      Positions y = x;
+      y = x;
       ++y[i];
       const Evaluation& values = *co_await eval.Of(y);
       eval.LearnStep(x, now, i, values);
@@ -151,7 +231,7 @@ SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& 
       const double score = gain / added;
       if (best.empty() || score > bestScore) {
         bestScore = score;
-        best = std::move(y);
+        best = y;
       }
     }
     if (best.empty()) co_return false;
@@ -164,18 +244,20 @@ SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& 
 SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions& lo, const Positions& hi) {
   if (!co_await Repair(eval, x, hi)) co_return;
   const std::size_t n = x.size();
+  Positions y = x, z = x, raised = x;
+  std::vector<Values> raisedAt;
   bool improved = true;
   while (improved) {
     improved = false;
-    const Evaluation here = *co_await eval.Of(x);
+    const Evaluation& here = *co_await eval.Of(x);
     // The designs one or two steps above the design in hand at each variable, as they are met.
-    std::vector<Values> raisedAt(2 * n, nullptr);
+    raisedAt.assign(2 * n, nullptr);
     for (std::size_t i = 0; i < n && !improved; ++i) {
       for (std::int32_t down = 1; down <= 2 && !improved; ++down) {
         if (x[i] - down < lo[i]) break;
-        Positions y = x;
+        y = x;
         y[i] -= down;
-        const Evaluation below = *co_await eval.Of(y);
+        const Evaluation& below = *co_await eval.Of(y);
         if (down == 1) eval.LearnStep(y, below, i, here);
         if (eval.Better(below, here)) {
           x = y;
@@ -191,7 +273,7 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             double foretold = 0.0;
             const bool known = eval.Foretell(y, below, j, up, foretold);
             if (known && !(foretold < here.Objective)) continue;
-            Positions z = y;
+            z = y;
             z[j] += up;
             const Values cached = eval.Known(z);
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
@@ -199,9 +281,9 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             if (cached == nullptr && !eval.Feasible(below)) {
               Values& r = raisedAt[2 * j + static_cast<std::size_t>(up - 1)];
               if (r == nullptr) {
-                Positions raised = x;
+                raised = x;
                 raised[j] += up;
-                r = co_await eval.Of(std::move(raised));
+                r = co_await eval.Of(raised);
               }
               if (!eval.PairMayBeFeasible(here, below, *r)) continue;
             }
@@ -249,14 +331,14 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
       }
     }
     co_await Descend(eval, y, lo, hi);
-    const Evaluation vy = *co_await eval.Of(y);
+    const Evaluation& vy = *co_await eval.Of(y);
     if (eval.Better(vy, *co_await eval.Of(best))) {
       best = y;
       current = y;
       sinceImproved = 0;
       continue;
     }
-    const Evaluation vc = *co_await eval.Of(current);
+    const Evaluation& vc = *co_await eval.Of(current);
     if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.005) current = y;
     if (++sinceImproved >= 25) {
       current = best;
@@ -282,12 +364,11 @@ SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& request
   }
   PositionEvaluator eval(
       requests,
-      [&s](const Positions& p) {
-        std::vector<double> x(p.size());
+      [&s](const Positions& p, std::vector<double>& x) {
+        x.resize(p.size());
         for (std::size_t i = 0; i < p.size(); ++i) x[i] = s.Values[i][static_cast<std::size_t>(p[i])];
-        return x;
       },
-      s.FeasibleTolerance);
+      s.FeasibleTolerance, n);
   Positions best = start;
   // A window that holds no feasible design around the start (a start far below the sizes that
   // carry the flows) is widened upwards as far as the first feasible design found by raising.
@@ -322,7 +403,7 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
                                                        : static_cast<std::int32_t>(std::min<std::int64_t>(2 * total, 100000));
   const double mutation = s.MutationRate > 0.0 ? s.MutationRate : 1.0 / static_cast<double>(n);
   PositionEvaluator eval(
-      requests, [](const Positions& p) { return std::vector<double>(p.begin(), p.end()); }, s.FeasibleTolerance);
+      requests, [](const Positions& p, std::vector<double>& x) { x.assign(p.begin(), p.end()); }, s.FeasibleTolerance, n);
   std::mt19937 rng(s.Seed);
   Positions lo(n, 0), hi(n);
   for (std::size_t i = 0; i < n; ++i) hi[i] = s.NumChoices[i] - 1;

@@ -1,8 +1,27 @@
 #include "platform/optimizer/SearchStepper.h"
 
+#include <sys/mman.h>
+#include <ucontext.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <utility>
+
+// Under the address sanitizer, each switch of stacks is announced to it.
+#if defined(__SANITIZE_ADDRESS__)
+#define RUREVUV_ASAN_FIBERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUREVUV_ASAN_FIBERS 1
+#endif
+#endif
+#ifndef RUREVUV_ASAN_FIBERS
+#define RUREVUV_ASAN_FIBERS 0
+#endif
+#if RUREVUV_ASAN_FIBERS
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace optimizer {
 
@@ -16,14 +35,11 @@ double LargestConstraint(const std::vector<double>& constraints) {
 
 SearchStepper::~SearchStepper() {
   task_ = SearchTask<SearchStatus>();
-  if (worker_.joinable()) {
-    Cancel();
-    Join();
-  }
+  Cancel();
 }
 
 void SearchStepper::Reset(std::int64_t maxEvaluations, double feasibleTolerance) {
-  if (worker_.joinable() || !task_.Done()) Cancel();
+  if (!finished_ || !task_.Done()) Cancel();
   task_ = SearchTask<SearchStatus>();
   coroutine_ = false;
   maxEvaluations_ = maxEvaluations;
@@ -74,36 +90,91 @@ void SearchStepper::CoroutineSuspended() {
   status_ = result;
 }
 
+void SearchStepper::StackDeleter::operator()(void* stack) const noexcept {
+  if (stack != nullptr) ::munmap(stack, size);
+}
+
+// The body's stack: room for the methods' own frames (their work arrays live on the heap).
+constexpr std::size_t kBodyStackBytes = std::size_t{4} << 20;
+
 void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance) {
   Reset(maxEvaluations, feasibleTolerance);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    requestPending_ = answerReady_ = stopRequested_ = limitReached_ = false;
-    finished_ = false;
-  }
+  requestPending_ = answerReady_ = stopRequested_ = limitReached_ = false;
   status_ = SearchStatus::Running;
-  worker_ = std::thread([this, body = std::move(body)] {
-    SearchStatus result = SearchStatus::Failed;
-    try {
-      result = body([this](const std::vector<double>& x, Evaluation& values) { return WorkerEvaluate(x, values); });
-    } catch (const std::exception&) {
-      result = SearchStatus::Failed;
+  if (!stack_) {
+    void* stack = ::mmap(nullptr, kBodyStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+      status_ = SearchStatus::Failed;
+      running_ = false;
+      return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stopRequested_) {
-      result = SearchStatus::Cancelled;
-    } else if (limitReached_ && result != SearchStatus::Failed) {
-      result = SearchStatus::IterationLimit;
-    }
-    status_ = result;
-    finished_ = true;
-    changed_.notify_all();
-  });
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return requestPending_ || finished_; });
+    stack_ = std::unique_ptr<void, StackDeleter>(stack, StackDeleter{kBodyStackBytes});
+  }
+  body_ = std::move(body);
+  finished_ = false;
+  ::getcontext(&bodyContext_);
+  bodyContext_.uc_stack.ss_sp = stack_.get();
+  bodyContext_.uc_stack.ss_size = kBodyStackBytes;
+  bodyContext_.uc_link = &callerContext_;
+  // makecontext passes int arguments: the stepper's address goes in two halves.
+  const auto address = reinterpret_cast<std::uintptr_t>(this);
+  ::makecontext(&bodyContext_, reinterpret_cast<void (*)()>(&SearchStepper::BodyEntry), 2,
+                static_cast<unsigned>(static_cast<std::uint64_t>(address) >> 32),
+                static_cast<unsigned>(address & 0xffffffffu));
+  SwitchToBody();
   running_ = requestPending_;
-  lock.unlock();
-  if (!running_) Join();
+}
+
+void SearchStepper::BodyEntry(unsigned high, unsigned low) {
+  const std::uintptr_t address = static_cast<std::uintptr_t>((static_cast<std::uint64_t>(high) << 32) | low);
+  reinterpret_cast<SearchStepper*>(address)->RunBody();
+}
+
+void SearchStepper::RunBody() {
+#if RUREVUV_ASAN_FIBERS
+  __sanitizer_finish_switch_fiber(nullptr, &callerStackBottom_, &callerStackSize_);
+#endif
+  SearchStatus result = SearchStatus::Failed;
+  try {
+    result = body_([this](const std::vector<double>& x, Evaluation& values) { return WorkerEvaluate(x, values); });
+  } catch (const std::exception&) {
+    result = SearchStatus::Failed;
+  }
+  if (stopRequested_) {
+    result = SearchStatus::Cancelled;
+  } else if (limitReached_ && result != SearchStatus::Failed) {
+    result = SearchStatus::IterationLimit;
+  }
+  status_ = result;
+  finished_ = true;
+  requestPending_ = false;
+#if RUREVUV_ASAN_FIBERS
+  // The body's stack ends here: the sanitizer forgets it.
+  __sanitizer_start_switch_fiber(nullptr, callerStackBottom_, callerStackSize_);
+#endif
+  // Returning resumes the caller (uc_link).
+}
+
+void SearchStepper::SwitchToBody() {
+#if RUREVUV_ASAN_FIBERS
+  __sanitizer_start_switch_fiber(&callerFakeStack_, stack_.get(), kBodyStackBytes);
+#endif
+  ::swapcontext(&callerContext_, &bodyContext_);
+#if RUREVUV_ASAN_FIBERS
+  __sanitizer_finish_switch_fiber(callerFakeStack_, nullptr, nullptr);
+#endif
+  if (finished_) body_ = Body();
+}
+
+void SearchStepper::SwitchToCaller() {
+#if RUREVUV_ASAN_FIBERS
+  void* bodyFakeStack = nullptr;
+  __sanitizer_start_switch_fiber(&bodyFakeStack, callerStackBottom_, callerStackSize_);
+#endif
+  ::swapcontext(&bodyContext_, &callerContext_);
+#if RUREVUV_ASAN_FIBERS
+  __sanitizer_finish_switch_fiber(bodyFakeStack, &callerStackBottom_, &callerStackSize_);
+#endif
 }
 
 void SearchStepper::Answer(const Evaluation& values) {
@@ -119,15 +190,11 @@ void SearchStepper::Answer(const Evaluation& values) {
     return;
   }
   Keep(request_, values);
-  std::unique_lock<std::mutex> lock(mutex_);
   answer_ = values;
   answerReady_ = true;
   requestPending_ = false;
-  changed_.notify_all();
-  changed_.wait(lock, [this] { return requestPending_ || finished_; });
+  SwitchToBody();
   running_ = requestPending_;
-  lock.unlock();
-  if (!running_) Join();
 }
 
 void SearchStepper::Cancel() {
@@ -138,26 +205,18 @@ void SearchStepper::Cancel() {
     running_ = false;
     return;
   }
-  std::unique_lock<std::mutex> lock(mutex_);
   stopRequested_ = true;
-  if (requestPending_) {
-    // The worker waits for the values of its request: it is told to stop instead.
+  if (!finished_ && requestPending_) {
+    // The body waits for the values of its request: it is told to stop instead, and runs to
+    // its end.
     answerReady_ = true;
     requestPending_ = false;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return finished_; });
+    SwitchToBody();
   }
-  lock.unlock();
   running_ = false;
-  Join();
-}
-
-void SearchStepper::Join() {
-  if (worker_.joinable()) worker_.join();
 }
 
 bool SearchStepper::WorkerEvaluate(const std::vector<double>& x, Evaluation& values) {
-  std::unique_lock<std::mutex> lock(mutex_);
   if (stopRequested_) return false;
   if (maxEvaluations_ > 0 && evaluations_ >= maxEvaluations_) {
     limitReached_ = true;
@@ -167,8 +226,7 @@ bool SearchStepper::WorkerEvaluate(const std::vector<double>& x, Evaluation& val
   request_ = x;
   answerReady_ = false;
   requestPending_ = true;
-  changed_.notify_all();
-  changed_.wait(lock, [this] { return answerReady_; });
+  SwitchToCaller();
   answerReady_ = false;
   if (stopRequested_) return false;
   values = answer_;

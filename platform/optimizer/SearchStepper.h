@@ -2,21 +2,23 @@
 // Optimizer library: searches driven by reverse communication. The program owns the loop: it
 // asks a search for the next design, evaluates it (solves the network, works out the objective
 // and the constraint values) and hands the values back, until the search reports that it has
-// ended. A search written as an ordinary function that calls "evaluate" runs on a worker thread;
-// every evaluation it asks for is handed to the caller's thread, which answers it on its next
-// step. Only one of the two threads runs at a time. A search written as a coroutine
-// (SearchTask.h) runs on the caller's thread itself, between the caller's steps.
+// ended. A search written as an ordinary function that calls "evaluate" runs on a stack of its own
+// on the caller's thread: every evaluation it asks for switches back to the caller, which
+// answers it on its next step and switches into the search again (no thread, no lock, no wait).
+// A search written as a coroutine (SearchTask.h) runs on the caller's thread as well, between
+// the caller's steps.
 //
 // Constraint values follow the program's convention: a design is feasible when every value is
 // at or below the feasibility tolerance; the objective is minimised (a search asked to maximise
 // negates it).
 //
 // This library stands alone: it uses nothing of the rest of the program.
-#include <condition_variable>
+#include <ucontext.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "platform/optimizer/SearchTask.h"
@@ -56,7 +58,7 @@ class SearchStepper {
   SearchStepper(const SearchStepper&) = delete;
   SearchStepper& operator=(const SearchStepper&) = delete;
 
-  // Starts the body on its worker thread and waits for its first request. maxEvaluations <= 0:
+  // Starts the body on its own stack and runs it up to its first request. maxEvaluations <= 0:
   // no limit. The design of the first request is Design(); Running() tells whether there is one.
   void Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance);
   void Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance);
@@ -76,17 +78,29 @@ class SearchStepper {
   const Evaluation& BestValues() const { return bestValues_; }
 
  private:
-  void Join();
   void Reset(std::int64_t maxEvaluations, double feasibleTolerance);
+  // Runs the body until its next request or its end.
+  void SwitchToBody();
+  void SwitchToCaller();
+  static void BodyEntry(unsigned high, unsigned low);
+  void RunBody();
   // After the coroutine search has run up to its next request or its end.
   void CoroutineSuspended();
   bool WorkerEvaluate(const std::vector<double>& x, Evaluation& values);
   void Keep(const std::vector<double>& x, const Evaluation& values);
 
-  std::thread worker_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool requestPending_ = false;  // the worker waits for an answer
+  struct StackDeleter {
+    std::size_t size;
+    void operator()(void* stack) const noexcept;
+  };
+  std::unique_ptr<void, StackDeleter> stack_{nullptr, StackDeleter{0}};
+  ucontext_t callerContext_{};
+  ucontext_t bodyContext_{};
+  Body body_;
+  void* callerFakeStack_ = nullptr;  // the address sanitizer's record of the caller's stack
+  const void* callerStackBottom_ = nullptr;
+  std::size_t callerStackSize_ = 0;
+  bool requestPending_ = false;  // the body waits for an answer
   bool answerReady_ = false;
   bool finished_ = true;
   bool stopRequested_ = false;

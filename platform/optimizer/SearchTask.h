@@ -129,6 +129,8 @@ class SearchRequests {
   // The caller's side.
   bool Pending() const noexcept { return static_cast<bool>(waiting_); }
   const std::vector<double>& Design() const noexcept { return design_; }
+  // The values handed back, while the search runs on them.
+  const Evaluation& Answer() const noexcept { return *answer_; }
   void Resume(const Evaluation& values) {
     answer_ = &values;
     std::exchange(waiting_, {}).resume();

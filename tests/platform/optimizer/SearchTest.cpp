@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -143,6 +144,49 @@ TEST(ContinuousSearchTest, CancelAndTheLimitStopAfterTheCurrentDesignAndKeepTheB
     ASSERT_TRUE(stepper.HasFeasible());
     EXPECT_EQ(stepper.BestValues().Objective, best);
   }
+}
+
+// A search body left waiting for an answer is stopped and run to its end when its stepper starts
+// another search or is destroyed (its stack is then free for the next one); a body that throws
+// ends as failed, and the stepper runs the next search from the same stack.
+TEST(SearchStepperTest, ABodyLeftWaitingIsEndedBeforeTheNextAndAThrowingBodyFails) {
+  std::vector<int> ended;
+  const auto counting = [&ended](int id) {
+    return [&ended, id](const SearchStepper::Evaluate& evaluate) {
+      Evaluation values;
+      std::int32_t asked = 0;
+      while (evaluate({static_cast<double>(id), static_cast<double>(asked)}, values)) ++asked;
+      ended.push_back(id);
+      return SearchStatus::Converged;
+    };
+  };
+  {
+    SearchStepper stepper;
+    stepper.Start(counting(1), 0, 0.0);
+    ASSERT_TRUE(stepper.Running());
+    stepper.Answer(Evaluation{1.0, {}});
+    EXPECT_EQ(stepper.Design(), (std::vector<double>{1.0, 1.0}));
+    stepper.Start(counting(2), 0, 0.0);
+    EXPECT_EQ(ended, std::vector<int>{1});
+    EXPECT_EQ(stepper.Design(), (std::vector<double>{2.0, 0.0}));
+    stepper.Start([](const SearchStepper::Evaluate& evaluate) -> SearchStatus {
+      Evaluation values;
+      evaluate({0.0}, values);
+      throw std::runtime_error("the method broke");
+    }, 0, 0.0);
+    EXPECT_EQ(ended, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(stepper.Running());
+    stepper.Answer(Evaluation{});
+    EXPECT_FALSE(stepper.Running());
+    EXPECT_EQ(stepper.Status(), SearchStatus::Failed);
+    // The same stepper runs a real search to its end afterwards.
+    stepper.Start(optimizer::ContinuousSearch(CircleSettings()), 0, 1e-6);
+    Drive(stepper, Circle);
+    EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+    EXPECT_NEAR(stepper.BestValues().Objective, 0.5, 1e-4);
+    stepper.Start(counting(3), 0, 0.0);
+  }
+  EXPECT_EQ(ended, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(ContinuousSearchTest, BadInputFailsWithoutAskingForADesign) {
