@@ -1303,6 +1303,69 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeLossToEveryChosenSpray
   EXPECT_FLOAT_EQ(Jct(3).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
 }
 
+// Edit > Global Junction Edit on the reservoirs: the entrance kind, loss factors and depth typed
+// into the template's single "All" pipe row reach every pipe of every chosen reservoir, the one
+// with two pipes as well as the ends with one.
+TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeRowToEveryChosenReservoir) {
+  BuildLine({2, 2, 2}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(2));
+    ASSERT_EQ(f.LST_Junctions.listCount(), 3);
+    u.click(f.BTN_Select[0]);
+    h.onModal<ReservoirForm>([](ReservoirForm& r, User& ru) {
+      EXPECT_EQ(r.FormUsage(), 1);
+      ru.selectTab(r.TAB_Specs, 1);
+      ui::FlexGrid& pipes = r.GRD_PipeData;
+      ASSERT_EQ(pipes.rows(), 2);
+      EXPECT_EQ(pipes.textMatrix(1, 0), "All");
+      EXPECT_TRUE(ru.editCell(pipes, 1, 2, "Custom"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 4, "0.4"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 5, "0.7"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 6, "3"));
+      ru.click(r.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
+    for (const char* label : {"K Factor Data", "Pipe Depth Data"}) {
+      int row = -1;
+      for (int r = 0; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == label) row = r;
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(grid, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  for (std::int16_t n : {1, 2, 3}) {
+    const CJctReservoir& tank = *Jct(n).TypedSlot<CJctReservoir>(2);
+    for (std::int16_t i = 1; i <= Jct(n).NumberOfPipes(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "reservoir " << n << " pipe " << i);
+      EXPECT_EQ(tank.LossType(i), 0);
+      EXPECT_FLOAT_EQ(tank.K_In(i), 0.4f);
+      EXPECT_FLOAT_EQ(tank.K_Out(i), 0.7f);
+      EXPECT_FLOAT_EQ(tank.PipeDepthElev(i), 3.0f);
+    }
+  }
+  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
+  // The reopened window shows what the middle reservoir's pipes took.
+  h.onModal<ReservoirForm>([](ReservoirForm& r, User& ru) {
+    ru.selectTab(r.TAB_Specs, 1);
+    const ui::FlexGrid& pipes = r.GRD_PipeData;
+    ASSERT_EQ(pipes.rows(), 3);
+    for (int row : {1, 2}) {
+      EXPECT_EQ(pipes.textMatrix(row, 4), "0.4");
+      EXPECT_EQ(pipes.textMatrix(row, 6), "3");
+    }
+    ru.click(r.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
 // field, Cancel leaves the junction as it was.
 INSTANTIATE_TEST_SUITE_P(
