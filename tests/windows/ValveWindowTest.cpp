@@ -885,3 +885,41 @@ TEST_F(ValveWindowTest, ConstantsGridEditsReachTheCurve) {
   OpenValveWindow();
   h.verifyAllConsumed();
 }
+
+// The "Repeat Transient" boxes keep what the user ticked while the loss model and the choice of
+// absolute or relative values are clicked, and OK keeps them for the reopened window.
+TEST_F(ValveWindowTest, RepeatTransientSurvivesLossAndValueKindClicks) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "2");
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, "2"));
+    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 2, 2, "2"));
+    u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    u.click(f.Transient.OPT_AbsoluteTransient[0]);
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Loss[1]);
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).TypedSlot<CJctValve>(8)->RepeatTransient(0));
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    EXPECT_EQ(f.Transient.Transients[1]->CHK_RepeatTransient.value(), 0);
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}

@@ -278,8 +278,7 @@ void SprayForm::SetupTransientGrids() {
     Transient.SetFramesEnabled(false);
     return;
   }
-  // Enabling clears the repeat choices, so only a page that was disabled is enabled again.
-  if (!Transient.FRM_TransientData.enabled()) Transient.SetFramesEnabled(true);
+  Transient.SetFramesEnabled(true);
   Transient.SetupGrids();
 }
 
