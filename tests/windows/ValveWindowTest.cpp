@@ -923,3 +923,58 @@ TEST_F(ValveWindowTest, RepeatTransientSurvivesLossAndValueKindClicks) {
   OpenValveWindow();
   h.verifyAllConsumed();
 }
+
+// A resistance curve whose OK is refused because the transient table left from a constant K
+// does not start at the steady value: looking at the Status page and pressing OK again after
+// the transient is set to be ignored keeps one curve data set, named by the valve; Cancel after
+// a refused OK keeps none.
+TEST_F(ValveWindowTest, RefusedOkStoresTheCurveDataOnce) {
+  BuildValvedLine();
+  main->Dispatch(1340);
+  const std::int16_t setsBefore = COMPDATA::RawDataManager().NumRawDataSets();
+  const std::string inconsistent = "Inconsistent input.";
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "OK again" : "Cancel");
+    test_support::FitResistanceCurve(h);
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.OPT_ValveSource[1]);
+      u.click(f.OPT_Loss[1]);
+      u.type(f.TXT_Loss, "2");
+      u.selectTab(f.TAB_Specs, 1);
+      ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+      EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+      EXPECT_TRUE(u.editCell(g, 1, 2, "5"));
+      EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+      EXPECT_TRUE(u.editCell(g, 2, 2, "5"));
+      u.selectTab(f.TAB_Specs, 0);
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      h.expectMessage(ui::test::StartsWith(inconsistent), ui::MsgOK);
+      u.click(f.BTN_OK);
+      ASSERT_TRUE(f.visible());
+      u.selectTab(f.TAB_Specs, 5);
+      u.selectTab(f.TAB_Specs, 0);
+      if (!accept) {
+        u.click(f.BTN_Cancel);
+        return;
+      }
+      // Back on a constant K, the table is ignored; then the curve again.
+      u.click(f.OPT_Loss[1]);
+      u.selectTab(f.TAB_Specs, 1);
+      u.click(f.Transient.OPT_ApplyTransient[1]);
+      u.selectTab(f.TAB_Specs, 0);
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), setsBefore + (accept ? 1 : 0));
+  }
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  const std::int16_t index = COMPDATA::RawDataManager().GetDataSetIndex(key);
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(COMPDATA::RawDataManager().RawDataSet(index)->NumDataPoints(), 3);
+}
