@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -147,6 +148,21 @@ class BoundaryWindowTest : public WorkspaceFixture {
   }
 
   // Junction `number`'s window opened by a double click on its icon.
+  // In the global junction edit window: ticks the change rows of the items named, applies the
+  // changes (their confirmation expected) and closes the window.
+  void ApplyGlobalChanges(GlobalJctForm& f, User& u, std::initializer_list<const char*> labels) {
+    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
+    for (const char* label : labels) {
+      int row = -1;
+      for (int r = 0; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == label) row = r;
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(grid, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  }
   void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
 
   // Analysis > Run, ending converged.
@@ -454,16 +470,7 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplateRowsLossFactorsToEveryPipe)
       pu.click(p.BTN_OK);
     });
     u.click(f.BTN_OpenSpecWindow);
-    for (const char* label : {"K Factor Data", "Pipe Elevation Deltas"}) {
-      int row = -1;
-      for (int r = 0; r < f.GRD_SpecificJctChanges.rows(); ++r)
-        if (f.GRD_SpecificJctChanges.textMatrix(r, 3) == label) row = r;
-      ASSERT_GE(row, 0) << label;
-      u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
-    }
-    h.expectMessage("Changes completed.", ui::MsgOK);
-    u.click(f.BTN_ApplyChanges);
-    u.click(f.BTN_OK);
+    ApplyGlobalChanges(f, u, {"K Factor Data", "Pipe Elevation Deltas"});
   });
   main->Dispatch(1150);
   h.verifyAllConsumed();
@@ -1286,15 +1293,7 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeLossToEveryChosenSpray
       su.click(s.BTN_OK);
     });
     u.click(f.BTN_OpenSpecWindow);
-    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
-    int row = -1;
-    for (int r = 0; r < grid.rows(); ++r)
-      if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
-    ASSERT_GE(row, 0);
-    u.toggleCell(grid, row, 1);
-    h.expectMessage("Changes completed.", ui::MsgOK);
-    u.click(f.BTN_ApplyChanges);
-    u.click(f.BTN_OK);
+    ApplyGlobalChanges(f, u, {"K Factor Data"});
   });
   main->Dispatch(1150);
   h.verifyAllConsumed();
@@ -1326,17 +1325,7 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeRowToEveryChosenReserv
       ru.click(r.BTN_OK);
     });
     u.click(f.BTN_OpenSpecWindow);
-    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
-    for (const char* label : {"K Factor Data", "Pipe Depth Data"}) {
-      int row = -1;
-      for (int r = 0; r < grid.rows(); ++r)
-        if (grid.textMatrix(r, 3) == label) row = r;
-      ASSERT_GE(row, 0) << label;
-      u.toggleCell(grid, row, 1);
-    }
-    h.expectMessage("Changes completed.", ui::MsgOK);
-    u.click(f.BTN_ApplyChanges);
-    u.click(f.BTN_OK);
+    ApplyGlobalChanges(f, u, {"K Factor Data", "Pipe Depth Data"});
   });
   main->Dispatch(1150);
   h.verifyAllConsumed();

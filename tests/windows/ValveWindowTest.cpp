@@ -136,6 +136,20 @@ class ValveWindowTest : public WorkspaceFixture {
     const double gpm = flow / kValveRho * 448.831;
     return kValveRho / 62.375 * (gpm / cv) * (gpm / cv);
   }
+  // On the Loss Model page a user-specified constant K of 2 at elevation 0; on the Transient page
+  // a first table holding `value` at 0 and 10 s.
+  static void EnterConstantKWithTransientTable(ValveForm& f, User& u, const char* value) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "2");
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, value));
+    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 2, 2, value));
+  }
 };
 
 // Each loss model given on the Loss Model page (and the open-percentage table of the Optional
@@ -891,16 +905,7 @@ TEST_F(ValveWindowTest, ConstantsGridEditsReachTheCurve) {
 TEST_F(ValveWindowTest, RepeatTransientSurvivesLossAndValueKindClicks) {
   BuildValvedLine();
   h.onModal<ValveForm>([&](ValveForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_ValveSource[1]);
-    u.click(f.OPT_Loss[1]);
-    u.type(f.TXT_Loss, "2");
-    u.selectTab(f.TAB_Specs, 1);
-    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
-    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
-    EXPECT_TRUE(u.editCell(g, 1, 2, "2"));
-    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
-    EXPECT_TRUE(u.editCell(g, 2, 2, "2"));
+    EnterConstantKWithTransientTable(f, u, "2");
     u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
     u.click(f.Transient.OPT_AbsoluteTransient[1]);
     u.click(f.Transient.OPT_AbsoluteTransient[0]);
@@ -937,16 +942,7 @@ TEST_F(ValveWindowTest, RefusedOkStoresTheCurveDataOnce) {
     SCOPED_TRACE(accept ? "OK again" : "Cancel");
     test_support::FitResistanceCurve(h);
     h.onModal<ValveForm>([&](ValveForm& f, User& u) {
-      u.type(f.TXT_Elevation, "0");
-      u.click(f.OPT_ValveSource[1]);
-      u.click(f.OPT_Loss[1]);
-      u.type(f.TXT_Loss, "2");
-      u.selectTab(f.TAB_Specs, 1);
-      ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
-      EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
-      EXPECT_TRUE(u.editCell(g, 1, 2, "5"));
-      EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
-      EXPECT_TRUE(u.editCell(g, 2, 2, "5"));
+      EnterConstantKWithTransientTable(f, u, "5");
       u.selectTab(f.TAB_Specs, 0);
       u.click(f.OPT_Loss[3]);
       u.click(f.BTN_Constants);
