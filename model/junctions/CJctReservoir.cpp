@@ -762,7 +762,7 @@ void CJctReservoir::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*cop
   ClearAllTankVolumeData(false);
   if (other->tankVolume_) tankVolume_->CopyMeFrom(*other->tankVolume_);
   UsePipeElevation = other->UsePipeElevation;
-  for (std::int16_t i = 1; i <= source.NumberOfPipes() && i <= kMaxPipes; ++i) {
+  for (std::int16_t i = 1; i <= JctPipeValues::CopiedSlots(source.NumberOfPipes(), NumJctTypePipes) && i <= kMaxPipes; ++i) {
     pipes_.Set(0, i, kMaxPipes, other->K_In(i));
     pipes_.Set(1, i, kMaxPipes, other->K_Out(i));
     pipes_.Set(2, i, kMaxPipes, other->LossType(i));

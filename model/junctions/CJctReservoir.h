@@ -64,16 +64,18 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   }
 
   // ---- per-pipe values ---------------------------------------------------------------------
-  float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
-  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, NumJctTypePipes, v); }
-  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, NumJctTypePipes); }
-  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, NumJctTypePipes, v); }
-  std::int16_t LossType(std::int16_t i) const { return static_cast<std::int16_t>(pipes_.Get(2, i, NumJctTypePipes)); }
-  void SetLossType(std::int16_t i, std::int16_t v) { pipes_.Set(2, i, NumJctTypePipes, v); }
-  float R_D(std::int16_t i) const { return pipes_.Get(3, i, NumJctTypePipes); }
-  void SetR_D(std::int16_t i, float v) { pipes_.Set(3, i, NumJctTypePipes, v); }
-  float PipeDepthElev(std::int16_t i) const { return pipes_.Get(4, i, NumJctTypePipes); }
-  void SetPipeDepthElev(std::int16_t i, float v) { pipes_.Set(4, i, NumJctTypePipes, v); }
+  // One slot per pipe; a global-edit template without pipes keeps one for its "All" row.
+  std::int16_t PipeSlots() const { return JctPipeValues::SlotsFor(NumJctTypePipes); }
+  float K_In(std::int16_t i) const { return pipes_.Get(0, i, PipeSlots()); }
+  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, PipeSlots(), v); }
+  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, PipeSlots()); }
+  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, PipeSlots(), v); }
+  std::int16_t LossType(std::int16_t i) const { return static_cast<std::int16_t>(pipes_.Get(2, i, PipeSlots())); }
+  void SetLossType(std::int16_t i, std::int16_t v) { pipes_.Set(2, i, PipeSlots(), v); }
+  float R_D(std::int16_t i) const { return pipes_.Get(3, i, PipeSlots()); }
+  void SetR_D(std::int16_t i, float v) { pipes_.Set(3, i, PipeSlots(), v); }
+  float PipeDepthElev(std::int16_t i) const { return pipes_.Get(4, i, PipeSlots()); }
+  void SetPipeDepthElev(std::int16_t i, float v) { pipes_.Set(4, i, PipeSlots(), v); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
   // The connection depth in feet from the entered value (see the class comment).
   float PipeDepth(std::int16_t i) const;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -151,6 +152,21 @@ class BoundaryWindowTest : public WorkspaceFixture {
   }
 
   // Junction `number`'s window opened by a double click on its icon.
+  // In the global junction edit window: ticks the change rows of the items named, applies the
+  // changes (their confirmation expected) and closes the window.
+  void ApplyGlobalChanges(GlobalJctForm& f, User& u, std::initializer_list<const char*> labels) {
+    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
+    for (const char* label : labels) {
+      int row = -1;
+      for (int r = 0; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == label) row = r;
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(grid, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  }
   void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
 
   // Analysis > Run, ending converged.
@@ -458,16 +474,7 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplateRowsLossFactorsToEveryPipe)
       pu.click(p.BTN_OK);
     });
     u.click(f.BTN_OpenSpecWindow);
-    for (const char* label : {"K Factor Data", "Pipe Elevation Deltas"}) {
-      int row = -1;
-      for (int r = 0; r < f.GRD_SpecificJctChanges.rows(); ++r)
-        if (f.GRD_SpecificJctChanges.textMatrix(r, 3) == label) row = r;
-      ASSERT_GE(row, 0) << label;
-      u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
-    }
-    h.expectMessage("Changes completed.", ui::MsgOK);
-    u.click(f.BTN_ApplyChanges);
-    u.click(f.BTN_OK);
+    ApplyGlobalChanges(f, u, {"K Factor Data", "Pipe Elevation Deltas"});
   });
   main->Dispatch(1150);
   h.verifyAllConsumed();
@@ -1368,21 +1375,66 @@ TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeLossToEveryChosenSpray
       su.click(s.BTN_OK);
     });
     u.click(f.BTN_OpenSpecWindow);
-    ui::FlexGrid& grid = f.GRD_SpecificJctChanges;
-    int row = -1;
-    for (int r = 0; r < grid.rows(); ++r)
-      if (grid.textMatrix(r, 3) == "K Factor Data") row = r;
-    ASSERT_GE(row, 0);
-    u.toggleCell(grid, row, 1);
-    h.expectMessage("Changes completed.", ui::MsgOK);
-    u.click(f.BTN_ApplyChanges);
-    u.click(f.BTN_OK);
+    ApplyGlobalChanges(f, u, {"K Factor Data"});
   });
   main->Dispatch(1150);
   h.verifyAllConsumed();
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctSpray>(16)->K_In(2), 0.6f);
   EXPECT_FLOAT_EQ(Jct(3).TypedSlot<CJctSpray>(16)->K_In(1), 0.6f);
+}
+
+// Edit > Global Junction Edit on the reservoirs: the entrance kind, loss factors and depth typed
+// into the template's single "All" pipe row reach every pipe of every chosen reservoir, the one
+// with two pipes as well as the ends with one.
+TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplatesPipeRowToEveryChosenReservoir) {
+  BuildLine({2, 2, 2}, 0);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    u.click(f.OPT_JunctionTypes[1]);
+    u.select(f.CMB_JunctionTypes, COMPDATA::GetJctTypeName(2));
+    ASSERT_EQ(f.LST_Junctions.listCount(), 3);
+    u.click(f.BTN_Select[0]);
+    h.onModal<ReservoirForm>([](ReservoirForm& r, User& ru) {
+      EXPECT_EQ(r.FormUsage(), 1);
+      ru.selectTab(r.TAB_Specs, 1);
+      ui::FlexGrid& pipes = r.GRD_PipeData;
+      ASSERT_EQ(pipes.rows(), 2);
+      EXPECT_EQ(pipes.textMatrix(1, 0), "All");
+      EXPECT_TRUE(ru.editCell(pipes, 1, 2, "Custom"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 4, "0.4"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 5, "0.7"));
+      EXPECT_TRUE(ru.editCell(pipes, 1, 6, "3"));
+      ru.click(r.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ApplyGlobalChanges(f, u, {"K Factor Data", "Pipe Depth Data"});
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  for (std::int16_t n : {1, 2, 3}) {
+    const CJctReservoir& tank = *Jct(n).TypedSlot<CJctReservoir>(2);
+    for (std::int16_t i = 1; i <= Jct(n).NumberOfPipes(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "reservoir " << n << " pipe " << i);
+      EXPECT_EQ(tank.LossType(i), 0);
+      EXPECT_FLOAT_EQ(tank.K_In(i), 0.4f);
+      EXPECT_FLOAT_EQ(tank.K_Out(i), 0.7f);
+      EXPECT_FLOAT_EQ(tank.PipeDepthElev(i), 3.0f);
+    }
+  }
+  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
+  // The reopened window shows what the middle reservoir's pipes took.
+  h.onModal<ReservoirForm>([](ReservoirForm& r, User& ru) {
+    ru.selectTab(r.TAB_Specs, 1);
+    const ui::FlexGrid& pipes = r.GRD_PipeData;
+    ASSERT_EQ(pipes.rows(), 3);
+    for (int row : {1, 2}) {
+      EXPECT_EQ(pipes.textMatrix(row, 4), "0.4");
+      EXPECT_EQ(pipes.textMatrix(row, 6), "3");
+    }
+    ru.click(r.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
 }
 
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the

@@ -136,6 +136,20 @@ class ValveWindowTest : public WorkspaceFixture {
     const double gpm = flow / kValveRho * 448.831;
     return kValveRho / 62.375 * (gpm / cv) * (gpm / cv);
   }
+  // On the Loss Model page a user-specified constant K of 2 at elevation 0; on the Transient page
+  // a first table holding `value` at 0 and 10 s.
+  static void EnterConstantKWithTransientTable(ValveForm& f, User& u, const char* value) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "2");
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, value));
+    EXPECT_TRUE(u.editCell(g, 2, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 2, 2, value));
+  }
 };
 
 // Each loss model given on the Loss Model page (and the open-percentage table of the Optional
@@ -901,4 +915,79 @@ TEST_F(ValveWindowTest, ConstantsGridEditsReachTheCurve) {
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+}
+
+// The "Repeat Transient" boxes keep what the user ticked while the loss model and the choice of
+// absolute or relative values are clicked, and OK keeps them for the reopened window.
+TEST_F(ValveWindowTest, RepeatTransientSurvivesLossAndValueKindClicks) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    EnterConstantKWithTransientTable(f, u, "2");
+    u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    u.click(f.Transient.OPT_AbsoluteTransient[0]);
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Loss[1]);
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).TypedSlot<CJctValve>(8)->RepeatTransient(0));
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    EXPECT_EQ(f.Transient.Transients[1]->CHK_RepeatTransient.value(), 0);
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
+// A resistance curve whose OK is refused because the transient table left from a constant K
+// does not start at the steady value: looking at the Status page and pressing OK again after
+// the transient is set to be ignored keeps one curve data set, named by the valve; Cancel after
+// a refused OK keeps none.
+TEST_F(ValveWindowTest, RefusedOkStoresTheCurveDataOnce) {
+  BuildValvedLine();
+  main->Dispatch(1340);
+  const std::int16_t setsBefore = COMPDATA::RawDataManager().NumRawDataSets();
+  const std::string inconsistent = "Inconsistent input.";
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "OK again" : "Cancel");
+    test_support::FitResistanceCurve(h);
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      EnterConstantKWithTransientTable(f, u, "5");
+      u.selectTab(f.TAB_Specs, 0);
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      h.expectMessage(ui::test::StartsWith(inconsistent), ui::MsgOK);
+      u.click(f.BTN_OK);
+      ASSERT_TRUE(f.visible());
+      u.selectTab(f.TAB_Specs, 5);
+      u.selectTab(f.TAB_Specs, 0);
+      if (!accept) {
+        u.click(f.BTN_Cancel);
+        return;
+      }
+      // Back on a constant K, the table is ignored; then the curve again.
+      u.click(f.OPT_Loss[1]);
+      u.selectTab(f.TAB_Specs, 1);
+      u.click(f.Transient.OPT_ApplyTransient[1]);
+      u.selectTab(f.TAB_Specs, 0);
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), setsBefore + (accept ? 1 : 0));
+  }
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  const std::int16_t index = COMPDATA::RawDataManager().GetDataSetIndex(key);
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(COMPDATA::RawDataManager().RawDataSet(index)->NumDataPoints(), 3);
 }

@@ -230,8 +230,10 @@ void JctTransientPage::Show(CJctTransientData& data, CJctType& type) {
 }
 
 void JctTransientPage::SetFramesEnabled(bool enabled) {
+  // Enabling a frame clears its check boxes: a frame already in the state asked is left alone, so
+  // that the tables' "Repeat Transient" choices outlive every new heading of the tables.
   for (ui::Control* frame : std::initializer_list<ui::Control*>{&FRM_ApplyTransient, &FRM_Event, &FRM_TransientData})
-    CommonControls::EnableContainerControls(form_, *frame, enabled);
+    CommonControls::EnableContainerControls(form_, *frame, enabled, true);
 }
 
 void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templateUsage) {

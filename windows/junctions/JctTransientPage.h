@@ -72,7 +72,8 @@ class JctTransientPage {
   void SetupGrids();
   // The same with the value header given ("" leaves it as it is).
   void SetupHeadings(const std::string& valueHeader);
-  // Enables or disables the three frames with every control inside them.
+  // Enables or disables the three frames with every control inside them; a frame already in that
+  // state keeps what its controls hold.
   void SetFramesEnabled(bool enabled);
   bool Relative() { return OPT_AbsoluteTransient.exists(1) && OPT_AbsoluteTransient[1].value(); }
   void Show(CJctTransientData& data, CJctType& type);

@@ -142,6 +142,8 @@ class LossComponentWindow : public JctWindow {
   // ---- JctWindow ----------------------------------------------------------------------------------
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The loss curve's edited data go to the model's data sets.
+  void AfterStore(CJctCommon& modelJct) override;
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ShowOpeningCurvePage() override;

@@ -291,10 +291,14 @@ void LossComponentWindow::XferDataFromForm() {
     t.RestrictedArea = given ? BoxValue(TXT_RestrictedArea) : 0.0f;
     t.RestrictedAreaUnits = given ? CMB_RestrictedAreaUnits.text() : std::string("None");
   });
-  // The curve data: saved by the choice OK asked for, or the junction's reference changed by a
-  // copy from another junction or a database component.
-  LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
+  // The junction's curve reference changed by a copy from another junction or a database
+  // component; the curve data edited here are saved once OK has stored the junction.
+  LossModelPage::NoteCurveDataReference(*this, TempRawDataObj.get());
   SaveExtraRawData();
+}
+
+void LossComponentWindow::AfterStore(CJctCommon& modelJct) {
+  LossModelPage::StoreCurveData(*this, TempRawDataObj.get(), modelJct);
 }
 
 void LossComponentWindow::SetCurveFitTypeForKind(int kind) {

@@ -12,6 +12,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
@@ -147,23 +148,37 @@ bool AskCurveDataScope(JctWindow& window, CRawDataSet* temp, bool curveLoss, con
   return true;
 }
 
-void SaveCurveData(JctWindow& window, CRawDataSet* temp) {
-  CJctCommon& jct = *window.FormJctObj;
+void NoteCurveDataReference(JctWindow& window, const CRawDataSet* temp) {
+  if (temp && window.TempRawDataOverwrite >= 1) return;
+  const CJctCommon& jct = *window.FormJctObj;
   const std::int16_t index = window.CurrentJctIndex;
-  const CJctCommon* model = index >= 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
-                                                                                               : nullptr;
-  if (!temp || window.TempRawDataOverwrite < 1) {
-    if (model && !ui::EqualNoCase(jct.RawDataFileName, model->RawDataFileName) && CommonStrings::IsTextSpecified(jct.RawDataFileName))
-      window.TempRawDataOverwrite = 4;
-    return;
-  }
-  const std::string oldKey = jct.RawDataFileName;
+  const CJctCommon* model = index >= 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size()
+                                ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
+                                : nullptr;
+  if (model && !ui::EqualNoCase(jct.RawDataFileName, model->RawDataFileName) &&
+      CommonStrings::IsTextSpecified(jct.RawDataFileName))
+    window.TempRawDataOverwrite = 4;
+}
+
+void StoreCurveData(JctWindow& window, CRawDataSet* temp, CJctCommon& modelJct) {
+  if (!temp || window.TempRawDataOverwrite < 1) return;
+  const std::string oldKey = modelJct.RawDataFileName;
   const std::string key = COMPDATA::SaveRawDataFromWindow(*temp, window.TempRawDataOverwrite);
-  if (CommonStrings::IsTextSpecified(key)) temp->RefKey = key;
-  if (window.TempRawDataOverwrite == 3 && CommonStrings::IsTextSpecified(oldKey))
-    COMPDATA::RawDataManager().UpdateDataForAllReferences(index, 1, oldKey, temp->RefKey, 0);
-  jct.RawDataFileName = temp->RefKey;
-  window.RawDataFileName = temp->RefKey;
+  if (!CommonStrings::IsTextSpecified(key)) return;
+  temp->RefKey = key;
+  if (CommonStrings::IsTextSpecified(oldKey)) {
+    if (window.TempRawDataOverwrite == 3) {
+      // Every object that used the old set follows the change (and takes the new curve).
+      COMPDATA::RawDataManager().UpdateDataForAllReferences(window.CurrentJctIndex, 1, oldKey, key, 0);
+    } else if (window.CurrentJctIndex > 0 && !ui::EqualNoCase(oldKey, key)) {
+      // The junction stops using its former set in the current scenario.
+      COMPDATA::RawDataManager().RemoveRawDataReference(oldKey, modelJct.Number(),
+                                                        COMPDATA::ScenarioHost().CurrentNumber());
+    }
+  }
+  modelJct.RawDataFileName = key;
+  window.FormJctObj->RawDataFileName = key;
+  window.RawDataFileName = key;
 }
 
 }  // namespace LossModelPage

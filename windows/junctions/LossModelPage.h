@@ -34,8 +34,13 @@ void GetNominalDiameter(JctWindow& window, ui::FlexGrid& grid, const ui::ComboBo
 // window holds edited curve data for a variable loss (curveLoss); the answer is kept in the
 // window's TempRawDataOverwrite. False when the user chose to return to the window.
 bool AskCurveDataScope(JctWindow& window, CRawDataSet* temp, bool curveLoss, const std::string& dataText);
-// At the end of the transfer: the edited curve data saved by that answer and named by the
-// junction, or a changed reference of the junction noted.
-void SaveCurveData(JctWindow& window, CRawDataSet* temp);
+// During the transfer, when no edited curve data are to be saved: a reference of the junction
+// changed to another named set (a copy from another junction or a database component) is noted
+// in the window's TempRawDataOverwrite.
+void NoteCurveDataReference(JctWindow& window, const CRawDataSet* temp);
+// Once OK has stored the junction (AfterStore): the edited curve data saved as that answer asks,
+// named by the model junction and the window. A transfer alone stores nothing, so a refused OK
+// or a look at the Status page leaves the model's data sets as they were.
+void StoreCurveData(JctWindow& window, CRawDataSet* temp, CJctCommon& modelJct);
 
 }  // namespace LossModelPage

@@ -278,8 +278,7 @@ void SprayForm::SetupTransientGrids() {
     Transient.SetFramesEnabled(false);
     return;
   }
-  // Enabling clears the repeat choices, so only a page that was disabled is enabled again.
-  if (!Transient.FRM_TransientData.enabled()) Transient.SetFramesEnabled(true);
+  Transient.SetFramesEnabled(true);
   Transient.SetupGrids();
 }
 
@@ -389,17 +388,7 @@ bool SprayForm::CheckFormData() {
 
 void SprayForm::AfterStore(CJctCommon& modelJct) {
   // The curve's X-Y data go to the model's data sets; the junction refers to them by key.
-  if (!TempRawDataObj || TempRawDataOverwrite < 1) return;
-  const std::string oldKey = modelJct.RawDataFileName;
-  const std::string key = COMPDATA::SaveRawDataFromWindow(*TempRawDataObj, TempRawDataOverwrite);
-  if (!CommonStrings::IsTextSpecified(key)) return;
-  TempRawDataObj->RefKey = key;
-  // Every object that used the old set follows the change to the new one.
-  if (TempRawDataOverwrite == 3 && CommonStrings::IsTextSpecified(oldKey) && !ui::EqualNoCase(oldKey, key))
-    COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, oldKey, key, 0);
-  modelJct.RawDataFileName = key;
-  FormJctObj->RawDataFileName = key;
-  RawDataFileName = key;
+  LossModelPage::StoreCurveData(*this, TempRawDataObj.get(), modelJct);
 }
 
 void SprayForm::EndTableEdits() {

@@ -116,6 +116,8 @@ class ValveForm : public JctWindow {
  protected:
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The loss curve's edited data go to the model's data sets.
+  void AfterStore(CJctCommon& modelJct) override;
   // The cost page and the transient data: the window's, also after a database component.
   void XferTypeDataFromForm() override;
   // A database component's curve data become the window's temporary data.

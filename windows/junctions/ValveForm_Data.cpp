@@ -183,12 +183,14 @@ void ValveForm::XferDataFromForm() {
   v.LossType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_Loss)));
   v.SetLossValueUser(v.LossType >= 2 ? 0.0f : ValveWindows::BoxNumber(TXT_Loss));
   XferTypeDataFromForm();
-  LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
+  LossModelPage::NoteCurveDataReference(*this, TempRawDataObj.get());
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
     if (FormUsage() == 2 || now != v.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
   }
 }
+
+void ValveForm::AfterStore(CJctCommon& modelJct) { LossModelPage::StoreCurveData(*this, TempRawDataObj.get(), modelJct); }
 
 bool ValveForm::CheckFormData() {
   bool failed = false;
