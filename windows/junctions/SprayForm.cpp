@@ -352,7 +352,7 @@ void SprayForm::XferDataFromForm() {
   XferTypeDataFromForm();
   // Without curve data to store, a key taken from another junction is passed on after the copy
   // into the model as a changed reference; stored curve data go to the model after that copy.
-  if (!TempRawDataObj || TempRawDataOverwrite < 1) LossModelPage::SaveCurveData(*this, TempRawDataObj.get());
+  LossModelPage::NoteCurveDataReference(*this, TempRawDataObj.get());
 }
 
 void SprayForm::XferTypeDataFromForm() {
