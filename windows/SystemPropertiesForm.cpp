@@ -81,6 +81,13 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
 
   OPT_Database.Click = [this](int i) { OnSourceClick(i); };
   LVW_AvailableFluids.ItemClick = [this](ui::ListView::Item&) { OnListClick(); };
+  // A press anywhere over the list or the tree counts as a click on the item or node selected.
+  LVW_AvailableFluids.MouseDown = [this](int, int, ui::Twips, ui::Twips) {
+    if (SelectedListItem() > 0) OnListClick();
+  };
+  TVW_ProjectFluids.MouseDown = [this](int, int, ui::Twips, ui::Twips) {
+    if (ui::TreeView::Node* node = TVW_ProjectFluids.selected()) OnNodeClick(*node);
+  };
   LVW_AvailableFluids.ColumnClick = [this](int column) { LVW_AvailableFluids.sortByColumn(column); };
   LVW_AvailableFluids.DblClick = [this] {
     if (BTN_Add.enabled()) OnAdd();

@@ -439,6 +439,10 @@ class SystemPropertiesForm : public ui::Form {
   bool ChempakPrepared = false;
   std::vector<std::string> AliasNames, AliasTexts;
   int previousSource_ = -1;
+  // The working library fluid holds the model's own data for the tree's first node (the model
+  // was shown without a new Add to Model): its property calculations use those data, not the
+  // database's record of that name, until the user adds, removes or edits fluids.
+  bool ownFluidData_ = false;
   bool activated_ = false;
   int helpContext_ = 551;
   // The unit each property list showed before its current change.

@@ -134,6 +134,7 @@ void SystemPropertiesForm::ArrangeSourceControls(int index) {
 }
 
 void SystemPropertiesForm::OnSourceClick(int index) {
+  ownFluidData_ = false;
   if (previousSource_ == kChempakMixture) {
     if (index == kChempakMixture && !IsLoading) return;
     if (index != kChempakMixture && TVW_ProjectFluids.count() > 0 && !IsLoading) {
@@ -274,12 +275,15 @@ void SystemPropertiesForm::OnSearch() {
 bool SystemPropertiesForm::LoadLibraryFluidByFirstNode() {
   ui::TreeView::Node* first = FirstNode();
   if (first == nullptr || CurrentFluidObj == nullptr) return false;
+  if (ownFluidData_ && SameText(CurrentFluidObj->FluidName, first->text)) return true;
+  ownFluidData_ = false;
   std::int16_t error = 0;
   CUSTOM::LoadCustomFluid(first->text, *CurrentFluidObj, 0, error);
   return error == 0;
 }
 
 void SystemPropertiesForm::OnAdd() {
+  ownFluidData_ = false;
   const int item = SelectedListItem();
   const int source = FluidSource();
   if (item == 0 || CurrentFluidObj == nullptr) return;
@@ -363,6 +367,7 @@ void SystemPropertiesForm::OnAdd() {
 void SystemPropertiesForm::RemoveFluid() {
   ui::TreeView::Node* node = TVW_ProjectFluids.selected();
   if (node == nullptr) return;
+  ownFluidData_ = false;
   while (ui::TreeView::Node* child = node->child()) {
     RemoveAlias(CommonStrings::RemoveTrailingParenthesis(child->text));
     TVW_ProjectFluids.remove(child->key);
@@ -519,6 +524,8 @@ void SystemPropertiesForm::OnEditFluids() {
     SelectUnit(CMB_VaporPressureUnits, units[3]);
     return;
   }
+  // Fluids edited in the database: the chosen one is taken from there again.
+  ownFluidData_ = false;
   TXT_Temperature.setText(temperature);
   SelectUnit(CMB_TemperatureUnits, units[0]);
   OnTemperatureLostFocus();

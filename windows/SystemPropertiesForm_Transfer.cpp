@@ -64,7 +64,6 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
       if (fluid->FluidType != kLibrary) fluid->FluidName.clear();
     }
   }
-  (void)reAdd;
   std::int16_t type = fluid->FluidType;
   if (type < 0 || type > kBayer) type = 0;
   if (type == kBayer && !WORKMOD::EnableZavuzFeatures) type = 0;
@@ -120,21 +119,35 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
           if (found == 0) break;
         }
         SelectListItem(found);
-        ui::ListView::Item& item = LVW_AvailableFluids.item(found);
-        ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, item.text);
-        if (node) node->tag = item.tag;
-        if (node) {
-          TVW_ProjectFluids.select(node);
-          OnNodeClick(*node);
+        if (sp.NumFluids > 0) {
+          if (reAdd) {
+            // A record without properties has never had the fluid's data: they come from the
+            // database. Otherwise the model's own fluid data stay, whatever the database now
+            // holds under that name.
+            const std::string alias = fluid->FluidNameAlias;
+            OnAdd();
+            fluid->FluidNameAlias = alias;
+          } else {
+            ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, "n1", fluid->FluidName);
+            if (node) {
+              node->tag = LVW_AvailableFluids.item(found).tag;
+              AddNewAlias(node->text);
+              ownFluidData_ = true;
+            }
+          }
+          if (ui::TreeView::Node* node = FirstNode()) {
+            TVW_ProjectFluids.select(node);
+            OnNodeClick(*node);
+          }
         }
-        const std::string alias = fluid->FluidNameAlias;
-        LoadLibraryFluidByFirstNode();
-        fluid->FluidNameAlias = alias;
+        if (TVW_ProjectFluids.count() == 0) break;
         EnableStateFields();
         ArrangeTemperatureField();
-        ShowTemperatureRange();
-        if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
-        AddNewAlias(fluid->FluidName);
+        const CFluid* first = sp.Fluid(1);
+        if (!first || (first->IndependentVariableType >= 0 && first->IndependentVariableType <= 2)) {
+          ShowTemperatureRange();
+          if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
+        }
         SetAlias(fluid->FluidName, fluid->FluidNameAlias);
         BTN_Calculate.setEnabled(true);
         EnableHeatTransferOptions();
@@ -239,6 +252,7 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
     remembered_[p.slot] = UnitText(*p.units);
     if (calculated) continue;
     p.box->setText(found ? ShownNumber(p.value) : std::string());
+    if (p.box == &TXT_Density) TXT_Density.selectAll();
   }
   if (calculated && TVW_ProjectFluids.count() > 0) {
     const bool haveState = !IsBlank(TXT_Temperature) && (type == kLibrary || type == kBayer || !IsBlank(TXT_Pressure) ||

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/CLanguage.h"
 #include "common/CMainWindow.h"
@@ -1426,6 +1427,15 @@ bool GraphDataForm::GenerateSystemCurve() {
 namespace {
 
 // The path of the selected pipes, or the message why there is none.
+// False, after the message, when no pipe of the list is selected.
+bool HasSelectedPipes(const ui::ListBox& pipes, const std::string& refusalEnd) {
+  if (!GraphDataForm::GetSelectedPipeNumbers(pipes).empty()) return true;
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled("At least one pipe must be selected." + refusalEnd,
+                               COMMON::kMsgExclamation, GLOBAL::AppTitle);
+  return false;
+}
+
 bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path, const std::string& refusalEnd) {
   const std::vector<std::int16_t> numbers = GraphDataForm::GetSelectedPipeNumbers(pipes);
   if (numbers.empty()) {
@@ -1609,13 +1619,16 @@ bool GraphDataForm::BuildProfileGraph() {
   const bool groups = OPT_ProfilePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path, RefusalEnd())) return true;
+  // The selection first (pipes, parameter, groups), then the path the pipes make.
+  if (!groups && !HasSelectedPipes(LST_PipesProfile, RefusalEnd())) return true;
   const int at = LST_ParametersProfile.listIndex();
   if (at < 0) {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
+  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path, RefusalEnd())) return true;
+  std::optional<ui::HourglassGuard> busy(std::in_place, backend().services());
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
   if (!groups) paths.push_back(path);
   const std::string name = Tr(GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name);
@@ -1674,6 +1687,7 @@ bool GraphDataForm::BuildProfileGraph() {
     for (std::size_t i = 0; i < paths.size(); ++i) animated.push_back(AnimatedPlot{first + i, paths[i], kind});
     graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits2.text(), CMB_YUnits2.text());
   }
+  busy.reset();
   if (kind == 0 || kind == 3) WarnVariableDensity();
   return false;
 }
@@ -1682,7 +1696,7 @@ bool GraphDataForm::BuildGradelineGraph() {
   const bool groups = OPT_GradelinePathGroups.value();
   cFlowPath path;
   std::vector<cFlowPath> paths;
-  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path, RefusalEnd())) return true;
+  if (!groups && !HasSelectedPipes(LST_PipesGradeline, RefusalEnd())) return true;
   std::vector<std::pair<std::int16_t, std::string>> chosen;  // kind and list text, in list order
   for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i)
     if (LST_ParametersGradeline.selected(i))
@@ -1692,6 +1706,8 @@ bool GraphDataForm::BuildGradelineGraph() {
     COMMON::ShowMessageBoxTitled("No parameters are specified." + RefusalEnd(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
     return true;
   }
+  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path, RefusalEnd())) return true;
+  std::optional<ui::HourglassGuard> busy(std::in_place, backend().services());
   if (!groups) paths.push_back(path);
   const std::int16_t plotKind = PlotKind(true);
   const auto isChosen = [&](std::int16_t kind) {
@@ -1766,6 +1782,7 @@ bool GraphDataForm::BuildGradelineGraph() {
     GRAPHS::SetupMaxMinScale(graph_.GRA_Data.model, range.both, range.largest, range.smallest);
     graph_.AnimationStep = AnimationOf(graph_, std::move(animated), SkipData, CMB_XUnits3.text(), CMB_YUnits3.text());
   }
+  busy.reset();
   WarnVariableDensity();
   return false;
 }
@@ -2434,17 +2451,25 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
       if (CHK_AnimateTime2.enabled()) CHK_AnimateTime2.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
       break;
     case kTime: {
-      for (int i = 0; i < LST_TransientTypes.listCount(); ++i)
-        if (LST_TransientTypes.itemData(i) == working.ObjectType) LST_TransientTypes.setListIndex(i);
-      OPT_TransientObjects0.setValue(true);
-      const bool pipes = TransientObjectType() == 31;
-      std::vector<std::int16_t> indexes;
-      for (std::int16_t number : working.SelectedPipes)
-        indexes.push_back(pipes ? WORKMOD::GetPipeIndex(number) : WORKMOD::GetJctIndex(number));
-      SelectByData(LST_TransientObjects, indexes, false);
-      SelectByData(LST_TransientParameters, working.SelectedParameters, false);
+      // Every output parameter is offered, so that a stored one not chosen in Output Control is
+      // found too; a set of an object type the list lacks keeps the tab's objects and parameters.
+      for (int i = 0; i < LST_TransientObjects.listCount(); ++i) LST_TransientObjects.setSelected(i, false);
+      OPT_TransientParameters1.setValue(true);
+      int type = -1;
+      for (int i = 0; i < LST_TransientTypes.listCount() && type < 0; ++i)
+        if (LST_TransientTypes.itemData(i) == working.ObjectType) type = i;
+      if (type >= 0) {
+        LST_TransientTypes.setListIndex(type);
+        OPT_TransientObjects0.setValue(true);
+        const bool pipes = TransientObjectType() == 31;
+        std::vector<std::int16_t> indexes;
+        for (std::int16_t number : working.SelectedPipes)
+          indexes.push_back(pipes ? WORKMOD::GetPipeIndex(number) : WORKMOD::GetJctIndex(number));
+        SelectByData(LST_TransientObjects, indexes, false);
+        SelectByData(LST_TransientParameters, working.SelectedParameters, false);
+      }
       SelectUnit(CMB_XUnits5, working.XUnits);
-      if (LST_TransientParameters.selCount() > 0) {
+      if (type >= 0 && LST_TransientParameters.selCount() > 0) {
         OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, TransientObjectType(),
                                          static_cast<std::int32_t>(working.SelectedParameters.front()), working.YUnits);
         SelectUnit(CMB_YUnits5, working.YUnits);

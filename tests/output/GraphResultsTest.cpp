@@ -1543,6 +1543,40 @@ TEST_F(GraphResultsTest, TimeGraphPlotsAParameterOfThePipeAgainstTime) {
   u.click(f.BTN_Cancel);
 }
 
+// A time set of a parameter that Output Control does not list comes back with it chosen, however
+// the parameter list is set when the set is loaded.
+TEST_F(GraphResultsTest, TimeSetKeepsAParameterOutsideTheOutputControl) {
+  RunRisingFeedOverTime("Time Set.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kTime);
+  ui::test::User& u = h.user();
+  f.LST_TransientObjects.setSelected(1, true);
+  u.click(f.OPT_TransientParameters1);
+  const int flow = f.LST_TransientParameters.findItem("Mass Flow Rate");
+  ASSERT_GE(flow, 0);
+  u.select(f.LST_TransientParameters, flow);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) {
+    nu.type(form.TXT_Name, "Flow");
+    nu.click(form.BTN_OK);
+  });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  u.click(f.OPT_TransientParameters0);
+  ASSERT_LT(f.LST_TransientParameters.findItem("Mass Flow Rate"), 0);
+  f.LST_TransientObjects.setSelected(1, false);
+  u.select(f.LST_GraphSets, 0);
+  u.click(f.BTN_LoadSet);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.OPT_TransientParameters1.value());
+  const int loaded = f.LST_TransientParameters.findItem("Mass Flow Rate");
+  ASSERT_GE(loaded, 0);
+  EXPECT_TRUE(f.LST_TransientParameters.selected(loaded));
+  EXPECT_EQ(f.LST_TransientParameters.selCount(), 1);
+  EXPECT_FALSE(f.LST_TransientObjects.selected(0));
+  EXPECT_TRUE(f.LST_TransientObjects.selected(1));
+  u.click(f.BTN_Cancel);
+}
+
 TEST(GraphThinning, KeepsAboutThirtyTwoThousandPointsPerSeries) {
   struct Case {
     std::int64_t points, plots, step;

@@ -745,6 +745,24 @@ TEST_F(BoundaryWindowTest, AreaChangeTemplateShowsNoStandardK) {
   h.verifyAllConsumed();
 }
 
+// Ctrl+K in the K box of a standard change starts the calculator once and is no key for the box
+// (no refusal); Help leaves the focus on OK.
+TEST_F(BoundaryWindowTest, AreaChangeCalculatorKeyAndHelp) {
+  BuildLine({2, 5, 2}, 2);
+  h.onModal<AreaChangeForm>([&](AreaChangeForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    u.focus(f.TXT_Loss);
+    u.pressKey(ui::Key::Letter('K'), ui::CtrlMask);
+    EXPECT_EQ(h.logOf("program"), std::vector<std::string>{ui::CalculatorProgram});
+    u.focus(f.TXT_Loss);
+    u.pressKey(ui::Key::F1);
+    EXPECT_EQ(f.activeControl(), &f.BTN_OK);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
 // F5 in the area change window steps by number only: Shift+F5 goes to the next junction, the
 // reservoir, not to the next area change.
 TEST_F(BoundaryWindowTest, AreaChangeStepsByNumberOnF5) {

@@ -433,6 +433,28 @@ TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {
   });
 }
 
+// F5 reaches the window before the table: an elevation still being typed belongs to the pipe left.
+TEST_F(PipeWindowTest, F5WhileTypingInTheElevationTableKeepsTheTypedValue) {
+  AddSecondPipe();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.CHK_UsePipeElev);
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.select(f.CMB_NumIntermediateElevations, "1");
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 1, "40"));
+    // F5 instead of Enter ends the typing.
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "7", 116));
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "2");
+    u.pressKey(f, 116, 2);  // Ctrl+F5 back to pipe 1
+    ASSERT_EQ(f.TXT_PipeNumber.text(), "1");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(1, 1), "40");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(1, 2), "7");
+    u.click(f.BTN_Cancel);
+  });
+}
+
 TEST_F(PipeWindowTest, NominalDiameterWindowGivesTheLibraryDiameterInTheChosenUnits) {
   DiameterForm window(h);
   window.load();

@@ -24,6 +24,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/NameForm.h"
 #include "common/units/Units.h"
 #include "model/CGroup.h"
@@ -147,6 +148,53 @@ class SystemPropertiesWindow : public ProjectFixture {
   static double RecordVaporPressure() {
     const SysPropsData& sp = COMPDATA::SysProps;
     return Units::ConvertPressure(sp.FluidVaporPressure, sp.FluidVaporPressureUnits, "psia");
+  }
+
+  // In the open window: a library fluid added to the model and put into the fluid database as
+  // "Plant Water".
+  void AddToDatabaseAsPlantWater(SystemPropertiesForm& f, User& u, const std::string& fluid) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.clickItem(f.LVW_AvailableFluids, fluid);
+    u.click(f.BTN_Add);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Plant Water");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
+    u.click(f.BTN_AddToDatabase);
+  }
+  // A model on "Plant Water" (water at 1 atm put into the database under that name) at 70 F,
+  // saved under the name given; then Database > Fluids deletes "Plant Water" again.
+  fs::path SaveModelOnPlantWater(const std::string& name) {
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      AddToDatabaseAsPlantWater(f, u, "Water at 1 atm");
+      h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
+      u.click(f.BTN_Remove);
+      u.clickItem(f.LVW_AvailableFluids, "Plant Water");
+      u.click(f.BTN_Add);
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.select(f.CMB_DensityUnits, "lbm/ft3");
+      u.select(f.CMB_ViscosityUnits, "centipoise");
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Plant Water");
+    const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / name;
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    main->Dispatch(1005);
+    EXPECT_TRUE(fs::exists(file));
+    h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
+      du.select(d.LST_Fluid, "Plant Water");
+      h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
+      du.click(d.BTN_DeleteFluid);
+      du.click(d.BTN_Close);
+    });
+    main->Dispatch(1504);
+    h.verifyAllConsumed();
+    EXPECT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
+    return file;
   }
 
   Harness h;
@@ -1111,40 +1159,7 @@ TEST_F(SystemPropertiesWindow, BayerLiquorSlurryTakesDatabaseSolidsAndKeepsTheTy
 // Properties window warns and offers to put the fluid the model carries back into the database,
 // after which the window shows it as the model's fluid.
 TEST_F(SystemPropertiesWindow, AModelsFluidMissingFromTheDatabaseIsOfferedBackToIt) {
-  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
-    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
-    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
-    u.click(f.BTN_Add);
-    h.onModal<NameForm>([](NameForm& n, User& nu) {
-      nu.type(n.TXT_Name, "Plant Water");
-      nu.click(n.BTN_OK);
-    });
-    h.expectMessage("Do you want to add 'Plant Water' to the fluid database?", ui::MsgYes);
-    u.click(f.BTN_AddToDatabase);
-    h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
-    u.click(f.BTN_Remove);
-    u.clickItem(f.LVW_AvailableFluids, "Plant Water");
-    u.click(f.BTN_Add);
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "70");
-    u.click(f.BTN_OK);
-  });
-  main->Dispatch(1303);
-  h.verifyAllConsumed();
-  ASSERT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Plant Water");
-  const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / "Plant Water.qrl";
-  h.onFileDialog(ui::SaveDialog).returns(file.string());
-  main->Dispatch(1005);
-  ASSERT_TRUE(fs::exists(file));
-  // Database > Fluids: the fluid is deleted from the user's database.
-  h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
-    du.select(d.LST_Fluid, "Plant Water");
-    h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
-    du.click(d.BTN_DeleteFluid);
-    du.click(d.BTN_Close);
-  });
-  main->Dispatch(1504);
-  h.verifyAllConsumed();
+  const fs::path file = SaveModelOnPlantWater("Plant Water.qrl");
   ASSERT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
   main->Dispatch(1001);
   h.onFileDialog(ui::OpenDialog).returns(file.string());
@@ -1166,6 +1181,45 @@ TEST_F(SystemPropertiesWindow, AModelsFluidMissingFromTheDatabaseIsOfferedBackTo
   main->Dispatch(1303);
   h.verifyAllConsumed();
   EXPECT_NE(CUSTOM::FindFluidIndex("Plant Water"), 0);
+}
+
+// A saved model keeps the fluid data it carries when the database's fluid of that name has
+// changed since: here the database's "Plant Water" is a glycol by the time the model is opened.
+TEST_F(SystemPropertiesWindow, AModelKeepsItsOwnFluidDataWhenTheDatabaseEntryDiffers) {
+  const fs::path file = SaveModelOnPlantWater("Kept Plant Water.qrl");
+  ASSERT_NEAR(RecordDensity(), 62.3, 0.05);
+  // The database's "Plant Water" becomes a 50 % glycol.
+  main->Dispatch(1001);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    AddToDatabaseAsPlantWater(f, u, "Ethylene Glycol 50% (by volume)");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  ASSERT_NE(CUSTOM::FindFluidIndex("Plant Water"), 0);
+
+  // Opening the model, the user keeps the fluid the model defines.
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& u) {
+    EXPECT_EQ(box.caption(), "Update Fluids");
+    u.click(box.OPT_GeneralOptions[1]);
+    u.click(box.BTN_OK);
+  });
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant Water");
+    EXPECT_EQ(f.TXT_Temperature.text(), "70");
+    // Water's values at 70 F, not the glycol's 67.05 lbm/ft3 and 3.98 centipoise.
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), 62.3, 0.05);
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Viscosity.text()), 0.98, 0.03);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_NEAR(RecordDensity(), 62.3, 0.05);
+  EXPECT_NEAR(COMPDATA::SysProps.FluidViscosity, 0.98, 0.03);
 }
 
 // Every fluid holding the text is offered in the Search Results window (the name compared as

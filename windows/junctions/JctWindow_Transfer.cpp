@@ -452,6 +452,8 @@ void JctWindow::HandleKey(int& key, int shift) {
     JumpToJctIndex = target;
     BTN_Jump_Click();
   } else if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+    // Taken here: passed on, the key would start the window layer's calculator a second time.
+    key = 0;
     WORKMOD::RunWindowsCalculator();
   }
 }

@@ -763,6 +763,16 @@ void PipeForm::CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumb
 
 void PipeForm::OnJump() {
   if (CurrentPipeIndex <= 0) return;
+  // A cell still being typed in (F5 reaches the window before the grid) belongs to this pipe: it
+  // is finished first; one its check keeps open stops the jump.
+  for (ui::FlexGrid* grid : {&GRD_HeatTransfer, &GRD_PipeElev}) {
+    if (!grid->editing()) continue;
+    if (!grid->commitEdit()) {
+      JumpToJctIndex = JumpToPipeIndex = 0;
+      return;
+    }
+    backend().doEvents();
+  }
   if (!CheckFormData()) {
     JumpToJctIndex = JumpToPipeIndex = 0;
     return;

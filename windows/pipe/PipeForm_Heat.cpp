@@ -124,7 +124,9 @@ void PipeForm::LayoutHeatTransferModel(std::int32_t model) {
   TXT_TAmb.setVisible(value);
   TXT_TAmb.setEnabled(value);
   LBL_AmbientTemperature.setVisible(value);
+  LBL_AmbientTemperature.setEnabled(value);
   CMB_TAmbUnits.setVisible(value);
+  CMB_TAmbUnits.setEnabled(value);
   if (model == 0 || model == 3 || model == 4) TXT_TAmb.setText("");
   if (model == 1 || model == 2) {
     LBL_AmbientTemperature.setCaption(model == 1 ? "Fluid &Temperature:" : "Ambient &Temperature:");
