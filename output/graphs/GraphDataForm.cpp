@@ -1986,6 +1986,8 @@ void GraphDataForm::OnShow() {
   }
   bool failed = true;
   try {
+    // The pointer is the hourglass while the data are gathered; it is back before any message.
+    ui::HourglassGuard hourglass(backend().services());
     graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve || GraphKind == kSlurry);
     switch (GraphKind) {
       case kPumpSystem: failed = CreatePumpSystemCurve(); break;

@@ -42,6 +42,16 @@ using PipePagesTest = PipeWindowTest;
 
 // The model's fluid through Analysis > System Properties: water at 1 atm and 70 deg. F, with the
 // property variation chosen (0 constant, 1 variable, 2 heat transfer).
+// The list a cell of the grid drops down, as the user sees it when the editor opens.
+std::vector<std::string> CellChoices(User& u, ui::FlexGrid& g, int r, int c) {
+  u.clickCell(g, r, c);
+  std::vector<std::string> items;
+  if (g.editCell())
+    for (int i = 0; i < g.comboCount(); ++i) items.push_back(g.comboItem(i));
+  g.cancelEdit();
+  return items;
+}
+
 void ChooseWater(PipeWindowTest& t, int variation) {
   t.h.onModal<SystemPropertiesForm>([variation](SystemPropertiesForm& f, User& u) {
     // A new model starts on the unspecified fluid: the library is chosen first.
@@ -320,6 +330,10 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
     EXPECT_FALSE(u.editCell(g, 3, PipeForm::kColConductivity, "abc"));
     g.cancelEdit();
     EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    // Without a material the wall offers no database; the insulation list is offered.
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(CellChoices(u, g, PipeForm::kRowWall, PipeForm::kColSource), Items{"User Specified"});
+    EXPECT_EQ(CellChoices(u, g, 3, PipeForm::kColSource), (Items{"Insulation Database", "User Specified"}));
     EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "User Specified"));
     EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColConductivity, "26"));
     EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColThickness, "0.25"));
@@ -658,6 +672,11 @@ TEST_F(PipePagesTest, DatabaseConductivitiesOfWallAndInsulationReachTheRun) {
   OpenPipe([&](PipeForm& f, User& u) {
     EnterInsulatedSteelPipe(f, u);
     ui::FlexGrid& g = f.GRD_HeatTransfer;
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(CellChoices(u, g, PipeForm::kRowWall, PipeForm::kColSource), (Items{"Material Database", "User Specified"}));
+    const Items insulation = CellChoices(u, g, 3, PipeForm::kColSource);
+    ASSERT_FALSE(insulation.empty());
+    EXPECT_EQ(insulation.front(), "Insulation Database");
     EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "Material Database"));
     EXPECT_EQ(g.textMatrix(PipeForm::kRowWall, PipeForm::kColConductivity), "From Database");
     tWall = CommonNumbers::ParseSingleValue(g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness));

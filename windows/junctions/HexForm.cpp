@@ -186,7 +186,7 @@ void HexForm::ShowKindData() {
   }
   TXT_DesignFactorHeatTransfer.setText(CommonNumbers::NumberToText(x.DesignFactorHeatTransfer));
   RawDataHeatFileName = CommonStrings::IsTextSpecified(x.HeatRateRawDataFileName) ? x.HeatRateRawDataFileName : "None";
-  if (!thermal) CommonControls::EnableContainerControls(*this, FRM_Thermal, false);
+  if (!thermal) CommonControls::EnableContainerControls(*this, FRM_Thermal, false, false, true);
   ShowHeatRateCurve(0);
 }
 

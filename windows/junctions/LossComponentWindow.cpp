@@ -357,6 +357,7 @@ void LossComponentWindow::TakeComponentRawData(const CCustomJct& component) {
 }
 
 void LossComponentWindow::OnTableTool(int tool) {
+  ui::HourglassGuard hourglass(backend().services());
   if (tool == 1) Junction::PasteGridFromClipboard(GRD_LossMultiplier);
   else if (tool == 2) {
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)

@@ -458,13 +458,14 @@ void PipeForm::OnHeatGridBeforeEdit(int row, int col, bool& cancel) {
     if (row == kRowFluid) {
       g.comboList = std::string(kCorrelation) + "|" + kUser;
     } else if (row == kRowWall) {
-      g.comboList = std::string(kMaterialDb) + "|" + kUser;
+      const CPipeMaterial* material = SelectedMaterial();
+      g.comboList = material && material->Properties.DataExists(1) ? std::string(kMaterialDb) + "|" + kUser : std::string(kUser);
     } else if (row == kRowExternal) {
       g.comboList = kUser;
     } else {
       const bool sets = type && type->NumInsulationDataSets() > 0;
       const bool insulations = HasInsulations();
-      g.comboList = sets && insulations ? std::string(kMaterialDb) + "|" + kInsulationDb + "|" + kUser
+      g.comboList = sets && insulations ? std::string(kInsulationDb) + "|" + kMaterialDb + "|" + kUser
                     : sets              ? std::string(kMaterialDb) + "|" + kUser
                     : insulations       ? std::string(kInsulationDb) + "|" + kUser
                                         : std::string(kUser);
@@ -572,7 +573,8 @@ void PipeForm::ShowLayersInGrid() {
       if (r == kRowWall) {
         name = named ? stored : "";
       } else if (type && type->NumInsulationDataSets() > 0) {
-        name = named && InList(type->InsulationComboString(), stored) ? stored : type->InsulationDataSetAndDatabaseDefault();
+        // No data set named stays empty; one the type no longer has gives way to its default.
+        name = !named ? std::string() : InList(type->InsulationComboString(), stored) ? stored : type->InsulationDataSetAndDatabaseDefault();
       } else {
         source = kUser;
       }
