@@ -503,6 +503,31 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditingAndAutofill) {
   h.verifyAllConsumed();
 }
 
+// One click on a data cell of the open-percentage table starts its edit (never on the row
+// numbers), Enter moves down the column, and the drop-down arrow beside "Edit Table" opens the
+// table's menu too.
+TEST_F(ValveWindowTest, OpenPercentageTableEditsOnOneClick) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+    u.selectTab(f.TAB_Specs, 2);
+    u.clickCell(g, 1, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 1, 2);
+    EXPECT_TRUE(g.editing());
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "50"));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    h.onPopup("Table").choose(2);
+    u.click(f.PctOpen.PIC_PctOpenButton);
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 // A valve of the user database chosen in the database list gives the window its loss; OK keeps
 // the junction on the component until a value the component fixes is changed.
 TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
