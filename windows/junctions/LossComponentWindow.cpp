@@ -201,29 +201,13 @@ void LossComponentWindow::OnLossClick(int index) {
   const bool value = index == 0 || index == 1;
   if (value) {
     if (!Loading) StoreLossKind(index);
-    TXT_Loss.setVisible(true);
-    LBL_Loss.setVisible(true);
-    CommonControls::SetTextBoxEnabled(TXT_Loss, true);
-    LBL_Loss.setEnabled(true);
-    BTN_Constants.setVisible(false);
-    BTN_Constants.setEnabled(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, false);
     LBL_Loss.setCaption(ValueLabel(index));
-    TAB_Curve.setVisible(true);
-    TAB_Curve.setTab(0);
-    TAB_Curve.setTabVisible(1, false);
-    TAB_Curve.setTabVisible(2, false);
     Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, true, ValueColumn(index));
     if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
   } else if (index == 2 || index == 3 || index == 5) {
     if (!Loading) StoreLossKind(index);
-    TAB_Curve.setVisible(true);
-    TAB_Curve.setTabVisible(1, true);
-    TAB_Curve.setTabVisible(2, true);
-    TAB_Curve.setTab(0);
-    BTN_Constants.setVisible(true);
-    BTN_Constants.setEnabled(true);
-    TXT_Loss.setVisible(false);
-    LBL_Loss.setVisible(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, true);
     FillCurveFitConstantsGrid(0);
     Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, false, std::string());
     if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) {

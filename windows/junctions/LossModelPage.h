@@ -12,8 +12,11 @@ class CRawDataSet;
 class JctWindow;
 namespace ui {
 class ComboBox;
+class CommandButton;
 class FlexGrid;
 class Label;
+class TabbedDialog;
+class TextBox;
 }  // namespace ui
 
 namespace LossModelPage {
@@ -37,5 +40,12 @@ bool AskCurveDataScope(JctWindow& window, CRawDataSet* temp, bool curveLoss, con
 // At the end of the transfer: the edited curve data saved by that answer and named by the
 // junction, or a changed reference of the junction noted.
 void SaveCurveData(JctWindow& window, CRawDataSet* temp);
+
+// The entry controls of a loss kind: a value kind shows and enables the value box and its label
+// and hides the curve button, with only the multiplier tab of the curve tabs; a curve kind shows
+// and enables the curve button, hides the value box and its label and offers all three tabs.
+// Either way the curve tabs open on the multiplier table.
+void ShowLossEntryControls(ui::TabbedDialog& curveTabs, ui::TextBox& value, ui::Label& valueLabel, ui::CommandButton& curveButton,
+                           bool curve);
 
 }  // namespace LossModelPage

@@ -294,32 +294,15 @@ void ValveForm::OnLossClick(int index) {
     // A constant Cv or K: the value box, the multiplier table only; the handbook K is shown in
     // the box and its key guard refuses typing over it.
     if (!Loading) v.CurveFitType = 1;
-    TXT_Loss.setVisible(true);
-    LBL_Loss.setVisible(true);
-    CommonControls::SetTextBoxEnabled(TXT_Loss, true);
-    LBL_Loss.setEnabled(true);
-    BTN_Constants.setVisible(false);
-    BTN_Constants.setEnabled(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, false);
     LBL_Loss.setCaption(index == 0 ? "C&v:" : "&K:");
     TAB_Curve.setVisible(index == 0 || OPT_ValveSource[1].value());
-    TAB_Curve.setTab(0);
-    TAB_Curve.setTabVisible(1, false);
-    TAB_Curve.setTabVisible(2, false);
   } else {
     if (!Loading) {
       if (index == 2) v.CurveFitType = -2;
       else if (v.CurveFitType < 1 || v.CurveFitType > 2) v.CurveFitType = 1;
     }
-    TAB_Curve.setVisible(true);
-    TAB_Curve.setTabVisible(1, true);
-    TAB_Curve.setTabVisible(2, true);
-    TAB_Curve.setTab(0);
-    BTN_Constants.setVisible(true);
-    BTN_Constants.setEnabled(true);
-    TXT_Loss.setVisible(false);
-    LBL_Loss.setVisible(false);
-    TXT_Loss.setEnabled(false);
-    LBL_Loss.setEnabled(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, true);
     RefreshCurve(0);
   }
   SetupLossMultiplierGrid();
