@@ -380,8 +380,6 @@ void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
   BTN_EnterScaledData.setVisible(false);
   OPT_ZURConstantCalculation[1].setEnabled(false);
   BTN_ZURConstantCalculation.setEnabled(false);
-  for (int i = 0; i <= 1; ++i) OPT_ZURConstantCalculation[i].setVisible(nonSettling);
-  BTN_ZURConstantCalculation.setVisible(nonSettling);
   FRM_ZURFittings.setVisible(UsageMode == 1 && nonSettling);
   if (!OPT_Fittings[0].value() && !OPT_Fittings[1].value()) OPT_Fittings[nonSettling ? 1 : 0].setValue(true);
   const bool heatTransfer = OPT_PropertyVariation[2].value() || OPT_PropertyVariation[3].value();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/WORKMOD_Model.h"
@@ -125,11 +126,11 @@ std::string CheckContinuousPath(const std::vector<std::int16_t>& pipes, std::vec
     for (int side = 0; side < 2; ++side) {
       const std::int16_t j = side == 0 ? list[i].up : list[i].down;
       std::vector<std::size_t> touching;
+      // In list order; a pipe with both ends at J counts twice.
       for (std::size_t k = 0; k < n; ++k) {
-        if (k != i && list[k].up == j) touching.push_back(k);
-      }
-      for (std::size_t k = 0; k < n; ++k) {
-        if (k != i && list[k].down == j) touching.push_back(k);
+        if (k == i) continue;
+        if (list[k].up == j) touching.push_back(k);
+        if (list[k].down == j) touching.push_back(k);
       }
       if (touching.size() > 1) {
         std::string text = std::string(kNotContinuous) + "Pipes " + std::to_string(list[i].number);
@@ -297,8 +298,9 @@ void SetupPathOffsets(std::vector<cFlowPath>& paths) {
 }
 
 std::string SinglePathName(const cFlowPath& path) {
-  if (path.NumPipes() <= 1) return "Pipe " + std::to_string(path.PipeTagFirst());
-  return "Pipe " + std::to_string(path.PipeTagFirst()) + " - " + std::to_string(path.PipeTagLast());
+  const std::string pipe = COMMON::OutputLanguageText("Pipe") + " ";
+  if (path.NumPipes() <= 1) return pipe + std::to_string(path.PipeTagFirst());
+  return pipe + std::to_string(path.PipeTagFirst()) + " - " + std::to_string(path.PipeTagLast());
 }
 
 const std::vector<ProfileParamEntry>& ProfileParams() {

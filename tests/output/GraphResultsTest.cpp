@@ -945,7 +945,7 @@ TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
       {{1, 2, 4},
        {},
        {},
-       "The selected pipes do not form a continuous path. Pipes 1, 4, 2 all have 2 as a connecting junction. To be "
+       "The selected pipes do not form a continuous path. Pipes 1, 2, 4 all have 2 as a connecting junction. To be "
        "continuous, at most 2 pipes should be connected to a junction."},
       {{1, 3},
        {},

@@ -515,6 +515,9 @@ TEST_F(LossComponentWindowTest, HandbookLossCannotBeTypedOver) {
     u.click(f.OPT_OrificeType[2]);
     u.type(f.TXT_Loss, "5");
     EXPECT_EQ(f.TXT_Loss.text(), "5");
+    // The arrow beside "Edit Table" opens the multiplier table's menu.
+    h.onPopup("Junction").choose(2);
+    u.click(f.PIC_ButtonImage);
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();
@@ -759,7 +762,11 @@ TEST_F(LossComponentWindowTest, HeatExchangerTubeConfigurationIsKept) {
   h.onModal<HexForm>([&](HexForm& f, User& u) {
     EXPECT_FALSE(f.FRM_TubeMaterial.visible());
     ASSERT_TRUE(f.OPT_Loss[4].enabled());
+    // The tubes' loss is based on the upstream pipe, whatever basis was chosen before.
+    u.select(f.CMB_BaseAreaType, "User Specified Diameter");
+    ASSERT_EQ(CommonControls::GetComboSelectedItemData(f.CMB_BaseAreaType), 3);
     u.click(f.OPT_Loss[4]);
+    EXPECT_EQ(CommonControls::GetComboSelectedItemData(f.CMB_BaseAreaType), 0);
     EXPECT_TRUE(f.FRM_TubeMaterial.visible());
     EXPECT_TRUE(f.FRM_Friction.visible());
     EXPECT_FALSE(f.TAB_Curve.visible());

@@ -471,7 +471,11 @@ TEST_F(SystemPropertiesWindow, ViscosityModelPageFollowsTheModel) {
   h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
     u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
     u.selectTab(f.SSTab, 2);
-    EXPECT_FALSE(f.OPT_ZURConstantCalculation[1].visible());
+    // Fitting constants to rheological data is offered, disabled, outside the non-settling slurry.
+    u.select(f.CMB_ViscModel, "Power Law");
+    EXPECT_TRUE(f.OPT_ZURConstantCalculation[1].visible());
+    EXPECT_FALSE(f.OPT_ZURConstantCalculation[1].enabled());
+    EXPECT_FALSE(f.BTN_ZURConstantCalculation.enabled());
     u.select(f.CMB_ViscModel, "Paper Stock - Duffy");
     EXPECT_FALSE(f.TXT_VaporPressure.visible());
     EXPECT_TRUE(f.FRM_Correction.visible());

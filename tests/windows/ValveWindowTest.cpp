@@ -517,6 +517,77 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditingAndAutofill) {
   h.verifyAllConsumed();
 }
 
+// The valve's loss kinds: a handbook K is shown in the box but typing over it is refused with
+// the handbook message; a curve kind hides the value box for the curve button and makes a
+// variable-K curve; the constant Cv from the open-percentage table with no percent open empties
+// the Cv box and waits for the percent open.
+TEST_F(ValveWindowTest, LossKindChoiceSetsUpThePage) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.click(f.OPT_ValveSource[0]);
+    ASSERT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_TRUE(f.TXT_Loss.enabled());
+    const std::string shown = f.TXT_Loss.text();
+    h.expectMessage(ui::test::StartsWith("Handbook losses cannot be modified."), ui::MsgOK);
+    u.append(f.TXT_Loss, "5");
+    EXPECT_EQ(f.TXT_Loss.text(), shown);
+    EXPECT_FALSE(f.TAB_Curve.visible());
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[2]);
+    EXPECT_FALSE(f.TXT_Loss.visible());
+    EXPECT_TRUE(f.BTN_Constants.visible());
+    EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
+    EXPECT_EQ(f.Valve().CurveFitType, -2);
+    u.click(f.OPT_Loss[3]);
+    EXPECT_EQ(f.Valve().CurveFitType, 1);
+    u.click(f.OPT_Loss[0]);
+    EXPECT_TRUE(f.TXT_Loss.visible());
+    EXPECT_EQ(f.LBL_Loss.caption(), "C&v:");
+    EXPECT_FALSE(f.TAB_Curve.tabVisible(1));
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_TRUE(u.editCell(f.PctOpen.GRD_PctOpen, 1, 1, "100"));
+    EXPECT_TRUE(u.editCell(f.PctOpen.GRD_PctOpen, 1, 2, "40"));
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_CvType[1]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "7");
+    u.click(f.OPT_Loss[0]);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    EXPECT_EQ(f.activeControl(), &f.TXT_PctOpen);
+    // The arrow beside "Edit Table" opens the multiplier table's menu.
+    h.onPopup("Table").choose(2);
+    u.click(f.PIC_ButtonImage);
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
+// One click on a data cell of the open-percentage table starts its edit (never on the row
+// numbers), Enter moves down the column, and the drop-down arrow beside "Edit Table" opens the
+// table's menu too.
+TEST_F(ValveWindowTest, OpenPercentageTableEditsOnOneClick) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+    u.selectTab(f.TAB_Specs, 2);
+    u.clickCell(g, 1, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 1, 2);
+    EXPECT_TRUE(g.editing());
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "50"));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    h.onPopup("Table").choose(2);
+    u.click(f.PctOpen.PIC_PctOpenButton);
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 // A valve of the user database chosen in the database list gives the window its loss; OK keeps
 // the junction on the component until a value the component fixes is changed.
 TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {

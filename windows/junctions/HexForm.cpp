@@ -534,6 +534,9 @@ void HexForm::AfterLossKindClick(int kind) {
     TXT_Loss.setVisible(false);
     LBL_Loss.setVisible(false);
     BTN_Constants.setVisible(false);
+    // The tubes' loss is based on the upstream pipe.
+    const int upstream = CommonControls::FindComboIndexByItemData(CMB_BaseAreaType, 0);
+    if (upstream >= 0) CMB_BaseAreaType.setListIndex(upstream);
   }
 }
 

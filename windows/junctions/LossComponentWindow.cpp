@@ -110,6 +110,9 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   ABR_Local.setVisible(false);
   ABR_Local.addBand("Junction", ui::BandType::Popup).tools = {1, 2, 3, 4};
   ABR_Local.Click = [this](ui::Tool& tool) { OnTableTool(tool.id); };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_EditLossGrid.Click(); };
   BTN_EditLossGrid.Click = [this] {
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
     ABR_Local.popupMenu("Junction", below.x, below.y);
@@ -141,7 +144,7 @@ ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withL
   FRM_BaseAreaType.setLayout(Column({CMB_BaseAreaType, Row({TXT_UserBaseArea, CMB_UserBaseAreaUnits})}));
   TAB_Curve.page(0).setLayout(Column({ui::Layout(GRD_LossMultiplier).grow(),
                                       Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch()}),
-                                      Row({BTN_EditLossGrid, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
+                                      Row({BTN_EditLossGrid, PIC_ButtonImage, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
   ui::Layout left = !withLossModel ? Column({kindColumn, FRM_BaseAreaType, LBL_BaseArea, Stretch()})
@@ -198,29 +201,13 @@ void LossComponentWindow::OnLossClick(int index) {
   const bool value = index == 0 || index == 1;
   if (value) {
     if (!Loading) StoreLossKind(index);
-    TXT_Loss.setVisible(true);
-    LBL_Loss.setVisible(true);
-    CommonControls::SetTextBoxEnabled(TXT_Loss, true);
-    LBL_Loss.setEnabled(true);
-    BTN_Constants.setVisible(false);
-    BTN_Constants.setEnabled(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, false);
     LBL_Loss.setCaption(ValueLabel(index));
-    TAB_Curve.setVisible(true);
-    TAB_Curve.setTab(0);
-    TAB_Curve.setTabVisible(1, false);
-    TAB_Curve.setTabVisible(2, false);
     Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, true, ValueColumn(index));
     if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
   } else if (index == 2 || index == 3 || index == 5) {
     if (!Loading) StoreLossKind(index);
-    TAB_Curve.setVisible(true);
-    TAB_Curve.setTabVisible(1, true);
-    TAB_Curve.setTabVisible(2, true);
-    TAB_Curve.setTab(0);
-    BTN_Constants.setVisible(true);
-    BTN_Constants.setEnabled(true);
-    TXT_Loss.setVisible(false);
-    LBL_Loss.setVisible(false);
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, true);
     FillCurveFitConstantsGrid(0);
     Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, false, std::string());
     if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) {

@@ -52,6 +52,7 @@ class LossComponentWindow : public JctWindow {
   ui::ComboBox CMB_MultiplierDiameterUnits{TAB_Curve.page(0), "CMB_MultiplierDiameterUnits"};
   ui::Label LBL_OptionalColor{TAB_Curve.page(0), "LBL_OptionalColor", "Optional Data"};
   ui::CommandButton BTN_EditLossGrid{TAB_Curve.page(0), "BTN_EditLossGrid", "Edit Ta&ble      "};
+  ui::Image PIC_ButtonImage{TAB_Curve.page(0), "PIC_ButtonImage"};  // the drop-down arrow of "Edit Table"
   ui::CommandButton BTN_ScaleMultiplier{TAB_Curve.page(0), "BTN_ScaleMultiplier", "Calculate Multipliers"};
   ui::CommandButton BTN_GetNominalID{TAB_Curve.page(0), "BTN_GetNominalID", "Get Nominal D&iameter..."};
   ui::Graph GRA_Curve{TAB_Curve.page(1), "GRA_Curve"};

@@ -181,4 +181,18 @@ void StoreCurveData(JctWindow& window, CRawDataSet* temp, CJctCommon& modelJct) 
   window.RawDataFileName = key;
 }
 
+void ShowLossEntryControls(ui::TabbedDialog& curveTabs, ui::TextBox& value, ui::Label& valueLabel, ui::CommandButton& curveButton,
+                           bool curve) {
+  value.setVisible(!curve);
+  valueLabel.setVisible(!curve);
+  CommonControls::SetTextBoxEnabled(value, !curve);
+  valueLabel.setEnabled(!curve);
+  curveButton.setVisible(curve);
+  curveButton.setEnabled(curve);
+  curveTabs.setVisible(true);
+  curveTabs.setTab(0);
+  curveTabs.setTabVisible(1, curve);
+  curveTabs.setTabVisible(2, curve);
+}
+
 }  // namespace LossModelPage

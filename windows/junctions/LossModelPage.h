@@ -12,8 +12,11 @@ class CRawDataSet;
 class JctWindow;
 namespace ui {
 class ComboBox;
+class CommandButton;
 class FlexGrid;
 class Label;
+class TabbedDialog;
+class TextBox;
 }  // namespace ui
 
 namespace LossModelPage {
@@ -42,5 +45,12 @@ void NoteCurveDataReference(JctWindow& window, const CRawDataSet* temp);
 // named by the model junction and the window. A transfer alone stores nothing, so a refused OK
 // or a look at the Status page leaves the model's data sets as they were.
 void StoreCurveData(JctWindow& window, CRawDataSet* temp, CJctCommon& modelJct);
+
+// The entry controls of a loss kind: a value kind shows and enables the value box and its label
+// and hides the curve button, with only the multiplier tab of the curve tabs; a curve kind shows
+// and enables the curve button, hides the value box and its label and offers all three tabs.
+// Either way the curve tabs open on the multiplier table.
+void ShowLossEntryControls(ui::TabbedDialog& curveTabs, ui::TextBox& value, ui::Label& valueLabel, ui::CommandButton& curveButton,
+                           bool curve);
 
 }  // namespace LossModelPage

@@ -132,6 +132,9 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
     bar->addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
   }
   ABR_Local.Click = [this](ui::Tool& tool) { OnLocalMenu(tool.id); };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_EditLossGrid.Click(); };
   BTN_EditLossGrid.Click = [this] {
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
     ABR_Local.popupMenu("Table", below.x, below.y);
@@ -182,7 +185,7 @@ void ValveForm::ArrangeLayout() {
                                         {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
   TAB_Curve.page(0).setLayout(Column({ui::Layout(GRD_LossMultiplier).grow(),
                                       Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch()}),
-                                      Row({BTN_EditLossGrid, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
+                                      Row({BTN_EditLossGrid, PIC_ButtonImage, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
   TAB_Specs.page(0).setLayout(Row({Column({FRM_ValveSource, FRM_ValveDef, FRM_Loss, FRM_CvType, Stretch()}),
@@ -284,33 +287,48 @@ void ValveForm::ShowGenericValveLoss() {
 }
 
 void ValveForm::OnLossClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   const bool constant = index == 0 || index == 1;
-  LBL_Loss.setCaption(index == 0 ? "C&v:" : "&K:");
-  LBL_Loss.setEnabled(constant);
-  const bool handbook = OPT_ValveSource[0].value();
+  CJctValve& v = Valve();
   if (constant) {
-    CommonControls::SetTextBoxEnabled(TXT_Loss, !handbook && !(index == 0 && OPT_CvType[1].value()), true);
-    TXT_Loss.setEnabled(true);
+    // A constant Cv or K: the value box, the multiplier table only; the handbook K is shown in
+    // the box and its key guard refuses typing over it.
+    if (!Loading) v.CurveFitType = 1;
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, false);
+    LBL_Loss.setCaption(index == 0 ? "C&v:" : "&K:");
+    TAB_Curve.setVisible(index == 0 || OPT_ValveSource[1].value());
   } else {
-    CommonControls::SetTextBoxEnabled(TXT_Loss, false, true, true);
+    if (!Loading) {
+      if (index == 2) v.CurveFitType = -2;
+      else if (v.CurveFitType < 1 || v.CurveFitType > 2) v.CurveFitType = 1;
+    }
+    LossModelPage::ShowLossEntryControls(TAB_Curve, TXT_Loss, LBL_Loss, BTN_Constants, true);
+    RefreshCurve(0);
   }
+  SetupLossMultiplierGrid();
   CommonControls::EnableContainerControls(*this, FRM_CvType, index == 0);
+  TXT_PctOpen.setVisible(index == 0);
+  LBL_PctOpen.setVisible(index == 0);
   if (index == 0) {
     const bool table = OPT_CvType[1].value();
-    CommonControls::SetTextBoxEnabled(TXT_PctOpen, table, true, !table);
+    if (table) CommonControls::SetTextBoxEnabled(TXT_PctOpen, true, true);
+    else CommonControls::SetTextBoxEnabled(TXT_PctOpen, false, true, true);
     LBL_PctOpen.setEnabled(table);
+    if (OPT_CvType[0].value()) {
+      if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
+    } else {
+      if (ValveWindows::BoxText(TXT_PctOpen).empty()) TXT_Loss.setText("");
+      if (!Loading && TXT_PctOpen.visible() && TXT_PctOpen.enabled()) TXT_PctOpen.setFocus();
+    }
+  } else if (index == 1 && !Loading && TXT_Loss.visible() && TXT_Loss.enabled()) {
+    TXT_Loss.setFocus();
   }
-  BTN_Constants.setEnabled(!constant && !handbook);
-  TAB_Curve.setTabVisible(1, !constant);
-  TAB_Curve.setTabVisible(2, !constant);
-  if (!constant) RefreshCurve(0);
-  if (!constant && !Loading) {
-    if (BTN_Constants.visible() && BTN_Constants.enabled()) BTN_Constants.setFocus();
-    if (Valve().NumCurveFitConsts() == 0 || !CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName)) FlashCurveDataButton(true);
-  }
-  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
-  SetupLossMultiplierGrid();
+  PctOpen.Setup();
   SetupTransientGridHeadings();
+  if (!constant && !Loading && BTN_Constants.visible() && BTN_Constants.enabled()) {
+    BTN_Constants.setFocus();
+    FlashCurveDataButton(true);
+  }
   RefreshHighlight();
 }
 

@@ -68,6 +68,7 @@ class ValveForm : public JctWindow {
   ui::TabbedDialog TAB_Curve{TAB_Specs.page(0), "TAB_Curve", {"  Loss Multi&pliers  ", "  &Graph  ", "  Parameter&s and Constants   "}};
   ui::FlexGrid GRD_LossMultiplier{TAB_Curve.page(0), "GRD_LossMultiplier"};
   ui::CommandButton BTN_EditLossGrid{TAB_Curve.page(0), "BTN_EditLossGrid", "Edit Table      "};
+  ui::Image PIC_ButtonImage{TAB_Curve.page(0), "PIC_ButtonImage"};  // the drop-down arrow of "Edit Table"
   ui::Label LBL_MultiplierDiameterUnits{TAB_Curve.page(0), "LBL_MultiplierDiameterUnits", "Diameter Units:"};
   ui::ComboBox CMB_MultiplierDiameterUnits{TAB_Curve.page(0), "CMB_MultiplierDiameterUnits"};
   ui::CommandButton BTN_ScaleMultiplier{TAB_Curve.page(0), "BTN_ScaleMultiplier", "&Calculate Multipliers"};

@@ -94,6 +94,7 @@ PctOpenTable::PctOpenTable(ui::Form& owner, ui::Container& page, bool threeWay)
     : FRM_OpenPct(page, "FRM_OpenPct", "Open Percentage Data"),
       GRD_PctOpen(FRM_OpenPct, "GRD_PctOpen"),
       BTN_EditPctOpenGrid(FRM_OpenPct, "BTN_EditPctOpenGrid", "Edit Table      "),
+      PIC_PctOpenButton(FRM_OpenPct, "PIC_PctOpenButton"),
       BTN_ShowCVOpenPctGraph(FRM_OpenPct, "BTN_ShowCVOpenPctGraph", "Sho&w Graph..."),
       LBL_FlowAreaUnits(FRM_OpenPct, "LBL_FlowAreaUnits", "Flow Area Units:"),
       CMB_FlowAreaUnits(FRM_OpenPct, "CMB_FlowAreaUnits"),
@@ -118,12 +119,23 @@ PctOpenTable::PctOpenTable(ui::Form& owner, ui::Container& page, bool threeWay)
     editRow_ = r;
     editCol_ = c;
   };
+  // One click on a data cell starts its edit; moving with the keys only selects.
+  GRD_PctOpen.Click = [this] {
+    if (GRD_PctOpen.col() > 0 && GRD_PctOpen.row() > 0 && !GRD_PctOpen.editing() && !GRD_PctOpen.editCell())
+      editRow_ = editCol_ = 0;
+  };
   GRD_PctOpen.AfterEdit = [this](int, int) { editRow_ = editCol_ = 0; };
+  GRD_PctOpen.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
   GRD_PctOpen.ValidateEdit = [this](int r, int c, bool& cancel) { OnValidate(r, c, cancel); };
   AddTableTools(ABR_LocalPctOpen);
   ABR_LocalPctOpen.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
   ABR_LocalPctOpen.Click = [this](ui::Tool& tool) { OnMenu(tool.id); };
   BTN_EditPctOpenGrid.Click = [this] { PopUpBelow(owner_, ABR_LocalPctOpen, BTN_EditPctOpenGrid); };
+  PIC_PctOpenButton.picture = "dropdown";
+  PIC_PctOpenButton.move(0, 0, 180, 180);
+  PIC_PctOpenButton.Click = [this] { BTN_EditPctOpenGrid.Click(); };
   BTN_AutofillGrid.Click = [this] { Autofill(); };
   CMB_FlowAreaUnits.Click = [this] {
     if (threeWay_) SetFlowAreaHeadings();
@@ -144,7 +156,7 @@ void PctOpenTable::LayOut() {
   using ui::lay::Stretch;
   FRM_OpenPct.setLayout(Column({ui::Layout(GRD_PctOpen).grow(),
                                 Row({LBL_FlowAreaUnits, CMB_FlowAreaUnits, LBL_OpenPctOptionalData, Stretch()}),
-                                Row({BTN_EditPctOpenGrid, BTN_ShowCVOpenPctGraph, Stretch()}),
+                                Row({BTN_EditPctOpenGrid, PIC_PctOpenButton, BTN_ShowCVOpenPctGraph, Stretch()}),
                                 Row({LBL_AutofillGrid, CMB_AutofillGrid, BTN_AutofillGrid, Stretch()})}));
 }
 

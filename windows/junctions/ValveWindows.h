@@ -44,6 +44,7 @@ class PctOpenTable {
   ui::Frame FRM_OpenPct;
   ui::FlexGrid GRD_PctOpen;
   ui::CommandButton BTN_EditPctOpenGrid;
+  ui::Image PIC_PctOpenButton;  // the drop-down arrow of the menu button
   ui::CommandButton BTN_ShowCVOpenPctGraph;
   ui::Label LBL_FlowAreaUnits;
   ui::ComboBox CMB_FlowAreaUnits;

@@ -892,6 +892,7 @@ void PipeForm::CopyGridToInsulationFrame() {
   } else {
     CMB_InsulationType.setListIndex(0);
     ClearInsulationFrame();
+    CommonControls::SelectComboItemByText(CMB_InsulationThicknessUnits, COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter]);
   }
   Loading = was;
 }
