@@ -312,7 +312,8 @@ void PumpForm::XferDataFromForm() {
       p.MaxEfficiencyFlow = 0.0f;
       p.MaxEfficiencyFlowUnits = "None";
     } else {
-      p.MaxEfficiencyType = static_cast<std::int16_t>(p.MaxEfficiencyType + std::max(0, PumpChosen(OPT_BEPFlow)));
+      // With neither best-efficiency flow option chosen the correction falls back to 0.
+      p.MaxEfficiencyType = static_cast<std::int16_t>(p.MaxEfficiencyType + PumpChosen(OPT_BEPFlow));
       p.MaxEfficiencyFlow = PumpNumber(TXT_MaxEffFlowRate);
       p.MaxEfficiencyFlowUnits = CMB_MaxEffFlowRateUnits.text();
     }
