@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::int16_t kInputmodOutputWindow = 3;
 
-// The number a pipe or junction tab carries in its tag; `ok` false when the tag is no number.
+// The number a pipe or junction tab carries in its tag; `ok` false when the tag is no number
+// (such a tag counts as 0).
 int InputmodTabCode(const std::string& tag, bool& ok) {
   errno = 0;
   char* end = nullptr;
@@ -50,6 +51,7 @@ void ShowSelectedGeneralTab(std::int16_t window) {
                                     &f->LST_EventMessagesByTime, &f->GRD_CostReport, &f->GRD_VRKVariables,
                                     &f->GRD_VRKGoals};
   for (int i : f->GRD_Summary.indices()) pane.push_back(&f->GRD_Summary[i]);
+  if (!f->TBS_OutputGeneral.visible() || f->TBS_OutputGeneral.count() == 0) return;
   const int selected = f->TBS_OutputGeneral.selectedIndex();
   ui::Control* shown = selected > 0 ? f->GeneralControlForKey(f->TBS_OutputGeneral.tab(selected).key) : nullptr;
   InputmodShowOnly(pane, shown);
@@ -63,7 +65,7 @@ void ShowSelectedPipeTab(std::int16_t window) {
   if (!strip.visible() || strip.count() == 0 || strip.selectedIndex() < 1) return;
   bool ok = false;
   const int code = InputmodTabCode(strip.tab(strip.selectedIndex()).tag, ok);
-  InputmodShowOnly(InputmodPipeGrids(*f), ok ? f->PipeGridForTabCode(code) : nullptr);
+  InputmodShowOnly(InputmodPipeGrids(*f), f->PipeGridForTabCode(ok ? code : 0));
 }
 
 void ShowSelectedJctTab(std::int16_t window) {
@@ -74,7 +76,7 @@ void ShowSelectedJctTab(std::int16_t window) {
   if (!strip.visible() || strip.count() == 0 || strip.selectedIndex() < 1) return;
   bool ok = false;
   const int code = InputmodTabCode(strip.tab(strip.selectedIndex()).tag, ok);
-  InputmodShowOnly(InputmodJctGrids(*f), ok ? f->JctGridForTabCode(code) : nullptr);
+  InputmodShowOnly(InputmodJctGrids(*f), f->JctGridForTabCode(ok ? code : 0));
 }
 
 }  // namespace INPUTMOD

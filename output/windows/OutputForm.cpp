@@ -23,6 +23,7 @@
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/TextCompare.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -485,8 +486,8 @@ ui::FlexGrid* OutputForm::PipeGridForTabCode(int code) {
     case -5: return &GRD_PipeDBSource;
     case -4: return &GRD_PipeOptOutput;
     case -3: return &GRD_PipeConstraints;
-    case -2: case -1: return nullptr;
-    default: return &GRD_PipeOutput;
+    case 0: return &GRD_PipeOutput;
+    default: return nullptr;
   }
 }
 
@@ -506,17 +507,19 @@ ui::FlexGrid* OutputForm::JctGridForTabCode(int code) {
 }
 
 ui::Control* OutputForm::GeneralControlForKey(const std::string& key) {
-  if (key == "General") return &LST_GeneralOutput;
-  if (key == "Warnings") return &LST_GeneralWarnings;
-  if (key == "Event Messages By Jct") return &LST_EventMessagesByJct;
-  if (key == "Event Messages By Time") return &LST_EventMessagesByTime;
-  if (key == "Cost Report") return &GRD_CostReport;
-  if (key == "VRK Variables") return &GRD_VRKVariables;
-  if (key == "VRK Goals") return &GRD_VRKGoals;
-  if (key == "Junction Deltas") return &GRD_Summary[9];
-  if (key == "Solution Balance Summary") return &GRD_Summary[11];
+  // The keys are compared without regard to case.
+  const auto same = [&key](const std::string& name) { return ui::EqualNoCase(key, name); };
+  if (same("General")) return &LST_GeneralOutput;
+  if (same("Warnings")) return &LST_GeneralWarnings;
+  if (same("Event Messages By Jct")) return &LST_EventMessagesByJct;
+  if (same("Event Messages By Time")) return &LST_EventMessagesByTime;
+  if (same("Cost Report")) return &GRD_CostReport;
+  if (same("VRK Variables")) return &GRD_VRKVariables;
+  if (same("VRK Goals")) return &GRD_VRKGoals;
+  if (same("Junction Deltas")) return &GRD_Summary[9];
+  if (same("Solution Balance Summary")) return &GRD_Summary[11];
   for (int i = 1; i <= 8; ++i)
-    if (key == GridTagSummary(i)) return &GRD_Summary[i];
+    if (same(GridTagSummary(i))) return &GRD_Summary[i];
   return nullptr;
 }
 
