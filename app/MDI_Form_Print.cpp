@@ -238,9 +238,6 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
 // choice prints the report's title and legend with the selected pipes, junctions and annotations.
 std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualForm* form, bool extendedTime, bool selected) {
   if (!form || !form->ContentExists()) return std::nullopt;
-  float maxRight = 0, maxBottom = 0;
-  GRAPHICS::VisualReportExtent(maxRight, maxBottom);
-  double right = maxRight, bottom = maxBottom;
   // A first pass measures the text blocks, title and legend, which may reach past the network.
   ui::Canvas measure;
   measure.autoRedraw = true;
@@ -255,28 +252,46 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   view.selectedOnly = selected;
   for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations() && selected; ++i)
     if (COMPDATA::AnnotateMgr.Annotation(i)->Selected) view.selectedAnnotations.push_back(i);
-  for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
-    right = std::max(right, piece.left + piece.width);
-    bottom = std::max(bottom, piece.top + piece.height);
+  // The extents are those of what the job prints: the pipes and junctions it takes (the
+  // selection, without the hidden ones unless asked), their text blocks, the title, the legend
+  // and the annotations.
+  float left = 0, right = 0, top = 0, bottom = 0;
+  bool any = false;
+  const auto widen = [&](double l, double t, double r, double b) {
+    left = any ? std::min(left, static_cast<float>(l)) : static_cast<float>(l);
+    top = any ? std::min(top, static_cast<float>(t)) : static_cast<float>(t);
+    right = any ? std::max(right, static_cast<float>(r)) : static_cast<float>(r);
+    bottom = any ? std::max(bottom, static_cast<float>(b)) : static_cast<float>(b);
+    any = true;
+  };
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (!p || (selected && !p->Selected) || (!view.printHidden && (p->ShowOnVR <= 0 || (p->ShowOnVR & 16) == 0))) continue;
+    for (std::int16_t v = 1; v <= p->NumVerticies(); ++v) widen(p->Xwksp(v), p->Ywksp(v), p->Xwksp(v), p->Ywksp(v));
   }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j || (selected && !j->Selected)) continue;
+    if (!view.printHidden && (j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0) && !GRAPHICS::IsShownOnVisualReport(i)) continue;
+    widen(j->ImageLeft(), j->ImageTop(), j->ImageLeft() + j->JctIconSize(), j->ImageTop() + j->JctIconSize());
+  }
+  for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view))
+    widen(piece.left, piece.top, piece.left + piece.width, piece.top + piece.height);
   float noteLeft = 0, noteRight = 0, noteTop = 0, noteBottom = 0;
   bool notes = false;
-  WidenByAnnotations(2, false, noteLeft, noteRight, noteTop, noteBottom, notes);
-  if (notes) {
-    right = std::max(right, static_cast<double>(noteRight));
-    bottom = std::max(bottom, static_cast<double>(noteBottom));
-  }
-  float left = 0, top = 0, wideRight = static_cast<float>(right), wideBottom = static_cast<float>(bottom);
-  if (WORKMOD::IncludeBackgroundInPrintExtents(CMainWindow::kVisualReportWindow, left, wideRight, top, wideBottom)) {
-    right = wideRight;
-    bottom = wideBottom;
-  }
-  if (right <= 0 || bottom <= 0) return std::nullopt;
+  WidenByAnnotations(2, selected, noteLeft, noteRight, noteTop, noteBottom, notes);
+  if (notes) widen(noteLeft, noteTop, noteRight, noteBottom);
+  float pictureLeft = any ? left : 0, pictureRight = any ? right : 0, pictureTop = any ? top : 0, pictureBottom = any ? bottom : 0;
+  if (WORKMOD::IncludeBackgroundInPrintExtents(CMainWindow::kVisualReportWindow, pictureLeft, pictureRight, pictureTop, pictureBottom))
+    widen(pictureLeft, pictureTop, pictureRight, pictureBottom);
+  if (!any || right <= left || bottom <= top) return std::nullopt;
+  left -= kPrintPictureMargin;
+  top -= kPrintPictureMargin;
   right += kPrintPictureMargin;
   bottom += kPrintPictureMargin;
-  auto record = [view, right, bottom](double scale) {
+  auto record = [view, left, top, right, bottom](double scale) {
     ui::Canvas c;
-    PrintCanvasOver(c, 0, 0, right, bottom);
+    PrintCanvasOver(c, left, top, right, bottom);
     const AnnotationMarksOff marksOff;
     GRAPHICS::VisualReportView scaled = view;
     scaled.pipeZoom = static_cast<float>(scale);
@@ -284,7 +299,7 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
     GRAPHICS::DrawVisualReportPicture(c, scaled);
     return std::make_shared<ui::DisplayList>(c.persistent());
   };
-  return PlacedPicture(std::move(record), 0, 0, right, bottom, form->Zoom);
+  return PlacedPicture(std::move(record), left, top, right, bottom, form->Zoom);
 }
 
 // Shows Print Preview/Special in its print (0), copy (1) or file (2) mode for a fresh job; true

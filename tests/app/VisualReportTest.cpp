@@ -334,6 +334,37 @@ TEST_F(VisualReportTest, PrintingLeavesHiddenPipesOutAndPrintsTheMapInBlackAndWh
   h.verifyAllConsumed();
 }
 
+// The copied picture of the report is framed on what it shows: its drawing starts at the page's
+// top left corner, not where the workspace origin would fall.
+TEST_F(VisualReportTest, CopiedPictureIsFramedOnTheReportsContent) {
+  OpenAndRun("Pumped Loop With Valves.qrl");
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    u.click(f.OPT_FilterParams[1]);
+    SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  ASSERT_NE(main->VisualReportWindow(), nullptr);
+  main->Dispatch(1805);
+  main->Dispatch(1103);
+  const ui::ClipboardPicture* picture = h.clipboardPictureData();
+  ASSERT_NE(picture, nullptr);
+  double minX = 1e12, minY = 1e12;
+  for (const ui::DrawOp& op : picture->drawing->ops())
+    for (const ui::Point& p : op.points) {
+      minX = std::min(minX, static_cast<double>(p.x));
+      minY = std::min(minY, static_cast<double>(p.y));
+    }
+  ASSERT_LT(minX, 1e12);
+  const PrinterMod::EngineSettings& engine = PrinterMod::Engine();
+  // Only the picture's own small margin lies between the page margins and the drawing.
+  EXPECT_LE(minX - engine.MarginLeft, 240.0);
+  EXPECT_LE(minY - engine.MarginTop, 240.0);
+  EXPECT_GE(minX, engine.MarginLeft - 1.0);
+  EXPECT_GE(minY, engine.MarginTop - 1.0);
+  h.verifyAllConsumed();
+}
+
 TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
   fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
   h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());

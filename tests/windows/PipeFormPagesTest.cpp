@@ -545,6 +545,35 @@ TEST_F(PipePagesTest, RangeSetOfThePipesOwnSizeKeepsTheTypedFriction) {
   EXPECT_FLOAT_EQ(Pipe1().Roughness(), 130.0f);
 }
 
+// A friction data set chosen from the list keeps the focus on the list, and its value, shown
+// read-only, cannot be selected by a click.
+TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelected) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    ASSERT_TRUE(f.OPT_FrictionDatabase[1].value());
+    ASSERT_GT(f.CMB_FrictionDatabase.listCount(), 0);
+    u.focus(f.TXT_Length);
+    u.select(f.CMB_FrictionDatabase, 0);
+    EXPECT_EQ(f.activeControl(), &f.CMB_FrictionDatabase);
+    ASSERT_FALSE(f.TXT_Friction.text().empty());
+    u.focus(f.TXT_Friction);
+    u.pressKey('A', ui::CtrlMask);
+    ASSERT_GT(f.TXT_Friction.selLength, 0);
+    u.mouseUp(f.TXT_Friction, ui::LeftButton, 0, 0);
+    EXPECT_EQ(f.TXT_Friction.selLength, 0);
+    // A typed value stays selectable.
+    u.click(f.OPT_FrictionDatabase[0]);
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    u.type(f.TXT_Friction, "130");
+    u.pressKey('A', ui::CtrlMask);
+    u.mouseUp(f.TXT_Friction, ui::LeftButton, 0, 0);
+    EXPECT_EQ(f.TXT_Friction.selLength, 3);
+    u.click(f.BTN_Cancel);
+  });
+}
+
 // A 6 inch steel pipe of 2000 ft in 50 deg. F air with the convective heat transfer model: one
 // external insulation layer, a fluid-side film of 150 Btu/hr-ft2-R typed by the user.
 void EnterInsulatedSteelPipe(PipeForm& f, User& u) {

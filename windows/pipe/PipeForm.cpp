@@ -135,6 +135,10 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   TXT_Friction.LostFocus = [this] {
     if (!CheckFrictionBox()) DataCheckOK = false;
   };
+  // A data set's value is not editable text: a click leaves nothing selected in it.
+  TXT_Friction.MouseUp = [this](int, int, ui::Twips, ui::Twips) {
+    if (OPT_FrictionDatabase[1].value() && IsMaterialSpecified()) TXT_Friction.selLength = 0;
+  };
   BTN_LoadDefaultFrictionDataSet.Click = [this] {
     FormPipeObj->SetRoughnessDB("None");
     ShowSizeData(*FormPipeObj, false, 2);

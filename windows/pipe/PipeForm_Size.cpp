@@ -505,6 +505,8 @@ void PipeForm::OnFrictionDatabaseClick() {
   } else if (value > 0) {
     TXT_Friction.setText(NumberText(value));
   }
+  if (!Loading && CMB_FrictionDatabase.effectivelyEnabled() && CMB_FrictionDatabase.effectivelyVisible())
+    CMB_FrictionDatabase.setFocus();
 }
 
 void PipeForm::OnFrictionUnitsClick() {
