@@ -89,7 +89,6 @@ void FluidGroupForm::FillGroups() {
   GRD_Groups.setTextMatrix(0, 2, "Fluid");
   for (int c = 0; c < 3; ++c) GRD_Groups.setCell(ui::CellProp::Alignment, 0, c, ui::AlignCenterCenter);
   GRD_Groups.setColAlignment(0, ui::AlignCenterCenter);
-  GRD_Groups.setColWidth(0, 1300);
   GRD_Groups.setColWidth(1, 4000);
   GRD_Groups.setColWidth(2, 3000);
   for (int i = 1; i <= groups.NumGroups(); ++i) {
@@ -98,6 +97,7 @@ void FluidGroupForm::FillGroups() {
     GRD_Groups.setTextMatrix(i, 1, g.GroupName);
     GRD_Groups.setTextMatrix(i, 2, g.FluidType > 0 ? g.FluidName : "None");
   }
+  GRD_Groups.autoSize(0);
   GRD_Fluid.setRows(3);
   GRD_Fluid.setCols(3);
   GRD_Fluid.setFixedRows(0);
@@ -151,6 +151,11 @@ void FluidGroupForm::ShowGroup(int row) {
   } else {
     GRD_Fluid.setTextMatrix(2, 1, COMMON::GetNotApplicableText());
     GRD_Fluid.setTextMatrix(2, 2, COMMON::GetNotApplicableText());
+  }
+  GRD_Fluid.setVisible(true);
+  for (int c = 0; c < 3; ++c) {
+    GRD_Fluid.autoSize(c);
+    GRD_Fluid.setColWidth(c, GRD_Fluid.colWidth(c) + 300);
   }
 }
 
