@@ -291,8 +291,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       ShowGraphTypes(TAB_Specs.tabVisible(GraphKind) ? GraphKind : (LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile));
     } else {
       // Groups made or changed since the window was last shown join the groups grids.
-      FillGroupsGrid(false);
-      FillGroupsGrid(true);
+      RefillGroupsGridsIfChanged();
     }
     SetSelectionChanged(false);
     // The set the user chose stays chosen when the window comes back.
@@ -815,7 +814,32 @@ std::string PipeEntry(std::int16_t number) {
 
 }  // namespace
 
+namespace {
+
+// The groups of the model with their pipes, as the groups grids show them.
+std::string GroupsStamp() {
+  std::string stamp;
+  for (std::int16_t g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) {
+    const CGroup* group = COMPDATA::GroupManager.Group(g);
+    if (!group) continue;
+    stamp += group->GroupName + '\x1f';
+    for (int i = 1; i <= group->NumPipes(); ++i) stamp += std::to_string(group->PipeTag(i)) + ',';
+    stamp += '\x1e';
+  }
+  return stamp;
+}
+
+}  // namespace
+
+void GraphDataForm::RefillGroupsGridsIfChanged() {
+  if (GroupsStamp() == groupsStamp_) return;
+  FillGroupsGrid(false);
+  FillGroupsGrid(true);
+}
+
 void GraphDataForm::FillGroupsGrid(bool gradeline) {
+  groupsStamp_ = GroupsStamp();
+  EditRow = EditCol = 0;
   ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
   std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
   // Groups checked before stay checked.
@@ -876,6 +900,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
   label.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
+  if (groups) RefillGroupsGridsIfChanged();
   // Design limits and steady lines are drawn along one path only; the steady lines need a run
   // over time.
   ui::CheckBox& crossPlot = gradeline ? CHK_DesignAlerts3 : CHK_DesignAlerts2;
@@ -892,11 +917,11 @@ void GraphDataForm::OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& c
   std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
   grid.comboList.clear();
   if (row < 1 || static_cast<std::size_t>(row) >= paths.size()) return;
-  if (col == 1) {
-    cancel = true;
+  if (col < 2) {
+    EditRow = EditCol = 0;
+    cancel = col == 1;
     return;
   }
-  if (col < 2) return;
   const cFlowPath& path = paths[static_cast<std::size_t>(row)];
   if (path.NumPipes() < 2) {
     cancel = true;
@@ -906,11 +931,21 @@ void GraphDataForm::OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& c
   const std::int16_t a = std::min(path.PipeTagFirst(), path.PipeTagLast());
   const std::int16_t b = std::max(path.PipeTagFirst(), path.PipeTagLast());
   grid.comboList = PipeEntry(a) + "|" + PipeEntry(b);
+  // One click shows the list: the cell is recorded and its editor opened at once.
+  if (groupEditOpening_ || grid.editing()) return;
+  EditRow = row;
+  EditCol = col;
+  groupEditOpening_ = true;
+  const bool opened = grid.editCell();
+  groupEditOpening_ = false;
+  if (!opened) EditRow = EditCol = 0;
+  SetSelectionChanged(true);
 }
 
 void GraphDataForm::OnGroupsAfterEdit(bool gradeline, int row, int col) {
   ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
   std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  EditRow = EditCol = 0;
   if (row < 1 || static_cast<std::size_t>(row) >= paths.size()) return;
   cFlowPath& path = paths[static_cast<std::size_t>(row)];
   const std::string chosen = grid.textMatrix(row, col);

@@ -312,6 +312,8 @@ class GraphDataForm : public ui::Form {
   std::vector<cFlowPath> ProfileGroupPaths{1}, GradelineGroupPaths{1};
   // Rebuilds a tab's groups grid and its paths: one row per group whose pipes form one path.
   void FillGroupsGrid(bool gradeline);
+  // The cell of a groups grid whose drop-down list was opened (0, 0 when none).
+  int EditRow = 0, EditCol = 0;
 
   // The data routines of the kinds: each returns true after a message, having drawn nothing.
   bool CreatePumpSystemCurve();
@@ -439,4 +441,10 @@ class GraphDataForm : public ui::Form {
   ui::ComboBox& YUnitsCombo(std::int16_t kind);
   std::unique_ptr<CancelForm> progress_;
   std::string listsStamp_;
+  // The model's groups and their pipes when the groups grids were last filled: the grids (and a
+  // starting or common pipe the user chose in them) stay until the groups change.
+  std::string groupsStamp_;
+  bool groupEditOpening_ = false;
+  // Fills both groups grids again when the groups changed since they were filled.
+  void RefillGroupsGridsIfChanged();
 };

@@ -826,6 +826,23 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   EXPECT_NEAR(tail[0].y, whole[4].y, 1e-6);
   EXPECT_NEAR(tail[1].y, whole[5].y, 1e-6);
   EXPECT_NEAR(whole[0].y, JctValue(10, "feet", 1), 1e-3 * std::abs(whole[0].y));
+
+  // Opened again with the groups unchanged, the grid keeps the common pipe the user chose. One
+  // click on a starting-pipe cell shows the path's two end pipes; the last one reverses the path.
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kGradeline);
+  ui::FlexGrid& kept = again.GRD_PipesGradeline;
+  EXPECT_EQ(kept.textMatrix(1, 3), last);
+  EXPECT_EQ(again.GradelineGroupPaths[1].PipeTagCommon(), 3);
+  u.clickCell(kept, 2, 2);  // B has one pipe: nothing to choose
+  EXPECT_FALSE(kept.editing());
+  u.clickCell(kept, 1, 2);
+  ASSERT_TRUE(kept.editing());
+  ASSERT_EQ(kept.comboCount(), 2);
+  EXPECT_EQ(kept.comboItem(1), last);
+  u.pickCell(kept, 1, 2, last);
+  EXPECT_FALSE(kept.editing());
+  EXPECT_EQ(again.GradelineGroupPaths[1].PipeTagFirst(), 3);
+  EXPECT_EQ(kept.textMatrix(1, 2), last);
 }
 
 // Select Graph Data opened again: a new X unit renews the X-axis title along with the values, and
