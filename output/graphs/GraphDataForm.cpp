@@ -143,8 +143,10 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   FRM_PumpFlowSplit.setLayout(ui::lay::Column({OPT_PumpFlowSplitTraditional,
                                                ui::lay::Row({OPT_PumpFlowSplitEnhanced, BTN_PumpSytremCurveGenerationHelp})}));
   FRM_FlowRangePumpSystem.setLayout(ui::lay::Column({ui::lay::Row({OPT_FlowRangeAutomatic, OPT_FlowRangeUser}),
-                                                     ui::lay::Grid({{LBL_StartPumpSystem, ui::Layout(TXT_StartPumpSystemCurve).minWidth(1200)},
-                                                                    {LBL_EndPumpSystem, ui::Layout(TXT_EndPumpSystemCurve).minWidth(1200)}})}));
+                                                     ui::lay::Grid({{LBL_StartPumpSystem, ui::Layout(TXT_StartPumpSystemCurve).minWidth(1200),
+                                                                     ui::Layout(LBL_StartPumpSystemCurveUnits).minWidth(1400)},
+                                                                    {LBL_EndPumpSystem, ui::Layout(TXT_EndPumpSystemCurve).minWidth(1200),
+                                                                     ui::Layout(LBL_EndPumpSystemCurveUnits).minWidth(1400)}})}));
   FRM_FlowTypePumpSystem.setLayout(ui::lay::Column({OPT_FlowTypePumpVolumetric, OPT_FlowTypePumpMass}));
   FRM_PressureTypePumpSystem.setLayout(ui::lay::Column({OPT_PressureTypePumpHead, OPT_PressureTypePumpPressure}));
   FRM_ValveStatesPumpSystem.setLayout(ui::lay::Column({CHK_ValveStateChangesPumpSystem}));
@@ -162,8 +164,10 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
                        ui::lay::Grid({{LBL_XUnits0, CMB_XUnits0}, {LBL_YUnits0, CMB_YUnits0}}), ui::lay::Stretch()}),
   }));
 
-  FRM_FlowRangeSystem.setLayout(ui::lay::Grid({{LBL_StartSystem, ui::Layout(TXT_StartSystemCurve).minWidth(1200)},
-                                               {LBL_EndSystem, ui::Layout(TXT_EndSystemCurve).minWidth(1200)}}));
+  FRM_FlowRangeSystem.setLayout(ui::lay::Grid({{LBL_StartSystem, ui::Layout(TXT_StartSystemCurve).minWidth(1200),
+                                                ui::Layout(LBL_StartSystemCurveUnits).minWidth(1400)},
+                                               {LBL_EndSystem, ui::Layout(TXT_EndSystemCurve).minWidth(1200),
+                                                ui::Layout(LBL_EndSystemCurveUnits).minWidth(1400)}}));
   FRM_FlowTypeSystem.setLayout(ui::lay::Column({OPT_FlowTypeSystemVolumetric, OPT_FlowTypeSystemMass}));
   FRM_PressureTypeSystem.setLayout(ui::lay::Column({OPT_PressureTypeSystemHead, OPT_PressureTypeSystemPressure}));
   FRM_SearchLogicSystem.setLayout(ui::lay::Column({OPT_SearchInterpolation, OPT_SearchIncremental}));
@@ -343,6 +347,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   const auto pumpFlowKind = [this] {
     FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
     LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    ShowRangeUnits(true);
     RefreshCurveLists(true);
     SetAutomaticPumpRange();
     SetSelectionChanged(true);
@@ -359,6 +364,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   const auto systemFlowKind = [this] {
     FillFlowUnits(CMB_XUnits1, OPT_FlowTypeSystemMass.value());
     LBL_XUnits1.setCaption(OPT_FlowTypeSystemMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    ShowRangeUnits(false);
     RefreshCurveLists(false);
     SetSelectionChanged(true);
   };
@@ -366,7 +372,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_FlowTypeSystemMass.Click = systemFlowKind;
   const auto systemYKind = [this] {
     FillHeadUnits(CMB_YUnits1, OPT_PressureTypeSystemPressure.value());
-    LBL_YUnits1.setCaption(OPT_PressureTypeSystemPressure.value() ? "Pressure Units" : "Head Units");
+    LBL_YUnits1.setCaption(OPT_PressureTypeSystemPressure.value() ? "Pressure Loss Units" : "Head Loss Units");
     SetSelectionChanged(true);
   };
   OPT_PressureTypeSystemHead.Click = systemYKind;
@@ -484,10 +490,12 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     UseDefaultXTitle = true;
     RefreshCurveLists(true);
     SetAutomaticPumpRange();
+    ShowRangeUnits(true);
   };
   CMB_XUnits1.Click = [this] {
     UseDefaultXTitle = true;
     RefreshCurveLists(false);
+    ShowRangeUnits(false);
   };
   CHK_ShowPumpCurveSlurry.Click = [this] { SetSelectionChanged(true); };
   CHK_ShowWaterCurveSlurry.Click = [this] { SetSelectionChanged(true); };
@@ -630,6 +638,12 @@ std::string GraphDataForm::CurveListText(std::int16_t number, bool pumpTab) {
   const double value = flow[static_cast<std::size_t>(index)];
   return std::to_string(number) + "\t" + jct->Name() + "\t(" + COMPDATA::FormatNumberForOutput(value, value, value, 6) + " " +
          unit + ")";
+}
+
+void GraphDataForm::ShowRangeUnits(bool pumpTab) {
+  const std::string unit = (pumpTab ? CMB_XUnits0 : CMB_XUnits1).text();
+  (pumpTab ? LBL_StartPumpSystemCurveUnits : LBL_StartSystemCurveUnits).setCaption(unit);
+  (pumpTab ? LBL_EndPumpSystemCurveUnits : LBL_EndSystemCurveUnits).setCaption(unit);
 }
 
 void GraphDataForm::RefreshCurveLists(bool pumpTab) {

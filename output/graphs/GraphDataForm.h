@@ -64,6 +64,8 @@ class GraphDataForm : public ui::Form {
   ui::TextBox TXT_StartPumpSystemCurve{FRM_FlowRangePumpSystem, "TXT_StartPumpSystemCurve"};
   ui::Label LBL_EndPumpSystem{FRM_FlowRangePumpSystem, "LBL_EndPumpSystem", "End:"};
   ui::TextBox TXT_EndPumpSystemCurve{FRM_FlowRangePumpSystem, "TXT_EndPumpSystemCurve"};
+  ui::Label LBL_StartPumpSystemCurveUnits{FRM_FlowRangePumpSystem, "LBL_StartPumpSystemCurveUnits", ""};
+  ui::Label LBL_EndPumpSystemCurveUnits{FRM_FlowRangePumpSystem, "LBL_EndPumpSystemCurveUnits", ""};
   ui::Label LBL_DataPointsPumpSystem{TAB_Specs.page(0), "LBL_DataPointsPumpSystem", "Data Points Per C&urve:"};
   ui::ComboBox CMB_DataPointsPumpSystem{TAB_Specs.page(0), "CMB_DataPointsPumpSystem"};
   ui::Frame FRM_FlowTypePumpSystem{TAB_Specs.page(0), "FRM_FlowTypePumpSystem", "Flow Parameter"};
@@ -88,6 +90,8 @@ class GraphDataForm : public ui::Form {
   ui::TextBox TXT_StartSystemCurve{FRM_FlowRangeSystem, "TXT_StartSystemCurve"};
   ui::Label LBL_EndSystem{FRM_FlowRangeSystem, "LBL_EndSystem", "End:"};
   ui::TextBox TXT_EndSystemCurve{FRM_FlowRangeSystem, "TXT_EndSystemCurve"};
+  ui::Label LBL_StartSystemCurveUnits{FRM_FlowRangeSystem, "LBL_StartSystemCurveUnits", ""};
+  ui::Label LBL_EndSystemCurveUnits{FRM_FlowRangeSystem, "LBL_EndSystemCurveUnits", ""};
   ui::Label LBL_DataPointsSystem{TAB_Specs.page(1), "LBL_DataPointsSystem", "Data Points Per C&urve:"};
   ui::ComboBox CMB_DataPointsSystem{TAB_Specs.page(1), "CMB_DataPointsSystem"};
   ui::Frame FRM_FlowTypeSystem{TAB_Specs.page(1), "FRM_FlowTypeSystem", "Flow Parameter"};
@@ -103,7 +107,7 @@ class GraphDataForm : public ui::Form {
   ui::CheckBox CHK_ValveStateChangesSystem{FRM_ValveStatesSystem, "CHK_ValveStateChangesSystem", "Allow Valve State Changes"};
   ui::Label LBL_XUnits1{TAB_Specs.page(1), "LBL_XUnits", "Volumetric Flow Rate Units", 1};
   ui::ComboBox CMB_XUnits1{TAB_Specs.page(1), "CMB_XUnits", 1};
-  ui::Label LBL_YUnits1{TAB_Specs.page(1), "LBL_YUnits", "Head Units", 1};
+  ui::Label LBL_YUnits1{TAB_Specs.page(1), "LBL_YUnits", "Head Loss Units", 1};
   ui::ComboBox CMB_YUnits1{TAB_Specs.page(1), "CMB_YUnits", 1};
 
   // ---- profile along a flow path ----
@@ -436,6 +440,8 @@ class GraphDataForm : public ui::Form {
   // The items of the pump tab's lists (pumps and control valves, every valve selected), or of
   // the system curve tab's junction list, with the flows in the tab's kind and unit.
   void RefreshCurveLists(bool pumpTab);
+  // The flow unit beside the start and end of a curve tab's flow range.
+  void ShowRangeUnits(bool pumpTab);
   // The kind's X and Y unit combos.
   ui::ComboBox& XUnitsCombo(std::int16_t kind);
   ui::ComboBox& YUnitsCombo(std::int16_t kind);

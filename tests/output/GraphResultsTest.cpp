@@ -326,7 +326,9 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   ASSERT_EQ(f.LST_SinglePumps.listCount(), 1);
   EXPECT_EQ(f.LST_SinglePumps.itemData(0), 2);
   u.click(f.OPT_FlowTypePumpMass);
-  f.CMB_XUnits0.setText("lbm/sec");
+  u.select(f.CMB_XUnits0, "lbm/sec");
+  EXPECT_EQ(f.LBL_StartPumpSystemCurveUnits.caption(), "lbm/sec");
+  EXPECT_EQ(f.LBL_EndPumpSystemCurveUnits.caption(), "lbm/sec");
   u.click(f.OPT_PressureTypePumpPressure);
   f.CMB_YUnits0.setText("psid");
   u.click(f.OPT_FlowRangeUser);
@@ -1744,7 +1746,7 @@ TEST_F(GraphResultsTest, SystemCurveTabFollowsTheParameterPreferencesAndPutsTheR
   EXPECT_TRUE(f.OPT_FlowTypeSystemMass.value());
   EXPECT_TRUE(f.OPT_PressureTypeSystemPressure.value());
   EXPECT_EQ(f.LBL_XUnits1.caption(), "Mass Flow Rate Units");
-  EXPECT_EQ(f.LBL_YUnits1.caption(), "Pressure Units");
+  EXPECT_EQ(f.LBL_YUnits1.caption(), "Pressure Loss Units");
   EXPECT_FALSE(f.FRM_ValveStatesSystem.enabled());
   EXPECT_FALSE(f.CHK_ValveStateChangesSystem.enabled());
 
@@ -1879,6 +1881,11 @@ TEST_F(GraphResultsTest, SystemCurveJunctionsAreTheOnePipeEndsByNumberWithTheirF
   u.select(f.CMB_XUnits1, "lbm/hr");
   expectFlows(29, "lbm/hr");
   h.verifyAllConsumed();
+  // The flow range shows the unit it is entered in; the Y unit is that of a loss.
+  EXPECT_EQ(f.LBL_StartSystemCurveUnits.caption(), "lbm/hr");
+  EXPECT_EQ(f.LBL_EndSystemCurveUnits.caption(), "lbm/hr");
+  u.click(f.OPT_PressureTypeSystemHead);
+  EXPECT_EQ(f.LBL_YUnits1.caption(), "Head Loss Units");
 
   // A set of the tab keeps the junction, the search logic and the valve states.
   SelectItemOf(f.LST_JunctionsSystemCurve, 5);
