@@ -891,12 +891,18 @@ void GraphDataForm::FillGroupsGrid(bool gradeline) {
     path.Selected = on;
     grid.setTextMatrix(r, 2, PipeEntry(path.PipeTagFirst()));
     grid.setTextMatrix(r, 3, PipeEntry(path.PipeTagCommon()));
+    // The end pipes of a path of two pipes or more can be chosen from a drop-down list.
+    const std::int32_t mark = path.NumPipes() > 1 ? 1 : 0;
+    grid.setCell(ui::CellProp::Data, r, 2, mark);
+    grid.setCell(ui::CellProp::Data, r, 3, mark);
     paths.push_back(std::move(path));
   }
   grid.setColWidth(0, 600);
   grid.setColWidth(1, 3000);
   grid.setColWidth(2, 1200);
   grid.setColWidth(3, 1200);
+  CommonControls::RefreshGridComboButtons(grid, 2, -1);
+  CommonControls::RefreshGridComboButtons(grid, 3, -1);
   ui::OptionButton& single = gradeline ? OPT_GradelinePathSingle : OPT_ProfilePathSingle;
   ui::OptionButton& groups = gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups;
   const bool any = grid.rows() > 1;
@@ -914,7 +920,11 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   (gradeline ? BTN_SelectListGradeline4 : BTN_SelectListProfile4).setVisible(!groups);
   label.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
-  if (groups) RefillGroupsGridsIfChanged();
+  if (groups) {
+    RefillGroupsGridsIfChanged();
+    CommonControls::RefreshGridComboButtons(grid, 2, -1);
+    CommonControls::RefreshGridComboButtons(grid, 3, -1);
+  }
   // Design limits and steady lines are drawn along one path only; the steady lines need a run
   // over time.
   ui::CheckBox& crossPlot = gradeline ? CHK_DesignAlerts3 : CHK_DesignAlerts2;
@@ -937,7 +947,7 @@ void GraphDataForm::OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& c
     return;
   }
   const cFlowPath& path = paths[static_cast<std::size_t>(row)];
-  if (path.NumPipes() < 2) {
+  if (ui::ToInt(grid.cell(ui::CellProp::Data, row, col)) != 1 || path.NumPipes() < 2) {
     cancel = true;
     return;
   }

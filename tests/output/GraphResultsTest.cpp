@@ -835,7 +835,11 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   ui::FlexGrid& kept = again.GRD_PipesGradeline;
   EXPECT_EQ(kept.textMatrix(1, 3), last);
   EXPECT_EQ(again.GradelineGroupPaths[1].PipeTagCommon(), 3);
-  u.clickCell(kept, 2, 2);  // B has one pipe: nothing to choose
+  // A's end-pipe cells show their drop-down button; B has one pipe: nothing to choose.
+  EXPECT_FALSE(ui::ToText(kept.cell(ui::CellProp::Picture, 1, 2)).empty());
+  EXPECT_FALSE(ui::ToText(kept.cell(ui::CellProp::Picture, 1, 3)).empty());
+  EXPECT_TRUE(ui::ToText(kept.cell(ui::CellProp::Picture, 2, 2)).empty());
+  u.clickCell(kept, 2, 2);
   EXPECT_FALSE(kept.editing());
   u.clickCell(kept, 1, 2);
   ASSERT_TRUE(kept.editing());
