@@ -138,6 +138,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CMB_DataPointsSystem.style = ui::ComboStyle::DropDown;
 
   LST_MultiplePumps.multiSelect = ui::MultiSelect::Extended;
+  // Number, name and flow of each candidate in columns.
+  for (ui::ListBox* list : {&LST_SinglePumps, &LST_MultiplePumps, &LST_ControlValves, &LST_JunctionsSystemCurve})
+    list->tabStops = {20, 100};
   LST_MultiplePumps.setVisible(false);
   FRM_PumpSystemType.setLayout(ui::lay::Column({OPT_PumpSystemSingle, OPT_PumpSystemParallel, OPT_PumpSystemSeries}));
   FRM_PumpFlowSplit.setLayout(ui::lay::Column({OPT_PumpFlowSplitTraditional,
@@ -229,6 +232,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   }));
 
   LST_TransientObjects.multiSelect = ui::MultiSelect::Extended;
+  LST_TransientObjects.tabStops = {50};
   LST_TransientParameters.multiSelect = ui::MultiSelect::Extended;
   FRM_TransientObjects.setLayout(ui::lay::Column({OPT_TransientObjects0, OPT_TransientObjects1, LBL_ObjectType,
                                                   ui::Layout(LST_TransientObjects).minWidth(2000).grow(),
