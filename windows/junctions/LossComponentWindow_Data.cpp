@@ -64,6 +64,14 @@ float LossComponentWindow::BoxValue(const ui::TextBox& box) {
   return text.empty() ? -1.0f : CommonNumbers::ParseSingleValue(text);
 }
 
+bool LossComponentWindow::SelectStoredUnit(ui::ComboBox& units, const std::string& unit) {
+  if (!CommonStrings::IsTextSpecified(unit)) return false;
+  const int at = CommonControls::FindComboItem(units, unit);
+  if (at < 0) return false;
+  units.setListIndex(at);
+  return true;
+}
+
 float LossComponentWindow::AreaSqFt(const ui::TextBox& box, const ui::ComboBox& units, bool diameter) {
   const float value = BoxValue(box);
   const std::string unit = units.text();
@@ -148,10 +156,10 @@ void LossComponentWindow::ShowDataOnForm() {
   }
   ShowBaseArea();
   ForLoss(Type(), [&](auto& t) {
-    TXT_RestrictedArea.setText(t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
-    if (!CommonControls::SelectComboItemByText(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits) && CMB_RestrictedAreaUnits.listIndex() < 0 &&
-        CMB_RestrictedAreaUnits.listCount() > 0)
-      CMB_RestrictedAreaUnits.setListIndex(0);
+    // The area is shown only in its own unit: beside another unit it would read as another area.
+    const bool found = SelectStoredUnit(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits);
+    TXT_RestrictedArea.setText(found && t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
+    if (!found && CMB_RestrictedAreaUnits.listIndex() < 0 && CMB_RestrictedAreaUnits.listCount() > 0) CMB_RestrictedAreaUnits.setListIndex(0);
   });
   ShowMultipliers();
   FillCurveFitConstantsGrid(0);

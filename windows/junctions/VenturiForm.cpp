@@ -60,7 +60,7 @@ void VenturiForm::ShowKindData() {
   CJctVenturi& v = Venturi();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
   // The flow area is shown only in its own unit.
-  const bool found = CommonStrings::IsTextSpecified(v.FlowAreaUnits) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, v.FlowAreaUnits);
+  const bool found = SelectStoredUnit(CMB_FlowAreaUnits, v.FlowAreaUnits);
   if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
   TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(v.FlowArea) : std::string());
   UpdateRatio();
