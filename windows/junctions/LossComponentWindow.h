@@ -171,9 +171,6 @@ class LossComponentWindow : public JctWindow {
                    bool& failed);
   // A number box's value; -1 when empty.
   static float BoxValue(const ui::TextBox& box);
-  // Selects a stored unit in its list; false (the selection unchanged) when the list does not
-  // hold it, so that the stored value is not shown beside another unit.
-  static bool SelectStoredUnit(ui::ComboBox& units, const std::string& unit);
   // Shows the basis area and the connected pipes' texts.
   void ShowBaseArea();
   void XferBaseArea();

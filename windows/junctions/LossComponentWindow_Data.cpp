@@ -27,6 +27,7 @@
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/LossComponentWindow.h"
 #include "windows/junctions/LossModelPage.h"
 
@@ -62,14 +63,6 @@ std::string ValueText(float value) { return value < 0.0f ? std::string() : Commo
 float LossComponentWindow::BoxValue(const ui::TextBox& box) {
   const std::string text = Text(box);
   return text.empty() ? -1.0f : CommonNumbers::ParseSingleValue(text);
-}
-
-bool LossComponentWindow::SelectStoredUnit(ui::ComboBox& units, const std::string& unit) {
-  if (!CommonStrings::IsTextSpecified(unit)) return false;
-  const int at = CommonControls::FindComboItem(units, unit);
-  if (at < 0) return false;
-  units.setListIndex(at);
-  return true;
 }
 
 float LossComponentWindow::AreaSqFt(const ui::TextBox& box, const ui::ComboBox& units, bool diameter) {
@@ -157,7 +150,7 @@ void LossComponentWindow::ShowDataOnForm() {
   ShowBaseArea();
   ForLoss(Type(), [&](auto& t) {
     // The area is shown only in its own unit: beside another unit it would read as another area.
-    const bool found = SelectStoredUnit(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits);
+    const bool found = JctForm::SelectListedUnit(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits);
     TXT_RestrictedArea.setText(found && t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
     if (!found && CMB_RestrictedAreaUnits.listIndex() < 0 && CMB_RestrictedAreaUnits.listCount() > 0) CMB_RestrictedAreaUnits.setListIndex(0);
   });

@@ -19,6 +19,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void OrificeForm::ShowKindData() {
   CommonControls::ClearOptionButtons(OPT_FlowAreaType);
   OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
   // The flow area is shown only in its own unit.
-  const bool found = SelectStoredUnit(CMB_FlowAreaUnits, o.FlowAreaUnits());
+  const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, o.FlowAreaUnits());
   TXT_FlowArea.setText(found && o.FlowArea() > 0.0f ? CommonNumbers::NumberToText(o.FlowArea()) : std::string());
   Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
   TXT_BackPressure.setText("");
@@ -107,9 +108,9 @@ void OrificeForm::ShowKindData() {
   if (o.ExitType()) {
     CommonControls::ClearOptionButtons(OPT_BackPressureType);
     OPT_BackPressureType[o.BackPressureType == 1 ? 1 : 0].setValue(true);
-    if (SelectStoredUnit(CMB_BackPressureUnits, o.BackPressureUnits))
+    if (JctForm::SelectListedUnit(CMB_BackPressureUnits, o.BackPressureUnits))
       TXT_BackPressure.setText(CommonNumbers::NumberToText(o.BackPressure));
-    if (OUTPUT::IsHeatTransferModel() && SelectStoredUnit(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
+    if (OUTPUT::IsHeatTransferModel() && JctForm::SelectListedUnit(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
       TXT_BackTemperature.setText(CommonNumbers::NumberToText(o.BackTemperature));
   }
   UpdateRatio();

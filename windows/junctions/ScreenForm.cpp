@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/LossModelPage.h"
 
 namespace {
@@ -95,7 +96,7 @@ void ScreenForm::ShowKindData() {
   CJctScreen& s = Screen();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
   // The flow area is shown only in its own unit.
-  const bool found = SelectStoredUnit(CMB_FlowAreaUnits, s.FlowAreaUnits());
+  const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, s.FlowAreaUnits());
   if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
   TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(s.FlowArea()) : std::string());
   UpdateRatio();
