@@ -96,7 +96,8 @@ void OrificeForm::ShowKindData() {
   OPT_OrificeType[o.OrificeType >= 0 && o.OrificeType <= 2 ? o.OrificeType : 0].setValue(true);
   TXT_R_D.setText(o.OrificeType == 1 && o.R_D >= 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
   CommonControls::ClearOptionButtons(OPT_FlowAreaType);
-  OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
+  // Without a unit the area is asked for as an area.
+  OPT_FlowAreaType[o.FlowAreaType() == 1 && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? 1 : 0].setValue(true);
   // The flow area is shown only in its own unit.
   const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, o.FlowAreaUnits());
   TXT_FlowArea.setText(found && o.FlowArea() > 0.0f ? CommonNumbers::NumberToText(o.FlowArea()) : std::string());

@@ -111,6 +111,15 @@ void ScreenForm::ShowKindData() {
   if (s.ScreenType == 1 && s.R_D >= 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(s.R_D));
 }
 
+void ScreenForm::AfterShowData() {
+  // A standard screen's stored area is held to its bounds as it is shown.
+  if (OPT_ScreenType[0].value() && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  }
+  UpdateLossFromGeometry();
+}
+
 void ScreenForm::FillStandardScreenList() {
   CMB_StandardTypeScreens.clear();
   for (std::int16_t i = 0; i <= 3; ++i) CMB_StandardTypeScreens.addItem(CJctScreen::ScreenTypeName(i));
