@@ -99,6 +99,39 @@ TEST_F(BranchAndTankWindowTest, SameAsCopiesTheLossFactorsOfTheOtherBranchsPipes
   EXPECT_EQ(TestJct(3).NumberOfPipes(), 2);
 }
 
+// A branch's source flow is shown only beside its own unit: a unit the list does not hold leaves
+// the box empty rather than reading the flow in the preferred unit.
+TEST_F(BranchAndTankWindowTest, BranchSourceFlowIsShownOnlyInItsOwnUnit) {
+  DrawLine({4, 1, 4});
+  std::string unit;
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ImposedFlow);
+    u.type(f.TXT_Flow, "5");
+    unit = f.CMB_FlowUnits.text();
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  CJctBranch& b = *TestJct(2).TypedSlot<CJctBranch>(1);
+  ASSERT_FLOAT_EQ(b.BoundaryFlow(), 5.0f);
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Flow.text(), "5");
+    EXPECT_EQ(f.CMB_FlowUnits.text(), unit);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  b.BoundaryFlowUnits = std::string("barrels/fortnight");
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    EXPECT_EQ(f.CHK_ImposedFlow.value(), 1);
+    EXPECT_EQ(f.TXT_Flow.text(), "");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
 // The right button on a pipe number of the branch's table shows that pipe's data until it is
 // released.
 TEST_F(BranchAndTankWindowTest, RightButtonOnABranchPipeShowsThePipesData) {

@@ -30,11 +30,14 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctElbow.h"
 #include "model/junctions/CJctGenComp.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctVenturi.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/pipes/CPipe.h"
@@ -948,6 +951,46 @@ TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
   EXPECT_NEAR(JunctionDrop(), 1.65 * VelocityHead() * m * m, 2e-3 * 1.65 * VelocityHead() * m * m);
 }
 
+// A standard screen's area that outgrows the upstream pipe through its unit is refused, and the
+// area and the handbook loss are emptied; a user-specified screen has no dimensions of its own and
+// is stored without them.
+TEST_F(LossComponentWindowTest, ScreenDimensionsFollowItsTypeAndThePipe) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.select(f.CMB_StandardTypeScreens, "Circular Wire Screen");
+    u.select(f.CMB_FlowAreaUnits, "inches2");
+    u.type(f.TXT_FlowArea, "20");
+    u.focus(f.TXT_Elevation);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    h.expectMessage("Screen area cannot be larger than the upstream pipe area.", ui::MsgOK);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    h.verifyAllConsumed();
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.00000");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.click(f.OPT_ScreenType[1]);
+    EXPECT_FALSE(f.TXT_FlowArea.enabled());
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_FALSE(f.TXT_R_D.enabled());
+    EXPECT_FALSE(f.CMB_StandardTypeScreens.enabled());
+    EXPECT_EQ(f.CMB_StandardTypeScreens.listCount(), 0);
+    EXPECT_TRUE(f.OPT_Loss[2].enabled());
+    EXPECT_TRUE(f.OPT_Loss[3].enabled());
+    u.click(f.OPT_Loss[1]);
+    EXPECT_FALSE(f.TXT_FlowArea.enabled());
+    u.type(f.TXT_Loss, "3");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctScreen& screen = *Jct(2).TypedSlot<CJctScreen>(14);
+  EXPECT_EQ(screen.ScreenType, 4);
+  EXPECT_FLOAT_EQ(screen.FlowArea(), 0.0f);
+  EXPECT_FLOAT_EQ(screen.R_D, -1.0f);
+}
+
 // The round-edged plate's r/D is checked as the user leaves it: text and a value of 0 or less are
 // refused with their messages (a negative value turned positive).
 TEST_F(LossComponentWindowTest, ScreenRadiusRatioIsCheckedAsTheUserLeavesIt) {
@@ -1035,6 +1078,37 @@ TEST_F(LossComponentWindowTest, BendPictureFollowsTheTypeAndTheAngle) {
   h.verifyAllConsumed();
 }
 
+
+// A smooth bend's loss waits for its r/D; a bend on an annulus pipe opens as user specified with
+// the handbook types disabled, whatever type it was saved with.
+TEST_F(LossComponentWindowTest, BendTypeFollowsItsRadiusAndItsPipes) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.OPT_Type[0]);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.type(f.TXT_R_D, "2");
+    u.focus(f.TXT_Elevation);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->ElbowType, 0);
+  Pipe(2).SetGeometry(1);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Type[3].value());
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(f.OPT_Type[i].enabled()) << i;
+    u.type(f.TXT_Loss, "0.4");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->ElbowType, 3);
+}
 
 // Copying from another junction offers the junction's own actions: "Show on Workspace" can add
 // to or remove from what the junction shows, and the notes can be replaced or added to.
@@ -1266,6 +1340,51 @@ TEST_F(LossComponentWindowTest, CheckValveOpenStaysOpenThroughOk) {
   OpenJunctionWindow();
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).SpecialCondition(), 2);
+}
+
+// The check valve's reopening difference: another kind of difference offers its own units with
+// the family's unit chosen and keeps the number; a restricted area is shown only beside its own
+// unit (a unit the list does not hold leaves the box empty rather than reading the number in
+// another unit).
+TEST_F(LossComponentWindowTest, CheckValveShowsItsValuesOnlyInTheirOwnUnits) {
+  BuildLine(10);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    u.type(f.TXT_Loss, "40");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "2");
+    u.click(f.OPT_DeltaPressureType[0]);
+    EXPECT_EQ(f.CMB_DeltaPressureUnits.findItem("psid"), -1);
+    EXPECT_GE(f.CMB_DeltaPressureUnits.findItem("feet"), 0);
+    const std::string lengthDefault = f.CMB_DeltaPressureUnits.text();
+    u.click(f.OPT_DeltaPressureType[1]);
+    EXPECT_GE(f.CMB_DeltaPressureUnits.findItem("psid"), 0);
+    EXPECT_NE(f.CMB_DeltaPressureUnits.text(), lengthDefault);
+    EXPECT_EQ(f.TXT_DeltaPressure.text(), "2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_RestrictedArea, "3");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  auto& valve = *Jct(2).TypedSlot<CJctCheckValve>(10);
+  ASSERT_FLOAT_EQ(valve.RestrictedArea, 3.0f);
+  const std::string unit = valve.RestrictedAreaUnits;
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_EQ(f.TXT_RestrictedArea.text(), "3");
+    EXPECT_EQ(f.CMB_RestrictedAreaUnits.text(), unit);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  valve.RestrictedAreaUnits = "square furlongs";
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_EQ(f.TXT_RestrictedArea.text(), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
 }
 
 // A relief valve at an exit reopens with its cracking difference and exit pressure in their own

@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void CheckValveForm::ShowKindData() {
   CommonControls::ClearOptionButtons(OPT_DeltaPressureType);
   OPT_DeltaPressureType[v.DeltaPressureType == 0 ? 0 : 1].setValue(true);
   // The difference is shown only in its own unit.
-  const bool found = CommonControls::SelectComboItemByText(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
-  TXT_DeltaPressure.setText(found && CommonStrings::IsTextSpecified(v.DeltaPressureUnits) ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
+  const bool found = JctForm::SelectListedUnit(CMB_DeltaPressureUnits, v.DeltaPressureUnits);
+  TXT_DeltaPressure.setText(found ? CommonNumbers::NumberToText(v.DeltaPressure) : std::string());
 }
 
 void CheckValveForm::XferKindData() {

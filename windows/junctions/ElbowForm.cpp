@@ -116,9 +116,28 @@ void ElbowForm::ShowBendPicture() {
   IMG_Bend.setVisible(!picture.empty());
 }
 
+void ElbowForm::LockTypeToPipeGeometry() {
+  // The handbook bends are round pipe bends: an annulus or a noncylindrical pipe takes a
+  // user-specified bend.
+  for (std::int16_t entry : {1, 2}) {
+    const std::int16_t number = FormJctObj->PipeNumber(entry);
+    if (number == 0) continue;
+    const std::int16_t index = WORKMOD::GetPipeIndex(static_cast<std::int16_t>(number < 0 ? -number : number));
+    const CPipe* pipe = index > 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size() ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
+                                                                                             : nullptr;
+    if (!pipe || (pipe->Geometry() != 1 && pipe->Geometry() != 2)) continue;
+    OPT_Type[3].setValue(true);
+    for (int i = 0; i <= 2; ++i) OPT_Type[i].setEnabled(false);
+  }
+}
+
 void ElbowForm::OnTypeClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   if (OPT_Angle[1].value()) CommonControls::SetTextBoxEnabled(TXT_Angle, true);
+  if (index >= 0 && index <= 2 && !OPT_Type[index].enabled()) {
+    OPT_Type[3].setValue(true);
+    return;
+  }
   const bool smooth = index == 0;
   LBL_R_D.setEnabled(smooth);
   if (!smooth) TXT_R_D.setText("");
@@ -130,9 +149,15 @@ void ElbowForm::OnTypeClick(int index) {
   TAB_Curve.setVisible(index == 3);
   if (index == 3) {
     if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
+  } else if (smooth) {
+    // A smooth bend's loss waits for its r/D.
+    const bool was = Loading;
+    Loading = true;
+    TXT_Loss.setText("");
+    Loading = was;
+    if (!Loading && TXT_R_D.visible()) TXT_R_D.setFocus();
   } else {
     UpdateLossFromGeometry();
-    if (smooth && !Loading && TXT_R_D.visible()) TXT_R_D.setFocus();
   }
   ShowBendPicture();
   if (highlightOn_) RefreshHighlight();
@@ -166,6 +191,7 @@ void ElbowForm::ShowKindData() {
     TXT_Angle.setText(CommonNumbers::NumberToText(e.Angle));
     OPT_Angle[1].setValue(true);
   }
+  if (CurrentJctIndex > 0) LockTypeToPipeGeometry();
   CommonControls::ClearOptionButtons(OPT_Type);
   OPT_Type[e.ElbowType >= 0 && e.ElbowType <= 3 ? e.ElbowType : 0].setValue(true);
   if (e.ElbowType == 0 && e.R_D > 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(e.R_D));

@@ -31,6 +31,8 @@ class ElbowForm : public LossComponentWindow {
   float CalcBendK(std::int16_t pipeIndex);
   // Shows the handbook loss of a standard type in the loss box.
   void UpdateLossFromGeometry();
+  // A connected annulus or noncylindrical pipe leaves only the user-specified type.
+  void LockTypeToPipeGeometry();
 
  protected:
   int StoredLossKind() const override { return 1; }

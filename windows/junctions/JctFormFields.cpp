@@ -34,9 +34,16 @@ std::string Text(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.
 
 float Number(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(Text(box)); }
 
+bool SelectListedUnit(ui::ComboBox& units, const std::string& unit) {
+  const int at = CommonStrings::IsTextSpecified(unit) ? CommonControls::FindComboItem(units, unit) : -1;
+  if (at < 0) return false;
+  units.setListIndex(at);
+  return true;
+}
+
 bool ShowWithUnit(ui::TextBox& box, ui::ComboBox& units, float value, const std::string& unit) {
   box.setText("");
-  if (!CommonStrings::IsTextSpecified(unit) || !CommonControls::SelectComboItemByText(units, unit)) return false;
+  if (!SelectListedUnit(units, unit)) return false;
   box.setText(CommonNumbers::NumberToText(value));
   return true;
 }

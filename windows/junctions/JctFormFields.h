@@ -23,6 +23,9 @@ int Chosen(ui::ControlArray<ui::OptionButton>& options);
 void Choose(ui::ControlArray<ui::OptionButton>& options, int index);
 std::string Text(const ui::TextBox& box);
 float Number(const ui::TextBox& box);
+// Selects a stored unit in its list; false, the selection unchanged, when the list lacks it (a
+// value is then not shown beside another unit).
+bool SelectListedUnit(ui::ComboBox& units, const std::string& unit);
 // The box is emptied; when the unit is specified and found in the list the list selects it and
 // the box shows the value. True when shown.
 bool ShowWithUnit(ui::TextBox& box, ui::ComboBox& units, float value, const std::string& unit);

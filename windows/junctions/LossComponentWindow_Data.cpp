@@ -27,6 +27,7 @@
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/LossComponentWindow.h"
 #include "windows/junctions/LossModelPage.h"
 
@@ -148,10 +149,10 @@ void LossComponentWindow::ShowDataOnForm() {
   }
   ShowBaseArea();
   ForLoss(Type(), [&](auto& t) {
-    TXT_RestrictedArea.setText(t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
-    if (!CommonControls::SelectComboItemByText(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits) && CMB_RestrictedAreaUnits.listIndex() < 0 &&
-        CMB_RestrictedAreaUnits.listCount() > 0)
-      CMB_RestrictedAreaUnits.setListIndex(0);
+    // The area is shown only in its own unit: beside another unit it would read as another area.
+    const bool found = JctForm::SelectListedUnit(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits);
+    TXT_RestrictedArea.setText(found && t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
+    if (!found && CMB_RestrictedAreaUnits.listIndex() < 0 && CMB_RestrictedAreaUnits.listCount() > 0) CMB_RestrictedAreaUnits.setListIndex(0);
   });
   ShowMultipliers();
   FillCurveFitConstantsGrid(0);

@@ -19,6 +19,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -93,11 +94,12 @@ void OrificeForm::ShowKindData() {
   CJctOrifice& o = Orifice();
   CommonControls::ClearOptionButtons(OPT_OrificeType);
   OPT_OrificeType[o.OrificeType >= 0 && o.OrificeType <= 2 ? o.OrificeType : 0].setValue(true);
-  TXT_R_D.setText(o.R_D > 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
+  TXT_R_D.setText(o.OrificeType == 1 && o.R_D >= 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
   CommonControls::ClearOptionButtons(OPT_FlowAreaType);
-  OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
+  // Without a unit the area is asked for as an area.
+  OPT_FlowAreaType[o.FlowAreaType() == 1 && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? 1 : 0].setValue(true);
   // The flow area is shown only in its own unit.
-  const bool found = CommonStrings::IsTextSpecified(o.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
+  const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, o.FlowAreaUnits());
   TXT_FlowArea.setText(found && o.FlowArea() > 0.0f ? CommonNumbers::NumberToText(o.FlowArea()) : std::string());
   Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
   TXT_BackPressure.setText("");
@@ -107,10 +109,9 @@ void OrificeForm::ShowKindData() {
   if (o.ExitType()) {
     CommonControls::ClearOptionButtons(OPT_BackPressureType);
     OPT_BackPressureType[o.BackPressureType == 1 ? 1 : 0].setValue(true);
-    if (CommonStrings::IsTextSpecified(o.BackPressureUnits) && CommonControls::SelectComboItemByText(CMB_BackPressureUnits, o.BackPressureUnits))
+    if (JctForm::SelectListedUnit(CMB_BackPressureUnits, o.BackPressureUnits))
       TXT_BackPressure.setText(CommonNumbers::NumberToText(o.BackPressure));
-    if (OUTPUT::IsHeatTransferModel() && CommonStrings::IsTextSpecified(o.BackTemperatureUnits) &&
-        CommonControls::SelectComboItemByText(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
+    if (OUTPUT::IsHeatTransferModel() && JctForm::SelectListedUnit(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
       TXT_BackTemperature.setText(CommonNumbers::NumberToText(o.BackTemperature));
   }
   UpdateRatio();
@@ -146,6 +147,8 @@ void OrificeForm::OnExitOrificeClick() {
 
 void OrificeForm::XferKindData() {
   CJctOrifice& o = Orifice();
+  // An exit orifice keeps only the pipes the Workspace joins to it.
+  if (CHK_ExitOrifice.value() == 1 && !ui::EqualNoCase(LBL_ConnectedPipe[0].caption(), "None")) FormJctObj->SetConnectedPipes(true);
   for (int i = 0; i <= 2; ++i)
     if (OPT_OrificeType[i].value()) o.OrificeType = static_cast<std::int16_t>(i);
   o.R_D = o.OrificeType == 1 && !CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? BoxValue(TXT_R_D) : -1.0f;

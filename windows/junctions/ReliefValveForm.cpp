@@ -68,11 +68,11 @@ void ReliefValveForm::ShowKindData() {
   // Each value is shown only in its own unit.
   TXT_Pressure.setText("");
   TXT_BackPressure.setText("");
-  if (CommonStrings::IsTextSpecified(v.CrackPressureUnits) && CommonControls::SelectComboItemByText(CMB_PressureUnits, v.CrackPressureUnits))
+  if (JctForm::SelectListedUnit(CMB_PressureUnits, v.CrackPressureUnits))
     TXT_Pressure.setText(CommonNumbers::NumberToText(v.CrackPressure));
   if ((v.ValveType == 2 || v.ValveType == 3) && CommonStrings::IsTextSpecified(v.BackPressureUnits)) {
     CommonControls::SelectComboItemByText(CMB_BackPressureUnits, COMPDATA::GetDefaultPressureUnits(COMPDATA::InputPrefs.HGLPressure, false));
-    if (CommonControls::SelectComboItemByText(CMB_BackPressureUnits, v.BackPressureUnits))
+    if (JctForm::SelectListedUnit(CMB_BackPressureUnits, v.BackPressureUnits))
       TXT_BackPressure.setText(CommonNumbers::NumberToText(v.BackPressure));
   }
 }
@@ -146,8 +146,8 @@ void ReliefValveForm::OnValveTypeClick(int index) {
     const int kind = noted >= 0 ? noted : (Valve().CrackPressureType == 0 ? 0 : 1);
     OPT_PressureControlType[kind].setValue(true);
     if (noted >= 0) {
-      if (CommonControls::SelectComboItemByText(CMB_PressureUnits, pressureUnits)) TXT_Pressure.setText(pressure);
-      if (exit && CommonControls::SelectComboItemByText(CMB_BackPressureUnits, backUnits)) TXT_BackPressure.setText(back);
+      if (JctForm::SelectListedUnit(CMB_PressureUnits, pressureUnits)) TXT_Pressure.setText(pressure);
+      if (exit && JctForm::SelectListedUnit(CMB_BackPressureUnits, backUnits)) TXT_BackPressure.setText(back);
     }
   }
   if (highlightOn_) RefreshHighlight();

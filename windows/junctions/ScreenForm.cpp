@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/LossModelPage.h"
 
 namespace {
@@ -95,7 +96,7 @@ void ScreenForm::ShowKindData() {
   CJctScreen& s = Screen();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
   // The flow area is shown only in its own unit.
-  const bool found = CommonStrings::IsTextSpecified(s.FlowAreaUnits()) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits());
+  const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, s.FlowAreaUnits());
   if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
   TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(s.FlowArea()) : std::string());
   UpdateRatio();
@@ -108,6 +109,15 @@ void ScreenForm::ShowKindData() {
     OPT_ScreenType[1].setValue(true);
   }
   if (s.ScreenType == 1 && s.R_D >= 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(s.R_D));
+}
+
+void ScreenForm::AfterShowData() {
+  // A standard screen's stored area is held to its bounds as it is shown.
+  if (OPT_ScreenType[0].value() && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) {
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  }
+  UpdateLossFromGeometry();
 }
 
 void ScreenForm::FillStandardScreenList() {
@@ -229,12 +239,29 @@ void ScreenForm::OnRadiusRatioLeft() {
     TXT_R_D.setFocus();
     TXT_R_D.selectAll();
   }
+  entriesValid_ = false;
 }
 
 void ScreenForm::UpdateLossFromGeometry() {
   if (!OPT_ScreenType[0].value() || !FormJctObj) return;
   const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, false);
   const float upstream = UpstreamPipeAreaSqFt();
+  if (upstream > 0.0f && upstream < area) {
+    // The area may have outgrown the pipe through its unit, or since the pipe was resized.
+    LBL_AreaRatioUpstream.setCaption("0.00000");
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("Screen area cannot be larger than the upstream pipe area.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    if (!OPT_ScreenType[1].value()) {
+      const bool was = Loading;
+      Loading = true;
+      TXT_Loss.setText("");
+      TXT_FlowArea.setText("");
+      Loading = was;
+    }
+    entriesValid_ = false;
+    return;
+  }
+  if (upstream > 0.0f) UpdateRatio();
   const int standard = CMB_StandardTypeScreens.listIndex();
   double k = -1.0;
   if (area > 0.0f && upstream > 0.0f && standard >= 0 && (standard != 1 || !CommonStrings::TrimBlanks(TXT_R_D.text()).empty())) {

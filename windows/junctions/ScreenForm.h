@@ -24,7 +24,7 @@ class ScreenForm : public LossComponentWindow {
   ui::Label LBL_AreaRatioUpstream{FRM_ScreenDimensions, "LBL_AreaRatioUpstream", "Undefined"};
 
  protected:
-  void AfterShowData() override { UpdateLossFromGeometry(); }
+  void AfterShowData() override;
   int StoredLossKind() const override;
   void StoreLossKind(int kind) override;
   void ShowKindData() override;

@@ -9,6 +9,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctVenturi.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void VenturiForm::ShowKindData() {
   CJctVenturi& v = Venturi();
   Units::FillAreaUnitsList(CMB_FlowAreaUnits);
   // The flow area is shown only in its own unit.
-  const bool found = CommonStrings::IsTextSpecified(v.FlowAreaUnits) && CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, v.FlowAreaUnits);
+  const bool found = JctForm::SelectListedUnit(CMB_FlowAreaUnits, v.FlowAreaUnits);
   if (!found && CMB_FlowAreaUnits.listIndex() < 0) CMB_FlowAreaUnits.setListIndex(0);
   TXT_FlowArea.setText(found ? CommonNumbers::NumberToText(v.FlowArea) : std::string());
   UpdateRatio();
