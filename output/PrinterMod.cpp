@@ -969,6 +969,8 @@ std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
     if (window == 4) return PrintGraphWindowPage(doc);
     return 2;
   } catch (const std::exception& error) {
+    // The message comes with the normal pointer.
+    if (ui::Services* services = PrinterServices()) services->setMousePointer(ui::MousePointer::Default);
     if (doc.pageWidth() > 0 && doc.pageHeight() > 0) {
       COMMON::ShowMessageBox(std::string("The following error occurred during the procedure:\r\n\r\n          ") + error.what() +
                                  "\r\n\r\nPrint job aborted.",
