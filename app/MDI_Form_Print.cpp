@@ -12,6 +12,7 @@
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/GRAPHICS_GraphData.h"
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
@@ -323,6 +324,7 @@ void MDI_Form::InstallPrintPictures() {
   PrinterMod::SetPictureProvider(kWorkspaceWindow, PrintWorkspacePicture);
   PrinterMod::SetPictureProvider(kVisualReportWindow,
                                  [this](bool selected) { return PrintVisualReportPicture(visualForm_.get(), AnalysisType() == 0, selected); });
+  GRAPHICS::SetGraphPrinter(PrinterMod::PrintGraph);
   PrinterMod::SetGraphProvider([this]() -> std::optional<PrinterMod::GraphSource> {
     const GraphForm* graph = graphForm_.get();
     if (!graph || !graph->HasGraph()) return std::nullopt;

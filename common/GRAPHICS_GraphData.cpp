@@ -1,6 +1,7 @@
 // The numbers behind a graph, copied as text.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ bool GraphDataXAlike(double a, double b) {
   if ((a < 0) != (b < 0) || a == 0 || b == 0) return false;
   const double ratio = std::fabs(a) < std::fabs(b) ? a / b : b / a;
   return ratio >= 0.99999;
+}
+
+std::function<void(const ui::Graph&)>& GraphPrinter() {
+  static std::function<void(const ui::Graph&)> printer;
+  return printer;
 }
 
 }  // namespace
@@ -88,6 +94,37 @@ void CopyGraphToClipboard(ui::Graph& graph) {
   picture.bounds = area;
   picture.description = graph.model.title;
   graph.form().backend().services().setClipboardPicture(picture);
+}
+
+ui::Rect GraphPageRect(const ui::PrintDocument& page, ui::Twips width, ui::Twips height) {
+  const double pw = page.pageWidth(), ph = page.pageHeight(), ml = page.marginLeft, mt = page.marginTop;
+  double x1 = (pw - width) / 2, x2 = x1 + width, y1 = mt, y2 = mt + height;
+  if (width > pw - 2 * ml) {
+    x1 = ml;
+    x2 = pw - ml;
+  }
+  if (height > ph - 2 * mt) {
+    y1 = mt;
+    y2 = ph - mt;
+  }
+  return ui::Rect{x1, y1, x2 - x1, y2 - y1};
+}
+
+void SetGraphPrinter(std::function<void(const ui::Graph&)> printer) { GraphPrinter() = std::move(printer); }
+
+void PrintGraph(ui::Graph& graph) {
+  if (GraphPrinter()) {
+    GraphPrinter()(graph);
+    return;
+  }
+  ui::PrintDocument page;
+  page.title = graph.model.title;
+  page.startDoc();
+  ui::DisplayList picture;
+  ui::RenderGraph(graph.model, GraphPageRect(page, graph.width(), graph.height()), picture);
+  page.drawList(picture);
+  page.endDoc();
+  graph.form().backend().services().print(page);
 }
 
 }  // namespace GRAPHICS

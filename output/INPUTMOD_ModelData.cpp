@@ -154,7 +154,9 @@ void FillPipeInputGrids(int row) {
   }
   if (grid.rows() < 2) {
     // No listed pipe: the four pipe controls stay hidden and empty.
-    FillPipeLossGrid({});
+    f->GRD_PipeLossInput.clear();
+    f->GRD_PipeLossInput.setRows(1);
+    f->GRD_PipeLossInput.setCols(1);
     f->LST_PipeDetail.clear();
     f->GRD_PipeElevation.clear();
     f->GRD_PipeElevation.setRows(1);
@@ -174,7 +176,7 @@ void FillPipeInputGrids(int row) {
   ListPipeDetails();
   FillPipeElevationGrid();
   grid.setVisible(true);
-  if (f->GRD_PipeLossInput.rows() > 1) f->GRD_PipeLossInput.setVisible(true);
+  f->GRD_PipeLossInput.setVisible(true);
   ShowModelDataTab(1);
 }
 

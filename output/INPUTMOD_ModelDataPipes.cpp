@@ -118,7 +118,7 @@ void FillPipeLossGrid(const std::vector<LossRow>& rows) {
   grid.clear();
   grid.setRows(1);
   grid.setCols(1);
-  if (rows.empty()) return;
+  // Without a row with losses the table keeps its "Pipe" and "Total K" header.
   const std::size_t columns = LossColumns.size();
   // A column is kept when some row has a loss (or a variable K) in it.
   std::vector<bool> used(columns, false);

@@ -19,6 +19,7 @@
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/GRAPHICS_GraphData.h"
 #include "common/PRIMARY.h"
 #include "files/DIALOG_FontPrint.h"
 #include "model/COMPDATA.h"
@@ -137,8 +138,9 @@ class PrinterTextReport {
   void Heading(const std::string& text) {
     const std::string translated = GLOBAL::Language ? GLOBAL::Language->GetLangString(2, text) : text;
     const std::string h = "== " + translated + " ==";
-    const double unit = std::max(1.0, static_cast<double>(doc_.textWidth("=")));
-    const auto count = static_cast<std::size_t>(std::max(1L, std::lround(doc_.textWidth(h) / unit)));
+    // Whole widths, divided as whole numbers.
+    const long unit = std::max(1L, std::lround(doc_.textWidth("=")));
+    const auto count = static_cast<std::size_t>(std::max(1L, std::lround(doc_.textWidth(h)) / unit));
     const std::string rule(count, '=');
     doc_.paragraph(rule);
     doc_.paragraph(h);
@@ -703,7 +705,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
         report.Table(*grid);
       }
     };
-    ForEachPrintSection(w, !combined || w == 2, section);
+    ForEachPrintSection(w, true, section);
     if (combined && w == 2) {
       if (report.NearPageBottom(3)) doc.newPage();
       doc.font.underline = false;
@@ -884,21 +886,26 @@ void CopyOrSaveVisualPicture(int window, int mode, const std::string& fileName) 
 void SetGraphProvider(std::function<std::optional<GraphSource>()> provider) { PrinterGraphProvider() = std::move(provider); }
 
 std::int16_t PlaceGraphOnPage(ui::PrintDocument& doc, const GraphSource& graph) {
-  const double PW = doc.pageWidth(), PH = doc.pageHeight(), ML = doc.marginLeft, MT = doc.marginTop;
-  const double G = graph.width, H = graph.height;
-  double x1 = (PW - G) / 2, x2 = x1 + G, y1 = MT, y2 = MT + H;
-  if (G > PW - 2 * ML) {
-    x1 = ML;
-    x2 = PW - ML;
-  }
-  if (H > PH - 2 * MT) {
-    y1 = MT;
-    y2 = PH - MT;
-  }
+  const ui::Rect place = GRAPHICS::GraphPageRect(doc, graph.width, graph.height);
   doc.startDoc();
-  if (graph.draw) graph.draw(doc, x1, y1, x2, y2);
+  if (graph.draw) graph.draw(doc, place.left, place.top, place.left + place.width, place.top + place.height);
   doc.endDoc();
   return 0;
+}
+
+void PrintGraph(const ui::Graph& graph) {
+  std::unique_ptr<ui::PrintDocument> doc = NewEngineDocument();
+  doc->title = graph.model.title;
+  GraphSource source;
+  source.width = graph.width();
+  source.height = graph.height();
+  source.draw = [&graph](ui::PrintDocument& page, ui::Twips left, ui::Twips top, ui::Twips right, ui::Twips bottom) {
+    ui::DisplayList picture;
+    ui::RenderGraph(graph.model, ui::Rect{left, top, right - left, bottom - top}, picture);
+    page.drawList(picture);
+  };
+  PlaceGraphOnPage(*doc, source);
+  PrintDocumentNow(std::move(doc));
 }
 
 std::int16_t PrintGraphWindowPage(ui::PrintDocument& doc) {
@@ -962,6 +969,8 @@ std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
     if (window == 4) return PrintGraphWindowPage(doc);
     return 2;
   } catch (const std::exception& error) {
+    // The message comes with the normal pointer.
+    if (ui::Services* services = PrinterServices()) services->setMousePointer(ui::MousePointer::Default);
     if (doc.pageWidth() > 0 && doc.pageHeight() > 0) {
       COMMON::ShowMessageBox(std::string("The following error occurred during the procedure:\r\n\r\n          ") + error.what() +
                                  "\r\n\r\nPrint job aborted.",
@@ -976,6 +985,16 @@ std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
 
 void PrintOrPreview(bool showDialog) {
   ui::Services* services = PrinterServices();
+  // The hourglass while the pages are built and sent; the normal pointer for the dialogs and at
+  // the end, however the job ends.
+  struct Pointer {
+    ui::Services* services;
+    void set(ui::MousePointer pointer) const {
+      if (services) services->setMousePointer(pointer);
+    }
+    ~Pointer() { set(ui::MousePointer::Default); }
+  } pointer{services};
+  pointer.set(ui::MousePointer::Hourglass);
   const int window = g_printerJob.PrimaryWindow;
   if (g_printerEngine.DeviceName.empty() && services) g_printerEngine.DeviceName = services->defaultPrinter();
   // A window printed before puts its settings back into the engine; one never printed takes
@@ -1014,6 +1033,7 @@ void PrintOrPreview(bool showDialog) {
 
   if (g_printerJob.SendTo == 1) {
     if (showDialog) {
+      pointer.set(ui::MousePointer::Default);
       if (!ShowEnginePageSetup()) return;
       if (PrinterSettingsDiffer(true)) {
         SavePrinterSettings(true);
@@ -1025,6 +1045,7 @@ void PrintOrPreview(bool showDialog) {
     return;
   }
   if (showDialog) {
+    pointer.set(ui::MousePointer::Default);
     if (!ShowEnginePrinterSetup()) return;
     if (PrinterSettingsDiffer(false)) {
       SavePrinterSettings(false);

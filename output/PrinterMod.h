@@ -14,6 +14,7 @@
 
 namespace ui {
 class FlexGrid;
+class Graph;
 class ListBox;
 class TabStrip;
 class PrintDocument;
@@ -173,6 +174,9 @@ void SetGraphProvider(std::function<std::optional<GraphSource>()> provider);
 // the margins where it is larger.
 std::int16_t PlaceGraphOnPage(ui::PrintDocument& doc, const GraphSource& graph);
 std::int16_t PrintGraphWindowPage(ui::PrintDocument& doc);
+// Another window's graph, placed as above on the engine's paper and margins and printed straight
+// to the engine's printer.
+void PrintGraph(const ui::Graph& graph);
 
 // ---- documents that a window builds itself (a report of its own) ----
 // A new document on the engine's paper, orientation and margins.

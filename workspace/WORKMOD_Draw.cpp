@@ -460,8 +460,10 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
       c.print(line);
     }
   };
-  const auto printSymbols = [&](float x, float y, const std::vector<std::string>& symbols) {
-    c.foreColor = ColorOf(prefs.ClosedJctColor);
+  // On screen the marks take the closed-junction colour; on paper the colour of the labels they
+  // stand beside.
+  const auto printSymbols = [&](float x, float y, const std::vector<std::string>& symbols, std::int32_t labelColour) {
+    c.foreColor = ColorOf(pass ? labelColour : prefs.ClosedJctColor);
     double at = x;
     for (const std::string& s : symbols) {
       at -= c.textWidth(s);
@@ -482,7 +484,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
     if (goalSeekMarks && !goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
-    if (!symbols.empty()) printSymbols(x, y, symbols);
+    if (!symbols.empty()) printSymbols(x, y, symbols, prefs.LabelColor);
   }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = JctAt(i);
@@ -501,7 +503,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     }
     if (goalSeekMarks && j->IsVRKVariable && !variableSymbol.empty()) symbols.push_back(variableSymbol);
     if (goalSeekMarks && j->IsVRKGoal && !goalSymbol.empty()) symbols.push_back(goalSymbol);
-    if (!symbols.empty()) printSymbols(x, y, symbols);
+    if (!symbols.empty()) printSymbols(x, y, symbols, prefs.JctLabelColor);
   }
 
   // The vertex handles of a single selected pipe (and nothing else selected); a printed picture

@@ -6,6 +6,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/GRAPHICS_GraphData.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -31,9 +32,7 @@ PumpGraphForm::PumpGraphForm(ui::Backend& backend) : Form(backend, "PumpGraphFor
   BTN_Close.move(7920, 6300, 1800, 375);
   BTN_Close.Click = [this] { unload(); };
   BTN_PrintGraph.Click = [this] {
-    ui::Services& s = this->backend().services();
-    ui::HourglassGuard hourglass(s);
-    s.print(BuildPrintout());
+    GRAPHICS::PrintGraph(GRA_Curve);
   };
   BTN_Copy.Click = [this] {
     ui::ClipboardPicture picture;
@@ -144,15 +143,3 @@ void PumpGraphForm::DrawGraph() {
   GRA_Curve.drawGraph();
 }
 
-ui::PrintDocument PumpGraphForm::BuildPrintout() const {
-  ui::PrintDocument doc;
-  doc.title = caption();
-  doc.startDoc();
-  const ui::Twips width = doc.pageWidth() - doc.marginLeft - doc.marginRight;
-  const ui::Twips height = GRA_Curve.width() > 0 ? width * GRA_Curve.height() / GRA_Curve.width() : width * 0.75;
-  ui::DisplayList picture;
-  ui::RenderGraph(GRA_Curve.model, ui::Rect{doc.marginLeft, doc.marginTop, width, height}, picture);
-  doc.drawList(picture);
-  doc.endDoc();
-  return doc;
-}

@@ -33,6 +33,4 @@ class PumpGraphForm : public ui::Form {
   void ShowForm();
   // Fills the graph from the public fields (what ShowForm draws).
   void DrawGraph();
-  // The printed page of the graph.
-  ui::PrintDocument BuildPrintout() const;
 };

@@ -70,12 +70,8 @@ QuickGraphForm::QuickGraphForm(ui::Backend& backend) : Form(backend, "QuickGraph
   BTN_CopyData.Click = [this] { GRAPHICS::CopyGraphDataToClipboard(GRA_Curve); };
   BTN_CustomGraph.Click = [this] { ui::CustomizeGraph(this->backend(), GRA_Curve, this); };
   BTN_Print.Click = [this] {
-    ui::Services& s = this->backend().services();
-    {
-      ui::HourglassGuard hourglass(s);
-      s.print(BuildPrintout());
-    }
-    s.setMousePointer(ui::MousePointer::Default);
+    GRAPHICS::PrintGraph(GRA_Curve);
+    this->backend().services().setMousePointer(ui::MousePointer::Default);
   };
 }
 
@@ -101,24 +97,6 @@ void QuickGraphForm::PlaceButtons() {
     buttons[i]->move(right - 1860, top, 1860, 375);
     right -= 1980;
   }
-}
-
-ui::PrintDocument QuickGraphForm::BuildPrintout() const {
-  ui::PrintDocument doc;
-  doc.title = caption();
-  doc.startDoc();
-  auto& self = const_cast<QuickGraphForm&>(*this);
-  for (int i = 0; i < 8; ++i) {
-    const std::string& text = self.LBL_Text[i].caption();
-    if (!text.empty()) doc.paragraph(text);
-  }
-  const ui::Twips width = doc.pageWidth() - doc.marginLeft - doc.marginRight;
-  const ui::Twips height = GRA_Curve.width() > 0 ? width * GRA_Curve.height() / GRA_Curve.width() : width * 0.75;
-  ui::DisplayList picture;
-  ui::RenderGraph(GRA_Curve.model, ui::Rect{doc.marginLeft, doc.currentY + 240, width, height}, picture);
-  doc.drawList(picture);
-  doc.endDoc();
-  return doc;
 }
 
 std::string QuickGraphForm::GraphTimeUnits() {

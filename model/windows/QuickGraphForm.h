@@ -43,9 +43,6 @@ class QuickGraphForm : public ui::Form {
   // The time unit of the quick graph's X axis under the current output and run control.
   static std::string GraphTimeUnits();
 
-  // The printed page of the graph with the lines of text above it.
-  ui::PrintDocument BuildPrintout() const;
-
  private:
   // The buttons in their row under the graph.
   void PlaceButtons();

@@ -89,6 +89,7 @@ PrintFormatForm::PrintFormatForm(ui::Backend& backend) : Form(backend, "PrintFor
     else if (active == CMainWindow::kModelDataWindow) LoadModelDataSections();
     ShowPrintFont();
     SetFormatType(0);
+    this->backend().services().setMousePointer(ui::MousePointer::Default);
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   PrintDialogs::InstallDialogKeys(*this, Cancelled, [] { return kPrintFormatHelp; });

@@ -479,7 +479,7 @@ bool Harness::chooseFont(FontChoice& font) {
 
 bool Harness::printerSetup(PrinterSettings& settings) {
   router().noteInterruption();
-  note("printer", settings.printerName, 0);
+  note("printer", settings.printerName, 0, PointerNote());
   DialogScript* d = takeDialog("printer dialog");
   if (!d) {
     fail("Unexpected printer dialog");
@@ -492,7 +492,7 @@ bool Harness::printerSetup(PrinterSettings& settings) {
 
 bool Harness::pageSetup(PrinterSettings& settings) {
   router().noteInterruption();
-  note("page", settings.printerName, 0);
+  note("page", settings.printerName, 0, PointerNote());
   DialogScript* d = takeDialog("page setup dialog");
   if (!d) {
     fail("Unexpected page setup dialog");
@@ -573,12 +573,14 @@ bool Harness::startProgram(const std::string& program, const std::vector<std::st
 void Harness::showHelp(int contextId) { note("help", std::to_string(contextId), contextId); }
 
 bool Harness::print(const PrintDocument& doc, int fromPage, int toPage) {
-  note("print", doc.title + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
+  note("print", doc.title + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount(),
+       PointerNote());
   return doc.pageCount() > 0;
 }
 
 bool Harness::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
-  note("pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
+  note("pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount(),
+       PointerNote());
   return !path.empty() && WritePdfFile(doc, path, fromPage, toPage, nullptr);
 }
 

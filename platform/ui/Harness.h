@@ -68,7 +68,8 @@ struct LogEntry {
   std::string kind;
   std::string text;
   int answer = 0;
-  std::string detail;  // message boxes: the title; pictures: what they show
+  std::string detail;  // message boxes: the title; pictures: what they show; printer and page
+                       // dialogs, prints and PDF files: "hourglass" while the hourglass is shown
 };
 
 class Harness;
@@ -289,6 +290,8 @@ class Harness : public Backend, public Services {
                 std::function<void(Form&, User&)> fn, int times);
   DialogScript* takeDialog(const std::string& kind);
   void note(const std::string& kind, const std::string& text, int answer = 0, const std::string& detail = {});
+  // The detail of a printer dialog or a print: "hourglass" while the hourglass is shown.
+  std::string PointerNote() const { return pointer_ == MousePointer::Hourglass ? "hourglass" : ""; }
   DialogScript& addDialog(const std::string& kind);
 
   User user_;

@@ -2,16 +2,19 @@
 // (the optimization summary's trees as text), each under its section name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "output/DIALOG_WindowPrint.h"
 #include "output/PrinterMod.h"
+#include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
@@ -85,6 +88,42 @@ TEST_F(ModelDataSummaryPrintTest, TextFileAndPrintedReportCarryTheOptimizationSu
   EXPECT_TRUE(heading);
   EXPECT_TRUE(rangeSets);
   EXPECT_TRUE(branchTable);
+  PrinterMod::ResetJob();
+}
+
+
+// A report of the Output with the Model Data before it prints the special sections chosen for
+// each of the two windows in that window's part.
+TEST_F(ModelDataSummaryPrintTest, CombinedReportPrintsTheOutputsOwnSummaries) {
+  OpenTwoLoopModelData();
+  auto chooseSpecials = [&](int command, bool all, bool withModelData) {
+    h.onModal<PrintFormatForm>([&](PrintFormatForm& f, User& u) {
+      u.click(f.BTN_SelectSpecial[all ? 0 : 1]);
+      if (withModelData && !f.CHK_ModelData.value()) u.click(f.CHK_ModelData);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(command);
+    h.verifyAllConsumed();
+  };
+  chooseSpecials(1209, false, false);  // Model Data: no summaries
+  main->MNU_WindowPrimary(CMainWindow::kOutputWindow);
+  chooseSpecials(1210, true, true);  // Output: every summary, the Model Data first
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  std::vector<std::string> texts;
+  for (int p = 1; p <= doc->pageCount(); ++p)
+    for (const std::string& t : doc->page(p).texts()) texts.push_back(t);
+  const auto at = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) - texts.begin();
+  };
+  const auto output = at("== BEGINNING OF OUTPUT DATA ==");
+  ASSERT_LT(output, static_cast<long>(texts.size()));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Range Set Summary"), 1);
+  EXPECT_GT(at("Range Set Summary"), output);
+  EXPECT_LT(at("Range Set Summary"), static_cast<long>(texts.size()));
   PrinterMod::ResetJob();
 }
 

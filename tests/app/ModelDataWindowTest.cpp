@@ -1007,6 +1007,23 @@ TEST_F(ModelDataWindowTest, TabsAndViewsShowTheirTablesAndClearTheUndo) {
   h.verifyAllConsumed();
 }
 
+// A model whose pipes have no fittings still shows the fittings table's header under its tab.
+TEST_F(ModelDataWindowTest, FittingsTableWithoutFittingsShowsItsHeader) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  const int fittings = md.TBS_MDPipes.indexOf("Pipe Fittings & Losses");
+  ASSERT_GT(fittings, 0);
+  h.user().selectTab(md.TBS_MDPipes, fittings);
+  const ui::FlexGrid& losses = md.GRD_PipeLossInput;
+  EXPECT_TRUE(losses.visible());
+  ASSERT_EQ(losses.rows(), 1);
+  ASSERT_EQ(losses.cols(), 2);
+  EXPECT_EQ(losses.textMatrix(0, 0), "Pipe");
+  EXPECT_EQ(losses.textMatrix(0, 1), "Total K");
+  h.verifyAllConsumed();
+}
+
 // A junction type left with no column in Model Data Control gets no table; the columns chosen
 // for the other types stay as chosen.
 TEST_F(ModelDataWindowTest, ATypeWithNoColumnChosenIsLeftOutAndTheOthersKeepTheirs) {

@@ -23,6 +23,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/QuickGraphForm.h"
 #include "output/DIALOG_WindowPrint.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
@@ -639,7 +640,14 @@ TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
     int marks = 0;
     for (int p = 1; doc && p <= doc->pageCount(); ++p)
       for (const ui::DrawOp& op : doc->page(p).ops())
-        if (op.kind == ui::DrawOp::Text && (op.text == "G" || op.text == "V")) ++marks;
+        if (op.kind == ui::DrawOp::Text && (op.text == "G" || op.text == "V")) {
+          ++marks;
+          // Printed in the colour of the labels they stand beside, not the closed-junction red.
+          const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+          EXPECT_NE(prefs.JctLabelColor, prefs.ClosedJctColor);
+          EXPECT_TRUE(op.color == static_cast<ui::Color>(prefs.JctLabelColor) || op.color == static_cast<ui::Color>(prefs.LabelColor))
+              << op.text;
+        }
     return marks;
   };
   EXPECT_EQ(printedMarks(), 2);
@@ -824,3 +832,60 @@ TEST_F(PrintPreview, WorkspacePdfFollowsTheWindowsZoomAndHiddenAnnotations) {
 }
 
 }  // namespace
+
+// Print Graph of a quick graph prints the graph alone on the print engine's page: a graph made
+// narrower than the page by shrinking its window is centred at its size on screen, at the top
+// margin.
+TEST_F(PrintPreview, QuickGraphPrintsItsGraphCentredAtItsScreenSize) {
+  h.onModal<QuickGraphForm>([&](QuickGraphForm& f, ui::test::User& u) {
+    f.move(f.left(), f.top(), 1000, 1000);
+    ASSERT_LT(f.GRA_Curve.width(), 12240 - 2 * 1440);
+    const double width = f.GRA_Curve.width(), height = f.GRA_Curve.height();
+    u.click(f.BTN_Print);
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->pageCount(), 1);
+    const double pw = doc->pageWidth();
+    const ui::DrawOp& back = doc->page(1).ops().at(0);
+    EXPECT_DOUBLE_EQ(back.points[0].x, (pw - width) / 2);
+    EXPECT_DOUBLE_EQ(back.points[0].y, doc->marginTop);
+    EXPECT_DOUBLE_EQ(back.points[1].x, (pw + width) / 2);
+    EXPECT_DOUBLE_EQ(back.points[1].y, doc->marginTop + height);
+    u.click(f.BTN_Close);
+  });
+  QuickGraphForm graph(h);
+  graph.load();
+  graph.ShowGridData(main->OutputWindow()->GRD_PipeOutput, 1, 12, 0, 1, "Flow of the first pipes");
+}
+
+// The pages are built and sent under the hourglass; the page setup dialog shows the normal
+// pointer, and so does the window once the job is done.
+TEST_F(PrintPreview, PrintAndPdfShowTheHourglassExceptInTheirDialogs) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  const auto entries = [&](std::size_t from, const std::string& kind) {
+    std::vector<ui::test::LogEntry> seen;
+    for (std::size_t i = from; i < h.log().size(); ++i)
+      if (h.log()[i].kind == kind) seen.push_back(h.log()[i]);
+    return seen;
+  };
+  // Print Preview/Special, Print: no dialog, the pages go to the printer under the hourglass.
+  std::size_t before = h.log().size();
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) { u.click(f.BTN_Print); });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  std::vector<ui::test::LogEntry> printed = entries(before, "print");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].detail, "hourglass");
+  EXPECT_EQ(h.mousePointer(), ui::MousePointer::Default);
+  // Create Adobe PDF: the page setup dialog with the normal pointer.
+  before = h.log().size();
+  h.onFileDialog(ui::SaveDialog).returns((folder / "Output.pdf").string());
+  h.onPageSetupDialog().accept();
+  main->Dispatch(1027);
+  h.verifyAllConsumed();
+  const std::vector<ui::test::LogEntry> page = entries(before, "page");
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_EQ(page[0].detail, "");
+  EXPECT_EQ(entries(before, "pdf").size(), 1u);
+  EXPECT_EQ(h.mousePointer(), ui::MousePointer::Default);
+}
