@@ -888,6 +888,20 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
       mu.click(m.BTN_AddtoMixture);
       EXPECT_EQ(m.LBL_TotalFraction.caption(), "100");
       ASSERT_TRUE(m.BTN_OK.enabled());
+      // One click on a fraction opens its editor; a name only takes the selection.
+      mu.clickCell(m.GRD_Data, 1, 1);
+      EXPECT_FALSE(m.GRD_Data.editing());
+      mu.clickCell(m.GRD_Data, 2, 2);
+      ASSERT_TRUE(m.GRD_Data.editing());
+      m.GRD_Data.setEditText("50");
+      ASSERT_TRUE(m.GRD_Data.commitEdit());
+      EXPECT_EQ(m.LBL_TotalFraction.caption(), "110");
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      mu.clickCell(m.GRD_Data, 2, 2);
+      ASSERT_TRUE(m.GRD_Data.editing());
+      m.GRD_Data.setEditText("40");
+      ASSERT_TRUE(m.GRD_Data.commitEdit());
+      ASSERT_TRUE(m.BTN_OK.enabled());
       mu.click(m.BTN_OK);
     });
     u.click(f.BTN_CreateMixture);
