@@ -1142,6 +1142,10 @@ TEST_F(SystemPropertiesWindow, BayerLiquorSlurryTakesDatabaseSolidsAndKeepsTheTy
     u.click(f.CHK_SlurryViscosityOverride);
     EXPECT_TRUE(f.CMB_SlurryViscosityUnits.enabled());
     EXPECT_FALSE(f.CMB_ViscosityUnits.enabled());
+    // Highlighting on and off again recolours the fields and keeps the override's unit list.
+    u.pressKey(f, ui::Key::F2);
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_FALSE(f.CMB_ViscosityUnits.enabled());
     u.select(f.CMB_SlurryViscosityUnits, "centipoise");
     u.type(f.TXT_SlurryViscosity, "5");
     u.selectTab(f.SSTab, 0);
