@@ -361,10 +361,16 @@ void SystemPropertiesForm::ShowGroupFluid(CPipe& carrier) {
   TakePipeState(sp, carrier);
   BTN_SameAsParent.setVisible(false);
   PIC_ButtonImage.setVisible(false);
+  // A group's fluid keeps the model's slurry input type, as one pipe's does.
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    OPT_SlurryType[1].setEnabled(false);
+    OPT_SlurryType[2].setEnabled(false);
+  }
   UsageMode = 3;
   SSTab.setTabVisible(2, false);
   SSTab.setTabVisible(3, false);
   OPT_Database[kUnspecified].setEnabled(false);
+  setCaption("Pipe Fluid Properties");
   LBL_ProjectFluids.setCaption("Fluid in &Current Group");
   helpContext_ = kGroupHelp;
   ShowDataOnForm(false);

@@ -971,6 +971,7 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
     EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "None");
     h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
       EXPECT_EQ(s.LBL_ProjectFluids.caption(), "Fluid in &Current Group");
+      EXPECT_EQ(s.caption(), "Pipe Fluid Properties");  // the group's fluid window is the pipe's
       EXPECT_FALSE(s.OPT_Database[SystemPropertiesForm::kUnspecified].enabled());
       su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
       su.select(s.CMB_PressureUnits, "psia");
