@@ -400,7 +400,8 @@ bool SystemPropertiesForm::XferDataFromForm() {
       const std::string name = CommonStrings::RemoveLineBreaks(TXT_Alias.text());
       fluid->FluidName = CommonStrings::TrimBlanks(name).empty() ? "Unspecified" : name;
       fluid->FluidNameAlias = fluid->FluidName;
-      fluid->NumSolidsAdded = 0;
+      // Typed properties carry no solids.
+      ClearFluidSolids();
       break;
     }
     case kLibrary:
