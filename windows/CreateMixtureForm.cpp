@@ -76,8 +76,26 @@ CreateMixtureForm::CreateMixtureForm(ui::Backend& backend, SystemPropertiesForm&
       key = 0;
     }
   };
+  // One click on a component's fraction opens its editor; names and row numbers are not edited.
   GRD_Data.BeforeEdit = [this](int r, int c, bool& cancel) {
-    if (c < 2 || r < 1 || r > ComponentRows()) cancel = true;
+    if (c < 2 || r < 1 || r > ComponentRows()) {
+      editRow_ = editCol_ = 0;
+      editOpening_ = false;
+      cancel = true;
+      return;
+    }
+    // The cell whose editor is opening or open passes; one whose editor closed without an edit
+    // (Esc) is taken afresh.
+    if (editRow_ != 0 && (editOpening_ || GRD_Data.editing())) return;
+    editRow_ = r;
+    editCol_ = c;
+    editOpening_ = true;
+    if (GRD_Data.editCell()) {
+      editOpening_ = false;
+    } else {
+      editRow_ = editCol_ = 0;
+      editOpening_ = false;
+    }
   };
   GRD_Data.ValidateEdit = [this](int r, int c, bool& cancel) {
     if (c != 2 || r < 1 || r > ComponentRows() || !mixture_) return;
@@ -98,7 +116,20 @@ CreateMixtureForm::CreateMixtureForm(ui::Backend& backend, SystemPropertiesForm&
     }
     if (item) item->MixtureFraction = CommonNumbers::ParseSingleValue(text) / 100.0f;
   };
-  GRD_Data.AfterEdit = [this](int, int) { Refresh(); };
+  // A click on the current fraction cell (its editor closed) opens it again.
+  GRD_Data.Click = [this] {
+    const int r = GRD_Data.row(), c = GRD_Data.col();
+    if (GRD_Data.editing() || c != 2 || r < 1 || r > ComponentRows()) return;
+    editRow_ = r;
+    editCol_ = c;
+    editOpening_ = true;
+    if (!GRD_Data.editCell()) editRow_ = editCol_ = 0;
+    editOpening_ = false;
+  };
+  GRD_Data.AfterEdit = [this](int, int) {
+    editRow_ = editCol_ = 0;
+    Refresh();
+  };
 }
 
 CreateMixtureForm::~CreateMixtureForm() = default;

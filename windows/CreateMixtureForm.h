@@ -64,4 +64,7 @@ class CreateMixtureForm : public ui::Form {
   SystemPropertiesForm& owner_;
   std::unique_ptr<CFluid> mixture_;
   int lastRow_ = 0;  // the row that is never filled by adding
+  // The fraction cell whose editor a click opened (row 0: none) and whether it is still opening.
+  int editRow_ = 0, editCol_ = 0;
+  bool editOpening_ = false;
 };

@@ -70,6 +70,9 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { OnHelp(); };
   BTN_SameAsParent.Click = [this] { OnSameAsParent(); };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { OnSameAsParent(); };
   BTN_EditFluids.Click = [this] { OnEditFluids(); };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode != ui::FromCode && visible()) {
@@ -140,6 +143,12 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
     OnPropertyUnitClick(CMB_ThermalConductivityUnits, TXT_ThermalConductivity, kConductivityList);
   };
   BTN_Calculate.Click = [this] { OnCalculate(); };
+  // A calculated value is not typed over: a click leaves no part of it selected.
+  for (ui::TextBox* box : {&TXT_Density, &TXT_Viscosity, &TXT_VaporPressure}) {
+    box->MouseUp = [this, box](int, int, ui::Twips, ui::Twips) {
+      if (FluidSource() != kUnspecified) box->selLength = 0;
+    };
+  }
   CMB_ViscModel.Click = [this] { OnViscModelClick(); };
   OPT_CorrectionFactor.Click = [this](int i) { OnCorrectionFactorClick(i); };
   CMB_ViscModelUnits[1].Click = [this] { OnViscModelUnitClick(1); };
@@ -212,7 +221,7 @@ void SystemPropertiesForm::Arrange() {
   SSTab.page(3).setLayout(Column({FRM_Environment, FRM_Transition, Stretch()}));
   ArrangeSlurryPage();
   setLayout(Column({ui::Layout(SSTab).grow(), Row({OPT_SlurryType[1], OPT_SlurryType[2], Stretch()}),
-                    Buttons({BTN_SameAsParent, BTN_EditFluids, BTN_EditSolidDB, BTN_OK, BTN_Cancel, BTN_Help})}));
+                    Buttons({Row({BTN_SameAsParent, PIC_ButtonImage}), BTN_EditFluids, BTN_EditSolidDB, BTN_OK, BTN_Cancel, BTN_Help})}));
 }
 
 // ---- opening ----
@@ -319,6 +328,13 @@ void SystemPropertiesForm::ShowPipeFluid(CPipe& pipe) {
   TakePipeState(sp, pipe);
   sp.ViscosityModel->CopyMeFrom(pipe.ViscosityData());
   BTN_SameAsParent.setVisible(false);
+  PIC_ButtonImage.setVisible(false);
+  BTN_EditSolidDB.setVisible(false);
+  // One pipe's fluid keeps the model's slurry input type.
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    OPT_SlurryType[1].setEnabled(false);
+    OPT_SlurryType[2].setEnabled(false);
+  }
   UsageMode = 2;
   SSTab.setTabVisible(3, false);
   setCaption("Pipe Fluid Properties");
@@ -344,10 +360,17 @@ void SystemPropertiesForm::ShowGroupFluid(CPipe& carrier) {
   }
   TakePipeState(sp, carrier);
   BTN_SameAsParent.setVisible(false);
+  PIC_ButtonImage.setVisible(false);
+  // A group's fluid keeps the model's slurry input type, as one pipe's does.
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    OPT_SlurryType[1].setEnabled(false);
+    OPT_SlurryType[2].setEnabled(false);
+  }
   UsageMode = 3;
   SSTab.setTabVisible(2, false);
   SSTab.setTabVisible(3, false);
   OPT_Database[kUnspecified].setEnabled(false);
+  setCaption("Pipe Fluid Properties");
   LBL_ProjectFluids.setCaption("Fluid in &Current Group");
   helpContext_ = kGroupHelp;
   ShowDataOnForm(false);
@@ -439,8 +462,10 @@ void SystemPropertiesForm::OnOk() {
   if (!XferDataFromForm()) return;
   if (UsageMode == 1) {
     if (GLOBAL::NumPipes > 0) INPUTMOD::BuildModelDataListing();
-    if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
-    GLOBAL::InputChanged = true;
+    CMainWindow* main = CMainWindow::Current();
+    if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
+    if (main && main->PrimaryWindowActive == CMainWindow::kModelDataWindow) INPUTMOD::ListGeneralSection();
+    else GLOBAL::InputChanged = true;
   }
   // The slurry tables' headers name clear water or the carrier fluid by the slurry input.
   if (WORKMOD::GetSlurryModelMode() == 2) {

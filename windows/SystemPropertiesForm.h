@@ -258,6 +258,7 @@ class SystemPropertiesForm : public ui::Form {
 
   // ---- below the tabs ----
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};  // the drop-down arrow of "Same As Parent"
   ui::CommandButton BTN_EditFluids{*this, "BTN_EditFluids", "&Edit Fluid List..."};
   ui::CommandButton BTN_EditSolidDB{*this, "BTN_EditSolidDB", "Edit Solids &Database..."};
   // Elements 1 and 2 (element 0 stays hidden).

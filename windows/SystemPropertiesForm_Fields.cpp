@@ -75,12 +75,23 @@ void SystemPropertiesForm::FillUnitLists() {
 void SystemPropertiesForm::OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int slot) {
   const std::string now = UnitText(combo);
   const std::string before = remembered_[slot];
-  if (!IsLoading && FluidSource() != kUnspecified && !IsBlank(box) && combo.listIndex() >= 0 &&
-      CommonStrings::IsTextSpecified(before)) {
-    const float shown = Number(box);
+  const auto convert = [&](ui::TextBox& field) {
+    if (IsLoading || FluidSource() == kUnspecified || IsBlank(field) || combo.listIndex() < 0 ||
+        !CommonStrings::IsTextSpecified(before))
+      return;
+    const float shown = Number(field);
     const float converted = slot == kVaporPressureList ? Units::ConvertPressure(shown, before, now)
                                                        : shown * ToBaseFactor(slot, before) / ToBaseFactor(slot, now);
-    box.setText(PlainText(converted));
+    field.setText(PlainText(converted));
+  };
+  convert(box);
+  // The advanced slurry layout's slurry column shares the list with the pure fluid's value.
+  if (LayoutState == 2) {
+    ui::TextBox* slurry = slot == kDensityList         ? &TXT_SlurryDensityAdv
+                          : slot == kViscosityList     ? &TXT_SlurryViscosityAdv
+                          : slot == kVaporPressureList ? &TXT_SlurryVaporPressureAdv
+                                                       : nullptr;
+    if (slurry) convert(*slurry);
   }
   remembered_[slot] = now;
 }
@@ -200,7 +211,8 @@ void SystemPropertiesForm::EnableStateFields() {
     c->setEnabled(false);
   }
   CMB_DensityUnits.setEnabled(true);
-  CMB_ViscosityUnits.setEnabled(true);
+  // A liquor's overridden slurry viscosity is given in the Slurry Data page's unit.
+  CMB_ViscosityUnits.setEnabled(!(source == kBayer && CHK_SlurryViscosityOverride.value() == 1));
   CMB_VaporPressureUnits.setEnabled(true);
   BTN_Calculate.setEnabled(source != kUnspecified);
   switch (source) {
@@ -215,6 +227,15 @@ void SystemPropertiesForm::EnableStateFields() {
       LBL_Temperature.setEnabled(true);
       CMB_TemperatureUnits.setEnabled(true);
       TXT_Pressure.setText("");
+      TXT_Pressure.setBackColor(backColor());
+      // Without solids the slurry column has nothing of its own.
+      if (WORKMOD::IsSlurryModelActive() && SolidSource() == 0) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_SlurryHeaderAdv, &TXT_SlurryDensityAdv,
+                                                                &TXT_SlurryViscosityAdv, &TXT_SlurryVaporPressureAdv,
+                                                                &CHK_ViscosityOverrideAdv}) {
+          c->setEnabled(false);
+        }
+      }
       break;
     case kChempakFluid:
     case kChempakMixture:
@@ -611,16 +632,24 @@ void SystemPropertiesForm::CalcLibraryFluidProperties() {
     CMB_ViscModel.setItemData(0, 4);
     CMB_ViscModel.setListIndex(0);
     ArrangeViscosityModelPage(4);
-    if (CommonStrings::IsTextSpecified(fluid.RigidityCoefUnits)) {
-      Units::EnsureUnitInCombo(CMB_ViscModelUnits[1], Units::kViscosity, fluid.RigidityCoefUnits, 1);
-      TXT_ViscModelValue[1].setText(ResultText(fluid.GetRigidityCoefValue(x)));
-      CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[1], false);
-    }
-    if (CommonStrings::IsTextSpecified(fluid.YieldStressUnits)) {
-      Units::EnsureUnitInCombo(CMB_ViscModelUnits[2], Units::kPressure, fluid.YieldStressUnits, 1);
-      TXT_ViscModelValue[2].setText(ResultText(fluid.GetYieldStressValue(x)));
-      CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[2], false);
-    }
+    // Each constant is shown in the unit its list shows; a list without one takes the fluid's.
+    const auto showConstant = [this](int i, float value, const std::string& fluidUnit) {
+      const std::string shown = UnitText(CMB_ViscModelUnits[i]);
+      if (CommonStrings::IsTextSpecified(shown)) {
+        value = i == 1 ? value * Units::GetUnitConversionFactor(Units::kViscosity, fluidUnit, shown)
+                       : Units::ConvertPressure(value, fluidUnit, shown);
+      } else {
+        TXT_ViscModelValue[i].setText("");
+        Units::EnsureUnitInCombo(CMB_ViscModelUnits[i], i == 1 ? Units::kViscosity : Units::kPressure, fluidUnit, 1);
+        rememberedConstantUnits_[i] = CMB_ViscModelUnits[i].text();
+      }
+      TXT_ViscModelValue[i].setText(ResultText(value));
+      CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[i], false);
+    };
+    if (CommonStrings::IsTextSpecified(fluid.RigidityCoefUnits))
+      showConstant(1, fluid.GetRigidityCoefValue(x), fluid.RigidityCoefUnits);
+    if (CommonStrings::IsTextSpecified(fluid.YieldStressUnits))
+      showConstant(2, fluid.GetYieldStressValue(x), fluid.YieldStressUnits);
   }
   if (LayoutState == 0) {
     ClearFluidSolids();

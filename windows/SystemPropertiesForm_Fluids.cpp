@@ -907,6 +907,15 @@ void SystemPropertiesForm::ShowBayerLiquor() {
     box->setText(CommonStrings::VariantToText(value));
     CommonControls::SetTextBoxEnabled(*box, editable);
   }
+  // The liquor's solids follow it onto the Slurry Data page, at the record's temperature (while
+  // the window fills itself they are shown already).
+  if (WORKMOD::IsSlurryModelActive() && !IsLoading) {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    const float celsius = CommonStrings::IsTextSpecified(sp.FluidTemperatureUnits)
+                              ? Units::ConvertTemperature(sp.FluidTemperature, sp.FluidTemperatureUnits, "deg. C")
+                              : 0.0f;
+    ShowSolidsData(celsius);
+  }
 }
 
 void SystemPropertiesForm::ReadBayerLiquorInputs(CFluid& fluid) {
@@ -941,7 +950,10 @@ void SystemPropertiesForm::ArrangeLayout() {
     box->setValue(false);
   }
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
-  if (manager == nullptr || manager->CurrentNumber() == 1) BTN_SameAsParent.setEnabled(false);
+  if (manager == nullptr || manager->CurrentNumber() == 1) {
+    BTN_SameAsParent.setEnabled(false);
+    PIC_ButtonImage.setVisible(false);
+  }
   OPT_Database[kBayer].setVisible(WORKMOD::EnableZavuzFeatures);
   FRM_Liquor.setVisible(false);
   // The Bayer-liquor slurry keeps every page; a fluid group's window keeps its own layout.

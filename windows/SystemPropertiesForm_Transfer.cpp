@@ -400,7 +400,8 @@ bool SystemPropertiesForm::XferDataFromForm() {
       const std::string name = CommonStrings::RemoveLineBreaks(TXT_Alias.text());
       fluid->FluidName = CommonStrings::TrimBlanks(name).empty() ? "Unspecified" : name;
       fluid->FluidNameAlias = fluid->FluidName;
-      fluid->NumSolidsAdded = 0;
+      // Typed properties carry no solids.
+      ClearFluidSolids();
       break;
     }
     case kLibrary:
@@ -617,7 +618,17 @@ bool SystemPropertiesForm::XferTargetFluid() {
   auto replaceEntry = [&] {
     if (CFluid* entry = sp.Fluid(TargetFluidIndex)) entry->CopyMeFromFluidData(current);
   };
-  if (old && SameText(current.FluidName, old->FluidName) && current.FluidType == old->FluidType) {
+  if (sp.SlurryType == 3) {
+    // In the advanced slurry input the pipe's entry carries its solids: other solids give the
+    // pipe an entry of its own while the old one is still used elsewhere. The system fluid
+    // (entry 1) is never overwritten from one pipe or group.
+    const std::int16_t shown = UsageMode == 2 ? pipe.FluidIndex : TargetFluidIndex;
+    const CFluid* entry = shown >= 1 && shown <= sp.NumFluids ? sp.Fluid(shown) : nullptr;
+    if (entry == nullptr || FLUID::SolidsDiffer(entry, &current)) {
+      if ((old != nullptr && usedElsewhere(old->FluidName, old->FluidType)) || TargetFluidIndex <= 1) append();
+      else replaceEntry();
+    }
+  } else if (old && SameText(current.FluidName, old->FluidName) && current.FluidType == old->FluidType) {
     if (UsageMode == 2 && current.FluidType == kChempakMixture && FLUID::MixtureDiffers(old, &current)) {
       if (!usedElsewhere(old->FluidName, old->FluidType)) {
         replaceEntry();

@@ -8,9 +8,15 @@
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "windows/SystemPropertiesForm.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +105,116 @@ TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKe
     EXPECT_EQ(COMPDATA::SysProps.InterpolationType, c.accuracy == 0 ? 1 : 2);
     EXPECT_EQ(COMPDATA::SysProps.FractionUnitsType, 1);
   }
+}
+
+// The sand slurry saved by the program, turned into the advanced slurry input on the standard
+// water with variable properties: in the base scenario the model's System Properties offer no
+// parent copy (the button disabled, its arrow hidden). One pipe's fluid, opened from the pipe's
+// window, keeps the model's input type and offers neither the parent copy nor the solids
+// database; more sand in that pipe gives it a fluid entry of its own, and the model's fluid keeps
+// its sand.
+TEST_F(ExampleSystemPropertiesTest, OnePipesSlurryFluidTakesItsOwnSolids) {
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  OpenFixtureModel("output", "Sand Slurry Line.qrl");
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+    EXPECT_EQ(box.caption(), "Confirmation");  // the stored results are cleared
+    v.click(box.BTN_OK);
+  });
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_SlurryType[1].value());
+    EXPECT_TRUE(f.OPT_SlurryType[1].enabled());
+    EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+    EXPECT_FALSE(f.PIC_ButtonImage.visible());
+    EXPECT_TRUE(f.BTN_EditSolidDB.visible());
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.selectTab(f.SSTab, 1);
+    u.click(f.OPT_SlurryCalcMethod[1]);
+    u.click(f.OPT_SolidSource[1]);
+    u.select(f.CMB_SlurryConcType, "Volume Fraction");
+    u.select(f.CMB_SolidConcentrationUnits, "Percent");
+    u.type(f.TXT_SolidAmount, "10");
+    u.select(f.CMB_SolidDensityUnits, "kg/m3");
+    u.type(f.TXT_SolidDensity, "2650");
+    u.select(f.CMB_SolidD50Units, "mm");
+    u.type(f.TXT_SolidD50, "0.2");
+    u.type(f.TXT_SolidM, "1");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.OPT_PropertyVariation[1]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const SysPropsData& sp = COMPDATA::SysProps;
+  ASSERT_EQ(sp.SlurryType, 3);
+  ASSERT_EQ(sp.PropertyVariation, 1);
+  ASSERT_FLOAT_EQ(sp.Fluid(1)->SolidConcentration, 10.0f);
+
+  h.user().clickTool(main->ABR_Main, 1802);
+  InputForm& md = *main->ModelDataWindow();
+  const std::int16_t pipe = static_cast<std::int16_t>(ui::ToInt(md.GRD_PipeInput.rowData(2)));
+  h.onModal<PipeForm>([&](PipeForm& p, User& pu) {
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Pipe Fluid Properties");
+      EXPECT_TRUE(f.OPT_SlurryType[2].value());
+      EXPECT_FALSE(f.OPT_SlurryType[1].enabled());
+      EXPECT_FALSE(f.OPT_SlurryType[2].enabled());
+      EXPECT_FALSE(f.BTN_SameAsParent.visible());
+      EXPECT_FALSE(f.PIC_ButtonImage.visible());
+      EXPECT_FALSE(f.BTN_EditSolidDB.visible());
+      u.selectTab(f.SSTab, 1);
+      EXPECT_EQ(f.TXT_SolidAmount.text(), "10");
+      u.type(f.TXT_SolidAmount, "20");
+      u.click(f.BTN_OK);
+    });
+    pu.selectTab(p.TAB_Specs, PipeForm::kTabFluid);
+    pu.click(p.BTN_FluidProperties);
+    pu.click(p.BTN_OK);
+  });
+  h.user().dblClickCell(md.GRD_PipeInput, 2, 1);
+  h.verifyAllConsumed();
+  const CPipe& edited = *GLOBAL::PipeList[static_cast<std::size_t>(pipe)];
+  ASSERT_GE(edited.FluidIndex, 2);
+  ASSERT_NE(sp.Fluid(edited.FluidIndex), nullptr);
+  EXPECT_FLOAT_EQ(sp.Fluid(edited.FluidIndex)->SolidConcentration, 20.0f);
+  EXPECT_FLOAT_EQ(sp.Fluid(1)->SolidConcentration, 10.0f);
+  WORKMOD::SlurryModulesAccess = savedAccess;
+}
+
+// In a child scenario the drop-down arrow beside "Same As Parent" drops the same menu as the
+// button: "Fluid Data" puts the parent's fluid state back into the window, and OK keeps it.
+TEST_F(ExampleSystemPropertiesTest, TheParentsFluidDataComeBackFromTheButtonsArrow) {
+  OpenFixtureModel("output", "Steam Loop.qrl");
+  const float parentPressure = COMPDATA::SysProps.SystemPressure;
+  ASSERT_GT(parentPressure, 0.0f);
+  test_support::CreateAndLoadChildScenario(h, *main, "Hotter");
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+    EXPECT_EQ(box.caption(), "Confirmation");  // the stored results are cleared
+    v.click(box.BTN_OK);
+  });
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.type(f.TXT_Pressure, "80");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  ASSERT_FLOAT_EQ(COMPDATA::SysProps.SystemPressure, 80.0f);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.BTN_SameAsParent.enabled());
+    ASSERT_TRUE(f.PIC_ButtonImage.visible());
+    EXPECT_EQ(f.TXT_Pressure.text(), "80");
+    h.onPopup("Same As Parent").choose(1);
+    u.click(f.PIC_ButtonImage);
+    EXPECT_FLOAT_EQ(std::stof(f.TXT_Pressure.text()), parentPressure);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(COMPDATA::SysProps.SystemPressure, parentPressure);
 }
 
 }  // namespace

@@ -888,6 +888,20 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
       mu.click(m.BTN_AddtoMixture);
       EXPECT_EQ(m.LBL_TotalFraction.caption(), "100");
       ASSERT_TRUE(m.BTN_OK.enabled());
+      // One click on a fraction opens its editor; a name only takes the selection.
+      mu.clickCell(m.GRD_Data, 1, 1);
+      EXPECT_FALSE(m.GRD_Data.editing());
+      mu.clickCell(m.GRD_Data, 2, 2);
+      ASSERT_TRUE(m.GRD_Data.editing());
+      m.GRD_Data.setEditText("50");
+      ASSERT_TRUE(m.GRD_Data.commitEdit());
+      EXPECT_EQ(m.LBL_TotalFraction.caption(), "110");
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      mu.clickCell(m.GRD_Data, 2, 2);
+      ASSERT_TRUE(m.GRD_Data.editing());
+      m.GRD_Data.setEditText("40");
+      ASSERT_TRUE(m.GRD_Data.commitEdit());
+      ASSERT_TRUE(m.BTN_OK.enabled());
       mu.click(m.BTN_OK);
     });
     u.click(f.BTN_CreateMixture);
@@ -957,6 +971,7 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
     EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "None");
     h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
       EXPECT_EQ(s.LBL_ProjectFluids.caption(), "Fluid in &Current Group");
+      EXPECT_EQ(s.caption(), "Pipe Fluid Properties");  // the group's fluid window is the pipe's
       EXPECT_FALSE(s.OPT_Database[SystemPropertiesForm::kUnspecified].enabled());
       su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
       su.select(s.CMB_PressureUnits, "psia");
@@ -1127,6 +1142,10 @@ TEST_F(SystemPropertiesWindow, BayerLiquorSlurryTakesDatabaseSolidsAndKeepsTheTy
     u.type(f.TXT_SolidAmount, "100");
     u.click(f.CHK_SlurryViscosityOverride);
     EXPECT_TRUE(f.CMB_SlurryViscosityUnits.enabled());
+    EXPECT_FALSE(f.CMB_ViscosityUnits.enabled());
+    // Highlighting on and off again recolours the fields and keeps the override's unit list.
+    u.pressKey(f, ui::Key::F2);
+    u.pressKey(f, ui::Key::F2);
     EXPECT_FALSE(f.CMB_ViscosityUnits.enabled());
     u.select(f.CMB_SlurryViscosityUnits, "centipoise");
     u.type(f.TXT_SlurryViscosity, "5");

@@ -399,6 +399,43 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
   EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->NumSolidsAdded, 1);
 }
 
+// The advanced slurry layout's slurry column: without solids it is closed to the user; with
+// solids a change of a property's unit converts the slurry value with the pure fluid's, so OK
+// stores the slurry density the window showed.
+TEST_F(SystemPropertiesSlurry, AdvancedSlurryColumnFollowsTheSolidsAndTheUnits) {
+  double slurryLbmFt3 = 0.0;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    EXPECT_TRUE(f.OPT_SolidSource[0].value());
+    EXPECT_FALSE(f.CHK_ViscosityOverrideAdv.enabled());
+    EXPECT_FALSE(f.TXT_SlurryDensityAdv.enabled());
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    EXPECT_TRUE(f.CHK_ViscosityOverrideAdv.enabled());
+    u.click(f.BTN_Calculate);
+    const double water = std::stod(f.TXT_Density.text());
+    slurryLbmFt3 = std::stod(f.TXT_SlurryDensityAdv.text());
+    ASSERT_GT(slurryLbmFt3, water);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    EXPECT_NEAR(std::stod(f.TXT_Density.text()), water / kLbmPerFt3PerKgPerM3, 1e-3 * water / kLbmPerFt3PerKgPerM3);
+    EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), slurryLbmFt3 / kLbmPerFt3PerKgPerM3,
+                1e-3 * slurryLbmFt3 / kLbmPerFt3PerKgPerM3);
+    // OK presses Calculate again, in the unit now chosen.
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.FluidDensityUnits, "kg/m3");
+  EXPECT_NEAR(sp.FluidDensity * Units::DensityToLbmPerFt3Factor(sp.FluidDensityUnits), slurryLbmFt3, 1e-3 * slurryLbmFt3);
+}
+
 // The steam tables as the carrier of the advanced slurry input: Calculate fills the slurry column
 // from the steam water and the sand, as it does for the library water.
 TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
