@@ -591,6 +591,27 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditsOnOneClick) {
   h.verifyAllConsumed();
 }
 
+// The loss multiplier table opens a cell's editor on one click (not on the row numbers) and
+// Enter moves on to the row below.
+TEST_F(ValveWindowTest, LossMultiplierTableEditsOnOneClick) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    u.click(f.OPT_ValveSource[1]);
+    u.clickCell(g, 1, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 1, 1);
+    EXPECT_TRUE(g.editing());
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0.5"));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 // A valve of the user database chosen in the database list gives the window its loss; OK keeps
 // the junction on the component until a value the component fixes is changed.
 TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
