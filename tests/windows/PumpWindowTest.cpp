@@ -368,6 +368,8 @@ TEST_F(PumpWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
       {"nominal efficiency", 1, 0, &PumpForm::TXT_NominalEfficiency, "150", "A Nominal Efficiency greater than 100 is not allowed."},
       {"design factor", 0, 5, &PumpForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
       {"speed", 0, 1, &PumpForm::TXT_Speed, "0", "The Speed must be greater than zero."},
+      // Text that is no number reads as 0.
+      {"speed of letters", 0, 1, &PumpForm::TXT_Speed, "abc", "The Speed must be greater than zero."},
   };
   const std::string before = Jct(2).BuildData(false);
   for (const Case& c : cases) {
