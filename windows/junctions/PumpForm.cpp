@@ -235,7 +235,8 @@ void PumpForm::ArrangeLayout() {
   FRM_NumParallelPumps.setLayout(Column({OPT_MultiplePumps[0], OPT_MultiplePumps[1], OPT_MultiplePumps[2], Row({LBL_NumPumps, CMB_NumPumps})}));
   FRM_ImpellerDia.setLayout(Grid({{LBL_MinImpellerDia, TXT_MinImpellerDia, CMB_ImpellerDiaUnits}, {LBL_MaxImpellerDia, TXT_MaxImpellerDia, ui::lay::Skip()}}));
   FRM_ShaftSize.setLayout(Row({TXT_ShaftSize, CMB_ShaftSizeUnits}));
-  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, LBL_OptionalData, BTN_EditLossGrid, PIC_ButtonImage})}));
+  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, Stretch()}),
+                                          Row({LBL_OptionalData, Stretch(), BTN_EditLossGrid, PIC_ButtonImage})}));
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(5).setLayout(Row({Column({CHK_ViscosityCorrection, FRM_Viscosity, FRM_NumParallelPumps, Stretch()}),
                                    Column({FRM_Design, FRM_SpecialCondition, FRM_ImpellerDia, FRM_ShaftSize, Stretch()}),
