@@ -283,7 +283,7 @@ void SetListBoxEnabled(ui::ListBox& list, bool enabled, bool reallyDisable, bool
 }
 
 void SetGraphEnabled(ui::Graph& graph, bool enabled) {
-  graph.model.background = ui::GraphPaletteColor(enabled ? GRAPHICS::GraphFormat.BackgroundColor : 7);
+  graph.model.background = ui::GraphPaletteColor(enabled ? GRAPHICS::GraphFormat.BackgroundColor : 7, graph.model.palette);
   graph.setEnabled(enabled);
 }
 

@@ -16,7 +16,8 @@ namespace Junction {
 namespace {
 
 // A field of an import line as a number: the regional form first ("1,5" where the comma is the
-// decimal character, grouping characters allowed), then the form with a decimal point.
+// decimal character, grouping characters allowed), then the form with a decimal point, then the
+// number the field begins with.
 bool ImportFieldNumber(const std::string& field, float& value) {
   std::string regional = CommonStrings::TrimBlanks(field);
   const std::string& thousands = GLOBAL::ThousandsChar;
@@ -33,7 +34,15 @@ bool ImportFieldNumber(const std::string& field, float& value) {
     value = CommonNumbers::ParseSingleValue(field, true);
     return !CommonNumbers::ParseErrorPending();
   }
-  return false;
+  // A number followed by text ("12 gpm") is that number; the prefix is looked for in the first
+  // characters only.
+  constexpr std::size_t kLongestNumber = 40;
+  std::size_t numberLength = 0;
+  for (std::size_t n = 1; n <= regional.size() && n <= kLongestNumber; ++n)
+    if (CommonNumbers::IsNumericRegional(regional.substr(0, n))) numberLength = n;
+  if (numberLength == 0) return false;
+  value = CommonNumbers::ParseSingleValue(CommonStrings::TrimBlanks(regional.substr(0, numberLength)));
+  return !CommonNumbers::ParseErrorPending();
 }
 
 // The cells of one line (empty text for an empty or missing field); false when a field holds

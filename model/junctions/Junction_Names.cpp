@@ -108,7 +108,8 @@ bool HasNonZeroEntry(std::int16_t count, const float* values) {
 }
 
 void SetupCurveGraph(ui::Graph& graph) {
-  graph.model.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor);
+  graph.model.palette = GRAPHICS::GraphFormat.Palette;
+  graph.model.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, graph.model.palette);
   graph.drawGraph();
 }
 

@@ -368,6 +368,8 @@ TEST_F(PumpWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
       {"nominal efficiency", 1, 0, &PumpForm::TXT_NominalEfficiency, "150", "A Nominal Efficiency greater than 100 is not allowed."},
       {"design factor", 0, 5, &PumpForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
       {"speed", 0, 1, &PumpForm::TXT_Speed, "0", "The Speed must be greater than zero."},
+      // Text that is no number reads as 0.
+      {"speed of letters", 0, 1, &PumpForm::TXT_Speed, "abc", "The Speed must be greater than zero."},
   };
   const std::string before = Jct(2).BuildData(false);
   for (const Case& c : cases) {
@@ -583,6 +585,38 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
   main->Dispatch(1150);
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).BuildData(false), pumpBefore);
+}
+
+// The parameter table's views: "Show Parameters Selected by User" shows the ticked parameters
+// even after "Collapse All Categories", hides the others of their category and folds the
+// categories with nothing ticked; "Show All Parameters" brings every parameter back.
+TEST_F(PumpWindowTest, GlobalJunctionEditShowsTheParametersTicked) {
+  BuildPumpedLine();
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<GlobalJctCommonForm>([&](GlobalJctCommonForm& c, User& cu) {
+      cu.type(c.TXT_Elevation, "12");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& g = f.GRD_SpecificJctChanges;
+    const int elevation = RowLabelled(g, "Elevation");
+    const int design = RowLabelled(g, "Design Factor");
+    ASSERT_GE(elevation, 0);
+    ASSERT_GE(design, 0);
+    u.toggleCell(g, elevation, 1);
+    u.click(f.OPT_ShowGEParams[2]);
+    EXPECT_FALSE(g.rowShown(elevation));
+    u.click(f.OPT_ShowGEParams[1]);
+    EXPECT_TRUE(g.rowShown(elevation));
+    EXPECT_FALSE(g.rowShown(design));
+    u.click(f.OPT_ShowGEParams[0]);
+    EXPECT_TRUE(g.rowShown(elevation));
+    EXPECT_TRUE(g.rowShown(design));
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
 }
 
 // An outlet elevation applied to a pump whose elevation is in other units is reported in the
@@ -1004,6 +1038,41 @@ TEST_F(PumpWindowTest, HeatAddedIsAPercentOrAHeatRate) {
   OpenPumpWindow();
   h.verifyAllConsumed();
   COMPDATA::SysProps.PropertyVariation = 0;
+}
+
+// The table of motor and drive efficiencies on the Optional page: one click on a cell opens its
+// editor (not on the row numbers), a negative efficiency is refused, an empty cell accepted, the
+// arrow beside "Edit Table" opens the table menu, and OK keeps the table for the reopened window.
+TEST_F(PumpWindowTest, EfficiencyTableEditsOnOneClickAndComesBack) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    ui::FlexGrid& g = f.GRD_EfficiencyData;
+    u.selectTab(f.TAB_Specs, 5);
+    u.clickCell(g, 1, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 1, 1);
+    EXPECT_TRUE(g.editing());
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "10"));
+    EXPECT_TRUE(u.editCell(g, 1, 2, "90"));
+    h.expectMessage(ui::test::Contains("Motor Eff. (%)"), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 2, 2, "-5"));
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 2, 4, ""));
+    h.onPopup("Table");
+    u.click(f.PIC_ButtonImage);
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.GRD_EfficiencyData.textMatrix(1, 1), "10");
+    EXPECT_EQ(f.GRD_EfficiencyData.textMatrix(1, 2), "90");
+    EXPECT_EQ(f.GRD_EfficiencyData.textMatrix(2, 2), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/GRAPHICS_Format.h"
+#include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
@@ -588,6 +591,27 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditsOnOneClick) {
   h.verifyAllConsumed();
 }
 
+// The loss multiplier table opens a cell's editor on one click (not on the row numbers) and
+// Enter moves on to the row below.
+TEST_F(ValveWindowTest, LossMultiplierTableEditsOnOneClick) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.GRD_LossMultiplier;
+    u.click(f.OPT_ValveSource[1]);
+    u.clickCell(g, 1, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 1, 1);
+    EXPECT_TRUE(g.editing());
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "0.5"));
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 // A valve of the user database chosen in the database list gives the window its loss; OK keeps
 // the junction on the component until a value the component fixes is changed.
 TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
@@ -986,6 +1010,35 @@ TEST_F(ValveWindowTest, ConstantsGridEditsReachTheCurve) {
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+}
+
+// The loss curve graph is drawn in the palette of the graph preferences, as the results graphs are.
+TEST_F(ValveWindowTest, LossCurveGraphTakesThePreferencePalette) {
+  BuildValvedLine();
+  // The graph preferences as the settings file gives them when the program starts.
+  const std::string kept = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Graph palette.ini").string();
+  {
+    std::ofstream out(GLOBAL::SettingsFilePath, std::ios::binary);
+    out << "[GRAPH PREFERENCES]\r\nPalette= 2\r\nBackgroundColor= 3\r\n";
+  }
+  IOFILES::LoadUserGraphPreferences(0);
+  GLOBAL::SettingsFilePath = kept;
+  ASSERT_EQ(GRAPHICS::GraphFormat.Palette, 2);
+  test_support::FitResistanceCurve(h);
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.click(f.OPT_ValveSource[1]);
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    const ui::GraphModel& m = f.GRA_Curve.model;
+    EXPECT_EQ(m.palette, 2);
+    EXPECT_EQ(m.background, ui::GraphPaletteColor(3, 2));
+    EXPECT_NE(m.background, ui::GraphPaletteColor(3));
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  COMPDATA::SetGraphDefaults();
 }
 
 // The "Repeat Transient" boxes keep what the user ticked while the loss model and the choice of

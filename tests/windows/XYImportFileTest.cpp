@@ -58,6 +58,8 @@ TEST_F(XYImportFile, SeparatorsHeaderAndEmptyFields) {
       {"3,,7\n4\n", 0, false, "3||7", "4||"},
       {"10\t100\t9\n20\t80\n", 2, false, "10|100|9", "20|80|"},
       {"1 2 3\n", 1, false, "1|2|3", "||"},
+      // A number followed by its unit is that number.
+      {"5 gpm,60 ft\n-2.5e1psi\n", 0, false, "5|60|", "-25||"},
   };
   for (const auto& c : cases) {
     grid.clear();

@@ -473,11 +473,37 @@ void GlobalJctForm::BTN_ApplyChanges_Click() {
 
 void GlobalJctForm::OnShowParams(int index) {
   ui::FlexGrid& g = GRD_SpecificJctChanges;
-  for (int r = 0; r < g.rows(); ++r) {
-    g.setRowHidden(r, false);
-    if (index == 0) g.setIsCollapsed(r, false);
-    else if (index == 2) g.setIsCollapsed(r, true);
-    else g.setRowHidden(r, ui::ToInt(g.rowData(r)) != 0 && g.cellChecked(r, 1) != ui::CheckChecked);
+  // The table has no heading row: its first row is the first category.
+  const int top = g.fixedRows(), last = g.rows() - 1;
+  if (index != 1) {
+    for (int r = top; r <= last; ++r) {
+      g.setRowHidden(r, false);
+      g.setIsCollapsed(r, index == 2);
+    }
+    return;
+  }
+  // The parameters the user ticked, category by category: a category with a ticked parameter
+  // shows it and hides its other parameters; one without is collapsed.
+  const auto endGroup = [&](int first, int end, bool choice) {
+    if (first > end) return;
+    for (int r = first; r <= end; ++r) {
+      g.setRowHidden(r, choice && g.cellChecked(r, 1) == ui::CheckUnchecked);
+      if (choice) g.setIsCollapsed(r, false);
+    }
+    if (!choice) g.setIsCollapsed(first, true);
+  };
+  int first = top;
+  bool choice = false;
+  for (int r = top; r <= last; ++r) {
+    const bool ticked = g.cellChecked(r, 1) == ui::CheckChecked;
+    if (ticked) choice = true;
+    if (r == last) {
+      endGroup(first, r, choice);
+    } else if (!ticked && ui::ToInt(g.rowData(r)) == 0 && r > first) {
+      endGroup(first, r - 1, choice);
+      first = r;
+      choice = false;
+    }
   }
 }
 

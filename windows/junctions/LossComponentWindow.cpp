@@ -91,12 +91,7 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   GRD_LossMultiplier.setRows(11);
   GRD_LossMultiplier.setFixedCols(1);
   GRD_LossMultiplier.setFixedRows(1);
-  GRD_LossMultiplier.editable = true;
-  GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
-  // Enter ends the edit and moves on to the row below.
-  GRD_LossMultiplier.KeyDownEdit = [](int, int, int& key, int) {
-    if (key == ui::Key::Return) key = ui::Key::Down;
-  };
+  LossModelPage::WireMultiplierGrid(GRD_LossMultiplier);
   GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
   LossModelPage::WireConstantsGrid(
       GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },

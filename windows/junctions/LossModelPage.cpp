@@ -30,6 +30,19 @@
 
 namespace LossModelPage {
 
+void WireMultiplierGrid(ui::FlexGrid& grid) {
+  grid.editable = true;
+  grid.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  // One click on a data cell starts its edit; moving with the keys only selects, so that Enter
+  // (turned into Down) leaves the next row ready for the next click or key.
+  grid.Click = [&grid] {
+    if (grid.col() > 0 && grid.row() > 0 && !grid.editing()) grid.editCell();
+  };
+  grid.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
+}
+
 void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage()> page, std::function<CJctCommon*()> jct,
                        const std::string& numberMessage) {
   grid.editable = ui::EditKeyMouse;

@@ -28,6 +28,10 @@ namespace LossModelPage {
 void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage()> page, std::function<CJctCommon*()> jct,
                        const std::string& numberMessage);
 
+// Wires the editing of a loss multiplier table: one click on a diameter, multiplier or loss cell
+// opens its editor (the row numbers are never edited) and Enter moves on to the row below.
+void WireMultiplierGrid(ui::FlexGrid& grid);
+
 // "Get Nominal Diameter...": with the cursor in the diameter column, the nominal diameter window
 // on the upstream pipe's material, size and type (or the first material), and the diameter it
 // gives, in the table's diameter unit, into the current cell.

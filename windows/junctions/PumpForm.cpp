@@ -146,8 +146,27 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
     ABR_Local.popupMenu("Table", below.x, below.y);
   };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_EditLossGrid.Click(); };
   GRD_EfficiencyData.editable = true;
-  GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  // One click on a power or efficiency cell opens its editor; the row numbers are never edited.
+  GRD_EfficiencyData.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (c == 0) {
+      effEditRow_ = effEditCol_ = 0;
+      cancel = true;
+      return;
+    }
+    // A cell recorded while its editor opens or is open passes; one left by an editor closed
+    // without an edit (Esc) is forgotten.
+    if ((effEditRow_ != 0 || effEditCol_ != 0) && (effEditOpening_ || GRD_EfficiencyData.editing())) return;
+    effEditRow_ = r;
+    effEditCol_ = c;
+    effEditOpening_ = true;
+    if (!GRD_EfficiencyData.editCell()) effEditRow_ = effEditCol_ = 0;
+    effEditOpening_ = false;
+  };
+  GRD_EfficiencyData.AfterEdit = [this](int, int) { effEditRow_ = effEditCol_ = 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
   // The NPSH reference elevation goes with the outlet elevation: the inlet's while "Same as
   // Inlet" is checked, the box's own otherwise, starting from the inlet's.
@@ -216,7 +235,8 @@ void PumpForm::ArrangeLayout() {
   FRM_NumParallelPumps.setLayout(Column({OPT_MultiplePumps[0], OPT_MultiplePumps[1], OPT_MultiplePumps[2], Row({LBL_NumPumps, CMB_NumPumps})}));
   FRM_ImpellerDia.setLayout(Grid({{LBL_MinImpellerDia, TXT_MinImpellerDia, CMB_ImpellerDiaUnits}, {LBL_MaxImpellerDia, TXT_MaxImpellerDia, ui::lay::Skip()}}));
   FRM_ShaftSize.setLayout(Row({TXT_ShaftSize, CMB_ShaftSizeUnits}));
-  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, LBL_OptionalData, BTN_EditLossGrid})}));
+  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, Stretch()}),
+                                          Row({LBL_OptionalData, Stretch(), BTN_EditLossGrid, PIC_ButtonImage})}));
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(5).setLayout(Row({Column({CHK_ViscosityCorrection, FRM_Viscosity, FRM_NumParallelPumps, Stretch()}),
                                    Column({FRM_Design, FRM_SpecialCondition, FRM_ImpellerDia, FRM_ShaftSize, Stretch()}),

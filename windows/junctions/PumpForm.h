@@ -162,6 +162,7 @@ class PumpForm : public JctWindow {
   ui::ComboBox CMB_EffPowerUnits{FRM_AddEfficiencyData, "CMB_EffPowerUnits"};
   ui::Label LBL_OptionalData{FRM_AddEfficiencyData, "LBL_OptionalData", "Optional Data"};
   ui::CommandButton BTN_EditLossGrid{FRM_AddEfficiencyData, "BTN_EditLossGrid", "Edit Table      "};
+  ui::Image PIC_ButtonImage{FRM_AddEfficiencyData, "PIC_ButtonImage"};  // the drop-down arrow of "Edit Table"
 
   // ---- Optimization page ----
   ui::Frame FRM_Optimization{TAB_Specs.page(6), "FRM_Optimization", "Optimization"};
@@ -262,4 +263,5 @@ class PumpForm : public JctWindow {
   bool viscosityFirstShow_ = false;
   std::string customTypeDataAtShow_;
   int effEditRow_ = 0, effEditCol_ = 0;
+  bool effEditOpening_ = false;
 };

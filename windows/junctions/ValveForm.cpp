@@ -121,7 +121,7 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   GRA_Curve.DblClick = [this] {
     if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.Click();
   };
-  GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  LossModelPage::WireMultiplierGrid(GRD_LossMultiplier);
   GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
   for (ui::ToolBar* bar : {&ABR_Local}) {
     bar->addTool(1, "&Paste").description = "Paste clipboard contents into table";
