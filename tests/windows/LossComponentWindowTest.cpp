@@ -414,6 +414,57 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
   EXPECT_NEAR(m, hand, 1e-3 * hand);
 }
 
+// Notes typed on the Notes page put the paper clip on its tab when the box is left; "Clear
+// Te&xt" empties them and takes the clip away at once; OK keeps what the page shows.
+TEST_F(LossComponentWindowTest, NotesMarkTheirPageAndClearTextUnmarksIt) {
+  BuildLine(20);
+  const auto notesPage = [](GeneralComponentForm& f) {
+    for (int i = 0; i < f.TAB_Specs.tabs(); ++i)
+      if (f.TAB_Specs.tabCaption(i).find("tes") != std::string::npos) return i;
+    return -1;
+  };
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const int page = notesPage(f);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(f.BTN_ClearText.caption(), "Clear Te&xt");
+    u.selectTab(f.TAB_Specs, page);
+    u.type(f.TXT_Notes, "Strainer to be cleaned monthly");
+    u.focus(f.BTN_ClearText);
+    EXPECT_FALSE(f.TAB_Specs.tabPicture(page).empty());
+    u.click(f.BTN_ClearText);
+    EXPECT_EQ(f.TXT_Notes.text(), "");
+    EXPECT_TRUE(f.TAB_Specs.tabPicture(page).empty());
+    u.type(f.TXT_Notes, "Spare on the shelf");
+    u.selectTab(f.TAB_Specs, 0);
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    u.click(f.BTN_OK);
+  });
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const int page = notesPage(f);
+    EXPECT_EQ(f.TXT_Notes.text(), "Spare on the shelf");
+    EXPECT_FALSE(f.TAB_Specs.tabPicture(page).empty());
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// The heat transfer design factor of a heat exchanger is open to typing only in a model with
+// heat transfer; without one its box and label are disabled, with its Thermal Data page hidden.
+TEST_F(LossComponentWindowTest, HeatTransferDesignFactorNeedsAHeatTransferModel) {
+  BuildLine(15);
+  for (const bool heat : {false, true}) {
+    if (heat) AddHeatTransferFluid();
+    InWindow<HexForm>([&](HexForm& f, User& u) {
+      EXPECT_EQ(f.TAB_Specs.tabVisible(1), heat);
+      EXPECT_EQ(f.TXT_DesignFactorHeatTransfer.enabled(), heat);
+      EXPECT_EQ(f.LBL_DesignFactorHeatTransfer.enabled(), heat);
+      EXPECT_EQ(f.TXT_DesignFactorHeatTransfer.text(), "1");
+      u.click(f.BTN_Cancel);
+    });
+  }
+}
+
 // The heat exchanger's thermal data typed on its Thermal Data page reach the run: a line fed at
 // 70 deg. F leaves at 70 + Q / (m cp), Q the heat flow into the fluid and m the solved flow.
 TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
@@ -1151,6 +1202,38 @@ TEST_F(LossComponentWindowTest, CurveLossWithoutMultipliersOpensOnTheGraph) {
     EXPECT_TRUE(f.OPT_Loss[3].value());
     EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
     EXPECT_EQ(f.TAB_Curve.tab(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A check valve whose loss is a curve with loss multipliers opens its curve area on the
+// multiplier table, not on the graph.
+TEST_F(LossComponentWindowTest, CurveLossWithMultipliersOpensOnTheTable) {
+  BuildLine(10);
+  FitResistanceCurve();
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 0);
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "4");
+    u.editCell(f.GRD_LossMultiplier, 1, 2, "1.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(1, 2), "1.5");
+    EXPECT_EQ(f.TAB_Curve.tab(), 0);
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();
