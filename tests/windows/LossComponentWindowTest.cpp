@@ -414,6 +414,35 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
   EXPECT_NEAR(m, hand, 1e-3 * hand);
 }
 
+// One click on a value of the curve's constants table opens its editor: a list of the flow
+// parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
+// button keeps what was typed, and OK stores it.
+TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
+  BuildLine(20);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 2);
+    ui::FlexGrid& g = f.GRD_Constants;
+    u.clickCell(g, 0, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 0, 1);
+    ASSERT_TRUE(g.editing());
+    EXPECT_GE(g.comboCount(), 4);
+    g.cancelEdit();
+    ASSERT_EQ(g.textMatrix(4, 0), "a");
+    u.clickCell(g, 4, 1);
+    ASSERT_TRUE(g.editing());
+    EXPECT_EQ(g.comboCount(), 0);
+    g.setEditText("3.25");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->CurveFitConstant(0), 3.25f);
+}
+
 // Notes typed on the Notes page put the paper clip on its tab when the box is left; "Clear
 // Te&xt" empties them and takes the clip away at once; OK keeps what the page shows.
 TEST_F(LossComponentWindowTest, NotesMarkTheirPageAndClearTextUnmarksIt) {
