@@ -668,13 +668,20 @@ TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
   h.verifyAllConsumed();
 }
 
-// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe.
+// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe (its
+// label and caption disabled, enabled again when the box is cleared).
 TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
   BuildLine(12);
   h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
     EXPECT_FALSE(f.TXT_BackPressure.enabled());
     u.click(f.CHK_ExitOrifice);
     EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    EXPECT_FALSE(f.LBL_ConnectedPipe[1].enabled());
+    EXPECT_FALSE(f.LBL_DownstreamPipe.enabled());
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    EXPECT_TRUE(f.LBL_DownstreamPipe.enabled());
+    u.click(f.CHK_ExitOrifice);
     u.click(f.OPT_BackPressureType[1]);
     u.select(f.CMB_BackPressureUnits, "psia");
     u.type(f.TXT_BackPressure, "14.7");
@@ -693,6 +700,7 @@ TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
     EXPECT_TRUE(f.OPT_BackPressureType[1].value());
     EXPECT_EQ(f.TXT_BackPressure.text(), "14.7");
     EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    EXPECT_FALSE(f.LBL_DownstreamPipe.enabled());
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();
