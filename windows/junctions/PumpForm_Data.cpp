@@ -853,33 +853,43 @@ void PumpForm::ShowCurvePage() {
   ui::FlexGrid& grid = GRD_Constants;
   grid.setCols(2);
   grid.setFixedRows(0);
-  std::vector<std::pair<std::string, std::string>> rows = {
-      {"Flow Parameter", Junction::GetFlowParameterName(p.FlowType, 0)},
-      {"Flow Units", flowUnits},
-      {"Pressure Parameter", head + " Rise"},
-      {"Pressure Units", pressureUnits},
-      {"Power/Eff. Parameter", powerName},
-      {"Power/Eff. Units", powerUnits}};
-  const auto group = [&](const std::string& title, std::int16_t count, auto constant) {
-    rows.push_back({title, xyMode ? std::string("X-Y Data") : count > 0 ? std::string() : std::string("None")});
-    for (std::int16_t k = 0; k < count; ++k) rows.push_back({std::string(1, static_cast<char>('a' + k)), PumpShown(constant(k))});
+  // Each row keeps its code: 1 to 6 the parameters, 0 the headings, 100, 200 and 300 plus the
+  // index for the three groups of constants.
+  struct ConstantsRow {
+    std::string label, value;
+    int code;
+  };
+  std::vector<ConstantsRow> rows = {
+      {"Flow Parameter", Junction::GetFlowParameterName(p.FlowType, 0), 1},
+      {"Flow Units", flowUnits, 2},
+      {"Pressure Parameter", head + " Rise", 3},
+      {"Pressure Units", pressureUnits, 4},
+      {"Power/Eff. Parameter", powerName, 5},
+      {"Power/Eff. Units", powerUnits, 6}};
+  const auto group = [&](const std::string& title, std::int16_t count, int base, auto constant) {
+    rows.push_back({title, xyMode ? std::string("X-Y Data") : count > 0 ? std::string() : std::string("None"), 0});
+    for (std::int16_t k = 0; k < count; ++k) rows.push_back({std::string(1, static_cast<char>('a' + k)), PumpShown(constant(k)), base + k});
   };
   if (c) {
-    group("PUMP CONSTANTS", c->NumCurveFitConsts, [&](std::int16_t k) { return c->CurveFitConstant(k); });
-    group(Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " CONSTANTS", c->NumNPSHCurveFitConsts,
+    group("PUMP CONSTANTS", c->NumCurveFitConsts, 100, [&](std::int16_t k) { return c->CurveFitConstant(k); });
+    group(Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " CONSTANTS", c->NumNPSHCurveFitConsts, 200,
           [&](std::int16_t k) { return c->NPSHCurveFitConstant(k); });
-    group(CommonStrings::ToUpper(Junction::GetPowerParameterName(p.PowerType, 1)) + " CONSTANTS", c->NumEffCurveFitConsts,
+    group(CommonStrings::ToUpper(Junction::GetPowerParameterName(p.PowerType, 1)) + " CONSTANTS", c->NumEffCurveFitConsts, 300,
           [&](std::int16_t k) { return c->EffCurveFitConstant(k); });
   } else {
-    group("PUMP CONSTANTS", 5, [](std::int16_t) { return 0.0f; });
+    group("PUMP CONSTANTS", 5, 100, [](std::int16_t) { return 0.0f; });
   }
   grid.setRows(static_cast<int>(rows.size()) + 1);
   grid.setTextMatrix(0, 0, "Parameter");
   grid.setTextMatrix(0, 1, "Value");
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    grid.setTextMatrix(static_cast<int>(r) + 1, 0, rows[r].first);
-    grid.setTextMatrix(static_cast<int>(r) + 1, 1, rows[r].second);
+    grid.setTextMatrix(static_cast<int>(r) + 1, 0, rows[r].label);
+    grid.setTextMatrix(static_cast<int>(r) + 1, 1, rows[r].value);
+    grid.setRowData(static_cast<int>(r) + 1, rows[r].code);
   }
+  // Sized to its two columns, the values with room to spare.
+  grid.autoSize(0, 1);
+  grid.setColWidth(1, grid.colWidth(1) + 240);
   for (auto& g : Graphs) g->BTN_UpdateGraph.setEnabled(false);
 }
 
