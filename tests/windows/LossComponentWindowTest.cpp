@@ -31,6 +31,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctGenComp.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctOrifice.h"
@@ -645,6 +646,50 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   EXPECT_FALSE(CommonStrings::IsTextSpecified(Jct(4).RawDataFileName));
   EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
   EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
+}
+
+// A database component that carries its curve's X-Y data hands them to the junction that takes
+// it: on OK the junction names a new curve data set holding the component's points.
+TEST_F(LossComponentWindowTest, ComponentCurveDataComeWithTheComponent) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  const std::string key = Jct(2).RawDataFileName;
+  const CRawDataSet* source = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+  ASSERT_NE(source, nullptr);
+  ASSERT_GT(source->NumDataPoints(), 1);
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  auto component = std::make_unique<CCustomJct>();
+  component->JctType = 20;
+  component->CustomName = "Curved Strainer";
+  component->DBSourceNum = 0;
+  component->DataLine = "Curved Strainer,11070008,3,1," + source->BuildDataSetData(true) + Jct(2).SpecificJunctionType()->BuildJctTypeData(true);
+  COMPDATA::CustomJcts.push_back(std::move(component));
+  struct DropComponent {
+    ~DropComponent() { COMPDATA::CustomJcts.pop_back(); }
+  } drop;
+  InWindow<GeneralComponentForm>(
+      [&](GeneralComponentForm& f, User& u) {
+        u.type(f.TXT_Elevation, "0");
+        u.select(f.CMB_CustomList, "Curved Strainer");
+        EXPECT_TRUE(f.OPT_Loss[3].value());
+        u.click(f.BTN_OK);
+        EXPECT_FALSE(f.visible());
+      },
+      7000, 3000);
+  const std::string taken = Jct(4).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(taken));
+  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(taken));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->NumDataPoints(), source->NumDataPoints());
+  EXPECT_FLOAT_EQ(set->YValue(2, 1), source->YValue(2, 1));
 }
 
 // A screen or venturi flow area larger than the upstream pipe's (0.196 ft2) is refused as the
