@@ -32,6 +32,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctElbow.h"
 #include "model/junctions/CJctGenComp.h"
 #include "model/junctions/CJctHeatExch.h"
@@ -417,6 +418,86 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
   EXPECT_NEAR(m, hand, 1e-3 * hand);
 }
 
+// One click on a value of the curve's constants table opens its editor: a list of the flow
+// parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
+// button keeps what was typed, and OK stores it.
+TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
+  BuildLine(20);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 2);
+    ui::FlexGrid& g = f.GRD_Constants;
+    u.clickCell(g, 0, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 0, 1);
+    ASSERT_TRUE(g.editing());
+    EXPECT_GE(g.comboCount(), 4);
+    g.cancelEdit();
+    ASSERT_EQ(g.textMatrix(4, 0), "a");
+    u.clickCell(g, 4, 1);
+    ASSERT_TRUE(g.editing());
+    EXPECT_EQ(g.comboCount(), 0);
+    g.setEditText("3.25");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->CurveFitConstant(0), 3.25f);
+}
+
+// Notes typed on the Notes page put the paper clip on its tab when the box is left; "Clear
+// Te&xt" empties them and takes the clip away at once; OK keeps what the page shows.
+TEST_F(LossComponentWindowTest, NotesMarkTheirPageAndClearTextUnmarksIt) {
+  BuildLine(20);
+  const auto notesPage = [](GeneralComponentForm& f) {
+    for (int i = 0; i < f.TAB_Specs.tabs(); ++i)
+      if (f.TAB_Specs.tabCaption(i).find("tes") != std::string::npos) return i;
+    return -1;
+  };
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const int page = notesPage(f);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(f.BTN_ClearText.caption(), "Clear Te&xt");
+    u.selectTab(f.TAB_Specs, page);
+    u.type(f.TXT_Notes, "Strainer to be cleaned monthly");
+    u.focus(f.BTN_ClearText);
+    EXPECT_FALSE(f.TAB_Specs.tabPicture(page).empty());
+    u.click(f.BTN_ClearText);
+    EXPECT_EQ(f.TXT_Notes.text(), "");
+    EXPECT_TRUE(f.TAB_Specs.tabPicture(page).empty());
+    u.type(f.TXT_Notes, "Spare on the shelf");
+    u.selectTab(f.TAB_Specs, 0);
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    u.click(f.BTN_OK);
+  });
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const int page = notesPage(f);
+    EXPECT_EQ(f.TXT_Notes.text(), "Spare on the shelf");
+    EXPECT_FALSE(f.TAB_Specs.tabPicture(page).empty());
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// The heat transfer design factor of a heat exchanger is open to typing only in a model with
+// heat transfer; without one its box and label are disabled, with its Thermal Data page hidden.
+TEST_F(LossComponentWindowTest, HeatTransferDesignFactorNeedsAHeatTransferModel) {
+  BuildLine(15);
+  for (const bool heat : {false, true}) {
+    if (heat) AddHeatTransferFluid();
+    InWindow<HexForm>([&](HexForm& f, User& u) {
+      EXPECT_EQ(f.TAB_Specs.tabVisible(1), heat);
+      EXPECT_EQ(f.TXT_DesignFactorHeatTransfer.enabled(), heat);
+      EXPECT_EQ(f.LBL_DesignFactorHeatTransfer.enabled(), heat);
+      EXPECT_EQ(f.TXT_DesignFactorHeatTransfer.text(), "1");
+      u.click(f.BTN_Cancel);
+    });
+  }
+}
+
 // The heat exchanger's thermal data typed on its Thermal Data page reach the run: a line fed at
 // 70 deg. F leaves at 70 + Q / (m cp), Q the heat flow into the fluid and m the solved flow.
 TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
@@ -570,6 +651,50 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
 }
 
+// A database component that carries its curve's X-Y data hands them to the junction that takes
+// it: on OK the junction names a new curve data set holding the component's points.
+TEST_F(LossComponentWindowTest, ComponentCurveDataComeWithTheComponent) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  const std::string key = Jct(2).RawDataFileName;
+  const CRawDataSet* source = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+  ASSERT_NE(source, nullptr);
+  ASSERT_GT(source->NumDataPoints(), 1);
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  auto component = std::make_unique<CCustomJct>();
+  component->JctType = 20;
+  component->CustomName = "Curved Strainer";
+  component->DBSourceNum = 0;
+  component->DataLine = "Curved Strainer,11070008,3,1," + source->BuildDataSetData(true) + Jct(2).SpecificJunctionType()->BuildJctTypeData(true);
+  COMPDATA::CustomJcts.push_back(std::move(component));
+  struct DropComponent {
+    ~DropComponent() { COMPDATA::CustomJcts.pop_back(); }
+  } drop;
+  InWindow<GeneralComponentForm>(
+      [&](GeneralComponentForm& f, User& u) {
+        u.type(f.TXT_Elevation, "0");
+        u.select(f.CMB_CustomList, "Curved Strainer");
+        EXPECT_TRUE(f.OPT_Loss[3].value());
+        u.click(f.BTN_OK);
+        EXPECT_FALSE(f.visible());
+      },
+      7000, 3000);
+  const std::string taken = Jct(4).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(taken));
+  const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(taken));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->NumDataPoints(), source->NumDataPoints());
+  EXPECT_FLOAT_EQ(set->YValue(2, 1), source->YValue(2, 1));
+}
+
 // A screen or venturi flow area larger than the upstream pipe's (0.196 ft2) is refused as the
 // user leaves the box: said, emptied and the cursor put back; a smaller one shows its ratio.
 TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
@@ -591,13 +716,20 @@ TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
   h.verifyAllConsumed();
 }
 
-// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe.
+// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe (its
+// label and caption disabled, enabled again when the box is cleared).
 TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
   BuildLine(12);
   h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
     EXPECT_FALSE(f.TXT_BackPressure.enabled());
     u.click(f.CHK_ExitOrifice);
     EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    EXPECT_FALSE(f.LBL_ConnectedPipe[1].enabled());
+    EXPECT_FALSE(f.LBL_DownstreamPipe.enabled());
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    EXPECT_TRUE(f.LBL_DownstreamPipe.enabled());
+    u.click(f.CHK_ExitOrifice);
     u.click(f.OPT_BackPressureType[1]);
     u.select(f.CMB_BackPressureUnits, "psia");
     u.type(f.TXT_BackPressure, "14.7");
@@ -616,6 +748,7 @@ TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
     EXPECT_TRUE(f.OPT_BackPressureType[1].value());
     EXPECT_EQ(f.TXT_BackPressure.text(), "14.7");
     EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    EXPECT_FALSE(f.LBL_DownstreamPipe.enabled());
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();
@@ -1225,6 +1358,38 @@ TEST_F(LossComponentWindowTest, CurveLossWithoutMultipliersOpensOnTheGraph) {
     EXPECT_TRUE(f.OPT_Loss[3].value());
     EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
     EXPECT_EQ(f.TAB_Curve.tab(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A check valve whose loss is a curve with loss multipliers opens its curve area on the
+// multiplier table, not on the graph.
+TEST_F(LossComponentWindowTest, CurveLossWithMultipliersOpensOnTheTable) {
+  BuildLine(10);
+  FitResistanceCurve();
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 0);
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "4");
+    u.editCell(f.GRD_LossMultiplier, 1, 2, "1.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    EXPECT_TRUE(f.TAB_Curve.tabVisible(1));
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(1, 2), "1.5");
+    EXPECT_EQ(f.TAB_Curve.tab(), 0);
     u.click(f.BTN_Cancel);
   });
   OpenJunctionWindow();

@@ -19,11 +19,13 @@
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CCustomJct.h"
@@ -349,6 +351,68 @@ TEST_F(PumpWindowTest, MaxXAxisValueGoesToEveryGraphAndADoubleClickRedraws) {
   const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
   ASSERT_EQ(pump.NumConfigs(), 1);
   EXPECT_FLOAT_EQ(pump.PumpConfig(1)->MaxGraphX, 120.0f);
+}
+
+// A curve used as interpolated X-Y data plots its points on the head graph, whose constants
+// group says so, in the window that entered it and again after OK and a reopen.
+TEST_F(PumpWindowTest, ACurveOfXYDataPlotsItsPoints) {
+  BuildPumpedLine();
+  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+    const double m[] = {0, 50, 100};
+    for (int i = 0; i < 3; ++i) {
+      u.editCell(w.GRD_Data, i + 3, 1, PumpNum(m[i]));
+      u.editCell(w.GRD_Data, i + 3, 2, PumpNum(100 - 0.01 * m[i] * m[i]));
+    }
+    u.select(w.LST_CurveFitType, "Interpolated X-Y Data");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  const auto expectPoints = [](PumpForm& f) {
+    const auto& series = f.Graphs[0]->GRA_Curve.model.series;
+    ASSERT_FALSE(series.empty());
+    std::vector<std::pair<double, double>> drawn;
+    for (const auto& p : series[0].points)
+      if (!p.notDrawn) drawn.emplace_back(p.x, p.y);
+    const std::vector<std::pair<double, double>> expected = {{0, 100}, {50, 75}, {100, 0}};
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_NEAR(drawn[i].first, expected[i].first, 1e-4);
+      EXPECT_NEAR(drawn[i].second, expected[i].second, 1e-4);
+    }
+    bool heading = false;
+    for (int r = 0; r < f.GRD_Constants.rows(); ++r)
+      if (f.GRD_Constants.textMatrix(r, 0) == "PUMP CONSTANTS") heading = f.GRD_Constants.textMatrix(r, 1) == "X-Y Data";
+    EXPECT_TRUE(heading);
+  };
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    ASSERT_EQ(f.Pump().NumConfigs(), 1);
+    ASSERT_EQ(f.Pump().PumpConfig(1)->CurveFitType, 2);
+    SCOPED_TRACE("entered");
+    expectPoints(f);
+    u.click(f.BTN_OK);
+  });
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    SCOPED_TRACE("reopened");
+    EXPECT_TRUE(CommonStrings::IsTextSpecified(f.Pump().PumpConfig(1)->RawDataFileName));
+    expectPoints(f);
+    // The curve-fit window is handed the stored points again.
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& wu) {
+      EXPECT_EQ(w.GRD_Data.textMatrix(4, 1), "50");
+      EXPECT_EQ(w.GRD_Data.textMatrix(4, 2), "75");
+      wu.click(w.BTN_Cancel);
+    });
+    u.click(f.BTN_PumpConfig);
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  OpenPumpWindow();
+  h.verifyAllConsumed();
 }
 
 // OK with an entry that fails its check keeps the window open, says why and puts the cursor in

@@ -185,6 +185,9 @@ void HexForm::ShowKindData() {
       TXT_Thermal[i].setText(CommonNumbers::NumberToText(value));
   }
   TXT_DesignFactorHeatTransfer.setText(CommonNumbers::NumberToText(x.DesignFactorHeatTransfer));
+  // Without a heat transfer model there is no heat transfer to scale.
+  LBL_DesignFactorHeatTransfer.setEnabled(thermal);
+  CommonControls::SetTextBoxEnabled(TXT_DesignFactorHeatTransfer, thermal, true);
   RawDataHeatFileName = CommonStrings::IsTextSpecified(x.HeatRateRawDataFileName) ? x.HeatRateRawDataFileName : "None";
   if (!thermal) CommonControls::EnableContainerControls(*this, FRM_Thermal, false, false, true);
   ShowHeatRateCurve(0);

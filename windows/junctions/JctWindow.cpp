@@ -21,6 +21,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctLossComp.h"
+#include "model/junctions/CJctLossValve.h"
 #include "model/junctions/JunctionLists.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
@@ -50,7 +51,7 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
       FRM_SpecialCondition(TAB_Specs.page(frame.optionalPage), "FRM_SpecialCondition", "Special Condition"),
       OPT_SpecialCondition(FRM_SpecialCondition, "OPT_SpecialCondition", frame.specialConditions),
       TXT_Notes(TAB_Specs.page(frame.notesPage), "TXT_Notes"),
-      BTN_ClearText(TAB_Specs.page(frame.notesPage), "BTN_ClearText", "Clear T&ext"),
+      BTN_ClearText(TAB_Specs.page(frame.notesPage), "BTN_ClearText", "Clear Te&xt"),
       LBL_Undefined(TAB_Specs.page(frame.statusPage), "LBL_Undefined", "Undefined &Items:"),
       LST_Undefined(TAB_Specs.page(frame.statusPage), "LST_Undefined"),
       jctType_(frame.jctType),
@@ -249,8 +250,10 @@ void JctWindow::LoadFormFromJct() {
 }
 
 bool JctWindow::OpensOnGraph(const ui::TabbedDialog& curve) const {
-  const auto* loss = dynamic_cast<const CJctLossComp*>(FormJctObj ? FormJctObj->SpecificJunctionType() : nullptr);
-  const CRawDataSet* multipliers = loss ? loss->LossMultipliers() : nullptr;
+  const CJctType* type = FormJctObj ? FormJctObj->SpecificJunctionType() : nullptr;
+  const CRawDataSet* multipliers = nullptr;
+  if (const auto* loss = dynamic_cast<const CJctLossComp*>(type)) multipliers = loss->LossMultipliers();
+  else if (const auto* valve = dynamic_cast<const CJctLossValve*>(type)) multipliers = valve->LossMultipliers();
   return (!multipliers || multipliers->NumDataPoints() <= 0) && curve.tabs() > 1 && curve.tabVisible(1);
 }
 

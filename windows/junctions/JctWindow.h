@@ -234,6 +234,9 @@ class JctWindow : public ui::Form {
   // After a database component's data were shown: the window's own follow-up (the orifice's
   // flow-area handling).
   virtual void AfterComponentShown() {}
+  // Before a database component replaces FormJctObj's data: the window's own preparation (the
+  // pump's working copies of the curve data the component replaces).
+  virtual void BeforeComponentTaken() {}
   // The window takes a component's curve data as its own temporary data (curve windows only).
   virtual void TakeComponentRawData(const CCustomJct& component) { (void)component; }
   // After the model junction took FormJctObj (usage 0): the type's own bookkeeping.

@@ -52,6 +52,7 @@ bool JctWindow::ApplyCustomData(std::int16_t index) {
     Loading = false;
     return false;
   }
+  BeforeComponentTaken();
   FormJctObj->TransferNonCustomInfo(*component);
   FormJctObj->SetInternalToCustomJct(*component);
   FormJctObj->CustomName = component->CustomName;

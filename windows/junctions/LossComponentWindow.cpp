@@ -332,7 +332,8 @@ void LossComponentWindow::TakeComponentRawData(const CCustomJct& component) {
   if (!component.IsThereRawData(1)) return;
   TempRawDataObj = std::make_shared<CRawDataSet>();
   std::int32_t position = 1;
-  TempRawDataObj->ParseDataSetData(component.RawDataSet(1)->BuildDataSetData(false), position, false);
+  // The data record is read behind its key.
+  TempRawDataObj->ParseDataSetData("None" + component.RawDataSet(1)->BuildDataSetData(false), position, true);
   TempRawDataObj->RefKey = "None";
   FormJctObj->RawDataFileName = "None";
   RawDataFileName = "None";

@@ -79,6 +79,14 @@ void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage
       default: break;
     }
   };
+  // One click on a value cell opens its editor (a parameter or unit cell its list).
+  grid.Click = [&grid] {
+    if (!grid.editing()) grid.editCell();
+  };
+  // Leaving the grid ends an edit under way as Enter would.
+  grid.LostFocus = [&grid] {
+    if (grid.editing()) grid.commitEdit();
+  };
   grid.KeyDownEdit = [](int, int, int& key, int) {
     if (key == ui::Key::Return) key = ui::Key::Down;
   };

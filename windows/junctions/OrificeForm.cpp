@@ -138,9 +138,11 @@ void OrificeForm::OnExitOrificeClick() {
   if (CurrentJctIndex > 0 && exit) {
     LBL_ConnectedPipe[1].setCaption("None");
     LBL_ConnectedPipe[1].setEnabled(false);
+    LBL_DownstreamPipe.setEnabled(false);
   } else if (CurrentJctIndex > 0) {
     LBL_ConnectedPipe[1].setCaption(Junction::ConnectedPipeTexts(*FormJctObj).second);
     LBL_ConnectedPipe[1].setEnabled(true);
+    LBL_DownstreamPipe.setEnabled(true);
   }
   if (highlightOn_) RefreshHighlight();
 }

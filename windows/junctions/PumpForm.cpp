@@ -61,6 +61,7 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   OPT_ImpellerRatio.unload(0);
   OPT_ControlType.unload(0);
   LBL_DesignFactor.setCaption("Pump Added Pre&ssure/Head:");
+  BTN_ClearText.setCaption("Clear T&ext");
   for (int i = 0; i < 3; ++i) Graphs[static_cast<std::size_t>(i)] = std::make_unique<CurveGraph>(TAB_Curve.page(i), i);
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   BTN_SetJctCost.Click = [this] { OpenCostApplication(LST_CostsInfo); };

@@ -223,6 +223,7 @@ class PumpForm : public JctWindow {
   // Constraints, cost choice and transient data: the window's, also after a database component.
   void XferTypeDataFromForm() override;
   // A database component's curve data become the configurations' new curve data.
+  void BeforeComponentTaken() override;
   void TakeComponentRawData(const CCustomJct& component) override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }

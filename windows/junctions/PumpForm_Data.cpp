@@ -378,8 +378,13 @@ void PumpForm::XferTypeDataFromForm() {
   XferTransientDataFromForm();
 }
 
+void PumpForm::BeforeComponentTaken() {
+  // The configurations the component replaces give up their data sets on OK.
+  BuildTempCurveData();
+  for (std::size_t i = 1; i < tempConfigIndex_.size(); ++i) tempConfigIndex_[i] = -1;
+}
+
 void PumpForm::TakeComponentRawData(const CCustomJct& component) {
-  DiscardTempData();
   CJctPump& p = Pump();
   for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
     std::shared_ptr<CRawDataSet> set;
@@ -611,8 +616,9 @@ void PumpForm::BuildTempCurveData() {
     if (CommonStrings::IsTextSpecified(key)) {
       const std::int16_t index = manager.GetDataSetIndex(key);
       if (index >= 1 && manager.RawDataSet(index)) {
+        // The data record is read behind its key.
         std::int32_t position = 1;
-        set->ParseDataSetData(manager.RawDataSet(index)->BuildDataSetData(false), position, false);
+        set->ParseDataSetData(key + manager.RawDataSet(index)->BuildDataSetData(false), position, true);
         set->TempObjIndex = index;
         set->RefKey = key;
       }
@@ -712,6 +718,21 @@ void PumpForm::OnConfigComboClick(int which) {
   if (at < 0 || CMB_PumpConfig[1].itemData(at) <= 0) return;
   Pump().CurrentConfig = static_cast<std::int16_t>(CMB_PumpConfig[1].itemData(at));
   ShowCurrentConfig();
+  const CPumpConfiguration* c = Pump().PumpConfig(Pump().CurrentConfig);
+  const bool basedOnBEP = OPT_HeadCorrection[1].value();
+  if (c && c->EfficiencyDataExists()) {
+    // The configuration's efficiency data give the best efficiency flow.
+    if (basedOnBEP) OPT_BEPFlow[1].setEnabled(true);
+    if (OPT_BEPFlow[1].value()) OnBEPFlowClick(1);
+    return;
+  }
+  // Without efficiency data there is no inefficiency to heat the fluid nor a flow at the best
+  // efficiency point to calculate.
+  if (OPT_HeatAddedType[1].value()) OPT_HeatAddedType[0].setValue(true);
+  if (basedOnBEP) {
+    if (!OPT_BEPFlow[0].value()) OPT_BEPFlow[0].setValue(true);
+    OPT_BEPFlow[1].setEnabled(false);
+  }
 }
 
 void PumpForm::ShowConfigSelection() {
@@ -748,7 +769,7 @@ void PumpForm::ShowCurrentConfig() {
   const bool runout = CommonStrings::IsTextSpecified(c->RunoutFlowUnits);
   LBL_EndofCurve.setCaption("End of Curve:\r\n" + (runout ? PumpShown(c->RunoutFlow) + " " + c->RunoutFlowUnits : std::string("None")));
   for (auto& g : Graphs) {
-    g->TXT_MaxAxisValue.readOnly = runout;
+    CommonControls::SetTextBoxEnabled(g->TXT_MaxAxisValue, !runout);
     if (runout) g->TXT_MaxAxisValue.setText(PumpShown(c->RunoutFlow));
   }
   LBL_ConfigName.setCaption(c->ConfigName);
@@ -776,6 +797,16 @@ void PumpForm::ShowCurvePage() {
   Junction::ShowCurveFitEquation(p.FlowType, p.PressureType, c ? c->CurveFitType : 1,
                                  c && c->NumCurveFitConsts > 0 ? c->NumCurveFitConsts : 4, false, IMG_Equation);
   const float runout = c && CommonStrings::IsTextSpecified(c->RunoutFlowUnits) ? c->RunoutFlow : 0.0f;
+  // A configuration that uses its X-Y data directly plots the points of its working copy.
+  const bool xyMode = c && c->CurveFitType == 2;
+  const CRawDataSet* copy = nullptr;
+  if (c && (xyMode || c->NPSHCurveFitType == 2 || c->EffCurveFitType == 2)) {
+    BuildTempCurveData();
+    std::string data;
+    std::int16_t objIndex = 0, dataIndex = 0;
+    GetRawDataString(p.CurrentConfig, data, objIndex, dataIndex);
+    if (dataIndex >= 1) copy = tempRawData_[static_cast<std::size_t>(dataIndex)].get();
+  }
   const std::string flowTitle = Junction::GetFlowParameterName(p.FlowType, 1) + " (" + flowUnits + ")";
   const std::string leftTitles[] = {Junction::GetHeadParameterName(p.PressureType, 2, 1, false) + " (" + pressureUnits + ")",
                                     Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " (" + pressureUnits + ")",
@@ -791,7 +822,19 @@ void PumpForm::ShowCurvePage() {
       for (std::int16_t k = 0; k < count; ++k)
         constants.push_back(i == 0 ? c->CurveFitConstant(k) : i == 1 ? c->NPSHCurveFitConstant(k) : c->EffCurveFitConstant(k));
     }
-    const bool drawn = c && count > 0 && (i == 0 || Junction::HasNonZeroEntry(count, constants.data()));
+    const std::int16_t fitType = !c ? 1 : i == 0 ? c->CurveFitType : i == 1 ? c->NPSHCurveFitType : c->EffCurveFitType;
+    bool drawn = c != nullptr;
+    if (c && i > 0)
+      drawn = fitType == 2 ? copy && copy->NumValidYDataPoints(static_cast<std::int16_t>(i + 1)) > 1
+                           : Junction::HasNonZeroEntry(count, constants.data());
+    g.model.xLabelFormat = GRAPHICS::AxisLabelPrintfFormat(GRAPHICS::GetAxisNumberFormat(maxX));
+    if (drawn && xyMode) {
+      g.model.reset(1);
+      g.model.xAutomatic = true;
+      GRAPHICS::PlotRawDataSet(g, 0, copy, static_cast<std::int16_t>(i + 1), false);
+      g.drawGraph();
+      continue;
+    }
     if (!drawn) {
       // No curve yet: empty axes over the flows the Max X-Axis Value names.
       g.model.reset(1);
@@ -810,33 +853,43 @@ void PumpForm::ShowCurvePage() {
   ui::FlexGrid& grid = GRD_Constants;
   grid.setCols(2);
   grid.setFixedRows(0);
-  std::vector<std::pair<std::string, std::string>> rows = {
-      {"Flow Parameter", Junction::GetFlowParameterName(p.FlowType, 0)},
-      {"Flow Units", flowUnits},
-      {"Pressure Parameter", head + " Rise"},
-      {"Pressure Units", pressureUnits},
-      {"Power/Eff. Parameter", powerName},
-      {"Power/Eff. Units", powerUnits}};
-  const auto group = [&](const std::string& title, std::int16_t count, auto constant) {
-    rows.push_back({title, count > 0 ? std::string() : std::string("None")});
-    for (std::int16_t k = 0; k < count; ++k) rows.push_back({std::string(1, static_cast<char>('a' + k)), PumpShown(constant(k))});
+  // Each row keeps its code: 1 to 6 the parameters, 0 the headings, 100, 200 and 300 plus the
+  // index for the three groups of constants.
+  struct ConstantsRow {
+    std::string label, value;
+    int code;
+  };
+  std::vector<ConstantsRow> rows = {
+      {"Flow Parameter", Junction::GetFlowParameterName(p.FlowType, 0), 1},
+      {"Flow Units", flowUnits, 2},
+      {"Pressure Parameter", head + " Rise", 3},
+      {"Pressure Units", pressureUnits, 4},
+      {"Power/Eff. Parameter", powerName, 5},
+      {"Power/Eff. Units", powerUnits, 6}};
+  const auto group = [&](const std::string& title, std::int16_t count, int base, auto constant) {
+    rows.push_back({title, xyMode ? std::string("X-Y Data") : count > 0 ? std::string() : std::string("None"), 0});
+    for (std::int16_t k = 0; k < count; ++k) rows.push_back({std::string(1, static_cast<char>('a' + k)), PumpShown(constant(k)), base + k});
   };
   if (c) {
-    group("PUMP CONSTANTS", c->NumCurveFitConsts, [&](std::int16_t k) { return c->CurveFitConstant(k); });
-    group(Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " CONSTANTS", c->NumNPSHCurveFitConsts,
+    group("PUMP CONSTANTS", c->NumCurveFitConsts, 100, [&](std::int16_t k) { return c->CurveFitConstant(k); });
+    group(Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " CONSTANTS", c->NumNPSHCurveFitConsts, 200,
           [&](std::int16_t k) { return c->NPSHCurveFitConstant(k); });
-    group(CommonStrings::ToUpper(Junction::GetPowerParameterName(p.PowerType, 1)) + " CONSTANTS", c->NumEffCurveFitConsts,
+    group(CommonStrings::ToUpper(Junction::GetPowerParameterName(p.PowerType, 1)) + " CONSTANTS", c->NumEffCurveFitConsts, 300,
           [&](std::int16_t k) { return c->EffCurveFitConstant(k); });
   } else {
-    group("PUMP CONSTANTS", 5, [](std::int16_t) { return 0.0f; });
+    group("PUMP CONSTANTS", 5, 100, [](std::int16_t) { return 0.0f; });
   }
   grid.setRows(static_cast<int>(rows.size()) + 1);
   grid.setTextMatrix(0, 0, "Parameter");
   grid.setTextMatrix(0, 1, "Value");
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    grid.setTextMatrix(static_cast<int>(r) + 1, 0, rows[r].first);
-    grid.setTextMatrix(static_cast<int>(r) + 1, 1, rows[r].second);
+    grid.setTextMatrix(static_cast<int>(r) + 1, 0, rows[r].label);
+    grid.setTextMatrix(static_cast<int>(r) + 1, 1, rows[r].value);
+    grid.setRowData(static_cast<int>(r) + 1, rows[r].code);
   }
+  // Sized to its two columns, the values with room to spare.
+  grid.autoSize(0, 1);
+  grid.setColWidth(1, grid.colWidth(1) + 240);
   for (auto& g : Graphs) g->BTN_UpdateGraph.setEnabled(false);
 }
 
