@@ -792,6 +792,11 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
       EXPECT_EQ(f.GRD_PipeElev.textMatrix(r, 2), "");
     }
     EXPECT_EQ(f.GRD_PipeElev.textMatrix(3, 1), "100");
+    // The arrow beside "Edit Table" opens the same menu.
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
+    h.onPopup("Pipe").choose(2);
+    u.click(f.PIC_ButtonImage);
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(1, 2), "");
     u.click(f.BTN_Cancel);
   });
 }

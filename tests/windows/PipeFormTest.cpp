@@ -255,6 +255,46 @@ TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
   EXPECT_EQ(Pipe1().Number(), 1);
 }
 
+// One click on an action cell of the Same As window opens its list; the action chosen there
+// decides how the checked parameter is copied.
+TEST_F(PipeWindowTest, OneClickOnACopyActionOpensItsList) {
+  AddSecondPipe();
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Buried");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 6720, 960);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Lined");
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 1; r < g.rows(); ++r)
+        if (ui::ToInt(g.rowData(r)) != 0 && g.textMatrix(r, 3).find("Notes") != std::string::npos) row = r;
+      ASSERT_GT(row, 0);
+      su.clickCell(g, row, 2);
+      ASSERT_TRUE(g.editing());
+      ASSERT_GE(g.comboCount(), 2);
+      EXPECT_EQ(g.comboItem(0), "Replace With");
+      EXPECT_EQ(g.comboItem(1), "Add");
+      g.setComboIndex(1);
+      EXPECT_TRUE(g.comboCloseUp());
+      EXPECT_TRUE(g.commitEdit());
+      EXPECT_EQ(g.textMatrix(row, 2), "Add");
+      EXPECT_TRUE(su.toggleCell(g, row, 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))]->NumberAndName(false, 3, false));
+    u.click(f.BTN_OK);
+  });
+  EXPECT_NE(Pipe1().Notes.find("Lined"), std::string::npos);
+  EXPECT_NE(Pipe1().Notes.find("Buried"), std::string::npos);
+}
+
 // In a child scenario the pipe window offers the pipe as the parent scenario holds it; only the
 // checked parameters come back from the parent. OK marks the pipe as the child's.
 TEST_F(PipeWindowTest, CopyDataFromTheParentScenarioTakesTheCheckedParameters) {

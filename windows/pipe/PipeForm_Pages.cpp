@@ -211,7 +211,7 @@ void PipeForm::OnUsePipeElevClick() {
   const bool on = CHK_UsePipeElev.value() == 1;
   for (ui::Control* c : {static_cast<ui::Control*>(&CMB_ElevationUnits), static_cast<ui::Control*>(&CMB_NumIntermediateElevations),
                          static_cast<ui::Control*>(&GRD_PipeElev), static_cast<ui::Control*>(&LBL_ElevationUnits),
-                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid),
+                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid), static_cast<ui::Control*>(&PIC_ButtonImage),
                          static_cast<ui::Control*>(&BTN_ShowElevGraph)})
     c->setEnabled(on);
   if (!on && GRD_PipeElev.rows() > 1 && GRD_PipeElev.cols() > 2)
@@ -279,6 +279,7 @@ void PipeForm::UpdateLastElevationRow() {
 }
 
 void PipeForm::OnElevationTableTool(int tool) {
+  ui::HourglassGuard hourglass(backend().services());
   if (tool == 1) {
     Junction::PasteGridFromClipboard(GRD_PipeElev);
   } else if (tool == 2) {
