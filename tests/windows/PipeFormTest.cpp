@@ -295,6 +295,36 @@ TEST_F(PipeWindowTest, OneClickOnACopyActionOpensItsList) {
   EXPECT_NE(Pipe1().Notes.find("Buried"), std::string::npos);
 }
 
+// Without a diameter the fittings button only reports and goes to the model tab. A total K typed
+// over detailed losses asks first: No keeps the total, Yes drops the details for the new value.
+TEST_F(PipeWindowTest, TotalKOverDetailedLossesAsksFirst) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    h.expectMessage(ui::test::StartsWith("Fitting/loss entry requires a pipe diameter."), ui::MsgOK);
+    u.click(f.BTN_Losses);
+    EXPECT_EQ(f.TAB_Specs.tab(), PipeForm::kTabModel);
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    u.type(f.TXT_TotalLosses, "2.5");
+    u.click(f.BTN_OK);
+  });
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    ASSERT_GT(f.LST_Summary.listCount(), 0);
+    h.expectMessage("Detailed fitting & loss values currently exist. Do you want to discard those values?", ui::MsgNo);
+    u.append(f.TXT_TotalLosses, "3");
+    EXPECT_EQ(CommonNumbers::ParseSingleValue(f.TXT_TotalLosses.text()), 2.5f);
+    EXPECT_GT(f.LST_Summary.listCount(), 0);
+    h.expectMessage("Detailed fitting & loss values currently exist. Do you want to discard those values?", ui::MsgYes);
+    u.type(f.TXT_TotalLosses, "4");
+    EXPECT_EQ(f.TXT_TotalLosses.text(), "4");
+    EXPECT_EQ(f.LST_Summary.listCount(), 0);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().Losses, 4.0f);
+}
+
 // In a child scenario the pipe window offers the pipe as the parent scenario holds it; only the
 // checked parameters come back from the parent. OK marks the pipe as the child's.
 TEST_F(PipeWindowTest, CopyDataFromTheParentScenarioTakesTheCheckedParameters) {
