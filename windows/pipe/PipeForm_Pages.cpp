@@ -234,9 +234,10 @@ void PipeForm::LayoutElevationGrid() {
   GRD_PipeElev.setTextMatrix(0, 0, "");
   GRD_PipeElev.setTextMatrix(0, 1, "Point to Point\nLength (" + CMB_Length.text() + ")");
   GRD_PipeElev.setTextMatrix(0, 2, "End Elevation\n(" + CMB_ElevationUnits.text() + ")");
-  GRD_PipeElev.setColAlignment(0, 4);
-  GRD_PipeElev.setColAlignment(1, 7);
-  GRD_PipeElev.setColAlignment(2, 7);
+  GRD_PipeElev.setColAlignment(0, ui::AlignCenterBottom);
+  GRD_PipeElev.setColAlignment(1, ui::AlignRightBottom);
+  GRD_PipeElev.setColAlignment(2, ui::AlignRightBottom);
+  GRD_PipeElev.setCell(ui::CellProp::Alignment, 0, 0, 0, 2, static_cast<std::int32_t>(ui::AlignCenterBottom));
   GRD_PipeElev.setColWidth(0, 400);
   GRD_PipeElev.setColWidth(1, 1200);
   GRD_PipeElev.setColWidth(2, 1200);
