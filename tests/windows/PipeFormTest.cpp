@@ -325,6 +325,27 @@ TEST_F(PipeWindowTest, TotalKOverDetailedLossesAsksFirst) {
   EXPECT_FLOAT_EQ(Pipe1().Losses, 4.0f);
 }
 
+// A library diameter shown in the units the user chose for it comes back in those units, the
+// number converted, when the window is opened again.
+TEST_F(PipeWindowTest, LibraryDiameterKeepsTheUnitsChosenForIt) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "40");
+    ASSERT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    u.select(f.CMB_InnerDiameterUnits, "mm");
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().IDUnits(), "mm");
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "mm");
+    EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()), 2.067 * 25.4, 1e-3);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().IDUnits(), "mm");
+  EXPECT_NEAR(Pipe1().ID(), 2.067 * 25.4, 1e-3);
+}
+
 // In a child scenario the pipe window offers the pipe as the parent scenario holds it; only the
 // checked parameters come back from the parent. OK marks the pipe as the child's.
 TEST_F(PipeWindowTest, CopyDataFromTheParentScenarioTakesTheCheckedParameters) {
