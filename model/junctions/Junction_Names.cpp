@@ -44,7 +44,7 @@ std::string GetHeadParameterName(std::int16_t kind, std::int16_t riseOrLoss, std
   static const char* const kNames[] = {"Head", "Pressure", "", "", "Jm", "Head Gradient", "Pressure Gradient",
                                        "Tau - Shear Stress"};
   static const char* const kShort[] = {"dH", "dP", "", "", "Jm", "dH/dx", "dP/dx", "Tau"};
-  if (kind < 0 || kind > 7 || kind == 2 || kind == 3) return "";
+  if (kind < 0 || kind > 7 || kind == 2 || kind == 3 || form < 0 || form > 2) return "";
   if (form == 1) return kShort[kind];
   std::string name = kNames[kind];
   if (form == 0) {

@@ -12,6 +12,7 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
@@ -126,6 +127,30 @@ TEST_F(BranchAndTankWindowTest, BranchSourceFlowIsShownOnlyInItsOwnUnit) {
   h.onModal<BranchForm>([&](BranchForm& f, User& u) {
     EXPECT_EQ(f.CHK_ImposedFlow.value(), 1);
     EXPECT_EQ(f.TXT_Flow.text(), "");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// The action cells of the Same As window show their arrows, and one click opens the list.
+TEST_F(BranchAndTankWindowTest, SameAsActionCellOpensItsListOnOneClick) {
+  DrawLine({4, 1, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 1; r < g.rows(); ++r)
+        if (g.textMatrix(r, 3) == "Show on Workspace") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(ui::ToText(g.cell(ui::CellProp::Picture, row, 2)), CommonControls::kComboPicture);
+      su.clickCell(g, row, 2);
+      ASSERT_TRUE(g.editing());
+      EXPECT_EQ(g.comboItem(0), "Replace With");
+      g.cancelEdit();
+      su.click(s.BTN_Cancel);
+    });
+    u.select(f.CMB_SameAs, 0);
     u.click(f.BTN_Cancel);
   });
   Open(2);

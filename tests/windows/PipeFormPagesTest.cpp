@@ -766,6 +766,9 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "8"));
+    // Headings stand centred and the numbers to the right, both on the bottom line of their cells.
+    EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 0, 1)), ui::AlignCenterBottom);
+    EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 1, 1)), ui::AlignRightBottom);
     h.onModal<QuickGraphForm>([&](QuickGraphForm& q, User& qu) {
       const ui::GraphModel& m = q.GRA_Curve.model;
       EXPECT_EQ(m.title, "Pipe P1 Elevation Along Length");
@@ -792,6 +795,11 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
       EXPECT_EQ(f.GRD_PipeElev.textMatrix(r, 2), "");
     }
     EXPECT_EQ(f.GRD_PipeElev.textMatrix(3, 1), "100");
+    // The arrow beside "Edit Table" opens the same menu.
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
+    h.onPopup("Pipe").choose(2);
+    u.click(f.PIC_ButtonImage);
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(1, 2), "");
     u.click(f.BTN_Cancel);
   });
 }

@@ -255,6 +255,97 @@ TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
   EXPECT_EQ(Pipe1().Number(), 1);
 }
 
+// One click on an action cell of the Same As window opens its list; the action chosen there
+// decides how the checked parameter is copied.
+TEST_F(PipeWindowTest, OneClickOnACopyActionOpensItsList) {
+  AddSecondPipe();
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Buried");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 6720, 960);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Lined");
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 1; r < g.rows(); ++r)
+        if (ui::ToInt(g.rowData(r)) != 0 && g.textMatrix(r, 3).find("Notes") != std::string::npos) row = r;
+      ASSERT_GT(row, 0);
+      su.clickCell(g, row, 2);
+      ASSERT_TRUE(g.editing());
+      ASSERT_GE(g.comboCount(), 2);
+      EXPECT_EQ(g.comboItem(0), "Replace With");
+      EXPECT_EQ(g.comboItem(1), "Add");
+      g.setComboIndex(1);
+      EXPECT_TRUE(g.comboCloseUp());
+      EXPECT_TRUE(g.commitEdit());
+      EXPECT_EQ(g.textMatrix(row, 2), "Add");
+      EXPECT_TRUE(su.toggleCell(g, row, 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))]->NumberAndName(false, 3, false));
+    u.click(f.BTN_OK);
+  });
+  EXPECT_NE(Pipe1().Notes.find("Lined"), std::string::npos);
+  EXPECT_NE(Pipe1().Notes.find("Buried"), std::string::npos);
+}
+
+// Without a diameter the fittings button only reports and goes to the model tab. A total K typed
+// over detailed losses asks first: No keeps the total, Yes drops the details for the new value.
+TEST_F(PipeWindowTest, TotalKOverDetailedLossesAsksFirst) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    h.expectMessage(ui::test::StartsWith("Fitting/loss entry requires a pipe diameter."), ui::MsgOK);
+    u.click(f.BTN_Losses);
+    EXPECT_EQ(f.TAB_Specs.tab(), PipeForm::kTabModel);
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    u.type(f.TXT_TotalLosses, "2.5");
+    u.click(f.BTN_OK);
+  });
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    ASSERT_GT(f.LST_Summary.listCount(), 0);
+    h.expectMessage("Detailed fitting & loss values currently exist. Do you want to discard those values?", ui::MsgNo);
+    u.append(f.TXT_TotalLosses, "3");
+    EXPECT_EQ(CommonNumbers::ParseSingleValue(f.TXT_TotalLosses.text()), 2.5f);
+    EXPECT_GT(f.LST_Summary.listCount(), 0);
+    h.expectMessage("Detailed fitting & loss values currently exist. Do you want to discard those values?", ui::MsgYes);
+    u.type(f.TXT_TotalLosses, "4");
+    EXPECT_EQ(f.TXT_TotalLosses.text(), "4");
+    EXPECT_EQ(f.LST_Summary.listCount(), 0);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().Losses, 4.0f);
+}
+
+// A library diameter shown in the units the user chose for it comes back in those units, the
+// number converted, when the window is opened again.
+TEST_F(PipeWindowTest, LibraryDiameterKeepsTheUnitsChosenForIt) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "40");
+    ASSERT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    u.select(f.CMB_InnerDiameterUnits, "mm");
+    u.click(f.BTN_OK);
+  });
+  ASSERT_EQ(Pipe1().IDUnits(), "mm");
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "mm");
+    EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()), 2.067 * 25.4, 1e-3);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().IDUnits(), "mm");
+  EXPECT_NEAR(Pipe1().ID(), 2.067 * 25.4, 1e-3);
+}
+
 // In a child scenario the pipe window offers the pipe as the parent scenario holds it; only the
 // checked parameters come back from the parent. OK marks the pipe as the child's.
 TEST_F(PipeWindowTest, CopyDataFromTheParentScenarioTakesTheCheckedParameters) {

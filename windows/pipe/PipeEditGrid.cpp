@@ -89,13 +89,29 @@ void CheckDependents(ui::FlexGrid& grid, int row, const CPipe* scratch) {
 
 }  // namespace
 
+void OpenAtOnce(ui::FlexGrid& grid, PendingEdit& pending, int row, int col) {
+  if ((pending.row != 0 || pending.col != 0) && (pending.opening || grid.editing())) return;
+  pending = {row, col, true};
+  const bool opened = grid.editCell();
+  pending.opening = false;
+  if (!opened) pending = {};
+}
+
+void OpenCurrentOnClick(ui::FlexGrid& grid) {
+  grid.Click = [&grid] {
+    if (!grid.editing() && grid.col() == 2 && grid.row() == grid.mouseRow && grid.col() == grid.mouseCol &&
+        grid.cellEditable(grid.row(), grid.col()))
+      grid.editCell();
+  };
+}
+
 void Attach(ui::FlexGrid& grid, std::function<const CPipe*()> scratch) {
   grid.editable = ui::EditKeyMouse;
-  auto pending = std::make_shared<std::pair<int, int>>(0, 0);
+  auto pending = std::make_shared<PendingEdit>();
   grid.BeforeEdit = [&grid, scratch, pending](int row, int col, bool& cancel) {
     grid.comboList.clear();
     if (col == 1) {
-      *pending = {0, 0};
+      *pending = {};
       if (ui::ToInt(grid.rowData(row)) == 0) cancel = true;
       return;
     }
@@ -109,11 +125,12 @@ void Attach(ui::FlexGrid& grid, std::function<const CPipe*()> scratch) {
       return;
     }
     grid.comboList = CommonStrings::GetPipeEditActionComboList(kind, Restricted(scratch(), kind) ? 1 : 0);
-    if (pending->first == 0) *pending = {row, col};
+    OpenAtOnce(grid, *pending, row, col);
   };
+  OpenCurrentOnClick(grid);
   grid.ComboCloseUp = [&grid, scratch, pending](int row, int col, bool&) {
     const std::string chosen = grid.editText();
-    *pending = {0, 0};
+    *pending = {};
     if (chosen == grid.textMatrix(row, col)) return;
     const int kind = ActionKind(grid, row);
     // The separator line of the list falls back to its first entry.
@@ -131,7 +148,7 @@ void Attach(ui::FlexGrid& grid, std::function<const CPipe*()> scratch) {
     FitColumns(grid);
   };
   grid.AfterEdit = [&grid, scratch, pending](int row, int col) {
-    *pending = {0, 0};
+    *pending = {};
     if (col == 1) CheckDependents(grid, row, scratch());
     if (col == 2) {
       const int kind = ActionKind(grid, row);

@@ -116,6 +116,10 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     DiameterChanged = true;
     RefreshSummaryIfDiameterChanged();
   };
+  // A diameter taken from the chosen type is not editable text: a click leaves nothing selected in it.
+  TXT_InnerDiameter.MouseUp = [this](int, int, ui::Twips, ui::Twips) {
+    if (CMB_Type.listIndex() >= 0 && CMB_Type.enabled()) TXT_InnerDiameter.selLength = 0;
+  };
   CMB_InnerDiameterUnits.Click = [this] { OnDiameterUnitsClick(); };
   TXT_NonCylinder1.LostFocus = [this] { UpdateHydraulicDiameter(); };
   TXT_NonCylinder2.LostFocus = [this] { UpdateHydraulicDiameter(); };
@@ -277,6 +281,9 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditElevGrid, {0, BTN_EditElevGrid.height()});
     ABR_Local.popupMenu("Pipe", below.x, below.y);
   };
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_EditElevGrid.Click(); };
   BTN_ShowElevGraph.Click = [this] { ShowElevationGraph(); };
   GRD_PipeElev.AfterEdit = [this](int, int) {
     EditRow = EditCol = 0;
@@ -394,7 +401,7 @@ void PipeForm::Arrange() {
   FRM_PipeElev.setLayout(Column({Grid({{LBL_ElevationUnits, units(CMB_ElevationUnits)},
                                        {LBL_NumIntermediateElevations, ui::Layout(CMB_NumIntermediateElevations).minWidth(900)}}),
                                  ui::Layout(GRD_PipeElev).minWidth(3600).grow(),
-                                 Row({BTN_EditElevGrid, BTN_ShowElevGraph, Stretch()})}));
+                                 Row({BTN_EditElevGrid, PIC_ButtonImage, BTN_ShowElevGraph, Stretch()})}));
   TAB_Specs.page(kTabOptional)
       .setLayout(Row({Column({FRM_SpecialCondition, FRM_Display, FRM_PipeLineSize, FRM_PipeLineColor, Stretch()}),
                       Column({FRM_DesignFactors, Row({LBL_ParallelPipes, box(TXT_ParallelPipes)}), FRM_InitialFlow, Stretch()}),

@@ -222,6 +222,7 @@ class PipeForm : public ui::Form {
   ui::ComboBox CMB_NumIntermediateElevations{FRM_PipeElev, "CMB_NumIntermediateElevations"};
   ui::FlexGrid GRD_PipeElev{FRM_PipeElev, "GRD_PipeElev"};
   ui::CommandButton BTN_EditElevGrid{FRM_PipeElev, "BTN_EditElevGrid", "Ed&it Table      "};
+  ui::Image PIC_ButtonImage{FRM_PipeElev, "PIC_ButtonImage"};  // the drop-down arrow of "Edit Table"
   ui::CommandButton BTN_ShowElevGraph{FRM_PipeElev, "BTN_ShowElevGraph", "Sho&w Graph..."};
   // The elevation table's menu: 1 paste, 2 clear all data, 3 import from file, 4 copy.
   ui::ToolBar ABR_Local{*this, "ABR_Local"};

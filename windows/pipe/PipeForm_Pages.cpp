@@ -211,7 +211,7 @@ void PipeForm::OnUsePipeElevClick() {
   const bool on = CHK_UsePipeElev.value() == 1;
   for (ui::Control* c : {static_cast<ui::Control*>(&CMB_ElevationUnits), static_cast<ui::Control*>(&CMB_NumIntermediateElevations),
                          static_cast<ui::Control*>(&GRD_PipeElev), static_cast<ui::Control*>(&LBL_ElevationUnits),
-                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid),
+                         static_cast<ui::Control*>(&LBL_NumIntermediateElevations), static_cast<ui::Control*>(&BTN_EditElevGrid), static_cast<ui::Control*>(&PIC_ButtonImage),
                          static_cast<ui::Control*>(&BTN_ShowElevGraph)})
     c->setEnabled(on);
   if (!on && GRD_PipeElev.rows() > 1 && GRD_PipeElev.cols() > 2)
@@ -234,9 +234,10 @@ void PipeForm::LayoutElevationGrid() {
   GRD_PipeElev.setTextMatrix(0, 0, "");
   GRD_PipeElev.setTextMatrix(0, 1, "Point to Point\nLength (" + CMB_Length.text() + ")");
   GRD_PipeElev.setTextMatrix(0, 2, "End Elevation\n(" + CMB_ElevationUnits.text() + ")");
-  GRD_PipeElev.setColAlignment(0, 4);
-  GRD_PipeElev.setColAlignment(1, 7);
-  GRD_PipeElev.setColAlignment(2, 7);
+  GRD_PipeElev.setColAlignment(0, ui::AlignCenterBottom);
+  GRD_PipeElev.setColAlignment(1, ui::AlignRightBottom);
+  GRD_PipeElev.setColAlignment(2, ui::AlignRightBottom);
+  GRD_PipeElev.setCell(ui::CellProp::Alignment, 0, 0, 0, 2, static_cast<std::int32_t>(ui::AlignCenterBottom));
   GRD_PipeElev.setColWidth(0, 400);
   GRD_PipeElev.setColWidth(1, 1200);
   GRD_PipeElev.setColWidth(2, 1200);
@@ -279,6 +280,7 @@ void PipeForm::UpdateLastElevationRow() {
 }
 
 void PipeForm::OnElevationTableTool(int tool) {
+  ui::HourglassGuard hourglass(backend().services());
   if (tool == 1) {
     Junction::PasteGridFromClipboard(GRD_PipeElev);
   } else if (tool == 2) {

@@ -615,6 +615,25 @@ void PipeForm::ShowSizeData(const CPipe& pipe, bool full, int frictionMode) {
         if (CommonStrings::IsTextSpecified(pipe.IDUnits())) SelectOrAddUnit(CMB_InnerDiameterUnits, pipe.IDUnits());
         UpdateHydraulicDiameter();
       }
+    } else {
+      // The type has shown its dimensions in the preferred units: the units the pipe was saved
+      // with come back, the numbers converted into them.
+      const auto reselect = [](ui::TextBox& box, ui::ComboBox& units, const std::string& stored, bool area) {
+        if (!CommonStrings::IsTextSpecified(stored) || SameText(stored, units.text())) return;
+        const std::string shown = units.text();
+        const bool convert = !IsBlank(box) && CommonStrings::IsTextSpecified(shown);
+        const float value = CommonNumbers::ParseSingleValue(box.text());
+        SelectOrAddUnit(units, stored);
+        if (!convert) return;
+        const float factor = area ? Units::AreaToSqFeetFactor(shown) * Units::SqFeetToAreaFactor(stored)
+                                  : Units::LengthToFeetFactor(shown) * Units::FeetToLengthFactor(stored);
+        box.setText(NumberText(value * factor));
+      };
+      if (geometry != 0) {
+        reselect(TXT_NonCylinder1, CMB_NonCylinder1Units, pipe.NonCylinderDimension1Units(), geometry == 2);
+        if (geometry != 3) reselect(TXT_NonCylinder2, CMB_NonCylinder2Units, pipe.NonCylinderDimension2Units(), false);
+      }
+      reselect(TXT_InnerDiameter, CMB_InnerDiameterUnits, pipe.IDUnits(), false);
     }
     CMB_InnerDiameterUnits.tag = CMB_InnerDiameterUnits.text();
   }

@@ -1,11 +1,13 @@
 #include "windows/pipe/PipeSameAsForm.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
@@ -64,9 +66,11 @@ void PipeSameAsForm::AttachGridRules() {
   }
   // Junction modes: the junction's action lists, restricted by the copy being edited (slot 0).
   g.editable = ui::EditKeyMouse;
-  g.BeforeEdit = [&g](int row, int col, bool& cancel) {
+  auto pending = std::make_shared<PipeEditGrid::PendingEdit>();
+  g.BeforeEdit = [&g, pending](int row, int col, bool& cancel) {
     g.comboList.clear();
     if (col == 1) {
+      *pending = {};
       if (ui::ToInt(g.rowData(row)) == 0) cancel = true;
       return;
     }
@@ -78,13 +82,17 @@ void PipeSameAsForm::AttachGridRules() {
     const CJctCommon* edited = JctAt(0);
     g.comboList = CommonStrings::GetEditActionComboList(kind, edited && edited->IsEditActionRestricted(kind, g, row) ? 1 : 0);
     cancel = g.comboList.empty();
+    if (!cancel) PipeEditGrid::OpenAtOnce(g, *pending, row, col);
   };
-  g.ComboCloseUp = [&g](int, int, bool&) {
+  PipeEditGrid::OpenCurrentOnClick(g);
+  g.ComboCloseUp = [&g, pending](int, int col, bool&) {
+    *pending = {};
+    if (col != 1) CommonControls::RefreshGridComboArrows(g);
     g.autoSize(1);
     if (g.cols() > 1) g.setColWidth(1, g.colWidth(1) + 50);
     if (g.cols() > 3) g.autoSize(3, g.cols() - 1);
   };
-  g.AfterEdit = [](int, int) {};
+  g.AfterEdit = [pending](int, int) { *pending = {}; };
 }
 
 void PipeSameAsForm::PlaceBesidePipeWindow(const ui::Form& owner) {
@@ -104,6 +112,8 @@ void PipeSameAsForm::Prepare() {
     GRD_SpecificPipeChanges.setColAlignment(3, 1);
     GRD_SpecificPipeChanges.setColAlignment(4, 1);
   }
+  // The junction's rows come without the arrows of their action cells.
+  if (mode_ == 2 || mode_ == 4) CommonControls::ShowGridComboArrows(GRD_SpecificPipeChanges);
   PipeEditGrid::FitAllColumns(GRD_SpecificPipeChanges);
   if (GRD_SpecificPipeChanges.rows() > 1) GRD_SpecificPipeChanges.select(1, 0);
   OPT_ShowSameAsParams[0].setValue(true);
@@ -213,6 +223,15 @@ void PipeSameAsForm::OnCancel() {
 }
 
 void PipeSameAsForm::OnOk() {
+  const auto trace = [](const std::string& text) {
+    if (GLOBAL::DebugLevel == 10) CommonFiles::WriteDebugLog("PipeSameAsForm: " + text);
+  };
+  trace("Entering Button OK");
+  trace("Form usage = " + std::to_string(mode_));
+  if (mode_ == 1) trace("Starting to copy pipe data, index = " + std::to_string(OtherObjIndex));
+  else if (mode_ == 3) trace("Starting to copy parent pipe data");
+  else if (mode_ == 2) trace("Starting to copy junction data, index = " + std::to_string(OtherObjIndex));
+  else if (mode_ == 4) trace("Starting to copy parent junction data");
   if (mode_ == 1 || mode_ == 3) {
     CPipe* target = PipeAt(0);
     const CPipe* source = mode_ == 1 ? PipeAt(OtherObjIndex) : parentPipe_.get();
@@ -228,5 +247,7 @@ void PipeSameAsForm::OnOk() {
     if (target && source) target->CopyDataFromGrid(*source, GRD_SpecificPipeChanges);
   }
   ReleaseParents();
+  trace("Hiding form");
   hide();
+  trace("Leaving Button OK");
 }

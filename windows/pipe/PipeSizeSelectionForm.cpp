@@ -255,15 +255,19 @@ void PipeSizeSelectionForm::AddDuctGrid(const std::string& type, double minWidth
 
 void PipeSizeSelectionForm::OnAddDuct() {
   DuctSizeForm window(backend());
-  window.load();
-  for (const std::string& name : PIPEMod::GetMaterialTypeNames(MaterialName, false)) window.CMB_Schedule.addItem(name);
-  std::string chosen;
-  if (OPT_Sort[1].value())
-    if (const ui::TreeView::Node* node = TVW_MaterialSizes.selected()) chosen = node->parent ? node->parent->text : node->text;
-  if (chosen.empty() || !CommonControls::SelectComboItemByText(window.CMB_Schedule, chosen))
-    if (window.CMB_Schedule.listCount() > 0) window.CMB_Schedule.setListIndex(0);
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+    for (const std::string& name : PIPEMod::GetMaterialTypeNames(MaterialName, false)) window.CMB_Schedule.addItem(name);
+    std::string chosen;
+    if (OPT_Sort[1].value())
+      if (const ui::TreeView::Node* node = TVW_MaterialSizes.selected()) chosen = node->parent ? node->parent->text : node->text;
+    if (chosen.empty() || !CommonControls::SelectComboItemByText(window.CMB_Schedule, chosen))
+      if (window.CMB_Schedule.listCount() > 0) window.CMB_Schedule.setListIndex(0);
+  }
   window.show(ui::Modal, this);
   if (!window.Cancelled) {
+    ui::HourglassGuard hourglass(backend().services());
     const double f = Units::LengthToFeetFactor(window.CMB_Units.text());
     const auto feet = [&](const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(box.text()) * f; };
     AddDuctGrid(window.CMB_Schedule.text(), feet(window.TXT_MinWidth), feet(window.TXT_MaxWidth), feet(window.TXT_IncrWidth),

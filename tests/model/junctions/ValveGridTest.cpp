@@ -231,6 +231,7 @@ TEST_F(ValveGridTest, NameTablesHoldOnlyTheirOwnCodesAndForms) {
   EXPECT_EQ(Junction::GetHeadParameterName(1, 2, 0, true), "Net Positive Suction Pressure Required");
   EXPECT_EQ(Junction::GetHeadParameterName(5, 2, 0, true), "");
   EXPECT_EQ(Junction::GetHeadParameterName(0, 2, 2, true), "");
+  EXPECT_EQ(Junction::GetHeadParameterName(0, 2, 3, false), "");
   EXPECT_EQ(Junction::GetPowerParameterName(0, 1), "Eff.");
   EXPECT_EQ(Junction::GetPowerParameterName(1, 3), "");
   EXPECT_EQ(Junction::GetFlowParameterName(5, 0), "");
