@@ -451,6 +451,81 @@ TEST_F(BoundaryWindowTest, PressureLossTableKeepsEachPipesValues) {
   h.verifyAllConsumed();
 }
 
+// The area change, tee and jet pump windows write none of the frame's own trace lines (OK, checks,
+// acceptance, the close box, unloading), only those of the common transfer.
+TEST_F(BoundaryWindowTest, FittingWindowsWriteOnlyTheCommonTransferToTheTraceLog) {
+  BuildLine({2, 5, 2, 7, 2, 18, 2}, 0);
+  Drop(2, X(3), 3400);
+  DrawPipe(X(3), 1000, X(3), 3300);
+  const std::filesystem::path log = std::filesystem::path(AppFolders::UserDataFolder()) / "GeneralDebugFile.txt";
+  const std::vector<std::string> frameLines = {"Closing", "Calling DataOK", "Setting flags", "Calling Data Transfer", "Copying TempObj",
+                                               "Calling Final Xfer", "QueryUnload", "Form_Unload", "Terminate", "FormJctObj = Nothing"};
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    std::filesystem::remove(log);
+    GLOBAL::DebugLevel = level;
+    h.onModal<AreaChangeForm>([](AreaChangeForm& f, User& u) { u.click(f.BTN_OK); });
+    Open(2);
+    h.onModal<AreaChangeForm>([](AreaChangeForm& f, User& u) { u.close(f); });
+    Open(2);
+    h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) { u.click(f.BTN_OK); });
+    Open(4);
+    h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) { u.close(f); });
+    Open(4);
+    h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+      u.type(f.TXT_SupplyFlow, "1");
+      u.click(f.BTN_OK);
+    });
+    Open(6);
+    h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) { u.close(f); });
+    Open(6);
+    h.verifyAllConsumed();
+    GLOBAL::DebugLevel = 0;
+    std::string text;
+    {
+      std::ifstream in(log);
+      for (std::string line; std::getline(in, line);) text += line + "\n";
+    }
+    for (const std::string& line : frameLines) EXPECT_EQ(text.find(line), std::string::npos) << line;
+    if (level == 1) {
+      EXPECT_NE(text.find("  Starting common transfer"), std::string::npos);
+    }
+  }
+}
+
+// One click on a loss factor or distance of the spray's and the assigned pressure's pipe tables
+// opens its editor; a click on a pipe number or direction opens none.
+TEST_F(BoundaryWindowTest, OneClickOpensTheLossTableEditor) {
+  BuildLine({2, 16, 4, 2}, 0);
+  const auto probe = [](JctForm::PipeLossPage& losses, User& u) {
+    ui::FlexGrid& g = losses.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    for (int col : {2, 3, 4}) {
+      u.clickCell(g, 1, col);
+      EXPECT_TRUE(g.editing()) << "column " << col;
+      u.pressKey(ui::Key::Escape);
+    }
+    u.clickCell(g, 2, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 2, 1);
+    EXPECT_FALSE(g.editing());
+  };
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    probe(f.Losses, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    probe(f.Losses, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(3);
+  h.verifyAllConsumed();
+}
+
 // Edit > Global Junction Edit on assigned pressures: the single row "All" of the template's loss
 // table carries one set of loss factors and one height, which every chosen junction's pipes take.
 TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplateRowsLossFactorsToEveryPipe) {
@@ -760,6 +835,28 @@ TEST_F(BoundaryWindowTest, AreaChangeCalculatorKeyAndHelp) {
     u.click(f.BTN_Cancel);
   });
   Open(2);
+  h.verifyAllConsumed();
+}
+
+// Help (F1) in the tee and jet pump windows leaves the focus in the box the user was in.
+TEST_F(BoundaryWindowTest, TeeAndJetPumpHelpLeavesTheFocus) {
+  BuildLine({2, 7, 2, 18, 2}, 0);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.focus(f.TXT_Angle);
+    u.pressKey(ui::Key::F1);
+    EXPECT_EQ(f.activeControl(), &f.TXT_Angle);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    u.focus(f.TXT_SupplyFlow);
+    u.pressKey(ui::Key::F1);
+    EXPECT_EQ(f.activeControl(), &f.TXT_SupplyFlow);
+    u.click(f.BTN_Cancel);
+  });
+  Open(4);
   h.verifyAllConsumed();
 }
 

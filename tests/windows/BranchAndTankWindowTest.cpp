@@ -21,6 +21,8 @@
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/BranchForm.h"
@@ -283,6 +285,90 @@ TEST_F(BranchAndTankWindowTest, VolumeTableTakesADecimalComma) {
   });
   Open(1);
   h.verifyAllConsumed();
+}
+
+// F2 on a closed tank of constant area with both pressure limits checked marks the gas and
+// geometry boxes; F2 again gives the limit boxes the window's background. The Optional tab
+// carries its picture while the design factor does not read "1" (also "1.0").
+TEST_F(BranchAndTankWindowTest, ClosedTankHighlightAndOptionalTabMark) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.OPT_TankArea[1]);
+    EXPECT_TRUE(f.PIC_AreaTableButtonImage.visible());
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 1, 1, "0"));
+    EXPECT_EQ(f.GRD_TankVolume.row(), 2) << "Enter moves to the cell below";
+    u.click(f.OPT_TankArea[0]);
+    EXPECT_FALSE(f.PIC_AreaTableButtonImage.visible());
+    u.click(f.CHK_MaxPressure);
+    u.click(f.CHK_MinPressure);
+    if (f.HighlightOn()) u.pressKey(f, ui::Key::F2);
+    u.pressKey(f, ui::Key::F2);
+    ASSERT_TRUE(f.HighlightOn());
+    for (ui::TextBox* box : {&f.TXT_Polytropic, &f.TXT_TankBottom, &f.TXT_TankHeight, &f.TXT_TankArea, &f.TXT_MaxPressure, &f.TXT_MinPressure})
+      EXPECT_EQ(box->backColor(), Junction::GetHighlightColor()) << box->name();
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_EQ(f.TXT_MaxPressure.backColor(), ui::kWindowBackground);
+    EXPECT_EQ(f.TXT_MinPressure.backColor(), ui::kWindowBackground);
+    EXPECT_EQ(f.TAB_Specs.tabPicture(3), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(3), "  O&ptional  ");
+    u.selectTab(f.TAB_Specs, 3);
+    u.type(f.TXT_DesignFactorJct, "1.0");
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(3), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(3), "  O&ptional");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
+
+// A reservoir's entrance kinds in its pipe table: "Round" works out K from the stored r/D and
+// moves to the r/D cell; going back to "Custom" shows the factors last stored for the pipe; an
+// emptied depth is stored as 0, and with every depth 0 the zero-depth note shows.
+TEST_F(BranchAndTankWindowTest, ReservoirPipeTableEntranceKinds) {
+  DrawLine({4, 2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_TRUE(u.editCell(g, 1, 4, "0.7"));
+    EXPECT_EQ(g.row(), 2) << "Enter moves to the cell below";
+    EXPECT_TRUE(u.editCell(g, 1, 5, "0.9"));
+    EXPECT_TRUE(u.editCell(g, 1, 6, "2"));
+    EXPECT_TRUE(u.editCell(g, 2, 6, "0"));
+    EXPECT_FALSE(f.LBL_ZeroDepthMessage.visible());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctReservoir& stored = *TestJct(2).TypedSlot<CJctReservoir>(2);
+  EXPECT_FLOAT_EQ(stored.K_In(1), 0.7f);
+  EXPECT_FLOAT_EQ(stored.PipeDepthElev(1), 2.0f);
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_PipeData;
+    EXPECT_EQ(g.textMatrix(1, 4), "0.7");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Sharp"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.5");
+    EXPECT_EQ(g.textMatrix(1, 3), "N/A");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Custom"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.7");
+    EXPECT_EQ(g.textMatrix(1, 5), "0.9");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Round"));
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_EQ(g.textMatrix(1, 4), "0.5");
+    EXPECT_TRUE(u.editCell(g, 1, 3, "0.05"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.195");
+    EXPECT_TRUE(u.editCell(g, 1, 6, ""));
+    EXPECT_TRUE(f.LBL_ZeroDepthMessage.visible());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(stored.LossType(1), 2);
+  EXPECT_FLOAT_EQ(stored.R_D(1), 0.05f);
+  EXPECT_FLOAT_EQ(stored.PipeDepthElev(1), 0.0f);
 }
 
 }  // namespace

@@ -182,7 +182,22 @@ PipeLossPage::PipeLossPage(ui::Container& page)
     g.setColWidth(c, kWidths[c]);
   }
   g.setRowHeight(0, 450);
-  g.BeforeEdit = [](int, int c, bool& cancel) { cancel = c < 2; };
+  // One click on a loss factor or distance opens its editor; pipe numbers and directions are
+  // never edited.
+  g.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (c < 2) {
+      editCell_ = {};
+      cancel = true;
+      return;
+    }
+    // A cell recorded while its editor opens or is open passes; one left by an editor that was
+    // closed without an edit (Esc) is forgotten.
+    if ((editCell_.row != 0 || editCell_.col != 0) && (editCell_.opening || GRD_PipeData.editing())) return;
+    editCell_ = {r, c, true};
+    if (GRD_PipeData.editCell()) editCell_.opening = false;
+    else editCell_ = {};
+  };
+  g.AfterEdit = [this](int, int) { editCell_ = {}; };
   g.ValidateEdit = [this](int, int c, bool& cancel) { OnValidate(c, cancel); };
   // Enter takes the cursor to the next pipe's cell.
   g.KeyDownEdit = [](int, int, int& key, int) {

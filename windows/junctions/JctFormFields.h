@@ -97,6 +97,12 @@ struct PipeLossPage {
  private:
   void OnValidate(int col, bool& cancel);
   void OnCellChange();
+  // The cell whose edit is under way (row and column 0 when none).
+  struct EditCell {
+    int row = 0, col = 0;
+    bool opening = false;
+  };
+  EditCell editCell_{};
 };
 
 // The flashing of a curve-data button that draws the user to it: "NumFlashes" (general

@@ -26,6 +26,10 @@ JctWindow::Frame TeeWyeFrame() {
   f.notesPage = 3;
   f.statusPage = 4;
   f.helpContext = 552;
+  // Only the common transfer writes its steps to the trace log.
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   return f;
 }
 
