@@ -838,6 +838,46 @@ TEST_F(BoundaryWindowTest, AreaChangeCalculatorKeyAndHelp) {
   h.verifyAllConsumed();
 }
 
+// A tee taken from the database keeps its link when only the arrangement picture is turned;
+// changing its loss model sets the database list back to "(None)" and OK drops the link.
+TEST_F(BoundaryWindowTest, TeeDatabaseLinkFollowsTheListOnly) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Tee/Wye List]\r\nNumber= 1\r\nRun Tee,11070009,3,1,None,0,90,0,1\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  BuildLine({2, 7, 2}, 2);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.select(f.CMB_CustomList, "Run Tee");
+    EXPECT_TRUE(f.OPT_LossType[1].value());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).CustomName, "Run Tee");
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Run Tee");
+    u.click(f.BTN_Right);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Run Tee");
+  EXPECT_EQ(Jct(2).TypedSlot<CJctTeeWye>(7)->Rotation, 1);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.click(f.OPT_LossType[2]);
+    EXPECT_EQ(f.CMB_CustomList.text(), "(None)");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "None");
+}
+
 // Help (F1) in the tee and jet pump windows leaves the focus in the box the user was in.
 TEST_F(BoundaryWindowTest, TeeAndJetPumpHelpLeavesTheFocus) {
   BuildLine({2, 7, 2, 18, 2}, 0);

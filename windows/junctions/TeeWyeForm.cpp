@@ -30,6 +30,8 @@ JctWindow::Frame TeeWyeFrame() {
   f.traceSteps = false;
   f.traceOk = false;
   f.helpFocusesOk = false;
+  // Turning the arrangement picture keeps the database link; changing the data resets the list.
+  f.checksCustomLink = false;
   return f;
 }
 
