@@ -287,17 +287,23 @@ TEST_F(BranchAndTankWindowTest, VolumeTableTakesADecimalComma) {
   h.verifyAllConsumed();
 }
 
-// F2 on a closed tank of constant area with both pressure limits checked marks the gas and
-// geometry boxes; F2 again gives the limit boxes the window's background. The Optional tab
-// carries its picture while the design factor does not read "1" (also "1.0").
+// A closed tank: with "Variable" the table button's arrow shows and opens the table's menu, and
+// Enter in the table moves down; with "Constant" the arrow hides. F2 with both pressure limits
+// checked marks the gas and geometry boxes; F2 again gives the limit boxes the window's
+// background. The Optional tab carries its picture while the design factor does not read "1"
+// (also "1.0").
 TEST_F(BranchAndTankWindowTest, ClosedTankHighlightAndOptionalTabMark) {
   DrawLine({2, 4});
-  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+  h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
     u.click(f.OPT_ReservoirModel[2]);
     u.click(f.OPT_TankArea[1]);
     EXPECT_TRUE(f.PIC_AreaTableButtonImage.visible());
     EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 1, 1, "0"));
     EXPECT_EQ(f.GRD_TankVolume.row(), 2) << "Enter moves to the cell below";
+    // The arrow on the table button opens the table's menu: "Clear All Data".
+    h.onPopup("Table").choose(2);
+    u.click(f.PIC_AreaTableButtonImage);
+    EXPECT_EQ(f.GRD_TankVolume.textMatrix(1, 1), "");
     u.click(f.OPT_TankArea[0]);
     EXPECT_FALSE(f.PIC_AreaTableButtonImage.visible());
     u.click(f.CHK_MaxPressure);
