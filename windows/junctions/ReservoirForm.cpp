@@ -227,9 +227,7 @@ void ReservoirForm::ArrangeLayout() {
                                            {OPT_TankArea[0], TXT_TankArea, CMB_TankAreaUnits},
                                            {OPT_TankArea[1], CMB_TankVolumeUnits, Row({BTN_EditAreaGrid, PIC_AreaTableButtonImage})}}),
                                      ui::Layout(GRD_TankVolume).grow()}));
-  TAB_Specs.page(0).setLayout(Row({Column({Row({FRM_TankModel, FRM_InitialState}), FRM_ReservoirConditions, FRM_Polytropic,
-                                           CHK_BalanceEnergy, Stretch()}),
-                                   ui::Layout(FRM_TankGeometry).grow()}));
+  ArrangeModelPage(false);
   FRM_DepthType.setLayout(Column({Row({OPT_DepthType[0], OPT_DepthType[1]}), Row({LBL_Depth, CMB_DepthUnits}), BTN_DepthDefault}));
   TAB_Specs.page(1).setLayout(Column({Row({Column({ui::Layout(GRD_PipeData).minWidth(6500), Stretch()}),
                                            Column({FRM_DepthType, BTN_MakePipesSame, IMG_Reservoir, Stretch()}), Stretch()})
@@ -241,6 +239,21 @@ void ReservoirForm::ArrangeLayout() {
   TAB_Specs.page(4).setLayout(Cost.Arrangement());
   setLayout(Column({HeaderLayout(Column({})), ui::Layout(TAB_Specs).grow(), Row({LBL_ZeroDepthMessage, LBL_NeededPipes, Stretch()}),
                     CommandRow()}));
+}
+
+void ReservoirForm::ArrangeModelPage(bool closedTank) {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  // "Balance Energy" stands below the conditions frame, or for a closed tank below the tank
+  // geometry (the gas thermodynamics then take the place below the conditions).
+  const ui::Layout model = Row({FRM_TankModel, FRM_InitialState});
+  if (closedTank)
+    TAB_Specs.page(0).setLayout(Row({Column({model, FRM_ReservoirConditions, FRM_Polytropic, Stretch()}),
+                                     Column({ui::Layout(FRM_TankGeometry).grow(), CHK_BalanceEnergy}).grow()}));
+  else
+    TAB_Specs.page(0).setLayout(Row({Column({model, FRM_ReservoirConditions, CHK_BalanceEnergy, Stretch()}),
+                                     ui::Layout(FRM_TankGeometry).grow()}));
 }
 
 void ReservoirForm::FillTypeLists() {
@@ -278,6 +291,8 @@ void ReservoirForm::OnReservoirModelClick(int index) {
   FRM_LiquidSurfaceType.setVisible(finite);
   FRM_TankGeometry.setVisible(finite);
   FRM_Polytropic.setVisible(index == 2);
+  ArrangeModelPage(index == 2);
+  relayout();
   FillTransientModelList();
   RefreshHighlight();
 }

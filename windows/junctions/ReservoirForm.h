@@ -138,6 +138,8 @@ class ReservoirForm : public JctWindow {
  private:
   void XferTransientDataFromForm();
   void ArrangeLayout();
+  // The Model page's arrangement for the tank model (closed tank or not).
+  void ArrangeModelPage(bool closedTank);
   void FillPipeTable();
   void StorePipeTable();
   void SetDepthColumnHeader();
