@@ -329,6 +329,53 @@ TEST_F(BranchAndTankWindowTest, ClosedTankHighlightAndOptionalTabMark) {
   h.verifyAllConsumed();
 }
 
+// A closed tank's relief pressure in time: "None" disables the page, "Relief Pressure" enables it
+// and heads the values by the relative choice; the values typed relative to the steady state are
+// stored in "Percent", and the Transient tab carries its picture with the two leading blanks.
+// Emptied tables store no transient at all.
+TEST_F(BranchAndTankWindowTest, ClosedTankReliefPressureInTime) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.CHK_MaxPressure);
+    u.type(f.TXT_MaxPressure, "50");
+    u.selectTab(f.TAB_Specs, 2);
+    u.select(f.CMB_TransientModel, "None");
+    EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.select(f.CMB_TransientModel, "Relief Pressure");
+    ASSERT_TRUE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_EQ(g.textMatrix(0, 2), "% Relief Pressure\r\nof Steady State");
+    const char* rows[][2] = {{"0", "100"}, {"10", "90"}};
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(g, r + 1, c + 1, rows[r][c]));
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(2), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(2), "  &Transient");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  CJctReservoir& tank = *TestJct(1).TypedSlot<CJctReservoir>(2);
+  EXPECT_EQ(tank.TransientModel, 3);
+  ASSERT_NE(tank.TransientData(0), nullptr);
+  EXPECT_EQ(tank.TransientData(0)->NumDataPoints(), 2);
+  EXPECT_EQ(tank.TransientData(0)->YUnits(1), "Percent");
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_EQ(f.CMB_TransientModel.text(), "Relief Pressure");
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_EQ(g.textMatrix(2, 2), "90");
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 1; c <= 2; ++c) EXPECT_TRUE(u.editCell(g, r, c, ""));
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(tank.TransientModel, 0);
+}
+
 // A reservoir's entrance kinds in its pipe table: "Round" works out K from the stored r/D and
 // moves to the r/D cell; going back to "Custom" shows the factors last stored for the pipe; an
 // emptied depth is stored as 0, and with every depth 0 the zero-depth note shows.
