@@ -838,6 +838,53 @@ TEST_F(BoundaryWindowTest, AreaChangeCalculatorKeyAndHelp) {
   h.verifyAllConsumed();
 }
 
+// The assigned flow window: the direction follows the single pipe, the labels of the other side
+// read "None" and are disabled; a negative flow is refused when the box is left and turned
+// positive, a zero flow is refused on OK; mass flow renames the unit list and the transient
+// value column; an emptied flow box stores no unit and keeps the flow stored before.
+TEST_F(BoundaryWindowTest, AssignedFlowDirectionAndFlowChecks) {
+  BuildLine({3, 2}, 1);
+  h.onModal<FlowJctForm>([&](FlowJctForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Location[0].value());
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "None");
+    EXPECT_FALSE(f.LBL_ConnectedPipe[0].enabled());
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "1");
+    EXPECT_TRUE(f.LBL_ConnectedPipe[1].enabled());
+    TypeElevation(f, u);
+    u.click(f.OPT_Flow[1]);
+    EXPECT_EQ(f.Transient.Transients[0]->GRD_TransientData.textMatrix(0, 2), "Mass Flow\r\n(" + f.CMB_FlowUnits.text() + ")");
+    u.select(f.CMB_FlowUnits, "lbm/sec");
+    u.type(f.TXT_Flow, "-3");
+    h.expectMessage("Only positive flow rates can be accepted for this junction type. Please enter a new flow rate.", ui::MsgOK);
+    u.focus(f.CMB_FlowUnits);
+    EXPECT_EQ(f.TXT_Flow.text(), "3");
+    u.type(f.TXT_Flow, "0");
+    h.expectMessage("Only positive flow rates can be accepted for this junction type. Please enter a new flow rate.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.type(f.TXT_Flow, "4");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  const CJctFlowKnown& flow = *Jct(1).TypedSlot<CJctFlowKnown>(3);
+  EXPECT_FLOAT_EQ(flow.Flow(), 4.0f);
+  EXPECT_EQ(flow.FlowUnits, "lbm/sec");
+  h.onModal<FlowJctForm>([](FlowJctForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Flow[1].value());
+    EXPECT_EQ(f.TXT_Flow.text(), "4");
+    u.type(f.TXT_Flow, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(f.TXT_Flow.text(), "");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(flow.FlowUnits, "None");
+  EXPECT_FLOAT_EQ(flow.Flow(), 4.0f);
+}
+
 // A tee taken from the database keeps its link when only the arrangement picture is turned;
 // changing its loss model sets the database list back to "(None)" and OK drops the link.
 TEST_F(BoundaryWindowTest, TeeDatabaseLinkFollowsTheListOnly) {
