@@ -925,7 +925,8 @@ TEST_F(BoundaryWindowTest, TeeDatabaseLinkFollowsTheListOnly) {
   EXPECT_EQ(Jct(2).CustomName, "None");
 }
 
-// Help (F1) in the tee and jet pump windows leaves the focus in the box the user was in.
+// Help (F1) in the tee and jet pump windows leaves the focus in the box the user was in; the tee's
+// include-cost choices carry no access keys.
 TEST_F(BoundaryWindowTest, TeeAndJetPumpHelpLeavesTheFocus) {
   BuildLine({2, 7, 2, 18, 2}, 0);
   Drop(2, X(1), 3400);
@@ -934,6 +935,9 @@ TEST_F(BoundaryWindowTest, TeeAndJetPumpHelpLeavesTheFocus) {
     u.focus(f.TXT_Angle);
     u.pressKey(ui::Key::F1);
     EXPECT_EQ(f.activeControl(), &f.TXT_Angle);
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[0].caption(), "Do Not Include Cost");
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[1].caption(), "Include Cost in Cost Report Only");
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[2].caption(), "Include Cost in Cost Report and Objective");
     u.click(f.BTN_Cancel);
   });
   Open(2);
