@@ -162,6 +162,13 @@ ui::Layout CostPage::Arrangement(bool constraints) {
               Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
 }
 
+void OneClickEdit::Begin(ui::FlexGrid& grid, int r, int c) {
+  if ((row != 0 || col != 0) && (opening || grid.editing())) return;
+  *this = {r, c, true};
+  if (grid.editCell()) opening = false;
+  else Forget();
+}
+
 // ---- per-pipe loss page -------------------------------------------------------------------------
 
 PipeLossPage::PipeLossPage(ui::Container& page)
@@ -186,18 +193,13 @@ PipeLossPage::PipeLossPage(ui::Container& page)
   // never edited.
   g.BeforeEdit = [this](int r, int c, bool& cancel) {
     if (c < 2) {
-      editCell_ = {};
+      editCell_.Forget();
       cancel = true;
       return;
     }
-    // A cell recorded while its editor opens or is open passes; one left by an editor that was
-    // closed without an edit (Esc) is forgotten.
-    if ((editCell_.row != 0 || editCell_.col != 0) && (editCell_.opening || GRD_PipeData.editing())) return;
-    editCell_ = {r, c, true};
-    if (GRD_PipeData.editCell()) editCell_.opening = false;
-    else editCell_ = {};
+    editCell_.Begin(GRD_PipeData, r, c);
   };
-  g.AfterEdit = [this](int, int) { editCell_ = {}; };
+  g.AfterEdit = [this](int, int) { editCell_.Forget(); };
   g.ValidateEdit = [this](int, int c, bool& cancel) { OnValidate(c, cancel); };
   // Enter takes the cursor to the next pipe's cell.
   g.KeyDownEdit = [](int, int, int& key, int) {
