@@ -403,7 +403,9 @@ bool InputRouter::editCell(FlexGrid& g, int r, int c, const std::string& text, i
   g.setEditText(text);
   bool before = g.editing();
   pressKey(g.form(), commitKey, 0);
-  return before && !g.editing();
+  // Committed: the editor closed, or moved on to the cell the key went to (a table whose cells
+  // open their editor on arrival).
+  return before && (!g.editing() || g.row() != r || g.col() != c);
 }
 
 bool InputRouter::pickCell(FlexGrid& g, int r, int c, int index) {

@@ -451,6 +451,81 @@ TEST_F(BoundaryWindowTest, PressureLossTableKeepsEachPipesValues) {
   h.verifyAllConsumed();
 }
 
+// The area change, tee and jet pump windows write none of the frame's own trace lines (OK, checks,
+// acceptance, the close box, unloading), only those of the common transfer.
+TEST_F(BoundaryWindowTest, FittingWindowsWriteOnlyTheCommonTransferToTheTraceLog) {
+  BuildLine({2, 5, 2, 7, 2, 18, 2}, 0);
+  Drop(2, X(3), 3400);
+  DrawPipe(X(3), 1000, X(3), 3300);
+  const std::filesystem::path log = std::filesystem::path(AppFolders::UserDataFolder()) / "GeneralDebugFile.txt";
+  const std::vector<std::string> frameLines = {"Closing", "Calling DataOK", "Setting flags", "Calling Data Transfer", "Copying TempObj",
+                                               "Calling Final Xfer", "QueryUnload", "Form_Unload", "Terminate", "FormJctObj = Nothing"};
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    std::filesystem::remove(log);
+    GLOBAL::DebugLevel = level;
+    h.onModal<AreaChangeForm>([](AreaChangeForm& f, User& u) { u.click(f.BTN_OK); });
+    Open(2);
+    h.onModal<AreaChangeForm>([](AreaChangeForm& f, User& u) { u.close(f); });
+    Open(2);
+    h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) { u.click(f.BTN_OK); });
+    Open(4);
+    h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) { u.close(f); });
+    Open(4);
+    h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+      u.type(f.TXT_SupplyFlow, "1");
+      u.click(f.BTN_OK);
+    });
+    Open(6);
+    h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) { u.close(f); });
+    Open(6);
+    h.verifyAllConsumed();
+    GLOBAL::DebugLevel = 0;
+    std::string text;
+    {
+      std::ifstream in(log);
+      for (std::string line; std::getline(in, line);) text += line + "\n";
+    }
+    for (const std::string& line : frameLines) EXPECT_EQ(text.find(line), std::string::npos) << line;
+    if (level == 1) {
+      EXPECT_NE(text.find("  Starting common transfer"), std::string::npos);
+    }
+  }
+}
+
+// One click on a loss factor or distance of the spray's and the assigned pressure's pipe tables
+// opens its editor; a click on a pipe number or direction opens none.
+TEST_F(BoundaryWindowTest, OneClickOpensTheLossTableEditor) {
+  BuildLine({2, 16, 4, 2}, 0);
+  const auto probe = [](JctForm::PipeLossPage& losses, User& u) {
+    ui::FlexGrid& g = losses.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    for (int col : {2, 3, 4}) {
+      u.clickCell(g, 1, col);
+      EXPECT_TRUE(g.editing()) << "column " << col;
+      u.pressKey(ui::Key::Escape);
+    }
+    u.clickCell(g, 2, 0);
+    EXPECT_FALSE(g.editing());
+    u.clickCell(g, 2, 1);
+    EXPECT_FALSE(g.editing());
+  };
+  h.onModal<SprayForm>([&](SprayForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    probe(f.Losses, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    probe(f.Losses, u);
+    u.click(f.BTN_Cancel);
+  });
+  Open(3);
+  h.verifyAllConsumed();
+}
+
 // Edit > Global Junction Edit on assigned pressures: the single row "All" of the template's loss
 // table carries one set of loss factors and one height, which every chosen junction's pipes take.
 TEST_F(BoundaryWindowTest, GlobalEditGivesTheTemplateRowsLossFactorsToEveryPipe) {
@@ -760,6 +835,119 @@ TEST_F(BoundaryWindowTest, AreaChangeCalculatorKeyAndHelp) {
     u.click(f.BTN_Cancel);
   });
   Open(2);
+  h.verifyAllConsumed();
+}
+
+// The assigned flow window: the direction follows the single pipe, the labels of the other side
+// read "None" and are disabled; a negative flow is refused when the box is left and turned
+// positive, a zero flow is refused on OK; mass flow renames the unit list and the transient
+// value column; an emptied flow box stores no unit and keeps the flow stored before.
+TEST_F(BoundaryWindowTest, AssignedFlowDirectionAndFlowChecks) {
+  BuildLine({3, 2}, 1);
+  h.onModal<FlowJctForm>([&](FlowJctForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Location[0].value());
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "None");
+    EXPECT_FALSE(f.LBL_ConnectedPipe[0].enabled());
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "1");
+    EXPECT_TRUE(f.LBL_ConnectedPipe[1].enabled());
+    TypeElevation(f, u);
+    u.click(f.OPT_Flow[1]);
+    EXPECT_EQ(f.Transient.Transients[0]->GRD_TransientData.textMatrix(0, 2), "Mass Flow\r\n(" + f.CMB_FlowUnits.text() + ")");
+    u.select(f.CMB_FlowUnits, "lbm/sec");
+    u.type(f.TXT_Flow, "-3");
+    h.expectMessage("Only positive flow rates can be accepted for this junction type. Please enter a new flow rate.", ui::MsgOK);
+    u.focus(f.CMB_FlowUnits);
+    EXPECT_EQ(f.TXT_Flow.text(), "3");
+    u.type(f.TXT_Flow, "0");
+    h.expectMessage("Only positive flow rates can be accepted for this junction type. Please enter a new flow rate.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.type(f.TXT_Flow, "4");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  const CJctFlowKnown& flow = *Jct(1).TypedSlot<CJctFlowKnown>(3);
+  EXPECT_FLOAT_EQ(flow.Flow(), 4.0f);
+  EXPECT_EQ(flow.FlowUnits, "lbm/sec");
+  h.onModal<FlowJctForm>([](FlowJctForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Flow[1].value());
+    EXPECT_EQ(f.TXT_Flow.text(), "4");
+    u.type(f.TXT_Flow, "");
+    u.pressKey(ui::Key::Delete);
+    EXPECT_EQ(f.TXT_Flow.text(), "");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(flow.FlowUnits, "None");
+  EXPECT_FLOAT_EQ(flow.Flow(), 4.0f);
+}
+
+// A tee taken from the database keeps its link when only the arrangement picture is turned;
+// changing its loss model sets the database list back to "(None)" and OK drops the link.
+TEST_F(BoundaryWindowTest, TeeDatabaseLinkFollowsTheListOnly) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Tee/Wye List]\r\nNumber= 1\r\nRun Tee,11070009,3,1,None,0,90,0,1\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  BuildLine({2, 7, 2}, 2);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.select(f.CMB_CustomList, "Run Tee");
+    EXPECT_TRUE(f.OPT_LossType[1].value());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Jct(2).CustomName, "Run Tee");
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Run Tee");
+    u.click(f.BTN_Right);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Run Tee");
+  EXPECT_EQ(Jct(2).TypedSlot<CJctTeeWye>(7)->Rotation, 1);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.click(f.OPT_LossType[2]);
+    EXPECT_EQ(f.CMB_CustomList.text(), "(None)");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "None");
+}
+
+// Help (F1) in the tee and jet pump windows leaves the focus in the box the user was in; the tee's
+// include-cost choices carry no access keys.
+TEST_F(BoundaryWindowTest, TeeAndJetPumpHelpLeavesTheFocus) {
+  BuildLine({2, 7, 2, 18, 2}, 0);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    u.focus(f.TXT_Angle);
+    u.pressKey(ui::Key::F1);
+    EXPECT_EQ(f.activeControl(), &f.TXT_Angle);
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[0].caption(), "Do Not Include Cost");
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[1].caption(), "Include Cost in Cost Report Only");
+    EXPECT_EQ(f.Cost.OPT_IncludeCost[2].caption(), "Include Cost in Cost Report and Objective");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    u.focus(f.TXT_SupplyFlow);
+    u.pressKey(ui::Key::F1);
+    EXPECT_EQ(f.activeControl(), &f.TXT_SupplyFlow);
+    u.click(f.BTN_Cancel);
+  });
+  Open(4);
   h.verifyAllConsumed();
 }
 

@@ -22,6 +22,8 @@
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/BranchForm.h"
@@ -341,6 +343,143 @@ TEST_F(BranchAndTankWindowTest, VolumeTableTakesADecimalComma) {
   });
   Open(1);
   h.verifyAllConsumed();
+}
+
+// A closed tank: with "Variable" the table button's arrow shows and opens the table's menu, and
+// Enter in the table moves down; with "Constant" the arrow hides. F2 with both pressure limits
+// checked marks the gas and geometry boxes; F2 again gives the limit boxes the window's
+// background. The Optional tab carries its picture while the design factor does not read "1"
+// (also "1.0").
+TEST_F(BranchAndTankWindowTest, ClosedTankHighlightAndOptionalTabMark) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.OPT_TankArea[1]);
+    EXPECT_TRUE(f.PIC_AreaTableButtonImage.visible());
+    EXPECT_TRUE(u.editCell(f.GRD_TankVolume, 1, 1, "0"));
+    EXPECT_EQ(f.GRD_TankVolume.row(), 2) << "Enter moves to the cell below";
+    // The arrow on the table button opens the table's menu: "Clear All Data".
+    h.onPopup("Table").choose(2);
+    u.click(f.PIC_AreaTableButtonImage);
+    EXPECT_EQ(f.GRD_TankVolume.textMatrix(1, 1), "");
+    u.click(f.OPT_TankArea[0]);
+    EXPECT_FALSE(f.PIC_AreaTableButtonImage.visible());
+    u.click(f.CHK_MaxPressure);
+    u.click(f.CHK_MinPressure);
+    if (f.HighlightOn()) u.pressKey(f, ui::Key::F2);
+    u.pressKey(f, ui::Key::F2);
+    ASSERT_TRUE(f.HighlightOn());
+    for (ui::TextBox* box : {&f.TXT_Polytropic, &f.TXT_TankBottom, &f.TXT_TankHeight, &f.TXT_TankArea, &f.TXT_MaxPressure, &f.TXT_MinPressure})
+      EXPECT_EQ(box->backColor(), Junction::GetHighlightColor()) << box->name();
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_EQ(f.TXT_MaxPressure.backColor(), ui::kWindowBackground);
+    EXPECT_EQ(f.TXT_MinPressure.backColor(), ui::kWindowBackground);
+    EXPECT_EQ(f.TAB_Specs.tabPicture(3), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(3), "  O&ptional  ");
+    u.selectTab(f.TAB_Specs, 3);
+    u.type(f.TXT_DesignFactorJct, "1.0");
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(3), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(3), "  O&ptional");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
+
+// A closed tank's relief pressure in time: "None" disables the page, "Relief Pressure" enables it
+// and heads the values by the relative choice; the values typed relative to the steady state are
+// stored in "Percent", and the Transient tab carries its picture with the two leading blanks.
+// Emptied tables store no transient at all.
+TEST_F(BranchAndTankWindowTest, ClosedTankReliefPressureInTime) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.CHK_MaxPressure);
+    u.type(f.TXT_MaxPressure, "50");
+    u.selectTab(f.TAB_Specs, 2);
+    u.select(f.CMB_TransientModel, "None");
+    EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.select(f.CMB_TransientModel, "Relief Pressure");
+    ASSERT_TRUE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_EQ(g.textMatrix(0, 2), "% Relief Pressure\r\nof Steady State");
+    const char* rows[][2] = {{"0", "100"}, {"10", "90"}};
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(g, r + 1, c + 1, rows[r][c]));
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_NE(f.TAB_Specs.tabPicture(2), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(2), "  &Transient");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  CJctReservoir& tank = *TestJct(1).TypedSlot<CJctReservoir>(2);
+  EXPECT_EQ(tank.TransientModel, 3);
+  ASSERT_NE(tank.TransientData(0), nullptr);
+  EXPECT_EQ(tank.TransientData(0)->NumDataPoints(), 2);
+  EXPECT_EQ(tank.TransientData(0)->YUnits(1), "Percent");
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_EQ(f.CMB_TransientModel.text(), "Relief Pressure");
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    EXPECT_EQ(g.textMatrix(2, 2), "90");
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 1; c <= 2; ++c) EXPECT_TRUE(u.editCell(g, r, c, ""));
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(tank.TransientModel, 0);
+}
+
+// A reservoir's entrance kinds in its pipe table: "Round" works out K from the stored r/D and
+// moves to the r/D cell; going back to "Custom" shows the factors last stored for the pipe; an
+// emptied depth is stored as 0, and with every depth 0 the zero-depth note shows.
+TEST_F(BranchAndTankWindowTest, ReservoirPipeTableEntranceKinds) {
+  DrawLine({4, 2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_PipeData;
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_TRUE(u.editCell(g, 1, 4, "0.7"));
+    EXPECT_EQ(g.row(), 2) << "Enter moves to the cell below";
+    EXPECT_TRUE(u.editCell(g, 1, 5, "0.9"));
+    EXPECT_TRUE(u.editCell(g, 1, 6, "2"));
+    EXPECT_TRUE(u.editCell(g, 2, 6, "0"));
+    EXPECT_FALSE(f.LBL_ZeroDepthMessage.visible());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctReservoir& stored = *TestJct(2).TypedSlot<CJctReservoir>(2);
+  EXPECT_FLOAT_EQ(stored.K_In(1), 0.7f);
+  EXPECT_FLOAT_EQ(stored.PipeDepthElev(1), 2.0f);
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    ui::FlexGrid& g = f.GRD_PipeData;
+    EXPECT_EQ(g.textMatrix(1, 4), "0.7");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Sharp"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.5");
+    EXPECT_EQ(g.textMatrix(1, 3), "N/A");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Custom"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.7");
+    EXPECT_EQ(g.textMatrix(1, 5), "0.9");
+    EXPECT_TRUE(u.pickCell(g, 1, 2, "Round"));
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_EQ(g.textMatrix(1, 4), "0.5");
+    EXPECT_TRUE(u.editCell(g, 1, 3, "0.05"));
+    EXPECT_EQ(g.textMatrix(1, 4), "0.195");
+    EXPECT_TRUE(u.editCell(g, 1, 6, ""));
+    EXPECT_TRUE(f.LBL_ZeroDepthMessage.visible());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(stored.LossType(1), 2);
+  EXPECT_FLOAT_EQ(stored.R_D(1), 0.05f);
+  EXPECT_FLOAT_EQ(stored.PipeDepthElev(1), 0.0f);
 }
 
 }  // namespace

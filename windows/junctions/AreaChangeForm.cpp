@@ -31,6 +31,9 @@ JctWindow::Frame AreaChangeFrame() {
   f.notesPage = 3;
   f.statusPage = 4;
   f.helpContext = 503;
+  // Only the common transfer writes its steps to the trace log.
+  f.traceSteps = false;
+  f.traceOk = false;
   return f;
 }
 

@@ -169,6 +169,13 @@ ui::Layout CostPage::Arrangement(bool constraints) {
               Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow(), Row({BTN_SetJctCost, ui::lay::Stretch()})}).grow()});
 }
 
+void OneClickEdit::Begin(ui::FlexGrid& grid, int r, int c) {
+  if ((row != 0 || col != 0) && (opening || grid.editing())) return;
+  *this = {r, c, true};
+  if (grid.editCell()) opening = false;
+  else Forget();
+}
+
 // ---- per-pipe loss page -------------------------------------------------------------------------
 
 PipeLossPage::PipeLossPage(ui::Container& page)
@@ -189,7 +196,17 @@ PipeLossPage::PipeLossPage(ui::Container& page)
     g.setColWidth(c, kWidths[c]);
   }
   g.setRowHeight(0, 450);
-  g.BeforeEdit = [](int, int c, bool& cancel) { cancel = c < 2; };
+  // One click on a loss factor or distance opens its editor; pipe numbers and directions are
+  // never edited.
+  g.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (c < 2) {
+      editCell_.Forget();
+      cancel = true;
+      return;
+    }
+    editCell_.Begin(GRD_PipeData, r, c);
+  };
+  g.AfterEdit = [this](int, int) { editCell_.Forget(); };
   g.ValidateEdit = [this](int, int c, bool& cancel) { OnValidate(c, cancel); };
   // Enter takes the cursor to the next pipe's cell.
   g.KeyDownEdit = [](int, int, int& key, int) {

@@ -17,6 +17,18 @@ class JctWindow;
 
 namespace JctForm {
 
+// The cell whose edit is under way in a table whose value cells open their editor on one click
+// (row and column 0 when none).
+struct OneClickEdit {
+  int row = 0, col = 0;
+  bool opening = false;
+  // BeforeEdit of an editable cell: the cell is remembered and its editor opened at once. A cell
+  // recorded while its editor opens or is open passes; one left by an editor closed without an
+  // edit (Esc) is forgotten.
+  void Begin(ui::FlexGrid& grid, int r, int c);
+  void Forget() { *this = {}; }
+};
+
 // The index of the option set, -1 when none is.
 int Chosen(ui::ControlArray<ui::OptionButton>& options);
 // Clears the group and sets the option of that index (when it exists); its Click runs.
@@ -100,6 +112,7 @@ struct PipeLossPage {
  private:
   void OnValidate(int col, bool& cancel);
   void OnCellChange();
+  OneClickEdit editCell_{};
 };
 
 // The flashing of a curve-data button that draws the user to it: "NumFlashes" (general

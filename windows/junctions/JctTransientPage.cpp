@@ -86,20 +86,14 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
     grid.editable = true;
     // One click on a time or value cell opens its editor; the point numbers are never edited.
     grid.BeforeEdit = [this, &grid, s](int r, int c, bool& cancel) {
-      EditCell& edit = editCells_[s];
       if (c == 0) {
-        edit = {};
+        editCells_[s].Forget();
         cancel = true;
         return;
       }
-      // A cell recorded while its editor opens or is open passes; one left by an editor that was
-      // closed without an edit (Esc) is forgotten.
-      if ((edit.row != 0 || edit.col != 0) && (edit.opening || grid.editing())) return;
-      edit = {r, c, true};
-      if (grid.editCell()) edit.opening = false;
-      else edit = {};
+      editCells_[s].Begin(grid, r, c);
     };
-    grid.AfterEdit = [this, s](int, int) { editCells_[s] = {}; };
+    grid.AfterEdit = [this, s](int, int) { editCells_[s].Forget(); };
     grid.ValidateEdit = [&grid](int, int, bool& cancel) {
       const std::string text = CommonStrings::TrimBlanks(grid.editText());
       if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
+#include "windows/junctions/JctFormFields.h"
 
 class CJctTransientData;
 class CJctType;
@@ -98,10 +99,6 @@ class JctTransientPage {
   void ResetEvent(int event);
   ui::Form& form_;
   int initiation_ = 0;
-  // The cell of each table whose edit is under way (row and column 0 when none).
-  struct EditCell {
-    int row = 0, col = 0;
-    bool opening = false;
-  };
-  std::array<EditCell, 2> editCells_{};
+  // The cell of each table whose edit is under way.
+  std::array<JctForm::OneClickEdit, 2> editCells_{};
 };

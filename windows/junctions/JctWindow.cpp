@@ -66,6 +66,7 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   conditionsClearResults_ = frame.conditionsClearResults;
   helpFocusesOk_ = frame.helpFocusesOk;
   templatePipeEntry_ = frame.templatePipeEntry;
+  checksCustomLink_ = frame.checksCustomLink;
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
   LBL_ReadOnly.setForeColor(ui::kRed);

@@ -52,6 +52,9 @@ class JctWindow : public ui::Form {
     // True for windows with a per-pipe table: their global-edit template gets one pipe entry
     // (pipe number 0), shown as the table's single "All" row.
     bool templatePipeEntry = false;
+    // False for a window whose database link is dropped only where its controls reset the
+    // database list, never by comparing its data with the component's.
+    bool checksCustomLink = true;
   };
   JctWindow(ui::Backend& backend, const Frame& frame);
   ~JctWindow() override;
@@ -314,4 +317,5 @@ class JctWindow : public ui::Form {
   ui::Form* pipePopup_ = nullptr;
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
   bool templatePipeEntry_ = false;
+  bool checksCustomLink_ = true;
 };

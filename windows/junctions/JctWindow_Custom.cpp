@@ -138,7 +138,7 @@ void JctWindow::ShowCustomLink() {
 void JctWindow::CheckCustomLink() {
   CJctCommon& j = *FormJctObj;
   const CJctType* type = j.SpecificJunctionType();
-  if (!type || !CommonStrings::IsTextSpecified(j.CustomName) || customRecordAtShow_.empty()) return;
+  if (!checksCustomLink_ || !type || !CommonStrings::IsTextSpecified(j.CustomName) || customRecordAtShow_.empty()) return;
   const std::string now = type->BuildJctTypeData(true);
   if (now == customRecordAtShow_) return;
   // Outside the component editor, data a component does not carry may differ.

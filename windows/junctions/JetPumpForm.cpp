@@ -28,6 +28,10 @@ JctWindow::Frame JetPumpFrame() {
   f.statusPage = 4;
   f.specialConditions = {"&None", "Clo&sed"};
   f.helpContext = 528;
+  // Only the common transfer writes its steps to the trace log.
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
   return f;
 }
 

@@ -138,6 +138,11 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     else cancel = c != 6;
   };
   GRD_PipeData.ValidateEdit = [this](int r, int c, bool& cancel) { OnPipeCellValidate(r, c, cancel); };
+  // Enter takes the cursor to the cell below, in both tables of the window.
+  for (ui::FlexGrid* grid : {&GRD_PipeData, &GRD_TankVolume})
+    grid->KeyDownEdit = [](int, int, int& key, int) {
+      if (key == ui::Key::Return) key = ui::Key::Down;
+    };
   GRD_PipeData.AfterEdit = [this](int r, int c) {
     if (c == 2) SetEntranceLossFactors(r, -1);
     UpdateZeroDepthNote();
@@ -181,6 +186,11 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditAreaGrid, {0, BTN_EditAreaGrid.height()});
     ABR_LocalArea.popupMenu("Table", below.x, below.y);
   };
+  PIC_AreaTableButtonImage.picture = "dropdown";
+  PIC_AreaTableButtonImage.move(0, 0, 180, 180);
+  PIC_AreaTableButtonImage.Click = [this] {
+    if (BTN_EditAreaGrid.enabled()) BTN_EditAreaGrid.Click();
+  };
   TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
     if (frameClick) frameClick(previous);
     MarkTabs();
@@ -215,11 +225,9 @@ void ReservoirForm::ArrangeLayout() {
                                            {LBL_TankHeight, TXT_TankHeight, CMB_TankHeightUnits},
                                            {ui::Layout(LBL_CrossSection).span(3)},
                                            {OPT_TankArea[0], TXT_TankArea, CMB_TankAreaUnits},
-                                           {OPT_TankArea[1], CMB_TankVolumeUnits, BTN_EditAreaGrid}}),
+                                           {OPT_TankArea[1], CMB_TankVolumeUnits, Row({BTN_EditAreaGrid, PIC_AreaTableButtonImage})}}),
                                      ui::Layout(GRD_TankVolume).grow()}));
-  TAB_Specs.page(0).setLayout(Row({Column({Row({FRM_TankModel, FRM_InitialState}), FRM_ReservoirConditions, FRM_Polytropic,
-                                           CHK_BalanceEnergy, Stretch()}),
-                                   ui::Layout(FRM_TankGeometry).grow()}));
+  ArrangeModelPage(false);
   FRM_DepthType.setLayout(Column({Row({OPT_DepthType[0], OPT_DepthType[1]}), Row({LBL_Depth, CMB_DepthUnits}), BTN_DepthDefault}));
   TAB_Specs.page(1).setLayout(Column({Row({Column({ui::Layout(GRD_PipeData).minWidth(6500), Stretch()}),
                                            Column({FRM_DepthType, BTN_MakePipesSame, IMG_Reservoir, Stretch()}), Stretch()})
@@ -231,6 +239,21 @@ void ReservoirForm::ArrangeLayout() {
   TAB_Specs.page(4).setLayout(Cost.Arrangement());
   setLayout(Column({HeaderLayout(Column({})), ui::Layout(TAB_Specs).grow(), Row({LBL_ZeroDepthMessage, LBL_NeededPipes, Stretch()}),
                     CommandRow()}));
+}
+
+void ReservoirForm::ArrangeModelPage(bool closedTank) {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  // "Balance Energy" stands below the conditions frame, or for a closed tank below the tank
+  // geometry (the gas thermodynamics then take the place below the conditions).
+  const ui::Layout model = Row({FRM_TankModel, FRM_InitialState});
+  if (closedTank)
+    TAB_Specs.page(0).setLayout(Row({Column({model, FRM_ReservoirConditions, FRM_Polytropic, Stretch()}),
+                                     Column({ui::Layout(FRM_TankGeometry).grow(), CHK_BalanceEnergy}).grow()}));
+  else
+    TAB_Specs.page(0).setLayout(Row({Column({model, FRM_ReservoirConditions, CHK_BalanceEnergy, Stretch()}),
+                                     ui::Layout(FRM_TankGeometry).grow()}));
 }
 
 void ReservoirForm::FillTypeLists() {
@@ -268,6 +291,8 @@ void ReservoirForm::OnReservoirModelClick(int index) {
   FRM_LiquidSurfaceType.setVisible(finite);
   FRM_TankGeometry.setVisible(finite);
   FRM_Polytropic.setVisible(index == 2);
+  ArrangeModelPage(index == 2);
+  relayout();
   FillTransientModelList();
   RefreshHighlight();
 }
@@ -326,6 +351,8 @@ void ReservoirForm::OnTankAreaClick(int index) {
   CMB_TankVolumeUnits.setVisible(table);
   CommonControls::SetGridEnabled(GRD_TankVolume, table);
   BTN_EditAreaGrid.setEnabled(table);
+  PIC_AreaTableButtonImage.setEnabled(table);
+  PIC_AreaTableButtonImage.setVisible(table);
   LBL_CrossSection.setCaption(table ? "Volume vs. Height" : "Cross-Sectional Area");
   if (!Loading) {
     if (!table && TXT_TankArea.visible() && TXT_TankArea.enabled()) TXT_TankArea.setFocus();

@@ -69,6 +69,8 @@ class ReservoirForm : public JctWindow {
   ui::ComboBox CMB_TankAreaUnits{FRM_TankGeometry, "CMB_TankAreaUnits"};
   ui::ComboBox CMB_TankVolumeUnits{FRM_TankGeometry, "CMB_TankVolumeUnits"};
   ui::CommandButton BTN_EditAreaGrid{FRM_TankGeometry, "BTN_EditAreaGrid", "&Edit Table      "};
+  // The drop-down arrow drawn on the table button; clicking it is clicking the button.
+  ui::Image PIC_AreaTableButtonImage{FRM_TankGeometry, "PIC_AreaTableButtonImage"};
   ui::FlexGrid GRD_TankVolume{FRM_TankGeometry, "GRD_TankVolume"};
 
   // ---- Pipe Depth & Loss Coefficients page ----
@@ -136,6 +138,8 @@ class ReservoirForm : public JctWindow {
  private:
   void XferTransientDataFromForm();
   void ArrangeLayout();
+  // The Model page's arrangement for the tank model (closed tank or not).
+  void ArrangeModelPage(bool closedTank);
   void FillPipeTable();
   void StorePipeTable();
   void SetDepthColumnHeader();

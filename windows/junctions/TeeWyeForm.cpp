@@ -26,6 +26,12 @@ JctWindow::Frame TeeWyeFrame() {
   f.notesPage = 3;
   f.statusPage = 4;
   f.helpContext = 552;
+  // Only the common transfer writes its steps to the trace log.
+  f.traceSteps = false;
+  f.traceOk = false;
+  f.helpFocusesOk = false;
+  // Turning the arrangement picture keeps the database link; changing the data resets the list.
+  f.checksCustomLink = false;
   return f;
 }
 
@@ -44,6 +50,9 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
   FittingPictures::Register();
   IMG_Arrangement.picture = FittingPictures::TeeWyePictureName(0, 0);
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
+  // This window's include-cost choices carry no access keys.
+  const char* const kIncludeCost[] = {"Do Not Include Cost", "Include Cost in Cost Report Only", "Include Cost in Cost Report and Objective"};
+  for (int i = 0; i < 3; ++i) Cost.OPT_IncludeCost[i].setCaption(kIncludeCost[i]);
   FRM_Pipes.setVisible(false);
   FRM_SpecialCondition.setVisible(false);
   LBL_Message.wordWrap = true;
