@@ -921,8 +921,11 @@ void SystemPropertiesForm::ShowBayerLiquor() {
 void SystemPropertiesForm::ReadBayerLiquorInputs(CFluid& fluid) {
   fluid.FluidName = kUserLiquorName;
   fluid.FluidType = kBayer;
+  fluid.FluidNameAlias = fluid.FluidName;
   fluid.DBSourceNum = 0;
   fluid.ReadOnly = false;
+  // A liquor typed here is no mixture, whatever fluid the record held before.
+  fluid.ClearAllMixtures();
   fluid.SetBayerUnits();
   fluid.BayerTA = Number(TXT_BayerTA);
   fluid.BayerTC = Number(TXT_BayerTC);

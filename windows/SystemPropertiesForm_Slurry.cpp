@@ -1178,14 +1178,11 @@ void SystemPropertiesForm::XferWaterSlurryFromForm() {
   sp.NonnewtonianCorrect = 0;
   sp.NonnewtonianCorrectMethod = 0;
   if (SavedSysProps.NumFluids > 0) sp.NumFluids = SavedSysProps.NumFluids;
-  sp.FluidDensity = Number(TXT_SlurryDensity);
-  sp.FluidDensityUnits = UnitText(CMB_SlurryDensityUnits);
-  sp.FluidViscosity = Number(TXT_SlurryViscosity);
-  sp.FluidViscosityUnits = UnitText(CMB_SlurryViscosityUnits);
-  sp.FluidVaporPressure = Number(TXT_SlurryVP);
-  sp.FluidVaporPressureUnits = UnitText(CMB_SlurryVPUnits);
-  sp.FluidTemperature = Number(TXT_SimpleTemperature);
-  sp.FluidTemperatureUnits = UnitText(CMB_SimpleTemperatureUnits);
+  // A box left empty stores its unit as not given.
+  TakeField(TXT_SlurryDensity, CMB_SlurryDensityUnits, sp.FluidDensity, sp.FluidDensityUnits);
+  TakeField(TXT_SlurryViscosity, CMB_SlurryViscosityUnits, sp.FluidViscosity, sp.FluidViscosityUnits);
+  TakeField(TXT_SlurryVP, CMB_SlurryVPUnits, sp.FluidVaporPressure, sp.FluidVaporPressureUnits);
+  TakeField(TXT_SimpleTemperature, CMB_SimpleTemperatureUnits, sp.FluidTemperature, sp.FluidTemperatureUnits);
   sp.SystemPressureUnits = "None";
   auto model = std::make_unique<CViscosityModel>();
   model->SetViscosityModel(static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_SlurryModel)));

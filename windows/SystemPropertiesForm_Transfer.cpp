@@ -24,16 +24,6 @@ using namespace sysprops;
 
 namespace {
 
-// A value with its unit from a box and its list: an empty box leaves the value and gives "None".
-void TakeField(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit) {
-  if (IsBlank(box)) {
-    unit = "None";
-    return;
-  }
-  value = Number(box);
-  unit = UnitText(units);
-}
-
 std::string ShownNumber(float value) { return CommonNumbers::NumberToText(value); }
 
 }  // namespace

@@ -15,6 +15,15 @@ namespace sysprops {
 
 std::string UnitText(const ui::ComboBox& combo) { return CommonStrings::TrimBlanks(combo.text()); }
 
+void TakeField(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit) {
+  if (IsBlank(box)) {
+    unit = "None";
+    return;
+  }
+  value = Number(box);
+  unit = UnitText(units);
+}
+
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit) {
   const std::string trimmed = CommonStrings::TrimBlanks(unit);
   if (!CommonStrings::IsTextSpecified(trimmed)) return false;

@@ -21,6 +21,8 @@ using FieldText::Number;
 using FieldText::SameText;
 // The unit list's text, trimmed.
 std::string UnitText(const ui::ComboBox& combo);
+// A value with its unit from a box and its list: an empty box leaves the value and gives "None".
+void TakeField(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit);
 // Selects the item whose text is the unit (trimmed); false when the list does not hold it.
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit);
 // Focus to the control when it is enabled and visible.

@@ -188,6 +188,29 @@ TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord
   EXPECT_TRUE(SOLVMOD::CheckSlurryData());
 }
 
+// A water temperature left empty is stored as not given: the window opens again with the box
+// empty and asks nothing, instead of taking the empty box for 0 degrees.
+TEST_F(SystemPropertiesSlurry, BasicWaterSlurryWithoutATemperatureKeepsItNotGiven) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[1]);
+    u.select(f.CMB_SimpleTemperatureUnits, "deg. F");
+    EXPECT_EQ(f.TXT_SimpleTemperature.text(), "");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.SlurryType, 2);
+  EXPECT_EQ(COMPDATA::SysProps.FluidTemperatureUnits, "None");
+
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.CurrentLayoutState(), 1);
+    EXPECT_EQ(f.TXT_SimpleTemperature.text(), "");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
 TEST_F(SystemPropertiesSlurry, SolidsOverAHundredPercentAreRefusedWithTheAmountFocused) {
   const float savedDensity = COMPDATA::SysProps.FluidDensity;
   const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
