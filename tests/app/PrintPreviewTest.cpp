@@ -102,6 +102,16 @@ class PrintPreview : public ProjectFixture {
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
   }
+  // Prints the active window in colour through Print Preview/Special; the document printed.
+  const ui::PrintDocument* PrintInColour() {
+    h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+      if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    h.verifyAllConsumed();
+    return PrinterMod::LastDocument();
+  }
   std::string Header(const std::string& window) const { return GLOBAL::ProductNameVersion + " " + window; }
   ui::test::Harness h;
   std::unique_ptr<MDI_Form> main;
@@ -601,13 +611,7 @@ TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
   const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
   ASSERT_EQ(j.ModelStatus, 1);
   WORKMOD::ClearSelection(false);
-  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
-    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
-    u.click(f.BTN_Print);
-  });
-  main->Dispatch(1013);
-  h.verifyAllConsumed();
-  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  const ui::PrintDocument* doc = PrintInColour();
   ASSERT_NE(doc, nullptr);
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   int borders = 0, closedColour = 0;
@@ -679,13 +683,7 @@ TEST_F(PrintPreview, PrintedLabelsKeepTheLabelColoursWithTheStatusView) {
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
     if (!GLOBAL::JctList[static_cast<std::size_t>(i)]->Defined) ++undefined;
   ASSERT_GT(undefined, 0);
-  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
-    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
-    u.click(f.BTN_Print);
-  });
-  main->Dispatch(1013);
-  h.verifyAllConsumed();
-  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  const ui::PrintDocument* doc = PrintInColour();
   ASSERT_NE(doc, nullptr);
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   const auto colour = [](std::int32_t c) { return static_cast<ui::Color>(c) & 0xFFFFFFu; };
