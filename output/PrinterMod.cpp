@@ -843,7 +843,8 @@ std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
     return PrinterDrawPicture(doc, window, mode);
   } catch (const std::exception& error) {
     // With a page to draw on the failure is told and the job ends; without one the user may
-    // try again.
+    // try again. Either message comes with the normal pointer.
+    if (ui::Services* services = PrinterServices()) services->setMousePointer(ui::MousePointer::Default);
     if (doc.pageWidth() > 0 && doc.pageHeight() > 0) {
       COMMON::ShowMessageBoxTitled(std::string("The following error occurred when generating the image.\r\n\r\n") + error.what(),
                                    COMMON::kMsgInformation, GLOBAL::AppTitle);

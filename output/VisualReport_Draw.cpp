@@ -560,7 +560,8 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
     }
     const double left = stored ? r.LegendX : std::max(c.scaleLeft(), right + 2 * m), top = stored ? r.LegendY : below;
     c.box(left, top, left + width, top + height, ui::kWhite, true);
-    c.box(left, top, left + width, top + height, ui::kBlack, false);
+    // On paper the frame takes the junction label colour, as the legend's texts do.
+    c.box(left, top, left + width, top + height, view.printing ? ColorOf(GetJctLabelColor()) : ui::kBlack, false);
     double y = top;
     for (const LegendLine& line : legend) {
       c.font = line.kind == 1 ? heading : text;

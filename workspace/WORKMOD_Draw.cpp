@@ -442,6 +442,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
   // Labels, with the special-condition and goal-seek symbols stacked to their left.
   ui::Font font{prefs.LabelFontName, prefs.LabelFontSize * zoom, prefs.LabelFontBold != 0, prefs.LabelFontItalic != 0};
   c.font = font;
+  // The status view colours undefined objects' labels on the screen only; paper keeps the label colours.
   const bool statusView = PRIMARY::IsToolChecked(1211);
   const auto symbol = [](char ch) { return ch == ' ' || ch == '\0' ? std::string() : std::string(1, ch); };
   const std::string pipeSymbol = symbol(prefs.ClosedSymbols[0]), jctSymbol = symbol(prefs.ClosedSymbols[1]);
@@ -480,7 +481,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     const std::vector<std::string> lines =
         pass ? PrintLabelLines(static_cast<std::int16_t>(-i), *pass) : ObjectLabelLines(static_cast<std::int16_t>(-i));
     if (!lines.empty())
-      printLines(x, y, lines, ColorOf(statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
+      printLines(x, y, lines, ColorOf(!pass && statusView && !p->Defined ? prefs.UndefinedColor : prefs.LabelColor));
     std::vector<std::string> symbols;
     if (!pipeSymbol.empty() && (p->SpecialCondition() == 1 || p->SpecialCondition() == 2)) symbols.push_back(pipeSymbol);
     if (goalSeekMarks && !goalSymbol.empty() && CPipe::IsVRKGoal(i)) symbols.push_back(goalSymbol);
@@ -493,7 +494,7 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
     if (!view.Holds(x, y, x, y)) continue;
     const std::vector<std::string> lines = pass ? PrintLabelLines(i, *pass) : ObjectLabelLines(i);
     if (!lines.empty())
-      printLines(x, y, lines, ColorOf(statusView && !j->Defined ? prefs.UndefinedColor : prefs.JctLabelColor));
+      printLines(x, y, lines, ColorOf(!pass && statusView && !j->Defined ? prefs.UndefinedColor : prefs.JctLabelColor));
     std::vector<std::string> symbols;
     if (!jctSymbol.empty() && j->SpecialCondition() >= 1) symbols.push_back(jctSymbol);
     if (extendedTime && j->TransientDataExists()) {

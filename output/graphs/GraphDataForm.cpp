@@ -76,6 +76,12 @@ void SelectUnit(ui::ComboBox& combo, const std::string& preferred) {
   combo.setListIndex(at >= 0 ? at : (combo.listCount() > 0 ? 0 : -1));
 }
 
+// A stored unit that the list no longer offers leaves the list's choice as it was.
+void SelectStoredUnit(ui::ComboBox& combo, const std::string& stored) {
+  const int at = combo.findItem(stored);
+  if (at >= 0) combo.setListIndex(at);
+}
+
 // The unit family of a profile parameter kind (-1: the values have no unit).
 int ProfileFamily(std::int16_t kind) {
   switch (kind) {
@@ -2159,13 +2165,21 @@ void GraphDataForm::EnableSetButtons() {
 namespace {
 
 void SelectByData(ui::ListBox& list, const std::vector<std::int16_t>& data, bool single) {
+  // A one-item list: nothing chosen, then the first stored value it holds.
+  if (single) {
+    list.setListIndex(-1);
+    for (std::int16_t value : data) {
+      for (int i = 0; i < list.listCount(); ++i) {
+        if (static_cast<std::int16_t>(list.itemData(i)) != value) continue;
+        list.setListIndex(i);
+        return;
+      }
+    }
+    return;
+  }
   for (int i = 0; i < list.listCount(); ++i) {
     const bool on = std::find(data.begin(), data.end(), static_cast<std::int16_t>(list.itemData(i))) != data.end();
-    if (single) {
-      if (on) list.setListIndex(i);
-    } else {
-      list.setSelected(i, on);
-    }
+    list.setSelected(i, on);
   }
 }
 
@@ -2223,6 +2237,7 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
                                                                         : GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number());
       }
       working.SelectedParameters = SelectedData(LST_ParametersSelectedSolutions, false);
+      working.XUnits = CMB_XUnits4.text();
       working.YUnits = CMB_YUnits4.text();
       break;
     }
@@ -2231,7 +2246,8 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.SelectedParameters = SelectedData(LST_ParametersProfile, true);
       working.XUnits = CMB_XUnits2.text();
       working.YUnits = CMB_YUnits2.text();
-      working.ProfileType = PlotKind(false);
+      // The steady results are stored as the first kind: a run over time offers no steady choice.
+      working.ProfileType = PlotKind(false) == GRAPHS::kPlotSteady ? std::int16_t{0} : PlotKind(false);
       working.CrossPlot = CHK_DesignAlerts2.value() == 1 ? -1 : 0;
       working.ShowTimeInTitle = CHK_AnimateTime2.value() == 1 ? -1 : 0;
       break;
@@ -2243,8 +2259,9 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.SelectedParameters = SelectedData(LST_TransientParameters, false);
       working.ObjectType = static_cast<std::int16_t>(TransientObjectType());
       working.TimeFrame = OPT_StartStopTimeObject1.value() ? 1 : 0;
-      working.StartTime = CommonNumbers::ParseSingleValue(TXT_StartTimeObject.text());
-      working.StopTime = CommonNumbers::ParseSingleValue(TXT_StopTimeObject.text());
+      // All times: no frame is kept.
+      working.StartTime = working.TimeFrame == 1 ? CommonNumbers::ParseSingleValue(TXT_StartTimeObject.text()) : 0.0f;
+      working.StopTime = working.TimeFrame == 1 ? CommonNumbers::ParseSingleValue(TXT_StopTimeObject.text()) : 0.0f;
       working.XUnits = CMB_XUnits5.text();
       working.YUnits = CMB_YUnits5.text();
       working.CrossPlot = CHK_DesignAlerts5.value() == 1 ? -1 : 0;
@@ -2266,7 +2283,7 @@ void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
       working.SelectedParameters = SelectedData(LST_ParametersGradeline, false);
       working.XUnits = CMB_XUnits3.text();
       working.YUnits = CMB_YUnits3.text();
-      working.ProfileType = PlotKind(true);
+      working.ProfileType = PlotKind(true) == GRAPHS::kPlotSteady ? std::int16_t{0} : PlotKind(true);
       working.CrossPlot = CHK_DesignAlerts3.value() == 1 ? -1 : 0;
       working.ShowTimeInTitle = CHK_AnimateTime3.value() == 1 ? -1 : 0;
       break;
@@ -2458,7 +2475,8 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
         if (CHK_ShowIndividualPumpCurves.enabled()) CHK_ShowIndividualPumpCurves.setValue(working.ShowIndividualPumpCurves != 0 ? 1 : 0);
         if (CHK_ShowCompositePumpCurves.enabled()) CHK_ShowCompositePumpCurves.setValue(working.ShowCompositePumpCurves != 0 ? 1 : 0);
       } else {
-        SelectByData(LST_SinglePumps, working.SelectedPumps, true);
+        // A single pump only when one was stored.
+        SelectByData(LST_SinglePumps, working.SelectedPumps.size() == 1 ? working.SelectedPumps : std::vector<std::int16_t>{}, true);
         UpdateEfficiencyCheck();
       }
       if (CHK_CompositeEfficiencyCurve.enabled())
@@ -2467,8 +2485,8 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
         CHK_ValveStateChangesPumpSystem.setEnabled(true);
       CHK_ValveStateChangesPumpSystem.setValue(working.ValveStateChangesAllowed != 0 ? 1 : 0);
       SelectByData(LST_ControlValves, working.SelectedControlValves, false);
-      SelectUnit(CMB_XUnits0, working.XUnits);
-      SelectUnit(CMB_YUnits0, working.YUnits);
+      SelectStoredUnit(CMB_XUnits0, working.XUnits);
+      SelectStoredUnit(CMB_YUnits0, working.YUnits);
       CMB_DataPointsPumpSystem.setText(std::to_string(working.DataPoints));
       (working.FlowRangePumpSystem == 1 ? OPT_FlowRangeUser : OPT_FlowRangeAutomatic).setValue(true);
       if (working.FlowRangePumpSystem == 1) {
@@ -2488,8 +2506,8 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
         CHK_ValveStateChangesSystem.setEnabled(true);
       }
       CHK_ValveStateChangesSystem.setValue(working.ValveStateChangesAllowed != 0 ? 1 : 0);
-      SelectUnit(CMB_XUnits1, working.XUnits);
-      SelectUnit(CMB_YUnits1, working.YUnits);
+      SelectStoredUnit(CMB_XUnits1, working.XUnits);
+      SelectStoredUnit(CMB_YUnits1, working.YUnits);
       CMB_DataPointsSystem.setText(std::to_string(working.DataPoints));
       TXT_StartSystemCurve.setText(working.StartCurve);
       TXT_EndSystemCurve.setText(working.EndCurve);
@@ -2503,14 +2521,15 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
       }
       SelectByData(LST_ComponentsSelectedSolutions, indexes, false);
       SelectByData(LST_ParametersSelectedSolutions, working.SelectedParameters, false);
-      SelectUnit(CMB_YUnits4, working.YUnits);
+      SelectStoredUnit(CMB_XUnits4, working.XUnits);
+      SelectStoredUnit(CMB_YUnits4, working.YUnits);
       break;
     }
     case kProfile:
       LoadPathFromSet(working, false);
       SelectByData(LST_ParametersProfile, working.SelectedParameters, true);
-      SelectUnit(CMB_XUnits2, working.XUnits);
-      SelectUnit(CMB_YUnits2, working.YUnits);
+      SelectStoredUnit(CMB_XUnits2, working.XUnits);
+      SelectStoredUnit(CMB_YUnits2, working.YUnits);
       SelectPlotKind(false, working.ProfileType == 5 ? 0 : working.ProfileType);
       CHK_DesignAlerts2.setValue(working.CrossPlot != 0 ? 1 : 0);
       if (CHK_AnimateTime2.enabled()) CHK_AnimateTime2.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);
@@ -2533,11 +2552,11 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
         SelectByData(LST_TransientObjects, indexes, false);
         SelectByData(LST_TransientParameters, working.SelectedParameters, false);
       }
-      SelectUnit(CMB_XUnits5, working.XUnits);
+      SelectStoredUnit(CMB_XUnits5, working.XUnits);
       if (type >= 0 && LST_TransientParameters.selCount() > 0) {
         OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, TransientObjectType(),
                                          static_cast<std::int32_t>(working.SelectedParameters.front()), working.YUnits);
-        SelectUnit(CMB_YUnits5, working.YUnits);
+        SelectStoredUnit(CMB_YUnits5, working.YUnits);
       }
       (working.TimeFrame == 1 ? OPT_StartStopTimeObject1 : OPT_StartStopTimeObject0).setValue(true);
       if (working.TimeFrame == 1) {
@@ -2552,9 +2571,9 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
         CMB_SlurryFlowParameter.setListIndex(working.FlowType);
       if (working.PressureType >= 0 && working.PressureType < CMB_SlurryPressureParameter.listCount())
         CMB_SlurryPressureParameter.setListIndex(working.PressureType);
-      SelectUnit(CMB_XUnits6, working.XUnits);
+      SelectStoredUnit(CMB_XUnits6, working.XUnits);
       OnSlurryXUnits();
-      SelectUnit(CMB_YUnits6, working.YUnits);
+      SelectStoredUnit(CMB_YUnits6, working.YUnits);
       if (CHK_ShowPumpCurveSlurry.enabled()) CHK_ShowPumpCurveSlurry.setValue(working.ShowCompositePumpCurves != 0 ? 1 : 0);
       if (CHK_ShowWaterCurveSlurry.enabled()) CHK_ShowWaterCurveSlurry.setValue(working.WaterCurve != 0 ? 1 : 0);
       CMB_DataPointsSlurrySystem.setText(std::to_string(working.DataPoints));
@@ -2564,8 +2583,8 @@ void GraphDataForm::LoadSettingsFromSet(const std::string& name) {
     default:
       LoadPathFromSet(working, true);
       SelectByData(LST_ParametersGradeline, working.SelectedParameters, false);
-      SelectUnit(CMB_XUnits3, working.XUnits);
-      SelectUnit(CMB_YUnits3, working.YUnits);
+      SelectStoredUnit(CMB_XUnits3, working.XUnits);
+      SelectStoredUnit(CMB_YUnits3, working.YUnits);
       SelectPlotKind(true, working.ProfileType == 5 ? 0 : working.ProfileType);
       CHK_DesignAlerts3.setValue(working.CrossPlot != 0 ? 1 : 0);
       if (CHK_AnimateTime3.enabled()) CHK_AnimateTime3.setValue(working.ShowTimeInTitle != 0 ? 1 : 0);

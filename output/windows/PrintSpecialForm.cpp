@@ -95,6 +95,8 @@ PrintSpecialForm::PrintSpecialForm(ui::Backend& backend) : Form(backend, "PrintS
     hide();
   };
   BTN_Preview.Click = [this] {
+    // The preview's pages are built next: the hourglass from here on.
+    this->backend().services().setMousePointer(ui::MousePointer::Hourglass);
     ApplySettings();
     PrinterMod::Job().Preview = true;
     hide();

@@ -37,6 +37,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/SteamWaterSteps.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -100,6 +101,16 @@ class PrintPreview : public ProjectFixture {
     fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / relative, copy, fs::copy_options::overwrite_existing);
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
+  }
+  // Prints the active window in colour through Print Preview/Special; the document printed.
+  const ui::PrintDocument* PrintInColour() {
+    h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+      if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    h.verifyAllConsumed();
+    return PrinterMod::LastDocument();
   }
   std::string Header(const std::string& window) const { return GLOBAL::ProductNameVersion + " " + window; }
   ui::test::Harness h;
@@ -600,13 +611,7 @@ TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
   const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
   ASSERT_EQ(j.ModelStatus, 1);
   WORKMOD::ClearSelection(false);
-  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
-    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
-    u.click(f.BTN_Print);
-  });
-  main->Dispatch(1013);
-  h.verifyAllConsumed();
-  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  const ui::PrintDocument* doc = PrintInColour();
   ASSERT_NE(doc, nullptr);
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   int borders = 0, closedColour = 0;
@@ -659,6 +664,39 @@ TEST_F(PrintPreview, GoalSeekMarksArePrintedOnlyWhileGoalSeekIsUsed) {
   ASSERT_EQ(main->vrkAccess, 2);
   EXPECT_EQ(printedMarks(), 0);
   h.verifyAllConsumed();
+}
+
+// With View > Status on the screen shows undefined objects' labels in the undefined colour; the
+// printed labels keep the pipe and junction label colours.
+TEST_F(PrintPreview, PrintedLabelsKeepTheLabelColoursWithTheStatusView) {
+  OpenLoopExample();
+  // An energy balance leaves the sump without the temperature it now needs.
+  test_support::ChooseSteamWaterWithEnergyBalance(h);
+  main->Dispatch(1303);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  const bool statusWasOn = PRIMARY::IsToolChecked(1211);
+  if (!statusWasOn) main->Dispatch(1211);
+  ASSERT_TRUE(PRIMARY::IsToolChecked(1211));
+  int undefined = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (!GLOBAL::PipeList[static_cast<std::size_t>(i)]->Defined) ++undefined;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (!GLOBAL::JctList[static_cast<std::size_t>(i)]->Defined) ++undefined;
+  ASSERT_GT(undefined, 0);
+  const ui::PrintDocument* doc = PrintInColour();
+  ASSERT_NE(doc, nullptr);
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  const auto colour = [](std::int32_t c) { return static_cast<ui::Color>(c) & 0xFFFFFFu; };
+  ASSERT_NE(colour(prefs.UndefinedColor), colour(prefs.LabelColor));
+  int texts = 0;
+  for (int p = 1; p <= doc->pageCount(); ++p)
+    for (const ui::DrawOp& op : doc->page(p).ops())
+      if (op.kind == ui::DrawOp::Text) {
+        ++texts;
+        EXPECT_NE(op.color, colour(prefs.UndefinedColor)) << op.text;
+      }
+  EXPECT_GT(texts, 0);
+  if (!statusWasOn) main->Dispatch(1211);
 }
 
 // All graphics in black and white: an annotation's coloured box is printed white under its text,
