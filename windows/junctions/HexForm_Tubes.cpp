@@ -36,7 +36,7 @@ std::int32_t SelectedData(const ui::ComboBox& combo) {
 
 // Selects a unit in a list, adding it first when the list lacks it.
 void SelectOrAddUnit(ui::ComboBox& combo, const std::string& unit) {
-  if (!CommonControls::SelectComboItemByText(combo, unit)) combo.setListIndex(combo.addItem(unit));
+  if (!JctForm::SelectListedUnit(combo, unit)) combo.setListIndex(combo.addItem(unit));
 }
 
 // Models with a value: 0 and 10 with a unit, 1, 3 and 4 without.

@@ -105,10 +105,7 @@ void PumpForm::ShowDataOnForm() {
   } else {
     PumpChoose(OPT_Speed, 1);
     PumpChoose(OPT_ControlType, p.ControlType());
-    if (CommonStrings::IsTextSpecified(p.ControlUnits)) {
-      TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
-      CommonControls::SelectComboItemByText(CMB_ControlSetpointUnits, p.ControlUnits);
-    }
+    if (PumpSelectUnit(CMB_ControlSetpointUnits, p.ControlUnits)) TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
     PumpChoose(OPT_ControlExceed, p.ControlIfExceeded());
     if (WORKMOD::GetSlurryModelMode() == 2) CMB_ControlFlowTypeSlurry.setListIndex(p.SlurryFlowType);
   }
