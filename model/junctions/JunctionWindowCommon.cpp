@@ -227,18 +227,27 @@ void FillInitialConditionUnits(std::int16_t mode, ui::ComboBox& combo, bool abso
   }
 }
 
+namespace {
+
+// Selects the unit only when the list holds it; a value is never shown beside another unit.
+bool SelectFoundUnit(ui::ComboBox& units, const std::string& unit) {
+  const int at = CommonStrings::IsTextSpecified(unit) ? CommonControls::FindComboItem(units, unit) : -1;
+  if (at >= 0) units.setListIndex(at);
+  return at >= 0;
+}
+
+}  // namespace
+
 void ShowElevationValue(ui::TextBox& box, ui::ComboBox& units, float value, const std::string& unitText) {
   box.setText("");
   Units::FillLengthUnitsList(units);
-  if (CommonStrings::IsTextSpecified(unitText) && CommonControls::SelectComboItemByText(units, unitText))
-    box.setText(CommonNumbers::NumberToText(value));
+  if (SelectFoundUnit(units, unitText)) box.setText(CommonNumbers::NumberToText(value));
 }
 
 void SetDefaultElevationUnits(ui::ComboBox& units, ui::TextBox& box) {
   const auto& prefs = COMPDATA::InputPrefs;
   if (prefs.ElevationSpecified != 2 || !CommonStrings::IsTextSpecified(prefs.LastElevationUnits)) return;
-  if (CommonControls::SelectComboItemByText(units, prefs.LastElevationUnits))
-    box.setText(CommonNumbers::NumberToText(prefs.LastElevation));
+  if (SelectFoundUnit(units, prefs.LastElevationUnits)) box.setText(CommonNumbers::NumberToText(prefs.LastElevation));
 }
 
 void FillIconSizeCombo(ui::ComboBox& combo) {

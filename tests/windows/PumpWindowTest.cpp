@@ -125,9 +125,10 @@ class PumpWindowTest : public WorkspaceFixture {
   void OpenPumpWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
 
   // In the curve-fit window: mass flow in lbm/sec against pressure rise in psid, three points
-  // of rise = 100 - 0.01 m^2, fitted with a second-order polynomial, OK.
-  void FitThreePointCurve() {
-    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+  // of rise = 100 - 0.01 m^2, fitted with a second-order polynomial (or as the fit type given),
+  // OK.
+  void FitThreePointCurve(const char* fitType = nullptr) {
+    h.onModal<CurveFitConfigurationForm>([&, fitType](CurveFitConfigurationForm& w, User& u) {
       u.selectTab(w.TAB_Data, 0);
       EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
       EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
@@ -138,7 +139,8 @@ class PumpWindowTest : public WorkspaceFixture {
         u.editCell(w.GRD_Data, i + 3, 1, PumpNum(m[i]));
         u.editCell(w.GRD_Data, i + 3, 2, PumpNum(100 - 0.01 * m[i] * m[i]));
       }
-      u.select(w.CMB_CurveOrder, "2");
+      if (fitType) u.select(w.LST_CurveFitType, fitType);
+      else u.select(w.CMB_CurveOrder, "2");
       u.click(w.BTN_PerformCurveFit);
       u.click(w.BTN_OK);
     });
@@ -357,21 +359,7 @@ TEST_F(PumpWindowTest, MaxXAxisValueGoesToEveryGraphAndADoubleClickRedraws) {
 // group says so, in the window that entered it and again after OK and a reopen.
 TEST_F(PumpWindowTest, ACurveOfXYDataPlotsItsPoints) {
   BuildPumpedLine();
-  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-    u.selectTab(w.TAB_Data, 0);
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
-    const double m[] = {0, 50, 100};
-    for (int i = 0; i < 3; ++i) {
-      u.editCell(w.GRD_Data, i + 3, 1, PumpNum(m[i]));
-      u.editCell(w.GRD_Data, i + 3, 2, PumpNum(100 - 0.01 * m[i] * m[i]));
-    }
-    u.select(w.LST_CurveFitType, "Interpolated X-Y Data");
-    u.click(w.BTN_PerformCurveFit);
-    u.click(w.BTN_OK);
-  });
+  FitThreePointCurve("Interpolated X-Y Data");
   const auto expectPoints = [](PumpForm& f) {
     const auto& series = f.Graphs[0]->GRA_Curve.model.series;
     ASSERT_FALSE(series.empty());
@@ -486,6 +474,39 @@ TEST_F(PumpWindowTest, FixedFlowPumpGoesIntoTheModelAndComesBack) {
   });
   OpenPumpWindow();
   h.verifyAllConsumed();
+}
+
+// A stored initial guess is shown only beside its own unit: a unit its list does not hold (a head
+// guess stored in a pressure unit) leaves the box empty instead of reading the number in the
+// preferred length unit, which OK would then save.
+TEST_F(PumpWindowTest, StoredValuesShowOnlyBesideTheirOwnUnit) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.type(f.TXT_Elevation, "12");
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.OPT_InitialHead[0]);
+    u.type(f.TXT_InitialHead, "30");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  CJctCommon& j = Jct(2);
+  ASSERT_EQ(j.ElevationUnits(), "feet");
+  ASSERT_EQ(j.InitialPressureType, 0);
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(j.InitialPressureUnits));
+  const auto shown = [&](const char* initial) {
+    h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+      EXPECT_EQ(f.TXT_Elevation.text(), "12");
+      EXPECT_EQ(f.TXT_InitialHead.text(), initial);
+      u.click(f.BTN_Cancel);
+    });
+    OpenPumpWindow();
+    h.verifyAllConsumed();
+  };
+  shown("30");
+  j.InitialPressureUnits = std::string("psia");
+  shown("");
 }
 
 // F5 moves to the next junction by number (wrapping), keeping the entries made so far; a

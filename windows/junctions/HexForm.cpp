@@ -30,6 +30,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void HexForm::ShowKindData() {
     TXT_Thermal[i].setText("");
     if (!thermal || !BoxUsed(model, i, linked)) continue;
     const auto& [value, units] = values[static_cast<std::size_t>(i)];
-    if (CommonStrings::IsTextSpecified(units) && CommonControls::SelectComboItemByText(CMB_ThermalUnits[i], units))
+    if (JctForm::SelectListedUnit(CMB_ThermalUnits[i], units))
       TXT_Thermal[i].setText(CommonNumbers::NumberToText(value));
   }
   TXT_DesignFactorHeatTransfer.setText(CommonNumbers::NumberToText(x.DesignFactorHeatTransfer));

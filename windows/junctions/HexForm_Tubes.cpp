@@ -20,6 +20,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/HexForm.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::int32_t SelectedData(const ui::ComboBox& combo) {
 
 // Selects a unit in a list, adding it first when the list lacks it.
 void SelectOrAddUnit(ui::ComboBox& combo, const std::string& unit) {
-  if (!CommonControls::SelectComboItemByText(combo, unit)) combo.setListIndex(combo.addItem(unit));
+  if (!JctForm::SelectListedUnit(combo, unit)) combo.setListIndex(combo.addItem(unit));
 }
 
 // Models with a value: 0 and 10 with a unit, 1, 3 and 4 without.
@@ -291,7 +292,7 @@ void HexForm::ShowTubeData() {
   const auto positive = [](float v) { return v > 0.0f ? CommonNumbers::NumberToText(v) : std::string("0"); };
   TXT_ScaleFactor.setText(positive(x.ScaleFactor));
   TXT_Length.setText("");
-  if (x.TubeLengthPerPass > 0.0f && CommonControls::SelectComboItemByText(CMB_LengthUnits, x.TubeLengthUnits)) TXT_Length.setText(CommonNumbers::NumberToText(x.TubeLengthPerPass));
+  if (x.TubeLengthPerPass > 0.0f && JctForm::SelectListedUnit(CMB_LengthUnits, x.TubeLengthUnits)) TXT_Length.setText(CommonNumbers::NumberToText(x.TubeLengthPerPass));
   TXT_NumTubes.setText(x.TotalNumTubes > 0 ? std::to_string(x.TotalNumTubes) : std::string("0"));
   TXT_NumPasses.setText(x.NumPasses > 0 ? std::to_string(x.NumPasses) : std::string("0"));
   TXT_PctBlocked.setText(positive(x.PctBlockedTubes));
@@ -357,7 +358,7 @@ void HexForm::ShowTubeFriction(bool withIdentity, bool useDataSet) {
   if (at >= 0) CMB_FrictionType.setListIndex(at);
   TXT_Friction.setText("");
   if (x.RoughnessType == 0 || x.RoughnessType == 10) {
-    if (CommonStrings::IsTextSpecified(x.RoughnessUnits) && CommonControls::SelectComboItemByText(CMB_FrictionUnits, x.RoughnessUnits))
+    if (JctForm::SelectListedUnit(CMB_FrictionUnits, x.RoughnessUnits))
       TXT_Friction.setText(CommonNumbers::NumberToText(x.Roughness));
     if (CMB_FrictionUnits.listIndex() < 0) {
       if (x.RoughnessType == 0) Units::FillDiameterUnitsList(CMB_FrictionUnits);

@@ -32,6 +32,7 @@
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/FindForm.h"
@@ -99,7 +100,7 @@ void JctWindow::InitJctWindowCommon() {
     if (CommonStrings::IsTextSpecified(j.InitialPressureUnits) && j.InitialPressureType >= 0 && j.InitialPressureType <= 1) {
       CommonControls::ClearOptionButtons(OPT_InitialHead);
       OPT_InitialHead[j.InitialPressureType].setValue(true);
-      if (CommonControls::SelectComboItemByText(CMB_InitialHeadUnits, j.InitialPressureUnits))
+      if (JctForm::SelectListedUnit(CMB_InitialHeadUnits, j.InitialPressureUnits))
         TXT_InitialHead.setText(CommonNumbers::NumberToText(j.InitialPressure));
     } else {
       CommonControls::ClearOptionButtons(OPT_InitialHead);
@@ -114,7 +115,7 @@ void JctWindow::InitJctWindowCommon() {
       LBL_InitialTemperature.setEnabled(true);
       TXT_InitialTemperature.setText("");
       if (CommonStrings::IsTextSpecified(j.InitialTemperatureUnits) &&
-          CommonControls::SelectComboItemByText(CMB_InitialTemperatureUnits, j.InitialTemperatureUnits))
+          JctForm::SelectListedUnit(CMB_InitialTemperatureUnits, j.InitialTemperatureUnits))
         TXT_InitialTemperature.setText(CommonNumbers::NumberToText(j.InitialTemperature));
     } else {
       CommonControls::SetTextBoxEnabled(TXT_InitialTemperature, false, false, true);

@@ -25,6 +25,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationLists.h"
 #include "platform/ui/Services.h"
+#include "windows/junctions/JctFormFields.h"
 
 namespace {
 
@@ -556,7 +557,7 @@ void PumpForm::OnBEPFlowClick(int index) {
     const std::string unit = CMB_MaxEffFlowRateUnits.text();
     Units::FillVolFlowUnitsList(CMB_MaxEffFlowRateUnits);
     if (viscosityFirstShow_ && (p.MaxEfficiencyType == 1 || p.MaxEfficiencyType == 2)) {
-      if (p.MaxEfficiencyFlow > 0 && CommonControls::SelectComboItemByText(CMB_MaxEffFlowRateUnits, p.MaxEfficiencyFlowUnits))
+      if (p.MaxEfficiencyFlow > 0 && JctForm::SelectListedUnit(CMB_MaxEffFlowRateUnits, p.MaxEfficiencyFlowUnits))
         TXT_MaxEffFlowRate.setText(CommonNumbers::NumberToText(p.MaxEfficiencyFlow));
     } else if (CommonStrings::IsTextSpecified(unit)) {
       CommonControls::SelectComboItemByText(CMB_MaxEffFlowRateUnits, unit);

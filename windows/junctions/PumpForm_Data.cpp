@@ -31,6 +31,7 @@
 #include "model/optimization/LinkedPipeGroups.h"
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/PumpForm.h"
 
 namespace {
@@ -51,7 +52,7 @@ float PumpNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValu
 std::string PumpShown(float value) { return CommonNumbers::NumberToText(value); }
 
 bool PumpSelectUnit(ui::ComboBox& combo, const std::string& unit) {
-  return CommonStrings::IsTextSpecified(unit) && CommonControls::SelectComboItemByText(combo, unit);
+  return JctForm::SelectListedUnit(combo, unit);
 }
 
 std::string PumpSpeedText(const CPumpConfiguration& c) { return c.RPM < 0 ? "Unspecified RPM" : PumpShown(c.RPM) + " RPM"; }
@@ -89,7 +90,7 @@ void PumpForm::ShowDataOnForm() {
   if (model >= 1 && model <= 4) {
     PumpChoose(OPT_Speed, 0);
     if (CommonStrings::IsTextSpecified(p.DesignFlowHeadUnits)) {
-      if (!CommonControls::SelectComboItemByText(CMB_FlowHeadUnits, p.DesignFlowHeadUnits)) {
+      if (!JctForm::SelectListedUnit(CMB_FlowHeadUnits, p.DesignFlowHeadUnits)) {
         CommonControls::ClearOptionButtons(OPT_Type);
         OPT_Type[model].setValue(true);
       }
@@ -104,10 +105,7 @@ void PumpForm::ShowDataOnForm() {
   } else {
     PumpChoose(OPT_Speed, 1);
     PumpChoose(OPT_ControlType, p.ControlType());
-    if (CommonStrings::IsTextSpecified(p.ControlUnits)) {
-      TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
-      CommonControls::SelectComboItemByText(CMB_ControlSetpointUnits, p.ControlUnits);
-    }
+    if (PumpSelectUnit(CMB_ControlSetpointUnits, p.ControlUnits)) TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
     PumpChoose(OPT_ControlExceed, p.ControlIfExceeded());
     if (WORKMOD::GetSlurryModelMode() == 2) CMB_ControlFlowTypeSlurry.setListIndex(p.SlurryFlowType);
   }
@@ -153,7 +151,7 @@ void PumpForm::ShowDataOnForm() {
     PumpChoose(OPT_HeatAddedType, p.ThermalEffType);
     if (CommonStrings::IsTextSpecified(p.ThermalPercentageUnits) && p.ThermalPercentage >= 0) {
       TXT_ThermalPercentage.setText(PumpShown(p.ThermalPercentage));
-      if (!CommonControls::SelectComboItemByText(CMB_ThermalPercentageUnits, p.ThermalPercentageUnits)) TXT_ThermalPercentage.setText("");
+      if (!JctForm::SelectListedUnit(CMB_ThermalPercentageUnits, p.ThermalPercentageUnits)) TXT_ThermalPercentage.setText("");
     }
   }
   CommonControls::ClearOptionButtons(OPT_MultiplePumps);

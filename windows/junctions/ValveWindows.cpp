@@ -25,6 +25,7 @@
 #include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/JctWindow.h"
 
 namespace ValveWindows {
@@ -81,9 +82,7 @@ void Choose(ui::ControlArray<ui::OptionButton>& options, int index) {
 
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit) {
   // Only a unit the list holds: a value must never be shown against another unit.
-  const int at = CommonStrings::IsTextSpecified(unit) ? CommonControls::FindComboItem(combo, unit) : -1;
-  if (at >= 0) combo.setListIndex(at);
-  return at >= 0;
+  return JctForm::SelectListedUnit(combo, unit);
 }
 
 std::string Shown(float value) { return COMMON::IsValuePresent(value) ? CommonNumbers::NumberToText(value) : std::string(); }
