@@ -821,6 +821,12 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "8"));
+    // One click on a point opens its editor; the pipe's end (the last row) is computed only.
+    u.clickCell(f.GRD_PipeElev, 1, 1);
+    EXPECT_TRUE(f.GRD_PipeElev.editing());
+    f.GRD_PipeElev.cancelEdit();
+    u.clickCell(f.GRD_PipeElev, 3, 1);
+    EXPECT_FALSE(f.GRD_PipeElev.editing());
     // Headings stand centred and the numbers to the right, both on the bottom line of their cells.
     EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 0, 1)), ui::AlignCenterBottom);
     EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 1, 1)), ui::AlignRightBottom);

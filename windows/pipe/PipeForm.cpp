@@ -275,8 +275,10 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     }
     LayoutElevationGrid();
   };
-  GRD_PipeElev.BeforeEdit = [this](int row, int, bool& cancel) {
+  // The last row (the pipe's end) is computed; a click on any other point opens its editor at once.
+  GRD_PipeElev.BeforeEdit = [this, pending = std::make_shared<PipeEditGrid::PendingEdit>()](int row, int col, bool& cancel) {
     if (row >= GRD_PipeElev.rows() - 1 || row < 1) cancel = true;
+    if (!cancel && !Loading) PipeEditGrid::OpenAtOnce(GRD_PipeElev, *pending, row, col);
   };
   GRD_PipeElev.KeyDownEdit = [](int, int, int& key, int) {
     if (key == 13) key = 40;
