@@ -558,7 +558,11 @@ bool FlexGrid::editCell() {
   std::string list = !comboList.empty() ? comboList : colInfo_[c].comboList;
   comboItems_.clear();
   if (!list.empty() && list != "...") {
-    for (auto& item : Split(list[0] == '|' ? list.substr(1) : list, '|')) comboItems_.push_back(item);
+    // A list may start or end with its separator ("|a|b", "a|b|"): neither adds an empty entry.
+    if (list.front() == '|') list.erase(0, 1);
+    if (!list.empty() && list.back() == '|') list.pop_back();
+    if (!list.empty())
+      for (auto& item : Split(list, '|')) comboItems_.push_back(item);
   }
   editing_ = true;
   editText_ = cellText(r, c);

@@ -330,6 +330,15 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
     EXPECT_FALSE(u.editCell(g, 3, PipeForm::kColConductivity, "abc"));
     g.cancelEdit();
     EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    // One click on a list cell opens its list; one on a typed cell its text editor.
+    u.clickCell(g, 3, PipeForm::kColSource);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.comboCount(), 2);
+    g.cancelEdit();
+    u.clickCell(g, 3, PipeForm::kColAreaRatio);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.comboCount(), 0);
+    g.cancelEdit();
     // Without a material the wall offers no database; the insulation list is offered.
     using Items = std::vector<std::string>;
     EXPECT_EQ(CellChoices(u, g, PipeForm::kRowWall, PipeForm::kColSource), Items{"User Specified"});
@@ -513,6 +522,52 @@ TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSave
   EXPECT_EQ(Pipe1().OptimizeFlag, 2);
   EXPECT_EQ(Pipe1().PipeSizeRangeName(), "None");
   EXPECT_FALSE(Pipe1().ZeroCostIfOptIsInitial);
+}
+
+// Moving on with F5 from a pipe sized by its range set shows the next pipe with the whole library:
+// its size, outside the set, is found without a message.
+TEST_F(PipePagesTest, F5FromARangeSizedPipeShowsTheNextPipeFromTheWholeLibrary) {
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Steel Candidates";
+  set.MaterialName = "Steel";
+  for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "40", 0.0f, 0.0f, 0.0f});
+  Optimization::AddPipeSizeSet(set);
+  AddSecondPipe();
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "80");
+    u.type(f.TXT_Length, "50");
+    u.select(f.CMB_Length, "feet");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 6720, 960);
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    u.click(f.OPT_Optimize[1]);
+    ASSERT_EQ(f.CMB_Size.text(), "3 inch");
+    u.pressKey(f, 116);  // F5
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "2");
+    EXPECT_EQ(f.CMB_Material.text(), "Steel");
+    EXPECT_GT(f.CMB_Material.listCount(), 1);
+    EXPECT_EQ(f.CMB_Size.text(), "6 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "80");
+    EXPECT_EQ(f.FRM_Size.caption(), "Size");
+    EXPECT_TRUE(f.OPT_Optimize[0].value());
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Candidates");
+  const CPipe& second = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
+  EXPECT_EQ(second.Size, "6 inch");
+  EXPECT_EQ(second.MaterialType, "80");
+  EXPECT_EQ(second.OptimizeFlag, 0);
 }
 
 // A range set that holds the pipe's own material, size and type refills the Pipe Model lists
@@ -766,6 +821,12 @@ TEST_F(PipePagesTest, ElevationTableGraphAndMenuWorkOnThePoints) {
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "5"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
     EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "8"));
+    // One click on a point opens its editor; the pipe's end (the last row) is computed only.
+    u.clickCell(f.GRD_PipeElev, 1, 1);
+    EXPECT_TRUE(f.GRD_PipeElev.editing());
+    f.GRD_PipeElev.cancelEdit();
+    u.clickCell(f.GRD_PipeElev, 3, 1);
+    EXPECT_FALSE(f.GRD_PipeElev.editing());
     // Headings stand centred and the numbers to the right, both on the bottom line of their cells.
     EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 0, 1)), ui::AlignCenterBottom);
     EXPECT_EQ(ui::ToInt(f.GRD_PipeElev.cell(ui::CellProp::Alignment, 1, 1)), ui::AlignRightBottom);

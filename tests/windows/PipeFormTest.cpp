@@ -278,7 +278,8 @@ TEST_F(PipeWindowTest, OneClickOnACopyActionOpensItsList) {
       ASSERT_GT(row, 0);
       su.clickCell(g, row, 2);
       ASSERT_TRUE(g.editing());
-      ASSERT_GE(g.comboCount(), 2);
+      // The list holds its actions only, with no empty entry after them.
+      ASSERT_EQ(g.comboCount(), 2);
       EXPECT_EQ(g.comboItem(0), "Replace With");
       EXPECT_EQ(g.comboItem(1), "Add");
       g.setComboIndex(1);

@@ -11,6 +11,7 @@
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CTagRegister.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
+#include "windows/pipe/PipeEditGrid.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/PopupDisplayForm.h"
@@ -193,7 +195,17 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   CMB_NumInsulations.Click = [this] {
     if (!Loading) OnNumInsulationsClick();
   };
-  GRD_HeatTransfer.BeforeEdit = [this](int row, int col, bool& cancel) { OnHeatGridBeforeEdit(row, col, cancel); };
+  // One click on a cell the user may change opens its editor at once (a list cell its list).
+  GRD_HeatTransfer.BeforeEdit = [this, pending = std::make_shared<PipeEditGrid::PendingEdit>()](int row, int col,
+                                                                                                 bool& cancel) {
+    OnHeatGridBeforeEdit(row, col, cancel);
+    if (cancel || col == kColApply) return;
+    if (EditRow == 0 && EditCol == 0) {
+      EditRow = static_cast<std::int16_t>(row);
+      EditCol = static_cast<std::int16_t>(col);
+    }
+    if (!Loading) PipeEditGrid::OpenAtOnce(GRD_HeatTransfer, *pending, row, col);
+  };
   GRD_HeatTransfer.ValidateEdit = [this](int row, int col, bool& cancel) { OnHeatGridValidate(row, col, cancel); };
   GRD_HeatTransfer.ComboCloseUp = [this](int row, int col, bool&) { OnHeatGridComboCloseUp(row, col); };
   GRD_HeatTransfer.AfterEdit = [this](int, int col) {
@@ -263,8 +275,10 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     }
     LayoutElevationGrid();
   };
-  GRD_PipeElev.BeforeEdit = [this](int row, int, bool& cancel) {
+  // The last row (the pipe's end) is computed; a click on any other point opens its editor at once.
+  GRD_PipeElev.BeforeEdit = [this, pending = std::make_shared<PipeEditGrid::PendingEdit>()](int row, int col, bool& cancel) {
     if (row >= GRD_PipeElev.rows() - 1 || row < 1) cancel = true;
+    if (!cancel && !Loading) PipeEditGrid::OpenAtOnce(GRD_PipeElev, *pending, row, col);
   };
   GRD_PipeElev.KeyDownEdit = [](int, int, int& key, int) {
     if (key == 13) key = 40;
@@ -741,26 +755,39 @@ void PipeForm::CopyParentPipe(std::int16_t parentIndex) {
 }
 
 void PipeForm::CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumber, bool fromParent) {
+  const auto trace = [](const std::string& text) {
+    if (GLOBAL::DebugLevel == 10) CommonFiles::WriteDebugLog("Pipe Form: " + text);
+  };
+  if (!fromParent) trace("Entering CopyOtherPipe");
   if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.resize(1);
   if (CurrentPipeIndex > 0 || !GLOBAL::PipeList[0]) {
     GLOBAL::PipeList[0] = std::make_unique<CPipe>();
     GLOBAL::PipeList[0]->ThisIsATempObj = true;
   }
   CPipe& slot = *GLOBAL::PipeList[0];
+  trace("Transfering data");
   XferDataFromForm();
+  trace("Copying to object");
   slot.CopyMeFrom(*FormPipeObj, 5);
+  trace("Loading SameAsPipe form");
   PipeSameAsForm window(backend());
   window.load();
   window.OtherObjTag = otherNumber;
   window.OtherObjIndex = otherIndex;
+  trace("Showing SameAsPipe form, tag = " + std::to_string(otherNumber) + ", index = " + std::to_string(otherIndex));
   if (fromParent) window.ShowPipeSameAsParent(*this);
   else window.ShowPipeSameAs(*this);
+  trace("Back from SameAsPipe form");
   const bool cancelled = window.Cancelled;
   window.unload();
   window.release();
   if (!cancelled) {
+    trace("Copying back to form object");
     FormPipeObj->CopyMeFrom(slot, 5);
     Loading = true;
+    // The copied size is looked up in the whole library, not in the range set chosen before.
+    ClearOptimizationChoice();
+    trace("Loading new data");
     ShowDataOnForm();
     FillSummaryList();
     Loading = false;
@@ -770,6 +797,7 @@ void PipeForm::CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumb
     GLOBAL::PipeList[0]->ThisIsATempObj = true;
   }
   if (!cancelled && HighlightOn) PaintHighlight();
+  if (!cancelled) trace("Leaving CopyOtherPipe");
 }
 
 void PipeForm::OnJump() {

@@ -416,6 +416,9 @@ class PipeForm : public ui::Form {
 
   // Optimization page (PipeForm_Optimization.cpp).
   void ShowOptimizationPage();
+  // Before a pipe is shown: "Do Not Optimize", no constraint set and no range set chosen, so the
+  // Pipe Model lists hold the whole library while the pipe's size is looked up.
+  void ClearOptimizationChoice();
   void SaveOptimizationPage();
   void UpdateOptimizationControls();
   void UpdateCostControls();

@@ -476,10 +476,6 @@ void PipeForm::OnHeatGridBeforeEdit(int row, int col, bool& cancel) {
   } else if (col == kColConvection && row == kRowFluid && source == kCorrelation) {
     g.comboList = FLUID::GetHTCorrelationList();
   }
-  if (EditRow == 0 && EditCol == 0) {
-    EditRow = static_cast<std::int16_t>(row);
-    EditCol = static_cast<std::int16_t>(col);
-  }
 }
 
 void PipeForm::OnHeatGridValidate(int row, int col, bool& cancel) {

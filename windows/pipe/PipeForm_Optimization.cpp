@@ -77,6 +77,21 @@ const Optimization::PipeSizeRangeSet* PipeForm::SelectedRangeSet() {
   return &Optimization::PipeSizeSets[static_cast<std::size_t>(index)];
 }
 
+void PipeForm::ClearOptimizationChoice() {
+  const bool was = updatingOptimization_, wasLoading = Loading;
+  updatingOptimization_ = Loading = true;
+  CommonControls::ClearOptionButtons(OPT_Optimize);
+  OPT_Optimize[0].setValue(true);
+  for (int k = 0; k < LST_Constraints.listCount(); ++k) LST_Constraints.setSelected(k, false);
+  LST_SizeRanges.setListIndex(-1);
+  if (FRM_Size.caption() == kRangeCaption) {
+    PIPEMod::FillMaterialCombo(CMB_Material, true, false);
+    FRM_Size.setCaption("Size");
+  }
+  Loading = wasLoading;
+  updatingOptimization_ = was;
+}
+
 void PipeForm::ShowOptimizationPage() {
   const CPipe& pipe = *FormPipeObj;
   const bool was = updatingOptimization_;

@@ -57,6 +57,7 @@ void PipeForm::ShowDataOnForm() {
   const CPipe& pipe = *FormPipeObj;
   FillNameList();
   EditRow = EditCol = 0;
+  ClearOptimizationChoice();
   TXT_Length.setText("");
   const bool lengthUnit = CommonControls::SelectComboItemByText(CMB_Length, pipe.LengthUnits());
   if (lengthUnit && pipe.NumLengthSegments() >= 1) TXT_Length.setText(NumberText(pipe.LengthTotal()));

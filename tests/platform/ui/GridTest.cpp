@@ -273,6 +273,18 @@ TEST_F(GridEdit, ComboListPerEditClosesUpBeforeValidation) {
   EXPECT_EQ(f.GRD_Data.comboCount(), 0);
 }
 
+// A list that starts or ends with its separator offers no empty entry.
+TEST_F(GridEdit, ComboListSeparatorsAtEitherEndAddNoEmptyEntry) {
+  for (const char* list : {"m|ft|", "|m|ft", "m|ft"}) {
+    f.GRD_Data.BeforeEdit = [this, list](int, int, bool&) { f.GRD_Data.comboList = list; };
+    u.clickCell(f.GRD_Data, 1, 2);
+    ASSERT_TRUE(f.GRD_Data.editCell()) << list;
+    EXPECT_EQ(f.GRD_Data.comboCount(), 2) << list;
+    EXPECT_EQ(f.GRD_Data.comboItem(1), "ft") << list;
+    f.GRD_Data.cancelEdit();
+  }
+}
+
 TEST_F(GridEdit, CheckCellsToggleWithoutAnEditorAndTextMatrixRaisesNothing) {
   f.GRD_Data.setCell(ui::CellProp::Checked, 3, 1, std::int32_t{ui::CheckUnchecked});
   f.ev.clear();
