@@ -1710,8 +1710,8 @@ bool GraphDataForm::BuildProfileGraph() {
       if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 1, limit)) CrossPlotFirst = true;
       if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 0, limit)) CrossPlotSecond = true;
     }
-    if (CrossPlotFirst) CrossPlotFirstLegend = "Max Allowed " + name;
-    if (CrossPlotSecond) CrossPlotSecondLegend = "Min Allowed " + name;
+    if (CrossPlotFirst) CrossPlotFirstLegend = Tr("Max Allowed") + " " + name;
+    if (CrossPlotSecond) CrossPlotSecondLegend = Tr("Min Allowed") + " " + name;
   }
 
   const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);
@@ -1784,8 +1784,8 @@ bool GraphDataForm::BuildGradelineGraph() {
   if (!groups && CHK_DesignAlerts3.value() == 1) {
     CrossPlotFirst = isChosen(0);
     CrossPlotSecond = isChosen(3);
-    if (CrossPlotFirst) CrossPlotFirstLegend = "Steady-State Energy Gradeline";
-    if (CrossPlotSecond) CrossPlotSecondLegend = "Steady-State Hydraulic Gradeline";
+    if (CrossPlotFirst) CrossPlotFirstLegend = Tr("Steady-State") + " Energy Gradeline";
+    if (CrossPlotSecond) CrossPlotSecondLegend = Tr("Steady-State") + " Hydraulic Gradeline";
   }
 
   const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);

@@ -1796,39 +1796,49 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
 }
 
+// A user language whose graph words are a few of its own, the program back in English after.
+class TestLanguage {
+ public:
+  explicit TestLanguage(const fs::path& folder) {
+    const fs::path share = folder / "share";
+    fs::create_directories(share);
+    {
+      std::ofstream out(share / "graphs.lng", std::ios::binary);
+      out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
+      // Every word table with a line of its own, the output catalogues empty.
+      for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
+                                  "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
+                                  "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
+                                  "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
+        out << heading << "\r\nPipe = Tuyau\r\n";
+      for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
+                                  "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]",
+                                  "[Pipe Output]", "[Slurry Output]"})
+        out << heading << "\r\n";
+      out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n"
+             "Steady-State = Stable\r\nMax Allowed = Plafond\r\n";
+    }
+    setenv("RUREVUV_SHARE", share.c_str(), 1);
+    GLOBAL::Language->UserFileName = "graphs.lng";
+    GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
+    GLOBAL::Language->UpdateLanguage();
+    unsetenv("RUREVUV_SHARE");
+  }
+  ~TestLanguage() {
+    GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
+    GLOBAL::Language->UserFileName.clear();
+    GLOBAL::Language->UpdateLanguage();
+  }
+  TestLanguage(const TestLanguage&) = delete;
+  TestLanguage& operator=(const TestLanguage&) = delete;
+};
+
 // In another output language the gradeline's parameters, legends and default titles are in its
 // words.
 TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
   RunTwoPipeLine("Words.qrl");
-  const fs::path share = folder / "share";
-  fs::create_directories(share);
-  {
-    std::ofstream out(share / "graphs.lng", std::ios::binary);
-    out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
-    // Every word table with a line of its own, the output catalogues empty.
-    for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
-                                "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
-                                "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
-                                "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
-      out << heading << "\r\nPipe = Tuyau\r\n";
-    for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
-                                "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]", "[Pipe Output]", "[Slurry Output]"})
-      out << heading << "\r\n";
-    out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n";
-  }
-  struct EnglishBack {
-    ~EnglishBack() {
-      GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
-      GLOBAL::Language->UserFileName.clear();
-      GLOBAL::Language->UpdateLanguage();
-    }
-  } englishBack;
   ASSERT_TRUE(GLOBAL::Language);
-  setenv("RUREVUV_SHARE", share.c_str(), 1);
-  GLOBAL::Language->UserFileName = "graphs.lng";
-  GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
-  GLOBAL::Language->UpdateLanguage();
-  unsetenv("RUREVUV_SHARE");
+  const TestLanguage language(folder);
   h.verifyAllConsumed();
   ASSERT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kUserLanguage);
 
@@ -1844,6 +1854,32 @@ TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
   EXPECT_EQ(Graph().series[2].legend, "Hydraulic Gradeline");
   EXPECT_EQ(Graph().title, "Ligne de charge contre Longueur");
   EXPECT_EQ(Graph().bottomTitle, "Longueur (feet)");
+}
+
+// The lines drawn over a run's lines (design limits, steady grade lines) are named in the output
+// language too.
+TEST_F(GraphResultsTest, CrossPlotLinesFollowTheOutputLanguage) {
+  RunRisingFeedOverTime("Rising Words.qrl");
+  ASSERT_TRUE(GLOBAL::Language);
+  const TestLanguage language(folder);
+  h.verifyAllConsumed();
+  GraphDataForm& profile = SelectGraphData(GraphDataForm::kProfile);
+  for (int i = 0; i < profile.LST_PipesProfile.listCount(); ++i) profile.LST_PipesProfile.setSelected(i, true);
+  h.user().select(profile.LST_ParametersProfile, profile.LST_ParametersProfile.findItem("Mass Flow Rate"));
+  h.user().click(profile.CHK_DesignAlerts2);
+  h.user().click(profile.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(Graph().series.empty());
+  EXPECT_EQ(Graph().series[0].legend, "Plafond Mass Flow Rate");
+  GraphDataForm& gradeline = SelectGraphData(GraphDataForm::kGradeline);
+  for (int i = 0; i < gradeline.LST_PipesGradeline.listCount(); ++i) gradeline.LST_PipesGradeline.setSelected(i, true);
+  h.user().click(gradeline.OPT_ParameterGradeline1);
+  h.user().click(gradeline.CHK_DesignAlerts3);
+  h.user().click(gradeline.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Stable Energy Gradeline");
+  EXPECT_EQ(Graph().series[1].legend, "Stable Hydraulic Gradeline");
 }
 
 // The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),
