@@ -2866,7 +2866,7 @@ bool GraphDataForm::ShowTimeGraph() {
           if (!PipeDesignLimitIn(pipe, id, maxMin, unit, limit)) continue;
           const double from = s.points.front().x, to = s.points.back().x;
           limits.push_back(ui::GraphSeries{{{from, limit, false}, {to, limit, false}}, "", 1, 1});
-          limitLegends.push_back(std::string(maxMin == 2 ? "Max Allowed " : "Min Allowed ") + name +
+          limitLegends.push_back(Tr(maxMin == 2 ? "Max Allowed" : "Min Allowed") + " " + name +
                                  (objects.size() > 1 ? " - " + legend : std::string()));
         }
       }
