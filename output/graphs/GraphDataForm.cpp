@@ -1313,6 +1313,11 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   form->load();
   form->show(ui::Modeless, this);
   return [this, form](const std::string& text) {
+    if (text == GRAPHS::kCurveHideText) {
+      form->hide();
+      backend().services().setMousePointer(ui::MousePointer::Default);
+      return true;
+    }
     form->SetLabel(text);
     if (GRAPHS::CurveProgressEnding(text)) form->BTN_Cancel.setEnabled(false);
     backend().services().doEvents();

@@ -35,6 +35,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "common/windows/CancelForm.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -668,6 +669,43 @@ TEST_F(GraphResultsTest, SystemCurveOfAnAssignedFlowMatchesSingleRunsAtItsFlows)
   }
   EXPECT_GT(curve.back().y, curve.front().y);
   (void)before;
+}
+
+// The outlet of an assigned flow cannot change the flow through it: its system curve stops with
+// the reason, the progress window out of the way, the window back with its choices and the
+// model as it was.
+TEST_F(GraphResultsTest, SystemCurveOfAFlowFixedJunctionSaysWhyWithTheProgressAway) {
+  Flow(1, 300.0f);
+  Pressure(2, 24.7f);
+  Line(1, 1, 2, 0.5, 500.0);
+  SaveOpenAndRun("Fixed Flow.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_JunctionsSystemCurve, 2);
+  u.type(f.TXT_StartSystemCurve, "100");
+  u.type(f.TXT_EndSystemCurve, "900");
+  // Whether a progress window is on the screen when the reason is told.
+  static Harness* harness = nullptr;
+  static int progressShown = -1;
+  harness = &h;
+  progressShown = -1;
+  COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+    if (text.rfind("Pressure perturbation at Junction 2 did not change the flow rate.", 0) == 0) {
+      progressShown = 0;
+      for (const ui::Form* form : harness->loadedForms())
+        if (dynamic_cast<const CancelForm*>(form) && form->visible()) progressShown = 1;
+    }
+    return ui::CommonMessageBoxHandler(text, buttons, title, help);
+  });
+  h.expectMessage(ui::test::StartsWith("Pressure perturbation at Junction 2 did not change the flow rate."), ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(progressShown, 0);
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.TXT_EndSystemCurve.text(), "900");
+  const CJctCommon& outlet = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))];
+  EXPECT_EQ(outlet.TypedSlot<CJctPressureKnown>(4)->Pressure, 24.7f);
 }
 
 // A tank at 24.7 psia feeds a branch that splits to two tanks at 14.7 psia: the system curve of
