@@ -717,15 +717,10 @@ void GraphDataForm::InitializeLists() {
     for (int n : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200}) combo->addItem(std::to_string(n));
     combo->setText("30");
   }
+  // The pipes by number, each its number, a tab and its name; nothing chosen yet.
   for (ui::ListBox* list : {&LST_PipesProfile, &LST_PipesGradeline}) {
-    list->clear();
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
-      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (!pipe) continue;
-      std::string text = "P" + std::to_string(pipe->Number());
-      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
-      list->setItemData(list->addItem(text), p);
-    }
+    PIPEMod::FillPipeList(*list, false, false);
+    list->setListIndex(-1);
   }
   LST_ParametersProfile.clear();
   const auto& params = GRAPHS::ProfileParams();

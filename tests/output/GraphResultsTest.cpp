@@ -982,6 +982,28 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   EXPECT_TRUE(fs::exists(picture));
 }
 
+// The pipes of the profile and gradeline tabs are listed by number, whatever order they were
+// drawn in: the number, a tab and the name, none chosen at first.
+TEST_F(GraphResultsTest, PathPipeListsAreInNumberOrder) {
+  Pressure(1, 40.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(7, 2, 3, 0.5, 100.0);
+  Line(3, 1, 2, 0.5, 100.0);
+  SaveOpenAndRun("Drawn Backwards.qrl");
+  ASSERT_EQ(GLOBAL::PipeList[1]->Number(), 7);
+  for (std::int16_t kind : {GraphDataForm::kProfile, GraphDataForm::kGradeline}) {
+    SCOPED_TRACE(kind);
+    GraphDataForm& f = SelectGraphData(kind);
+    const ui::ListBox& list = kind == GraphDataForm::kProfile ? f.LST_PipesProfile : f.LST_PipesGradeline;
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.list(0), "3\t" + GLOBAL::PipeList[2]->Name());
+    EXPECT_EQ(list.list(1), "7\t" + GLOBAL::PipeList[1]->Name());
+    EXPECT_EQ(list.itemData(0), 2);
+    EXPECT_EQ(list.selCount(), 0);
+  }
+}
+
 TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
   Pressure(1, 40.0f);
   Junction(2, 1);
