@@ -141,6 +141,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   // Number, name and flow of each candidate in columns.
   for (ui::ListBox* list : {&LST_SinglePumps, &LST_MultiplePumps, &LST_ControlValves, &LST_JunctionsSystemCurve})
     list->tabStops = {20, 100};
+  // Long names can be scrolled into view.
+  for (ui::ListBox* list : {&LST_ComponentsSelectedSolutions, &LST_PipesProfile, &LST_PipesGradeline})
+    list->horizontalExtent = 1200;
   LST_MultiplePumps.setVisible(false);
   FRM_PumpSystemType.setLayout(ui::lay::Column({OPT_PumpSystemSingle, OPT_PumpSystemParallel, OPT_PumpSystemSeries}));
   FRM_PumpFlowSplit.setLayout(ui::lay::Column({OPT_PumpFlowSplitTraditional,
