@@ -286,6 +286,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   keyPreview = true;
 
   Load = [this] {
+    // The lists of a large model take a while to fill.
+    ui::HourglassGuard hourglass(this->backend().services());
     CommonControls::CenterFormInMainWindow(*this);
     CHK_ShowLegend.setValue(1);
     InitializeLists();
