@@ -492,8 +492,11 @@ void CScenario::ApplyScenarioFluidData(const CScenario& source, SysPropsData& re
                         errText)) {
     return;
   }
-  if (GrpLookup("Atmospheric Pressure", value) && CommonStrings::IsTextSpecified(record.AtmPressureUnits)) {
-    record.AtmPressurePsia = Units::ConvertPressure(record.AtmPressure, record.AtmPressureUnits, "psia");
+  if (GrpLookup("Atmospheric Pressure", value)) {
+    // No atmospheric pressure given: the standard atmosphere, not the one of the record before.
+    record.AtmPressurePsia = CommonStrings::IsTextSpecified(record.AtmPressureUnits)
+                                 ? Units::ConvertPressure(record.AtmPressure, record.AtmPressureUnits, "psia")
+                                 : 14.696f;
   }
   GrpSingle("Gravity", record.Gravity);
   GrpWhole("Properties", record.PropertyVariation);

@@ -39,8 +39,9 @@ QuickGraphForm::QuickGraphForm(ui::Backend& backend) : Form(backend, "QuickGraph
   GRA_Curve.model.style = 0;
 
   Load = [this] {
-    // The appearance of the program's graphs and a line graph.
-    GRA_Curve.model.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor);
+    // The appearance of the program's graphs (palette and background as the graph window shows
+    // them) and a line graph.
+    Junction::SetupCurveGraph(GRA_Curve);
     GRA_Curve.model.style = 0;
     CommonControls::CenterFormInMainWindow(*this);
     ArrangeGraph();

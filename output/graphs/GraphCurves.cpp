@@ -296,6 +296,7 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
           else estimate = LinearInterpolate(target, flow, lowerFlow, current, lowerP);
         }
         if (unchanged) {
+          if (progress) progress(kCurveHideText);
           COMMON::ShowMessageBox("Pressure perturbation at Junction " + std::to_string(jctNumber) +
                                      " did not change the flow rate. It appears that the flow rate is constrained" +
                                      " by a pump, control valve or assigned flow junction. Therefore a system curve cannot be generated." +

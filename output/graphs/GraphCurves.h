@@ -33,6 +33,8 @@ using CurveProgress = std::function<bool(const std::string& text)>;
 inline constexpr const char* kCurveResetText = "Please wait for data to be reset.\r\n\r\n";
 inline constexpr const char* kCurveDisplayText = "Curve data has been generated. Please wait for data to be displayed.\r\n\r\n";
 bool CurveProgressEnding(const std::string& text);
+// Reported to put the progress window away before the computation tells the user why it stops.
+inline constexpr const char* kCurveHideText = "\x1b";
 
 // The system curve of a reservoir, assigned-pressure, spray-discharge or assigned-flow junction:
 // one series of DataPoints points of the head (or pressure) the system needs at the junction

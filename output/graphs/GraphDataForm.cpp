@@ -147,6 +147,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   // Number, name and flow of each candidate in columns.
   for (ui::ListBox* list : {&LST_SinglePumps, &LST_MultiplePumps, &LST_ControlValves, &LST_JunctionsSystemCurve})
     list->tabStops = {20, 100};
+  // Long names can be scrolled into view.
+  for (ui::ListBox* list : {&LST_ComponentsSelectedSolutions, &LST_PipesProfile, &LST_PipesGradeline})
+    list->horizontalExtent = 1200;
   LST_MultiplePumps.setVisible(false);
   FRM_PumpSystemType.setLayout(ui::lay::Column({OPT_PumpSystemSingle, OPT_PumpSystemParallel, OPT_PumpSystemSeries}));
   FRM_PumpFlowSplit.setLayout(ui::lay::Column({OPT_PumpFlowSplitTraditional,
@@ -289,6 +292,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   keyPreview = true;
 
   Load = [this] {
+    // The lists of a large model take a while to fill.
+    ui::HourglassGuard hourglass(this->backend().services());
     CommonControls::CenterFormInMainWindow(*this);
     CHK_ShowLegend.setValue(1);
     InitializeLists();
@@ -723,15 +728,10 @@ void GraphDataForm::InitializeLists() {
     for (int n : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200}) combo->addItem(std::to_string(n));
     combo->setText("30");
   }
+  // The pipes by number, each its number, a tab and its name; nothing chosen yet.
   for (ui::ListBox* list : {&LST_PipesProfile, &LST_PipesGradeline}) {
-    list->clear();
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
-      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (!pipe) continue;
-      std::string text = "P" + std::to_string(pipe->Number());
-      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
-      list->setItemData(list->addItem(text), p);
-    }
+    PIPEMod::FillPipeList(*list, false, false);
+    list->setListIndex(-1);
   }
   LST_ParametersProfile.clear();
   const auto& params = GRAPHS::ProfileParams();
@@ -1319,6 +1319,11 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   form->load();
   form->show(ui::Modeless, this);
   return [this, form](const std::string& text) {
+    if (text == GRAPHS::kCurveHideText) {
+      form->hide();
+      backend().services().setMousePointer(ui::MousePointer::Default);
+      return true;
+    }
     form->SetLabel(text);
     if (GRAPHS::CurveProgressEnding(text)) form->BTN_Cancel.setEnabled(false);
     backend().services().doEvents();
@@ -1716,8 +1721,8 @@ bool GraphDataForm::BuildProfileGraph() {
       if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 1, limit)) CrossPlotFirst = true;
       if (GLOBAL::PipeList[static_cast<std::size_t>(index)]->DesignAlertExists(kind, 0, limit)) CrossPlotSecond = true;
     }
-    if (CrossPlotFirst) CrossPlotFirstLegend = "Max Allowed " + name;
-    if (CrossPlotSecond) CrossPlotSecondLegend = "Min Allowed " + name;
+    if (CrossPlotFirst) CrossPlotFirstLegend = Tr("Max Allowed") + " " + name;
+    if (CrossPlotSecond) CrossPlotSecondLegend = Tr("Min Allowed") + " " + name;
   }
 
   const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);
@@ -1790,8 +1795,8 @@ bool GraphDataForm::BuildGradelineGraph() {
   if (!groups && CHK_DesignAlerts3.value() == 1) {
     CrossPlotFirst = isChosen(0);
     CrossPlotSecond = isChosen(3);
-    if (CrossPlotFirst) CrossPlotFirstLegend = "Steady-State Energy Gradeline";
-    if (CrossPlotSecond) CrossPlotSecondLegend = "Steady-State Hydraulic Gradeline";
+    if (CrossPlotFirst) CrossPlotFirstLegend = Tr("Steady-State") + " Energy Gradeline";
+    if (CrossPlotSecond) CrossPlotSecondLegend = Tr("Steady-State") + " Hydraulic Gradeline";
   }
 
   const std::unique_ptr<CTransientOutput> file = OpenTimeSeries(plotKind);
@@ -2885,7 +2890,7 @@ bool GraphDataForm::ShowTimeGraph() {
           if (!PipeDesignLimitIn(pipe, id, maxMin, unit, limit)) continue;
           const double from = s.points.front().x, to = s.points.back().x;
           limits.push_back(ui::GraphSeries{{{from, limit, false}, {to, limit, false}}, "", 1, 1});
-          limitLegends.push_back(std::string(maxMin == 2 ? "Max Allowed " : "Min Allowed ") + name +
+          limitLegends.push_back(Tr(maxMin == 2 ? "Max Allowed" : "Min Allowed") + " " + name +
                                  (objects.size() > 1 ? " - " + legend : std::string()));
         }
       }

@@ -35,6 +35,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "common/windows/CancelForm.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -670,6 +671,43 @@ TEST_F(GraphResultsTest, SystemCurveOfAnAssignedFlowMatchesSingleRunsAtItsFlows)
   (void)before;
 }
 
+// The outlet of an assigned flow cannot change the flow through it: its system curve stops with
+// the reason, the progress window out of the way, the window back with its choices and the
+// model as it was.
+TEST_F(GraphResultsTest, SystemCurveOfAFlowFixedJunctionSaysWhyWithTheProgressAway) {
+  Flow(1, 300.0f);
+  Pressure(2, 24.7f);
+  Line(1, 1, 2, 0.5, 500.0);
+  SaveOpenAndRun("Fixed Flow.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_JunctionsSystemCurve, 2);
+  u.type(f.TXT_StartSystemCurve, "100");
+  u.type(f.TXT_EndSystemCurve, "900");
+  // Whether a progress window is on the screen when the reason is told.
+  static Harness* harness = nullptr;
+  static int progressShown = -1;
+  harness = &h;
+  progressShown = -1;
+  COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+    if (text.rfind("Pressure perturbation at Junction 2 did not change the flow rate.", 0) == 0) {
+      progressShown = 0;
+      for (const ui::Form* form : harness->loadedForms())
+        if (dynamic_cast<const CancelForm*>(form) && form->visible()) progressShown = 1;
+    }
+    return ui::CommonMessageBoxHandler(text, buttons, title, help);
+  });
+  h.expectMessage(ui::test::StartsWith("Pressure perturbation at Junction 2 did not change the flow rate."), ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(progressShown, 0);
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.TXT_EndSystemCurve.text(), "900");
+  const CJctCommon& outlet = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))];
+  EXPECT_EQ(outlet.TypedSlot<CJctPressureKnown>(4)->Pressure, 24.7f);
+}
+
 // A tank at 24.7 psia feeds a branch that splits to two tanks at 14.7 psia: the system curve of
 // the feeding tank is found by searching its pressure for the flows asked.
 TEST_F(GraphResultsTest, SystemCurveOfATankSearchesItsPressureForTheFlowRange) {
@@ -942,6 +980,28 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   main->Dispatch(1008);
   h.verifyAllConsumed();
   EXPECT_TRUE(fs::exists(picture));
+}
+
+// The pipes of the profile and gradeline tabs are listed by number, whatever order they were
+// drawn in: the number, a tab and the name, none chosen at first.
+TEST_F(GraphResultsTest, PathPipeListsAreInNumberOrder) {
+  Pressure(1, 40.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(7, 2, 3, 0.5, 100.0);
+  Line(3, 1, 2, 0.5, 100.0);
+  SaveOpenAndRun("Drawn Backwards.qrl");
+  ASSERT_EQ(GLOBAL::PipeList[1]->Number(), 7);
+  for (std::int16_t kind : {GraphDataForm::kProfile, GraphDataForm::kGradeline}) {
+    SCOPED_TRACE(kind);
+    GraphDataForm& f = SelectGraphData(kind);
+    const ui::ListBox& list = kind == GraphDataForm::kProfile ? f.LST_PipesProfile : f.LST_PipesGradeline;
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.list(0), "3\t" + GLOBAL::PipeList[2]->Name());
+    EXPECT_EQ(list.list(1), "7\t" + GLOBAL::PipeList[1]->Name());
+    EXPECT_EQ(list.itemData(0), 2);
+    EXPECT_EQ(list.selCount(), 0);
+  }
 }
 
 TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
@@ -1796,39 +1856,49 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
 }
 
+// A user language whose graph words are a few of its own, the program back in English after.
+class TestLanguage {
+ public:
+  explicit TestLanguage(const fs::path& folder) {
+    const fs::path share = folder / "share";
+    fs::create_directories(share);
+    {
+      std::ofstream out(share / "graphs.lng", std::ios::binary);
+      out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
+      // Every word table with a line of its own, the output catalogues empty.
+      for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
+                                  "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
+                                  "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
+                                  "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
+        out << heading << "\r\nPipe = Tuyau\r\n";
+      for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
+                                  "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]",
+                                  "[Pipe Output]", "[Slurry Output]"})
+        out << heading << "\r\n";
+      out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n"
+             "Steady-State = Stable\r\nMax Allowed = Plafond\r\n";
+    }
+    setenv("RUREVUV_SHARE", share.c_str(), 1);
+    GLOBAL::Language->UserFileName = "graphs.lng";
+    GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
+    GLOBAL::Language->UpdateLanguage();
+    unsetenv("RUREVUV_SHARE");
+  }
+  ~TestLanguage() {
+    GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
+    GLOBAL::Language->UserFileName.clear();
+    GLOBAL::Language->UpdateLanguage();
+  }
+  TestLanguage(const TestLanguage&) = delete;
+  TestLanguage& operator=(const TestLanguage&) = delete;
+};
+
 // In another output language the gradeline's parameters, legends and default titles are in its
 // words.
 TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
   RunTwoPipeLine("Words.qrl");
-  const fs::path share = folder / "share";
-  fs::create_directories(share);
-  {
-    std::ofstream out(share / "graphs.lng", std::ios::binary);
-    out << "[Language Info]\r\nLanguage= \"Test\"\r\n";
-    // Every word table with a line of its own, the output catalogues empty.
-    for (const char* heading : {"[Constraints]", "[Cost Info]", "[General]", "[HEX Info]", "[Junction Status]",
-                                "[Junction Type]", "[Optimization]", "[Overall Values]", "[Pipe Specs]", "[Pump Info]",
-                                "[Solution Info]", "[Special Valve Info]", "[System Checks]", "[System Properties]",
-                                "[Valve Info]", "[Reservoir Info]", "[Slurry Info]"})
-      out << heading << "\r\nPipe = Tuyau\r\n";
-    for (const char* heading : {"[Junction Output]", "[Pump Summary]", "[HEX Summary]", "[Valve Summary]",
-                                "[Reservoir Summary]", "[Pipe Optimization]", "[Cost Report]", "[HT Output]", "[Pipe Output]", "[Slurry Output]"})
-      out << heading << "\r\n";
-    out << "[Graph Info]\r\nvs. = contre\r\nFlow Length = Longueur\r\nEnergy Gradeline = Ligne de charge\r\n";
-  }
-  struct EnglishBack {
-    ~EnglishBack() {
-      GLOBAL::Language->OutputLanguage = CLanguage::kEnglish;
-      GLOBAL::Language->UserFileName.clear();
-      GLOBAL::Language->UpdateLanguage();
-    }
-  } englishBack;
   ASSERT_TRUE(GLOBAL::Language);
-  setenv("RUREVUV_SHARE", share.c_str(), 1);
-  GLOBAL::Language->UserFileName = "graphs.lng";
-  GLOBAL::Language->OutputLanguage = CLanguage::kUserLanguage;
-  GLOBAL::Language->UpdateLanguage();
-  unsetenv("RUREVUV_SHARE");
+  const TestLanguage language(folder);
   h.verifyAllConsumed();
   ASSERT_EQ(GLOBAL::Language->OutputLanguage, CLanguage::kUserLanguage);
 
@@ -1844,6 +1914,32 @@ TEST_F(GraphResultsTest, GraphWordsFollowTheOutputLanguage) {
   EXPECT_EQ(Graph().series[2].legend, "Hydraulic Gradeline");
   EXPECT_EQ(Graph().title, "Ligne de charge contre Longueur");
   EXPECT_EQ(Graph().bottomTitle, "Longueur (feet)");
+}
+
+// The lines drawn over a run's lines (design limits, steady grade lines) are named in the output
+// language too.
+TEST_F(GraphResultsTest, CrossPlotLinesFollowTheOutputLanguage) {
+  RunRisingFeedOverTime("Rising Words.qrl");
+  ASSERT_TRUE(GLOBAL::Language);
+  const TestLanguage language(folder);
+  h.verifyAllConsumed();
+  GraphDataForm& profile = SelectGraphData(GraphDataForm::kProfile);
+  for (int i = 0; i < profile.LST_PipesProfile.listCount(); ++i) profile.LST_PipesProfile.setSelected(i, true);
+  h.user().select(profile.LST_ParametersProfile, profile.LST_ParametersProfile.findItem("Mass Flow Rate"));
+  h.user().click(profile.CHK_DesignAlerts2);
+  h.user().click(profile.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(Graph().series.empty());
+  EXPECT_EQ(Graph().series[0].legend, "Plafond Mass Flow Rate");
+  GraphDataForm& gradeline = SelectGraphData(GraphDataForm::kGradeline);
+  for (int i = 0; i < gradeline.LST_PipesGradeline.listCount(); ++i) gradeline.LST_PipesGradeline.setSelected(i, true);
+  h.user().click(gradeline.OPT_ParameterGradeline1);
+  h.user().click(gradeline.CHK_DesignAlerts3);
+  h.user().click(gradeline.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Stable Energy Gradeline");
+  EXPECT_EQ(Graph().series[1].legend, "Stable Hydraulic Gradeline");
 }
 
 // The system curve tab offers the boundary junctions with one pipe (not tank 1, which has two),

@@ -1,6 +1,7 @@
 // The quick graph window fed from an output table, and the numbers behind a graph copied as text.
 #include <gtest/gtest.h>
 
+#include "common/GRAPHICS_Format.h"
 #include "model/COMPDATA.h"
 #include "model/windows/QuickGraphForm.h"
 #include "output/GRAPHICS.h"
@@ -61,6 +62,9 @@ TEST_F(QuickGraph, GridRowsBecomeTheCurveAgainstTime) {
     EXPECT_EQ(g.bottomTitle, "Time (seconds)");
     EXPECT_EQ(g.leftTitle, "Velocity\x15 Avg (feet/sec)");
     EXPECT_EQ(g.title, "Pipe 5");
+    // The colours are those the graph preferences give the graph window.
+    EXPECT_EQ(g.palette, GRAPHICS::GraphFormat.Palette);
+    EXPECT_EQ(g.background, ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, GRAPHICS::GraphFormat.Palette));
     u.click(f.BTN_Close);
   });
   QuickGraphForm f(h);

@@ -156,6 +156,26 @@ TEST_F(ScenarioGroupsTest, HostileCountsAreRefusedBeforeAnythingIsMade) {
   }
 }
 
+TEST_F(ScenarioGroupsTest, AtmosphereNotGivenIsTheStandardOne) {
+  // A scenario without an atmospheric pressure does not keep the one of the scenario shown before.
+  struct Case {
+    const char* value;
+    float psia;
+  };
+  const Case cases[] = {{"0,None", 14.696f}, {"1,atm", 14.696f}, {"10,psia", 10.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SysPropsData props;
+    props.AtmPressurePsia = 12.0f;
+    std::vector<std::string> groups;
+    std::string errText;
+    child->FluidLines.Clear();
+    child->FluidLines.Add("ATMOSPHERIC PRESSURE", c.value);
+    child->ApplyScenarioFluidData(*child, props, groups, errText);
+    EXPECT_NEAR(props.AtmPressurePsia, c.psia, 0.001f);
+  }
+}
+
 TEST_F(ScenarioGroupsTest, FluidGroupNamesKeepTheirCommas) {
   child->ScenarioFluidGroupsApplied = {"North, upper", "South"};
   child->UpdateCurrentScenarioSysProps(false);
