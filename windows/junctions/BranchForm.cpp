@@ -211,12 +211,8 @@ void BranchForm::ApplyHighlight(bool on) {
 }
 
 void BranchForm::MarkTabs() {
-  // This window's marked Transient and Optional tabs keep their two leading blanks, the picture
-  // standing before them.
-  const auto mark = [this](int page, bool marked, const char* picture) {
-    Junction::MarkTab(TAB_Specs, page, marked ? picture : "");
-    if (marked) TAB_Specs.setTabCaption(page, "  " + CommonStrings::TrimBlanks(TAB_Specs.tabCaption(page)));
-  };
-  mark(1, Transient.Marked(), "jctwin-transient");
-  mark(2, JctForm::Text(TXT_DesignFactorJct) != "1" || JctForm::Number(TXT_Flow) > 0 || OPT_SpecialCondition[1].value(), "jctwin-optional");
+  // This window's marked tabs keep their two leading blanks, the picture standing before them.
+  Junction::MarkTabLeading(TAB_Specs, 1, Transient.Marked() ? "jctwin-transient" : "");
+  const bool optional = JctForm::Text(TXT_DesignFactorJct) != "1" || JctForm::Number(TXT_Flow) > 0 || OPT_SpecialCondition[1].value();
+  Junction::MarkTabLeading(TAB_Specs, 2, optional ? "jctwin-optional" : "");
 }
