@@ -486,6 +486,11 @@ void MarkTab(ui::TabbedDialog& tabs, int page, const std::string& picture) {
   tabs.setTabCaption(page, picture.empty() ? "  " + trimmed + "  " : trimmed + "  ");
 }
 
+void MarkTabLeading(ui::TabbedDialog& tabs, int page, const std::string& picture) {
+  MarkTab(tabs, page, picture);
+  if (!picture.empty() && page >= 0 && page < tabs.tabs()) tabs.setTabCaption(page, "  " + CommonStrings::TrimBlanks(tabs.tabCaption(page)));
+}
+
 void SetNotesTabIcon(ui::TabbedDialog& tabs, const std::string& notes) {
   const int page = FindPage(tabs, "Notes");
   if (page >= 0) MarkTab(tabs, page, notes.empty() ? std::string() : MarkerPicture(0));

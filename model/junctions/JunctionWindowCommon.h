@@ -106,5 +106,7 @@ void SetOptimizationTabIcon(ui::TabbedDialog& tabs, std::int16_t objectiveFlag, 
                             std::int16_t constraintCount);
 // Gives a page its marker picture (caption with trailing blanks) or none (blanks both sides).
 void MarkTab(ui::TabbedDialog& tabs, int page, const std::string& picture);
+// The same, but a marked page keeps its two leading blanks, the picture standing before them.
+void MarkTabLeading(ui::TabbedDialog& tabs, int page, const std::string& picture);
 
 }  // namespace Junction

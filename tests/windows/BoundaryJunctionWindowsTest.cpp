@@ -1384,6 +1384,11 @@ TEST_F(BoundaryWindowTest, TransientEventsListTheObjectsTheirParameterWatches) {
     TypeElevation(f, u);
     u.selectTab(f.TAB_Specs, 1);
     JctTransientPage& t = f.Transient;
+    // Point numbers centred, times and values right-aligned.
+    const ui::FlexGrid& table = t.Transients[0]->GRD_TransientData;
+    EXPECT_EQ(table.colAlignment(0), ui::AlignCenterCenter);
+    EXPECT_EQ(table.colAlignment(1), ui::AlignRightCenter);
+    EXPECT_EQ(table.colAlignment(2), ui::AlignRightCenter);
     EXPECT_FALSE(t.TAB_Event.visible());
     u.click(t.OPT_StartTransient[2]);
     ASSERT_TRUE(t.TAB_Event.visible());
@@ -1437,12 +1442,12 @@ TEST_F(BoundaryWindowTest, TransientEventsListTheObjectsTheirParameterWatches) {
   h.verifyAllConsumed();
 }
 
-// A junction of a child scenario offers "Parent Junction Data" first in its copy list; the Same
-// As window lists the parent's version and copies only the checked items.
+// A junction of a child scenario offers "Parent Junction Data" first in its copy list (a dead end
+// does not); the Same As window lists the parent's version and copies only the checked items.
 TEST_F(BoundaryWindowTest, ParentJunctionDataCopiesTheCheckedItemsOfTheParent) {
-  BuildLine({4, 11}, 0);
+  BuildLine({11, 4}, 0);
   Jct(2).SetName("Closed end");
-  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+  h.onModal<PressureJctForm>([](PressureJctForm& f, User& u) {
     EXPECT_EQ(f.CMB_SameAs.findItem("Parent Junction Data"), -1);
     u.click(f.BTN_Cancel);
   });
@@ -1457,7 +1462,13 @@ TEST_F(BoundaryWindowTest, ParentJunctionDataCopiesTheCheckedItemsOfTheParent) {
   Jct(2).SetName("Winter end");
   Jct(2).SetElevation(25.0f);
   Jct(2).SetElevationUnits("feet");
-  h.onModal<DeadendForm>([&](DeadendForm& f, User& u) {
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.CMB_SameAs.findItem("Parent Junction Data"), -1);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  h.onModal<PressureJctForm>([&](PressureJctForm& f, User& u) {
     ASSERT_GT(f.CMB_SameAs.listCount(), 0);
     EXPECT_EQ(f.CMB_SameAs.list(0), "Parent Junction Data");
     h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
@@ -1790,6 +1801,7 @@ TEST_F(BoundaryWindowTest, SprayTransientPageFollowsTheLossModel) {
     u.selectTab(f.TAB_Specs, 1);
     ui::FlexGrid& pipes = f.Losses.GRD_PipeData;
     ASSERT_EQ(pipes.rows(), 3);
+    for (int c = 0; c < pipes.cols(); ++c) EXPECT_EQ(pipes.colAlignment(c), ui::AlignCenterBottom) << c;
     EXPECT_TRUE(u.editCell(pipes, 1, 2, "0.5"));
     EXPECT_EQ(pipes.row(), 2);
     const auto header = [&f] { return f.Transient.Transients[0]->GRD_TransientData.textMatrix(0, 2); };

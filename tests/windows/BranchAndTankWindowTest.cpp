@@ -121,6 +121,9 @@ TEST_F(BranchAndTankWindowTest, BranchSourceFlowIsShownOnlyInItsOwnUnit) {
   h.onModal<BranchForm>([&](BranchForm& f, User& u) {
     EXPECT_EQ(f.TXT_Flow.text(), "5");
     EXPECT_EQ(f.CMB_FlowUnits.text(), unit);
+    // A source flow marks the Optional tab, its picture before the two leading blanks.
+    EXPECT_NE(f.TAB_Specs.tabPicture(2), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(2), "  O&ptional");
     u.click(f.BTN_Cancel);
   });
   Open(2);

@@ -959,6 +959,13 @@ TEST_F(LossComponentWindowTest, HeatExchangerTubeConfigurationIsKept) {
     EXPECT_EQ(f.TXT_NumPasses.text(), "2");
     EXPECT_EQ(f.TXT_Friction.text(), "0.1");
     EXPECT_EQ(f.CMB_FrictionUnits.text(), "inches");
+    // Choosing the unspecified material again keeps the friction unit the user chose.
+    u.select(f.CMB_Material, "Steel");
+    u.click(f.OPT_FrictionDatabase[0]);
+    u.select(f.CMB_FrictionType, "Absolute Roughness");
+    u.select(f.CMB_FrictionUnits, "feet");
+    u.select(f.CMB_Material, "(Unspecified)");
+    EXPECT_EQ(f.CMB_FrictionUnits.text(), "feet");
     // Library steel tubes: the size's standard schedule and its diameter.
     u.select(f.CMB_Material, "Steel");
     u.select(f.CMB_Size, "2 inch");

@@ -211,7 +211,8 @@ void BranchForm::ApplyHighlight(bool on) {
 }
 
 void BranchForm::MarkTabs() {
-  Junction::MarkTab(TAB_Specs, 1, Transient.Marked() ? "jctwin-transient" : "");
+  // This window's marked tabs keep their two leading blanks, the picture standing before them.
+  Junction::MarkTabLeading(TAB_Specs, 1, Transient.Marked() ? "jctwin-transient" : "");
   const bool optional = JctForm::Text(TXT_DesignFactorJct) != "1" || JctForm::Number(TXT_Flow) > 0 || OPT_SpecialCondition[1].value();
-  Junction::MarkTab(TAB_Specs, 2, optional ? "jctwin-optional" : "");
+  Junction::MarkTabLeading(TAB_Specs, 2, optional ? "jctwin-optional" : "");
 }

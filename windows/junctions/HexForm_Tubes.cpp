@@ -142,7 +142,12 @@ void HexForm::OnTubeMaterialClick() {
     Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
     CommonControls::SelectComboItemByText(CMB_InnerDiameterUnits, diameterUnit);
     TXT_Friction.setText("");
+    // The model list picks its first model, whose unit list is refilled; the unit chosen before
+    // stays chosen.
+    const std::string frictionUnit = CMB_FrictionUnits.text();
     PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
+    if (CMB_FrictionUnits.listCount() == 0) Units::FillDiameterUnitsList(CMB_FrictionUnits);
+    if (CommonStrings::IsTextSpecified(frictionUnit)) CommonControls::SelectComboItemByText(CMB_FrictionUnits, frictionUnit);
     if (highlightOn_) RefreshHighlight();
     return;
   }
@@ -292,7 +297,7 @@ void HexForm::ShowTubeData() {
   const auto positive = [](float v) { return v > 0.0f ? CommonNumbers::NumberToText(v) : std::string("0"); };
   TXT_ScaleFactor.setText(positive(x.ScaleFactor));
   TXT_Length.setText("");
-  if (x.TubeLengthPerPass > 0.0f && JctForm::SelectListedUnit(CMB_LengthUnits, x.TubeLengthUnits)) TXT_Length.setText(CommonNumbers::NumberToText(x.TubeLengthPerPass));
+  if (JctForm::SelectListedUnit(CMB_LengthUnits, x.TubeLengthUnits)) TXT_Length.setText(CommonNumbers::NumberToText(x.TubeLengthPerPass));
   TXT_NumTubes.setText(x.TotalNumTubes > 0 ? std::to_string(x.TotalNumTubes) : std::string("0"));
   TXT_NumPasses.setText(x.NumPasses > 0 ? std::to_string(x.NumPasses) : std::string("0"));
   TXT_PctBlocked.setText(positive(x.PctBlockedTubes));

@@ -278,6 +278,8 @@ void PipeLossPage::Fill(const CJctCommon& jct, bool modelJunction) {
     }
   }
   for (int r = 1; r < g.rows(); ++r) g.setRowHeight(r, 285);
+  // Every cell is centred at the foot of its cell.
+  for (int c = 0; c < g.cols(); ++c) g.setColAlignment(c, ui::AlignCenterBottom);
   // A junction without pipes keeps one row that names no pipe; it is not shown.
   const bool noPipes = modelJunction && jct.NumberOfPipes() <= 0;
   g.setRowHidden(1, noPipes);

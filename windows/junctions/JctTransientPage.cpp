@@ -168,6 +168,11 @@ void JctTransientPage::SetupHeadings(const std::string& header) {
     grid.setTextMatrix(0, 1, "Time\r\n(" + TimeUnit() + ")");
     if (!header.empty()) grid.setTextMatrix(0, 2, header);
     for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+    // Point numbers centred, times and values right-aligned under centred headings.
+    grid.setColAlignment(0, ui::AlignCenterCenter);
+    grid.setColAlignment(1, ui::AlignRightCenter);
+    grid.setColAlignment(2, ui::AlignRightCenter);
+    grid.setCell(ui::CellProp::Alignment, 0, 0, 0, 2, ui::AlignCenterCenter);
     // The value column is at least as wide as its heading's widest line.
     const ui::Twips least = std::max<ui::Twips>(800, header.empty() ? 0 : grid.widthForText(header));
     if (grid.colWidth(2) < least) grid.setColWidth(2, least);

@@ -231,9 +231,10 @@ void JctWindow::LoadFormFromJct() {
   Junction::JctListOptions sameAs;
   sameAs.leaveOut = FormJctObj->Number();
   Junction::FillJctListBox(CMB_SameAs, jctType_, sameAs);
-  // The junction as the parent scenario holds it comes first.
+  // The junction as the parent scenario holds it comes first; a dead end and a volume balance
+  // have nothing of their own to take from it.
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
-  if (const CJctCommon* own = FrameJct(CurrentJctIndex); own && manager) {
+  if (const CJctCommon* own = FrameJct(CurrentJctIndex); own && manager && jctType_ != 11 && jctType_ != 19) {
     if (const std::int16_t parent = manager->FindParentArrayIndex(1, own->Number()); parent > 0)
       CMB_SameAs.setItemData(CMB_SameAs.addItem(kParentJctData, 0), parent);
   }

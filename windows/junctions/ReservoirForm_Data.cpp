@@ -332,14 +332,9 @@ void ReservoirForm::ApplyHighlight(bool on) {
 }
 
 void ReservoirForm::MarkTabs() {
-  // This window's marked Transient and Optional tabs keep their two leading blanks, the picture
-  // standing before them.
-  const auto mark = [this](int page, bool marked, const char* picture) {
-    Junction::MarkTab(TAB_Specs, page, marked ? picture : "");
-    if (marked) TAB_Specs.setTabCaption(page, "  " + CommonStrings::TrimBlanks(TAB_Specs.tabCaption(page)));
-  };
-  mark(2, Transient.Marked(), "jctwin-transient");
-  mark(3, JctForm::Text(TXT_DesignFactorJct) != "1", "jctwin-optional");
+  // This window's marked tabs keep their two leading blanks, the picture standing before them.
+  Junction::MarkTabLeading(TAB_Specs, 2, Transient.Marked() ? "jctwin-transient" : "");
+  Junction::MarkTabLeading(TAB_Specs, 3, JctForm::Text(TXT_DesignFactorJct) != "1" ? "jctwin-optional" : "");
 }
 
 // ---- pipe table ------------------------------------------------------------------------------------

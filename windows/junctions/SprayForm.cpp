@@ -59,6 +59,9 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   const char* const kIncludeCost[] = {"Do Not Include Cost", "Include Cost in Cost Report Only", "Include Cost in Cost Report and Objective"};
   for (int i = 0; i < 3; ++i) Cost.OPT_IncludeCost[i].setCaption(kIncludeCost[i]);
   LBL_DesignFactor.setCaption("Junction &Friction Loss:");
+  // The exit pressure's "Pressu&re" keeps its access key; the initial guess takes another.
+  OPT_InitialHead[1].setCaption("Pre&ssu&re");
+  CHK_DisplayNumber.setCaption("Junction Number");
   FRM_Pipes.setVisible(false);
   LBL_NeededPipes.setVisible(false);
   TAB_Curve.setVisible(false);
