@@ -238,6 +238,63 @@ TEST_F(JunctionOptimizationPageTest, PumpPageFollowsThePumpSetsAndLists) {
   OpenJunctionWindow();
 }
 
+// A database pump of fixed flow taken into the window of a pump-curve junction stays its
+// component through OK. Optimizing the pump from a pump list then narrows the database list to
+// the list's members: a pump whose component is not a member is told so and takes the list's
+// first member, and the Optimization page stays current; a member no longer in the user
+// database is still listed.
+TEST_F(JunctionOptimizationPageTest, PumpListNarrowsTheDatabaseList) {
+  DropJunction(17);
+  // Two components held as the window stores a pump of fixed flow: 30 and 40 lbm/sec.
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  for (const auto& [name, flow] : {std::pair<std::string, std::string>{"Pump A", "30"}, {"Pump B", "40"}}) {
+    h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+      u.click(f.OPT_Type[2]);
+      u.select(f.CMB_FlowHeadUnits, "lbm/sec");
+      u.type(f.TXT_AssignedFlowHead, flow);
+      u.click(f.BTN_OK);
+    });
+    OpenJunctionWindow();
+    auto component = std::make_unique<CCustomJct>();
+    component->JctType = 17;
+    component->CustomName = name;
+    component->DataLine = name + ",11070017,3,1,None" + Jct(1).TypedSlot<CJctPump>(17)->BuildJctTypeData(true);
+    COMPDATA::CustomJcts.push_back(std::move(component));
+    ++addedComponents_;
+  }
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.OPT_Type[0]);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  Optimization::PumpLists.resize(2);
+  Optimization::PumpLists[1].ListName = "Candidates";
+  Optimization::PumpLists[1].ListItemNames = {"Pump B", "Gone pump"};
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Pump A");
+    EXPECT_EQ(f.TXT_AssignedFlowHead.text(), "30");
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  ASSERT_EQ(Jct(1).CustomName, "Pump A");
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 6);
+    u.click(f.OPT_Optimize[1]);
+    EXPECT_EQ(f.CMB_CustomList.text(), "Pump A") << "no list chosen yet: the whole database list";
+    h.expectMessage("The current custom junction is not included in the pump list selected.\r\n  Pump A", ui::MsgOK);
+    u.select(f.LST_PumpList, "Candidates");
+    EXPECT_EQ(Items(f.CMB_CustomList), (std::vector<std::string>{"Pump B", "Gone pump"}));
+    EXPECT_EQ(f.CMB_CustomList.itemData(1), 0);
+    EXPECT_EQ(f.CMB_CustomList.text(), "Pump B");
+    EXPECT_EQ(f.TXT_AssignedFlowHead.text(), "40");
+    EXPECT_EQ(f.TAB_Specs.tab(), 6);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  EXPECT_EQ(Jct(1).CustomName, "Pump B");
+  EXPECT_FLOAT_EQ(Jct(1).TypedSlot<CJctPump>(17)->DesignFlowHead, 40.0f);
+}
+
 // The control valve's page offers no optimization from control valve lists; a valve a file holds
 // as optimized keeps that flag on OK with no cost option chosen, and drops its list and link; a
 // cost option chosen sets the flag.

@@ -17,6 +17,7 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctElbow.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPump.h"
@@ -30,6 +31,7 @@
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/JctWindow.h"
 #include "common/WORKMOD_Common.h"
+#include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WorkspacePreferenceForm.h"
@@ -330,6 +332,88 @@ INSTANTIATE_TEST_SUITE_P(
                                               EXPECT_EQ(p.MaxEfficiencyFlowUnits, "gal/min");
                                             })},
         // Every column of the bend's multiplier table is checked as a diameter; 0 is allowed.
+        // A variable-speed pump held to a static discharge pressure only when the pressure
+        // exceeds it, three of them in series with an integral check valve; impeller limits whose
+        // minimum exceeds the maximum keep their numbers but no unit, so they show empty.
+        JunctionChoiceCase{"PumpControlledInSeries", 17, false, nullptr,
+                           Enter<PumpForm>([](PumpForm& f, User& u, Harness&) {
+                             u.selectTab(f.TAB_Specs, 1);
+                             u.click(f.OPT_Speed[1]);
+                             u.click(f.OPT_ControlType[4]);
+                             u.select(f.CMB_ControlSetpointUnits, "psig");
+                             u.type(f.TXT_ControlSetpoint, "50");
+                             u.click(f.OPT_Stagnation[1]);
+                             u.click(f.OPT_ControlExceed[1]);
+                             u.selectTab(f.TAB_Specs, 5);
+                             u.click(f.OPT_MultiplePumps[2]);
+                             u.select(f.CMB_NumPumps, "3");
+                             u.select(f.CMB_ImpellerDiaUnits, "inches");
+                             u.type(f.TXT_MaxImpellerDia, "10");
+                             u.type(f.TXT_MinImpellerDia, "12");
+                             u.selectTab(f.TAB_Specs, 0);
+                             u.click(f.CHK_CheckValve);
+                           }),
+                           Shown<PumpForm>([](PumpForm& f, User& u) {
+                             u.selectTab(f.TAB_Specs, 1);
+                             EXPECT_TRUE(f.OPT_Speed[1].value());
+                             EXPECT_TRUE(f.OPT_ControlType[4].value());
+                             EXPECT_EQ(f.TXT_ControlSetpoint.text(), "50");
+                             EXPECT_EQ(f.CMB_ControlSetpointUnits.text(), "psig");
+                             EXPECT_TRUE(f.OPT_Stagnation[1].value());
+                             EXPECT_TRUE(f.OPT_ControlExceed[1].value());
+                             EXPECT_TRUE(f.OPT_MultiplePumps[2].value());
+                             EXPECT_EQ(f.CMB_NumPumps.text(), "3");
+                             EXPECT_EQ(f.TXT_MaxImpellerDia.text(), "");
+                             EXPECT_EQ(f.CHK_CheckValve.value(), 1);
+                             EXPECT_EQ(f.TXT_Speed.text(), "");
+                           }),
+                           Stored<CJctPump>(17,
+                                            [](const CJctPump& p) {
+                                              EXPECT_EQ(p.ControlType(), 4);
+                                              EXPECT_FLOAT_EQ(p.ControlValue, 50.0f);
+                                              EXPECT_EQ(p.ControlUnits, "psig");
+                                              EXPECT_EQ(p.ControlPressureStagnation, 1);
+                                              EXPECT_EQ(p.ControlIfExceeded(), 1);
+                                              EXPECT_EQ(p.NumPumps, -3);
+                                              EXPECT_EQ(p.MaxMinImpellerDiaUnits, "None");
+                                              EXPECT_FLOAT_EQ(p.MinImpellerDia, 12.0f);
+                                              EXPECT_TRUE(p.IntegralCheckValve);
+                                            })},
+        // A PSV whose failure actions are the user's own rather than the defaults of its kind:
+        // both choices stay free and come back as chosen.
+        JunctionChoiceCase{"PsvWithItsOwnFailureActions", 9, false, nullptr,
+                           Enter<ControlValveForm>([](ControlValveForm& f, User& u, Harness&) {
+                             u.click(f.OPT_ValveType[1]);
+                             u.click(f.OPT_ControlType[1]);
+                             u.select(f.CMB_ControlUnits, "psig");
+                             u.type(f.TXT_Control, "30");
+                             u.click(f.CHK_DefaultFailure);
+                             u.click(f.OPT_FailureInlet[0]);
+                             u.click(f.OPT_FailureOutlet[1]);
+                             u.click(f.OPT_Loss[1]);
+                             u.type(f.TXT_Loss, "2.5");
+                           }),
+                           Shown<ControlValveForm>([](ControlValveForm& f, User&) {
+                             EXPECT_TRUE(f.OPT_ValveType[1].value());
+                             EXPECT_EQ(f.TXT_Control.text(), "30");
+                             EXPECT_EQ(f.CMB_ControlUnits.text(), "psig");
+                             EXPECT_EQ(f.CHK_DefaultFailure.value(), 0);
+                             EXPECT_TRUE(f.OPT_FailureInlet[0].value());
+                             EXPECT_TRUE(f.OPT_FailureOutlet[1].value());
+                             EXPECT_TRUE(f.OPT_FailureInlet[1].enabled());
+                             EXPECT_TRUE(f.OPT_FailureOutlet[0].enabled());
+                             EXPECT_TRUE(f.OPT_Loss[1].value());
+                             EXPECT_EQ(f.TXT_Loss.text(), "2.5");
+                           }),
+                           Stored<CJctControlValve>(9,
+                                            [](const CJctControlValve& v) {
+                                              EXPECT_EQ(v.ValveType, 1);
+                                              EXPECT_FALSE(v.UseDefaultFailureAction);
+                                              EXPECT_EQ(v.FailureActionInlet, 0);
+                                              EXPECT_EQ(v.FailureActionOutlet, 1);
+                                              EXPECT_EQ(v.LossType, 1);
+                                              EXPECT_FLOAT_EQ(v.FullOpenLoss, 2.5f);
+                                            })},
         JunctionChoiceCase{"BendMultipliersCheckedAsDiameters", 6, false, nullptr,
                            Enter<ElbowForm>([](ElbowForm& f, User& u, Harness& h) {
                              u.click(f.OPT_Type[3]);

@@ -262,6 +262,9 @@ class PumpForm : public JctWindow {
   std::vector<std::string> tempOriginalKey_{""};
   std::vector<std::int16_t> tempSaveStatus_{0};
   bool viscosityFirstShow_ = false;
+  // True from taking a database component until its data are shown: the junction then holds the
+  // component's pump model, which the window's options do not show yet.
+  bool takingComponent_ = false;
   std::string customTypeDataAtShow_;
   int effEditRow_ = 0, effEditCol_ = 0;
   bool effEditOpening_ = false;

@@ -377,12 +377,14 @@ void PumpForm::XferTypeDataFromForm() {
 }
 
 void PumpForm::BeforeComponentTaken() {
+  takingComponent_ = true;
   // The configurations the component replaces give up their data sets on OK.
   BuildTempCurveData();
   for (std::size_t i = 1; i < tempConfigIndex_.size(); ++i) tempConfigIndex_[i] = -1;
 }
 
 void PumpForm::TakeComponentRawData(const CCustomJct& component) {
+  takingComponent_ = false;
   CJctPump& p = Pump();
   for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
     std::shared_ptr<CRawDataSet> set;
@@ -405,8 +407,11 @@ void PumpForm::XferTransientDataFromForm() {
   CJctPump& p = Pump();
   std::string units = "Percent";
   if (!Transient.Relative()) {
-    const int model = PumpChosen(OPT_Type);
-    if (model <= 0 && PumpChosen(OPT_Speed) != 1) units = "Percent";
+    // The values kept over a database component are values of the component's model, as OK
+    // will store them, so that taking the component alone never reads as a change of it.
+    const int model = takingComponent_ ? p.PumpType() : PumpChosen(OPT_Type);
+    const bool controlled = takingComponent_ ? p.ControlType() != 0 : PumpChosen(OPT_Speed) == 1;
+    if (model <= 0 && !controlled) units = "Percent";
     else if (model <= 0) units = CommonStrings::IsTextSpecified(p.ControlUnits) ? p.ControlUnits : CMB_ControlSetpointUnits.text();
     else units = p.DesignFlowHeadUnits;
   }
