@@ -418,6 +418,35 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
   EXPECT_NEAR(m, hand, 1e-3 * hand);
 }
 
+// The preview graph's right end typed into "Max X-Axis Value" is the curve's: OK keeps it
+// without Update Graph, and the reopened window shows it; a double click on the graph redraws
+// only while the button is enabled.
+TEST_F(LossComponentWindowTest, TypedGraphRightEndIsKeptByOk) {
+  BuildLine(20);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.selectTab(f.TAB_Curve, 1);
+    EXPECT_FALSE(f.BTN_UpdateGraph.enabled());
+    u.type(f.TXT_MaxAxisValue, "120");
+    EXPECT_TRUE(f.BTN_UpdateGraph.enabled());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->MaxGraphX, 120.0f);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.TXT_MaxAxisValue.text(), "120");
+    u.type(f.TXT_MaxAxisValue, "80");
+    u.dblClick(f.GRA_Curve);
+    EXPECT_FALSE(f.BTN_UpdateGraph.enabled());
+    u.type(f.TXT_MaxAxisValue, "");
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->MaxGraphX, 120.0f);
+}
+
 // One click on a value of the curve's constants table opens its editor: a list of the flow
 // parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
 // button keeps what was typed, and OK stores it.
@@ -818,6 +847,27 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
   Run();
   const double m = Pipe(1).OutputFlowPipe;
   EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
+}
+
+// A sharp-edged exit orifice discharges into open space: the window's handbook loss is the
+// correlation's at a vanishing downstream ratio, the one the junction itself takes, not 0.
+TEST_F(LossComponentWindowTest, ExitOrificeShowsTheHandbookLossIntoOpenSpace) {
+  BuildLine(12);
+  InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_AreaRatioDownstream.caption(), "0.00000");
+    EXPECT_EQ(f.LBL_PipeGeometry.caption(), "Different Areas");
+    ASSERT_FALSE(f.TXT_Loss.text().empty());
+    const float expected = Junction::CalcOrificeLossKSharp(0.5093f, 1.0e-10f, 1.0f);
+    ASSERT_GT(expected, 0.0f);
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), expected, 1e-3 * expected);
+    u.click(f.BTN_Cancel);
+  });
 }
 
 // A sharp-edged orifice takes the handbook loss the window shows for its area ratio (0.1 ft2 in
