@@ -1389,6 +1389,48 @@ TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, child));
 }
 
+// A heat-rate curve entered for an exchanger whose scenario has a child is used by the child too,
+// as a loss curve is.
+TEST_F(LossComponentWindowTest, NewHeatRateDataSetIsUsedByTheChildScenarios) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "5");
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In Constant");
+    u.type(f.TXT_Thermal[0], "1");
+    u.click(f.BTN_OK);
+  });
+  std::int16_t child = 0;
+  test_support::AddChildWithOwnJunctionLine("Winter", 2, "Winter exchanger", child);
+  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
+    const int m[] = {0, 20, 40};
+    for (int i = 0; i < 3; ++i) {
+      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
+    }
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    u.click(f.BTN_HeatRateConstants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  const std::string key = Jct(2).TypedSlot<CJctHeatExch>(15)->HeatRateRawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, COMPDATA::ScenarioManager->CurrentNumber()));
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, child));
+}
+
 // A screen whose loss is a curve without loss multipliers opens its curve area on the graph.
 TEST_F(LossComponentWindowTest, CurveLossWithoutMultipliersOpensOnTheGraph) {
   BuildLine(14);
