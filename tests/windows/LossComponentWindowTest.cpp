@@ -170,6 +170,47 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   void FitResistanceCurve() { test_support::FitResistanceCurve(h); }
 
+  // In the orifice window: a sharp-edged orifice of 0.1 ft2 flow area, the box then left.
+  static void GiveSharpEdgedArea(OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+  }
+
+  // The line's general component given a resistance curve in its window's curve-fit window,
+  // then worked by `steps`, which close the window.
+  void InGeneralComponentWithCurve(const std::function<void(GeneralComponentForm&, User&)>& steps) {
+    BuildLine(20);
+    FitResistanceCurve();
+    InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      steps(f, u);
+    });
+  }
+
+  // Queues the curve-fit window's steps for a heat-rate curve: 2 Btu/s per lbm/sec of mass
+  // flow, from three points fitted with a first-order polynomial, OK.
+  void FitHeatRateCurve() {
+    h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) {
+        u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
+      }
+      u.select(w.CMB_CurveOrder, "1");
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+  }
+
   // Heat transfer on, with a library liquid of 62.4 lbm/ft3, 1 cP and a specific heat of
   // 0.9 Btu/lbm-R.
   static void AddHeatTransferFluid() {
@@ -422,12 +463,7 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
 // without Update Graph, and the reopened window shows it; a double click on the graph redraws
 // only while the button is enabled.
 TEST_F(LossComponentWindowTest, TypedGraphRightEndIsKeptByOk) {
-  BuildLine(20);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
+  InGeneralComponentWithCurve([&](GeneralComponentForm& f, User& u) {
     u.selectTab(f.TAB_Curve, 1);
     EXPECT_FALSE(f.BTN_UpdateGraph.enabled());
     u.type(f.TXT_MaxAxisValue, "120");
@@ -451,12 +487,7 @@ TEST_F(LossComponentWindowTest, TypedGraphRightEndIsKeptByOk) {
 // parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
 // button keeps what was typed, and OK stores it.
 TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
-  BuildLine(20);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
+  InGeneralComponentWithCurve([&](GeneralComponentForm& f, User& u) {
     u.selectTab(f.TAB_Curve, 2);
     ui::FlexGrid& g = f.GRD_Constants;
     u.clickCell(g, 0, 0);
@@ -789,20 +820,7 @@ TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
 TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) {
   BuildLine(15);
   AddHeatTransferFluid();
-  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-    u.selectTab(w.TAB_Data, 0);
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
-    const int m[] = {0, 20, 40};
-    for (int i = 0; i < 3; ++i) {
-      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
-      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
-    }
-    u.select(w.CMB_CurveOrder, "1");
-    u.click(w.BTN_PerformCurveFit);
-    u.click(w.BTN_OK);
-  });
+  FitHeatRateCurve();
   h.onModal<HexForm>([&](HexForm& f, User& u) {
     u.type(f.TXT_Elevation, "0");
     u.click(f.OPT_Loss[1]);
@@ -854,11 +872,7 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
 TEST_F(LossComponentWindowTest, ExitOrificeShowsTheHandbookLossIntoOpenSpace) {
   BuildLine(12);
   InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
-    u.click(f.OPT_OrificeType[0]);
-    u.click(f.OPT_FlowAreaType[0]);
-    u.select(f.CMB_FlowAreaUnits, "feet2");
-    u.type(f.TXT_FlowArea, "0.1");
-    u.focus(f.TXT_Elevation);
+    GiveSharpEdgedArea(f, u);
     u.click(f.CHK_ExitOrifice);
     EXPECT_EQ(f.LBL_AreaRatioDownstream.caption(), "0.00000");
     EXPECT_EQ(f.LBL_PipeGeometry.caption(), "Different Areas");
@@ -1404,20 +1418,7 @@ TEST_F(LossComponentWindowTest, NewHeatRateDataSetIsUsedByTheChildScenarios) {
   });
   std::int16_t child = 0;
   test_support::AddChildWithOwnJunctionLine("Winter", 2, "Winter exchanger", child);
-  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-    u.selectTab(w.TAB_Data, 0);
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
-    const int m[] = {0, 20, 40};
-    for (int i = 0; i < 3; ++i) {
-      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
-      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
-    }
-    u.select(w.CMB_CurveOrder, "1");
-    u.click(w.BTN_PerformCurveFit);
-    u.click(w.BTN_OK);
-  });
+  FitHeatRateCurve();
   InWindow<HexForm>([&](HexForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 1);
     u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
@@ -1973,11 +1974,7 @@ TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
     EXPECT_EQ(loss.text(), "0");
   };
   InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
-    u.click(f.OPT_OrificeType[0]);
-    u.click(f.OPT_FlowAreaType[0]);
-    u.select(f.CMB_FlowAreaUnits, "feet2");
-    u.type(f.TXT_FlowArea, "0.1");
-    u.focus(f.TXT_Elevation);
+    GiveSharpEdgedArea(f, u);
     EXPECT_FALSE(f.TXT_Loss.text().empty());
     h.expectMessage(ui::test::StartsWith("Negative or zero orifice flow areas"), ui::MsgOK);
     u.type(f.TXT_FlowArea, "-0.05");
