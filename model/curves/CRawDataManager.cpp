@@ -4,6 +4,7 @@
 #include "common/READMOD_KeywordFile.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctHost.h"
 
 #include <ostream>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::int16_t kJunctionKind = 1;
 constexpr std::int16_t kPumpType = 17;
+constexpr std::int16_t kHeatExchangerType = 15;
 
 std::string FirstFieldTrimmed(const std::string& line) {
   return CommonStrings::TrimBlanks(line.substr(0, line.find(',')));
@@ -116,8 +118,11 @@ void CRawDataManager::ChangeRawDataRefsOnDataSetChange(std::int16_t object, std:
     if (kind != kJunctionKind || newKey == "None") continue;
     CJctCommon* jct = host.SetJctDataOrigin(s, object);
     if (!jct) continue;
+    // A heat exchanger also uses a set as its heat-rate curve.
+    const CJctHeatExch* exchanger = jct->JctType == kHeatExchangerType ? jct->TypedSlot<CJctHeatExch>(kHeatExchangerType) : nullptr;
     const bool uses = jct->JctType == kPumpType ? jct->GetRawDataConfigIndex(newKey) > 0
-                                                : jct->RawDataFileName == newKey;
+                                                : jct->RawDataFileName == newKey ||
+                                                      (exchanger && exchanger->HeatRateRawDataFileName == newKey);
     if (uses) AddRawDataReference(newKey, object, s, kJunctionKind);
   }
 }

@@ -170,6 +170,47 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   void FitResistanceCurve() { test_support::FitResistanceCurve(h); }
 
+  // In the orifice window: a sharp-edged orifice of 0.1 ft2 flow area, the box then left.
+  static void GiveSharpEdgedArea(OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+  }
+
+  // The line's general component given a resistance curve in its window's curve-fit window,
+  // then worked by `steps`, which close the window.
+  void InGeneralComponentWithCurve(const std::function<void(GeneralComponentForm&, User&)>& steps) {
+    BuildLine(20);
+    FitResistanceCurve();
+    InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      steps(f, u);
+    });
+  }
+
+  // Queues the curve-fit window's steps for a heat-rate curve: 2 Btu/s per lbm/sec of mass
+  // flow, from three points fitted with a first-order polynomial, OK.
+  void FitHeatRateCurve() {
+    h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) {
+        u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
+      }
+      u.select(w.CMB_CurveOrder, "1");
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+  }
+
   // Heat transfer on, with a library liquid of 62.4 lbm/ft3, 1 cP and a specific heat of
   // 0.9 Btu/lbm-R.
   static void AddHeatTransferFluid() {
@@ -418,16 +459,35 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
   EXPECT_NEAR(m, hand, 1e-3 * hand);
 }
 
+// The preview graph's right end typed into "Max X-Axis Value" is the curve's: OK keeps it
+// without Update Graph, and the reopened window shows it; a double click on the graph redraws
+// only while the button is enabled.
+TEST_F(LossComponentWindowTest, TypedGraphRightEndIsKeptByOk) {
+  InGeneralComponentWithCurve([&](GeneralComponentForm& f, User& u) {
+    u.selectTab(f.TAB_Curve, 1);
+    EXPECT_FALSE(f.BTN_UpdateGraph.enabled());
+    u.type(f.TXT_MaxAxisValue, "120");
+    EXPECT_TRUE(f.BTN_UpdateGraph.enabled());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->MaxGraphX, 120.0f);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.TXT_MaxAxisValue.text(), "120");
+    u.type(f.TXT_MaxAxisValue, "80");
+    u.dblClick(f.GRA_Curve);
+    EXPECT_FALSE(f.BTN_UpdateGraph.enabled());
+    u.type(f.TXT_MaxAxisValue, "");
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->MaxGraphX, 120.0f);
+}
+
 // One click on a value of the curve's constants table opens its editor: a list of the flow
 // parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
 // button keeps what was typed, and OK stores it.
 TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
-  BuildLine(20);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
+  InGeneralComponentWithCurve([&](GeneralComponentForm& f, User& u) {
     u.selectTab(f.TAB_Curve, 2);
     ui::FlexGrid& g = f.GRD_Constants;
     u.clickCell(g, 0, 0);
@@ -760,20 +820,7 @@ TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
 TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) {
   BuildLine(15);
   AddHeatTransferFluid();
-  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-    u.selectTab(w.TAB_Data, 0);
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
-    const int m[] = {0, 20, 40};
-    for (int i = 0; i < 3; ++i) {
-      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
-      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
-    }
-    u.select(w.CMB_CurveOrder, "1");
-    u.click(w.BTN_PerformCurveFit);
-    u.click(w.BTN_OK);
-  });
+  FitHeatRateCurve();
   h.onModal<HexForm>([&](HexForm& f, User& u) {
     u.type(f.TXT_Elevation, "0");
     u.click(f.OPT_Loss[1]);
@@ -818,6 +865,23 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
   Run();
   const double m = Pipe(1).OutputFlowPipe;
   EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
+}
+
+// A sharp-edged exit orifice discharges into open space: the window's handbook loss is the
+// correlation's at a vanishing downstream ratio, the one the junction itself takes, not 0.
+TEST_F(LossComponentWindowTest, ExitOrificeShowsTheHandbookLossIntoOpenSpace) {
+  BuildLine(12);
+  InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
+    GiveSharpEdgedArea(f, u);
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_AreaRatioDownstream.caption(), "0.00000");
+    EXPECT_EQ(f.LBL_PipeGeometry.caption(), "Different Areas");
+    ASSERT_FALSE(f.TXT_Loss.text().empty());
+    const float expected = Junction::CalcOrificeLossKSharp(0.5093f, 1.0e-10f, 1.0f);
+    ASSERT_GT(expected, 0.0f);
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), expected, 1e-3 * expected);
+    u.click(f.BTN_Cancel);
+  });
 }
 
 // A sharp-edged orifice takes the handbook loss the window shows for its area ratio (0.1 ft2 in
@@ -1343,6 +1407,35 @@ TEST_F(LossComponentWindowTest, NewCurveDataSetIsUsedByTheChildScenarios) {
   h.verifyAllConsumed();
   const std::string key = Jct(2).RawDataFileName;
   ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, child));
+}
+
+// A heat-rate curve entered for an exchanger whose scenario has a child is used by the child too,
+// as a loss curve is.
+TEST_F(LossComponentWindowTest, NewHeatRateDataSetIsUsedByTheChildScenarios) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "5");
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In Constant");
+    u.type(f.TXT_Thermal[0], "1");
+    u.click(f.BTN_OK);
+  });
+  std::int16_t child = 0;
+  test_support::AddChildWithOwnJunctionLine("Winter", 2, "Winter exchanger", child);
+  FitHeatRateCurve();
+  InWindow<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    u.click(f.BTN_HeatRateConstants);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  const std::string key = Jct(2).TypedSlot<CJctHeatExch>(15)->HeatRateRawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, COMPDATA::ScenarioManager->CurrentNumber()));
   EXPECT_TRUE(test_support::IsDataSetUsedIn(key, 2, child));
 }
 
@@ -1888,11 +1981,7 @@ TEST_F(LossComponentWindowTest, RefusedOrEmptiedFlowAreaResetsTheHandbookLoss) {
     EXPECT_EQ(loss.text(), "0");
   };
   InWindow<OrificeForm>([&](OrificeForm& f, User& u) {
-    u.click(f.OPT_OrificeType[0]);
-    u.click(f.OPT_FlowAreaType[0]);
-    u.select(f.CMB_FlowAreaUnits, "feet2");
-    u.type(f.TXT_FlowArea, "0.1");
-    u.focus(f.TXT_Elevation);
+    GiveSharpEdgedArea(f, u);
     EXPECT_FALSE(f.TXT_Loss.text().empty());
     h.expectMessage(ui::test::StartsWith("Negative or zero orifice flow areas"), ui::MsgOK);
     u.type(f.TXT_FlowArea, "-0.05");

@@ -30,6 +30,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/TextCompare.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/junctions/JctFormFields.h"
 
 namespace {
@@ -166,6 +167,10 @@ void HexForm::ShowKindData() {
   CMB_HeatExchangerType.setListIndex(-1);
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
   storedLink_ = x.LinkThermalToHexNumber();
+  storedHeatRateKey_ = x.HeatRateRawDataFileName;
+  const auto slot = static_cast<std::size_t>(CurrentJctIndex);
+  if (CurrentJctIndex > 0 && slot < GLOBAL::JctList.size() && GLOBAL::JctList[slot] && GLOBAL::JctList[slot]->JctType == 15)
+    if (const CJctHeatExch* stored = GLOBAL::JctList[slot]->TypedSlot<CJctHeatExch>(15)) storedHeatRateKey_ = stored->HeatRateRawDataFileName;
   // A partner no longer in the model shows no link.
   const int partner = SecondaryModel(model) && x.LinkThermalToHexNumber() >= 1
                           ? CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, WORKMOD::GetJctIndex(x.LinkThermalToHexNumber()))
@@ -588,6 +593,15 @@ void HexForm::AfterStore(CJctCommon& modelJct) {
     }
     if (link >= 1) x->ConnectThermalLink();
     storedLink_ = link;
+    // A new or another heat-rate set: the scenarios below the current one follow the junction
+    // from its old set to its new one, through the current scenario's record line.
+    const std::string newKey = CommonStrings::IsTextSpecified(x->HeatRateRawDataFileName) ? x->HeatRateRawDataFileName : "None";
+    const std::string oldKey = CommonStrings::IsTextSpecified(storedHeatRateKey_) ? storedHeatRateKey_ : "None";
+    if (CurrentJctIndex > 0 && !ui::EqualNoCase(oldKey, newKey)) {
+      if (CScenarioManager* manager = COMPDATA::ScenarioManager.get()) manager->UpdateCurrentScenario();
+      COMPDATA::RawDataManager().ChangeRawDataRefsOnDataSetChange(modelJct.Number(), 1, oldKey, newKey);
+    }
+    storedHeatRateKey_ = newKey;
   }
 }
 

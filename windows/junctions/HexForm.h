@@ -125,6 +125,8 @@ class HexForm : public LossComponentWindow {
   // The label of data box 0 to 6.
   ui::Label& ThermalLabel(int box);
   std::int16_t storedLink_ = -1;
+  // The heat-rate curve set the model junction names, as the window found it.
+  std::string storedHeatRateKey_;
   void FillThermalUnits();
   // ---- tube configuration ----
   ui::Layout TubeColumn();

@@ -80,12 +80,18 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   TXT_Loss.Change = [this] {
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   };
-  TXT_MaxAxisValue.Change = [this] { BTN_UpdateGraph.setEnabled(true); };
+  // The graph's right end is the curve's as it is typed; the graph follows on Update Graph.
+  TXT_MaxAxisValue.Change = [this] {
+    if (!Loading) TakeMaxAxisValue();
+    BTN_UpdateGraph.setEnabled(true);
+  };
   BTN_UpdateGraph.Click = [this] {
     FillCurveFitConstantsGrid(2);
     BTN_UpdateGraph.setEnabled(false);
   };
-  GRA_Curve.DblClick = [this] { FillCurveFitConstantsGrid(2); };
+  GRA_Curve.DblClick = [this] {
+    if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.Click();
+  };
   // Diameter, multiplier and the loss value of the kind, with the row numbers in front.
   GRD_LossMultiplier.setCols(4);
   GRD_LossMultiplier.setRows(11);

@@ -83,6 +83,8 @@ class LossComponentWindow : public JctWindow {
   void BTN_Constants_Click();
   // The curve display: 0 everything, 1 the constants grid, 2 the graph, 3 the equation picture.
   void FillCurveFitConstantsGrid(int part);
+  // The typed right end of the preview graph into the curve (0 when the box is empty).
+  void TakeMaxAxisValue();
   // The loss curve's controls of the page, for the shared curve display.
   Junction::LossCurvePage CurvePage();
 

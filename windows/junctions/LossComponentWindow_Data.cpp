@@ -276,6 +276,12 @@ void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
   Junction::FillCurveFitConstantsGrid(page, *FormJctObj, part);
 }
 
+void LossComponentWindow::TakeMaxAxisValue() {
+  if (!FormJctObj) return;
+  const std::string text = Text(TXT_MaxAxisValue);
+  ForLoss(Type(), [&](auto& t) { t.MaxGraphX = text.empty() ? 0.0f : CommonNumbers::ParseSingleValue(text); });
+}
+
 void LossComponentWindow::XferDataFromForm() {
   TransferCommonJctWindowData();
   XferKindData();

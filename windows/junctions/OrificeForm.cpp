@@ -303,7 +303,8 @@ void OrificeForm::UpdateLossFromGeometry() {
   // The ratios as the window shows them, to five decimals.
   const auto rounded = [](double r) { return static_cast<float>(std::round(r * 100000.0) / 100000.0); };
   const float a = upstream > 0.0f ? rounded(area / upstream) : 0.0f;
-  const float b = downstream > 0.0f ? rounded(area / downstream) : 0.0f;
+  // An exit orifice discharges into open space: its downstream ratio is next to nothing, not 0.
+  const float b = CHK_ExitOrifice.value() == 1 ? 1.0e-10f : downstream > 0.0f ? rounded(area / downstream) : 0.0f;
   const std::string rd = CommonStrings::TrimBlanks(TXT_R_D.text());
   float k = -1.0f;
   if (upstream > 0.0f && (type == 0 || !rd.empty())) {
