@@ -56,6 +56,7 @@ class QtBackend::Impl : public QObject {
     double scaleX = 1, scaleY = 1;
     QPointer<QWidget> editor;  // grid: the open cell editor
     int editRow = -1, editCol = -1;
+    bool editorListShown = false;  // grid: the open editor's list was dropped open
     int shownRow = -1, shownCol = -1;  // grid: the current cell last scrolled into view
     bool labelBuddy = false;
     // An absolutely placed table or list is made in this container when it is first shown (or

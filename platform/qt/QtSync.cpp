@@ -27,6 +27,7 @@
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -683,8 +684,16 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
       r.editor = ed;
       r.editRow = g.row();
       r.editCol = g.col();
+      r.editorListShown = false;
       t->setIndexWidget(t->cell(g.row(), g.col()), ed);
       ed->setFocus();
+    }
+    // A list asked to drop open shows its popup once the editor is in place on the screen.
+    if (auto* cb = qobject_cast<QComboBox*>(r.editor.data()); cb && g.listDroppedDown() && !r.editorListShown) {
+      r.editorListShown = true;
+      QTimer::singleShot(0, cb, [cb] {
+        if (cb->isVisible()) cb->showPopup();
+      });
     }
     if (auto* le = qobject_cast<QLineEdit*>(r.editor.data()); le && le->text() != FromCp1252(g.editText()))
       le->setText(FromCp1252(g.editText()));

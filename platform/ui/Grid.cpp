@@ -547,14 +547,27 @@ void FlexGrid::setComboIndex(int i) {
 
 std::string FlexGrid::comboItem(int i) const { return (i >= 0 && i < comboCount()) ? comboItems_[i] : std::string(); }
 
+void FlexGrid::dropDownList() {
+  if (!editing_) {
+    dropPending_ = true;
+  } else if (comboCount() > 0 && !listDropped_) {
+    listDropped_ = true;
+    changed(Prop::Other);
+  }
+}
+
 bool FlexGrid::editCell() {
   if (editing_) return true;
+  dropPending_ = false;
   int r = row_, c = col_;
   if (!cellEditable(r, c) || styleOf(r, c).checked != CheckNone) return false;
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   StartEdit(r, c, cancel);
-  if (cancel) return false;
+  if (cancel) {
+    dropPending_ = false;
+    return false;
+  }
   std::string list = !comboList.empty() ? comboList : colInfo_[c].comboList;
   comboItems_.clear();
   if (!list.empty() && list != "...") {
@@ -565,6 +578,8 @@ bool FlexGrid::editCell() {
       for (auto& item : Split(list, '|')) comboItems_.push_back(item);
   }
   editing_ = true;
+  listDropped_ = dropPending_ && comboCount() > 0;
+  dropPending_ = false;
   editText_ = cellText(r, c);
   comboIndex_ = -1;
   for (int i = 0; i < comboCount(); ++i)
@@ -584,6 +599,7 @@ bool FlexGrid::commitEdit() {
   ValidateEdit(row_, col_, cancel);
   if (cancel || !editing_) return false;  // kept open, or closed by the handler
   editing_ = false;
+  listDropped_ = false;
   ownText(row_, col_) = editText_;
   changed(Prop::Text);
   AfterEdit(row_, col_);
@@ -593,6 +609,7 @@ bool FlexGrid::commitEdit() {
 void FlexGrid::cancelEdit() {
   if (!editing_) return;
   editing_ = false;
+  listDropped_ = false;
   changed(Prop::Other);
 }
 

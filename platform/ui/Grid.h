@@ -166,6 +166,11 @@ class FlexGrid : public Control {
   void setComboIndex(int i);
   int comboCount() const { return static_cast<int>(comboItems_.size()); }
   std::string comboItem(int i) const;
+  // Shows the drop-down list dropped open, as F4 in the editor does: called from BeforeEdit or
+  // StartEdit, the list of the editor about to open; while a list editor is open, its list.
+  void dropDownList();
+  // True while the open editor's list is dropped open (until the edit ends).
+  bool listDroppedDown() const { return listDropped_; }
   // Opens the editor on the current cell; false when BeforeEdit or StartEdit cancelled or the grid
   // or cell is not editable.
   bool editCell();
@@ -278,6 +283,8 @@ class FlexGrid : public Control {
   std::shared_ptr<const GridCellSource> source_;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   bool editing_ = false;
+  bool dropPending_ = false;  // dropDownList() asked for the editor being opened
+  bool listDropped_ = false;
   std::string editText_;
   int comboIndex_ = -1;
   std::vector<std::string> comboItems_;

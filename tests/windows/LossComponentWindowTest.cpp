@@ -484,7 +484,7 @@ TEST_F(LossComponentWindowTest, TypedGraphRightEndIsKeptByOk) {
 }
 
 // One click on a value of the curve's constants table opens its editor: a list of the flow
-// parameters, or a text box for a constant; a label opens nothing. Leaving the table for a
+// parameters, dropped open at once, or a text box for a constant; a label opens nothing. Leaving the table for a
 // button keeps what was typed, and OK stores it.
 TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
   InGeneralComponentWithCurve([&](GeneralComponentForm& f, User& u) {
@@ -495,11 +495,13 @@ TEST_F(LossComponentWindowTest, OneClickOpensAConstantsCellEditor) {
     u.clickCell(g, 0, 1);
     ASSERT_TRUE(g.editing());
     EXPECT_GE(g.comboCount(), 4);
+    EXPECT_TRUE(g.listDroppedDown());
     g.cancelEdit();
     ASSERT_EQ(g.textMatrix(4, 0), "a");
     u.clickCell(g, 4, 1);
     ASSERT_TRUE(g.editing());
     EXPECT_EQ(g.comboCount(), 0);
+    EXPECT_FALSE(g.listDroppedDown());
     g.setEditText("3.25");
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
@@ -831,6 +833,13 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
     u.click(f.BTN_HeatRateConstants);
     EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(0, 1), "Mass Flow Rate");
     EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
+    // The units cell opens with its list dropped open.
+    u.selectTab(f.TAB_HeatRateCurve, 1);
+    u.clickCell(f.GRD_HeatRateConstants, 1, 1);
+    ASSERT_TRUE(f.GRD_HeatRateConstants.editCell());
+    EXPECT_GT(f.GRD_HeatRateConstants.comboCount(), 1);
+    EXPECT_TRUE(f.GRD_HeatRateConstants.listDroppedDown());
+    f.GRD_HeatRateConstants.cancelEdit();
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });

@@ -32,6 +32,7 @@
 #include "platform/ui/TextCompare.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/junctions/JctFormFields.h"
+#include "windows/junctions/LossModelPage.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ HexForm::HexForm(ui::Backend& backend)
   BTN_HeatRateUpdateGraph.setEnabled(false);
   GRD_HeatRateConstants.editable = ui::EditKeyMouse;
   GRD_HeatRateConstants.BeforeEdit = [this](int r, int c, bool& cancel) { OnHeatRateGridBeforeEdit(r, c, cancel); };
+  LossModelPage::DropMarkedListsOnEdit(GRD_HeatRateConstants);
   GRD_HeatRateConstants.KeyDownEdit = [](int, int, int& key, int) {
     if (key == ui::Key::Return) key = ui::Key::Down;
   };

@@ -43,6 +43,12 @@ void WireMultiplierGrid(ui::FlexGrid& grid) {
   };
 }
 
+void DropMarkedListsOnEdit(ui::FlexGrid& grid) {
+  grid.StartEdit = [&grid](int row, int col, bool&) {
+    if (ui::ToInt(grid.cell(ui::CellProp::Data, row, col)) == 1) grid.dropDownList();
+  };
+}
+
 void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage()> page, std::function<CJctCommon*()> jct,
                        const std::string& numberMessage) {
   grid.editable = ui::EditKeyMouse;
@@ -79,6 +85,7 @@ void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage
       default: break;
     }
   };
+  DropMarkedListsOnEdit(grid);
   // One click on a value cell opens its editor (a parameter or unit cell its list).
   grid.Click = [&grid] {
     if (!grid.editing()) grid.editCell();

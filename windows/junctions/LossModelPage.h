@@ -28,6 +28,10 @@ namespace LossModelPage {
 void WireConstantsGrid(ui::FlexGrid& grid, std::function<Junction::LossCurvePage()> page, std::function<CJctCommon*()> jct,
                        const std::string& numberMessage);
 
+// A constants grid's cell that carries the drop-down mark (cell data 1) opens with its list
+// dropped open.
+void DropMarkedListsOnEdit(ui::FlexGrid& grid);
+
 // Wires the editing of a loss multiplier table: one click on a diameter, multiplier or loss cell
 // opens its editor (the row numbers are never edited) and Enter moves on to the row below.
 void WireMultiplierGrid(ui::FlexGrid& grid);

@@ -2,6 +2,7 @@
 // as with the headless harness's scripted user.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -321,6 +322,36 @@ TEST(QtEventOrder, WidgetsMirrorTheModelsAfterGestures) {
   EXPECT_EQ(f.scaleHeight(), win->height() * 15.0);
   f.move(1500, 1500, f.width() + 1500, f.height());
   EXPECT_EQ(win->width() * 15.0, f.scaleWidth());
+  f.unload();
+}
+
+// A list cell whose edit asks for its list dropped open shows the list editor's popup; a list
+// edit that does not ask leaves the popup closed.
+TEST(QtEventOrder, ListAskedToDropOpensThePopup) {
+  QtDriver d;
+  ProbeForm f(d.backend());
+  bool ask = true;
+  f.GRD.BeforeEdit = [&f](int, int, bool&) { f.GRD.comboList = "m|ft|in"; };
+  f.GRD.StartEdit = [&](int, int, bool&) {
+    if (ask) f.GRD.dropDownList();
+  };
+  d.show(f);
+  auto* t = static_cast<QTableView*>(d.w(f.GRD));
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked);
+    ask = asked;
+    d.clickCell(f.GRD, 1, 2);
+    ASSERT_TRUE(f.GRD.editCell());
+    d.q.flush();
+    QTest::qWait(20);
+    auto* editor = t->findChild<QComboBox*>("cellEditor");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->view()->isVisible(), asked);
+    editor->hidePopup();
+    f.GRD.cancelEdit();
+    d.q.flush();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   f.unload();
 }
 

@@ -285,6 +285,40 @@ TEST_F(GridEdit, ComboListSeparatorsAtEitherEndAddNoEmptyEntry) {
   }
 }
 
+// A list asked to drop open in StartEdit opens dropped for that edit only; a text editor has no
+// list to drop, and a refused edit leaves no request behind for the next one.
+TEST_F(GridEdit, ListAskedToDropOpensDroppedForThatEditOnly) {
+  ui::FlexGrid& g = f.GRD_Data;
+  bool ask = true, refuse = false;
+  g.BeforeEdit = [&](int, int c, bool&) { g.comboList = c == 2 ? "m|ft|in" : ""; };
+  g.StartEdit = [&](int, int, bool& cancel) {
+    if (ask) g.dropDownList();
+    cancel = refuse;
+  };
+  u.clickCell(g, 1, 2);
+  ASSERT_TRUE(g.editCell());
+  EXPECT_TRUE(g.listDroppedDown());
+  g.setComboIndex(1);
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_FALSE(g.listDroppedDown());
+  EXPECT_EQ(g.textMatrix(1, 2), "ft");
+  u.clickCell(g, 2, 1);
+  ASSERT_TRUE(g.editCell());
+  EXPECT_FALSE(g.listDroppedDown()) << "a text editor";
+  g.cancelEdit();
+  refuse = true;
+  u.clickCell(g, 2, 2);
+  EXPECT_FALSE(g.editCell());
+  refuse = ask = false;
+  ASSERT_TRUE(g.editCell());
+  EXPECT_FALSE(g.listDroppedDown()) << "the refused edit's request";
+  // Asked while the list editor is open (F4 pressed in it).
+  g.dropDownList();
+  EXPECT_TRUE(g.listDroppedDown());
+  g.cancelEdit();
+  EXPECT_FALSE(g.listDroppedDown());
+}
+
 TEST_F(GridEdit, CheckCellsToggleWithoutAnEditorAndTextMatrixRaisesNothing) {
   f.GRD_Data.setCell(ui::CellProp::Checked, 3, 1, std::int32_t{ui::CheckUnchecked});
   f.ev.clear();
