@@ -1027,3 +1027,27 @@ TEST_F(PipePagesTest, LayerActionsShowWhatTheyApply) {
 }
 
 }  // namespace
+
+// The Notes tab shows the paper clip while the notes hold anything, blanks included, and drops
+// it when Clear Text empties them; the mark is kept through OK and a reopen.
+TEST_F(PipePagesTest, NotesTabShowsTheClipForAnyNotesAndDropsItWhenCleared) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.TAB_Specs.tabPicture(PipeForm::kTabNotes), "");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "   ");
+    u.focus(f.BTN_ClearText);
+    EXPECT_NE(f.TAB_Specs.tabPicture(PipeForm::kTabNotes), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabNotes), "No&tes  ");
+    u.click(f.BTN_ClearText);
+    EXPECT_EQ(f.TAB_Specs.tabPicture(PipeForm::kTabNotes), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabNotes), "  No&tes  ");
+    u.type(f.TXT_Notes, "Under the road");
+    u.focus(f.BTN_ClearText);
+    u.click(f.BTN_OK);
+  });
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_NE(f.TAB_Specs.tabPicture(PipeForm::kTabNotes), "");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabNotes), "No&tes  ");
+    u.click(f.BTN_Cancel);
+  });
+}

@@ -412,5 +412,6 @@ void PipeForm::RefreshTabMarks() {
                         (heatTransferModel_ && notOne(TXT_DesignFactorHeatTransfer)) || OPT_SpecialCondition[1].value() ||
                         CommonNumbers::ParseLongValue(TXT_ParallelPipes.text()) > 1 || CHK_UsePipeElev.value() == 1;
   SetTabMark(kTabOptional, optional);
-  SetTabMark(kTabNotes, !CommonStrings::TrimBlanks(TXT_Notes.text()).empty());
+  // The Notes tab shows the paper clip of every property window; notes of blanks alone count.
+  Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text());
 }
