@@ -790,9 +790,13 @@ void PumpForm::ShowCurvePage() {
   const std::string flowUnits = CommonStrings::IsTextSpecified(p.FlowUnits) ? p.FlowUnits : COMPDATA::GetDefaultFlowUnits(p.FlowType);
   const std::string pressureUnits = CommonStrings::IsTextSpecified(p.PressureUnits)
                                         ? p.PressureUnits
-                                        : COMPDATA::InputPrefs.PreferredUnits[p.PressureType == 0 ? 0 : 11];
+                                        : COMPDATA::InputPrefs.PreferredUnits[p.PressureType == 0 ? Units::kLength : Units::kPressureDiff];
   const std::string powerName = Junction::GetPowerParameterName(p.PowerType, 0);
-  const std::string powerUnits = CommonStrings::IsTextSpecified(p.PowerUnits) ? p.PowerUnits : (p.PowerType == 0 ? "Percent" : COMPDATA::InputPrefs.PreferredUnits[20]);
+  // Without units of its own the efficiency takes the preferred percent unit and the power the
+  // preferred power unit, as the curve-fit window offers them.
+  const std::string powerUnits = CommonStrings::IsTextSpecified(p.PowerUnits)
+                                     ? p.PowerUnits
+                                     : COMPDATA::InputPrefs.PreferredUnits[p.PowerType == 0 ? Units::kPercent : Units::kPower];
   const std::string head = Junction::GetHeadParameterName(p.PressureType, 2, 0, false);
   TAB_Curve.setTabCaption(0, "  " + head + " Rise  ");
   TAB_Curve.setTabCaption(1, "  " + Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + "  ");
