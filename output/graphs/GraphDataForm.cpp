@@ -908,6 +908,9 @@ void GraphDataForm::FillGroupsGrid(bool gradeline) {
     paths.push_back(std::move(path));
   }
   grid.setColWidth(0, 600);
+  grid.setColAlignment(0, ui::AlignCenterCenter);
+  // A group's name stands at the left whatever it reads (a name of digits included).
+  grid.setColAlignment(1, ui::AlignLeftCenter);
   grid.setColWidth(1, 3000);
   grid.setColWidth(2, 1200);
   grid.setColWidth(3, 1200);

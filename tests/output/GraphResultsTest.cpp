@@ -837,6 +837,7 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   ASSERT_EQ(grid.rows(), 3);  // C does not form a path
   EXPECT_EQ(grid.textMatrix(1, 1), "A");
   EXPECT_EQ(grid.textMatrix(2, 1), "B");
+  EXPECT_EQ(grid.colAlignment(1), ui::AlignLeftCenter);  // names at the left, as numbers would not be
   u.click(f.BTN_SelectListGradeline0);
   EXPECT_EQ(grid.cellChecked(2, 0), ui::CheckChecked);
   u.click(f.BTN_SelectListGradeline2);
