@@ -13,6 +13,7 @@
 #include "output/graphs/GraphForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/Sketch.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ constexpr int kRecordCurves = 50;
 constexpr int kShownCurves = 10;
 
 int ToCount(const ui::Value& v) { return ui::ToInt(v); }
+
+// The curve grid shows a thickness as a short line of that width, as the pictures beside the
+// thickness buttons do.
+constexpr ui::Twips kThicknessPictureWidth = 600, kThicknessPictureHeight = 150;
+
+std::string ThicknessPicture(int thickness) {
+  const std::string name = "graph-line-thickness-" + std::to_string(thickness);
+  if (!ui::PictureRegistry::instance().find(name)) {
+    ui::Sketch s(kThicknessPictureWidth, kThicknessPictureHeight);
+    s.line(30, kThicknessPictureHeight / 2, kThicknessPictureWidth - 30, kThicknessPictureHeight / 2, ui::kBlack, thickness);
+    s.registerAs(name);
+  }
+  return name;
+}
 
 }  // namespace
 
@@ -146,7 +161,7 @@ void GraphFormattingForm::FillLineDataGrid() {
   GRD_LineData.setTextMatrix(0, 3, "Color");
   GRD_LineData.setColWidth(0, 600);
   GRD_LineData.setColWidth(1, 3000);
-  GRD_LineData.setColWidth(2, 1000);
+  GRD_LineData.setColWidth(2, kThicknessPictureWidth + 500);
   GRD_LineData.setColWidth(3, 600);
   GRD_LineData.setColAlignment(0, ui::AlignCenterCenter);
   GRD_LineData.setColAlignment(2, ui::AlignCenterCenter);
@@ -179,7 +194,8 @@ int GraphFormattingForm::BackgroundIndex() const { return GRD_BackgroundColor.ro
 
 void GraphFormattingForm::SetRowThickness(int row, int thickness) {
   thickness = std::clamp(thickness, 1, 5);
-  GRD_LineData.setTextMatrix(row, 2, std::to_string(thickness));
+  GRD_LineData.setCell(ui::CellProp::Picture, row, 2, ThicknessPicture(thickness));
+  GRD_LineData.setCell(ui::CellProp::PictureAlignment, row, 2, static_cast<std::int32_t>(ui::AlignCenterCenter));
   GRD_LineData.setCell(ui::CellProp::Data, row, 2, static_cast<std::int32_t>(thickness));
 }
 

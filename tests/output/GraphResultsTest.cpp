@@ -48,6 +48,7 @@
 #include "output/graphs/GraphFormattingForm.h"
 #include "output/graphs/GraphPaths.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -1285,6 +1286,13 @@ TEST_F(GraphResultsTest, GraphFormattingChangesTheCurvesAndTheFurtherEntries) {
     u.clickCell(f.GRD_LineData, 5, 1);
     u.click(f.OPT_LineThickness3);
     u.clickCell(f.GRD_Colors, 33, 0);
+    // The grid shows the chosen thickness as a line of that width, not as a number.
+    EXPECT_EQ(f.GRD_LineData.textMatrix(5, 2), "");
+    const ui::PictureInfo* shown =
+        ui::PictureRegistry::instance().find(ui::ToText(f.GRD_LineData.cell(ui::CellProp::Picture, 5, 2)));
+    ASSERT_TRUE(shown && shown->drawing);
+    ASSERT_EQ(shown->drawing->count(ui::DrawOp::Line), 1u);
+    EXPECT_EQ((*shown->drawing)[0].width, 4);
     u.clickCell(f.GRD_BackgroundColor, 7, 0);
     u.click(f.BTN_OK);
   });
