@@ -647,9 +647,17 @@ void PipeForm::ShowSizeData(const CPipe& pipe, bool full, int frictionMode) {
   if (frictionMode != 0 || CommonStrings::IsTextSpecified(pipe.RoughnessDB())) {
     if (type && type->NumFrictionDataSets() > 0) {
       OPT_FrictionDatabase[1].setValue(true);
-      bool found = frictionMode != 2 && CommonControls::SelectComboItemByText(CMB_FrictionDatabase, pipe.RoughnessDB());
-      if (!found) found = CommonControls::SelectComboItemByText(CMB_FrictionDatabase, type->FrictionDataSetDefault());
-      if (!found && CMB_FrictionDatabase.listCount() > 0) {
+      const auto pick = [this](const std::string& name) {
+        const int at = CommonControls::FindComboItem(CMB_FrictionDatabase, name);
+        if (at >= 0) CMB_FrictionDatabase.setListIndex(at);
+        return at >= 0;
+      };
+      bool found = frictionMode != 2 && pick(pipe.RoughnessDB());
+      if (!found) found = pick(type->FrictionDataSetDefault());
+      // A type just chosen falls back to its first data set; a stored pipe whose data set and the
+      // type's default are both gone keeps its own friction values under "Unspecified", so that
+      // an unchanged OK does not give it another data set's friction.
+      if (!found && frictionMode == 2 && CMB_FrictionDatabase.listCount() > 0) {
         CMB_FrictionDatabase.setListIndex(0);
         found = true;
       }
