@@ -41,6 +41,7 @@
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
+#include "windows/GeneralPreferenceForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "windows/pipe/DiameterForm.h"
 #include "workspace/PopupDisplayForm.h"
@@ -463,6 +464,52 @@ TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+}
+
+// A table stored with more points than the tables now hold rows (the preference lowered after
+// the points were pasted) is shown whole, so an unchanged OK keeps every point.
+TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
+  struct KeepPrefs {
+    GeneralPrefsData saved = COMPDATA::GeneralPrefs;
+    ~KeepPrefs() { COMPDATA::GeneralPrefs = saved; }
+  } keepPrefs;
+  BuildValvedLine();
+  std::string lines;
+  for (int k = 0; k < 60; ++k) lines += std::to_string(k) + "\t" + std::to_string(2 * k) + "\r\n";
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    h.services().setClipboardText(lines);
+    f.PctOpen.GRD_PctOpen.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.PctOpen.BTN_EditPctOpenGrid);
+    EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(60, 2), "118");
+    u.click(f.BTN_OK);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  h.onModal<GeneralPreferenceForm>([](GeneralPreferenceForm& f, User& u) {
+    u.type(f.TXT_MaxTablePoints, "50");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1704);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::GeneralPrefs.MaxDataPointsInTables, 50);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "second opening" : "first opening");
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      const ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+      ASSERT_GE(g.rows(), 61);
+      EXPECT_EQ(g.textMatrix(60, 0), "60");
+      EXPECT_EQ(g.textMatrix(60, 1), "59");
+      EXPECT_EQ(g.textMatrix(60, 2), "118");
+      u.click(f.BTN_OK);
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+  }
+  const CRawDataSet* table = Jct(2).TypedSlot<CJctValve>(8)->OpenPctInfo();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->NumDataPoints(), 60);
 }
 
 // The open-percentage table refuses what is no percentage or Cv, fills its percentages by the
