@@ -427,6 +427,10 @@ TEST_F(ValveWindowTest, ThreeWayValveSplitsByTheCvOfItsTableAtItsPercentOpen) {
 TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   BuildValvedLine();
   h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    // The basis area offers the plain kinds only.
+    const std::vector<std::string> kinds = {"Upstream Pipe", "Downstream Pipe", "User Specified Area", "User Specified Diameter"};
+    ASSERT_EQ(f.CMB_BaseAreaType.listCount(), static_cast<int>(kinds.size()));
+    for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_EQ(f.CMB_BaseAreaType.list(static_cast<int>(k)), kinds[k]);
     u.selectTab(f.TAB_Specs, 2);
     const char* const table[][3] = {{"0", "0", ""}, {"50", "20", "0.1"}, {"100", "60", "0.2"}};
     for (int r = 0; r < 3; ++r)
