@@ -470,8 +470,8 @@ TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   h.verifyAllConsumed();
 }
 
-// A table stored with more points than the tables now hold rows (the preference lowered after
-// the points were pasted) is shown whole, so an unchanged OK keeps every point.
+// Tables stored with more points than the tables now hold rows (the preference lowered after
+// the points were pasted) are shown whole, so an unchanged OK keeps every point.
 TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
   struct KeepPrefs {
     GeneralPrefsData saved = COMPDATA::GeneralPrefs;
@@ -487,6 +487,11 @@ TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
     h.onPopup("Table").choose(1);
     u.click(f.PctOpen.BTN_EditPctOpenGrid);
     EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(60, 2), "118");
+    u.selectTab(f.TAB_Specs, 0);
+    f.GRD_LossMultiplier.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.BTN_EditLossGrid);
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 2), "118");
     u.click(f.BTN_OK);
   });
   OpenValveWindow();
@@ -506,6 +511,9 @@ TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
       EXPECT_EQ(g.textMatrix(60, 0), "60");
       EXPECT_EQ(g.textMatrix(60, 1), "59");
       EXPECT_EQ(g.textMatrix(60, 2), "118");
+      ASSERT_GE(f.GRD_LossMultiplier.rows(), 61);
+      EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 1), "59");
+      EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 2), "118");
       u.click(f.BTN_OK);
     });
     OpenValveWindow();
@@ -514,6 +522,9 @@ TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
   const CRawDataSet* table = Jct(2).TypedSlot<CJctValve>(8)->OpenPctInfo();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->NumDataPoints(), 60);
+  const CRawDataSet* multipliers = Jct(2).TypedSlot<CJctValve>(8)->LossMultipliers();
+  ASSERT_NE(multipliers, nullptr);
+  EXPECT_EQ(multipliers->NumDataPoints(), 60);
 }
 
 // The open-percentage table refuses what is no percentage or Cv, fills its percentages by the
