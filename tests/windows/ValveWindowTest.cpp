@@ -41,6 +41,7 @@
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
+#include "windows/GeneralPreferenceForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "windows/pipe/DiameterForm.h"
 #include "workspace/PopupDisplayForm.h"
@@ -426,6 +427,10 @@ TEST_F(ValveWindowTest, ThreeWayValveSplitsByTheCvOfItsTableAtItsPercentOpen) {
 TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   BuildValvedLine();
   h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    // The basis area offers the plain kinds only.
+    const std::vector<std::string> kinds = {"Upstream Pipe", "Downstream Pipe", "User Specified Area", "User Specified Diameter"};
+    ASSERT_EQ(f.CMB_BaseAreaType.listCount(), static_cast<int>(kinds.size()));
+    for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_EQ(f.CMB_BaseAreaType.list(static_cast<int>(k)), kinds[k]);
     u.selectTab(f.TAB_Specs, 2);
     const char* const table[][3] = {{"0", "0", ""}, {"50", "20", "0.1"}, {"100", "60", "0.2"}};
     for (int r = 0; r < 3; ++r)
@@ -463,6 +468,63 @@ TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+}
+
+// Tables stored with more points than the tables now hold rows (the preference lowered after
+// the points were pasted) are shown whole, so an unchanged OK keeps every point.
+TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {
+  struct KeepPrefs {
+    GeneralPrefsData saved = COMPDATA::GeneralPrefs;
+    ~KeepPrefs() { COMPDATA::GeneralPrefs = saved; }
+  } keepPrefs;
+  BuildValvedLine();
+  std::string lines;
+  for (int k = 0; k < 60; ++k) lines += std::to_string(k) + "\t" + std::to_string(2 * k) + "\r\n";
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    h.services().setClipboardText(lines);
+    f.PctOpen.GRD_PctOpen.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.PctOpen.BTN_EditPctOpenGrid);
+    EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(60, 2), "118");
+    u.selectTab(f.TAB_Specs, 0);
+    f.GRD_LossMultiplier.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.BTN_EditLossGrid);
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 2), "118");
+    u.click(f.BTN_OK);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  h.onModal<GeneralPreferenceForm>([](GeneralPreferenceForm& f, User& u) {
+    u.type(f.TXT_MaxTablePoints, "50");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1704);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::GeneralPrefs.MaxDataPointsInTables, 50);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "second opening" : "first opening");
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      const ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+      ASSERT_GE(g.rows(), 61);
+      EXPECT_EQ(g.textMatrix(60, 0), "60");
+      EXPECT_EQ(g.textMatrix(60, 1), "59");
+      EXPECT_EQ(g.textMatrix(60, 2), "118");
+      ASSERT_GE(f.GRD_LossMultiplier.rows(), 61);
+      EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 1), "59");
+      EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(60, 2), "118");
+      u.click(f.BTN_OK);
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+  }
+  const CRawDataSet* table = Jct(2).TypedSlot<CJctValve>(8)->OpenPctInfo();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->NumDataPoints(), 60);
+  const CRawDataSet* multipliers = Jct(2).TypedSlot<CJctValve>(8)->LossMultipliers();
+  ASSERT_NE(multipliers, nullptr);
+  EXPECT_EQ(multipliers->NumDataPoints(), 60);
 }
 
 // The open-percentage table refuses what is no percentage or Cv, fills its percentages by the

@@ -426,6 +426,9 @@ void ValveForm::SetupTransientGridHeadings() {
 void ValveForm::SetupLossMultiplierGrid() {
   const int loss = ValveWindows::Chosen(OPT_Loss);
   COMMON::SetGridRowCount(GRD_LossMultiplier, 3);
+  // Room for every stored point: OK rebuilds the multipliers from the rows.
+  if (const CRawDataSet* m = Valve().LossMultipliers(); m && GRD_LossMultiplier.rows() <= m->NumDataPoints())
+    GRD_LossMultiplier.setRows(m->NumDataPoints() + 1);
   Junction::SetupLossMultiplierGrid(GRD_LossMultiplier, LBL_OptionalColor, loss == 0 || loss == 1, loss == 0 ? "Cv" : "K");
 }
 

@@ -51,7 +51,9 @@ void ValveForm::ShowDataOnForm() {
       LBL_BackTemperature.setEnabled(false);
     }
   }
-  Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType, static_cast<std::int16_t>(v.BaseAreaType()), true);
+  // The window offers the four plain kinds; a reduced kind a valve already holds stays listed,
+  // so that showing and OK keep it.
+  Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType, static_cast<std::int16_t>(v.BaseAreaType()), v.BaseAreaType() >= 4);
   ValveWindows::Choose(OPT_ValveSource, v.ValveSource == 0 ? 0 : 1);
   if (v.ValveSource == 0) {
     const int at = CommonControls::FindComboIndexByItemData(CMB_GenericValves, v.AddLossIndex);

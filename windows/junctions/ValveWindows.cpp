@@ -209,9 +209,27 @@ void PctOpenTable::Setup(int dataRows) {
   }
 }
 
+void PctOpenTable::EnsureDataRows(int dataRows) {
+  ui::FlexGrid& g = GRD_PctOpen;
+  if (g.rows() > dataRows) return;
+  if (threeWay_) {
+    Setup(dataRows);
+    return;
+  }
+  const int first = g.rows();
+  g.setRows(dataRows + 1);
+  for (int r = first; r < g.rows(); ++r) {
+    g.setTextMatrix(r, 0, std::to_string(r));
+    g.setCell(ui::CellProp::BackColor, r, 3, static_cast<std::int32_t>(kOptionalColor));
+  }
+}
+
 void PctOpenTable::Show(const CRawDataSet* table) {
   if (!table) return;
   const std::int16_t groups = threeWay_ ? 4 : 2;
+  // Every stored point gets a row: OK rebuilds the table from the rows, so a point without one
+  // would be lost even when nothing was changed.
+  EnsureDataRows(table->NumDataPoints());
   for (std::int16_t k = 1; k <= table->NumDataPoints() && k < GRD_PctOpen.rows(); ++k) {
     GRD_PctOpen.setTextMatrix(k, 1, Shown(table->XValue(k)));
     for (std::int16_t y = 1; y <= groups; ++y) GRD_PctOpen.setTextMatrix(k, 1 + y, Shown(table->YValue(k, y)));
@@ -327,12 +345,7 @@ void PctOpenTable::AutofillStep(int step) {
     if (threeWay_ && values.size() > 1) values.back() = 100;
     else values.push_back(100);
   }
-  const int needed = static_cast<int>(values.size()) + 1;
-  if (g.rows() < needed) {
-    if (threeWay_) Setup(needed - 1);
-    else g.setRows(needed);
-    for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
-  }
+  EnsureDataRows(static_cast<int>(values.size()));
   for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 1, "");
   for (std::size_t i = 0; i < values.size(); ++i) g.setTextMatrix(static_cast<int>(i) + 1, 1, std::to_string(values[i]));
   g.setTextMatrix(1, 2, "0");

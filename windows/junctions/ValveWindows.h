@@ -85,6 +85,9 @@ class PctOpenTable {
   void OnValidate(int row, int col, bool& cancel);
   void OnMenu(int tool);
   void SetFlowAreaHeadings();
+  // Lengthens the table to at least the given number of data rows, numbered and coloured as
+  // the rest; a shorter request leaves it alone.
+  void EnsureDataRows(int dataRows);
   ui::Form& owner_;
   bool threeWay_;
   int editRow_ = 0, editCol_ = 0;
