@@ -224,6 +224,13 @@ std::vector<BoundaryCase> BoundaryCases() {
            EXPECT_FALSE(f.IMG_Reservoir.picture.empty());
            u.select(f.CMB_DepthUnits, "feet");
            EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "10"));
+           // The entrance type's list is dropped open as its edit starts.
+           u.clickCell(f.GRD_PipeData, 1, 2);
+           if (!f.GRD_PipeData.editing()) u.pressKey(ui::Key::F2);
+           ASSERT_TRUE(f.GRD_PipeData.editing());
+           EXPECT_TRUE(f.GRD_PipeData.listDroppedDown());
+           u.pressKey(ui::Key::Escape);
+           EXPECT_FALSE(f.GRD_PipeData.listDroppedDown());
            u.click(f.BTN_OK);
            EXPECT_FALSE(f.visible());
          });

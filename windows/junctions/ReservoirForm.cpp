@@ -137,6 +137,10 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
     else if (c == 4 || c == 5) cancel = GetRowEntranceType(r) != 0;
     else cancel = c != 6;
   };
+  // The entrance type's list is shown dropped open as its edit starts.
+  GRD_PipeData.StartEdit = [this](int, int c, bool&) {
+    if (c == 2) GRD_PipeData.dropDownList();
+  };
   GRD_PipeData.ValidateEdit = [this](int r, int c, bool& cancel) { OnPipeCellValidate(r, c, cancel); };
   // Enter takes the cursor to the cell below, in both tables of the window.
   for (ui::FlexGrid* grid : {&GRD_PipeData, &GRD_TankVolume})
