@@ -13,7 +13,7 @@
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 
-CJctBranch::CJctBranch() {
+CJctBranch::CJctBranch() : CJctPipeLossType(kMaxPipes) {
   JctTypeName = "Branch";
   JctTypeVerNum = 2;
 }

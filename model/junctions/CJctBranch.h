@@ -7,11 +7,11 @@
 #include <string>
 
 #include "common/SharedText.h"
-#include "model/junctions/CJctBasicType.h"
+#include "model/junctions/CJctPipeLossType.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctBranch : public CJctBasicType, public CJctTransientData {
+class CJctBranch : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctBranch();
@@ -29,16 +29,8 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   SharedText BoundaryFlowUnits = "None";
   SharedText BoundaryTemperatureUnits = "None";
   SharedText FluidName = "None";
-  std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
-  void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
 
   // ---- per-pipe values ---------------------------------------------------------------------
-  float K_In(std::int16_t i) const { return pipes_.Get(0, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- run values --------------------------------------------------------------------------
@@ -94,6 +86,4 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   CJctCommon* Parent() const;
   float boundaryFlow_ = 0.0f;
   float savedFlow_ = 0.0f;
-  SharedText elevationDeltaUnits_ = "None";
-  JctPipeValues pipes_{3, kMaxPipes};
 };

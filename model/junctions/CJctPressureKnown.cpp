@@ -13,7 +13,7 @@
 
 using CommonStrings::IsTextSpecified;
 
-CJctPressureKnown::CJctPressureKnown() {
+CJctPressureKnown::CJctPressureKnown() : CJctPipeLossType(kMaxPipes) {
   JctTypeName = "Assigned Pressure";
   JctTypeVerNum = 2;
 }

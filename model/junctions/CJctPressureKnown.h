@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "model/junctions/CJctBasicType.h"
+#include "model/junctions/CJctPipeLossType.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
+class CJctPressureKnown : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctPressureKnown();
@@ -36,16 +36,8 @@ class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
   void SetBaseAreaValue(float value) override { baseAreaValue_ = value; }
   std::string BaseAreaUnits() const override { return baseAreaUnits_; }
   void SetBaseAreaUnits(const std::string& units) override { baseAreaUnits_ = units; }
-  std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
-  void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
 
   // ---- per-pipe values ---------------------------------------------------------------------
-  float K_In(std::int16_t i) const { return pipes_.Get(0, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- run values --------------------------------------------------------------------------
@@ -111,7 +103,5 @@ class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
   std::int16_t baseAreaType_ = 0;
   float baseAreaValue_ = 0.0f;
   std::string baseAreaUnits_ = "None";
-  std::string elevationDeltaUnits_ = "None";
-  JctPipeValues pipes_{3, kMaxPipes};
   float savedPressure_ = 0.0f, savedElevation_ = 0.0f, savedTemperature_ = 0.0f;
 };

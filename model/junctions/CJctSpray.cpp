@@ -28,7 +28,7 @@ float OneUnitInPsid(const std::string& units) {
 
 }  // namespace
 
-CJctSpray::CJctSpray() {
+CJctSpray::CJctSpray() : CJctPipeLossType(kMaxPipes) {
   JctTypeName = "Spray Discharge";
   JctTypeVerNum = 2;
 }

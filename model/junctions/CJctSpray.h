@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "model/junctions/CJctBasicType.h"
+#include "model/junctions/CJctPipeLossType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctSpray : public CJctBasicType, public CJctTransientData {
+class CJctSpray : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 4;
   static constexpr std::int16_t kMaxCurveFitConsts = 5;
@@ -43,19 +43,11 @@ class CJctSpray : public CJctBasicType, public CJctTransientData {
   std::string ExitPressureUnits = "None";
   float ExitTemperature = 0.0f;
   std::string ExitTemperatureUnits = "None";
-  std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
-  void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
 
   float CurveFitConstant(std::int16_t i) const;
   void SetCurveFitConstant(std::int16_t i, float value);
 
   // ---- per-pipe values ---------------------------------------------------------------------
-  float K_In(std::int16_t i) const { return pipes_.Get(0, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
-  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
-  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- discharge areas in square feet ------------------------------------------------------
@@ -144,10 +136,8 @@ class CJctSpray : public CJctBasicType, public CJctTransientData {
  private:
   CJctCommon* Parent() const;
   std::string KText() const;
-  std::string elevationDeltaUnits_ = "None";
   std::vector<float> curveFitConstants_ = std::vector<float>(kMaxCurveFitConsts, 0.0f);
   JctConstraintList constraints_;  // constraint set names; the level is optimizeFlag_
-  JctPipeValues pipes_{3, kMaxPipes};
   float savedFlowArea_ = 0.0f, savedLossValue_ = 0.0f, savedElevation_ = 0.0f;
   std::int16_t savedHoles_ = 0;
 };
