@@ -1354,6 +1354,44 @@ TEST_F(LossComponentWindowTest, CopyFromAnotherJunctionOffersTheJunctionActions)
 
 }  // namespace
 
+// A curve entered in the curve-fit window stays when Same As then brings only the other
+// junction's name: OK stores it as the junction's data set.
+TEST_F(LossComponentWindowTest, SameAsOfOtherItemsKeepsTheCurveJustEntered) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  Jct(4).SetName("Other");
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    ASSERT_NE(f.TempRawDataObj, nullptr);
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      bool ticked = false;
+      for (int r = 1; r < g.rows(); ++r)
+        if (g.textMatrix(r, 3) == "Name") ticked = su.toggleCell(g, r, 1);
+      EXPECT_TRUE(ticked);
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_EQ(f.CMB_Name.text(), "Other");
+    EXPECT_NE(f.TempRawDataObj, nullptr);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  CJctCommon& jct = Jct(2);
+  EXPECT_EQ(jct.Name(), "Other");
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(jct.RawDataFileName));
+  const std::int16_t set = COMPDATA::RawDataManager().GetDataSetIndex(jct.RawDataFileName);
+  ASSERT_GT(set, 0);
+  ASSERT_NE(COMPDATA::RawDataManager().RawDataSet(set), nullptr);
+  EXPECT_GT(COMPDATA::RawDataManager().RawDataSet(set)->NumDataPoints(), 0);
+}
+
 // The basis-area statement follows the chosen kind: the upstream or the downstream pipe with its
 // area and diameter, or the user's own value.
 TEST_F(LossComponentWindowTest, BaseAreaLabelNamesThePipeOfTheChosenKind) {
