@@ -1323,6 +1323,59 @@ TEST_F(LossComponentWindowTest, BendTypeFollowsItsRadiusAndItsPipes) {
   EXPECT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->ElbowType, 3);
 }
 
+// A standard elbow at another angle than 90 degrees is a 45-degree elbow, kept through OK and
+// shown again read-only; a mitre bend refuses more than 90 degrees, a smooth bend more than 180,
+// and a negative angle comes back positive after its refusal.
+TEST_F(LossComponentWindowTest, BendAngleFollowsItsTypeAndItsLimits) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    u.click(f.OPT_Angle[1]);
+    EXPECT_EQ(f.TXT_Angle.text(), "45");
+    EXPECT_TRUE(f.TXT_Angle.readOnly);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->Angle, 45.0f);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Type[1].value());
+    EXPECT_TRUE(f.OPT_Angle[1].value());
+    EXPECT_EQ(f.TXT_Angle.text(), "45");
+    EXPECT_TRUE(f.TXT_Angle.readOnly);
+    struct Case {
+      int type;
+      const char* typed;
+      const char* message;  // empty: accepted
+      const char* after;
+    };
+    const Case cases[] = {
+        {2, "120", "Mitre bend angles greater than 90 degrees are not allowed. Please enter a new angle.", "120"},
+        {0, "120", "", "120"},
+        {0, "200", "Smooth bend angles greater than 180 degrees are not allowed. Please enter a new angle.", "200"},
+        {2, "-30", "Negative bend angles are not physically meaningful. Please enter a new angle that is positive.", "30"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + " for type " + std::to_string(c.type));
+      u.click(f.OPT_Type[c.type]);
+      u.type(f.TXT_Angle, c.typed);
+      if (*c.message) h.expectMessage(c.message, ui::MsgOK);
+      u.focus(f.TXT_Elevation);
+      h.verifyAllConsumed();
+      EXPECT_EQ(f.TXT_Angle.text(), c.after);
+      // A refused angle keeps the cursor until an angle the type allows is typed.
+      u.type(f.TXT_Angle, "60");
+      u.focus(f.TXT_Elevation);
+    }
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->Angle, 45.0f);
+}
+
 // Copying from another junction offers the junction's own actions: "Show on Workspace" can add
 // to or remove from what the junction shows, and the notes can be replaced or added to.
 TEST_F(LossComponentWindowTest, CopyFromAnotherJunctionOffersTheJunctionActions) {
