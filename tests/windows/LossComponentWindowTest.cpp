@@ -1323,6 +1323,59 @@ TEST_F(LossComponentWindowTest, BendTypeFollowsItsRadiusAndItsPipes) {
   EXPECT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->ElbowType, 3);
 }
 
+// A standard elbow at another angle than 90 degrees is a 45-degree elbow, kept through OK and
+// shown again read-only; a mitre bend refuses more than 90 degrees, a smooth bend more than 180,
+// and a negative angle comes back positive after its refusal.
+TEST_F(LossComponentWindowTest, BendAngleFollowsItsTypeAndItsLimits) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    u.click(f.OPT_Angle[1]);
+    EXPECT_EQ(f.TXT_Angle.text(), "45");
+    EXPECT_TRUE(f.TXT_Angle.readOnly);
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->Angle, 45.0f);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Type[1].value());
+    EXPECT_TRUE(f.OPT_Angle[1].value());
+    EXPECT_EQ(f.TXT_Angle.text(), "45");
+    EXPECT_TRUE(f.TXT_Angle.readOnly);
+    struct Case {
+      int type;
+      const char* typed;
+      const char* message;  // empty: accepted
+      const char* after;
+    };
+    const Case cases[] = {
+        {2, "120", "Mitre bend angles greater than 90 degrees are not allowed. Please enter a new angle.", "120"},
+        {0, "120", "", "120"},
+        {0, "200", "Smooth bend angles greater than 180 degrees are not allowed. Please enter a new angle.", "200"},
+        {2, "-30", "Negative bend angles are not physically meaningful. Please enter a new angle that is positive.", "30"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + " for type " + std::to_string(c.type));
+      u.click(f.OPT_Type[c.type]);
+      u.type(f.TXT_Angle, c.typed);
+      if (*c.message) h.expectMessage(c.message, ui::MsgOK);
+      u.focus(f.TXT_Elevation);
+      h.verifyAllConsumed();
+      EXPECT_EQ(f.TXT_Angle.text(), c.after);
+      // A refused angle keeps the cursor until an angle the type allows is typed.
+      u.type(f.TXT_Angle, "60");
+      u.focus(f.TXT_Elevation);
+    }
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctElbow>(6)->Angle, 45.0f);
+}
+
 // Copying from another junction offers the junction's own actions: "Show on Workspace" can add
 // to or remove from what the junction shows, and the notes can be replaced or added to.
 TEST_F(LossComponentWindowTest, CopyFromAnotherJunctionOffersTheJunctionActions) {
@@ -1353,6 +1406,44 @@ TEST_F(LossComponentWindowTest, CopyFromAnotherJunctionOffersTheJunctionActions)
 }
 
 }  // namespace
+
+// A curve entered in the curve-fit window stays when Same As then brings only the other
+// junction's name: OK stores it as the junction's data set.
+TEST_F(LossComponentWindowTest, SameAsOfOtherItemsKeepsTheCurveJustEntered) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  Jct(4).SetName("Other");
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    ASSERT_NE(f.TempRawDataObj, nullptr);
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      ui::FlexGrid& g = s.GRD_SpecificPipeChanges;
+      bool ticked = false;
+      for (int r = 1; r < g.rows(); ++r)
+        if (g.textMatrix(r, 3) == "Name") ticked = su.toggleCell(g, r, 1);
+      EXPECT_TRUE(ticked);
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_EQ(f.CMB_Name.text(), "Other");
+    EXPECT_NE(f.TempRawDataObj, nullptr);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  CJctCommon& jct = Jct(2);
+  EXPECT_EQ(jct.Name(), "Other");
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(jct.RawDataFileName));
+  const std::int16_t set = COMPDATA::RawDataManager().GetDataSetIndex(jct.RawDataFileName);
+  ASSERT_GT(set, 0);
+  ASSERT_NE(COMPDATA::RawDataManager().RawDataSet(set), nullptr);
+  EXPECT_GT(COMPDATA::RawDataManager().RawDataSet(set)->NumDataPoints(), 0);
+}
 
 // The basis-area statement follows the chosen kind: the upstream or the downstream pipe with its
 // area and diameter, or the user's own value.

@@ -22,6 +22,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionLists.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
@@ -370,6 +371,9 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
     GLOBAL::JctList[0] = std::move(scratch);
   }
   XferDataFromForm();
+  // The curve data entered in this window stay unless the copy brought other type data.
+  const CJctType* typeBefore = FormJctObj->SpecificJunctionType();
+  const std::string dataBefore = FormJctObj->RawDataFileName + '\n' + (typeBefore ? typeBefore->BuildJctTypeData(false) : std::string());
   CJctCommon& slot = *GLOBAL::JctList[0];
   slot.CopyMeFrom(*FormJctObj, SameAsHandOverLevel());
   PipeSameAsForm window(backend());
@@ -387,8 +391,9 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   window.release();
   if (!cancelled) {
     FormJctObj->CopyMeFrom(slot, 5);
+    const CJctType* typeAfter = FormJctObj->SpecificJunctionType();
     Loading = true;
-    DiscardTempData();
+    if (FormJctObj->RawDataFileName + '\n' + (typeAfter ? typeAfter->BuildJctTypeData(false) : std::string()) != dataBefore) DiscardTempData();
     ShowDataOnForm();
     Loading = false;
   }
