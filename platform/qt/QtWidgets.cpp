@@ -741,6 +741,14 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
   switch (l.kind) {
     case Layout::Kind::Control: {
       QWidget* w = makeWidget(*l.control, host, false);
+      if (w && PlacedByCode(*l.control)) {
+        // A frame whose code places its controls keeps its size, grown by the font's ratio as
+        // its controls are.
+        const Record& r = records[l.control];
+        const Size s = CodePlacedSize(static_cast<const Frame&>(*l.control));
+        w->setFixedSize(std::max(1, ToPixels(s.width * r.scaleX)), std::max(1, ToPixels(s.height * r.scaleY)));
+        return w;
+      }
       if (w && l.size > 0) w->setMinimumWidth(ToPixels(l.size));
       // A picture drawn at the size its window gave it (a chart of a set shape) keeps that height:
       // the view has no content of its own to ask for one.
@@ -978,7 +986,10 @@ void QtBackend::Impl::takeArrangedGeometry(Form& f) {
   }
   const bool was = syncing;
   syncing = true;
-  for (const auto& [c, g] : found) c->move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
+  // A frame placed by code keeps its design size (its controls are in design units).
+  for (const auto& [c, g] : found)
+    if (PlacedByCode(*c)) c->move(ToTwips(g.x()), ToTwips(g.y()));
+    else c->move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
   syncing = was;
 }
 

@@ -168,6 +168,20 @@ struct ButtonLines {
 
 }  // namespace
 
+bool PlacedByCode(const Control& c) {
+  auto* f = dynamic_cast<const Frame*>(&c);
+  return f && f->layoutPolicy == LayoutPolicy::Absolute && !f->arrangement();
+}
+
+Size CodePlacedSize(const Frame& f) {
+  Size s{f.width(), f.height()};
+  for (const Control* k : f.children()) {
+    s.width = std::max(s.width, k->left() + k->width());
+    s.height = std::max(s.height, k->top() + k->height());
+  }
+  return s;
+}
+
 Twips LayoutMetrics::textWidth(const Control& c, const std::string& s) const {
   return form_.backend().services().textWidth(c.font(), ShownCaption(s));
 }
@@ -226,6 +240,7 @@ Size LayoutMetrics::natural(Control& c) const {
     }
     case ControlKind::Frame: {
       auto& f = static_cast<Frame&>(c);
+      if (PlacedByCode(f)) return CodePlacedSize(f);
       Size in = inner(f);
       Twips top = f.caption().empty() ? kLayoutFramePad : lh + 90;
       Twips pad = f.border ? kLayoutFramePad : 0;
@@ -391,6 +406,13 @@ void LayoutMetrics::place(const Layout& l, Rect r) const {
         line->x1 = r.left;
         line->x2 = r.left + r.width;
         line->y1 = line->y2 = r.top + r.height / 2;
+      }
+      if (PlacedByCode(c)) {
+        // Its own size, in the middle of the room it is given.
+        const Size s = CodePlacedSize(static_cast<Frame&>(c));
+        c.move(r.left + std::max<Twips>(0, r.width - s.width) / 2, r.top + std::max<Twips>(0, r.height - s.height) / 2,
+               s.width, s.height);
+        return;
       }
       c.move(r.left, r.top, r.width, r.height);
       if (auto* f = dynamic_cast<Frame*>(&c); f && f->arrangement()) {

@@ -25,6 +25,7 @@ namespace ui {
 class Control;
 class Container;
 class Form;
+class Frame;
 
 class Layout {
  public:
@@ -133,6 +134,13 @@ class LayoutMetrics {
   Size inner(Container& c) const;
   Form& form_;
 };
+
+// A frame whose code places its controls (LayoutPolicy::Absolute, no arrangement of its own) in
+// an arranged window: the arrangement places it but never resizes it. It takes the size its code
+// gave it, and at least the box around all its controls, shown or not (the code shows, hides and
+// moves them inside it); on screen that size grows by the font's ratio as its controls do.
+bool PlacedByCode(const Control& c);
+Size CodePlacedSize(const Frame& f);
 
 // Places every arranged container of a form (the form, its frames, the pages of its tabbed
 // dialogs) and, when `sizeWindow`, gives the form the size its contents need (at most the screen).

@@ -168,6 +168,17 @@ class BoundaryWindowTest : public WorkspaceFixture {
     u.click(f.BTN_OK);
   }
   void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
+  // A copy of the saved model of a tee (junction 2) with three pipes opened with File > Open.
+  void OpenTeeFixture() {
+    const std::filesystem::path copy = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Tee Of Three Pipes.qrl";
+    std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "windows" / "Tee Of Three Pipes.qrl", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumJcts, 4);
+    ASSERT_EQ(Jct(2).NumberOfPipes(), 3);
+  }
 
   // Analysis > Run, ending converged.
   void Run(const std::string& file) {
@@ -1036,7 +1047,6 @@ TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
     u.type(f.TXT_Angle, "45");
     u.click(f.BTN_Right);
     EXPECT_EQ(f.CHK_SyncArrangement.value(), 0);
-    EXPECT_EQ(f.LBL_Pipes[0].caption(), "a (above):");
     u.click(f.BTN_OK);
     EXPECT_FALSE(f.visible());
   });
@@ -1054,15 +1064,59 @@ TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
   EXPECT_EQ(t.Rotation, 1);
 }
 
-// The arrangement pictures the chosen geometry turned as the rotate buttons turn it; four presses
-// of either button bring it back, and the legs' labels name where each leg now stands.
-TEST_F(BoundaryWindowTest, TeeArrangementPictureTurnsWithTheGeometry) {
-  BuildLine({2, 7, 2}, 2);
-  Drop(2, X(1), 3400);
-  DrawPipe(X(1), 1000, X(1), 3300);
-  ASSERT_EQ(Jct(2).NumberOfPipes(), 3);
+// Whether a control stands at a place around a picture of the same frame: 0 above, 1 right,
+// 2 below, 3 left; it stands clear of the picture on that side and alongside it.
+::testing::AssertionResult StandsAt(const ui::Control& c, const ui::Control& picture, int place) {
+  const ui::Twips left = c.left(), right = c.left() + c.width(), top = c.top(), bottom = c.top() + c.height();
+  const ui::Twips pLeft = picture.left(), pRight = picture.left() + picture.width(), pTop = picture.top(),
+                  pBottom = picture.top() + picture.height();
+  const bool across = right > pLeft && left < pRight, along = bottom > pTop && top < pBottom;
+  const bool at = place == 0 ? bottom <= pTop && across
+                  : place == 1 ? left >= pRight && along
+                  : place == 2 ? top >= pBottom && across
+                               : right <= pLeft && along;
+  if (at) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << c.displayName() << " (" << left << "," << top << " to " << right << "," << bottom
+                                       << ") does not stand at place " << place << " of the picture (" << pLeft << ","
+                                       << pTop << " to " << pRight << "," << pBottom << ")";
+}
+
+// Each leg's label stands just before its own list, on its line.
+::testing::AssertionResult LabelBesideItsList(const ui::Control& label, const ui::Control& list) {
+  const ui::Twips gap = list.left() - (label.left() + label.width());
+  const ui::Twips middles = (label.top() + label.height() / 2) - (list.top() + list.height() / 2);
+  if (gap >= 0 && gap <= 300 && std::abs(middles) <= 120) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << label.displayName() << " stands " << gap << " twips before and " << middles
+                                       << " twips below the middle of " << list.displayName();
+}
+
+// The places of legs a, b and c for each quarter turn of the picture (0 above, 1 right, 2 below,
+// 3 left).
+const int kLegPlaces[4][3] = {{3, 1, 2}, {0, 2, 3}, {1, 3, 0}, {2, 0, 1}};
+
+void ExpectLegsAt(TeeWyeForm& f, int turn) {
+  for (int leg = 0; leg < 3; ++leg) {
+    SCOPED_TRACE("leg " + std::to_string(leg));
+    EXPECT_TRUE(f.LBL_Pipes[leg].visible());
+    EXPECT_TRUE(f.CMB_Pipes[leg].visible());
+    EXPECT_TRUE(StandsAt(f.LBL_Pipes[leg], f.IMG_Arrangement, kLegPlaces[turn][leg]));
+    EXPECT_TRUE(StandsAt(f.CMB_Pipes[leg], f.IMG_Arrangement, kLegPlaces[turn][leg]));
+    EXPECT_TRUE(LabelBesideItsList(f.LBL_Pipes[leg], f.CMB_Pipes[leg]));
+  }
+}
+
+// A saved tee opened in its window: the legs a, b and c stand around the picture of the chosen
+// geometry and move to their new places on each turn; four presses of either button bring the
+// picture and the legs back.
+TEST_F(BoundaryWindowTest, TeeLegsStandAroundThePictureAsItTurns) {
+  ASSERT_NO_FATAL_FAILURE(OpenTeeFixture());
   h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
-    const char* const legA[] = {"a (left):", "a (above):", "a (right):", "a (below):"};
+    EXPECT_EQ(f.LBL_Pipes[0].caption(), "a:");
+    EXPECT_EQ(f.LBL_Pipes[1].caption(), "b:");
+    EXPECT_EQ(f.LBL_Pipes[2].caption(), "c:");
+    // Kept in sync with the unturned icon.
+    EXPECT_EQ(f.CHK_SyncArrangement.value(), 1);
+    ExpectLegsAt(f, 0);
     const char* const turns[] = {"0", "90", "180", "270"};
     for (int geometry = 0; geometry <= 3; ++geometry) {
       u.click(f.OPT_Type[geometry]);
@@ -1073,10 +1127,35 @@ TEST_F(BoundaryWindowTest, TeeArrangementPictureTurnsWithTheGeometry) {
         EXPECT_TRUE(f.IMG_Arrangement.visible());
         EXPECT_EQ(f.IMG_Arrangement.picture, "teewye-" + std::to_string(geometry) + "-" + turns[turn]);
         EXPECT_NE(ui::PictureRegistry::instance().find(f.IMG_Arrangement.picture), nullptr);
-        EXPECT_EQ(f.LBL_Pipes[0].caption(), legA[turn]);
+        ExpectLegsAt(f, turn);
         u.click(step < 4 ? f.BTN_Right : f.BTN_Left);
       }
     }
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// Rotate Right on a tee kept in sync with its unturned icon clears the box and moves leg a from
+// the left to above the picture; OK keeps the turn, and the window opens turned again.
+TEST_F(BoundaryWindowTest, TeeTurnKeptByOkOpensTurned) {
+  ASSERT_NO_FATAL_FAILURE(OpenTeeFixture());
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    ASSERT_EQ(f.CHK_SyncArrangement.value(), 1);
+    u.click(f.BTN_Right);
+    EXPECT_EQ(f.CHK_SyncArrangement.value(), 0);
+    EXPECT_TRUE(StandsAt(f.CMB_Pipes[0], f.IMG_Arrangement, 0));
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctTeeWye>(7)->Rotation, 1);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    EXPECT_EQ(f.CHK_SyncArrangement.value(), 0);
+    EXPECT_EQ(f.IMG_Arrangement.picture, "teewye-0-90");
+    ExpectLegsAt(f, 1);
     u.click(f.BTN_Cancel);
   });
   Open(2);

@@ -37,13 +37,22 @@ JctWindow::Frame TeeWyeFrame() {
 
 // Where each leg stands for each quarter turn: 0 above, 1 right, 2 below, 3 left.
 const int kLegPlace[4][3] = {{3, 1, 2}, {0, 2, 3}, {1, 3, 0}, {2, 0, 1}};
-const char* const kPlaceNames[] = {"above", "right", "below", "left"};
+
+// The four places around the picture (twips inside the legs' frame): a leg's label and, beside
+// it, its list.
+struct Place {
+  ui::Twips labelLeft, labelTop, listLeft, listTop;
+};
+const Place kPlaces[4] = {{1950, 300, 2145, 240}, {3400, 1170, 3595, 1110}, {1950, 1950, 2145, 1890}, {480, 1170, 720, 1110}};
+constexpr ui::Twips kLabelWidth = 180, kLabelHeight = 195, kListWidth = 1095, kListHeight = 315;
+// The picture between the four places, and the frame around them all.
+constexpr ui::Twips kPictureLeft = 2045, kPictureTop = 712, kPictureSize = 1110;
+constexpr ui::Twips kLegsWidth = 5170, kLegsHeight = 2445;
 
 }  // namespace
 
 TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame()) {
   using ui::lay::Column;
-  using ui::lay::Grid;
   using ui::lay::Row;
   using ui::lay::Stretch;
   OPT_LossType.unload(0);
@@ -57,10 +66,18 @@ TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame())
   FRM_SpecialCondition.setVisible(false);
   LBL_Message.wordWrap = true;
   TXT_Angle.setText("90");
+  FRM_Legs.border = false;
+  FRM_Legs.layoutPolicy = ui::LayoutPolicy::Absolute;
+  FRM_Legs.move(0, 0, kLegsWidth, kLegsHeight);
+  IMG_Arrangement.stretch = true;
+  IMG_Arrangement.move(kPictureLeft, kPictureTop, kPictureSize, kPictureSize);
+  for (int leg = 0; leg < 3; ++leg) {
+    LBL_Pipes[leg].move(0, 0, kLabelWidth, kLabelHeight);
+    CMB_Pipes[leg].move(0, 0, kListWidth, kListHeight);
+  }
   FRA_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
   FRM_LossType.setLayout(Column({OPT_LossType[1], OPT_LossType[2]}));
-  FRM_Arrangement.setLayout(Column({CHK_SyncArrangement, Row({BTN_Left, LBL_Rotation, BTN_Right}),
-                                    Row({IMG_Arrangement, Column({Grid({{LBL_Pipes[0], CMB_Pipes[0]}, {LBL_Pipes[1], CMB_Pipes[1]}, {LBL_Pipes[2], CMB_Pipes[2]}}), Stretch()})}),
+  FRM_Arrangement.setLayout(Column({CHK_SyncArrangement, Row({BTN_Left, Stretch(), BTN_Right}), FRM_Legs,
                                     ui::Layout(LBL_Message).minWidth(4500)}));
   TAB_Specs.page(0).setLayout(
       Row({Column({FRA_Type, FRM_LossType, Row({LBL_Angle, TXT_Angle, LBL_Degree, Stretch()}), Stretch()}), Column({FRM_Arrangement, Stretch()})}));
@@ -126,18 +143,34 @@ int TeeWyeForm::LegPipeNumber(int leg) {
 
 CJctTeeWye& TeeWyeForm::TeeWye() const { return *FormJctObj->TypedSlot<CJctTeeWye>(7); }
 
+int TeeWyeForm::LegPlace(int rotation, int leg) {
+  if (rotation < 0 || rotation > 3 || leg < 0 || leg > 2) return -1;
+  return kLegPlace[rotation][leg];
+}
+
 void TeeWyeForm::ShowArrangement() {
-  // The legs' places around the picture of the chosen geometry turned by the rotation.
+  // The legs are hidden while they move to their places around the picture of the chosen
+  // geometry turned by the rotation.
+  for (int leg = 0; leg < 3; ++leg) {
+    LBL_Pipes[leg].setVisible(false);
+    CMB_Pipes[leg].setVisible(false);
+  }
   int geometry = -1;
   for (int t = 0; t <= 3; ++t)
     if (OPT_Type[t].value()) geometry = t;
   const std::string picture = FittingPictures::TeeWyePictureName(geometry, rotation_);
   if (!picture.empty()) IMG_Arrangement.setPicture(picture);
   IMG_Arrangement.setVisible(!picture.empty());
-  if (rotation_ < 0 || rotation_ > 3) return;
-  LBL_Rotation.setCaption("Turned " + std::to_string(rotation_ * 90) + " degrees");
-  for (int leg = 0; leg < 3; ++leg)
-    LBL_Pipes[leg].setCaption(std::string(1, static_cast<char>('a' + leg)) + " (" + kPlaceNames[kLegPlace[rotation_][leg]] + "):");
+  for (int leg = 0; leg < 3; ++leg) {
+    const int place = LegPlace(rotation_, leg);
+    if (place < 0) continue;
+    LBL_Pipes[leg].move(kPlaces[place].labelLeft, kPlaces[place].labelTop);
+    CMB_Pipes[leg].move(kPlaces[place].listLeft, kPlaces[place].listTop);
+  }
+  for (int leg = 0; leg < 3; ++leg) {
+    LBL_Pipes[leg].setVisible(true);
+    CMB_Pipes[leg].setVisible(true);
+  }
 }
 
 void TeeWyeForm::OnPipeClick(int leg) {

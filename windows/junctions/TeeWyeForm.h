@@ -25,16 +25,20 @@ class TeeWyeForm : public JctWindow {
   ui::CheckBox CHK_SyncArrangement{FRM_Arrangement, "CHK_SyncArrangement", "Keep Arrangment in Sync With Icon"};
   ui::CommandButton BTN_Left{FRM_Arrangement, "BTN_Left", "<< Rotat&e Left"};
   ui::CommandButton BTN_Right{FRM_Arrangement, "BTN_Right", "Rotate &Right >>"};
-  ui::Label LBL_Rotation{FRM_Arrangement, "LBL_Rotation", "Turned 0 degrees"};
-  ui::Image IMG_Arrangement{FRM_Arrangement, "IMG_Arrangement"};
-  ui::ControlArray<ui::Label> LBL_Pipes{FRM_Arrangement, "LBL_Pipes", {"a:", "b:", "c:"}};
-  ui::ControlArray<ui::ComboBox> CMB_Pipes{FRM_Arrangement, "CMB_Pipes", 3};
+  // The picture of the arrangement with the three legs placed around it by code.
+  ui::Frame FRM_Legs{FRM_Arrangement, "FRM_Legs"};
+  ui::Image IMG_Arrangement{FRM_Legs, "IMG_Arrangement"};
+  ui::ControlArray<ui::Label> LBL_Pipes{FRM_Legs, "LBL_Pipes", {"a:", "b:", "c:"}};
+  ui::ControlArray<ui::ComboBox> CMB_Pipes{FRM_Legs, "CMB_Pipes", 3};
   ui::Label LBL_Message{FRM_Arrangement, "LBL_Message",
                         "Note: Arrange pipes and set angle with respect to the image. Image rotation is for convenience only and "
                         "has no effect on results. "};
   JctForm::CostPage Cost{TAB_Specs, 2};
 
   int Rotation() const { return rotation_; }
+  // Where leg 0 to 2 stands around the picture at a quarter turn 0 to 3: 0 above, 1 right, 2
+  // below, 3 left; -1 for another rotation.
+  static int LegPlace(int rotation, int leg);
   void ShowArrangement();
   void OnPipeClick(int leg);
 

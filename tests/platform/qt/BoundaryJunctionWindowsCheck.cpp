@@ -1,9 +1,17 @@
 // The boundary and branch junction windows on each of their pages, for the check every window
 // passes (WindowCheck.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctAreaChange.h"
@@ -13,7 +21,9 @@
 #include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
+#include "platform/qt/QtBackend.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "tests/support/TestOutput.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/DeadendForm.h"
@@ -98,6 +108,21 @@ std::unique_ptr<ui::Form> ContractionWindow(ui::Backend& b) {
   return f;
 }
 
+// A tee joining pipes 1 to 3, each a leg of the arrangement.
+void TeeOfThreePipes(CJctCommon& jct) {
+  GLOBAL::PipeList.resize(1);
+  for (std::int16_t n : {1, 2, 3}) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = n;
+    pipe.UpdateTagOnly(n);
+  }
+  GLOBAL::NumPipes = 3;
+  jct.AddPipe(1, false, true);
+  jct.AddPipe(-2, false, true);
+  jct.AddPipe(-3, false, true);
+}
+
 // A symmetrical wye whose arrangement is turned a quarter turn.
 void TurnedWye(CJctCommon& jct) {
   CJctTeeWye& wye = *jct.TypedSlot<CJctTeeWye>(7);
@@ -134,6 +159,7 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"AreaChangeForm-Optional", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 1); }},
     {"TeeWyeForm-Model", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0); }},
     {"TeeWyeForm-Wye", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0, TurnedWye); }},
+    {"TeeWyeForm-Legs", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0, TeeOfThreePipes); }},
     {"TeeWyeForm-Optimization", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 2); }},
     {"VolumeBalanceForm", [](ui::Backend& b) { return OnPage<VolumeBalanceForm>(b, 19, 0); }},
     {"DeadendForm-Optional", [](ui::Backend& b) { return OnPage<DeadendForm>(b, 11, 0); }},
@@ -142,4 +168,71 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"JetPumpForm-Optional", [](ui::Backend& b) { return OnPage<JetPumpForm>(b, 18, 1); }},
 }};
 
+// Whether a widget stands at a place around the picture's widget (both in one container): 0
+// above, 1 right, 2 below, 3 left; clear of the picture on that side and alongside it.
+::testing::AssertionResult StandsAt(const QWidget* w, const QWidget* picture, int place) {
+  const QRect c = w->geometry(), p = picture->geometry();
+  const bool across = c.right() > p.left() && c.left() < p.right(), along = c.bottom() > p.top() && c.top() < p.bottom();
+  const bool at = place == 0 ? c.bottom() < p.top() && across
+                  : place == 1 ? c.left() > p.right() && along
+                  : place == 2 ? c.top() > p.bottom() && across
+                               : c.right() < p.left() && along;
+  if (at && w->parentWidget() == picture->parentWidget() && w->isVisible()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w->objectName().toStdString() << " (" << c.x() << "," << c.y() << " "
+                                       << c.width() << "x" << c.height() << (w->isVisible() ? "" : ", hidden")
+                                       << ") does not stand at place " << place << " of the picture (" << p.x() << ","
+                                       << p.y() << " " << p.width() << "x" << p.height() << ")";
+}
+
+int UnexpectedMessage(const std::string& text, int, const std::string& title, int) {
+  ADD_FAILURE() << "unexpected message \"" << title << "\": " << text;
+  return 1;
+}
+
 }  // namespace
+
+// On screen the legs move with the picture: after each press of Rotate Right every leg's label
+// and list stand at their new place around the picture, the label just before its list. The
+// window is pictured unturned and after the first turn (TeeWyeForm-Turn0.png, -Turn1.png).
+TEST(TeeWyeWindowOnScreen, LegsMoveAroundThePictureOnEachTurn) {
+  const int places[4][3] = {{3, 1, 2}, {0, 2, 3}, {1, 3, 0}, {2, 0, 1}};
+  COMMON::SetMessageBoxHandler(&UnexpectedMessage);
+  {
+    ui::qt::QtBackend q;
+    std::unique_ptr<ui::Form> form = OnPage<TeeWyeForm>(q, 7, 0, TeeOfThreePipes);
+    auto& f = static_cast<TeeWyeForm&>(*form);
+    ASSERT_EQ(f.CMB_Pipes[2].listCount(), 3);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.windowOf(f) && q.windowOf(f)->isVisible(); }, 30000));
+    const std::filesystem::path out = test_support::TestOutputFolder() / "windows";
+    std::filesystem::create_directories(out);
+    auto* right = qobject_cast<QPushButton*>(q.widgetOf(f.BTN_Right));
+    ASSERT_NE(right, nullptr);
+    for (int turn = 0; turn < 5; ++turn) {
+      SCOPED_TRACE("turn " + std::to_string(turn));
+      q.flush();
+      QApplication::processEvents();
+      if (turn < 2) {
+        EXPECT_TRUE(q.grabToFile(f, (out / ("TeeWyeForm-Turn" + std::to_string(turn) + ".png")).string()));
+      }
+      EXPECT_EQ(f.Rotation(), turn % 4);
+      QWidget* picture = q.widgetOf(f.IMG_Arrangement);
+      ASSERT_NE(picture, nullptr);
+      for (int leg = 0; leg < 3; ++leg) {
+        QWidget* label = q.widgetOf(f.LBL_Pipes[leg]);
+        QWidget* list = q.widgetOf(f.CMB_Pipes[leg]);
+        ASSERT_TRUE(label && list);
+        EXPECT_TRUE(StandsAt(label, picture, places[turn % 4][leg]));
+        EXPECT_TRUE(StandsAt(list, picture, places[turn % 4][leg]));
+        const int gap = list->geometry().left() - label->geometry().right();
+        EXPECT_TRUE(gap > 0 && gap < 24 && std::abs(label->geometry().center().y() - list->geometry().center().y()) <= 8)
+            << "label " << leg << " stands " << gap << " pixels before its list";
+      }
+      QTest::mouseClick(right, Qt::LeftButton);
+    }
+    f.hide();
+    f.unload();
+    f.release();
+  }
+  COMMON::SetMessageBoxHandler(nullptr);
+}

@@ -171,3 +171,48 @@ TEST(ArrangedForm, ACellSpanningColumnsGetsTheirWidthAndTheRowBelowKeepsItsOrder
 }
 
 }  // namespace
+
+namespace {
+
+// A frame whose code places its controls, in an arranged window: a picture with a list that the
+// code moves around it and hides while it moves.
+class PlacedByCodeForm : public ui::Form {
+ public:
+  ui::ListBox LST_Items{*this, "LST_Items"};
+  ui::Frame FRM_Placed{*this, "FRM_Placed"};
+  ui::Image IMG_Picture{FRM_Placed, "IMG_Picture"};
+  ui::ComboBox CMB_Leg{FRM_Placed, "CMB_Leg"};
+  explicit PlacedByCodeForm(ui::Backend& b) : Form(b, "PlacedByCodeForm") {
+    FRM_Placed.border = false;
+    FRM_Placed.layoutPolicy = ui::LayoutPolicy::Absolute;
+    FRM_Placed.move(0, 0, 3000, 1200);
+    IMG_Picture.move(1000, 300, 600, 600);
+    CMB_Leg.move(2400, 1500, 1200, 315);
+    setLayout(Column({ui::Layout(LST_Items).grow(), FRM_Placed}));
+  }
+};
+
+}  // namespace
+
+TEST(ArrangedForm, AFramePlacedByCodeKeepsItsSizeAndItsControlsWhereTheCodePutsThem) {
+  ui::test::Harness h;
+  PlacedByCodeForm f(h);
+  // Hidden while it moves, the list still has its room: the frame is the box around all its
+  // controls (and at least the size its code gave it).
+  f.CMB_Leg.setVisible(false);
+  f.show();
+  EXPECT_EQ(f.FRM_Placed.width(), 3600);
+  EXPECT_EQ(f.FRM_Placed.height(), 1815);
+  EXPECT_EQ(f.IMG_Picture.left(), 1000);
+  EXPECT_EQ(f.IMG_Picture.top(), 300);
+  // A wider window: the frame keeps its size in the middle of its room, the list takes the room.
+  f.move(f.left(), f.top(), f.width() + 3000, f.height() + 900);
+  f.CMB_Leg.setVisible(true);
+  f.CMB_Leg.move(0, 600);
+  f.relayout();
+  EXPECT_EQ(f.FRM_Placed.width(), 3600);
+  EXPECT_EQ(f.FRM_Placed.height(), 1815);
+  EXPECT_EQ(f.FRM_Placed.left(), ui::kLayoutMargin + (f.LST_Items.width() - 3600) / 2);
+  EXPECT_EQ(f.CMB_Leg.left(), 0);
+  EXPECT_EQ(f.CMB_Leg.top(), 600);
+}
