@@ -443,9 +443,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     CMB_YUnits2.clear();
     const int family = ProfileFamily(kind);
     if (family >= 0) {
+      // The user's preferred unit of the family, or the unit chosen before where it fits.
       Units::FillUnitsList(CMB_YUnits2, family);
-      SelectUnit(CMB_YUnits2, kept.empty() ? GRAPHS::ProfileBaseUnit(kind) : kept);
-      if (CMB_YUnits2.findItem(kept) < 0) SelectUnit(CMB_YUnits2, GRAPHS::ProfileBaseUnit(kind));
+      if (CMB_YUnits2.findItem(kept) >= 0) SelectUnit(CMB_YUnits2, kept);
     }
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
     SetSelectionChanged(true);
@@ -2077,9 +2077,15 @@ void GraphDataForm::OnShow() {
       default: break;
     }
     graph_.SetRunningSolverForSystemCurve(false);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     graph_.SetRunningSolverForSystemCurve(false);
     CloseProgress();
+    if (GraphKind == kProfile || GraphKind == kGradeline) {
+      // A profile or gradeline that broke off names what went wrong.
+      COMMON::ShowMessageBoxTitled(error.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
+      show(ui::Modeless);
+      return;
+    }
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
                                  COMMON::kMsgExclamation, GLOBAL::AppTitle);

@@ -1852,17 +1852,42 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"522"});
   for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
   u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Volumetric Flow Rate"));
-  EXPECT_EQ(f.CMB_YUnits2.text(), "ft3/sec");
-  u.select(f.CMB_YUnits2, "gal/min");
+  EXPECT_EQ(f.CMB_YUnits2.text(), "gal/min");
+  u.select(f.CMB_YUnits2, "ft3/sec");
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
   EXPECT_EQ(Graph().series[0].legend, "");
-  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (gal/min)");
+  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (ft3/sec)");
   const auto& points = Graph().series[0].points;
   ASSERT_EQ(points.size(), 4u);
-  const double galPerMin = PipeFlow(1) / 62.4 * Units::CfsToVolFlowFactor("gal/min");
-  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
+  const double cubicFeet = PipeFlow(1) / 62.4;
+  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, cubicFeet, 1e-4 * cubicFeet);
+}
+
+// A profile parameter brings the user's preferred unit of its family; a unit chosen before stays
+// when the new parameter's list holds it, and the graph's axis follows the choice.
+TEST_F(GraphResultsTest, ProfileUnitsStartAtThePreferredUnitOfTheParameter) {
+  struct PrefsBack {
+    InputPrefsData kept = COMPDATA::InputPrefs;
+    ~PrefsBack() { COMPDATA::InputPrefs = kept; }
+  } prefsBack;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "kPa";
+  COMPDATA::InputPrefs.PreferredUnits[Units::kVelocity] = "meters/sec";
+  RunTwoPipeLine("Preferred.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Velocity"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "meters/sec");
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Pressure Static"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "kPa");
+  u.select(f.CMB_YUnits2, "bar");
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Pressure Stagnation"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "bar");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().leftTitle, "Pressure Stagnation (bar)");
 }
 
 // A user language whose graph words are a few of its own, the program back in English after.
