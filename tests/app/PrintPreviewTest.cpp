@@ -105,6 +105,19 @@ class PrintPreview : public ProjectFixture {
     main->Dispatch(1002);
   }
   // Prints the active window in colour through Print Preview/Special; the document printed.
+  // The loop's valve closed on the Workspace with the Special Conditions tool, nothing left selected.
+  void CloseTheValve() {
+    main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+    std::int16_t valve = 0;
+    for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
+      if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
+    ASSERT_GT(valve, 0);
+    WORKMOD::ClearSelection(false);
+    WORKMOD::AddJctToSelection(valve);
+    main->Dispatch(1110);
+    ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(valve)]->ModelStatus, 1);
+    WORKMOD::ClearSelection(false);
+  }
   const ui::PrintDocument* PrintInColour() {
     h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
       if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
@@ -602,17 +615,7 @@ TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
 // printed with the dotted border of a closed junction in the pipe colour.
 TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
   OpenLoopExample();
-  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
-  std::int16_t valve = 0;
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
-    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
-  ASSERT_GT(valve, 0);
-  WORKMOD::ClearSelection(false);
-  WORKMOD::AddJctToSelection(valve);
-  main->Dispatch(1110);
-  const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
-  ASSERT_EQ(j.ModelStatus, 1);
-  WORKMOD::ClearSelection(false);
+  ASSERT_NO_FATAL_FAILURE(CloseTheValve());
   const ui::PrintDocument* doc = PrintInColour();
   ASSERT_NE(doc, nullptr);
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
@@ -639,16 +642,7 @@ TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
 // off they get none.
 TEST_F(PrintPreview, VisualReportPrintsClosedJunctionBordersAsTheWorkspaceSettingsSay) {
   OpenLoopExample();
-  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
-  std::int16_t valve = 0;
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
-    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
-  ASSERT_GT(valve, 0);
-  WORKMOD::ClearSelection(false);
-  WORKMOD::AddJctToSelection(valve);
-  main->Dispatch(1110);
-  ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(valve)]->ModelStatus, 1);
-  WORKMOD::ClearSelection(false);
+  ASSERT_NO_FATAL_FAILURE(CloseTheValve());
   h.onModal<VisualOptionsForm>([](VisualOptionsForm& f, ui::test::User& u) {
     const int at = f.LST_TextOptions.findItem("Use Closed Object Style");
     ASSERT_GE(at, 0);
