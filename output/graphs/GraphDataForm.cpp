@@ -1455,8 +1455,13 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   }
   if (!model.overlayCurve.points.empty())
     graph_.GRA_Data.model.overlayCurve.legend = Tr(pumps.size() == 1 ? "Efficiency" : "Composite Efficiency");
-  const std::string flowName = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate");
-  const std::string yName = Tr(settings.YKind == 0 ? "Head" : "Pressure");
+  SetPumpDefaultTitles(curve, pumps, settings);
+  ApplyColorsTitlesAndLegends(legends);
+  return false;
+}
+
+void GraphDataForm::SetPumpDefaultTitles(bool curve, const std::vector<std::int16_t>& pumps,
+                                         const GRAPHS::CurveSettings& settings) {
   if (pumps.size() == 1) {
     DefaultTitle = (curve ? Tr("Pump Curve") + " " + Tr("vs.") + " " : std::string()) +
                    Tr("System Curve for Pump xxxx", std::to_string(pumps.front()));
@@ -1471,10 +1476,12 @@ bool GraphDataForm::CreatePumpSystemCurve() {
     }
     DefaultTitle = (curve ? Versus(Tr("Composite Pump Curve"), Tr("System Curve")) : Tr("System Curve")) + " - " + which;
   }
-  DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = yName + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(legends);
-  return false;
+  SetCurveAxisTitles(settings);
+}
+
+void GraphDataForm::SetCurveAxisTitles(const GRAPHS::CurveSettings& settings) {
+  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
 }
 
 bool GraphDataForm::GenerateSystemCurve() {
@@ -1495,8 +1502,7 @@ bool GraphDataForm::GenerateSystemCurve() {
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(jct));
-  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
+  SetCurveAxisTitles(settings);
   ApplyColorsTitlesAndLegends({Tr("System Curve")});
   return false;
 }
@@ -1677,8 +1683,26 @@ bool GraphDataForm::BuildSeriesLegends(const std::vector<std::string>& legends) 
 }
 
 bool GraphDataForm::BuildLabelsForSet() {
-  // The profile and gradeline legends follow the window's choices: their plots are set up
-  // without drawing. The other kinds keep the labels of the graph last built.
+  // The labels follow the window's choices without drawing: the profile and gradeline plots are
+  // set up, the pump and system curves named from their choices. The other kinds keep the
+  // labels of the graph last built.
+  if (GraphKind == kPumpSystem) {
+    const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
+    if (pumps.empty()) return false;
+    const bool curves = PumpCurvesAvailable();
+    SetPumpDefaultTitles(curves, pumps, PumpCurveSettings());
+    std::vector<std::string> legends = PumpLegends(curves, pumps.size(), pumps.size() > 1 && SelectedPumpsHaveSameCurve());
+    // Where the curves cross, the Show marks the operating point after them.
+    if (curves) legends.push_back(Tr("Operating Point"));
+    return BuildSeriesLegends(legends);
+  }
+  if (GraphKind == kSystemCurve) {
+    const int at = LST_JunctionsSystemCurve.listIndex();
+    if (at < 0) return false;
+    DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(LST_JunctionsSystemCurve.itemData(at)));
+    SetCurveAxisTitles(SystemCurveSettings());
+    return BuildSeriesLegends({Tr("System Curve")});
+  }
   if (GraphKind != kProfile && GraphKind != kGradeline) return false;
   countingOnly_ = true;
   bool failed = true;

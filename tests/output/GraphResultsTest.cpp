@@ -514,6 +514,44 @@ TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNe
   EXPECT_EQ(Graph().series[2].legend, "Pump Curve (1 Operating)");
 }
 
+// A pump chosen after the last graph and saved as a new set: the set's graph is named after the
+// pump it holds, when loaded and shown as when first saved.
+TEST_F(GraphResultsTest, SetSavedAfterAnotherPumpWasChosenIsNamedAfterThatPump) {
+  Tank(1, 14.7f);
+  Junction(10, 1);
+  Junction(11, 1);
+  Tank(3, 34.7f);
+  for (std::int16_t p : {2, 4}) Pump(p);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 2, 0.5, 10.0);
+  Line(3, 10, 4, 0.5, 10.0);
+  Line(5, 2, 11, 0.5, 10.0);
+  Line(6, 4, 11, 0.5, 10.0);
+  Line(8, 11, 3, 0.5, 900.0);
+  SaveOpenAndRun("Pump Sets.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_SinglePumps, 2);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 2");
+  main->Dispatch(1204);
+  SelectItemOf(f.LST_SinglePumps, 4);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+  u.click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+  u.click(f.BTN_LoadSet);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 4");
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Operating Point");
+}
+
 // Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
 // and crosses the system curve at the run's flow; each pump's own curve follows.
 TEST_F(GraphResultsTest, SeriesPumpsAddTheirHeadsAndCrossAtTheRunsFlow) {
