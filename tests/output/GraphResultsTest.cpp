@@ -246,6 +246,21 @@ class GraphResultsTest : public ProjectFixture {
     Line(2, 2, 3, 0.5, 300.0);
     SaveOpenAndRun(name);
   }
+  // Tank 1 (14.7 psia) -> pumps 2 and 4 side by side -> tank 3 (34.7 psia), saved, opened, run.
+  void RunTwoParallelPumps(const std::string& name) {
+    Tank(1, 14.7f);
+    Junction(10, 1);
+    Junction(11, 1);
+    Tank(3, 34.7f);
+    for (std::int16_t p : {2, 4}) Pump(p);
+    Line(1, 1, 10, 0.5, 100.0);
+    Line(2, 10, 2, 0.5, 10.0);
+    Line(3, 10, 4, 0.5, 10.0);
+    Line(5, 2, 11, 0.5, 10.0);
+    Line(6, 4, 11, 0.5, 10.0);
+    Line(8, 11, 3, 0.5, 900.0);
+    SaveOpenAndRun(name);
+  }
   // View > Select Graph Data on a tab.
   GraphDataForm& SelectGraphData(std::int16_t kind) {
     main->Dispatch(1204);
@@ -474,18 +489,7 @@ TEST_F(GraphResultsTest, IdenticalParallelPumpsCrossTheirSystemCurveAtTheRunsTot
 // A pump set loaded, then "Show Individual Pump Curves" ticked: the window no longer shows the
 // set, and the next Show names the curves it adds.
 TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNewCurves) {
-  Tank(1, 14.7f);
-  Junction(10, 1);
-  Junction(11, 1);
-  Tank(3, 34.7f);
-  for (std::int16_t p : {2, 4}) Pump(p);
-  Line(1, 1, 10, 0.5, 100.0);
-  Line(2, 10, 2, 0.5, 10.0);
-  Line(3, 10, 4, 0.5, 10.0);
-  Line(5, 2, 11, 0.5, 10.0);
-  Line(6, 4, 11, 0.5, 10.0);
-  Line(8, 11, 3, 0.5, 900.0);
-  SaveOpenAndRun("Two Pumps.qrl");
+  RunTwoParallelPumps("Two Pumps.qrl");
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
   ui::test::User& u = h.user();
@@ -517,18 +521,7 @@ TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNe
 // A pump chosen after the last graph and saved as a new set: the set's graph is named after the
 // pump it holds, when loaded and shown as when first saved.
 TEST_F(GraphResultsTest, SetSavedAfterAnotherPumpWasChosenIsNamedAfterThatPump) {
-  Tank(1, 14.7f);
-  Junction(10, 1);
-  Junction(11, 1);
-  Tank(3, 34.7f);
-  for (std::int16_t p : {2, 4}) Pump(p);
-  Line(1, 1, 10, 0.5, 100.0);
-  Line(2, 10, 2, 0.5, 10.0);
-  Line(3, 10, 4, 0.5, 10.0);
-  Line(5, 2, 11, 0.5, 10.0);
-  Line(6, 4, 11, 0.5, 10.0);
-  Line(8, 11, 3, 0.5, 900.0);
-  SaveOpenAndRun("Pump Sets.qrl");
+  RunTwoParallelPumps("Pump Sets.qrl");
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
   ui::test::User& u = h.user();
