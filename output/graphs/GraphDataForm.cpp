@@ -1684,8 +1684,8 @@ bool GraphDataForm::BuildSeriesLegends(const std::vector<std::string>& legends) 
 
 bool GraphDataForm::BuildLabelsForSet() {
   // The labels follow the window's choices without drawing: the profile and gradeline plots are
-  // set up, the pump and system curves named from their choices. The other kinds keep the
-  // labels of the graph last built.
+  // set up, the other curves named from their choices. The time graph keeps the labels of the
+  // graph last built: its curves and limit lines follow the run's stored values.
   if (GraphKind == kPumpSystem) {
     const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
     if (pumps.empty()) return false;
@@ -1702,6 +1702,17 @@ bool GraphDataForm::BuildLabelsForSet() {
     DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(LST_JunctionsSystemCurve.itemData(at)));
     SetCurveAxisTitles(SystemCurveSettings());
     return BuildSeriesLegends({Tr("System Curve")});
+  }
+  if (GraphKind == kSelectedSolutions) {
+    std::vector<std::string> legends;
+    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i)
+      if (LST_ParametersSelectedSolutions.selected(i)) legends.push_back(LST_ParametersSelectedSolutions.list(i));
+    if (legends.empty()) return false;
+    SetSelectedSolutionsTitles(legends.front());
+    return BuildSeriesLegends(legends);
+  }
+  if (GraphKind == kSlurry) {
+    return BuildSeriesLegends(SlurryLabels(SlurrySettings(), 0));
   }
   if (GraphKind != kProfile && GraphKind != kGradeline) return false;
   countingOnly_ = true;
@@ -1950,12 +1961,18 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
     m.yMax = largest;
     m.yMin = smallest < 0.0 ? smallest : 0.0;
   }
-  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
-  DefaultTitle = Versus(legends.front(), axis);
-  DefaultXTitle = axis;
-  DefaultYTitle = (pipes ? legends.front() : Tr(legends.front())) + (unit.empty() ? std::string() : " (" + unit + ")");
+  SetSelectedSolutionsTitles(legends.front());
   ApplyColorsTitlesAndLegends(legends);
   return false;
+}
+
+void GraphDataForm::SetSelectedSolutionsTitles(const std::string& firstParameter) {
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  const std::string unit = CMB_YUnits4.text();
+  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
+  DefaultTitle = Versus(firstParameter, axis);
+  DefaultXTitle = axis;
+  DefaultYTitle = (pipes ? firstParameter : Tr(firstParameter)) + (unit.empty() ? std::string() : " (" + unit + ")");
 }
 
 namespace {
@@ -3046,12 +3063,17 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.overlayCurve = ui::GraphSeries{};
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  ApplyColorsTitlesAndLegends(SlurryLabels(settings, model.series.size()));
+  return false;
+}
+
+std::vector<std::string> GraphDataForm::SlurryLabels(const GRAPHS::SlurryCurveSettings& settings, std::size_t count) {
   const bool pump = settings.ShowPumpCurve && SlurryPoint.PumpCurveAvailable;
   std::vector<std::string> legends;
   if (pump) legends.push_back(Tr("Pump Curve"));
   legends.push_back(Tr("System Curve"));
   if (settings.WaterCurve) legends.push_back(Tr("Water System Curve"));
-  const std::size_t count = model.series.size();
+  if (count == 0) count = legends.size();
   DefaultTitle = Tr(count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve");
   const std::string& flow = settings.FlowParameter;
   if (flow == "Mass Flowrate") DefaultXTitle = Tr("Mass Flow Rate") + " (" + settings.XUnits + ")";
@@ -3059,6 +3081,5 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   else if (flow == "Volumetric Flowrate") DefaultXTitle = Tr("Volumetric Flow Rate") + " (" + settings.XUnits + ")";
   else if (flow == "8V/D") DefaultXTitle = Tr("8V/D") + " (" + settings.XUnits + "^-1)";
   DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(legends);
-  return false;
+  return legends;
 }

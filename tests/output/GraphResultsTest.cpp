@@ -261,6 +261,17 @@ class GraphResultsTest : public ProjectFixture {
     Line(8, 11, 3, 0.5, 900.0);
     SaveOpenAndRun(name);
   }
+  // Save Set As with the proposed name, then that set loaded and shown.
+  void SaveAsFirstSetLoadAndShow(GraphDataForm& f) {
+    ui::test::User& u = h.user();
+    h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+    u.click(f.BTN_SaveSetAs);
+    h.verifyAllConsumed();
+    u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+    u.click(f.BTN_LoadSet);
+    u.click(f.BTN_Show);
+    h.verifyAllConsumed();
+  }
   // View > Select Graph Data on a tab.
   GraphDataForm& SelectGraphData(std::int16_t kind) {
     main->Dispatch(1204);
@@ -531,18 +542,39 @@ TEST_F(GraphResultsTest, SetSavedAfterAnotherPumpWasChosenIsNamedAfterThatPump) 
   EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 2");
   main->Dispatch(1204);
   SelectItemOf(f.LST_SinglePumps, 4);
-  h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
-  u.click(f.BTN_SaveSetAs);
-  h.verifyAllConsumed();
-  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
-  u.click(f.BTN_LoadSet);
-  u.click(f.BTN_Show);
-  h.verifyAllConsumed();
+  SaveAsFirstSetLoadAndShow(f);
   EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 4");
   ASSERT_EQ(Graph().series.size(), 3u);
   EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
   EXPECT_EQ(Graph().series[1].legend, "System Curve");
   EXPECT_EQ(Graph().series[2].legend, "Operating Point");
+}
+
+// The same for a parameter chosen against pipe numbers after the last graph.
+TEST_F(GraphResultsTest, SetSavedAfterAnotherParameterWasChosenIsNamedAfterThatParameter) {
+  RunTwoPipeLine("Parameter Sets.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FilterAll);
+  u.click(f.BTN_SelectAllSelected);
+  const auto choose = [&](int id) {
+    for (int i = 0; i < f.LST_ParametersSelectedSolutions.listCount(); ++i)
+      f.LST_ParametersSelectedSolutions.setSelected(i, false);
+    SelectItemOf(f.LST_ParametersSelectedSolutions, id);
+  };
+  choose(4);  // mass flow rate
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  const std::string massTitle = Graph().title;
+  ASSERT_EQ(Graph().series.size(), 1u);
+  main->Dispatch(1204);
+  choose(3);  // volumetric flow rate
+  const std::string volumeName = f.LST_ParametersSelectedSolutions.list(f.LST_ParametersSelectedSolutions.listIndex());
+  SaveAsFirstSetLoadAndShow(f);
+  EXPECT_NE(Graph().title, massTitle);
+  EXPECT_EQ(Graph().title.rfind(volumeName, 0), 0u) << Graph().title;
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, volumeName);
 }
 
 // Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
