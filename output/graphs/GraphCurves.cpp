@@ -489,6 +489,7 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
   const std::int16_t lossId = settings.YKind == 0 ? 11 : 6;
   const std::string waitText = "Please wait. Generating pump curve vs. system curve.\r\n\r\n";
   std::int16_t result = 0;
+  bool cancelled = false;
   for (std::int32_t k = 1; k <= n + 1; ++k) {
     const double f = start + static_cast<double>(k - 1) / n * (end - start);
     pump.DesignFlowHead = static_cast<float>(f / pump.NumberParallelPumps());
@@ -496,6 +497,7 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
     if (Cancelled(progress, waitText + " Point " + std::to_string(k) + " of " + std::to_string(n + 1) + ", Flow = " +
                                 flowText + " .")) {
       result = -1;
+      cancelled = true;
       break;
     }
     if (!SolveForCurve(" Pump vs. System Curve, Plot Point # = " + std::to_string(k) + ", Flow = " + flowText)) {
@@ -505,8 +507,9 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
     const double y = -JctOutput(lossId, settings.YUnits, pumpIndex);
     system.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{f, y, curvePump && y > 1.25 * maxHead};
   }
-  // The model as it was, solved once more, with the scenario's stored results.
-  if (result == 0) run.SetRestoreText(kDisplayText);
+  // The model as it was, solved once more, with the scenario's stored results. A point the solver
+  // could not solve ends the curve as a completed one; only a cancel resets.
+  if (!cancelled) run.SetRestoreText(kDisplayText);
   run.Finish(true);
   graph.overlayCurve = ui::GraphSeries{};
   graph.overlayTitle.clear();

@@ -443,9 +443,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     CMB_YUnits2.clear();
     const int family = ProfileFamily(kind);
     if (family >= 0) {
+      // The user's preferred unit of the family, or the unit chosen before where it fits.
       Units::FillUnitsList(CMB_YUnits2, family);
-      SelectUnit(CMB_YUnits2, kept.empty() ? GRAPHS::ProfileBaseUnit(kind) : kept);
-      if (CMB_YUnits2.findItem(kept) < 0) SelectUnit(CMB_YUnits2, GRAPHS::ProfileBaseUnit(kind));
+      if (CMB_YUnits2.findItem(kept) >= 0) SelectUnit(CMB_YUnits2, kept);
     }
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
     SetSelectionChanged(true);
@@ -1455,8 +1455,13 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   }
   if (!model.overlayCurve.points.empty())
     graph_.GRA_Data.model.overlayCurve.legend = Tr(pumps.size() == 1 ? "Efficiency" : "Composite Efficiency");
-  const std::string flowName = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate");
-  const std::string yName = Tr(settings.YKind == 0 ? "Head" : "Pressure");
+  SetPumpDefaultTitles(curve, pumps, settings);
+  ApplyColorsTitlesAndLegends(legends);
+  return false;
+}
+
+void GraphDataForm::SetPumpDefaultTitles(bool curve, const std::vector<std::int16_t>& pumps,
+                                         const GRAPHS::CurveSettings& settings) {
   if (pumps.size() == 1) {
     DefaultTitle = (curve ? Tr("Pump Curve") + " " + Tr("vs.") + " " : std::string()) +
                    Tr("System Curve for Pump xxxx", std::to_string(pumps.front()));
@@ -1471,10 +1476,12 @@ bool GraphDataForm::CreatePumpSystemCurve() {
     }
     DefaultTitle = (curve ? Versus(Tr("Composite Pump Curve"), Tr("System Curve")) : Tr("System Curve")) + " - " + which;
   }
-  DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = yName + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(legends);
-  return false;
+  SetCurveAxisTitles(settings);
+}
+
+void GraphDataForm::SetCurveAxisTitles(const GRAPHS::CurveSettings& settings) {
+  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
 }
 
 bool GraphDataForm::GenerateSystemCurve() {
@@ -1495,8 +1502,7 @@ bool GraphDataForm::GenerateSystemCurve() {
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(jct));
-  DefaultXTitle = Tr(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
-  DefaultYTitle = Tr(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
+  SetCurveAxisTitles(settings);
   ApplyColorsTitlesAndLegends({Tr("System Curve")});
   return false;
 }
@@ -1677,8 +1683,37 @@ bool GraphDataForm::BuildSeriesLegends(const std::vector<std::string>& legends) 
 }
 
 bool GraphDataForm::BuildLabelsForSet() {
-  // The profile and gradeline legends follow the window's choices: their plots are set up
-  // without drawing. The other kinds keep the labels of the graph last built.
+  // The labels follow the window's choices without drawing: the profile and gradeline plots are
+  // set up, the other curves named from their choices. The time graph keeps the labels of the
+  // graph last built: its curves and limit lines follow the run's stored values.
+  if (GraphKind == kPumpSystem) {
+    const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
+    if (pumps.empty()) return false;
+    const bool curves = PumpCurvesAvailable();
+    SetPumpDefaultTitles(curves, pumps, PumpCurveSettings());
+    std::vector<std::string> legends = PumpLegends(curves, pumps.size(), pumps.size() > 1 && SelectedPumpsHaveSameCurve());
+    // Where the curves cross, the Show marks the operating point after them.
+    if (curves) legends.push_back(Tr("Operating Point"));
+    return BuildSeriesLegends(legends);
+  }
+  if (GraphKind == kSystemCurve) {
+    const int at = LST_JunctionsSystemCurve.listIndex();
+    if (at < 0) return false;
+    DefaultTitle = Tr("System Curve for Junction xxxx", std::to_string(LST_JunctionsSystemCurve.itemData(at)));
+    SetCurveAxisTitles(SystemCurveSettings());
+    return BuildSeriesLegends({Tr("System Curve")});
+  }
+  if (GraphKind == kSelectedSolutions) {
+    std::vector<std::string> legends;
+    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i)
+      if (LST_ParametersSelectedSolutions.selected(i)) legends.push_back(LST_ParametersSelectedSolutions.list(i));
+    if (legends.empty()) return false;
+    SetSelectedSolutionsTitles(legends.front());
+    return BuildSeriesLegends(legends);
+  }
+  if (GraphKind == kSlurry) {
+    return BuildSeriesLegends(SlurryLabels(SlurrySettings(), 0));
+  }
   if (GraphKind != kProfile && GraphKind != kGradeline) return false;
   countingOnly_ = true;
   bool failed = true;
@@ -1926,12 +1961,18 @@ bool GraphDataForm::BuildSelectedSolutionsGraph() {
     m.yMax = largest;
     m.yMin = smallest < 0.0 ? smallest : 0.0;
   }
-  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
-  DefaultTitle = Versus(legends.front(), axis);
-  DefaultXTitle = axis;
-  DefaultYTitle = (pipes ? legends.front() : Tr(legends.front())) + (unit.empty() ? std::string() : " (" + unit + ")");
+  SetSelectedSolutionsTitles(legends.front());
   ApplyColorsTitlesAndLegends(legends);
   return false;
+}
+
+void GraphDataForm::SetSelectedSolutionsTitles(const std::string& firstParameter) {
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  const std::string unit = CMB_YUnits4.text();
+  const std::string axis = Tr(pipes ? "Pipe Number" : "Junction Number");
+  DefaultTitle = Versus(firstParameter, axis);
+  DefaultXTitle = axis;
+  DefaultYTitle = (pipes ? firstParameter : Tr(firstParameter)) + (unit.empty() ? std::string() : " (" + unit + ")");
 }
 
 namespace {
@@ -2077,9 +2118,15 @@ void GraphDataForm::OnShow() {
       default: break;
     }
     graph_.SetRunningSolverForSystemCurve(false);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     graph_.SetRunningSolverForSystemCurve(false);
     CloseProgress();
+    if (GraphKind == kProfile || GraphKind == kGradeline) {
+      // A profile or gradeline that broke off names what went wrong.
+      COMMON::ShowMessageBoxTitled(error.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
+      show(ui::Modeless);
+      return;
+    }
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
                                  COMMON::kMsgExclamation, GLOBAL::AppTitle);
@@ -3016,12 +3063,17 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   graph_.GRA_Data.model.series = model.series;
   graph_.GRA_Data.model.overlayCurve = ui::GraphSeries{};
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  ApplyColorsTitlesAndLegends(SlurryLabels(settings, model.series.size()));
+  return false;
+}
+
+std::vector<std::string> GraphDataForm::SlurryLabels(const GRAPHS::SlurryCurveSettings& settings, std::size_t count) {
   const bool pump = settings.ShowPumpCurve && SlurryPoint.PumpCurveAvailable;
   std::vector<std::string> legends;
   if (pump) legends.push_back(Tr("Pump Curve"));
   legends.push_back(Tr("System Curve"));
   if (settings.WaterCurve) legends.push_back(Tr("Water System Curve"));
-  const std::size_t count = model.series.size();
+  if (count == 0) count = legends.size();
   DefaultTitle = Tr(count == 1 || (count == 2 && settings.WaterCurve) ? "System Curve" : "Pump vs. System Curve");
   const std::string& flow = settings.FlowParameter;
   if (flow == "Mass Flowrate") DefaultXTitle = Tr("Mass Flow Rate") + " (" + settings.XUnits + ")";
@@ -3029,6 +3081,5 @@ bool GraphDataForm::GenerateSlurrySystemCurve() {
   else if (flow == "Volumetric Flowrate") DefaultXTitle = Tr("Volumetric Flow Rate") + " (" + settings.XUnits + ")";
   else if (flow == "8V/D") DefaultXTitle = Tr("8V/D") + " (" + settings.XUnits + "^-1)";
   DefaultYTitle = settings.PressureParameter + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(legends);
-  return false;
+  return legends;
 }

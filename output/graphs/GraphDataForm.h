@@ -392,6 +392,15 @@ class GraphDataForm : public ui::Form {
   void UpdateCombinationsCheck();
   // The legends of a pump versus system graph, the efficiency entry last when it is drawn.
   std::vector<std::string> PumpLegends(bool curves, std::size_t pumps, bool identical) const;
+  // The default titles of a pump versus system graph of these pumps, and the axis titles of a
+  // curve tab's settings.
+  void SetPumpDefaultTitles(bool curve, const std::vector<std::int16_t>& pumps, const GRAPHS::CurveSettings& settings);
+  void SetCurveAxisTitles(const GRAPHS::CurveSettings& settings);
+  // The default titles of a selected-solutions graph whose first parameter is given.
+  void SetSelectedSolutionsTitles(const std::string& firstParameter);
+  // The legends of a slurry system curve graph of `count` curves (0: one per legend), its
+  // default titles set.
+  std::vector<std::string> SlurryLabels(const GRAPHS::SlurryCurveSettings& settings, std::size_t count);
   // A data routine's last step: the legend list, the colours as the window's state asks, the
   // titles and legends, the Y axis back to automatic when asked.
   void ApplyColorsTitlesAndLegends(const std::vector<std::string>& legends);
@@ -401,8 +410,8 @@ class GraphDataForm : public ui::Form {
   // The default titles and legends where the window's flags (or `defaults`) ask for them, with
   // the chosen units in the axis titles.
   void ApplyTitlesAndLegends(bool defaults = false);
-  // Sets up the default titles and legends of the profile or gradeline choices without drawing;
-  // true (having said why) when the choices give no graph.
+  // Sets up the default titles and legends of the window's choices without drawing (every kind
+  // but the time graph); true (having said why) when the choices give no graph.
   bool BuildLabelsForSet();
   // The legend texts of the graph last built (empty without "Show Legend"); false.
   bool BuildSeriesLegends(const std::vector<std::string>& legends);

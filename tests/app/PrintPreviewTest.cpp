@@ -32,6 +32,7 @@
 #include "output/windows/PrintRangeForm.h"
 #include "output/windows/PrintSpecialForm.h"
 #include "output/windows/PrinterForm.h"
+#include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/PdfText.h"
@@ -42,6 +43,7 @@
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/WorkspacePreferenceForm.h"
 #include "workspace/ZoomForm.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +105,19 @@ class PrintPreview : public ProjectFixture {
     main->Dispatch(1002);
   }
   // Prints the active window in colour through Print Preview/Special; the document printed.
+  // The loop's valve closed on the Workspace with the Special Conditions tool, nothing left selected.
+  void CloseTheValve() {
+    main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+    std::int16_t valve = 0;
+    for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
+      if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
+    ASSERT_GT(valve, 0);
+    WORKMOD::ClearSelection(false);
+    WORKMOD::AddJctToSelection(valve);
+    main->Dispatch(1110);
+    ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(valve)]->ModelStatus, 1);
+    WORKMOD::ClearSelection(false);
+  }
   const ui::PrintDocument* PrintInColour() {
     h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
       if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
@@ -600,17 +615,7 @@ TEST_F(PrintPreview, WorkspacePagesTakeTheWorkspaceColourUnlessBlackAndWhite) {
 // printed with the dotted border of a closed junction in the pipe colour.
 TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
   OpenLoopExample();
-  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
-  std::int16_t valve = 0;
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && valve == 0; ++i)
-    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->JctType == 8) valve = i;
-  ASSERT_GT(valve, 0);
-  WORKMOD::ClearSelection(false);
-  WORKMOD::AddJctToSelection(valve);
-  main->Dispatch(1110);
-  const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(valve)];
-  ASSERT_EQ(j.ModelStatus, 1);
-  WORKMOD::ClearSelection(false);
+  ASSERT_NO_FATAL_FAILURE(CloseTheValve());
   const ui::PrintDocument* doc = PrintInColour();
   ASSERT_NE(doc, nullptr);
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
@@ -630,6 +635,56 @@ TEST_F(PrintPreview, AClosedValveIsPrintedWithAPipeColouredBorder) {
   EXPECT_GT(closed, 1);
   EXPECT_EQ(borders, closed * doc->pageCount());
   EXPECT_EQ(closedColour, 0);
+}
+
+// On a printed Visual Report with the closed object style the closed junctions get the border of
+// the workspace settings in the pipe colour; with the workspace's closed-junction border switched
+// off they get none.
+TEST_F(PrintPreview, VisualReportPrintsClosedJunctionBordersAsTheWorkspaceSettingsSay) {
+  OpenLoopExample();
+  ASSERT_NO_FATAL_FAILURE(CloseTheValve());
+  h.onModal<VisualOptionsForm>([](VisualOptionsForm& f, ui::test::User& u) {
+    const int at = f.LST_TextOptions.findItem("Use Closed Object Style");
+    ASSERT_GE(at, 0);
+    if (!f.LST_TextOptions.selected(at)) {
+      f.LST_TextOptions.setListIndex(at);
+      f.LST_TextOptions.setSelected(at, true);
+    }
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  main->Dispatch(1805);
+  ASSERT_EQ(main->PrimaryWindowActive, MDI_Form::kVisualReportWindow);
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  const auto borders = [&](ui::Color colour) {
+    const ui::PrintDocument* doc = PrintInColour();
+    int count = 0;
+    for (int p = 1; doc && p <= doc->pageCount(); ++p)
+      for (const ui::DrawOp& op : doc->page(p).ops())
+        if (op.kind == ui::DrawOp::Box && !op.filled && op.style == prefs.ClosedPipeStyle && op.color == colour) ++count;
+    return count;
+  };
+  const ui::Color pipeColour = static_cast<ui::Color>(prefs.PipeColor) & 0xFFFFFFu;
+  const ui::Color closedColour = static_cast<ui::Color>(prefs.ClosedJctColor) & 0xFFFFFFu;
+  ASSERT_NE(pipeColour, closedColour);
+  // Options > Workspace Preferences, the closed-junction outline on or off, OK.
+  const auto outline = [&](bool on) {
+    h.onModal<WorkspacePreferenceForm>([on](WorkspacePreferenceForm& f, ui::test::User& u) {
+      u.selectTab(f.TAB_ParamPreferences, 1);
+      if ((f.CHK_ClosedJctOutline.value() == 1) != on) u.click(f.CHK_ClosedJctOutline);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1702);
+    h.verifyAllConsumed();
+    main->Dispatch(1805);
+  };
+  outline(true);
+  EXPECT_GT(borders(pipeColour), 0);
+  EXPECT_EQ(borders(closedColour), 0);
+  outline(false);
+  EXPECT_EQ(borders(pipeColour) + borders(closedColour), 0);
+  outline(true);
 }
 
 // The goal-seek marks beside a goal's pipe and a variable's junction are printed while goal seek

@@ -246,6 +246,32 @@ class GraphResultsTest : public ProjectFixture {
     Line(2, 2, 3, 0.5, 300.0);
     SaveOpenAndRun(name);
   }
+  // Tank 1 (14.7 psia) -> pumps 2 and 4 side by side -> tank 3 (34.7 psia), saved, opened, run.
+  void RunTwoParallelPumps(const std::string& name) {
+    Tank(1, 14.7f);
+    Junction(10, 1);
+    Junction(11, 1);
+    Tank(3, 34.7f);
+    for (std::int16_t p : {2, 4}) Pump(p);
+    Line(1, 1, 10, 0.5, 100.0);
+    Line(2, 10, 2, 0.5, 10.0);
+    Line(3, 10, 4, 0.5, 10.0);
+    Line(5, 2, 11, 0.5, 10.0);
+    Line(6, 4, 11, 0.5, 10.0);
+    Line(8, 11, 3, 0.5, 900.0);
+    SaveOpenAndRun(name);
+  }
+  // Save Set As with the proposed name, then that set loaded and shown.
+  void SaveAsFirstSetLoadAndShow(GraphDataForm& f) {
+    ui::test::User& u = h.user();
+    h.onModal<NameForm>([](NameForm& form, ui::test::User& nu) { nu.click(form.BTN_OK); });
+    u.click(f.BTN_SaveSetAs);
+    h.verifyAllConsumed();
+    u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Set Number1"));
+    u.click(f.BTN_LoadSet);
+    u.click(f.BTN_Show);
+    h.verifyAllConsumed();
+  }
   // View > Select Graph Data on a tab.
   GraphDataForm& SelectGraphData(std::int16_t kind) {
     main->Dispatch(1204);
@@ -474,18 +500,7 @@ TEST_F(GraphResultsTest, IdenticalParallelPumpsCrossTheirSystemCurveAtTheRunsTot
 // A pump set loaded, then "Show Individual Pump Curves" ticked: the window no longer shows the
 // set, and the next Show names the curves it adds.
 TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNewCurves) {
-  Tank(1, 14.7f);
-  Junction(10, 1);
-  Junction(11, 1);
-  Tank(3, 34.7f);
-  for (std::int16_t p : {2, 4}) Pump(p);
-  Line(1, 1, 10, 0.5, 100.0);
-  Line(2, 10, 2, 0.5, 10.0);
-  Line(3, 10, 4, 0.5, 10.0);
-  Line(5, 2, 11, 0.5, 10.0);
-  Line(6, 4, 11, 0.5, 10.0);
-  Line(8, 11, 3, 0.5, 900.0);
-  SaveOpenAndRun("Two Pumps.qrl");
+  RunTwoParallelPumps("Two Pumps.qrl");
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
   ui::test::User& u = h.user();
@@ -512,6 +527,54 @@ TEST_F(GraphResultsTest, CurveOptionTickedAfterALoadedSetDetachesItAndNamesTheNe
   EXPECT_EQ(Graph().series[0].legend, "Composite Pump Curve (All)");
   EXPECT_EQ(Graph().series[1].legend, "System Curve");
   EXPECT_EQ(Graph().series[2].legend, "Pump Curve (1 Operating)");
+}
+
+// A pump chosen after the last graph and saved as a new set: the set's graph is named after the
+// pump it holds, when loaded and shown as when first saved.
+TEST_F(GraphResultsTest, SetSavedAfterAnotherPumpWasChosenIsNamedAfterThatPump) {
+  RunTwoParallelPumps("Pump Sets.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_SinglePumps, 2);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 2");
+  main->Dispatch(1204);
+  SelectItemOf(f.LST_SinglePumps, 4);
+  SaveAsFirstSetLoadAndShow(f);
+  EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 4");
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Operating Point");
+}
+
+// The same for a parameter chosen against pipe numbers after the last graph.
+TEST_F(GraphResultsTest, SetSavedAfterAnotherParameterWasChosenIsNamedAfterThatParameter) {
+  RunTwoPipeLine("Parameter Sets.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FilterAll);
+  u.click(f.BTN_SelectAllSelected);
+  const auto choose = [&](int id) {
+    for (int i = 0; i < f.LST_ParametersSelectedSolutions.listCount(); ++i)
+      f.LST_ParametersSelectedSolutions.setSelected(i, false);
+    SelectItemOf(f.LST_ParametersSelectedSolutions, id);
+  };
+  choose(4);  // mass flow rate
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  const std::string massTitle = Graph().title;
+  ASSERT_EQ(Graph().series.size(), 1u);
+  main->Dispatch(1204);
+  choose(3);  // volumetric flow rate
+  const std::string volumeName = f.LST_ParametersSelectedSolutions.list(f.LST_ParametersSelectedSolutions.listIndex());
+  SaveAsFirstSetLoadAndShow(f);
+  EXPECT_NE(Graph().title, massTitle);
+  EXPECT_EQ(Graph().title.rfind(volumeName, 0), 0u) << Graph().title;
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().series[0].legend, volumeName);
 }
 
 // Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
@@ -1852,17 +1915,42 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"522"});
   for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
   u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Volumetric Flow Rate"));
-  EXPECT_EQ(f.CMB_YUnits2.text(), "ft3/sec");
-  u.select(f.CMB_YUnits2, "gal/min");
+  EXPECT_EQ(f.CMB_YUnits2.text(), "gal/min");
+  u.select(f.CMB_YUnits2, "ft3/sec");
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
   EXPECT_EQ(Graph().series[0].legend, "");
-  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (gal/min)");
+  EXPECT_EQ(Graph().leftTitle, "Volumetric Flow Rate (ft3/sec)");
   const auto& points = Graph().series[0].points;
   ASSERT_EQ(points.size(), 4u);
-  const double galPerMin = PipeFlow(1) / 62.4 * Units::CfsToVolFlowFactor("gal/min");
-  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, galPerMin, 1e-4 * galPerMin);
+  const double cubicFeet = PipeFlow(1) / 62.4;
+  for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, cubicFeet, 1e-4 * cubicFeet);
+}
+
+// A profile parameter brings the user's preferred unit of its family; a unit chosen before stays
+// when the new parameter's list holds it, and the graph's axis follows the choice.
+TEST_F(GraphResultsTest, ProfileUnitsStartAtThePreferredUnitOfTheParameter) {
+  struct PrefsBack {
+    InputPrefsData kept = COMPDATA::InputPrefs;
+    ~PrefsBack() { COMPDATA::InputPrefs = kept; }
+  } prefsBack;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "kPa";
+  COMPDATA::InputPrefs.PreferredUnits[Units::kVelocity] = "meters/sec";
+  RunTwoPipeLine("Preferred.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Velocity"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "meters/sec");
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Pressure Static"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "kPa");
+  u.select(f.CMB_YUnits2, "bar");
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Pressure Stagnation"));
+  EXPECT_EQ(f.CMB_YUnits2.text(), "bar");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Graph().leftTitle, "Pressure Stagnation (bar)");
 }
 
 // A user language whose graph words are a few of its own, the program back in English after.
