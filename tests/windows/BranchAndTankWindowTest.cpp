@@ -512,3 +512,46 @@ TEST_F(BranchAndTankWindowTest, NumberTypedThenCancelledLeavesTheNumberFree) {
 }
 
 }  // namespace
+
+// A source turned into a sink changes the branch's label on the Workspace, also when the Status
+// page was looked at before OK.
+TEST_F(BranchAndTankWindowTest, SourceTurnedSinkRelabelsTheBranchAfterAStatusLook) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ImposedFlow);
+    u.type(f.TXT_Flow, "5");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const std::string source = TestJct(2).LabelText;
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.type(f.TXT_Flow, "-5");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_NE(TestJct(2).LabelText, source);
+  EXPECT_EQ(TestJct(2).LabelText, TestJct(2).JctLabelText());
+}
+
+// The Workspace label follows the display boxes of a reservoir, also when the Status page was
+// looked at before OK.
+TEST_F(BranchAndTankWindowTest, ReservoirLabelFollowsTheDisplayBoxesAfterAStatusLook) {
+  DrawLine({2, 4});
+  ASSERT_FALSE(TestJct(1).LabelText.empty());
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    if (f.CHK_DisplayName.value() == 0) u.click(f.CHK_DisplayName);
+    if (f.CHK_DisplayNumber.value() == 1) u.click(f.CHK_DisplayNumber);
+    u.selectTab(f.TAB_Specs, 6);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(1).ShowNameNum, 2);
+  EXPECT_EQ(TestJct(1).LabelText, "");
+}
