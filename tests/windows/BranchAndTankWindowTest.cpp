@@ -555,3 +555,30 @@ TEST_F(BranchAndTankWindowTest, ReservoirLabelFollowsTheDisplayBoxesAfterAStatus
   EXPECT_EQ(TestJct(1).ShowNameNum, 2);
   EXPECT_EQ(TestJct(1).LabelText, "");
 }
+
+// A reservoir's "Repeat Transient" choice is shown again when the window is opened again, and so
+// survives an OK that changed nothing.
+TEST_F(BranchAndTankWindowTest, ReservoirKeepsItsRepeatTransientChoice) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.select(f.CMB_TransientModel, "Surface Pressure");
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    const char* rows[][2] = {{"0", "20"}, {"10", "30"}, {"20", "20"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(g, r + 1, c + 1, rows[r][c]));
+    u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  CJctReservoir& tank = *TestJct(1).TypedSlot<CJctReservoir>(2);
+  ASSERT_TRUE(tank.RepeatTransient(0));
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(tank.RepeatTransient(0));
+}
