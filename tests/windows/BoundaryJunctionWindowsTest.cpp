@@ -2089,3 +2089,21 @@ TEST_F(BoundaryWindowTest, SprinklerIsStoredAsASpargerOfItsSprinklers) {
   h.verifyAllConsumed();
   EXPECT_TRUE(s.RepeatTransient(0));
 }
+
+// An assigned pressure between two pipes: "Stat&ic" says at once, whatever the highlighting, that
+// only one pipe is allowed; "Sta&gnation" takes the note away again.
+TEST_F(BoundaryWindowTest, StaticPressureBetweenTwoPipesIsNotedAtOnce) {
+  BuildLine({2, 4, 2}, 0);
+  h.onModal<PressureJctForm>([](PressureJctForm& f, User& u) {
+    if (f.HighlightOn()) u.pressKey(f, ui::Key::F2);
+    ASSERT_FALSE(f.HighlightOn());
+    u.click(f.OPT_Stagnation[1]);
+    EXPECT_TRUE(f.LBL_NeededPipes.visible());
+    EXPECT_EQ(f.LBL_NeededPipes.caption(), "Only one connecting pipe is allowed when the assigned pressure is static.");
+    u.click(f.OPT_Stagnation[0]);
+    EXPECT_FALSE(f.LBL_NeededPipes.visible());
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
