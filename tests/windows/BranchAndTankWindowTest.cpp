@@ -55,6 +55,21 @@ class BranchAndTankWindowTest : public WorkspaceFixture {
   // Junction `number`'s window opened by a double click on its icon.
   void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
 
+  // The branch component "Splitter" in the user database.
+  static void AddSplitterComponent() {
+    ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+    CJctCommon model;
+    model.ThisIsATempObj = true;
+    model.InitializeJctType(1);
+    model.TypedSlot<CJctBranch>(1)->SetElevationDeltaUnits("feet");
+    {
+      std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+      out << "\r\n[Branch List]\r\nNumber= 1\r\nSplitter,11070008,3,1,None"
+          << model.SpecificJunctionType()->BuildJctTypeData(true) << "\r\n";
+    }
+    CUSTOM::ReadUserDataFile();
+  }
+
   // The Same As window's row of the item, ticked.
   static void Tick(PipeSameAsForm& s, User& u, const std::string& item) {
     ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
@@ -220,17 +235,8 @@ TEST_F(BranchAndTankWindowTest, SwitchingBetweenDualStartsResetsTheSecondEvent) 
 // A database component chosen in the branch's list takes the branch's data, but the cost
 // choice and the transient table the user gave stay; OK keeps the component's name as the link.
 TEST_F(BranchAndTankWindowTest, DatabaseComponentLeavesTheBranchsTransientAndCostChoice) {
-  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
-  {
-    CJctCommon model;
-    model.ThisIsATempObj = true;
-    model.InitializeJctType(1);
-    model.TypedSlot<CJctBranch>(1)->SetElevationDeltaUnits("feet");
-    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
-    out << "\r\n[Branch List]\r\nNumber= 1\r\nSplitter,11070008,3,1,None"
-        << model.SpecificJunctionType()->BuildJctTypeData(true) << "\r\n";
-  }
-  CUSTOM::ReadUserDataFile();
+  AddSplitterComponent();
+  if (HasFatalFailure()) return;
   DrawLine({4, 1, 4});
   h.onModal<BranchForm>([](BranchForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 1);
@@ -581,4 +587,45 @@ TEST_F(BranchAndTankWindowTest, ReservoirKeepsItsRepeatTransientChoice) {
   Open(1);
   h.verifyAllConsumed();
   EXPECT_TRUE(tank.RepeatTransient(0));
+}
+
+// A branch keeps its database link through an OK that changed nothing (a Status look included)
+// and through a change of its own loss factors; a source flow, which the component defines,
+// breaks it.
+TEST_F(BranchAndTankWindowTest, BranchKeepsItsDatabaseLinkUntilTheComponentsDataChange) {
+  AddSplitterComponent();
+  if (HasFatalFailure()) return;
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Splitter");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Splitter");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    // The loss factors are the branch's own, not the component's: the link stays.
+    EXPECT_TRUE(u.editCell(f.Losses.GRD_PipeData, 1, 2, "3"));
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ImposedFlow);
+    u.type(f.TXT_Flow, "5");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "None");
 }
