@@ -629,3 +629,41 @@ TEST_F(BranchAndTankWindowTest, BranchKeepsItsDatabaseLinkUntilTheComponentsData
   h.verifyAllConsumed();
   EXPECT_EQ(TestJct(2).CustomName, "None");
 }
+
+// The known-initial boxes keep one of the two checked; checking "Surface Pressure" fills in the
+// atmospheric pressure for an open tank but not for a closed one; "Infinite Reservoir" checks and
+// locks both, hides the tank's frames and goes back to an absolute surface elevation.
+TEST_F(BranchAndTankWindowTest, KnownInitialParametersFollowTheTankModel) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[1]);
+    EXPECT_TRUE(f.CHK_KnownInitial[0].enabled());
+    u.click(f.CHK_KnownInitial[1]);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 0);
+    EXPECT_EQ(f.TXT_SurfacePressure.text(), "");
+    u.click(f.CHK_KnownInitial[0]);
+    EXPECT_EQ(f.CHK_KnownInitial[0].value(), 0);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 1);
+    EXPECT_NE(f.TXT_SurfacePressure.text(), "");
+    EXPECT_EQ(f.CMB_SurfacePressureUnits.text(), COMPDATA::SysProps.AtmPressureUnits);
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.CHK_KnownInitial[0]);
+    u.click(f.CHK_KnownInitial[1]);
+    u.click(f.CHK_KnownInitial[1]);
+    EXPECT_EQ(f.TXT_SurfacePressure.text(), "");
+    u.click(f.OPT_LiquidSurfaceType[1]);
+    EXPECT_EQ(f.LBL_LiquidElevation.caption(), "Li&quid Height:");
+    u.click(f.OPT_ReservoirModel[0]);
+    EXPECT_TRUE(f.OPT_LiquidSurfaceType[0].value());
+    EXPECT_FALSE(f.CHK_KnownInitial[0].enabled());
+    EXPECT_EQ(f.CHK_KnownInitial[0].value(), 1);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 1);
+    EXPECT_FALSE(f.FRM_TankGeometry.visible());
+    EXPECT_FALSE(f.FRM_Polytropic.visible());
+    EXPECT_EQ(f.FRM_ReservoirConditions.caption(), "Reservoir Conditions");
+    EXPECT_EQ(f.CMB_TransientModel.listCount(), 3);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
