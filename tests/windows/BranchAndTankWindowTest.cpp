@@ -30,6 +30,7 @@
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/VolumeBalanceForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
@@ -666,4 +667,24 @@ TEST_F(BranchAndTankWindowTest, KnownInitialParametersFollowTheTankModel) {
   });
   Open(1);
   h.verifyAllConsumed();
+}
+
+// A double-click on a pipe number of the branch's table accepts the window and opens that pipe's
+// window; one on the direction column does not.
+TEST_F(BranchAndTankWindowTest, DoubleClickOnAPipeNumberOpensThePipe) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    EXPECT_TRUE(u.editCell(g, 1, 2, "2.5"));
+    u.dblClickCell(g, 1, 1);
+    ASSERT_TRUE(f.visible());
+    h.onModal<PipeForm>([](PipeForm& p, User& pu) {
+      EXPECT_EQ(p.TXT_PipeNumber.text(), "1");
+      pu.click(p.BTN_Cancel);
+    });
+    u.dblClickCell(g, 1, 0);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(TestJct(2).TypedSlot<CJctBranch>(1)->K_In(1), 2.5f);
 }
