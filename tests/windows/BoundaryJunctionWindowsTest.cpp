@@ -2122,3 +2122,67 @@ TEST_F(BoundaryWindowTest, ConditionChangedThenCancelledKeepsTheResults) {
 }
 
 }  // namespace
+
+// The fire sprinkler: its count starts at 1, the geometry and flow area hide, and OK stores a
+// sparger of that many sprinklers with the K factor's flow and pressure kinds; the flow area
+// typed under the Cd model stays, and the repeating transient is shown again on reopening.
+TEST_F(BoundaryWindowTest, SprinklerIsStoredAsASpargerOfItsSprinklers) {
+  BuildLine({4, 16}, 2);
+  h.onModal<SprayForm>([](SprayForm& f, User& u) {
+    u.click(f.OPT_Loss[0]);
+    u.type(f.TXT_FlowArea, "2");
+    u.click(f.OPT_Geometry[0]);
+    u.click(f.OPT_Loss[1]);
+    EXPECT_EQ(f.TXT_SpargerHoles.text(), "1");
+    EXPECT_FALSE(f.FRM_Geometry.visible());
+    EXPECT_FALSE(f.TXT_FlowArea.visible());
+    u.type(f.TXT_Loss, "5.6");
+    u.type(f.TXT_SpargerHoles, "3");
+    u.selectTab(f.TAB_Specs, 2);
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    const char* rows[][2] = {{"0", "5.6"}, {"10", "3"}, {"20", "5.6"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(g, r + 1, c + 1, rows[r][c]));
+    u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctSpray& s = *Jct(2).TypedSlot<CJctSpray>(16);
+  EXPECT_EQ(s.LossType, 1);
+  EXPECT_EQ(s.SprayType, 1);
+  EXPECT_EQ(s.SpargerHoles, 3);
+  EXPECT_EQ(s.FlowType, 0);
+  EXPECT_EQ(s.PressureType, 1);
+  EXPECT_FLOAT_EQ(s.FlowArea, 2.0f);
+  EXPECT_EQ(s.CurveFitType, -2);
+  EXPECT_TRUE(s.RepeatTransient(0));
+  h.onModal<SprayForm>([](SprayForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Loss.text(), "5.6");
+    EXPECT_EQ(f.TXT_SpargerHoles.text(), "3");
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    EXPECT_EQ(f.TAB_Specs.tabCaption(2), "&Transient  ");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(s.RepeatTransient(0));
+}
+
+// An assigned pressure between two pipes: "Stat&ic" says at once, whatever the highlighting, that
+// only one pipe is allowed; "Sta&gnation" takes the note away again.
+TEST_F(BoundaryWindowTest, StaticPressureBetweenTwoPipesIsNotedAtOnce) {
+  BuildLine({2, 4, 2}, 0);
+  h.onModal<PressureJctForm>([](PressureJctForm& f, User& u) {
+    if (f.HighlightOn()) u.pressKey(f, ui::Key::F2);
+    ASSERT_FALSE(f.HighlightOn());
+    u.click(f.OPT_Stagnation[1]);
+    EXPECT_TRUE(f.LBL_NeededPipes.visible());
+    EXPECT_EQ(f.LBL_NeededPipes.caption(), "Only one connecting pipe is allowed when the assigned pressure is static.");
+    u.click(f.OPT_Stagnation[0]);
+    EXPECT_FALSE(f.LBL_NeededPipes.visible());
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}

@@ -30,6 +30,7 @@
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/VolumeBalanceForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
@@ -54,6 +55,21 @@ class BranchAndTankWindowTest : public WorkspaceFixture {
   }
   // Junction `number`'s window opened by a double click on its icon.
   void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
+
+  // The branch component "Splitter" in the user database.
+  static void AddSplitterComponent() {
+    ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+    CJctCommon model;
+    model.ThisIsATempObj = true;
+    model.InitializeJctType(1);
+    model.TypedSlot<CJctBranch>(1)->SetElevationDeltaUnits("feet");
+    {
+      std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+      out << "\r\n[Branch List]\r\nNumber= 1\r\nSplitter,11070008,3,1,None"
+          << model.SpecificJunctionType()->BuildJctTypeData(true) << "\r\n";
+    }
+    CUSTOM::ReadUserDataFile();
+  }
 
   // The Same As window's row of the item, ticked.
   static void Tick(PipeSameAsForm& s, User& u, const std::string& item) {
@@ -220,17 +236,8 @@ TEST_F(BranchAndTankWindowTest, SwitchingBetweenDualStartsResetsTheSecondEvent) 
 // A database component chosen in the branch's list takes the branch's data, but the cost
 // choice and the transient table the user gave stay; OK keeps the component's name as the link.
 TEST_F(BranchAndTankWindowTest, DatabaseComponentLeavesTheBranchsTransientAndCostChoice) {
-  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
-  {
-    CJctCommon model;
-    model.ThisIsATempObj = true;
-    model.InitializeJctType(1);
-    model.TypedSlot<CJctBranch>(1)->SetElevationDeltaUnits("feet");
-    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
-    out << "\r\n[Branch List]\r\nNumber= 1\r\nSplitter,11070008,3,1,None"
-        << model.SpecificJunctionType()->BuildJctTypeData(true) << "\r\n";
-  }
-  CUSTOM::ReadUserDataFile();
+  AddSplitterComponent();
+  if (HasFatalFailure()) return;
   DrawLine({4, 1, 4});
   h.onModal<BranchForm>([](BranchForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 1);
@@ -512,3 +519,172 @@ TEST_F(BranchAndTankWindowTest, NumberTypedThenCancelledLeavesTheNumberFree) {
 }
 
 }  // namespace
+
+// A source turned into a sink changes the branch's label on the Workspace, also when the Status
+// page was looked at before OK.
+TEST_F(BranchAndTankWindowTest, SourceTurnedSinkRelabelsTheBranchAfterAStatusLook) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ImposedFlow);
+    u.type(f.TXT_Flow, "5");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const std::string source = TestJct(2).LabelText;
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.type(f.TXT_Flow, "-5");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_NE(TestJct(2).LabelText, source);
+  EXPECT_EQ(TestJct(2).LabelText, TestJct(2).JctLabelText());
+}
+
+// The Workspace label follows the display boxes of a reservoir, also when the Status page was
+// looked at before OK.
+TEST_F(BranchAndTankWindowTest, ReservoirLabelFollowsTheDisplayBoxesAfterAStatusLook) {
+  DrawLine({2, 4});
+  ASSERT_FALSE(TestJct(1).LabelText.empty());
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    if (f.CHK_DisplayName.value() == 0) u.click(f.CHK_DisplayName);
+    if (f.CHK_DisplayNumber.value() == 1) u.click(f.CHK_DisplayNumber);
+    u.selectTab(f.TAB_Specs, 6);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(1).ShowNameNum, 2);
+  EXPECT_EQ(TestJct(1).LabelText, "");
+}
+
+// A reservoir's "Repeat Transient" choice is shown again when the window is opened again, and so
+// survives an OK that changed nothing.
+TEST_F(BranchAndTankWindowTest, ReservoirKeepsItsRepeatTransientChoice) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.select(f.CMB_TransientModel, "Surface Pressure");
+    ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    const char* rows[][2] = {{"0", "20"}, {"10", "30"}, {"20", "20"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(g, r + 1, c + 1, rows[r][c]));
+    u.click(f.Transient.Transients[0]->CHK_RepeatTransient);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  CJctReservoir& tank = *TestJct(1).TypedSlot<CJctReservoir>(2);
+  ASSERT_TRUE(tank.RepeatTransient(0));
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    EXPECT_EQ(f.Transient.Transients[0]->CHK_RepeatTransient.value(), 1);
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(tank.RepeatTransient(0));
+}
+
+// A branch keeps its database link through an OK that changed nothing (a Status look included)
+// and through a change of its own loss factors; a source flow, which the component defines,
+// breaks it.
+TEST_F(BranchAndTankWindowTest, BranchKeepsItsDatabaseLinkUntilTheComponentsDataChange) {
+  AddSplitterComponent();
+  if (HasFatalFailure()) return;
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Splitter");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Splitter");
+    u.selectTab(f.TAB_Specs, 5);
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    // The loss factors are the branch's own, not the component's: the link stays.
+    EXPECT_TRUE(u.editCell(f.Losses.GRD_PipeData, 1, 2, "3"));
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "Splitter");
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ImposedFlow);
+    u.type(f.TXT_Flow, "5");
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(TestJct(2).CustomName, "None");
+}
+
+// The known-initial boxes keep one of the two checked; checking "Surface Pressure" fills in the
+// atmospheric pressure for an open tank but not for a closed one; "Infinite Reservoir" checks and
+// locks both, hides the tank's frames and goes back to an absolute surface elevation.
+TEST_F(BranchAndTankWindowTest, KnownInitialParametersFollowTheTankModel) {
+  DrawLine({2, 4});
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[1]);
+    EXPECT_TRUE(f.CHK_KnownInitial[0].enabled());
+    u.click(f.CHK_KnownInitial[1]);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 0);
+    EXPECT_EQ(f.TXT_SurfacePressure.text(), "");
+    u.click(f.CHK_KnownInitial[0]);
+    EXPECT_EQ(f.CHK_KnownInitial[0].value(), 0);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 1);
+    EXPECT_NE(f.TXT_SurfacePressure.text(), "");
+    EXPECT_EQ(f.CMB_SurfacePressureUnits.text(), COMPDATA::SysProps.AtmPressureUnits);
+    u.click(f.OPT_ReservoirModel[2]);
+    u.click(f.CHK_KnownInitial[0]);
+    u.click(f.CHK_KnownInitial[1]);
+    u.click(f.CHK_KnownInitial[1]);
+    EXPECT_EQ(f.TXT_SurfacePressure.text(), "");
+    u.click(f.OPT_LiquidSurfaceType[1]);
+    EXPECT_EQ(f.LBL_LiquidElevation.caption(), "Li&quid Height:");
+    u.click(f.OPT_ReservoirModel[0]);
+    EXPECT_TRUE(f.OPT_LiquidSurfaceType[0].value());
+    EXPECT_FALSE(f.CHK_KnownInitial[0].enabled());
+    EXPECT_EQ(f.CHK_KnownInitial[0].value(), 1);
+    EXPECT_EQ(f.CHK_KnownInitial[1].value(), 1);
+    EXPECT_FALSE(f.FRM_TankGeometry.visible());
+    EXPECT_FALSE(f.FRM_Polytropic.visible());
+    EXPECT_EQ(f.FRM_ReservoirConditions.caption(), "Reservoir Conditions");
+    EXPECT_EQ(f.CMB_TransientModel.listCount(), 3);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+}
+
+// A double-click on a pipe number of the branch's table accepts the window and opens that pipe's
+// window; one on the direction column does not.
+TEST_F(BranchAndTankWindowTest, DoubleClickOnAPipeNumberOpensThePipe) {
+  DrawLine({4, 1, 4});
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    ui::FlexGrid& g = f.Losses.GRD_PipeData;
+    EXPECT_TRUE(u.editCell(g, 1, 2, "2.5"));
+    u.dblClickCell(g, 1, 1);
+    ASSERT_TRUE(f.visible());
+    h.onModal<PipeForm>([](PipeForm& p, User& pu) {
+      EXPECT_EQ(p.TXT_PipeNumber.text(), "1");
+      pu.click(p.BTN_Cancel);
+    });
+    u.dblClickCell(g, 1, 0);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(TestJct(2).TypedSlot<CJctBranch>(1)->K_In(1), 2.5f);
+}

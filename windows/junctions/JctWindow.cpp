@@ -200,6 +200,8 @@ ui::Layout JctWindow::CommandRow() {
 
 void JctWindow::LoadFormFromJct() {
   BTN_Cancel.setEnabled(true);
+  // A flag left from before this junction's visit is not this visit's change.
+  GLOBAL::LabelsChanged = false;
   Loading = true;
   if (CurrentJctIndex != 0) {
     CJctCommon* model = FrameJct(CurrentJctIndex);

@@ -163,7 +163,9 @@ void JctWindow::OnElevationSameClickForLoad() {
 void JctWindow::TransferCommonJctWindowData() {
   TraceStep(1, "  Calling common data transfer");
   Trace(1, "  Starting common transfer");
-  GLOBAL::LabelsChanged = false;
+  // The labels-changed flag is not cleared here: a transfer made earlier in the visit (for the
+  // Status page, Same As or a component) compared against the window's junction and may have
+  // been the only one to see the change, which OK must still draw.
   CJctCommon& j = *FormJctObj;
   if (accepting_ && CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
     const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));

@@ -460,8 +460,9 @@ void ReservoirForm::FillTransientModelList() {
 void ReservoirForm::OnTransientModelClick() {
   if (CMB_TransientModel.listIndex() < 0) return;
   const bool on = CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) != 0;
-  for (ui::Control* frame : std::initializer_list<ui::Control*>{&Transient.FRM_ApplyTransient, &Transient.FRM_Event, &Transient.FRM_TransientData})
-    CommonControls::EnableContainerControls(*this, *frame, on);
+  // Frames already in that state keep their boxes: the "Repeat Transient" choices shown for the
+  // stored type stay when the type is chosen again.
+  Transient.SetFramesEnabled(on);
   if (on) Transient.SetupGrids();
 }
 
