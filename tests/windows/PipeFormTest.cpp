@@ -759,6 +759,48 @@ TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
 }
 
 
+// The hydraulic diameter of an annulus, a noncylindrical pipe or a duct is computed from its two
+// dimensions; a key pressed in its box is refused with the reason, and the computed value stays.
+TEST_F(PipeWindowTest, HydraulicDiameterIsComputedAndAKeyInItsBoxSaysWhy) {
+  struct Case {
+    const char* geometry;
+    const char* first;
+    const char* firstUnit;
+    const char* second;
+    const char* shown;
+    const char* refusal;  // nullptr: the key is simply not taken
+  };
+  const Case cases[] = {
+      {"Cylindrical Annulus", "4", "feet", "1", "3.", " Outer Pipe ID and Inner Pipe OD."},
+      {"Noncylindrical Pipe", "4", "feet2", "8", "2.", " Flow Area and Wetted Perimeter."},
+      {"Rectangular Duct", "1", "feet", "1", "1.", nullptr},
+      {"Rectangular Duct", "0.0004", "feet", "0.0004", "4.000E-04", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.geometry) + " " + c.first);
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.select(f.CMB_Material, "(Unspecified)");
+      u.select(f.CMB_Geometry, c.geometry);
+      u.select(f.CMB_InnerDiameterUnits, "feet");
+      u.select(f.CMB_NonCylinder1Units, c.firstUnit);
+      u.select(f.CMB_NonCylinder2Units, "feet");
+      u.type(f.TXT_NonCylinder1, c.first);
+      u.type(f.TXT_NonCylinder2, c.second);
+      u.focus(f.TXT_InnerDiameter);
+      EXPECT_EQ(f.TXT_InnerDiameter.text(), c.shown);
+      if (c.refusal)
+        h.expectMessage(std::string("The Hydraulic Diameter cannot be specfied directly. To determine the Hydraulic "
+                                    "Diameter, enter the") +
+                            c.refusal,
+                        ui::MsgOK);
+      u.pressKey(f, '5');
+      EXPECT_EQ(f.TXT_InnerDiameter.text(), c.shown);
+      u.pressKey(f, 27);
+    });
+  }
+}
+
+
 // F2 switches the highlighting through the main window's command, so Options > Highlight follows.
 // Jump whose Find window is cancelled has written the pipe: Cancel is off, OK closes.
 TEST_F(PipeWindowTest, F2FollowsTheHighlightOptionAndACancelledJumpKeepsTheData) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,20 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   TXT_InnerDiameter.Change = [this] {
     DiameterChanged = true;
     RefreshSummaryIfDiameterChanged();
+  };
+  // The hydraulic diameter of an annulus or a noncylindrical pipe follows from its two dimensions:
+  // a key pressed in its box says so and the diameter is computed again.
+  TXT_InnerDiameter.KeyPress = [this](int& ascii) {
+    const std::int16_t geometry = GetGeometryCode();
+    if (CMB_Material.listIndex() != 0 || (geometry != 1 && geometry != 2)) return;
+    COMMON::Beep();
+    COMMON::ShowMessageBox(std::string("The Hydraulic Diameter cannot be specfied directly. To determine the Hydraulic "
+                                       "Diameter, enter the") +
+                               (geometry == 1 ? " Outer Pipe ID and Inner Pipe OD." : " Flow Area and Wetted Perimeter."),
+                           COMMON::kMsgExclamation);
+    ascii = 0;
+    TXT_InnerDiameter.setText("");
+    UpdateHydraulicDiameter();
   };
   // A diameter taken from the chosen type is not editable text: a click leaves nothing selected in it.
   TXT_InnerDiameter.MouseUp = [this](int, int, ui::Twips, ui::Twips) {
