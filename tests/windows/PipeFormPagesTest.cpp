@@ -935,6 +935,30 @@ TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
 }
 
 
+// F2 paints the cells the user fills in the convective model's layer grid at once, and clears them
+// again, as it does the window's other fields.
+TEST_F(PipePagesTest, HighlightPaintsTheLayerGridAtOnce) {
+  ChooseWaterWithEnergyBalance(*this);
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    const auto back = [&](int row, int col) { return static_cast<ui::Color>(ui::ToInt(g.cell(ui::CellProp::BackColor, row, col))); };
+    if (f.TXT_Length.backColor() == PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2
+    ASSERT_NE(f.TXT_Length.backColor(), PipeForm::kHighlightColor);
+    ASSERT_EQ(g.cellChecked(PipeForm::kRowExternal, PipeForm::kColApply), ui::CheckChecked);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), ui::kWindowBackground);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), PipeForm::kHighlightColor);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), ui::kWindowBackground);
+    u.click(f.BTN_Cancel);
+  });
+  COMPDATA::InputPrefs.Highlight = option;
+}
+
+
 // A 6 inch pipe 100 feet long, typed in its window, which is left on the heat transfer tab.
 void SixInchesBy100FeetOnTheHeatTab(PipeForm& f, User& u) {
     u.type(f.TXT_InnerDiameter, "6");

@@ -647,6 +647,8 @@ void PipeForm::PaintHighlight() {
   if (GRD_Fluid.rows() > 4 && GRD_Fluid.cols() > 2)
     GRD_Fluid.setCell(ui::CellProp::BackColor, 3, 1, 4, 2,
                       static_cast<std::int32_t>(HighlightOn ? kHighlightColor : ui::kButtonFace));
+  // The convective model's layer grid paints the cells of its ticked rows the same way.
+  if (heatTransferModel_ && heat == 2 && GRD_HeatTransfer.rows() > kRowExternal) RefreshHeatGrid();
 }
 
 bool PipeForm::CheckPipeNumber() {
