@@ -601,9 +601,12 @@ TEST_F(PipePagesTest, RangeSetOfThePipesOwnSizeKeepsTheTypedFriction) {
 }
 
 // A friction data set chosen from the list keeps the focus on the list, and its value, shown
-// read-only, cannot be selected by a click.
+// read-only on the button face, cannot be selected by a click; "Unspecified" makes it a white box
+// to type in again.
 TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelected) {
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
   OpenPipe([&](PipeForm& f, User& u) {
+    if (f.TXT_Length.backColor() == PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2: highlighting off
     u.select(f.CMB_Material, "Steel");
     u.select(f.CMB_Size, "6 inch");
     u.select(f.CMB_Type, "40");
@@ -613,6 +616,8 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     u.select(f.CMB_FrictionDatabase, 0);
     EXPECT_EQ(f.activeControl(), &f.CMB_FrictionDatabase);
     ASSERT_FALSE(f.TXT_Friction.text().empty());
+    EXPECT_TRUE(f.TXT_Friction.readOnly);
+    EXPECT_EQ(f.TXT_Friction.backColor(), ui::kButtonFace);
     u.focus(f.TXT_Friction);
     u.pressKey('A', ui::CtrlMask);
     ASSERT_GT(f.TXT_Friction.selLength, 0);
@@ -620,6 +625,8 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     EXPECT_EQ(f.TXT_Friction.selLength, 0);
     // A typed value stays selectable.
     u.click(f.OPT_FrictionDatabase[0]);
+    EXPECT_FALSE(f.TXT_Friction.readOnly);
+    EXPECT_EQ(f.TXT_Friction.backColor(), ui::kWindowBackground);
     u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
     u.type(f.TXT_Friction, "130");
     u.pressKey('A', ui::CtrlMask);
@@ -627,6 +634,7 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     EXPECT_EQ(f.TXT_Friction.selLength, 3);
     u.click(f.BTN_Cancel);
   });
+  COMPDATA::InputPrefs.Highlight = option;
 }
 
 // A 6 inch steel pipe of 2000 ft in 50 deg. F air with the convective heat transfer model: one
