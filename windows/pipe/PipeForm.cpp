@@ -647,8 +647,10 @@ void PipeForm::PaintHighlight() {
   if (GRD_Fluid.rows() > 4 && GRD_Fluid.cols() > 2)
     GRD_Fluid.setCell(ui::CellProp::BackColor, 3, 1, 4, 2,
                       static_cast<std::int32_t>(HighlightOn ? kHighlightColor : ui::kButtonFace));
-  // The convective model's layer grid paints the cells of its ticked rows the same way.
-  if (heatTransferModel_ && heat == 2 && GRD_HeatTransfer.rows() > kRowExternal) RefreshHeatGrid();
+  // The convective model's layer grid paints the cells of its ticked rows the same way (a cell
+  // being edited keeps its list; the grid is repainted when the edit ends).
+  if (heatTransferModel_ && heat == 2 && GRD_HeatTransfer.rows() > kRowExternal && !GRD_HeatTransfer.editing())
+    RefreshHeatGrid();
 }
 
 bool PipeForm::CheckPipeNumber() {
