@@ -394,6 +394,40 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
   });
 }
 
+// A tick taken off an insulation row that stays in the arrangement leaves that layer unapplied:
+// the arrangement keeps its count (the lowest ticked row), and only a new count re-ticks the rows.
+TEST_F(PipePagesTest, AnUntickedInsulationLayerInsideTheArrangementStaysUnapplied) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    u.select(f.CMB_NumInsulations, "2 External");
+    for (int r : {3, 4}) {
+      EXPECT_TRUE(u.editCell(g, r, PipeForm::kColConductivity, "0.03"));
+      EXPECT_TRUE(u.editCell(g, r, PipeForm::kColThickness, "1"));
+    }
+    EXPECT_TRUE(u.toggleCell(g, 3, PipeForm::kColApply));
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "2 External");
+    EXPECT_EQ(g.cellChecked(3, PipeForm::kColApply), ui::CheckUnchecked);
+    EXPECT_EQ(g.cellChecked(4, PipeForm::kColApply), ui::CheckChecked);
+    // Unticking the last row in use lowers the count.
+    EXPECT_TRUE(u.toggleCell(g, 4, PipeForm::kColApply));
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "None");
+    u.select(f.CMB_NumInsulations, "2 External");
+    EXPECT_TRUE(u.toggleCell(g, 3, PipeForm::kColApply));
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FALSE(Pipe1().HTResistance(3).Applied);
+  EXPECT_TRUE(Pipe1().HTResistance(4).Applied);
+}
+
 TEST_F(PipePagesTest, ModelListFollowsTheThermalDataOfTheFluid) {
   COMPDATA::SysProps.PropertyVariation = 2;
   struct Case {

@@ -225,7 +225,7 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   GRD_HeatTransfer.ComboCloseUp = [this](int row, int col, bool&) { OnHeatGridComboCloseUp(row, col); };
   GRD_HeatTransfer.AfterEdit = [this](int, int col) {
     EditRow = EditCol = 0;
-    if (col == kColApply) SetNumInsulationsFromGrid();
+    if (col == kColApply) SetNumInsulationsFromGrid(true);
     RefreshHeatGrid();
   };
   CMB_InsulationType.Click = [this] { OnInsulationTypeClick(); };
