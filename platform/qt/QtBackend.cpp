@@ -939,7 +939,7 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
     }
     if (printable) {
       if (tb) {
-        if (tb->readOnly) return false;
+        // A read-only box takes no text, but its window still hears the key (and may say why).
         TakeSelection(*tb, w);
         router.typeText(*c, ToCp1252(text), false);
         afterGesture();

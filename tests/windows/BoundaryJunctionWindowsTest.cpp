@@ -1602,6 +1602,19 @@ TEST_F(BoundaryWindowTest, SameAsAnotherJunctionCopiesOnlyTheCheckedItems) {
     ASSERT_EQ(f.CMB_SameAs.listCount(), 1);
     h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
       EXPECT_EQ(s.caption(), "Copy Data From Junction 1 (Supply)");
+      // A double-click on a section row folds it and unfolds it again.
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      int section = -1;
+      for (int r = grid.rows() - 1; r >= 0; --r)
+        if (grid.isSubtotal(r)) section = r;
+      ASSERT_GE(section, 0);
+      su.clickCell(grid, section, 0);
+      ASSERT_EQ(grid.row(), section);
+      ASSERT_FALSE(grid.isCollapsed(section));
+      su.dblClick(grid);
+      EXPECT_TRUE(grid.isCollapsed(section));
+      su.dblClick(grid);
+      EXPECT_FALSE(grid.isCollapsed(section));
       tick(s, su, "Name");
       su.click(s.BTN_Cancel);
     });

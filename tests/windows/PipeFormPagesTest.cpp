@@ -394,6 +394,40 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
   });
 }
 
+// A tick taken off an insulation row that stays in the arrangement leaves that layer unapplied:
+// the arrangement keeps its count (the lowest ticked row), and only a new count re-ticks the rows.
+TEST_F(PipePagesTest, AnUntickedInsulationLayerInsideTheArrangementStaysUnapplied) {
+  ChooseWaterWithEnergyBalance(*this);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    u.select(f.CMB_NumInsulations, "2 External");
+    for (int r : {3, 4}) {
+      EXPECT_TRUE(u.editCell(g, r, PipeForm::kColConductivity, "0.03"));
+      EXPECT_TRUE(u.editCell(g, r, PipeForm::kColThickness, "1"));
+    }
+    EXPECT_TRUE(u.toggleCell(g, 3, PipeForm::kColApply));
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "2 External");
+    EXPECT_EQ(g.cellChecked(3, PipeForm::kColApply), ui::CheckUnchecked);
+    EXPECT_EQ(g.cellChecked(4, PipeForm::kColApply), ui::CheckChecked);
+    // Unticking the last row in use lowers the count.
+    EXPECT_TRUE(u.toggleCell(g, 4, PipeForm::kColApply));
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "None");
+    u.select(f.CMB_NumInsulations, "2 External");
+    EXPECT_TRUE(u.toggleCell(g, 3, PipeForm::kColApply));
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FALSE(Pipe1().HTResistance(3).Applied);
+  EXPECT_TRUE(Pipe1().HTResistance(4).Applied);
+}
+
 TEST_F(PipePagesTest, ModelListFollowsTheThermalDataOfTheFluid) {
   COMPDATA::SysProps.PropertyVariation = 2;
   struct Case {
@@ -601,9 +635,12 @@ TEST_F(PipePagesTest, RangeSetOfThePipesOwnSizeKeepsTheTypedFriction) {
 }
 
 // A friction data set chosen from the list keeps the focus on the list, and its value, shown
-// read-only, cannot be selected by a click.
+// read-only on the button face, cannot be selected by a click; "Unspecified" makes it a white box
+// to type in again.
 TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelected) {
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
   OpenPipe([&](PipeForm& f, User& u) {
+    if (f.TXT_Length.backColor() == PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2: highlighting off
     u.select(f.CMB_Material, "Steel");
     u.select(f.CMB_Size, "6 inch");
     u.select(f.CMB_Type, "40");
@@ -613,6 +650,8 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     u.select(f.CMB_FrictionDatabase, 0);
     EXPECT_EQ(f.activeControl(), &f.CMB_FrictionDatabase);
     ASSERT_FALSE(f.TXT_Friction.text().empty());
+    EXPECT_TRUE(f.TXT_Friction.readOnly);
+    EXPECT_EQ(f.TXT_Friction.backColor(), ui::kButtonFace);
     u.focus(f.TXT_Friction);
     u.pressKey('A', ui::CtrlMask);
     ASSERT_GT(f.TXT_Friction.selLength, 0);
@@ -620,6 +659,8 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     EXPECT_EQ(f.TXT_Friction.selLength, 0);
     // A typed value stays selectable.
     u.click(f.OPT_FrictionDatabase[0]);
+    EXPECT_FALSE(f.TXT_Friction.readOnly);
+    EXPECT_EQ(f.TXT_Friction.backColor(), ui::kWindowBackground);
     u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
     u.type(f.TXT_Friction, "130");
     u.pressKey('A', ui::CtrlMask);
@@ -627,6 +668,7 @@ TEST_F(PipePagesTest, ChosenFrictionDataSetKeepsTheFocusAndItsValueCannotBeSelec
     EXPECT_EQ(f.TXT_Friction.selLength, 3);
     u.click(f.BTN_Cancel);
   });
+  COMPDATA::InputPrefs.Highlight = option;
 }
 
 // A 6 inch steel pipe of 2000 ft in 50 deg. F air with the convective heat transfer model: one
@@ -931,6 +973,30 @@ TEST_F(PipePagesTest, HighlightPaintsTheFluidRowsAndTheInsulationThickness) {
     u.click(f.BTN_Cancel);
   });
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"558"});
+  COMPDATA::InputPrefs.Highlight = option;
+}
+
+
+// F2 paints the cells the user fills in the convective model's layer grid at once, and clears them
+// again, as it does the window's other fields.
+TEST_F(PipePagesTest, HighlightPaintsTheLayerGridAtOnce) {
+  ChooseWaterWithEnergyBalance(*this);
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    const auto back = [&](int row, int col) { return static_cast<ui::Color>(ui::ToInt(g.cell(ui::CellProp::BackColor, row, col))); };
+    if (f.TXT_Length.backColor() == PipeForm::kHighlightColor) u.pressKey(f, 113);  // F2
+    ASSERT_NE(f.TXT_Length.backColor(), PipeForm::kHighlightColor);
+    ASSERT_EQ(g.cellChecked(PipeForm::kRowExternal, PipeForm::kColApply), ui::CheckChecked);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), ui::kWindowBackground);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), PipeForm::kHighlightColor);
+    u.pressKey(f, 113);
+    EXPECT_EQ(back(PipeForm::kRowExternal, PipeForm::kColConvection), ui::kWindowBackground);
+    u.click(f.BTN_Cancel);
+  });
   COMPDATA::InputPrefs.Highlight = option;
 }
 

@@ -32,6 +32,7 @@
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "tests/windows/PipeWindowFixture.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/DuctSizeForm.h"
@@ -606,6 +607,65 @@ TEST_F(PipeWindowTest, PipeSegmentsDivideAndMergeTheDrawnPath) {
   EXPECT_FALSE(GLOBAL::DataSaved);
 }
 
+// Remove All on a pipe drawn on the orthogonal grid keeps its corner; a segment selected beyond the
+// corner is gone with the rest, so Split has nothing to split and the pipe keeps its two ends.
+TEST_F(PipeWindowTest, RemoveAllOnAnOrthogonalPipeForgetsTheSegmentsItRemoved) {
+  // The advice shown when the orthogonal grid is switched on: its suggested settings taken.
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) { u.click(f.BTN_OK); });
+  main->Dispatch(1616);
+  ASSERT_NE(COMPDATA::WorkspacePrefs.OrthogonalGridOnly, 0);
+  Drop(2, 8640, 4800);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+  h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 2000);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 4800);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
+  ASSERT_EQ(pipe.NumVerticies(), 3);
+  const float endX = pipe.Xwksp(3), endY = pipe.Ywksp(3);
+  const float midX = (pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, midY = (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2;
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, midX, midY);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, midX, midY);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  h.onModal<PipeSegmentForm>([&](PipeSegmentForm& f, User& u) {
+    CPipe& p = *f.WorkingPipe;
+    // The second leg divided in three; the last of its segments (S4) picked in the picture.
+    const auto picture = [&](float value, bool x) {
+      float lo = x ? p.Xwksp(1) : p.Ywksp(1), loOther = x ? p.Ywksp(1) : p.Xwksp(1), hi = lo, hiOther = loOther;
+      for (std::int16_t v = 1; v <= p.NumVerticies(); ++v) {
+        lo = std::min(lo, x ? p.Xwksp(v) : p.Ywksp(v)), hi = std::max(hi, x ? p.Xwksp(v) : p.Ywksp(v));
+        loOther = std::min(loOther, x ? p.Ywksp(v) : p.Xwksp(v)), hiOther = std::max(hiOther, x ? p.Ywksp(v) : p.Xwksp(v));
+      }
+      const double k = std::min(hi > lo ? 10000.0 / (hi - lo) : 1e30, hiOther > loOther ? 10000.0 / (hiOther - loOther) : 1e30);
+      return static_cast<ui::Twips>((value - lo) * k);
+    };
+    const auto pick = [&](std::int16_t s) {
+      const auto next = static_cast<std::int16_t>(s + 1);
+      u.mouseDown(f.PIC_Pipe, ui::LeftButton, picture((p.Xwksp(s) + p.Xwksp(next)) / 2, true),
+                  picture((p.Ywksp(s) + p.Ywksp(next)) / 2, false));
+      ASSERT_EQ(f.SelectedSegment, s);
+    };
+    pick(2);
+    u.select(f.CMB_CreateSegments, "2");
+    u.click(f.BTN_CreateSegments);
+    ASSERT_EQ(p.NumVerticies(), 5);
+    pick(4);
+    u.click(f.BTN_RemoveAll);
+    ASSERT_EQ(p.NumVerticies(), 3);
+    EXPECT_EQ(f.SelectedSegment, 0);
+    EXPECT_FALSE(f.BTN_SplitSegment.enabled());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1672);
+  h.verifyAllConsumed();
+  ASSERT_EQ(pipe.NumVerticies(), 3);
+  EXPECT_FLOAT_EQ(pipe.Xwksp(3), endX);
+  EXPECT_FLOAT_EQ(pipe.Ywksp(3), endY);
+  main->Dispatch(1616);
+}
+
 TEST_F(PipeWindowTest, SizeSelectionKeepsTheRangeSetInDiameterOrderWithoutRepeats) {
   ui::ListBox callerList(*ws, "callerList");
   callerList.addItem("3 inch, 40");
@@ -755,6 +815,48 @@ TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
       EXPECT_TRUE(f.Cancelled);
     });
     EXPECT_EQ(Pipe1().BuildData(), before);
+  }
+}
+
+
+// The hydraulic diameter of an annulus, a noncylindrical pipe or a duct is computed from its two
+// dimensions; a key pressed in its box is refused with the reason, and the computed value stays.
+TEST_F(PipeWindowTest, HydraulicDiameterIsComputedAndAKeyInItsBoxSaysWhy) {
+  struct Case {
+    const char* geometry;
+    const char* first;
+    const char* firstUnit;
+    const char* second;
+    const char* shown;
+    const char* refusal;  // nullptr: the key is simply not taken
+  };
+  const Case cases[] = {
+      {"Cylindrical Annulus", "4", "feet", "1", "3.", " Outer Pipe ID and Inner Pipe OD."},
+      {"Noncylindrical Pipe", "4", "feet2", "8", "2.", " Flow Area and Wetted Perimeter."},
+      {"Rectangular Duct", "1", "feet", "1", "1.", nullptr},
+      {"Rectangular Duct", "0.0004", "feet", "0.0004", "4.000E-04", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.geometry) + " " + c.first);
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.select(f.CMB_Material, "(Unspecified)");
+      u.select(f.CMB_Geometry, c.geometry);
+      u.select(f.CMB_InnerDiameterUnits, "feet");
+      u.select(f.CMB_NonCylinder1Units, c.firstUnit);
+      u.select(f.CMB_NonCylinder2Units, "feet");
+      u.type(f.TXT_NonCylinder1, c.first);
+      u.type(f.TXT_NonCylinder2, c.second);
+      u.focus(f.TXT_InnerDiameter);
+      EXPECT_EQ(f.TXT_InnerDiameter.text(), c.shown);
+      if (c.refusal)
+        h.expectMessage(std::string("The Hydraulic Diameter cannot be specfied directly. To determine the Hydraulic "
+                                    "Diameter, enter the") +
+                            c.refusal,
+                        ui::MsgOK);
+      u.pressKey(f, '5');
+      EXPECT_EQ(f.TXT_InnerDiameter.text(), c.shown);
+      u.pressKey(f, 27);
+    });
   }
 }
 

@@ -1161,3 +1161,49 @@ TEST_F(PumpWindowTest, EfficiencyTableEditsOnOneClickAndComesBack) {
 }
 
 }  // namespace
+
+// Curve points cleared in the curve-fit window stay cleared: OK saves the emptied copy over the
+// pump's curve data set, so the next opening hands the curve-fit window no old points; the fit
+// itself stays with the configuration.
+TEST_F(PumpWindowTest, CurvePointsClearedInTheCurveFitWindowStayCleared) {
+  BuildPumpedLine();
+  FitThreePointCurve();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(pump.NumConfigs(), 1);
+  const std::string key = pump.PumpConfig(1)->RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& wu) {
+      wu.selectTab(w.TAB_Data, 0);
+      for (int r = 3; r <= 5; ++r)
+        for (int c = 1; c <= 2; ++c) wu.editCell(w.GRD_Data, r, c, "");
+      wu.click(w.BTN_OK);
+    });
+    u.click(f.BTN_PumpConfig);
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  ASSERT_EQ(pump.NumConfigs(), 1);
+  EXPECT_EQ(pump.PumpConfig(1)->RawDataFileName, key);
+  EXPECT_NEAR(pump.PumpConfig(1)->CurveFitConstant(0), 100.0f, 1e-3f);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& wu) {
+      for (int r = 3; r <= 5; ++r) {
+        EXPECT_EQ(w.GRD_Data.textMatrix(r, 1), "") << r;
+        EXPECT_EQ(w.GRD_Data.textMatrix(r, 2), "") << r;
+      }
+      wu.click(w.BTN_Cancel);
+    });
+    u.click(f.BTN_PumpConfig);
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+}

@@ -471,7 +471,9 @@ bool PumpForm::CheckFormData() {
       continue;
     }
     const std::shared_ptr<CRawDataSet>& copy = tempRawData_[i];
-    if (!copy || copy->NumDataPoints() == 0) continue;
+    // A copy emptied in the curve-fit window is saved too (the manager answers 0 for an empty
+    // copy of no set of its own).
+    if (!copy) continue;
     std::int16_t mode = 0;
     COMPDATA::AskRawDataChangeScope(*copy, "pump curve raw data set", mode, FormJctObj->Number());
     if (mode == -1) {

@@ -155,6 +155,10 @@ void Attach(ui::FlexGrid& grid, std::function<const CPipe*()> scratch) {
       if (kind > 0) GLOBAL::PipeEditActionText[static_cast<std::size_t>(kind)] = grid.textMatrix(row, col);
     }
   };
+  ToggleSectionOnDoubleClick(grid);
+}
+
+void ToggleSectionOnDoubleClick(ui::FlexGrid& grid) {
   grid.DblClick = [&grid] {
     const int row = grid.row();
     if (row >= 0 && row < grid.rows() && grid.isSubtotal(row)) grid.setIsCollapsed(row, !grid.isCollapsed(row));

@@ -25,6 +25,8 @@ struct PendingEdit {
 void OpenAtOnce(ui::FlexGrid& grid, PendingEdit& pending, int row, int col);
 // A click on the action cell that is already current opens its editor as well.
 void OpenCurrentOnClick(ui::FlexGrid& grid);
+// A double-click on a section row collapses it, or expands it again.
+void ToggleSectionOnDoubleClick(ui::FlexGrid& grid);
 // Display choices: 0 every row expanded, 1 the rows checked by the user, 2 every section
 // collapsed.
 void ShowRows(ui::FlexGrid& grid, int choice);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,20 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     DiameterChanged = true;
     RefreshSummaryIfDiameterChanged();
   };
+  // The hydraulic diameter of an annulus or a noncylindrical pipe follows from its two dimensions:
+  // a key pressed in its box says so and the diameter is computed again.
+  TXT_InnerDiameter.KeyPress = [this](int& ascii) {
+    const std::int16_t geometry = GetGeometryCode();
+    if (CMB_Material.listIndex() != 0 || (geometry != 1 && geometry != 2)) return;
+    COMMON::Beep();
+    COMMON::ShowMessageBox(std::string("The Hydraulic Diameter cannot be specfied directly. To determine the Hydraulic "
+                                       "Diameter, enter the") +
+                               (geometry == 1 ? " Outer Pipe ID and Inner Pipe OD." : " Flow Area and Wetted Perimeter."),
+                           COMMON::kMsgExclamation);
+    ascii = 0;
+    TXT_InnerDiameter.setText("");
+    UpdateHydraulicDiameter();
+  };
   // A diameter taken from the chosen type is not editable text: a click leaves nothing selected in it.
   TXT_InnerDiameter.MouseUp = [this](int, int, ui::Twips, ui::Twips) {
     if (CMB_Type.listIndex() >= 0 && CMB_Type.enabled()) TXT_InnerDiameter.selLength = 0;
@@ -210,7 +225,7 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   GRD_HeatTransfer.ComboCloseUp = [this](int row, int col, bool&) { OnHeatGridComboCloseUp(row, col); };
   GRD_HeatTransfer.AfterEdit = [this](int, int col) {
     EditRow = EditCol = 0;
-    if (col == kColApply) SetNumInsulationsFromGrid();
+    if (col == kColApply) SetNumInsulationsFromGrid(true);
     RefreshHeatGrid();
   };
   CMB_InsulationType.Click = [this] { OnInsulationTypeClick(); };
@@ -632,6 +647,10 @@ void PipeForm::PaintHighlight() {
   if (GRD_Fluid.rows() > 4 && GRD_Fluid.cols() > 2)
     GRD_Fluid.setCell(ui::CellProp::BackColor, 3, 1, 4, 2,
                       static_cast<std::int32_t>(HighlightOn ? kHighlightColor : ui::kButtonFace));
+  // The convective model's layer grid paints the cells of its ticked rows the same way (a cell
+  // being edited keeps its list; the grid is repainted when the edit ends).
+  if (heatTransferModel_ && heat == 2 && GRD_HeatTransfer.rows() > kRowExternal && !GRD_HeatTransfer.editing())
+    RefreshHeatGrid();
 }
 
 bool PipeForm::CheckPipeNumber() {

@@ -389,7 +389,8 @@ class PipeForm : public ui::Form {
   void LayoutHeatTransferModel(std::int32_t model);
   void FillResistanceGeometry();
   void OnNumInsulationsClick();
-  void SetNumInsulationsFromGrid();
+  // keepTicks: a row's tick was changed by the user; an unchanged arrangement keeps every tick.
+  void SetNumInsulationsFromGrid(bool keepTicks = false);
   void NameInsulationRows();
   void RefreshHeatGrid();
   void LoadLayerThickness(int row);

@@ -351,7 +351,7 @@ void PipeForm::LoadLayerThickness(int row) {
   if (value > 0) g.setTextMatrix(row, kColThickness, NumberText(value));
 }
 
-void PipeForm::SetNumInsulationsFromGrid() {
+void PipeForm::SetNumInsulationsFromGrid(bool keepTicks) {
   int count = 3;
   for (int r = kRowExternal - 1; r >= kRowInsulation1; --r) {
     if (GridRowTicked(r)) break;
@@ -364,6 +364,8 @@ void PipeForm::SetNumInsulationsFromGrid() {
     for (int p = 0; p < kNumArrangements; ++p)
       if (kArrangements[p].rows == flags) position = p;
   }
+  // A tick changed within the arrangement shown leaves the other rows' ticks as the user set them.
+  if (keepTicks && position == CMB_NumInsulations.listIndex()) return;
   const bool was = Loading;
   Loading = true;
   CMB_NumInsulations.setListIndex(-1);

@@ -460,7 +460,7 @@ void PipeForm::OnFrictionTypeClick() {
 
 void PipeForm::OnFrictionDatabaseOption(int index) {
   if (index == 0) {
-    CommonControls::SetTextBoxReadOnly(true, TXT_Friction);
+    CommonControls::SetTextBoxEnabled(TXT_Friction, true);
     const std::string units = CMB_FrictionUnits.text();
     PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
     if (CommonStrings::IsTextSpecified(units)) CommonControls::SelectComboItemByText(CMB_FrictionUnits, units);
@@ -491,7 +491,8 @@ void PipeForm::OnFrictionDatabaseClick() {
   CMB_FrictionType.clear();
   CMB_FrictionType.setItemData(CMB_FrictionType.addItem(PIPEMod::GetFrictionModelName(model)), model);
   CMB_FrictionType.setListIndex(0);
-  CommonControls::SetTextBoxReadOnly(false, TXT_Friction);
+  // The data set's value is shown, not typed.
+  CommonControls::SetTextBoxEnabled(TXT_Friction, false);
   const float value = type->FrictionValue(set);
   const std::string from = type->FrictionValueUnits(set);
   if (model == 10 || model == 0) {

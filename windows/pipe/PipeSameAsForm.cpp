@@ -85,6 +85,7 @@ void PipeSameAsForm::AttachGridRules() {
     if (!cancel) PipeEditGrid::OpenAtOnce(g, *pending, row, col);
   };
   PipeEditGrid::OpenCurrentOnClick(g);
+  PipeEditGrid::ToggleSectionOnDoubleClick(g);
   g.ComboCloseUp = [&g, pending](int, int col, bool&) {
     *pending = {};
     if (col != 1) CommonControls::RefreshGridComboArrows(g);

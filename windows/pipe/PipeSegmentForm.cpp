@@ -136,6 +136,9 @@ void PipeSegmentForm::Redraw() {
     SelectedVertex = 0;
     SelectedSegment = 1;
   }
+  // A selection among the vertices removed (Remove All keeping an orthogonal corner) is dropped.
+  if (SelectedSegment >= n) SelectedSegment = 0;
+  if (SelectedVertex >= n) SelectedVertex = 0;
   ui::Canvas& c = PIC_Pipe.canvas;
   c.setScale(-1000, -1000, 12000, 12000);
   c.cls();
