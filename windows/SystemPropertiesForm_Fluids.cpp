@@ -616,11 +616,12 @@ void SystemPropertiesForm::OnAddToDatabase() {
   if (COMMON::ShowMessageBox("Do you want to add '" + name + "' to the fluid database?", 4 + COMMON::kMsgQuestion) != 6) {
     return;
   }
-  ui::HourglassGuard hourglass(backend().services());
+  // The pointer is the normal one again while the warning shows.
   if (CommonStrings::TrimBlanks(fluid.FluidName).empty() || SameText(fluid.FluidName, "None")) {
     COMMON::ShowMessageBox("Could not find fluid in database.", COMMON::kMsgExclamation);
     return;
   }
+  ui::HourglassGuard hourglass(backend().services());
   CFluid entry;
   entry.CopyMeFromFluidData(fluid);
   entry.FluidName = name;
