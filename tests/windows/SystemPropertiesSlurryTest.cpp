@@ -449,6 +449,21 @@ TEST_F(SystemPropertiesSlurry, AdvancedSlurryColumnFollowsTheSolidsAndTheUnits) 
     const double water = std::stod(f.TXT_Density.text());
     slurryLbmFt3 = std::stod(f.TXT_SlurryDensityAdv.text());
     ASSERT_GT(slurryLbmFt3, water);
+    // The slurry column is calculated; only an overridden viscosity is the user's to type, also
+    // after F2 has repainted the fields.
+    for (const ui::TextBox* box : {&f.TXT_SlurryDensityAdv, &f.TXT_SlurryViscosityAdv, &f.TXT_SlurryVaporPressureAdv})
+      EXPECT_TRUE(box->readOnly) << box->name();
+    u.click(f.CHK_ViscosityOverrideAdv);
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.readOnly);
+    u.type(f.TXT_SlurryViscosityAdv, "7");
+    u.pressKey(ui::Key::F2);
+    u.pressKey(ui::Key::F2);
+    EXPECT_EQ(f.CHK_ViscosityOverrideAdv.value(), 1);
+    EXPECT_EQ(f.TXT_SlurryViscosityAdv.text(), "7");
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.readOnly);
+    EXPECT_TRUE(f.TXT_SlurryDensityAdv.readOnly);
+    u.click(f.CHK_ViscosityOverrideAdv);
+    EXPECT_TRUE(f.TXT_SlurryViscosityAdv.readOnly);
     u.select(f.CMB_DensityUnits, "kg/m3");
     EXPECT_NEAR(std::stod(f.TXT_Density.text()), water / kLbmPerFt3PerKgPerM3, 1e-3 * water / kLbmPerFt3PerKgPerM3);
     EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), slurryLbmFt3 / kLbmPerFt3PerKgPerM3,
