@@ -261,6 +261,48 @@ TEST_F(SystemPropertiesWindow, WaterFromTheStandardFluidsAt70FGoesIntoTheModelAn
   EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, flow, 1e-3 * flow);
 }
 
+// The model holds one library fluid: adding the one shown asks nothing, adding another asks to
+// remove the first, and Cancel keeps it.
+TEST_F(SystemPropertiesWindow, ASecondLibraryFluidReplacesTheFirstOnlyWhenTheUserAgrees) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    const std::string glycol = "Ethylene Glycol 50% (by volume)";
+    const std::string question = "If you add the fluid '" + glycol +
+                                 "' you must first remove the previous fluid 'Water at 1 atm'. Would you like 'Water at 1 atm' removed?";
+    u.clickItem(f.LVW_AvailableFluids, glycol);
+    h.expectMessage(question, ui::MsgCancel);
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Water at 1 atm");
+    u.clickItem(f.LVW_AvailableFluids, glycol);
+    h.expectMessage(question, ui::MsgOK);
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, glycol);
+    // The name's own brackets are part of it: the alias box shows it whole and keeps the alias typed.
+    EXPECT_EQ(f.TXT_Alias.text(), glycol);
+    u.type(f.TXT_Alias, "Coolant");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Ethylene Glycol 50% (by volume)");
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidNameAlias, "Coolant");
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Alias.text(), "Coolant");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
 TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValuesForEverySource) {
   // A user fluid in the local user database: the internal database's engine oil under another
   // name, written as another program would leave the file.
