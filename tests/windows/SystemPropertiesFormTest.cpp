@@ -303,6 +303,34 @@ TEST_F(SystemPropertiesWindow, ASecondLibraryFluidReplacesTheFirstOnlyWhenTheUse
   h.verifyAllConsumed();
 }
 
+// The fluid of the model deleted from the database through Edit Fluid List: the window says so
+// and the model-fluids tree is emptied; the units chosen for the properties stay.
+TEST_F(SystemPropertiesWindow, AFluidDeletedThroughEditFluidListLeavesTheModelFluidsEmpty) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    AddToDatabaseAsPlantWater(f, u, "Water at 1 atm");
+    h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    u.clickItem(f.LVW_AvailableFluids, "Plant Water");
+    u.click(f.BTN_Add);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
+      du.select(d.LST_Fluid, "Plant Water");
+      h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
+      du.click(d.BTN_DeleteFluid);
+      du.click(d.BTN_Close);
+    });
+    h.expectMessage("Previously specified custom fluid 'Plant Water' is no longer in the database.", ui::MsgOK);
+    u.click(f.BTN_EditFluids);
+    EXPECT_EQ(f.TVW_ProjectFluids.count(), 0);
+    EXPECT_EQ(f.CMB_DensityUnits.text(), "kg/m3");
+    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "None");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
+}
+
 TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValuesForEverySource) {
   // A user fluid in the local user database: the internal database's engine oil under another
   // name, written as another program would leave the file.
