@@ -831,6 +831,39 @@ TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndCo
   EXPECT_EQ(pipe.FluidIndex, 0);
 }
 
+// Another system fluid for a variable-property model: the pipes that used the old one keep it,
+// as a new entry of the model's fluid list.
+TEST_F(SystemPropertiesWindow, PipesOfTheOldSystemFluidKeepItWhenTheSystemFluidChanges) {
+  TwoTanks();
+  // Adding a fluid sets constant properties: variable properties are chosen again after it.
+  const auto chooseFluid = [this](const std::string& name, bool replace) {
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      if (!replace) u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+      u.clickItem(f.LVW_AvailableFluids, name);
+      if (replace) h.expectMessage(ui::test::StartsWith("If you add the fluid '" + name + "'"), ui::MsgOK);
+      u.click(f.BTN_Add);
+      EXPECT_TRUE(f.OPT_PropertyVariation[0].value());
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.click(f.OPT_PropertyVariation[1]);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  };
+  chooseFluid("Water at 1 atm", false);
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  ASSERT_EQ(pipe.FluidIndex, 1);
+  chooseFluid("Ethylene Glycol 50% (by volume)", true);
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.PropertyVariation, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Ethylene Glycol 50% (by volume)");
+  ASSERT_EQ(pipe.FluidIndex, 2);
+  ASSERT_NE(sp.Fluid(2), nullptr);
+  EXPECT_EQ(sp.Fluid(2)->FluidName, "Water at 1 atm");
+  EXPECT_EQ(pipe.FluidName, "Water at 1 atm");
+}
+
 TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecordStays) {
   TwoTanks();
   SysPropsData& sp = COMPDATA::SysProps;
