@@ -405,7 +405,7 @@ void SystemPropertiesForm::OnKeyDown(int& key, int shift) {
 void SystemPropertiesForm::ToggleHighlight() {
   if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
   else COMPDATA::InputPrefs.Highlight = COMPDATA::InputPrefs.Highlight != 0 ? 0 : -1;
-  EnableStateFields();
+  EnableStateFields(true);
   PaintHighlight();
 }
 

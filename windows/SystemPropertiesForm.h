@@ -395,7 +395,9 @@ class SystemPropertiesForm : public ui::Form {
   void OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int family);
   void OnTemperatureLostFocus();
   void OnPressureLostFocus();
-  void EnableStateFields();
+  // keepOverride: the slurry viscosity's "Override" stays as the user set it (enabling the frame
+  // clears its check boxes); a repaint of the highlighting changes no choice.
+  void EnableStateFields(bool keepOverride = false);
   void DisableStateFields();
   void CalcSteamTemperatureRange();
   void CalcChempakTemperatureRange();

@@ -193,8 +193,18 @@ void SystemPropertiesForm::DisableStateFields() {
   BTN_Calculate.setEnabled(false);
 }
 
-void SystemPropertiesForm::EnableStateFields() {
-  CommonControls::EnableContainerControls(*this, FRM_Constant, true);
+void SystemPropertiesForm::EnableStateFields(bool keepOverride) {
+  if (keepOverride) {
+    // The box's own click would empty the typed viscosity on the way.
+    const int overridden = CHK_ViscosityOverrideAdv.value();
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    CommonControls::EnableContainerControls(*this, FRM_Constant, true);
+    CHK_ViscosityOverrideAdv.setValue(overridden);
+    IsLoading = wasLoading;
+  } else {
+    CommonControls::EnableContainerControls(*this, FRM_Constant, true);
+  }
   const int source = FluidSource();
   const ui::Color highlight =
       COMPDATA::InputPrefs.Highlight != 0 ? kHighlightColor : TXT_AtmosphericPressure.backColor();
@@ -205,6 +215,14 @@ void SystemPropertiesForm::EnableStateFields() {
   auto readOnly = [](ui::TextBox& box) { CommonControls::SetTextBoxEnabled(box, false); };
   for (ui::TextBox* box : {&TXT_Temperature, &TXT_Pressure, &TXT_Density, &TXT_Viscosity, &TXT_VaporPressure}) {
     readOnly(*box);
+  }
+  // The slurry column is calculated; its viscosity is the user's to type only when overridden.
+  readOnly(TXT_SlurryDensityAdv);
+  readOnly(TXT_SlurryVaporPressureAdv);
+  CommonControls::SetTextBoxEnabled(TXT_SlurryViscosityAdv, CHK_ViscosityOverrideAdv.value() == 1);
+  if (WORKMOD::EnableZavuzFeatures) {
+    readOnly(TXT_SpecificHeat);
+    readOnly(TXT_ThermalConductivity);
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Temperature, &LBL_Pressure, &CMB_TemperatureUnits,
                                                           &CMB_PressureUnits}) {

@@ -426,7 +426,9 @@ void SystemPropertiesForm::OnNodeClick(ui::TreeView::Node& node) {
     TXT_Alias.setEnabled(true);
     LBL_Alias.setEnabled(true);
     BTN_ResetAlias.setEnabled(true);
-    TXT_Alias.tag = CommonStrings::RemoveTrailingParenthesis(node.text);
+    // A mixture component's node ends in its fraction; any other node is the fluid's whole name,
+    // which may end in brackets of its own ("... (by volume)").
+    TXT_Alias.tag = FLUID::GetFluidKeyKind(node.key) == 2 ? CommonStrings::RemoveTrailingParenthesis(node.text) : node.text;
     TXT_Alias.setText(GetAlias(TXT_Alias.tag));
   }
   IsLoading = wasLoading;
@@ -448,11 +450,14 @@ std::string SystemPropertiesForm::GetAlias(const std::string& fluidName) const {
 }
 
 void SystemPropertiesForm::SetAlias(const std::string& fluidName, const std::string& alias) {
-  const std::string name = CommonStrings::RemoveTrailingParenthesis(fluidName);
-  for (std::size_t i = 0; i < AliasNames.size(); ++i) {
-    if (SameText(AliasNames[i], name)) {
-      if (!alias.empty()) AliasTexts[i] = alias;
-      return;
+  // The name as given first (a fluid's own name may end in brackets), else without a final
+  // bracketed part (a mixture component's fraction).
+  for (const std::string& name : {fluidName, CommonStrings::RemoveTrailingParenthesis(fluidName)}) {
+    for (std::size_t i = 0; i < AliasNames.size(); ++i) {
+      if (SameText(AliasNames[i], name)) {
+        if (!alias.empty()) AliasTexts[i] = alias;
+        return;
+      }
     }
   }
 }
@@ -616,11 +621,12 @@ void SystemPropertiesForm::OnAddToDatabase() {
   if (COMMON::ShowMessageBox("Do you want to add '" + name + "' to the fluid database?", 4 + COMMON::kMsgQuestion) != 6) {
     return;
   }
-  ui::HourglassGuard hourglass(backend().services());
+  // The pointer is the normal one again while the warning shows.
   if (CommonStrings::TrimBlanks(fluid.FluidName).empty() || SameText(fluid.FluidName, "None")) {
     COMMON::ShowMessageBox("Could not find fluid in database.", COMMON::kMsgExclamation);
     return;
   }
+  ui::HourglassGuard hourglass(backend().services());
   CFluid entry;
   entry.CopyMeFromFluidData(fluid);
   entry.FluidName = name;

@@ -404,6 +404,16 @@ bool SystemPropertiesForm::XferDataFromForm() {
       sp.SteamPhase = OPT_Phase[1].value() ? 1 : 0;
       BuildChempakFluidFromTree();
       fluid = CurrentFluidObj;
+      // The fluid built afresh from the tree carries no solids: the slurry's go back into it
+      // at the state entered, as Calculate puts them there.
+      if (fluid != nullptr && LayoutState == 2 && WORKMOD::IsSlurryModelActive()) {
+        const float rankine = static_cast<float>(
+            Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), "deg. R"));
+        const float psia = CheckUserChempakLiquid()
+                               ? 0.0f
+                               : static_cast<float>(Units::ConvertPressure(Number(TXT_Pressure), UnitText(CMB_PressureUnits), "psia"));
+        XferSolidsDataToFluid(psia, rankine);
+      }
       break;
     case kSteam:
       sp.SteamPhase = OPT_Phase[1].value() ? 1 : 0;

@@ -2134,6 +2134,41 @@ TEST_F(BoundaryWindowTest, ConditionChangedThenCancelledKeepsTheResults) {
   EXPECT_EQ(Jct(2).SpecialCondition(), 1);
 }
 
+// In a model that balances energy the assigned flow asks for the temperature of the fluid it
+// brings in: the box is open for an inflow, closed for an outflow, and OK keeps what was typed.
+TEST_F(BoundaryWindowTest, AssignedInflowTakesItsTemperatureInAHeatTransferModel) {
+  BuildLine({3, 2}, 1);
+  UseWaterOfVaryingDensity();
+  ASSERT_FALSE(HasFatalFailure());
+  h.onModal<FlowJctForm>([](FlowJctForm& f, User& u) {
+    ASSERT_TRUE(f.FRM_Temperature.visible());
+    ASSERT_TRUE(f.OPT_Location[0].value());
+    EXPECT_TRUE(f.TXT_Temperature.enabled());
+    u.click(f.OPT_Location[1]);
+    EXPECT_FALSE(f.TXT_Temperature.enabled());
+    EXPECT_FALSE(f.CMB_TemperatureUnits.enabled());
+    u.click(f.OPT_Location[0]);
+    ASSERT_TRUE(f.TXT_Temperature.enabled());
+    TypeElevation(f, u);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "80");
+    u.click(f.BTN_OK);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  const CJctFlowKnown& flow = *Jct(1).TypedSlot<CJctFlowKnown>(3);
+  EXPECT_FLOAT_EQ(flow.Temperature, 80.0f);
+  EXPECT_EQ(flow.TemperatureUnits, "deg. F");
+  h.onModal<FlowJctForm>([](FlowJctForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Temperature.text(), "80");
+    EXPECT_EQ(f.CMB_TemperatureUnits.text(), "deg. F");
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  COMPDATA::SysProps.PropertyVariation = 0;
+}
+
 }  // namespace
 
 // The fire sprinkler: its count starts at 1, the geometry and flow area hide, and OK stores a

@@ -261,6 +261,76 @@ TEST_F(SystemPropertiesWindow, WaterFromTheStandardFluidsAt70FGoesIntoTheModelAn
   EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, flow, 1e-3 * flow);
 }
 
+// The model holds one library fluid: adding the one shown asks nothing, adding another asks to
+// remove the first, and Cancel keeps it.
+TEST_F(SystemPropertiesWindow, ASecondLibraryFluidReplacesTheFirstOnlyWhenTheUserAgrees) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    u.clickItem(f.LVW_AvailableFluids, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    const std::string glycol = "Ethylene Glycol 50% (by volume)";
+    const std::string question = "If you add the fluid '" + glycol +
+                                 "' you must first remove the previous fluid 'Water at 1 atm'. Would you like 'Water at 1 atm' removed?";
+    u.clickItem(f.LVW_AvailableFluids, glycol);
+    h.expectMessage(question, ui::MsgCancel);
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Water at 1 atm");
+    u.clickItem(f.LVW_AvailableFluids, glycol);
+    h.expectMessage(question, ui::MsgOK);
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, glycol);
+    // The name's own brackets are part of it: the alias box shows it whole and keeps the alias typed.
+    EXPECT_EQ(f.TXT_Alias.text(), glycol);
+    u.type(f.TXT_Alias, "Coolant");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Ethylene Glycol 50% (by volume)");
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidNameAlias, "Coolant");
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Alias.text(), "Coolant");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
+// The fluid of the model deleted from the database through Edit Fluid List: the window says so
+// and the model-fluids tree is emptied; the units chosen for the properties stay.
+TEST_F(SystemPropertiesWindow, AFluidDeletedThroughEditFluidListLeavesTheModelFluidsEmpty) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    AddToDatabaseAsPlantWater(f, u, "Water at 1 atm");
+    h.expectMessage("Delete Water at 1 atm from model?", ui::MsgOK);
+    u.click(f.BTN_Remove);
+    u.clickItem(f.LVW_AvailableFluids, "Plant Water");
+    u.click(f.BTN_Add);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    h.onModal<FluidEditListForm>([&](FluidEditListForm& d, User& du) {
+      du.select(d.LST_Fluid, "Plant Water");
+      h.expectMessage(ui::test::StartsWith("Deleting Fluid 'Plant Water' will remove"), ui::MsgOK);
+      du.click(d.BTN_DeleteFluid);
+      du.click(d.BTN_Close);
+    });
+    h.expectMessage("Previously specified custom fluid 'Plant Water' is no longer in the database.", ui::MsgOK);
+    u.click(f.BTN_EditFluids);
+    EXPECT_EQ(f.TVW_ProjectFluids.count(), 0);
+    EXPECT_EQ(f.CMB_DensityUnits.text(), "kg/m3");
+    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "None");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(CUSTOM::FindFluidIndex("Plant Water"), 0);
+}
+
 TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValuesForEverySource) {
   // A user fluid in the local user database: the internal database's engine oil under another
   // name, written as another program would leave the file.
@@ -759,6 +829,39 @@ TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndCo
   EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
   EXPECT_EQ(pipe.FluidName, "None");
   EXPECT_EQ(pipe.FluidIndex, 0);
+}
+
+// Another system fluid for a variable-property model: the pipes that used the old one keep it,
+// as a new entry of the model's fluid list.
+TEST_F(SystemPropertiesWindow, PipesOfTheOldSystemFluidKeepItWhenTheSystemFluidChanges) {
+  TwoTanks();
+  // Adding a fluid sets constant properties: variable properties are chosen again after it.
+  const auto chooseFluid = [this](const std::string& name, bool replace) {
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      if (!replace) u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+      u.clickItem(f.LVW_AvailableFluids, name);
+      if (replace) h.expectMessage(ui::test::StartsWith("If you add the fluid '" + name + "'"), ui::MsgOK);
+      u.click(f.BTN_Add);
+      EXPECT_TRUE(f.OPT_PropertyVariation[0].value());
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "70");
+      u.click(f.OPT_PropertyVariation[1]);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  };
+  chooseFluid("Water at 1 atm", false);
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  ASSERT_EQ(pipe.FluidIndex, 1);
+  chooseFluid("Ethylene Glycol 50% (by volume)", true);
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.PropertyVariation, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Ethylene Glycol 50% (by volume)");
+  ASSERT_EQ(pipe.FluidIndex, 2);
+  ASSERT_NE(sp.Fluid(2), nullptr);
+  EXPECT_EQ(sp.Fluid(2)->FluidName, "Water at 1 atm");
+  EXPECT_EQ(pipe.FluidName, "Water at 1 atm");
 }
 
 TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecordStays) {

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
@@ -22,9 +24,11 @@
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
+#include "model/fluids/FLUID.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
+#include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/SystemPropertiesForm.h"
@@ -445,6 +449,21 @@ TEST_F(SystemPropertiesSlurry, AdvancedSlurryColumnFollowsTheSolidsAndTheUnits) 
     const double water = std::stod(f.TXT_Density.text());
     slurryLbmFt3 = std::stod(f.TXT_SlurryDensityAdv.text());
     ASSERT_GT(slurryLbmFt3, water);
+    // The slurry column is calculated; only an overridden viscosity is the user's to type, also
+    // after F2 has repainted the fields.
+    for (const ui::TextBox* box : {&f.TXT_SlurryDensityAdv, &f.TXT_SlurryViscosityAdv, &f.TXT_SlurryVaporPressureAdv})
+      EXPECT_TRUE(box->readOnly) << box->name();
+    u.click(f.CHK_ViscosityOverrideAdv);
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.readOnly);
+    u.type(f.TXT_SlurryViscosityAdv, "7");
+    u.pressKey(ui::Key::F2);
+    u.pressKey(ui::Key::F2);
+    EXPECT_EQ(f.CHK_ViscosityOverrideAdv.value(), 1);
+    EXPECT_EQ(f.TXT_SlurryViscosityAdv.text(), "7");
+    EXPECT_FALSE(f.TXT_SlurryViscosityAdv.readOnly);
+    EXPECT_TRUE(f.TXT_SlurryDensityAdv.readOnly);
+    u.click(f.CHK_ViscosityOverrideAdv);
+    EXPECT_TRUE(f.TXT_SlurryViscosityAdv.readOnly);
     u.select(f.CMB_DensityUnits, "kg/m3");
     EXPECT_NEAR(std::stod(f.TXT_Density.text()), water / kLbmPerFt3PerKgPerM3, 1e-3 * water / kLbmPerFt3PerKgPerM3);
     EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), slurryLbmFt3 / kLbmPerFt3PerKgPerM3,
@@ -506,6 +525,70 @@ TEST_F(SystemPropertiesSlurry, SteamCarrierFillsTheSlurryColumn) {
   });
   main->Dispatch(1303);
   h.verifyAllConsumed();
+}
+
+// A Chempak liquid as the carrier of the advanced slurry input keeps the sand it was given: OK
+// builds the fluid again from the model-fluids tree, and the solids go back into it.
+TEST_F(SystemPropertiesSlurry, ChempakCarrierKeepsItsSolidsThroughOk) {
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "chempak_slurry";
+  chempak_fixture::Writer w(folder);
+  const std::vector<float> viscosity = {1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f};
+  std::vector<float> conductivity(28, 0.0f);
+  conductivity[24] = 0.001f;
+  conductivity[27] = 1.0f;
+  w.WriteCorrelations(viscosity, conductivity, {0, 1}, [](int table, int, float, float pr) {
+    return table == 0 ? 0.9f : table == 1 ? 0.05f + 0.01f * pr * pr : 0.3f;
+  });
+  w.WriteComponent(chempak_fixture::TestLiquid());
+  if (GLOBAL::SearchPaths.size() < 16) GLOBAL::SearchPaths.resize(16);
+  std::unique_ptr<CPathObj> savedPath = std::move(GLOBAL::SearchPaths[9]);
+  const bool savedAvailable = FLUID::ChempakFluidsAvailable;
+  GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
+  GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder.string());
+  FLUID::ChempakFluidsAvailable = true;
+  FLUID::NumChempakComponents = 0;
+
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[2]);
+    ASSERT_TRUE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
+    u.click(f.OPT_Database[SystemPropertiesForm::kChempakFluid]);
+    u.clickItem(f.LVW_AvailableFluids, "Testane");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "100");
+    u.select(f.CMB_TemperatureUnits, "deg. R");
+    u.type(f.TXT_Temperature, "540");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.selectTab(f.SSTab, 1);
+    TypeSand(f, u, "10");
+    u.selectTab(f.SSTab, 0);
+    u.click(f.BTN_Calculate);
+    const double liquid = std::stod(f.TXT_Density.text());
+    EXPECT_NEAR(std::stod(f.TXT_SlurryDensityAdv.text()), 0.9 * liquid + 0.1 * 2650.0 * kLbmPerFt3PerKgPerM3,
+                1e-3 * liquid);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CFluid* carrier = COMPDATA::SysProps.Fluid(1);
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->FluidType, SystemPropertiesForm::kChempakFluid);
+  EXPECT_EQ(carrier->NumSolidsAdded, 1);
+
+  // Opened again, the window shows the sand with the Chempak liquid.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].value());
+    EXPECT_TRUE(f.OPT_SolidSource[1].value());
+    EXPECT_EQ(f.TXT_SolidAmount.text(), "10");
+    EXPECT_EQ(f.TXT_SolidDensity.text(), "2650");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  GLOBAL::SearchPaths[9] = std::move(savedPath);
+  FLUID::ChempakFluidsAvailable = savedAvailable;
+  FLUID::NumChempakComponents = 0;
 }
 
 }  // namespace
