@@ -116,20 +116,23 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
          (kGravityConstant * rho * area * area);
 }
 
-bool ModelHasJunctionType(std::int16_t type) {
-  static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
+PresentJunctionTypes PresentTypes;
+
+bool ModelHasJunctionTypeLookup(std::int16_t type) {
   static std::vector<char> present;  // by junction type
-  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
+  if (PresentTypes.junctions != GLOBAL::NumJcts || PresentTypes.generation != LegBuildGeneration) {
     present.clear();
+    std::uint64_t mask = 0;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const std::int16_t t = JctAt(j)->JctType;
       if (t < 0) continue;
       if (present.size() <= static_cast<std::size_t>(t)) present.resize(static_cast<std::size_t>(t) + 1, 0);
       present[static_cast<std::size_t>(t)] = 1;
+      if (t < 64) mask |= std::uint64_t{1} << t;
     }
-    junctions = GLOBAL::NumJcts;
-    generation = LegBuildGeneration;
+    PresentTypes.junctions = GLOBAL::NumJcts;
+    PresentTypes.generation = LegBuildGeneration;
+    PresentTypes.mask = mask;
   }
   return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
 }
