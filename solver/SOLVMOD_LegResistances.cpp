@@ -909,6 +909,22 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
 }
 
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
+  // The legs read follow from the legs' pipes and the pipes at their ends alone: the last answer
+  // stands for the same legs asked while the legs' build and the model's lists stand (a pass asks
+  // it in every pressure iteration).
+  struct LastAnswer {
+    std::uint32_t generation = 0;
+    std::int16_t legCount = -1, pipes = -1, jcts = -1;
+    std::vector<std::int16_t> asked;
+    std::vector<std::int16_t> read;
+  };
+  static LastAnswer last;
+  if (LegBuildGeneration != 0 && last.generation == LegBuildGeneration && last.legCount == NumLegs && last.pipes == GLOBAL::NumPipes &&
+      last.jcts == GLOBAL::NumJcts && last.asked == legs) {
+    read = last.read;
+    return;
+  }
+  last.generation = 0;
   read.clear();
   static std::vector<char> listed;  // by leg; all clear between calls
   listed.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0);
@@ -936,6 +952,12 @@ void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std:
     }
   }
   for (const std::int16_t l : read) listed[static_cast<std::size_t>(l)] = 0;
+  last.asked = legs;
+  last.read = read;
+  last.legCount = NumLegs;
+  last.pipes = GLOBAL::NumPipes;
+  last.jcts = GLOBAL::NumJcts;
+  last.generation = LegBuildGeneration;
 }
 
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
