@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GLOBAL.h"
 #include "common/SOLVMOD_Messages.h"
 #include "model/SOLVMOD_Model.h"
 
@@ -426,9 +427,25 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
+// The junction types in the model (types 0 to 63, by bit), with the leg build and the count of
+// junctions they were found for; other types are looked for out of line.
+struct PresentJunctionTypes {
+  std::uint32_t generation = 0;
+  std::int16_t junctions = -1;
+  std::uint64_t mask = 0;
+};
+extern PresentJunctionTypes PresentTypes;
+// The types found afresh when the legs or the junctions changed, and the types beyond the mask.
+bool ModelHasJunctionTypeLookup(std::int16_t type);
 // True when a junction of the type is in the model; looked for once per leg build, as junction
-// types do not change within a solution.
-bool ModelHasJunctionType(std::int16_t type);
+// types do not change within a solution. Inline: the passes of a solution ask it many times.
+inline bool ModelHasJunctionType(std::int16_t type) {
+  if (PresentTypes.junctions == GLOBAL::NumJcts && PresentTypes.generation == LegBuildGeneration && type >= 0 &&
+      type < 64) {
+    return ((PresentTypes.mask >> type) & 1u) != 0;
+  }
+  return ModelHasJunctionTypeLookup(type);
+}
 // RLeg and the added tee pressure of every leg at the present flows. With flowExponents given,
 // also each leg's d ln RLeg / d ln |q| where every part of it has a friction law and end losses
 // known in closed form (index = leg; not a number where a part has none).

@@ -30,23 +30,25 @@ struct ColebrookRoot {
 // What the first costings of pipes in one costing pass work out from a few numbers alone, kept for
 // the pipes after them: pipes of one size and roughness that start from one velocity (the first
 // guesses of a solution) share it, and a repeat gives the same bits. Each list is filled in turn,
-// the oldest entry given up first.
+// the oldest entry given up first. Only the entries below the counts are ever read: the lists are
+// left unset until filled, as a costing pass makes these afresh for a few legs.
 struct CostingStarts {
   static constexpr int kSize = 8;
   // The roots of the Colebrook equation solved from the explicit start, by the Reynolds number
   // and relative roughness they were solved at; only roots Newton's method settled on are kept.
   struct Start {
-    double reT = 0.0;
-    double relRough = 0.0;
-    double factor = 0.0;
-    ColebrookRoot root;
+    double reT;
+    double relRough;
+    double factor;
+    double rootX, rootInner, rootLnInner;
+    ColebrookRoot Root() const { return {rootX, rootInner, rootLnInner}; }
   };
   Start starts[kSize];
   int count = 0;
   int next = 0;
   // The Hazen-Williams velocity terms (HazenWilliamsVelocityTerm) by the velocity they were taken at.
-  float velocities[kSize] = {};
-  double velocityTerms[kSize] = {};
+  float velocities[kSize];
+  double velocityTerms[kSize];
   int velocityCount = 0;
   int nextVelocity = 0;
 
@@ -57,7 +59,7 @@ struct CostingStarts {
     return nullptr;
   }
   void Keep(double reT, double relRough, double factor, const ColebrookRoot& root) {
-    starts[next] = {reT, relRough, factor, root};
+    starts[next] = {reT, relRough, factor, root.x, root.inner, root.lnInner};
     next = (next + 1) % kSize;
     if (count < kSize) ++count;
   }
@@ -150,7 +152,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
   if (cold) {
     if (starts) {
       if (const CostingStarts::Start* found = starts->Find(reT, relRough)) {
-        root = found->root;
+        root = found->Root();
         return found->factor;
       }
     }

@@ -116,20 +116,23 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
          (kGravityConstant * rho * area * area);
 }
 
-bool ModelHasJunctionType(std::int16_t type) {
-  static std::uint32_t generation = 0;
-  static std::int16_t junctions = -1;
+PresentJunctionTypes PresentTypes;
+
+bool ModelHasJunctionTypeLookup(std::int16_t type) {
   static std::vector<char> present;  // by junction type
-  if (junctions != GLOBAL::NumJcts || generation != LegBuildGeneration) {
+  if (PresentTypes.junctions != GLOBAL::NumJcts || PresentTypes.generation != LegBuildGeneration) {
     present.clear();
+    std::uint64_t mask = 0;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const std::int16_t t = JctAt(j)->JctType;
       if (t < 0) continue;
       if (present.size() <= static_cast<std::size_t>(t)) present.resize(static_cast<std::size_t>(t) + 1, 0);
       present[static_cast<std::size_t>(t)] = 1;
+      if (t < 64) mask |= std::uint64_t{1} << t;
     }
-    junctions = GLOBAL::NumJcts;
-    generation = LegBuildGeneration;
+    PresentTypes.junctions = GLOBAL::NumJcts;
+    PresentTypes.generation = LegBuildGeneration;
+    PresentTypes.mask = mask;
   }
   return type >= 0 && static_cast<std::size_t>(type) < present.size() && present[static_cast<std::size_t>(type)] != 0;
 }
@@ -906,6 +909,22 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
 }
 
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {
+  // The legs read follow from the legs' pipes and the pipes at their ends alone: the last answer
+  // stands for the same legs asked while the legs' build and the model's lists stand (a pass asks
+  // it in every pressure iteration).
+  struct LastAnswer {
+    std::uint32_t generation = 0;
+    std::int16_t legCount = -1, pipes = -1, jcts = -1;
+    std::vector<std::int16_t> asked;
+    std::vector<std::int16_t> read;
+  };
+  static LastAnswer last;
+  if (LegBuildGeneration != 0 && last.generation == LegBuildGeneration && last.legCount == NumLegs && last.pipes == GLOBAL::NumPipes &&
+      last.jcts == GLOBAL::NumJcts && last.asked == legs) {
+    read = last.read;
+    return;
+  }
+  last.generation = 0;
   read.clear();
   static std::vector<char> listed;  // by leg; all clear between calls
   listed.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0);
@@ -933,6 +952,12 @@ void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std:
     }
   }
   for (const std::int16_t l : read) listed[static_cast<std::size_t>(l)] = 0;
+  last.asked = legs;
+  last.read = read;
+  last.legCount = NumLegs;
+  last.pipes = GLOBAL::NumPipes;
+  last.jcts = GLOBAL::NumJcts;
+  last.generation = LegBuildGeneration;
 }
 
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {

@@ -327,8 +327,14 @@ void ResetProgressDisplay() {
 
 bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
                            float largestRel, std::int16_t relJct) {
-  const double now = COMMON::Timer();
-  if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
+  // Without a progress window and a window layer there is nothing to show and no cancel to poll:
+  // the clock that paces the display is not read (the history below is kept all the same).
+  const bool showing = ProgressForm != nullptr || ui::CurrentBackend() != nullptr;
+  const double now = showing ? COMMON::Timer() : 0.0;
+  if (!showing) {
+    g_shownChanges.pressureAbs = largestAbs;
+    g_shownChanges.pressureRel = largestRel;
+  } else if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
     g_lastDisplayIteration = k;
     g_lastDisplayTime = now;
     g_shownChanges.pressureAbs = largestAbs;
