@@ -892,4 +892,27 @@ TEST_F(PipeWindowTest, F2FollowsTheHighlightOptionAndACancelledJumpKeepsTheData)
   COMPDATA::InputPrefs.Highlight = option;
 }
 
+// Showing the pipe's name adds a line to its Workspace label, which moves away from the line to
+// make room; the label moves also when the Status page was looked at before OK.
+TEST_F(PipeWindowTest, ShownNameMovesTheLabelAlsoAfterAStatusLook) {
+  for (const bool statusLook : {false, true}) {
+    SCOPED_TRACE(statusLook ? "after a look at the Status page" : "straight to OK");
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+      if (f.CHK_ShowOnWorkspace[1].value() == 1) u.click(f.CHK_ShowOnWorkspace[1]);
+      u.click(f.BTN_OK);
+    });
+    ASSERT_EQ(Pipe1().ShowNameNum & 2, 0);
+    const float x = Pipe1().LabelX, y = Pipe1().LabelY;
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+      u.click(f.CHK_ShowOnWorkspace[1]);
+      if (statusLook) u.selectTab(f.TAB_Specs, PipeForm::kTabStatus);
+      u.click(f.BTN_OK);
+    });
+    EXPECT_NE(Pipe1().ShowNameNum & 2, 0);
+    EXPECT_TRUE(Pipe1().LabelX != x || Pipe1().LabelY != y);
+  }
+}
+
 }  // namespace

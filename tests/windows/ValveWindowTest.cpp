@@ -740,7 +740,7 @@ TEST_F(ValveWindowTest, OpenPercentageGraphShowsTheCvAndTheFlowAreaGiven) {
       }
       h.onModal<QuickGraphForm>([&](QuickGraphForm& q, User& qu) {
         const ui::GraphModel& m = q.GRA_Curve.model;
-        EXPECT_EQ(m.title, "Junction 2");
+        EXPECT_EQ(m.title, "Junction J2");
         EXPECT_EQ(m.bottomTitle, "Open Percent");
         ASSERT_FALSE(m.series.empty());
         int cv = 0;

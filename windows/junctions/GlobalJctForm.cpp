@@ -1,4 +1,5 @@
 // The global junction edit window and its common data window.
+#include <optional>
 #include "windows/junctions/GlobalJctForm.h"
 
 #include <cstddef>
@@ -26,6 +27,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -436,6 +438,9 @@ void GlobalJctForm::BTN_ApplyChanges_Click() {
   // after every junction had its turn.
   std::vector<std::string> problems{std::string()};
   const std::string scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  // The copying runs under the hourglass; the problem list and the closing message show the
+  // normal pointer again.
+  std::optional<ui::HourglassGuard> hourglass(std::in_place, backend().services());
   for (int k = 0; k < LST_Junctions.listCount(); ++k) {
     if (!LST_Junctions.selected(k)) continue;
     const std::int16_t index = static_cast<std::int16_t>(LST_Junctions.itemData(k));
@@ -453,6 +458,7 @@ void GlobalJctForm::BTN_ApplyChanges_Click() {
   }
   // The check list follows the defined states the changes left.
   WORKMOD::AreAllObjectsDefined(true);
+  hourglass.reset();
   if (problems.size() > 1) {
     int n = static_cast<int>(problems.size()) - 1;
     CommonStrings::RemoveDuplicateStrings(problems, n, false);

@@ -366,7 +366,7 @@ void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
       if (table.YValue(k, group) > threshold) return true;
     return false;
   };
-  const std::string title = "Junction " + std::to_string(jctNumber);
+  const std::string title = "Junction J" + std::to_string(jctNumber);
   if (threeWay_)
     QuickGraphForm::ShowQuickGraphOfDataSet(owner_, table, "Open Percent", "CV", title, given(3) ? std::int16_t{-3} : std::int16_t{0}, {},
                                             "CV #1", "CV #2");

@@ -513,6 +513,8 @@ void PipeForm::OnLoad() {
 void PipeForm::LoadFormFromPipe() {
   Loading = true;
   BTN_Cancel.setEnabled(true);
+  // A flag left from before this pipe's visit is not this visit's change.
+  GLOBAL::LabelsChanged = false;
   const bool initialHighlight = COMPDATA::InputPrefs.Highlight == 0;
   CPipe* model = PipeSlot(CurrentPipeIndex);
   if (CurrentPipeIndex > 0 && model) {

@@ -140,7 +140,9 @@ void PipeForm::ShowDataOnForm() {
 
 void PipeForm::XferDataFromForm() {
   CPipe& pipe = *FormPipeObj;
-  GLOBAL::LabelsChanged = false;
+  // The labels-changed flag is not cleared here: a transfer made earlier in the visit (for the
+  // Status page or Same As) compared against the window's pipe and may have been the only one to
+  // see the change, which OK must still draw.
   const std::int16_t oldCondition = pipe.SpecialCondition();
   pipe.SetLoadFlagForObj(true);
   if (CurrentPipeIndex > 0) pipe.SetNumber(CommonNumbers::ParseIntegerValue(TXT_PipeNumber.text()));
