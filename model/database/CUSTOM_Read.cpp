@@ -341,10 +341,22 @@ MaterialLibraryCopy& LastMaterialLibrary() {
   return copy;
 }
 
+// Whether the library holds what the copy does, material by material.
+bool LibraryIsCopy(const MaterialLibraryCopy& copy) {
+  if (COMPDATA::PipeMaterials.size() != copy.materials.size() + 1 ||
+      COMPDATA::NumPipeMaterials != static_cast<std::int16_t>(copy.materials.size())) {
+    return false;
+  }
+  for (std::size_t i = 0; i < copy.materials.size(); ++i) {
+    const auto& material = COMPDATA::PipeMaterials[i + 1];
+    if (!material || !material->SameAs(*copy.materials[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ReadMaterialList() {
-  ClearPipeMaterials();
   MaterialReading reading;
   ForEachConnectedSection(3, [&reading](const std::string& line, std::int16_t c, bool) {
     reading.lines.emplace_back(line, c);
@@ -355,11 +367,15 @@ void ReadMaterialList() {
   reading.thousandsChar = GLOBAL::ThousandsChar;
   MaterialLibraryCopy& last = LastMaterialLibrary();
   if (last.valid && last.from == reading) {
+    // A library that still holds what the copy does is kept; one changed since is built again.
+    if (LibraryIsCopy(last)) return;
+    ClearPipeMaterials();
     for (const auto& material : last.materials) COMPDATA::PipeMaterials.push_back(material->Clone());
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     return;
   }
   last.valid = false;
+  ClearPipeMaterials();
   for (const auto& [line, c] : reading.lines) AddCustomPipeMaterial(line, c);
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
