@@ -327,7 +327,6 @@ struct MaterialReading {
   std::vector<std::pair<std::string, std::int16_t>> lines;
   std::vector<std::int16_t> sourceTypes;
   std::string decimalChar, thousandsChar;
-  bool operator==(const MaterialReading&) const = default;
 };
 
 struct MaterialLibraryCopy {
@@ -357,16 +356,37 @@ bool LibraryIsCopy(const MaterialLibraryCopy& copy) {
 }  // namespace
 
 void ReadMaterialList() {
+  MaterialLibraryCopy& last = LastMaterialLibrary();
+  // The lines are compared with the last reading's as they come, and kept only from the first
+  // one that differs (with the same ones before it): a reading like the last copies none.
   MaterialReading reading;
-  ForEachConnectedSection(3, [&reading](const std::string& line, std::int16_t c, bool) {
+  std::size_t same = 0;
+  bool linesDiffer = !last.valid;
+  const auto sameLines = [&last](std::size_t count) {
+    return std::vector<std::pair<std::string, std::int16_t>>(
+        last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
+  };
+  ForEachConnectedSection(3, [&](const std::string& line, std::int16_t c, bool) {
+    if (!linesDiffer) {
+      if (same < last.from.lines.size() && last.from.lines[same].second == c && last.from.lines[same].first == line) {
+        ++same;
+        return;
+      }
+      linesDiffer = true;
+      reading.lines = sameLines(same);
+    }
     reading.lines.emplace_back(line, c);
   });
+  if (!linesDiffer && same < last.from.lines.size()) {
+    linesDiffer = true;
+    reading.lines = sameLines(same);
+  }
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c)
     reading.sourceTypes.push_back(COMPDATA::ConnectionSourceType(c));
   reading.decimalChar = GLOBAL::DecimalChar;
   reading.thousandsChar = GLOBAL::ThousandsChar;
-  MaterialLibraryCopy& last = LastMaterialLibrary();
-  if (last.valid && last.from == reading) {
+  if (!linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
+      last.from.decimalChar == reading.decimalChar && last.from.thousandsChar == reading.thousandsChar) {
     // A library that still holds what the copy does is kept; one changed since is built again.
     if (LibraryIsCopy(last)) return;
     ClearPipeMaterials();
@@ -374,6 +394,7 @@ void ReadMaterialList() {
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     return;
   }
+  if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
   ClearPipeMaterials();
   for (const auto& [line, c] : reading.lines) AddCustomPipeMaterial(line, c);
