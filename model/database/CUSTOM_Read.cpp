@@ -335,6 +335,62 @@ struct MaterialLibraryCopy {
   std::vector<std::unique_ptr<CPipeMaterial>> materials;
 };
 
+// The library as the lines of the first connected database alone built it: a reading whose
+// other databases differ (a database being edited, a model's own) starts from a copy of it.
+struct FirstDatabaseCopy {
+  bool valid = false;
+  MaterialReading from;
+  std::vector<std::unique_ptr<CPipeMaterial>> materials;
+};
+
+FirstDatabaseCopy& FirstDatabaseLibrary() {
+  static FirstDatabaseCopy copy;
+  return copy;
+}
+
+// Builds the library from the lines read: those of the first database from the copy of their
+// last build when they and the settings are the same, the rest line by line.
+void BuildMaterialLibrary(const MaterialReading& reading) {
+  std::size_t firstLines = 0;
+  while (firstLines < reading.lines.size() && reading.lines[firstLines].second == reading.lines.front().second) {
+    ++firstLines;
+  }
+  FirstDatabaseCopy& first = FirstDatabaseLibrary();
+  const auto sameFirst = [&] {
+    return first.valid && first.from.sourceTypes == reading.sourceTypes &&
+           first.from.decimalChar == reading.decimalChar && first.from.thousandsChar == reading.thousandsChar &&
+           first.from.lines.size() == firstLines &&
+           std::equal(first.from.lines.begin(), first.from.lines.end(), reading.lines.begin());
+  };
+  ClearPipeMaterials();
+  if (firstLines > 0 && sameFirst()) {
+    for (const auto& material : first.materials) COMPDATA::PipeMaterials.push_back(material->Clone());
+    COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+  } else {
+    first.valid = false;
+    for (std::size_t i = 0; i < firstLines; ++i) AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+    first.materials.clear();
+    // A material with a raw data table is not copied whole (Clone leaves the table out): those
+    // lines are parsed again each time.
+    bool copied = true;
+    for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {
+      const CPipeMaterial* material = COMPDATA::PipeMaterials[i].get();
+      copied = material != nullptr && material->Properties.RawDataSet() == nullptr;
+      if (copied) first.materials.push_back(material->Clone());
+    }
+    if (copied && firstLines > 0) {
+      first.from.lines.assign(reading.lines.begin(), reading.lines.begin() + static_cast<std::ptrdiff_t>(firstLines));
+      first.from.sourceTypes = reading.sourceTypes;
+      first.from.decimalChar = reading.decimalChar;
+      first.from.thousandsChar = reading.thousandsChar;
+      first.valid = true;
+    }
+  }
+  for (std::size_t i = firstLines; i < reading.lines.size(); ++i) {
+    AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+  }
+}
+
 MaterialLibraryCopy& LastMaterialLibrary() {
   static MaterialLibraryCopy copy;
   return copy;
@@ -396,8 +452,7 @@ void ReadMaterialList() {
   }
   if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
-  ClearPipeMaterials();
-  for (const auto& [line, c] : reading.lines) AddCustomPipeMaterial(line, c);
+  BuildMaterialLibrary(reading);
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time

@@ -443,6 +443,29 @@ TEST_F(ShippedDatabaseTest, ALibraryChangedSinceTheReadingIsReadAgainAsTheDataba
   }
 }
 
+// The local user database changes between projects while the shipped one stays: each reading
+// holds the shipped library with the local lines of that reading merged in, and none of another.
+TEST_F(ShippedDatabaseTest, ALocalDatabaseChangedBetweenReadingsMergesIntoTheShippedLibraryAlone) {
+  const auto readWithLocalLine = [this](const std::string& line) {
+    WriteLines(LocalUserDatabase(), {"RUREVUV LOCAL USER DATABASE", "[Pipe Material List]", "Number= 1", line});
+    CUSTOM::ReadDatabaseList();
+    CUSTOM::ReadUserDataFile();
+    return MaterialLibraryText();
+  };
+  const auto hasSize = [](const std::string& size) {
+    const std::int16_t m = CUSTOM::FindPipeMaterialIndex("Steel");
+    return m > 0 && COMPDATA::PipeMaterials[static_cast<std::size_t>(m)]->GetSizeIndex(size) > 0;
+  };
+  const std::string first = readWithLocalLine("0,Steel,Local Size A,T,1,inches,0.1,inches,10,,0,1,,0");
+  EXPECT_TRUE(hasSize("Local Size A"));
+  const std::string second = readWithLocalLine("0,Steel,Local Size B,T,2,inches,0.1,inches,10,,0,1,,0");
+  EXPECT_TRUE(hasSize("Local Size B"));
+  EXPECT_FALSE(hasSize("Local Size A"));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(readWithLocalLine("0,Steel,Local Size A,T,1,inches,0.1,inches,10,,0,1,,0"), first);
+  EXPECT_FALSE(hasSize("Local Size B"));
+}
+
 }  // namespace
 
 namespace {
