@@ -6,6 +6,7 @@
 #include <fstream>
 #include <istream>
 #include <iterator>
+#include <memory>
 
 #include "common/CommonStrings.h"
 
@@ -96,10 +97,11 @@ void KeywordFile::SplitLines(const std::string& content) {
 bool KeywordFile::Open(const std::string& path) {
   Close();
   // A large model file is read in large blocks, not the stream's default small ones. The buffer
-  // is given before the file is opened, as the stream takes it only then.
-  std::vector<char> buffer(kReadBlock);
+  // is given before the file is opened, as the stream takes it only then; the stream fills it,
+  // so it is not cleared first.
+  const std::unique_ptr<char[]> buffer(new char[kReadBlock]);
   std::ifstream in;
-  in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  in.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kReadBlock));
   in.open(path, std::ios::binary);
   if (!in) return false;
   if (!Load(in)) return false;

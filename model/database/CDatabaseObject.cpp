@@ -173,34 +173,61 @@ void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& 
   ScanFileSections();
 }
 
+namespace {
+
+// The upper-cased headings a file's sections are known by, in the order they are tried: the
+// numbered sections, then the component lists (section 2). Made once; they never change.
+struct SectionHeadings {
+  std::vector<std::pair<std::int16_t, std::string>> sections;
+  std::vector<std::string> componentLists;
+};
+
+const SectionHeadings& KnownSectionHeadings() {
+  static const SectionHeadings headings = [] {
+    SectionHeadings made;
+    static const std::int16_t kOrder[] = {1,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                          12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    for (std::int16_t s : kOrder) {
+      std::string heading = DBText::Upper(CDatabaseObject::GetDBSectionHeader(s));
+      if (heading != "UNDEFINED") made.sections.emplace_back(s, std::move(heading));
+    }
+    std::size_t typeCount = 0;
+    const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
+    for (std::size_t t = 0; t < typeCount; ++t) {
+      std::string heading = DBText::Upper(JctTypes::GetCustomHeader(types[t]));
+      if (heading.size() > 1 && heading[0] == '[') made.componentLists.push_back(std::move(heading));
+    }
+    return made;
+  }();
+  return headings;
+}
+
+}  // namespace
+
 void CDatabaseObject::ScanFileSections() {
   if (CommonStrings::IsTextUnspecified(FileName)) {
     fields_.fill(-1);
     return;
   }
-  std::vector<std::string> lines;
-  if (!DBText::ReadFileLines(FileName, lines)) return;
-  static const std::int16_t kOrder[] = {1,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                        12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-  std::size_t typeCount = 0;
-  const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
-  for (const auto& raw : lines) {
+  READMOD::KeywordFile file;
+  if (!file.Open(FileName)) return;
+  const SectionHeadings& known = KnownSectionHeadings();
+  for (const auto& raw : file.Lines()) {
     if (raw.empty() || raw[0] != '[') continue;
     const std::string line = DBText::Upper(raw);
     std::int16_t section = 0;
-    for (std::int16_t s : kOrder) {
+    for (const auto& [s, heading] : known.sections) {
       if (s == 15 && DBCategory == 2) continue;
-      const std::string heading = DBText::Upper(GetDBSectionHeader(s));
-      if (heading != "UNDEFINED" && line.find(heading) != std::string::npos) {
+      if (line.find(heading) != std::string::npos) {
         section = s;
         break;
       }
     }
     if (section == 0) {
-      for (std::size_t t = 0; t < typeCount && section == 0; ++t) {
-        const std::string heading = DBText::Upper(JctTypes::GetCustomHeader(types[t]));
-        if (heading.size() > 1 && heading[0] == '[' && line.find(heading) != std::string::npos) {
+      for (const auto& heading : known.componentLists) {
+        if (line.find(heading) != std::string::npos) {
           section = 2;
+          break;
         }
       }
     }

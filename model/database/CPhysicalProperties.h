@@ -45,6 +45,8 @@ class CPhysicalProperties {
 
   // Units, fit types, counts and constants (not the table) of another owner.
   void CopyMeFromPhysicalProperties(const CPhysicalProperties& other);
+  // Every value alike, the raw data set the very same one.
+  bool operator==(const CPhysicalProperties& other) const = default;
   // True when the property has a count above 0 and one of its constants is not 0.
   bool DataExists(int p) const;
 

@@ -484,6 +484,46 @@ std::unique_ptr<CPipeSize> CPipeSize::Clone() const {
   return copy;
 }
 
+bool CPipeMSTLevel::SameLevelAs(const CPipeMSTLevel& other) const {
+  return level_ == other.level_ && MSTSourceDBIndex == other.MSTSourceDBIndex &&
+         FrictionDataSetDefaultSetByUser == other.FrictionDataSetDefaultSetByUser &&
+         InsulationDataSetDefaultSetByUser == other.InsulationDataSetDefaultSetByUser &&
+         FrictionDataSetDefaultDataStructureOrigin == other.FrictionDataSetDefaultDataStructureOrigin &&
+         friction_ == other.friction_ && insulation_ == other.insulation_ &&
+         frictionDefault_ == other.frictionDefault_ && insulationDefault_ == other.insulationDefault_;
+}
+
+bool CPipeType::SameAs(const CPipeType& other) const {
+  return SameLevelAs(other) && Name == other.Name && MaterialName == other.MaterialName &&
+         SizeName == other.SizeName && MaterialGeometry == other.MaterialGeometry && ID == other.ID &&
+         IDUnits == other.IDUnits && NonCylinder1 == other.NonCylinder1 &&
+         NonCylinder1Units == other.NonCylinder1Units && NonCylinder2 == other.NonCylinder2 &&
+         NonCylinder2Units == other.NonCylinder2Units && wallThickness_ == other.wallThickness_ &&
+         wallThicknessUnits_ == other.wallThicknessUnits_ && wallThicknessFeet_ == other.wallThicknessFeet_;
+}
+
+bool CPipeSize::SameAs(const CPipeSize& other) const {
+  if (!SameLevelAs(other) || Name != other.Name || MaterialName != other.MaterialName ||
+      MaterialGeometry != other.MaterialGeometry || types_.size() != other.types_.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < types_.size(); ++i) {
+    if (!types_[i] || !other.types_[i] || !types_[i]->SameAs(*other.types_[i])) return false;
+  }
+  return true;
+}
+
+bool CPipeMaterial::SameAs(const CPipeMaterial& other) const {
+  if (!SameLevelAs(other) || Geometry != other.Geometry || !(Properties == other.Properties) ||
+      name_ != other.name_ || sizes_.size() != other.sizes_.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < sizes_.size(); ++i) {
+    if (!sizes_[i] || !other.sizes_[i] || !sizes_[i]->SameAs(*other.sizes_[i])) return false;
+  }
+  return true;
+}
+
 std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
   auto copy = std::make_unique<CPipeMaterial>();
   static_cast<CPipeMSTLevel&>(*copy) = static_cast<const CPipeMSTLevel&>(*this);

@@ -19,6 +19,7 @@ struct PipeFrictionDataSet {
   std::string ValueUnits;
   std::int16_t SourceDBIndex = 0;
   std::int16_t Origin = 0;
+  bool operator==(const PipeFrictionDataSet&) const = default;
 };
 
 struct PipeInsulationDataSet {
@@ -29,6 +30,7 @@ struct PipeInsulationDataSet {
   float ThicknessFeet = 0.0f;
   std::int16_t SourceDBIndex = 0;
   std::int16_t Origin = 0;
+  bool operator==(const PipeInsulationDataSet&) const = default;
 };
 
 // The data-set interface common to material, size and type (indices 1-based).
@@ -107,6 +109,8 @@ class CPipeMSTLevel {
   virtual std::string TrailingBlock() const { return std::string(); }
   // Insulation thickness in feet for a unit.
   static float ThicknessFeet(float thickness, const std::string& units);
+  // Whether the data sets, defaults and source of this level are those of other.
+  bool SameLevelAs(const CPipeMSTLevel& other) const;
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
@@ -141,6 +145,8 @@ class CPipeType : public CPipeMSTLevel {
 
   std::string InsulationDataSetAndDatabaseDefault() const;
   std::string InsulationComboString() const;
+  // Whether this type holds every value of other.
+  bool SameAs(const CPipeType& other) const;
 
  protected:
   bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
@@ -162,6 +168,8 @@ class CPipeSize : public CPipeMSTLevel {
   CPipeSize() : CPipeMSTLevel(1) {}
   // A deep copy: the size with copies of its types.
   std::unique_ptr<CPipeSize> Clone() const;
+  // Whether this size holds every value of other, type by type.
+  bool SameAs(const CPipeSize& other) const;
 
   std::string Name;
   std::string MaterialName;
@@ -192,6 +200,9 @@ class CPipeMaterial : public CPipeMSTLevel {
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
   // A deep copy: the material with copies of its sizes and their types.
   std::unique_ptr<CPipeMaterial> Clone() const;
+  // Whether this material holds every value of other, size by size and type by type: what
+  // other's Clone would hold when other is itself a copy.
+  bool SameAs(const CPipeMaterial& other) const;
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }

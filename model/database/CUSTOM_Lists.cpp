@@ -1,6 +1,8 @@
 // Lists of available databases, database titles and property equations.
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include "platform/expr/ExpressionControl.h"
 
 #include "common/COMMON.h"
@@ -83,12 +85,25 @@ void ListPlainSection(const std::string& heading, std::int16_t fromLevel, std::i
 }  // namespace
 
 std::string GetDatabaseTitle(const std::string& path, bool scrambled) {
-  READMOD::KeywordFile file;
-  file.Open(path);
   std::string line;
-  int status = 0;
-  if (scrambled) line = READMOD::ReadEncipheredLine(file, 1, status);
-  if (scrambled ? status == 0 : file.ReadLine(line)) {
+  bool read = false;
+  if (scrambled) {
+    READMOD::KeywordFile file;
+    file.Open(path);
+    int status = 0;
+    line = READMOD::ReadEncipheredLine(file, 1, status);
+    read = status == 0;
+  } else {
+    // The title is the first line: the rest of the file is not read for it.
+    std::ifstream in(path, std::ios::binary);
+    try {
+      read = in && static_cast<bool>(std::getline(in, line));
+    } catch (const std::exception&) {
+      read = false;
+    }
+    if (read && !line.empty() && line.back() == '\r') line.pop_back();
+  }
+  if (read) {
     line = DBText::Trim(line);
     if (!line.empty() && line[0] != '[') return line;
   }

@@ -327,7 +327,6 @@ struct MaterialReading {
   std::vector<std::pair<std::string, std::int16_t>> lines;
   std::vector<std::int16_t> sourceTypes;
   std::string decimalChar, thousandsChar;
-  bool operator==(const MaterialReading&) const = default;
 };
 
 struct MaterialLibraryCopy {
@@ -336,31 +335,124 @@ struct MaterialLibraryCopy {
   std::vector<std::unique_ptr<CPipeMaterial>> materials;
 };
 
+// The library as the lines of the first connected database alone built it: a reading whose
+// other databases differ (a database being edited, a model's own) starts from a copy of it.
+struct FirstDatabaseCopy {
+  bool valid = false;
+  MaterialReading from;
+  std::vector<std::unique_ptr<CPipeMaterial>> materials;
+};
+
+FirstDatabaseCopy& FirstDatabaseLibrary() {
+  static FirstDatabaseCopy copy;
+  return copy;
+}
+
+// Builds the library from the lines read: those of the first database from the copy of their
+// last build when they and the settings are the same, the rest line by line.
+void BuildMaterialLibrary(const MaterialReading& reading) {
+  std::size_t firstLines = 0;
+  while (firstLines < reading.lines.size() && reading.lines[firstLines].second == reading.lines.front().second) {
+    ++firstLines;
+  }
+  FirstDatabaseCopy& first = FirstDatabaseLibrary();
+  const auto sameFirst = [&] {
+    return first.valid && first.from.sourceTypes == reading.sourceTypes &&
+           first.from.decimalChar == reading.decimalChar && first.from.thousandsChar == reading.thousandsChar &&
+           first.from.lines.size() == firstLines &&
+           std::equal(first.from.lines.begin(), first.from.lines.end(), reading.lines.begin());
+  };
+  ClearPipeMaterials();
+  if (firstLines > 0 && sameFirst()) {
+    for (const auto& material : first.materials) COMPDATA::PipeMaterials.push_back(material->Clone());
+    COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+  } else {
+    first.valid = false;
+    for (std::size_t i = 0; i < firstLines; ++i) AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+    first.materials.clear();
+    // A material with a raw data table is not copied whole (Clone leaves the table out): those
+    // lines are parsed again each time.
+    bool copied = true;
+    for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {
+      const CPipeMaterial* material = COMPDATA::PipeMaterials[i].get();
+      copied = material != nullptr && material->Properties.RawDataSet() == nullptr;
+      if (copied) first.materials.push_back(material->Clone());
+    }
+    if (copied && firstLines > 0) {
+      first.from.lines.assign(reading.lines.begin(), reading.lines.begin() + static_cast<std::ptrdiff_t>(firstLines));
+      first.from.sourceTypes = reading.sourceTypes;
+      first.from.decimalChar = reading.decimalChar;
+      first.from.thousandsChar = reading.thousandsChar;
+      first.valid = true;
+    }
+  }
+  for (std::size_t i = firstLines; i < reading.lines.size(); ++i) {
+    AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+  }
+}
+
 MaterialLibraryCopy& LastMaterialLibrary() {
   static MaterialLibraryCopy copy;
   return copy;
 }
 
+// Whether the library holds what the copy does, material by material.
+bool LibraryIsCopy(const MaterialLibraryCopy& copy) {
+  if (COMPDATA::PipeMaterials.size() != copy.materials.size() + 1 ||
+      COMPDATA::NumPipeMaterials != static_cast<std::int16_t>(copy.materials.size())) {
+    return false;
+  }
+  for (std::size_t i = 0; i < copy.materials.size(); ++i) {
+    const auto& material = COMPDATA::PipeMaterials[i + 1];
+    if (!material || !material->SameAs(*copy.materials[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ReadMaterialList() {
-  ClearPipeMaterials();
+  MaterialLibraryCopy& last = LastMaterialLibrary();
+  // The lines are compared with the last reading's as they come, and kept only from the first
+  // one that differs (with the same ones before it): a reading like the last copies none.
   MaterialReading reading;
-  ForEachConnectedSection(3, [&reading](const std::string& line, std::int16_t c, bool) {
+  std::size_t same = 0;
+  bool linesDiffer = !last.valid;
+  const auto sameLines = [&last](std::size_t count) {
+    return std::vector<std::pair<std::string, std::int16_t>>(
+        last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
+  };
+  ForEachConnectedSection(3, [&](const std::string& line, std::int16_t c, bool) {
+    if (!linesDiffer) {
+      if (same < last.from.lines.size() && last.from.lines[same].second == c && last.from.lines[same].first == line) {
+        ++same;
+        return;
+      }
+      linesDiffer = true;
+      reading.lines = sameLines(same);
+    }
     reading.lines.emplace_back(line, c);
   });
+  if (!linesDiffer && same < last.from.lines.size()) {
+    linesDiffer = true;
+    reading.lines = sameLines(same);
+  }
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c)
     reading.sourceTypes.push_back(COMPDATA::ConnectionSourceType(c));
   reading.decimalChar = GLOBAL::DecimalChar;
   reading.thousandsChar = GLOBAL::ThousandsChar;
-  MaterialLibraryCopy& last = LastMaterialLibrary();
-  if (last.valid && last.from == reading) {
+  if (!linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
+      last.from.decimalChar == reading.decimalChar && last.from.thousandsChar == reading.thousandsChar) {
+    // A library that still holds what the copy does is kept; one changed since is built again.
+    if (LibraryIsCopy(last)) return;
+    ClearPipeMaterials();
     for (const auto& material : last.materials) COMPDATA::PipeMaterials.push_back(material->Clone());
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     return;
   }
+  if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
-  for (const auto& [line, c] : reading.lines) AddCustomPipeMaterial(line, c);
+  BuildMaterialLibrary(reading);
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time

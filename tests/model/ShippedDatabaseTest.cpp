@@ -2,8 +2,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/AppFolders.h"
 #include "model/curves/CRawDataSet.h"
@@ -400,6 +404,66 @@ TEST_F(ShippedDatabaseTest, ReadingAgainGivesTheSameLibraryAndAChangedFileIsRead
   EXPECT_EQ(CUSTOM::FindPipeMaterialIndex("Cache Check Pipe"), 0);
   EXPECT_EQ(MaterialLibraryText(), parsed);
   EXPECT_EQ(LossLibraryText(), losses);
+}
+
+// What was changed in the library since it was read (an edit, a model's own data) is gone when
+// the databases are read again for a new project, whatever level the change was made at.
+TEST_F(ShippedDatabaseTest, ALibraryChangedSinceTheReadingIsReadAgainAsTheDatabaseHasIt) {
+  const std::string parsed = MaterialLibraryText();
+  const std::int16_t materials = COMPDATA::NumPipeMaterials;
+  const auto firstType = []() -> CPipeType& {
+    for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
+      const CPipeMaterial& material = *COMPDATA::PipeMaterials[static_cast<std::size_t>(m)];
+      for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
+        if (material.PipeSize(s)->NumTypes() > 0) return *material.PipeSize(s)->PipeType(1);
+      }
+    }
+    throw std::runtime_error("no pipe type");
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"material renamed", [] { COMPDATA::PipeMaterials[1]->SetName("Renamed"); }},
+      {"material property", [] { COMPDATA::PipeMaterials[1]->Properties.MaxTemp += 100.0f; }},
+      {"material default set", [] { COMPDATA::PipeMaterials[1]->SetFrictionDataSetDefault("Other"); }},
+      {"type diameter", [&] { firstType().ID *= 2.0f; }},
+      {"type wall", [&] { firstType().SetWallThickness(firstType().WallThickness() + 1.0f); }},
+      {"type friction set", [&] { firstType().AddFrictionModels("0,X,Y,Z,1,inches,0,None,10,Extra,1,Extra,0,0.5,inches,1,,0", 1); }},
+      {"material removed",
+       [] {
+         COMPDATA::PipeMaterials.pop_back();
+         --COMPDATA::NumPipeMaterials;
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    ASSERT_NE(MaterialLibraryText(), parsed);
+    CUSTOM::ReadUserDataFile();
+    EXPECT_EQ(COMPDATA::NumPipeMaterials, materials);
+    EXPECT_EQ(MaterialLibraryText(), parsed);
+  }
+}
+
+// The local user database changes between projects while the shipped one stays: each reading
+// holds the shipped library with the local lines of that reading merged in, and none of another.
+TEST_F(ShippedDatabaseTest, ALocalDatabaseChangedBetweenReadingsMergesIntoTheShippedLibraryAlone) {
+  const auto readWithLocalLine = [this](const std::string& line) {
+    WriteLines(LocalUserDatabase(), {"RUREVUV LOCAL USER DATABASE", "[Pipe Material List]", "Number= 1", line});
+    CUSTOM::ReadDatabaseList();
+    CUSTOM::ReadUserDataFile();
+    return MaterialLibraryText();
+  };
+  const auto hasSize = [](const std::string& size) {
+    const std::int16_t m = CUSTOM::FindPipeMaterialIndex("Steel");
+    return m > 0 && COMPDATA::PipeMaterials[static_cast<std::size_t>(m)]->GetSizeIndex(size) > 0;
+  };
+  const std::string first = readWithLocalLine("0,Steel,Local Size A,T,1,inches,0.1,inches,10,,0,1,,0");
+  EXPECT_TRUE(hasSize("Local Size A"));
+  const std::string second = readWithLocalLine("0,Steel,Local Size B,T,2,inches,0.1,inches,10,,0,1,,0");
+  EXPECT_TRUE(hasSize("Local Size B"));
+  EXPECT_FALSE(hasSize("Local Size A"));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(readWithLocalLine("0,Steel,Local Size A,T,1,inches,0.1,inches,10,,0,1,,0"), first);
+  EXPECT_FALSE(hasSize("Local Size B"));
 }
 
 }  // namespace
