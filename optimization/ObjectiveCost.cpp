@@ -46,7 +46,15 @@ CUniquePipe* UniqueAt(std::int32_t index) {
   return COMPDATA::UniquePipeManager->UniquePipe(static_cast<std::int16_t>(index));
 }
 
-bool SizesClose(double a, double b) { return CommonNumbers::AreValuesClose(a, b, 0.99999); }
+// Two sizes within a ratio of 0.99999 of each other (of one sign), as CommonNumbers::AreValuesClose
+// finds them; here inline, as every design prices every pipe through it.
+inline bool SizesClose(double a, double b) {
+  constexpr double kRatio = 0.99999;
+  if ((a > 0) != (b > 0) || (a < 0) != (b < 0)) return false;
+  const double ma = std::fabs(a);
+  const double mb = std::fabs(b);
+  return kRatio * mb <= ma && ma <= mb / kRatio;
+}
 
 const PipeSizeRangeSet* RangeSetNamed(const std::string& name) {
   const std::int16_t s = GetPipeSizeRangeIndex(name);
@@ -219,9 +227,10 @@ double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t
 }
 
 // The amount of one monetary item of a pipe over its bracketing unique pipes.
-double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store, const CostTimeSettings& times) {
+// (hours: the system life in hours, as SystemLifeHours gives it.)
+double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store,
+                          const CostTimeSettings& times, double hours) {
   const double m = pipe.GetCostMult(kind) * PercentFactor(pipe.CostMultUnits());
-  const double hours = SystemLifeHours();
   const double length = pipe.LengthTotalFeet();
   double amount = 0.0;
   for (int k = 1; k <= 2; ++k) {
@@ -230,8 +239,8 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
     CUniquePipe* unique = UniqueAt(index);
     double c = 0.0;
     for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
-      const std::shared_ptr<CCostItem> item = unique->CostItem(i);
-      if (!item || item->CostType != kind || item->RefersToType != 2) continue;
+      CCostItem* const item = unique->CostItemAt(i);
+      if (item == nullptr || item->CostType != kind || item->RefersToType != 2) continue;
       if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
       const double mass = unique->LbmMassPerFt;
       double v = 0.0;
@@ -264,6 +273,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
 void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool includeReportOnly, bool store,
                 double& objective, const CostTimeSettings& times) {
   const std::int16_t category = OptControl.ObjectiveCategory;
+  const double hours = category == 10 ? SystemLifeHours() : 0.0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeOfIndex(p);
     if (pipe == nullptr) continue;
@@ -283,7 +293,7 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
       if (category == 11) {
         a = EngineeringAmount(*pipe, p, items[1]);
       } else if (category == 10) {
-        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times);
+        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours);
       }
       if (pipe->NumParallelPipes() > 1) a *= pipe->NumParallelPipes();
       if (store) {
@@ -463,8 +473,8 @@ void PriceFittings(const std::vector<std::int32_t>& items, std::int16_t count, b
           if (index == 0) break;
           CUniquePipe* unique = UniqueAt(index);
           for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
-            const std::shared_ptr<CCostItem> item = unique->CostItem(i);
-            if (!item || item->CostType != kind || item->RefersToType != 5 || item->RefersToName != id) continue;
+            CCostItem* const item = unique->CostItemAt(i);
+            if (item == nullptr || item->CostType != kind || item->RefersToType != 5 || item->RefersToName != id) continue;
             double v = 0.0, x = 1.0;
             switch (item->CostPer) {
               case 1:
@@ -535,24 +545,28 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (set->Geometry != 4) {
     const double d = pipe->IDFeet(1);
     // A size left out of the search for want of costs prices nothing between its neighbours.
-    // (The list is kept between calls: a search prices every pipe at every design.)
+    // (The lists are kept between calls: a search prices every pipe at every design.)
     static thread_local std::vector<float> sizes;
+    static thread_local std::vector<std::int16_t> runIndexes;
     sizes.clear();
-    for (const PipeSizeEntry& e : set->Sizes)
-      if (!e.LeftOutUnpriced) sizes.push_back(e.IDFeet);
+    runIndexes.clear();
+    for (const PipeSizeEntry& e : set->Sizes) {
+      if (e.LeftOutUnpriced) continue;
+      sizes.push_back(e.IDFeet);
+      runIndexes.push_back(e.RunIndex);
+    }
     if (sizes.size() == 1) {
-      for (const PipeSizeEntry& e : set->Sizes)
-        if (!e.LeftOutUnpriced) index1 = e.RunIndex;
+      index1 = runIndexes.front();
       weight1 = 1.0;
       return;
     }
     double lower = 0, upper = 0;
     bool exact = false;
     Interpolate(sizes, d, true, lower, upper, weight1, weight2, exact);
-    for (const PipeSizeEntry& e : set->Sizes) {
-      if (e.LeftOutUnpriced) continue;
-      if (index1 == 0 && e.IDFeet == static_cast<float>(lower)) index1 = e.RunIndex;
-      if (!exact && index2 == 0 && e.IDFeet == static_cast<float>(upper)) index2 = e.RunIndex;
+    const float low = static_cast<float>(lower), high = static_cast<float>(upper);
+    for (std::size_t k = 0; k < sizes.size() && (index1 == 0 || (!exact && index2 == 0)); ++k) {
+      if (index1 == 0 && sizes[k] == low) index1 = runIndexes[k];
+      if (!exact && index2 == 0 && sizes[k] == high) index2 = runIndexes[k];
     }
     return;
   }

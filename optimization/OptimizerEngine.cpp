@@ -159,9 +159,11 @@ void SetVariable(std::int32_t i, double value, double lower, double upper) {
 
 // The program's values of the design in hand, as the searches read them (the objective
 // negated when maximizing is already in ObjectiveValue).
-optimizer::Evaluation CurrentValues() {
-  optimizer::Evaluation values;
+// (One set of values is kept and refilled: the searches copy what they keep of it.)
+const optimizer::Evaluation& CurrentValues() {
+  static optimizer::Evaluation values;
   values.Objective = ObjectiveValue;
+  values.Constraints.clear();
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
     values.Constraints.push_back(failedInHand && !continuousSearch ? kFailedConstraint : ConstraintValues[static_cast<std::size_t>(i)]);
   return values;
@@ -867,7 +869,8 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& un
     }
   }
   if (COMMON::IsSpecialValue(psia)) return -1e30;
-  return Units::ConvertPressure(static_cast<float>(psia), "psia", units);
+  static const std::string kPsia = "psia";
+  return Units::ConvertPressure(static_cast<float>(psia), kPsia, units);
 }
 
 // A junction result of an output parameter in the limit's units.
