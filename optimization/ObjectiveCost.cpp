@@ -62,6 +62,53 @@ const PipeSizeRangeSet* RangeSetNamed(const std::string& name) {
   return &PipeSizeSets[static_cast<std::size_t>(s)];
 }
 
+// The sizes of a range set that take part in the search, ascending as the set lists them, with
+// their unique pipes: a size left out for want of costs prices nothing between its neighbours.
+struct PricedSizes {
+  std::vector<float> sizes;
+  std::vector<std::int16_t> runIndexes;
+
+  void Collect(const PipeSizeRangeSet& set) {
+    sizes.clear();
+    runIndexes.clear();
+    for (const PipeSizeEntry& e : set.Sizes) {
+      if (e.LeftOutUnpriced) continue;
+      sizes.push_back(e.IDFeet);
+      runIndexes.push_back(e.RunIndex);
+    }
+  }
+};
+
+// What a search holds between designs. They depend on the range sets (their sizes, the sizes left
+// out unpriced, the unique pipes of the run given to each size) and on the range set each pipe
+// names: the cost data's preparation sets them before the search, and nothing changes them
+// until the run closes. The designs' diameters are read afresh at every design.
+struct RunRangeSets {
+  bool held = false;
+  std::vector<std::int16_t> setOfPipe;  // by pipe index: -1 not looked up yet, 0 none
+  std::vector<PricedSizes> priced;       // by range set index
+  std::vector<char> pricedKnown;
+};
+RunRangeSets runRangeSets;
+
+const PricedSizes& PricedSizesOf(const PipeSizeRangeSet& set) {
+  static thread_local PricedSizes collected;
+  const std::size_t s = static_cast<std::size_t>(&set - PipeSizeSets.data());
+  if (!runRangeSets.held || s >= PipeSizeSets.size()) {
+    collected.Collect(set);
+    return collected;
+  }
+  if (runRangeSets.priced.size() <= s) {
+    runRangeSets.priced.resize(s + 1);
+    runRangeSets.pricedKnown.resize(s + 1, 0);
+  }
+  if (runRangeSets.pricedKnown[s] == 0) {
+    runRangeSets.priced[s].Collect(set);
+    runRangeSets.pricedKnown[s] = 1;
+  }
+  return runRangeSets.priced[s];
+}
+
 bool ListsPipe(const CUniquePipe& unique, std::int16_t number) {
   for (std::int16_t k = 1; k <= unique.NumPipes(); ++k)
     if (unique.PipeNumber(k) == number) return true;
@@ -516,7 +563,7 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   index1 = index2 = index3 = index4 = 0;
   const CPipe* pipe = PipeOfIndex(pipeIndex);
   if (pipe == nullptr) return;
-  const PipeSizeRangeSet* set = RangeSetNamed(pipe->PipeSizeRangeName());
+  const PipeSizeRangeSet* set = RangeSetOfPipe(pipeIndex);
   if (!pipe->IsPipeDiscreteOrDependent() || set == nullptr || set->Sizes.empty()) {
     // The pipe's own unique pipe.
     weight1 = 1.0;
@@ -544,17 +591,9 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   }
   if (set->Geometry != 4) {
     const double d = pipe->IDFeet(1);
-    // A size left out of the search for want of costs prices nothing between its neighbours.
-    // (The lists are kept between calls: a search prices every pipe at every design.)
-    static thread_local std::vector<float> sizes;
-    static thread_local std::vector<std::int16_t> runIndexes;
-    sizes.clear();
-    runIndexes.clear();
-    for (const PipeSizeEntry& e : set->Sizes) {
-      if (e.LeftOutUnpriced) continue;
-      sizes.push_back(e.IDFeet);
-      runIndexes.push_back(e.RunIndex);
-    }
+    const PricedSizes& priced = PricedSizesOf(*set);
+    const std::vector<float>& sizes = priced.sizes;
+    const std::vector<std::int16_t>& runIndexes = priced.runIndexes;
     if (sizes.size() == 1) {
       index1 = runIndexes.front();
       weight1 = 1.0;
@@ -592,6 +631,27 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (!widthExact) sizeOf(w1, h0, index2);
   if (!heightExact) sizeOf(w0, h1, index3);
   if (!widthExact && !heightExact) sizeOf(w1, h1, index4);
+}
+
+void HoldRunRangeSets(bool hold) {
+  runRangeSets.held = hold;
+  runRangeSets.setOfPipe.clear();
+  runRangeSets.priced.clear();
+  runRangeSets.pricedKnown.clear();
+}
+
+const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeOfIndex(pipeIndex);
+  if (pipe == nullptr) return nullptr;
+  if (!runRangeSets.held || pipeIndex < 1) return RangeSetNamed(pipe->PipeSizeRangeName());
+  std::vector<std::int16_t>& sets = runRangeSets.setOfPipe;
+  const auto at = static_cast<std::size_t>(pipeIndex);
+  if (sets.size() <= at) sets.resize(at + 1, -1);
+  if (sets[at] < 0) {
+    const PipeSizeRangeSet* set = RangeSetNamed(pipe->PipeSizeRangeName());
+    sets[at] = set != nullptr ? static_cast<std::int16_t>(set - PipeSizeSets.data()) : std::int16_t{0};
+  }
+  return sets[at] > 0 ? &PipeSizeSets[static_cast<std::size_t>(sets[at])] : nullptr;
 }
 
 void ApplyMaxCostGroups(std::int16_t numCostTypes, const std::vector<std::int32_t>& costTypes, double& objective,

@@ -129,9 +129,9 @@ template <class F>
 void ForEachOfVariable(std::int32_t i, F&& f) {
   if (i < 1 || static_cast<std::size_t>(i) >= DesignVariablePipes.size()) return;
   const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
-  const CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
-  if (pipe == nullptr) return;
-  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+  const std::int16_t pipeIndex = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+  if (PipeAtIndex(pipeIndex) == nullptr) return;
+  const PipeSizeRangeSet* set = RangeSetOfPipe(pipeIndex);
   if (set == nullptr || set->Kind != 0) return;
   if (set->Geometry == 4) {
     for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths) f(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
