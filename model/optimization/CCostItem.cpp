@@ -266,6 +266,19 @@ std::int16_t CCostItem::MultiplierIndex() const {
   return static_cast<std::int16_t>(base + CostType - 1);
 }
 
+float CCostItem::LengthFactor(const std::string& units) const {
+  if (lengthFactorKnown_ && units == lengthUnitsSeen_) return lengthFactorSeen_;
+  const float factor = Units::LengthToFeetFactor(units);
+  // A factor of 1 may be an unknown unit, which the conversion warns of at every call: such a
+  // unit is asked for every time.
+  lengthFactorKnown_ = factor != 1.0f;
+  if (lengthFactorKnown_) {
+    lengthFactorSeen_ = factor;
+    lengthUnitsSeen_ = units;
+  }
+  return factor;
+}
+
 double CCostItem::GlobalAndUserMultiplier() const {
   const std::int16_t k = MultiplierIndex();
   double global = 1.0;
@@ -346,7 +359,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
     case 2:
     case 10: base = PerUnit(q * value, HoursPer(DependentUnits)); break;
     case 3:
-    case 4: base = q * value / Units::LengthToFeetFactor(DependentUnits); break;
+    case 4: base = q * value / LengthFactor(DependentUnits); break;
     case 5: base = q * value / Units::MassToLbmFactor(DependentUnits); break;
     case 6:
       base = TableNamed(SizeScaleTable) ? value : q * value / Units::PowerToBtuPerSecFactor(DependentUnits);
@@ -354,7 +367,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
     case 7:
       base = q * value / Units::EnergyToKwHrFactor(DependentUnits) * ActiveFraction(timeStep, life, times);
       break;
-    case 11: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::LengthToFeetFactor(Dependent2Units); break;
+    case 11: base = PerUnit(q * value, HoursPer(DependentUnits)) / LengthFactor(Dependent2Units); break;
     case 12: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::MassToLbmFactor(Dependent2Units); break;
     default: base = 0.0; break;
   }

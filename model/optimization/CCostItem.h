@@ -110,6 +110,12 @@ class CCostItem {
 
  private:
   double GlobalAndUserMultiplier() const;
+  // The feet per unit of a length unit, kept with the unit's text for the next call: a search
+  // prices an item at every design in the same unit.
+  float LengthFactor(const std::string& units) const;
+  mutable std::string lengthUnitsSeen_;
+  mutable float lengthFactorSeen_ = 0.0f;
+  mutable bool lengthFactorKnown_ = false;
   std::vector<std::int32_t> qualifierIDs_;
   std::vector<float> qualifierValues_;
   std::vector<std::string> qualifierTexts_;
