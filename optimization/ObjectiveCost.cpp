@@ -67,12 +67,16 @@ const PipeSizeRangeSet* RangeSetNamed(const std::string& name) {
 struct PricedSizes {
   std::vector<float> sizes;
   std::vector<std::int16_t> runIndexes;
+  // Every size positive and none below the one before it (a catalogue's usual order).
+  bool ascending = false;
 
   void Collect(const PipeSizeRangeSet& set) {
     sizes.clear();
     runIndexes.clear();
+    ascending = true;
     for (const PipeSizeEntry& e : set.Sizes) {
       if (e.LeftOutUnpriced) continue;
+      if (!(e.IDFeet > 0.0f) || (!sizes.empty() && !(e.IDFeet >= sizes.back()))) ascending = false;
       sizes.push_back(e.IDFeet);
       runIndexes.push_back(e.RunIndex);
     }
@@ -137,6 +141,46 @@ void Interpolate(const std::vector<float>& values, double x, bool optimized, dou
   }
   // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
   // prices soon turns negative. Such a size takes the smallest size's values.
+  if (g == 1) return;
+  if (g == 0) g = values.size();
+  exact = false;
+  lower = values[g - 2];
+  upper = values[g - 1];
+  w1 = 1.0 - (x - lower) / (upper - lower);
+  w2 = 1.0 - w1;
+}
+
+// Interpolate over sizes that ascend through positive values, for a positive size: the entry the
+// entry-by-entry search stops at (the first within the closeness ratio of x or above it) is the
+// first whose value divided by the ratio reaches x, found by halving.
+void InterpolateAscending(const std::vector<float>& values, double x, double& lower, double& upper, double& w1,
+                          double& w2, bool& exact) {
+  if (!(x > 0.0) || values.size() < 2) {
+    Interpolate(values, x, true, lower, upper, w1, w2, exact);
+    return;
+  }
+  constexpr double kRatio = 0.99999;
+  exact = true;
+  w1 = 1.0;
+  w2 = 0.0;
+  lower = upper = values.front();
+  std::size_t first = 0, last = values.size();
+  while (first < last) {
+    const std::size_t mid = first + (last - first) / 2;
+    if (x <= static_cast<double>(values[mid]) / kRatio) {
+      last = mid;
+    } else {
+      first = mid + 1;
+    }
+  }
+  std::size_t g = 0;
+  if (first < values.size()) {
+    if (SizesClose(x, values[first])) {
+      lower = upper = values[first];
+      return;
+    }
+    g = first + 1;
+  }
   if (g == 1) return;
   if (g == 0) g = values.size();
   exact = false;
@@ -601,6 +645,21 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
     }
     double lower = 0, upper = 0;
     bool exact = false;
+    if (priced.ascending) {
+      InterpolateAscending(sizes, d, lower, upper, weight1, weight2, exact);
+      // The unique pipe of the first entry of each value that has one: in an ascending list the
+      // entries of a value start at the first not below it.
+      const auto firstOf = [&sizes, &runIndexes](float value) -> std::int16_t {
+        for (auto at = std::lower_bound(sizes.begin(), sizes.end(), value); at != sizes.end() && *at == value; ++at) {
+          const std::int16_t run = runIndexes[static_cast<std::size_t>(at - sizes.begin())];
+          if (run != 0) return run;
+        }
+        return 0;
+      };
+      index1 = firstOf(static_cast<float>(lower));
+      if (!exact) index2 = firstOf(static_cast<float>(upper));
+      return;
+    }
     Interpolate(sizes, d, true, lower, upper, weight1, weight2, exact);
     const float low = static_cast<float>(lower), high = static_cast<float>(upper);
     for (std::size_t k = 0; k < sizes.size() && (index1 == 0 || (!exact && index2 == 0)); ++k) {
