@@ -436,7 +436,7 @@ std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jc
 }
 
 std::vector<std::string> MarkUnpricedRangeSetSizes() {
-  HoldRunRangeSets(false);
+  HoldRunCostData(false);
   std::vector<std::string> lines;
   const bool monetary = OptControl.ObjectiveCategory == 10 && Objective.CostDataType == 10;
   for (std::int16_t s = 1; s <= NumPipeSizeSets && static_cast<std::size_t>(s) < PipeSizeSets.size(); ++s) {
@@ -467,7 +467,7 @@ std::vector<std::string> MarkUnpricedRangeSetSizes() {
 
 void PreparePipeCostData() {
   // The unique pipes are built anew: what a search held of the range sets is let go.
-  HoldRunRangeSets(false);
+  HoldRunCostData(false);
   Kbase::LinkKbaseCostItems();
   SOLVMOD::BuildUniquePipes();
   CheckUniquePipeCostData();

@@ -692,7 +692,8 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (!widthExact && !heightExact) sizeOf(w1, h1, index4);
 }
 
-void HoldRunRangeSets(bool hold) {
+void HoldRunCostData(bool hold) {
+  CCostItem::HoldMultipliers(hold);
   runRangeSets.held = hold;
   runRangeSets.setOfPipe.clear();
   runRangeSets.priced.clear();

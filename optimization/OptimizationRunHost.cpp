@@ -383,7 +383,7 @@ void GoalSeekReportCall(bool first) {
 void OptimizationRunHost::Evaluate(bool first, bool failed) {
   // The search starts with its first evaluation: from here until the run closes the range sets
   // stand as the cost data's preparation left them.
-  if (first && OptimizerMode == 0) HoldRunRangeSets(true);
+  if (first && OptimizerMode == 0) HoldRunCostData(true);
   SolutionFailed = failed;
   EvaluateConstraintStatus();
   EvaluateDesign(first);
@@ -432,7 +432,7 @@ void OptimizationRunHost::Finish() {
 }
 
 void OptimizationRunHost::Close() {
-  HoldRunRangeSets(false);
+  HoldRunCostData(false);
   CloseOptimizerOutput();
 }
 

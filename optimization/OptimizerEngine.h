@@ -119,9 +119,10 @@ void ComputeReportCosts();
 void WriteCostDebugFile(bool writeFile);
 void RestartCostDebugFile();
 // While a search evaluates designs (held from its first evaluation until the run closes or its
-// cost data are prepared anew), each pipe's range set and each set's priced sizes with their
-// unique pipes are found once: none of them changes from one design to the next.
-void HoldRunRangeSets(bool hold);
+// cost data are prepared anew), each pipe's range set, each set's priced sizes with their unique
+// pipes and each cost item's multipliers are found once: none of them changes from one design to
+// the next.
+void HoldRunCostData(bool hold);
 // The range set a pipe names (null when none), found once per search while held.
 const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex);
 // The unique pipes around a pipe's current size: for a discretely sized or dependent pipe the

@@ -279,7 +279,23 @@ float CCostItem::LengthFactor(const std::string& units) const {
   return factor;
 }
 
+namespace {
+// The number of the hold in force (0: none); each hold has a number of its own.
+std::uint32_t multiplierHoldNow = 0;
+std::uint32_t multiplierHoldsMade = 0;
+}  // namespace
+
+void CCostItem::HoldMultipliers(bool hold) {
+  if (!hold) {
+    multiplierHoldNow = 0;
+    return;
+  }
+  if (++multiplierHoldsMade == 0) multiplierHoldsMade = 1;
+  multiplierHoldNow = multiplierHoldsMade;
+}
+
 double CCostItem::GlobalAndUserMultiplier() const {
+  if (multiplierHoldNow != 0 && multiplierHold_ == multiplierHoldNow) return multiplierHeld_;
   const std::int16_t k = MultiplierIndex();
   double global = 1.0;
   if (const CCostManager* tables = COMPDATA::CostScaleTables.get()) {
@@ -290,6 +306,8 @@ double CCostItem::GlobalAndUserMultiplier() const {
   if (const CDatabaseObject* connection = COMPDATA::Connection(CostDBIndex)) {
     if (k >= 1 && k <= CDatabaseObject::NumUserCostMultipliers) user = connection->UserCostMultiplier(k);
   }
+  multiplierHold_ = multiplierHoldNow;
+  multiplierHeld_ = global * user;
   return global * user;
 }
 
