@@ -788,17 +788,27 @@ void ComputeObjective(std::int16_t numCostTypes, const std::vector<std::int32_t>
   if (OptControl.ObjectiveCategory == 10) PriceFittings(costTypes, count, includeReportOnly, storeAmounts, objective, times);
 }
 
-std::vector<std::int32_t> ObjectiveItems() {
-  std::vector<std::int32_t> items(1, 0);
+namespace {
+// The objective's cost kinds, from position 1.
+void FillObjectiveItems(std::vector<std::int32_t>& items) {
+  items.assign(1, 0);
   for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes &&
                            static_cast<std::size_t>(t) < OptControl.ObjectiveCostTypes.size();
        ++t)
     items.push_back(OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)]);
+}
+}  // namespace
+
+std::vector<std::int32_t> ObjectiveItems() {
+  std::vector<std::int32_t> items;
+  FillObjectiveItems(items);
   return items;
 }
 
 double ComputeRunObjective() {
-  const std::vector<std::int32_t> items = ObjectiveItems();
+  // Every design of a search is priced by it: the list is kept and refilled.
+  static thread_local std::vector<std::int32_t> items;
+  FillObjectiveItems(items);
   double objective = 0.0;
   ComputeObjective(static_cast<std::int16_t>(items.size() - 1), items, objective, false, false);
   return objective;
