@@ -119,8 +119,22 @@ bool ListsPipe(const CUniquePipe& unique, std::int16_t number) {
   return false;
 }
 
-// A value between two catalogue entries: g is the first entry above x (0 none); a value above the
+// The entries around x, given g, the first entry above x (1-based; 0 none): a value above the
 // list is extrapolated from the two largest entries, one below it takes the smallest.
+void BracketAt(const std::vector<float>& values, double x, std::size_t g, double& lower, double& upper, double& w1,
+               double& w2, bool& exact) {
+  // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
+  // prices soon turns negative. Such a size takes the smallest size's values.
+  if (g == 1) return;
+  if (g == 0) g = values.size();
+  exact = false;
+  lower = values[g - 2];
+  upper = values[g - 1];
+  w1 = 1.0 - (x - lower) / (upper - lower);
+  w2 = 1.0 - w1;
+}
+
+// A value between two catalogue entries, or on one of them (within the closeness ratio).
 void Interpolate(const std::vector<float>& values, double x, bool optimized, double& lower, double& upper, double& w1,
                  double& w2, bool& exact) {
   exact = true;
@@ -139,15 +153,7 @@ void Interpolate(const std::vector<float>& values, double x, bool optimized, dou
       break;
     }
   }
-  // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
-  // prices soon turns negative. Such a size takes the smallest size's values.
-  if (g == 1) return;
-  if (g == 0) g = values.size();
-  exact = false;
-  lower = values[g - 2];
-  upper = values[g - 1];
-  w1 = 1.0 - (x - lower) / (upper - lower);
-  w2 = 1.0 - w1;
+  BracketAt(values, x, g, lower, upper, w1, w2, exact);
 }
 
 // Interpolate over sizes that ascend through positive values, for a positive size: the entry the
@@ -181,13 +187,7 @@ void InterpolateAscending(const std::vector<float>& values, double x, double& lo
     }
     g = first + 1;
   }
-  if (g == 1) return;
-  if (g == 0) g = values.size();
-  exact = false;
-  lower = values[g - 2];
-  upper = values[g - 1];
-  w1 = 1.0 - (x - lower) / (upper - lower);
-  w2 = 1.0 - w1;
+  BracketAt(values, x, g, lower, upper, w1, w2, exact);
 }
 
 CostTimeSettings CostTimes() {
