@@ -265,8 +265,11 @@ class CappedRunHost : public Optimization::OptimizationRunHost {
 
 // The bare steady solution of the design in hand, as the search solves each design, timed over
 // repeated solutions (microseconds each).
-double BareSolveMicroseconds(double& cpuMicroseconds) {
+// The pressure iterations and flow passes of one such solution are given back.
+double BareSolveMicroseconds(double& cpuMicroseconds, double& pressureIterations, double& flowPasses) {
   constexpr int kRepeats = 2000;
+  const std::int32_t pressureStart = SOLVMOD::TotalPressureIterations;
+  const std::int32_t flowStart = SOLVMOD::TotalFlowIterations;
   const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRepeats; ++i) {
@@ -277,6 +280,8 @@ double BareSolveMicroseconds(double& cpuMicroseconds) {
     SOLVMOD::SolveSteadyState(1, flag, text, -1);
   }
   cpuMicroseconds = 1e6 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / kRepeats;
+  pressureIterations = static_cast<double>(SOLVMOD::TotalPressureIterations - pressureStart) / kRepeats;
+  flowPasses = static_cast<double>(SOLVMOD::TotalFlowIterations - flowStart) / kRepeats;
   return 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRepeats;
 }
 
@@ -338,9 +343,15 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     state.counters["us_per_design"] = 1e6 * seconds / solves;
     state.counters["cpu_us_per_design"] = 1e6 * cpuSeconds / solves;
     state.counters["cpu_seconds"] = cpuSeconds;
-    double bareCpu = 0.0;
-    state.counters["bare_solve_us"] = BareSolveMicroseconds(bareCpu);
+    // The solutions' iterations: those of the run per design, against a bare solution's (which
+    // starts from the converged flows of its own design).
+    state.counters["pressure_iterations_per_design"] = static_cast<double>(SOLVMOD::TotalPressureIterations) / solves;
+    state.counters["flow_passes_per_design"] = static_cast<double>(SOLVMOD::TotalFlowIterations) / solves;
+    double bareCpu = 0.0, barePressure = 0.0, bareFlow = 0.0;
+    state.counters["bare_solve_us"] = BareSolveMicroseconds(bareCpu, barePressure, bareFlow);
     state.counters["bare_solve_cpu_us"] = bareCpu;
+    state.counters["bare_pressure_iterations"] = barePressure;
+    state.counters["bare_flow_passes"] = bareFlow;
     state.counters["message_boxes"] = static_cast<double>(boxes);
     state.counters["read_result"] = result;
     SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());

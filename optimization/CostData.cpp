@@ -29,6 +29,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
 #include "solver/SOLVMOD.h"
 
 namespace {
@@ -435,6 +436,7 @@ std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jc
 }
 
 std::vector<std::string> MarkUnpricedRangeSetSizes() {
+  HoldRunCostData(false);
   std::vector<std::string> lines;
   const bool monetary = OptControl.ObjectiveCategory == 10 && Objective.CostDataType == 10;
   for (std::int16_t s = 1; s <= NumPipeSizeSets && static_cast<std::size_t>(s) < PipeSizeSets.size(); ++s) {
@@ -464,6 +466,8 @@ std::vector<std::string> MarkUnpricedRangeSetSizes() {
 }
 
 void PreparePipeCostData() {
+  // The unique pipes are built anew: what a search held of the range sets is let go.
+  HoldRunCostData(false);
   Kbase::LinkKbaseCostItems();
   SOLVMOD::BuildUniquePipes();
   CheckUniquePipeCostData();

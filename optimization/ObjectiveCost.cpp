@@ -46,12 +46,71 @@ CUniquePipe* UniqueAt(std::int32_t index) {
   return COMPDATA::UniquePipeManager->UniquePipe(static_cast<std::int16_t>(index));
 }
 
-bool SizesClose(double a, double b) { return CommonNumbers::AreValuesClose(a, b, 0.99999); }
+// Two sizes within a ratio of 0.99999 of each other (of one sign), as CommonNumbers::AreValuesClose
+// finds them; here inline, as every design prices every pipe through it.
+inline bool SizesClose(double a, double b) {
+  constexpr double kRatio = 0.99999;
+  if ((a > 0) != (b > 0) || (a < 0) != (b < 0)) return false;
+  const double ma = std::fabs(a);
+  const double mb = std::fabs(b);
+  return kRatio * mb <= ma && ma <= mb / kRatio;
+}
 
 const PipeSizeRangeSet* RangeSetNamed(const std::string& name) {
   const std::int16_t s = GetPipeSizeRangeIndex(name);
   if (s < 1 || static_cast<std::size_t>(s) >= PipeSizeSets.size()) return nullptr;
   return &PipeSizeSets[static_cast<std::size_t>(s)];
+}
+
+// The sizes of a range set that take part in the search, ascending as the set lists them, with
+// their unique pipes: a size left out for want of costs prices nothing between its neighbours.
+struct PricedSizes {
+  std::vector<float> sizes;
+  std::vector<std::int16_t> runIndexes;
+  // Every size positive and none below the one before it (a catalogue's usual order).
+  bool ascending = false;
+
+  void Collect(const PipeSizeRangeSet& set) {
+    sizes.clear();
+    runIndexes.clear();
+    ascending = true;
+    for (const PipeSizeEntry& e : set.Sizes) {
+      if (e.LeftOutUnpriced) continue;
+      if (!(e.IDFeet > 0.0f) || (!sizes.empty() && !(e.IDFeet >= sizes.back()))) ascending = false;
+      sizes.push_back(e.IDFeet);
+      runIndexes.push_back(e.RunIndex);
+    }
+  }
+};
+
+// What a search holds between designs. They depend on the range sets (their sizes, the sizes left
+// out unpriced, the unique pipes of the run given to each size) and on the range set each pipe
+// names: the cost data's preparation sets them before the search, and nothing changes them
+// until the run closes. The designs' diameters are read afresh at every design.
+struct RunRangeSets {
+  bool held = false;
+  std::vector<std::int16_t> setOfPipe;  // by pipe index: -1 not looked up yet, 0 none
+  std::vector<PricedSizes> priced;       // by range set index
+  std::vector<char> pricedKnown;
+};
+RunRangeSets runRangeSets;
+
+const PricedSizes& PricedSizesOf(const PipeSizeRangeSet& set) {
+  static thread_local PricedSizes collected;
+  const std::size_t s = static_cast<std::size_t>(&set - PipeSizeSets.data());
+  if (!runRangeSets.held || s >= PipeSizeSets.size()) {
+    collected.Collect(set);
+    return collected;
+  }
+  if (runRangeSets.priced.size() <= s) {
+    runRangeSets.priced.resize(s + 1);
+    runRangeSets.pricedKnown.resize(s + 1, 0);
+  }
+  if (runRangeSets.pricedKnown[s] == 0) {
+    runRangeSets.priced[s].Collect(set);
+    runRangeSets.pricedKnown[s] = 1;
+  }
+  return runRangeSets.priced[s];
 }
 
 bool ListsPipe(const CUniquePipe& unique, std::int16_t number) {
@@ -60,8 +119,22 @@ bool ListsPipe(const CUniquePipe& unique, std::int16_t number) {
   return false;
 }
 
-// A value between two catalogue entries: g is the first entry above x (0 none); a value above the
+// The entries around x, given g, the first entry above x (1-based; 0 none): a value above the
 // list is extrapolated from the two largest entries, one below it takes the smallest.
+void BracketAt(const std::vector<float>& values, double x, std::size_t g, double& lower, double& upper, double& w1,
+               double& w2, bool& exact) {
+  // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
+  // prices soon turns negative. Such a size takes the smallest size's values.
+  if (g == 1) return;
+  if (g == 0) g = values.size();
+  exact = false;
+  lower = values[g - 2];
+  upper = values[g - 1];
+  w1 = 1.0 - (x - lower) / (upper - lower);
+  w2 = 1.0 - w1;
+}
+
+// A value between two catalogue entries, or on one of them (within the closeness ratio).
 void Interpolate(const std::vector<float>& values, double x, bool optimized, double& lower, double& upper, double& w1,
                  double& w2, bool& exact) {
   exact = true;
@@ -80,15 +153,41 @@ void Interpolate(const std::vector<float>& values, double x, bool optimized, dou
       break;
     }
   }
-  // Below the smallest size nothing is extrapolated: a line drawn down through the two smallest
-  // prices soon turns negative. Such a size takes the smallest size's values.
-  if (g == 1) return;
-  if (g == 0) g = values.size();
-  exact = false;
-  lower = values[g - 2];
-  upper = values[g - 1];
-  w1 = 1.0 - (x - lower) / (upper - lower);
-  w2 = 1.0 - w1;
+  BracketAt(values, x, g, lower, upper, w1, w2, exact);
+}
+
+// Interpolate over sizes that ascend through positive values, for a positive size: the entry the
+// entry-by-entry search stops at (the first within the closeness ratio of x or above it) is the
+// first whose value divided by the ratio reaches x, found by halving.
+void InterpolateAscending(const std::vector<float>& values, double x, double& lower, double& upper, double& w1,
+                          double& w2, bool& exact) {
+  if (!(x > 0.0) || values.size() < 2) {
+    Interpolate(values, x, true, lower, upper, w1, w2, exact);
+    return;
+  }
+  constexpr double kRatio = 0.99999;
+  exact = true;
+  w1 = 1.0;
+  w2 = 0.0;
+  lower = upper = values.front();
+  std::size_t first = 0, last = values.size();
+  while (first < last) {
+    const std::size_t mid = first + (last - first) / 2;
+    if (x <= static_cast<double>(values[mid]) / kRatio) {
+      last = mid;
+    } else {
+      first = mid + 1;
+    }
+  }
+  std::size_t g = 0;
+  if (first < values.size()) {
+    if (SizesClose(x, values[first])) {
+      lower = upper = values[first];
+      return;
+    }
+    g = first + 1;
+  }
+  BracketAt(values, x, g, lower, upper, w1, w2, exact);
 }
 
 CostTimeSettings CostTimes() {
@@ -219,9 +318,10 @@ double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t
 }
 
 // The amount of one monetary item of a pipe over its bracketing unique pipes.
-double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store, const CostTimeSettings& times) {
+// (hours: the system life in hours, as SystemLifeHours gives it.)
+double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store,
+                          const CostTimeSettings& times, double hours) {
   const double m = pipe.GetCostMult(kind) * PercentFactor(pipe.CostMultUnits());
-  const double hours = SystemLifeHours();
   const double length = pipe.LengthTotalFeet();
   double amount = 0.0;
   for (int k = 1; k <= 2; ++k) {
@@ -230,8 +330,8 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
     CUniquePipe* unique = UniqueAt(index);
     double c = 0.0;
     for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
-      const std::shared_ptr<CCostItem> item = unique->CostItem(i);
-      if (!item || item->CostType != kind || item->RefersToType != 2) continue;
+      CCostItem* const item = unique->CostItemAt(i);
+      if (item == nullptr || item->CostType != kind || item->RefersToType != 2) continue;
       if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
       const double mass = unique->LbmMassPerFt;
       double v = 0.0;
@@ -264,6 +364,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
 void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool includeReportOnly, bool store,
                 double& objective, const CostTimeSettings& times) {
   const std::int16_t category = OptControl.ObjectiveCategory;
+  const double hours = category == 10 ? SystemLifeHours() : 0.0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeOfIndex(p);
     if (pipe == nullptr) continue;
@@ -283,7 +384,7 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
       if (category == 11) {
         a = EngineeringAmount(*pipe, p, items[1]);
       } else if (category == 10) {
-        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times);
+        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours);
       }
       if (pipe->NumParallelPipes() > 1) a *= pipe->NumParallelPipes();
       if (store) {
@@ -463,8 +564,8 @@ void PriceFittings(const std::vector<std::int32_t>& items, std::int16_t count, b
           if (index == 0) break;
           CUniquePipe* unique = UniqueAt(index);
           for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
-            const std::shared_ptr<CCostItem> item = unique->CostItem(i);
-            if (!item || item->CostType != kind || item->RefersToType != 5 || item->RefersToName != id) continue;
+            CCostItem* const item = unique->CostItemAt(i);
+            if (item == nullptr || item->CostType != kind || item->RefersToType != 5 || item->RefersToName != id) continue;
             double v = 0.0, x = 1.0;
             switch (item->CostPer) {
               case 1:
@@ -506,7 +607,7 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   index1 = index2 = index3 = index4 = 0;
   const CPipe* pipe = PipeOfIndex(pipeIndex);
   if (pipe == nullptr) return;
-  const PipeSizeRangeSet* set = RangeSetNamed(pipe->PipeSizeRangeName());
+  const PipeSizeRangeSet* set = RangeSetOfPipe(pipeIndex);
   if (!pipe->IsPipeDiscreteOrDependent() || set == nullptr || set->Sizes.empty()) {
     // The pipe's own unique pipe.
     weight1 = 1.0;
@@ -534,25 +635,36 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   }
   if (set->Geometry != 4) {
     const double d = pipe->IDFeet(1);
-    // A size left out of the search for want of costs prices nothing between its neighbours.
-    // (The list is kept between calls: a search prices every pipe at every design.)
-    static thread_local std::vector<float> sizes;
-    sizes.clear();
-    for (const PipeSizeEntry& e : set->Sizes)
-      if (!e.LeftOutUnpriced) sizes.push_back(e.IDFeet);
+    const PricedSizes& priced = PricedSizesOf(*set);
+    const std::vector<float>& sizes = priced.sizes;
+    const std::vector<std::int16_t>& runIndexes = priced.runIndexes;
     if (sizes.size() == 1) {
-      for (const PipeSizeEntry& e : set->Sizes)
-        if (!e.LeftOutUnpriced) index1 = e.RunIndex;
+      index1 = runIndexes.front();
       weight1 = 1.0;
       return;
     }
     double lower = 0, upper = 0;
     bool exact = false;
+    if (priced.ascending) {
+      InterpolateAscending(sizes, d, lower, upper, weight1, weight2, exact);
+      // The unique pipe of the first entry of each value that has one: in an ascending list the
+      // entries of a value start at the first not below it.
+      const auto firstOf = [&sizes, &runIndexes](float value) -> std::int16_t {
+        for (auto at = std::lower_bound(sizes.begin(), sizes.end(), value); at != sizes.end() && *at == value; ++at) {
+          const std::int16_t run = runIndexes[static_cast<std::size_t>(at - sizes.begin())];
+          if (run != 0) return run;
+        }
+        return 0;
+      };
+      index1 = firstOf(static_cast<float>(lower));
+      if (!exact) index2 = firstOf(static_cast<float>(upper));
+      return;
+    }
     Interpolate(sizes, d, true, lower, upper, weight1, weight2, exact);
-    for (const PipeSizeEntry& e : set->Sizes) {
-      if (e.LeftOutUnpriced) continue;
-      if (index1 == 0 && e.IDFeet == static_cast<float>(lower)) index1 = e.RunIndex;
-      if (!exact && index2 == 0 && e.IDFeet == static_cast<float>(upper)) index2 = e.RunIndex;
+    const float low = static_cast<float>(lower), high = static_cast<float>(upper);
+    for (std::size_t k = 0; k < sizes.size() && (index1 == 0 || (!exact && index2 == 0)); ++k) {
+      if (index1 == 0 && sizes[k] == low) index1 = runIndexes[k];
+      if (!exact && index2 == 0 && sizes[k] == high) index2 = runIndexes[k];
     }
     return;
   }
@@ -578,6 +690,28 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (!widthExact) sizeOf(w1, h0, index2);
   if (!heightExact) sizeOf(w0, h1, index3);
   if (!widthExact && !heightExact) sizeOf(w1, h1, index4);
+}
+
+void HoldRunCostData(bool hold) {
+  CCostItem::HoldMultipliers(hold);
+  runRangeSets.held = hold;
+  runRangeSets.setOfPipe.clear();
+  runRangeSets.priced.clear();
+  runRangeSets.pricedKnown.clear();
+}
+
+const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeOfIndex(pipeIndex);
+  if (pipe == nullptr) return nullptr;
+  if (!runRangeSets.held || pipeIndex < 1) return RangeSetNamed(pipe->PipeSizeRangeName());
+  std::vector<std::int16_t>& sets = runRangeSets.setOfPipe;
+  const auto at = static_cast<std::size_t>(pipeIndex);
+  if (sets.size() <= at) sets.resize(at + 1, -1);
+  if (sets[at] < 0) {
+    const PipeSizeRangeSet* set = RangeSetNamed(pipe->PipeSizeRangeName());
+    sets[at] = set != nullptr ? static_cast<std::int16_t>(set - PipeSizeSets.data()) : std::int16_t{0};
+  }
+  return sets[at] > 0 ? &PipeSizeSets[static_cast<std::size_t>(sets[at])] : nullptr;
 }
 
 void ApplyMaxCostGroups(std::int16_t numCostTypes, const std::vector<std::int32_t>& costTypes, double& objective,
@@ -654,17 +788,27 @@ void ComputeObjective(std::int16_t numCostTypes, const std::vector<std::int32_t>
   if (OptControl.ObjectiveCategory == 10) PriceFittings(costTypes, count, includeReportOnly, storeAmounts, objective, times);
 }
 
-std::vector<std::int32_t> ObjectiveItems() {
-  std::vector<std::int32_t> items(1, 0);
+namespace {
+// The objective's cost kinds, from position 1.
+void FillObjectiveItems(std::vector<std::int32_t>& items) {
+  items.assign(1, 0);
   for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes &&
                            static_cast<std::size_t>(t) < OptControl.ObjectiveCostTypes.size();
        ++t)
     items.push_back(OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)]);
+}
+}  // namespace
+
+std::vector<std::int32_t> ObjectiveItems() {
+  std::vector<std::int32_t> items;
+  FillObjectiveItems(items);
   return items;
 }
 
 double ComputeRunObjective() {
-  const std::vector<std::int32_t> items = ObjectiveItems();
+  // Every design of a search is priced by it: the list is kept and refilled.
+  static thread_local std::vector<std::int32_t> items;
+  FillObjectiveItems(items);
   double objective = 0.0;
   ComputeObjective(static_cast<std::int16_t>(items.size() - 1), items, objective, false, false);
   return objective;

@@ -381,6 +381,9 @@ void GoalSeekReportCall(bool first) {
 }  // namespace
 
 void OptimizationRunHost::Evaluate(bool first, bool failed) {
+  // The search starts with its first evaluation: from here until the run closes the range sets
+  // stand as the cost data's preparation left them.
+  if (first && OptimizerMode == 0) HoldRunCostData(true);
   SolutionFailed = failed;
   EvaluateConstraintStatus();
   EvaluateDesign(first);
@@ -428,7 +431,10 @@ void OptimizationRunHost::Finish() {
   }
 }
 
-void OptimizationRunHost::Close() { CloseOptimizerOutput(); }
+void OptimizationRunHost::Close() {
+  HoldRunCostData(false);
+  CloseOptimizerOutput();
+}
 
 std::string OptimizationRunHost::ObjectiveText(std::int16_t which) const { return FormatObjectiveValue(which); }
 std::string OptimizationRunHost::BestText(std::int16_t which) const { return FormatCostForProgress(which); }

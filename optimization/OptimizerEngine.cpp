@@ -129,9 +129,9 @@ template <class F>
 void ForEachOfVariable(std::int32_t i, F&& f) {
   if (i < 1 || static_cast<std::size_t>(i) >= DesignVariablePipes.size()) return;
   const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
-  const CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
-  if (pipe == nullptr) return;
-  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+  const std::int16_t pipeIndex = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+  if (PipeAtIndex(pipeIndex) == nullptr) return;
+  const PipeSizeRangeSet* set = RangeSetOfPipe(pipeIndex);
   if (set == nullptr || set->Kind != 0) return;
   if (set->Geometry == 4) {
     for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths) f(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
@@ -159,9 +159,11 @@ void SetVariable(std::int32_t i, double value, double lower, double upper) {
 
 // The program's values of the design in hand, as the searches read them (the objective
 // negated when maximizing is already in ObjectiveValue).
-optimizer::Evaluation CurrentValues() {
-  optimizer::Evaluation values;
+// (One set of values is kept and refilled: the searches copy what they keep of it.)
+const optimizer::Evaluation& CurrentValues() {
+  static optimizer::Evaluation values;
   values.Objective = ObjectiveValue;
+  values.Constraints.clear();
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
     values.Constraints.push_back(failedInHand && !continuousSearch ? kFailedConstraint : ConstraintValues[static_cast<std::size_t>(i)]);
   return values;
@@ -867,7 +869,8 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& un
     }
   }
   if (COMMON::IsSpecialValue(psia)) return -1e30;
-  return Units::ConvertPressure(static_cast<float>(psia), "psia", units);
+  static const std::string kPsia = "psia";
+  return Units::ConvertPressure(static_cast<float>(psia), kPsia, units);
 }
 
 // A junction result of an output parameter in the limit's units.
@@ -982,8 +985,26 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
 
 }  // namespace
 
-void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units, bool scaled,
-                        double& value, std::int16_t& status) {
+namespace {
+
+// The tolerances a constraint's status is judged by and the scale of its value to the search:
+// settings of the run, the same for every constraint of a design.
+struct ConstraintJudging {
+  double violated = 0.0;
+  double active = 0.0;
+  double scale = 1.0;
+
+  static ConstraintJudging OfRun() {
+    ConstraintJudging j;
+    j.violated = GetViolatedConstraintTolerance();
+    j.active = GetActiveConstraintTolerance();
+    j.scale = GradientLine(15, 1.0);
+    return j;
+  }
+};
+
+void EvaluateConstraintJudged(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units,
+                              bool scaled, const ConstraintJudging& judging, double& value, std::int16_t& status) {
   bool maximum = false;
   double v = ConstraintResult(type, objectIndex, units, maximum);
   if (!(v > -0.15e30)) v = maximum ? 0.1 * limit : 1.1 * limit;
@@ -998,19 +1019,26 @@ void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limi
     g = maximum ? v - limit : limit - v;
   }
   const float gs = static_cast<float>(g);
-  if (gs > static_cast<float>(GetViolatedConstraintTolerance())) {
+  if (gs > static_cast<float>(judging.violated)) {
     status = 2;
-  } else if (gs > static_cast<float>(GetActiveConstraintTolerance())) {
+  } else if (gs > static_cast<float>(judging.active)) {
     status = 1;
   } else {
     status = 0;
   }
   if (scaled) {
-    const double factor = GradientLine(15, 1.0);
+    const double factor = judging.scale;
     value = factor > 0.0 ? g * factor : g;
   } else {
     value = v;
   }
+}
+
+}  // namespace
+
+void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units, bool scaled,
+                        double& value, std::int16_t& status) {
+  EvaluateConstraintJudged(type, objectIndex, limit, units, scaled, ConstraintJudging::OfRun(), value, status);
 }
 
 double GetPipeWallThicknessInches(std::int16_t pipeIndex) {
@@ -1060,11 +1088,12 @@ void EvaluateConstraintStatus() {
     ComputeObjective(2, {0, 1, 2}, initial, true, false);
     SetInitialObjective(initial);
   }
+  const ConstraintJudging judging = ConstraintJudging::OfRun();
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
     const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
     double value = 0.0;
     std::int16_t status = 0;
-    EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
+    EvaluateConstraintJudged(row.Type, row.Object, row.Limit, row.Units, true, judging, value, status);
     ConstraintValues[static_cast<std::size_t>(i)] = value;
     // The output shows which constraints were active while a discrete search iterated.
     if (OptControl.OptimizationLevel != 5 || row.SetNumber < 1) continue;

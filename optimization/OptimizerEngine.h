@@ -13,6 +13,8 @@ class CJctCommon;
 
 namespace Optimization {
 
+struct PipeSizeRangeSet;
+
 // 0 optimization, 1 goal seek and control.
 extern std::int16_t OptimizerMode;
 // 0 set-up and continuous search, 1 discrete search reached, 2 announced.
@@ -116,6 +118,13 @@ void ComputeReportCosts();
 // written.
 void WriteCostDebugFile(bool writeFile);
 void RestartCostDebugFile();
+// While a search evaluates designs (held from its first evaluation until the run closes or its
+// cost data are prepared anew), each pipe's range set, each set's priced sizes with their unique
+// pipes and each cost item's multipliers are found once: none of them changes from one design to
+// the next.
+void HoldRunCostData(bool hold);
+// The range set a pipe names (null when none), found once per search while held.
+const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex);
 // The unique pipes around a pipe's current size: for a discretely sized or dependent pipe the
 // neighbouring sizes of its range set (a duct: widths 1 and 2 at the lower height, 3 and 4 at the
 // upper) with linear weights, else its own unique pipe with weight 1. Index 0: no neighbour.

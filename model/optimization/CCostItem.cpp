@@ -266,7 +266,36 @@ std::int16_t CCostItem::MultiplierIndex() const {
   return static_cast<std::int16_t>(base + CostType - 1);
 }
 
+float CCostItem::LengthFactor(const std::string& units) const {
+  if (lengthFactorKnown_ && units == lengthUnitsSeen_) return lengthFactorSeen_;
+  const float factor = Units::LengthToFeetFactor(units);
+  // A factor of 1 may be an unknown unit, which the conversion warns of at every call: such a
+  // unit is asked for every time.
+  lengthFactorKnown_ = factor != 1.0f;
+  if (lengthFactorKnown_) {
+    lengthFactorSeen_ = factor;
+    lengthUnitsSeen_ = units;
+  }
+  return factor;
+}
+
+namespace {
+// The number of the hold in force (0: none); each hold has a number of its own.
+std::uint32_t multiplierHoldNow = 0;
+std::uint32_t multiplierHoldsMade = 0;
+}  // namespace
+
+void CCostItem::HoldMultipliers(bool hold) {
+  if (!hold) {
+    multiplierHoldNow = 0;
+    return;
+  }
+  if (++multiplierHoldsMade == 0) multiplierHoldsMade = 1;
+  multiplierHoldNow = multiplierHoldsMade;
+}
+
 double CCostItem::GlobalAndUserMultiplier() const {
+  if (multiplierHoldNow != 0 && multiplierHold_ == multiplierHoldNow) return multiplierHeld_;
   const std::int16_t k = MultiplierIndex();
   double global = 1.0;
   if (const CCostManager* tables = COMPDATA::CostScaleTables.get()) {
@@ -277,6 +306,8 @@ double CCostItem::GlobalAndUserMultiplier() const {
   if (const CDatabaseObject* connection = COMPDATA::Connection(CostDBIndex)) {
     if (k >= 1 && k <= CDatabaseObject::NumUserCostMultipliers) user = connection->UserCostMultiplier(k);
   }
+  multiplierHold_ = multiplierHoldNow;
+  multiplierHeld_ = global * user;
   return global * user;
 }
 
@@ -346,7 +377,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
     case 2:
     case 10: base = PerUnit(q * value, HoursPer(DependentUnits)); break;
     case 3:
-    case 4: base = q * value / Units::LengthToFeetFactor(DependentUnits); break;
+    case 4: base = q * value / LengthFactor(DependentUnits); break;
     case 5: base = q * value / Units::MassToLbmFactor(DependentUnits); break;
     case 6:
       base = TableNamed(SizeScaleTable) ? value : q * value / Units::PowerToBtuPerSecFactor(DependentUnits);
@@ -354,7 +385,7 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
     case 7:
       base = q * value / Units::EnergyToKwHrFactor(DependentUnits) * ActiveFraction(timeStep, life, times);
       break;
-    case 11: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::LengthToFeetFactor(Dependent2Units); break;
+    case 11: base = PerUnit(q * value, HoursPer(DependentUnits)) / LengthFactor(Dependent2Units); break;
     case 12: base = PerUnit(q * value, HoursPer(DependentUnits)) / Units::MassToLbmFactor(Dependent2Units); break;
     default: base = 0.0; break;
   }

@@ -108,8 +108,22 @@ class CCostItem {
   // The fraction of the time an energy price applies (1 for other items).
   double ActiveFraction(std::int32_t timeStep, double lifeHours, const CostTimeSettings& times) const;
 
+  // While held (a search evaluating its designs), each item's global and user multiplier is found
+  // once: the cost databases' global multipliers and the user's multipliers of the connected
+  // databases do not change within a search. Letting go makes every item look them up again.
+  static void HoldMultipliers(bool hold);
+
  private:
   double GlobalAndUserMultiplier() const;
+  // The feet per unit of a length unit, kept with the unit's text for the next call: a search
+  // prices an item at every design in the same unit.
+  float LengthFactor(const std::string& units) const;
+  mutable std::string lengthUnitsSeen_;
+  mutable float lengthFactorSeen_ = 0.0f;
+  mutable bool lengthFactorKnown_ = false;
+  // The multiplier found under the hold of that number (0: none).
+  mutable std::uint32_t multiplierHold_ = 0;
+  mutable double multiplierHeld_ = 1.0;
   std::vector<std::int32_t> qualifierIDs_;
   std::vector<float> qualifierValues_;
   std::vector<std::string> qualifierTexts_;

@@ -208,14 +208,19 @@ void CPipe::UpdateIDFeetQuietly() {
   loadFlag_ = saved;
 }
 
+// A slot without a layer of its own holds the default layer, which is neither internal nor
+// applied: only the pipe's own layers are looked at.
 void CPipe::UpdateInternalLayerFlag() {
-  internalLayerFlag_ = Layer(3).InternalResistanceFlag && Layer(3).Applied;
+  const CHTResistance* layer = HeldLayer(3);
+  internalLayerFlag_ = layer != nullptr && layer->InternalResistanceFlag && layer->Applied;
 }
 
 float CPipe::InternalLayerThicknessFeet() const {
   float t = 0.0f;
-  for (std::int16_t i = 3; i <= 5; ++i)
-    if (Layer(i).InternalResistanceFlag && Layer(i).Applied) t += Layer(i).ThicknessFeet(1);
+  for (std::int16_t i = 3; i <= 5; ++i) {
+    const CHTResistance* layer = HeldLayer(i);
+    if (layer != nullptr && layer->InternalResistanceFlag && layer->Applied) t += layer->ThicknessFeet(1);
+  }
   return t;
 }
 

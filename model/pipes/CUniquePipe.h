@@ -41,6 +41,12 @@ class CUniquePipe {
   // listed item of the same identifier; otherwise, or when there is none, it is appended.
   void AddCost(const std::shared_ptr<CCostItem>& item, bool onlyUnique);
   std::shared_ptr<CCostItem> CostItem(std::int16_t index) const;  // null outside the range
+  // The same item without a share in it, for readers that keep no pointer (null outside the range).
+  CCostItem* CostItemAt(std::int16_t index) const {
+    return index >= 1 && static_cast<std::size_t>(index) <= costItems_.size()
+               ? costItems_[static_cast<std::size_t>(index - 1)].get()
+               : nullptr;
+  }
   void SetCostItem(std::int16_t index, const std::shared_ptr<CCostItem>& item);  // ignored outside
   std::int16_t NumCostItems() const { return static_cast<std::int16_t>(costItems_.size()); }
 
