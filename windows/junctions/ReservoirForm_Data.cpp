@@ -377,6 +377,9 @@ void ReservoirForm::FillPipeTable() {
       }
     }
   }
+  // Every type cell is a drop-down cell and shows its button.
+  for (int row = 1; row < g.rows(); ++row) g.setCell(ui::CellProp::Data, row, 2, 1);
+  CommonControls::RefreshGridComboButtons(g, 2, -1);
   if (CommonStrings::IsTextSpecified(r.DepthUnits)) CommonControls::SelectComboItemByText(CMB_DepthUnits, r.DepthUnits);
   UpdateZeroDepthNote();
   LayoutPipeGrid();
