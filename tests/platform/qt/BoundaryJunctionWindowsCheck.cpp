@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPushButton>
 #include <QTableView>
@@ -268,6 +269,12 @@ TEST(ReservoirWindowOnScreen, PipeTypeCellShowsItsDropDownButton) {
     EXPECT_FALSE(button.isNull()) << "no drop-down button in the type cell";
     const QIcon none = view->model()->data(view->model()->index(1, 6), Qt::DecorationRole).value<QIcon>();
     EXPECT_TRUE(none.isNull()) << "the depth cell is no list";
+    // Every line of every heading shows whole in its column, the depth unit included.
+    const QFontMetrics metrics(view->font());
+    for (int c = 0; c < f.GRD_PipeData.cols(); ++c)
+      for (const QString& line : QString::fromStdString(f.GRD_PipeData.textMatrix(0, c)).split(QStringLiteral("\r\n")))
+        EXPECT_LE(metrics.horizontalAdvance(line) + 8, view->columnWidth(c)) << "heading line \"" << line.toStdString()
+                                                                              << "\" of column " << c << " is cut";
     f.hide();
     f.unload();
     f.release();
