@@ -11,7 +11,8 @@
 
 namespace CommonControls {
 
-const char* const kComboPicture = "IMG_ComboUp";
+// The drop-down arrow the window layer draws for a list cell.
+const char* const kComboPicture = "dropdown";
 
 ui::Twips ComboPictureHeight() {
   if (const ui::PictureInfo* info = ui::PictureRegistry::instance().find(kComboPicture)) return info->height;

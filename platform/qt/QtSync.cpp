@@ -595,9 +595,14 @@ void QtBackend::Impl::sync(Control& c) {
       break;
     }
     case ControlKind::PrintPreview: static_cast<PreviewArea*>(w)->relayout(); break;
+    case ControlKind::Line:
+      // A line of an arrangement follows its width.
+      if (auto* rule = qobject_cast<QFrame*>(w); rule && !dynamic_cast<DecorationView*>(w))
+        StyleArrangedLine(rule, static_cast<const LineControl&>(c));
+      w->update();
+      break;
     case ControlKind::PictureBox:
     case ControlKind::Graph:
-    case ControlKind::Line:
     case ControlKind::Shape: w->update(); break;
     case ControlKind::Timer: break;
   }

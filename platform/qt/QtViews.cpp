@@ -25,6 +25,19 @@ int ComboBoxWidthForText(const QComboBox* box, const QString& text) {
   return box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(fm.horizontalAdvance(text) + 4, fm.height()), box).width();
 }
 
+void StyleArrangedLine(QFrame* rule, const LineControl& line) {
+  const int width = std::max(1, line.borderWidth);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(width > 1 ? QFrame::Plain : QFrame::Sunken);
+  rule->setLineWidth(width > 1 ? width : 1);
+  rule->setMinimumHeight(width > 1 ? width + 2 : 0);
+  if (width > 1) {
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(line.foreColor()));
+    rule->setPalette(palette);
+  }
+}
+
 int ComboBoxWidthFor(const QComboBox* box) {
   int widest = 0;
   for (int i = 0; i < box->count(); ++i) widest = std::max(widest, ComboBoxWidthForText(box, box->itemText(i)));

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
@@ -30,6 +31,9 @@ namespace ui::qt {
 int ComboBoxWidthFor(const QComboBox* box);
 // The width a drop-down list needs to show a text whole beside its arrow.
 int ComboBoxWidthForText(const QComboBox* box, const QString& text);
+// A line of an arrangement: one pixel wide it is the sunken separator rule; wider it is a plain
+// line of its width in its colour, its place at least as high as the line.
+void StyleArrangedLine(QFrame* rule, const LineControl& line);
 
 class SizedView : public QWidget {
  public:

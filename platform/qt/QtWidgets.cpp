@@ -624,8 +624,7 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       if (!absolute) {
         // A separator line of an arrangement runs across its place.
         auto* rule = new QFrame(parent);
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFrameShadow(QFrame::Sunken);
+        StyleArrangedLine(rule, static_cast<const LineControl&>(c));
         w = rule;
         break;
       }

@@ -20,6 +20,7 @@
 #include "app/MDI_Form.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CPathObj.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/AppFolders.h"
@@ -235,7 +236,9 @@ std::vector<BoundaryCase> BoundaryCases() {
            EXPECT_FALSE(f.IMG_Reservoir.picture.empty());
            u.select(f.CMB_DepthUnits, "feet");
            EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "10"));
-           // The entrance type's list is dropped open as its edit starts.
+           // The entrance type's cell shows its drop-down button, and the list is dropped open
+           // as its edit starts.
+           EXPECT_EQ(ui::ToText(f.GRD_PipeData.cell(ui::CellProp::Picture, 1, 2)), CommonControls::kComboPicture);
            u.clickCell(f.GRD_PipeData, 1, 2);
            if (!f.GRD_PipeData.editing()) u.pressKey(ui::Key::F2);
            ASSERT_TRUE(f.GRD_PipeData.editing());

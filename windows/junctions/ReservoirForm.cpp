@@ -2,6 +2,7 @@
 // the user chooses the tank model, the known parameters, the cross-section and the depth kind.
 #include "windows/junctions/ReservoirForm.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -377,7 +378,14 @@ void ReservoirForm::OnDepthTypeClick(int index) {
 }
 
 void ReservoirForm::SetDepthColumnHeader() {
-  GRD_PipeData.setTextMatrix(0, 6, std::string(OPT_DepthType[1].value() ? "Pipe Elev." : "Pipe Depth") + "\r\n(" + CMB_DepthUnits.text() + ")");
+  ui::FlexGrid& g = GRD_PipeData;
+  const std::string heading = std::string(OPT_DepthType[1].value() ? "Pipe Elev." : "Pipe Depth") + "\r\n(" + CMB_DepthUnits.text() + ")";
+  g.setTextMatrix(0, 6, heading);
+  // The column keeps its 1000 twips unless the heading with its unit needs more to show whole.
+  const ui::Twips width = std::max<ui::Twips>(1000, g.widthForText(heading));
+  if (width == g.colWidth(6)) return;
+  g.setColWidth(6, width);
+  SizePipeGrid();
 }
 
 void ReservoirForm::SetupTankVolumeGrid() {

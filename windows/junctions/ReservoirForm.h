@@ -142,10 +142,12 @@ class ReservoirForm : public JctWindow {
   void ArrangeModelPage(bool closedTank);
   void FillPipeTable();
   void StorePipeTable();
+  // The depth column's heading, the column widened when the heading needs more room.
   void SetDepthColumnHeader();
   // Row heights, the size the table asks for with its pipes (four rows shown, a scroll bar from
   // five on; the arrangement may give it more) and the depth header.
   void LayoutPipeGrid();
+  void SizePipeGrid();
   void OnPipeCellValidate(int row, int col, bool& cancel);
   void OnPipeCellChange();
   bool CheckVolumeTable();

@@ -24,6 +24,8 @@
 namespace {
 
 const char* const kEntranceNames[] = {"Custom", "Sharp", "Round", "Reentrant"};
+// The pipe table's heading row and data rows (twips).
+constexpr ui::Twips kPipeHeaderHeight = 450, kPipeRowHeight = 285;
 
 void ShowRow(ui::Label& label, ui::TextBox& box, ui::ComboBox& units, bool shown) {
   label.setVisible(shown);
@@ -352,7 +354,7 @@ void ReservoirForm::FillPipeTable() {
   const ui::Twips widths[] = {600, 500, 1200, 800, 1000, 1000, 1000};
   for (int c = 0; c < 7; ++c) g.setColWidth(c, widths[c]);
   g.setColComboList(2, "Custom|Sharp|Round|Reentrant");
-  g.setRowHeight(0, 450);
+  g.setRowHeight(0, kPipeHeaderHeight);
   if (CurrentJctIndex <= 0) {
     g.setRows(2);
     const char* const kAll[] = {"All", "In", "", "", "0", "0", "0"};
@@ -377,6 +379,9 @@ void ReservoirForm::FillPipeTable() {
       }
     }
   }
+  // Every type cell is a drop-down cell and shows its button.
+  for (int row = 1; row < g.rows(); ++row) g.setCell(ui::CellProp::Data, row, 2, 1);
+  CommonControls::RefreshGridComboButtons(g, 2, -1);
   if (CommonStrings::IsTextSpecified(r.DepthUnits)) CommonControls::SelectComboItemByText(CMB_DepthUnits, r.DepthUnits);
   UpdateZeroDepthNote();
   LayoutPipeGrid();
@@ -385,11 +390,17 @@ void ReservoirForm::FillPipeTable() {
 
 void ReservoirForm::LayoutPipeGrid() {
   ui::FlexGrid& g = GRD_PipeData;
+  g.setRowHeight(0, kPipeHeaderHeight);
+  for (int row = 1; row < g.rows(); ++row) g.setRowHeight(row, kPipeRowHeight);
+  SizePipeGrid();
+  SetDepthColumnHeader();
+}
+
+void ReservoirForm::SizePipeGrid() {
+  ui::FlexGrid& g = GRD_PipeData;
   const std::string first = g.rows() > 1 ? CommonStrings::TrimBlanks(g.textMatrix(1, 0)) : std::string();
   const int pipes = first.empty() || first == "0" ? 0 : g.rows() - 1;
-  constexpr ui::Twips kHeader = 450, kRow = 285, kPixel = 15, kScrollBar = 240;
-  g.setRowHeight(0, kHeader);
-  for (int row = 1; row < g.rows(); ++row) g.setRowHeight(row, kRow);
+  constexpr ui::Twips kHeader = kPipeHeaderHeight, kRow = kPipeRowHeight, kPixel = 15, kScrollBar = 240;
   ui::Twips width = 2 * kPixel;
   for (int c = 0; c < g.cols(); ++c) width += g.colWidth(c) + kPixel;
   ui::Twips height = 0;
@@ -401,7 +412,6 @@ void ReservoirForm::LayoutPipeGrid() {
     height = kHeader + kPixel + 4 * (kRow + kPixel) + kPixel;
   }
   g.move(g.left(), g.top(), width, height);
-  SetDepthColumnHeader();
 }
 
 void ReservoirForm::StorePipeTable() {

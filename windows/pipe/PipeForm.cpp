@@ -326,7 +326,11 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (i == 1 && !Loading)
       CMB_PipeThickness.setListIndex(std::clamp<int>(COMPDATA::WorkspacePrefs.PipeThickness - 1, 0, 9));
   };
-  CMB_PipeThickness.Click = [this] { LIN_Sample.borderWidth = std::max(0, CMB_PipeThickness.listIndex()) + 1; };
+  CMB_PipeThickness.Click = [this] {
+    LIN_Sample.borderWidth = std::max(0, CMB_PipeThickness.listIndex()) + 1;
+    // The sample is drawn again at its new width.
+    LIN_Sample.move(LIN_Sample.left(), LIN_Sample.top());
+  };
   OPT_ColorDefaults.Click = [this](int i) {
     BTN_SetColors.setEnabled(i == 1);
     LBL_PipeColor.setEnabled(i == 1);

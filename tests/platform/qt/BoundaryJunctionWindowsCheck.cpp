@@ -2,8 +2,12 @@
 // passes (WindowCheck.h).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <cstdint>
 #include <cstdlib>
@@ -123,6 +127,16 @@ void TeeOfThreePipes(CJctCommon& jct) {
   jct.AddPipe(-3, false, true);
 }
 
+// Pipe 1 leaving the junction.
+void OneLeavingPipe(CJctCommon& jct) {
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::PipeList.back()->PipeIndex = 1;
+  GLOBAL::PipeList.back()->UpdateTagOnly(1);
+  GLOBAL::NumPipes = 1;
+  jct.AddPipe(-1, false, true);
+}
+
 // A symmetrical wye whose arrangement is turned a quarter turn.
 void TurnedWye(CJctCommon& jct) {
   CJctTeeWye& wye = *jct.TypedSlot<CJctTeeWye>(7);
@@ -230,6 +244,37 @@ TEST(TeeWyeWindowOnScreen, LegsMoveAroundThePictureOnEachTurn) {
       }
       QTest::mouseClick(right, Qt::LeftButton);
     }
+    f.hide();
+    f.unload();
+    f.release();
+  }
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
+// The entrance type cell of the reservoir's pipe table shows its drop-down button on screen.
+TEST(ReservoirWindowOnScreen, PipeTypeCellShowsItsDropDownButton) {
+  COMMON::SetMessageBoxHandler(&UnexpectedMessage);
+  {
+    ui::qt::QtBackend q;
+    std::unique_ptr<ui::Form> form = OnPage<ReservoirForm>(q, 2, 1, OneLeavingPipe);
+    auto& f = static_cast<ReservoirForm&>(*form);
+    ASSERT_EQ(f.GRD_PipeData.textMatrix(1, 0), "1");
+    f.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.windowOf(f) && q.windowOf(f)->isVisible(); }, 30000));
+    q.flush();
+    QApplication::processEvents();
+    auto* view = qobject_cast<QTableView*>(q.widgetOf(f.GRD_PipeData));
+    ASSERT_NE(view, nullptr);
+    const QIcon button = view->model()->data(view->model()->index(1, 2), Qt::DecorationRole).value<QIcon>();
+    EXPECT_FALSE(button.isNull()) << "no drop-down button in the type cell";
+    const QIcon none = view->model()->data(view->model()->index(1, 6), Qt::DecorationRole).value<QIcon>();
+    EXPECT_TRUE(none.isNull()) << "the depth cell is no list";
+    // Every line of every heading shows whole in its column, the depth unit included.
+    const QFontMetrics metrics(view->font());
+    for (int c = 0; c < f.GRD_PipeData.cols(); ++c)
+      for (const QString& line : QString::fromStdString(f.GRD_PipeData.textMatrix(0, c)).split(QStringLiteral("\r\n")))
+        EXPECT_LE(metrics.horizontalAdvance(line) + 8, view->columnWidth(c)) << "heading line \"" << line.toStdString()
+                                                                              << "\" of column " << c << " is cut";
     f.hide();
     f.unload();
     f.release();

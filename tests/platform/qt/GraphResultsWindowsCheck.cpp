@@ -1,10 +1,17 @@
 // The Graph Results window with a graph of each kind the Select Graph Data window draws, and the
 // Select Graph Data window on each of its tabs, join the window check.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "WindowCheck.h"
+#include "platform/qt/QtBackend.h"
 #include "common/units/Units.h"
 #include "output/graphs/GraphDataForm.h"
 #include "output/graphs/GraphForm.h"
@@ -185,3 +192,34 @@ const WindowRegistration kGraphResultsWindows{{
 }};
 
 }  // namespace
+
+// The thickness pictures beside the thickness buttons show their widths on screen: each wider
+// than the one before, the widest (5) whole.
+TEST(GraphFormattingOnScreen, ThicknessPicturesShowTheirWidths) {
+  ui::qt::QtBackend q;
+  std::unique_ptr<ui::Form> form = NewGraphFormatting(q);
+  auto& f = static_cast<GraphFormattingSample&>(*form);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return q.windowOf(f) && q.windowOf(f)->isVisible(); }, 30000));
+  q.flush();
+  QApplication::processEvents();
+  ui::LineControl* lines[] = {&f.IMG_LineThickness0, &f.IMG_LineThickness1, &f.IMG_LineThickness2, &f.IMG_LineThickness3,
+                              &f.IMG_LineThickness4};
+  const int ratio = static_cast<int>(q.windowOf(f)->devicePixelRatio());
+  int previous = 0;
+  for (int i = 1; i < 5; ++i) {
+    QWidget* w = q.widgetOf(*lines[i]);
+    ASSERT_NE(w, nullptr);
+    const QImage image = w->grab().toImage();
+    // The rows of the line down the picture's middle: those in the line's colour.
+    const int x = image.width() / 2;
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 64) ++drawn;
+    EXPECT_GT(drawn, previous) << "thickness " << i + 1 << " is drawn no wider than thickness " << i;
+    previous = drawn;
+  }
+  EXPECT_GE(previous, 5 * ratio) << "the widest line is cut";
+  f.hide();
+  f.unload();
+}

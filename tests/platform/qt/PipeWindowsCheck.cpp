@@ -1,10 +1,17 @@
 // The pipe window in its main states, for the check every window passes (WindowCheck.h): each
 // page it offers, with a library pipe and with a pipe whose dimensions are typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 
 #include "model/COMPDATA.h"
+#include "platform/qt/QtBackend.h"
 #include "model/database/CUSTOM.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "common/GLOBAL.h"
@@ -170,3 +177,33 @@ const WindowRegistration kPipeWindows{{
 }};
 
 }  // namespace
+
+// The sample line of the pipe line size follows the thickness chosen, on screen.
+TEST(PipeWindowOnScreen, LineSizeSampleTakesTheChosenThickness) {
+  ui::qt::QtBackend q;
+  std::unique_ptr<ui::Form> form = PipeWindow(q, PipeForm::kTabOptional, false);
+  auto& f = static_cast<PipeForm&>(*form);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return q.windowOf(f) && q.windowOf(f)->isVisible(); }, 30000));
+  const int ratio = static_cast<int>(q.windowOf(f)->devicePixelRatio());
+  const auto drawnRows = [&] {
+    q.flush();
+    QApplication::processEvents();
+    QWidget* w = q.widgetOf(f.LIN_Sample);
+    if (!w) return -1;
+    const QImage image = w->grab().toImage();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(image.width() / 2, y)) < 64) ++rows;
+    return rows;
+  };
+  f.OPT_SizeDefaults[1].setValue(true);
+  f.CMB_PipeThickness.setListIndex(5);
+  EXPECT_GE(drawnRows(), 6 * ratio) << "thickness 6";
+  f.CMB_PipeThickness.setListIndex(2);
+  const int three = drawnRows();
+  EXPECT_GE(three, 3 * ratio) << "thickness 3";
+  EXPECT_LT(three, 6 * ratio) << "thickness 3";
+  f.hide();
+  f.unload();
+}
