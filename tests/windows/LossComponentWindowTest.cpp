@@ -1117,6 +1117,10 @@ TEST_F(LossComponentWindowTest, TubeConfigurationChosenInTheWindowIsTheRunsLoss)
 TEST_F(LossComponentWindowTest, ReliefValveTypeSetsItsExitPressureAndElevation) {
   BuildLine(21);
   h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    // The inline exit is offered first, then the internal and the exit valve; pressure before head.
+    EXPECT_LT(f.OPT_ValveType[3].top(), f.OPT_ValveType[1].top());
+    EXPECT_LT(f.OPT_ValveType[1].top(), f.OPT_ValveType[2].top());
+    EXPECT_LT(f.OPT_PressureControlType[1].left(), f.OPT_PressureControlType[0].left());
     u.click(f.OPT_ValveType[3]);
     u.click(f.OPT_PressureControlType[1]);
     u.select(f.CMB_PressureUnits, "psid");
