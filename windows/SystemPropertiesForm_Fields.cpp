@@ -409,6 +409,8 @@ bool SystemPropertiesForm::ValidateWaterSlurrySystemData() {
 
 void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
   const bool nonSettling = WORKMOD::GetSlurryModelMode() == 3;
+  // The boxes the chosen model needs take the highlight colour while highlighting is on.
+  const ui::Color needed = COMPDATA::InputPrefs.Highlight != 0 ? kHighlightColor : TXT_Dryness.backColor();
   // The layout every model starts from.
   FRM_PulpStock.setVisible(false);
   FRM_Nonnewtonian.setVisible(false);
@@ -443,6 +445,7 @@ void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
         if (OPT_CorrectionFactor[0].value()) OnCorrectionFactorClick(0);
         else OPT_CorrectionFactor[0].setValue(true);
       }
+      TXT_Dryness.setBackColor(needed);
       OPT_ZURConstantCalculation[0].setValue(true);
       if (!IsLoading) FocusIfUsable(TXT_Dryness);
       break;
@@ -454,6 +457,8 @@ void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
       LBL_ViscModelValue[2].setCaption(code == 4 ? "Yield Stress (Sy):" : "&n:");
       CMB_ViscModelUnits[2].setVisible(code == 4);
       LBL_PlasticViscosity.setVisible(code == 4);
+      TXT_ViscModelValue[1].setBackColor(needed);
+      TXT_ViscModelValue[2].setBackColor(needed);
       showVaporRow();
       if (nonSettling) {
         OPT_ZURConstantCalculation[0].setEnabled(true);

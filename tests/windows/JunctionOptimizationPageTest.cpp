@@ -182,6 +182,7 @@ TEST_F(JunctionOptimizationPageTest, CostApplicationFollowsTheCostChoiceAndTheOb
       u.selectTab(f.TAB_Specs, 2);
       u.click(f.Cost.OPT_IncludeCost[c.option]);
       EXPECT_EQ(f.Cost.LBL_CostsInfo.caption(), "Cost Information:");
+      EXPECT_EQ(f.Cost.FRM_IncludeCost.caption(), "Optimization");
       EXPECT_EQ(f.Cost.BTN_SetJctCost.enabled(), c.enabled);
       EXPECT_EQ(f.Cost.LST_CostsInfo.enabled(), c.enabled);
       EXPECT_EQ(f.Cost.LBL_CostsInfo.enabled(), c.enabled);

@@ -41,6 +41,7 @@
 #include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctVenturi.h"
 #include "model/junctions/JunctionLosses.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
@@ -540,6 +541,30 @@ TEST_F(LossComponentWindowTest, NotesMarkTheirPageAndClearTextUnmarksIt) {
     const int page = notesPage(f);
     EXPECT_EQ(f.TXT_Notes.text(), "Spare on the shelf");
     EXPECT_FALSE(f.TAB_Specs.tabPicture(page).empty());
+    u.click(f.BTN_Cancel);
+  });
+}
+
+// "Same as Inlet" cleared gives the outlet elevation the inlet's value and look: highlighted
+// while highlighting is on.
+TEST_F(LossComponentWindowTest, OutletElevationFreedTakesTheInletsValueAndLook) {
+  BuildLine(20);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    const bool highlighted = f.HighlightOn();
+    if (!highlighted) u.pressKey(f, ui::Key::F2);
+    u.type(f.TXT_Elevation, "12");
+    if (f.CHK_ElevationSame.value() != 1) u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_ElevationOut.text(), "");
+    EXPECT_TRUE(f.TXT_ElevationOut.readOnly);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_ElevationOut.text(), "12");
+    EXPECT_FALSE(f.TXT_ElevationOut.readOnly);
+    EXPECT_EQ(f.TXT_ElevationOut.backColor(), Junction::GetHighlightColor());
+    u.pressKey(f, ui::Key::F2);
+    u.click(f.CHK_ElevationSame);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_ElevationOut.backColor(), ui::kWindowBackground);
+    if (highlighted) u.pressKey(f, ui::Key::F2);
     u.click(f.BTN_Cancel);
   });
 }
@@ -1092,6 +1117,10 @@ TEST_F(LossComponentWindowTest, TubeConfigurationChosenInTheWindowIsTheRunsLoss)
 TEST_F(LossComponentWindowTest, ReliefValveTypeSetsItsExitPressureAndElevation) {
   BuildLine(21);
   h.onModal<ReliefValveForm>([&](ReliefValveForm& f, User& u) {
+    // The inline exit is offered first, then the internal and the exit valve; pressure before head.
+    EXPECT_LT(f.OPT_ValveType[3].top(), f.OPT_ValveType[1].top());
+    EXPECT_LT(f.OPT_ValveType[1].top(), f.OPT_ValveType[2].top());
+    EXPECT_LT(f.OPT_PressureControlType[1].left(), f.OPT_PressureControlType[0].left());
     u.click(f.OPT_ValveType[3]);
     u.click(f.OPT_PressureControlType[1]);
     u.select(f.CMB_PressureUnits, "psid");

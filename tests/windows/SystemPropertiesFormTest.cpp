@@ -778,6 +778,8 @@ INSTANTIATE_TEST_SUITE_P(
 // colours back.
 TEST_F(SystemPropertiesWindow, HighlightingPaintsTheFieldsTheFluidSourceAsksFor) {
   const bool before = COMPDATA::InputPrefs.Highlight != 0;
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 0;
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
     u.type(f.TXT_Alias, "Brine");
@@ -788,6 +790,14 @@ TEST_F(SystemPropertiesWindow, HighlightingPaintsTheFieldsTheFluidSourceAsksFor)
     EXPECT_EQ(f.TXT_Density.backColor(), sysprops::kHighlightColor);
     EXPECT_EQ(f.TXT_Viscosity.backColor(), sysprops::kHighlightColor);
     EXPECT_NE(f.TXT_VaporPressure.backColor(), sysprops::kHighlightColor);
+    // The viscosity model chosen marks the constants it needs.
+    u.selectTab(f.SSTab, 2);
+    u.select(f.CMB_ViscModel, "Paper Stock - Duffy");
+    EXPECT_EQ(f.TXT_Dryness.backColor(), sysprops::kHighlightColor);
+    u.select(f.CMB_ViscModel, "Bingham Plastic");
+    EXPECT_EQ(f.TXT_ViscModelValue[1].backColor(), sysprops::kHighlightColor);
+    EXPECT_EQ(f.TXT_ViscModelValue[2].backColor(), sysprops::kHighlightColor);
+    u.selectTab(f.SSTab, 0);
     u.pressKey(f, ui::Key::F2);
     EXPECT_EQ(COMPDATA::InputPrefs.Highlight, 0);
     EXPECT_NE(f.TXT_Density.backColor(), sysprops::kHighlightColor);
@@ -796,6 +806,7 @@ TEST_F(SystemPropertiesWindow, HighlightingPaintsTheFieldsTheFluidSourceAsksFor)
   main->Dispatch(1303);
   h.verifyAllConsumed();
   COMPDATA::InputPrefs.Highlight = before ? -1 : 0;
+  WORKMOD::SlurryModulesAccess = savedAccess;
 }
 
 TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndConstantTakesItBack) {

@@ -61,7 +61,7 @@ void ReadWithUnit(const ui::TextBox& box, const ui::ComboBox& units, float& valu
 // ---- include-cost page -------------------------------------------------------------------------
 
 CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
-    : FRM_IncludeCost(tabs.page(pageIndex), "FRM_IncludeCost", "Cost"),
+    : FRM_IncludeCost(tabs.page(pageIndex), "FRM_IncludeCost", "Optimization"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
       LBL_CostsInfo(tabs.page(pageIndex), "LBL_CostsInfo", "Cost Information:"),

@@ -407,6 +407,8 @@ void JctWindow::OnElevationSameClick() {
   if (same) TXT_ElevationOut.setText("");
   CommonControls::SetTextBoxEnabled(TXT_ElevationOut, !same);
   if (!same) {
+    // The outlet box looks as the inlet box does, highlighted while highlighting is on.
+    TXT_ElevationOut.setBackColor(TXT_Elevation.backColor());
     TXT_ElevationOut.setText(TXT_Elevation.text());
     if (!Loading && TXT_ElevationOut.visible() && TXT_ElevationOut.enabled()) TXT_ElevationOut.setFocus();
   }

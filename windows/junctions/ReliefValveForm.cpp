@@ -44,8 +44,8 @@ ReliefValveForm::ReliefValveForm(ui::Backend& backend)
   using ui::lay::Grid;
   using ui::lay::Row;
   OPT_ValveType.unload(0);
-  FRM_ValveType.setLayout(Column({OPT_ValveType[1], OPT_ValveType[2], OPT_ValveType[3]}));
-  FRM_Pressure.setLayout(Column({Row({OPT_PressureControlType[0], OPT_PressureControlType[1]}),
+  FRM_ValveType.setLayout(Column({OPT_ValveType[3], OPT_ValveType[1], OPT_ValveType[2]}));
+  FRM_Pressure.setLayout(Column({Row({OPT_PressureControlType[1], OPT_PressureControlType[0]}),
                                  Grid({{LBL_PressureControl, TXT_Pressure, CMB_PressureUnits}, {LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits}})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   ArrangeWindow(elevation, LossPageLayout(Column({FRM_ValveType, FRM_Pressure}), true, true), Column({}));

@@ -378,7 +378,7 @@ void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
 // ---- cost page -----------------------------------------------------------------------------------------
 
 CostPage::CostPage(ui::Form& owner, ui::Container& page, std::int16_t family)
-    : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
+    : FRM_IncludeCost(page, "FRM_IncludeCost", "Optimization"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
       LBL_Constraints(page, "LBL_Constraints", "Constraint &Sets:"),
