@@ -2118,3 +2118,68 @@ TEST_F(LossComponentWindowTest, CloseBoxAfterAJumpToNowhereClosesTheWindow) {
   });
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
 }
+
+namespace {
+
+// The model of the heat exchanger whose loss and heat rate are curves of stored data sets, opened
+// with File > Open.
+class SavedExchangerTest : public LossComponentWindowTest {
+ protected:
+  void SetUp() override {
+    LossComponentWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path copy = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Exchanger.qrl";
+    std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "windows" / "Heat Exchanger Curves.qrl", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    ASSERT_EQ(Exchanger().HeatRateCurveFitType, 1);
+  }
+  static CJctHeatExch& Exchanger() { return *Jct(2).TypedSlot<CJctHeatExch>(15); }
+  // The stored set of the key.
+  static const CRawDataSet& Set(const std::string& key) {
+    const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+    EXPECT_NE(set, nullptr) << key;
+    static const CRawDataSet none;
+    return set ? *set : none;
+  }
+  // The exchanger's window, its heat-rate curve opened in the curve-fit window: the points' heat
+  // rates become `factor` times the mass flow, fitted again; OK in both windows.
+  void ChangeHeatRatePoints(int factor) {
+    h.onModal<CurveFitConfigurationForm>([factor](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) u.editCell(w.GRD_Data, i + 3, 2, std::to_string(factor * m[i]));
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+    InWindow<HexForm>([&](HexForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, 1);
+      u.click(f.BTN_HeatRateConstants);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+  }
+};
+
+// A child scenario made in the Scenario Manager uses the exchanger's heat-rate set too: new points
+// entered in the child go into a set of the child's own, and the base keeps its curve.
+TEST_F(SavedExchangerTest, HeatRatePointsChangedInANewChildLeaveTheBaseCurve) {
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
+  const std::string shared = Exchanger().HeatRateRawDataFileName;
+  ASSERT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
+  test_support::CreateAndLoadChildScenario(h, *main, "Winter");
+  const std::int16_t child = COMPDATA::ScenarioManager->CurrentNumber();
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(shared, 2, child));
+  ChangeHeatRatePoints(3);
+  const std::string own = Exchanger().HeatRateRawDataFileName;
+  EXPECT_NE(own, shared);
+  EXPECT_FLOAT_EQ(Set(own).YValue(3, 1), 120.0f);
+  test_support::LoadScenario(h, *main, base);
+  EXPECT_EQ(Exchanger().HeatRateRawDataFileName, shared);
+  EXPECT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
+}
+
+}  // namespace
