@@ -21,6 +21,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
@@ -2180,6 +2181,67 @@ TEST_F(SavedExchangerTest, HeatRatePointsChangedInANewChildLeaveTheBaseCurve) {
   test_support::LoadScenario(h, *main, base);
   EXPECT_EQ(Exchanger().HeatRateRawDataFileName, shared);
   EXPECT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
+}
+
+}  // namespace
+namespace {
+
+// A disconnected scenario keeps the loss curve it was made with: new points entered in the base
+// scenario go into a set of the base's own, and the disconnected copy's set is still in the saved
+// model with the old points.
+TEST_F(LossComponentWindowTest, DisconnectedScenarioKeepsItsCurveWhenTheBaseChangesIt) {
+  BuildLine(20);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  const std::string shared = Jct(2).RawDataFileName;
+  Run();
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
+  test_support::GenerateDisconnectedScenario(h, *main, "As Run");
+  const std::int16_t copy = COMPDATA::ScenarioManager->GetScenarioIndex(base + "/As Run (*)");
+  ASSERT_GT(copy, 0);
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(shared, 2, copy));
+
+  // The base's curve: 6.4 psid at 40 lbm/sec instead of 3.2.
+  h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    u.editCell(w.GRD_Data, 5, 2, "6.4");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.BTN_Constants);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  const std::string own = Jct(2).RawDataFileName;
+  EXPECT_NE(own, shared);
+
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Disconnected Curve.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  const auto pointAt40 = [] {
+    CRawDataManager& r = COMPDATA::RawDataManager();
+    const CRawDataSet* set = r.RawDataSet(r.GetDataSetIndex(Jct(2).RawDataFileName));
+    return set && set->NumDataPoints() == 3 ? set->YValue(3, 1) : -1.0f;
+  };
+  EXPECT_NEAR(pointAt40(), 6.4f, 1e-4);
+  test_support::LoadScenario(h, *main, base + "/As Run (*)");
+  EXPECT_EQ(Jct(2).RawDataFileName, shared);
+  EXPECT_NEAR(pointAt40(), 3.2f, 1e-4);
 }
 
 }  // namespace
