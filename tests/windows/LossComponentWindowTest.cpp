@@ -2183,7 +2183,29 @@ TEST_F(SavedExchangerTest, HeatRatePointsChangedInANewChildLeaveTheBaseCurve) {
   EXPECT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
 }
 
+// View > Extended Model Check registers the current scenario's curve data references again: the
+// exchanger's heat-rate set stays in the saved model.
+TEST_F(SavedExchangerTest, ExtendedModelCheckKeepsTheHeatRateSetInTheSavedModel) {
+  const std::string heat = Exchanger().HeatRateRawDataFileName;
+  const std::string loss = Jct(2).RawDataFileName;
+  h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
+  main->Dispatch(1212);
+  h.verifyAllConsumed();
+  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Checked.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  EXPECT_EQ(Exchanger().HeatRateRawDataFileName, heat);
+  EXPECT_FLOAT_EQ(Set(heat).YValue(3, 1), 80.0f);
+  EXPECT_FLOAT_EQ(Set(loss).YValue(3, 1), 3.2f);
+}
+
 }  // namespace
+
 namespace {
 
 // A disconnected scenario keeps the loss curve it was made with: new points entered in the base
