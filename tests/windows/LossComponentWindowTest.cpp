@@ -169,6 +169,28 @@ class LossComponentWindowTest : public WorkspaceFixture {
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   }
 
+  // The line's general component given the resistance curve in its window, and accepted.
+  void GiveGeneralComponentCurve() {
+    FitResistanceCurve();
+    InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      u.click(f.BTN_OK);
+    });
+  }
+
+  // File > Save As under the name in the settings folder, File > New, then File > Open of that file.
+  void SaveAndReopen(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / name;
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    main->Dispatch(1005);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(file.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+  }
+
   void FitResistanceCurve() { test_support::FitResistanceCurve(h); }
 
   // In the orifice window: a sharp-edged orifice of 0.1 ft2 flow area, the box then left.
@@ -720,13 +742,7 @@ TEST_F(LossComponentWindowTest, ComponentCurveDataComeWithTheComponent) {
   BuildLine(20);
   Drop(20, 7000, 3000);
   ASSERT_EQ(GLOBAL::NumJcts, 4);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
-    u.click(f.BTN_OK);
-  });
+  GiveGeneralComponentCurve();
   const std::string key = Jct(2).RawDataFileName;
   const CRawDataSet* source = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
   ASSERT_NE(source, nullptr);
@@ -2191,13 +2207,7 @@ TEST_F(SavedExchangerTest, ExtendedModelCheckKeepsTheHeatRateSetInTheSavedModel)
   h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
   main->Dispatch(1212);
   h.verifyAllConsumed();
-  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Checked.qrl";
-  h.onFileDialog(ui::SaveDialog).returns(file.string());
-  main->Dispatch(1005);
-  main->Dispatch(1001);
-  h.onFileDialog(ui::OpenDialog).returns(file.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  SaveAndReopen("Checked.qrl");
   ASSERT_EQ(GLOBAL::NumJcts, 3);
   EXPECT_EQ(Exchanger().HeatRateRawDataFileName, heat);
   EXPECT_FLOAT_EQ(Set(heat).YValue(3, 1), 80.0f);
@@ -2213,13 +2223,7 @@ namespace {
 // model with the old points.
 TEST_F(LossComponentWindowTest, DisconnectedScenarioKeepsItsCurveWhenTheBaseChangesIt) {
   BuildLine(20);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
-    u.click(f.BTN_OK);
-  });
+  GiveGeneralComponentCurve();
   const std::string shared = Jct(2).RawDataFileName;
   Run();
   const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
@@ -2247,13 +2251,7 @@ TEST_F(LossComponentWindowTest, DisconnectedScenarioKeepsItsCurveWhenTheBaseChan
   const std::string own = Jct(2).RawDataFileName;
   EXPECT_NE(own, shared);
 
-  const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Disconnected Curve.qrl";
-  h.onFileDialog(ui::SaveDialog).returns(file.string());
-  main->Dispatch(1005);
-  main->Dispatch(1001);
-  h.onFileDialog(ui::OpenDialog).returns(file.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+  SaveAndReopen("Disconnected Curve.qrl");
   ASSERT_EQ(GLOBAL::NumJcts, 3);
   const auto pointAt40 = [] {
     CRawDataManager& r = COMPDATA::RawDataManager();
