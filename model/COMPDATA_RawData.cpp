@@ -7,6 +7,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctHost.h"
 
 namespace COMPDATA {
@@ -15,15 +16,22 @@ namespace {
 
 constexpr std::int16_t kJunctionKind = 1;
 constexpr std::int16_t kPumpType = 17;
+constexpr std::int16_t kHeatExchangerType = 15;
 
 void RegisterJunction(CJctCommon& jct, std::int16_t scenario) {
   if (jct.JctType == kPumpType) {
     jct.UpdateRawDataRefs();  // the pump registers each configuration's set
     return;
   }
-  if (!CommonStrings::IsTextSpecified(jct.RawDataFileName)) return;
-  if (RawDataManager().AddRawDataReference(jct.RawDataFileName, jct.Number(), scenario, kJunctionKind) == 0) {
+  if (CommonStrings::IsTextSpecified(jct.RawDataFileName) &&
+      RawDataManager().AddRawDataReference(jct.RawDataFileName, jct.Number(), scenario, kJunctionKind) == 0) {
     jct.RawDataFileName = "None";
+  }
+  // A heat exchanger also names the data set of its heat-rate curve.
+  CJctHeatExch* exchanger = jct.JctType == kHeatExchangerType ? jct.TypedSlot<CJctHeatExch>(kHeatExchangerType) : nullptr;
+  if (exchanger && CommonStrings::IsTextSpecified(exchanger->HeatRateRawDataFileName) &&
+      RawDataManager().AddRawDataReference(exchanger->HeatRateRawDataFileName, jct.Number(), scenario, kJunctionKind) == 0) {
+    exchanger->HeatRateRawDataFileName = "None";
   }
 }
 

@@ -66,6 +66,8 @@ std::int16_t CScenarioManager::MakeDisconnectedScenario(std::string& newName) {
     std::vector<std::string> pipes, jcts;
     WorkingModelLines(pipes, jcts);
     StoreFullLines(added, pipes, jcts);
+    // Its junctions' own lines name the curve data sets they use.
+    SetRawDataRefForScenarios(added);
   }
   TransferResultsToInput(optimized, goalSeek, timeSimulation, true);
   BuildParentData(current_, false);

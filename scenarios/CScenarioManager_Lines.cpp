@@ -19,6 +19,7 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
@@ -709,6 +710,10 @@ void CScenarioManager::SetRawDataRefForScenarios(std::int16_t scenarioIndex) {
           if (!jct) break;
           const std::string key = jct->RawDataFileName;
           if (CommonStrings::IsTextSpecified(key)) curves.AddRawDataReference(key, number, i, 1);
+          // A heat exchanger also names the data set of its heat-rate curve.
+          const CJctHeatExch* exchanger = type == 15 ? jct->TypedSlot<CJctHeatExch>(15) : nullptr;
+          if (exchanger && CommonStrings::IsTextSpecified(exchanger->HeatRateRawDataFileName))
+            curves.AddRawDataReference(exchanger->HeatRateRawDataFileName, number, i, 1);
           break;
         }
         case 17: {

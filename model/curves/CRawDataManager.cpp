@@ -20,6 +20,16 @@ std::string FirstFieldTrimmed(const std::string& line) {
   return CommonStrings::TrimBlanks(line.substr(0, line.find(',')));
 }
 
+// Whether the junction's data names the set: a pump through one of its configurations, another
+// junction through its curve, a heat exchanger also through its heat-rate curve.
+bool NamesDataSet(const CJctCommon& jct, const std::string& key) {
+  if (!CommonStrings::IsTextSpecified(key)) return false;
+  if (jct.JctType == kPumpType) return jct.GetRawDataConfigIndex(key) > 0;
+  if (jct.RawDataFileName == key) return true;
+  const CJctHeatExch* exchanger = jct.JctType == kHeatExchangerType ? jct.TypedSlot<CJctHeatExch>(kHeatExchangerType) : nullptr;
+  return exchanger && exchanger->HeatRateRawDataFileName == key;
+}
+
 }  // namespace
 
 CRawDataManager::CRawDataManager() { sets_.emplace_back(); }
@@ -114,16 +124,14 @@ void CRawDataManager::ChangeRawDataRefsOnDataSetChange(std::int16_t object, std:
     if (s == current) continue;
     if (!host.IsScenarioADescendantOf(host.ScenarioFullPath(s), currentPath)) continue;
     if (host.FindScenarioArrayIndex(s, kind, object) <= 0) continue;
-    RemoveRawDataReference(previousKey, object, s);
-    if (kind != kJunctionKind || newKey == "None") continue;
-    CJctCommon* jct = host.SetJctDataOrigin(s, object);
-    if (!jct) continue;
-    // A heat exchanger also uses a set as its heat-rate curve.
-    const CJctHeatExch* exchanger = jct->JctType == kHeatExchangerType ? jct->TypedSlot<CJctHeatExch>(kHeatExchangerType) : nullptr;
-    const bool uses = jct->JctType == kPumpType ? jct->GetRawDataConfigIndex(newKey) > 0
-                                                : jct->RawDataFileName == newKey ||
-                                                      (exchanger && exchanger->HeatRateRawDataFileName == newKey);
-    if (uses) AddRawDataReference(newKey, object, s, kJunctionKind);
+    if (kind != kJunctionKind || newKey == "None") {
+      RemoveRawDataReference(previousKey, object, s);
+      continue;
+    }
+    const CJctCommon* jct = host.SetJctDataOrigin(s, object);
+    // A scenario whose own data still names the previous set keeps its entry there.
+    if (!jct || !NamesDataSet(*jct, previousKey)) RemoveRawDataReference(previousKey, object, s);
+    if (jct && NamesDataSet(*jct, newKey)) AddRawDataReference(newKey, object, s, kJunctionKind);
   }
 }
 

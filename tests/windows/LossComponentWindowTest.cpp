@@ -21,6 +21,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
@@ -167,6 +168,28 @@ class LossComponentWindowTest : public WorkspaceFixture {
     main->Dispatch(1305);
     h.verifyAllConsumed();
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+
+  // The line's general component given the resistance curve in its window, and accepted.
+  void GiveGeneralComponentCurve() {
+    FitResistanceCurve();
+    InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+      u.type(f.TXT_Elevation, "0");
+      u.click(f.OPT_Loss[3]);
+      u.click(f.BTN_Constants);
+      u.click(f.BTN_OK);
+    });
+  }
+
+  // File > Save As under the name in the settings folder, File > New, then File > Open of that file.
+  void SaveAndReopen(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(std::getenv("RUREVUV_HOME")) / name;
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    main->Dispatch(1005);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(file.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
   }
 
   void FitResistanceCurve() { test_support::FitResistanceCurve(h); }
@@ -744,13 +767,7 @@ TEST_F(LossComponentWindowTest, ComponentCurveDataComeWithTheComponent) {
   BuildLine(20);
   Drop(20, 7000, 3000);
   ASSERT_EQ(GLOBAL::NumJcts, 4);
-  FitResistanceCurve();
-  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
-    u.type(f.TXT_Elevation, "0");
-    u.click(f.OPT_Loss[3]);
-    u.click(f.BTN_Constants);
-    u.click(f.BTN_OK);
-  });
+  GiveGeneralComponentCurve();
   const std::string key = Jct(2).RawDataFileName;
   const CRawDataSet* source = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
   ASSERT_NE(source, nullptr);
@@ -2147,3 +2164,133 @@ TEST_F(LossComponentWindowTest, CloseBoxAfterAJumpToNowhereClosesTheWindow) {
   });
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctGenComp>(20)->LossValueUser(), 4.0f);
 }
+
+namespace {
+
+// The model of the heat exchanger whose loss and heat rate are curves of stored data sets, opened
+// with File > Open.
+class SavedExchangerTest : public LossComponentWindowTest {
+ protected:
+  void SetUp() override {
+    LossComponentWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path copy = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Exchanger.qrl";
+    std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "windows" / "Heat Exchanger Curves.qrl", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    ASSERT_EQ(Exchanger().HeatRateCurveFitType, 1);
+  }
+  static CJctHeatExch& Exchanger() { return *Jct(2).TypedSlot<CJctHeatExch>(15); }
+  // The stored set of the key.
+  static const CRawDataSet& Set(const std::string& key) {
+    const CRawDataSet* set = COMPDATA::RawDataManager().RawDataSet(COMPDATA::RawDataManager().GetDataSetIndex(key));
+    EXPECT_NE(set, nullptr) << key;
+    static const CRawDataSet none;
+    return set ? *set : none;
+  }
+  // The exchanger's window, its heat-rate curve opened in the curve-fit window: the points' heat
+  // rates become `factor` times the mass flow, fitted again; OK in both windows.
+  void ChangeHeatRatePoints(int factor) {
+    h.onModal<CurveFitConfigurationForm>([factor](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) u.editCell(w.GRD_Data, i + 3, 2, std::to_string(factor * m[i]));
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+    InWindow<HexForm>([&](HexForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, 1);
+      u.click(f.BTN_HeatRateConstants);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+  }
+};
+
+// A child scenario made in the Scenario Manager uses the exchanger's heat-rate set too: new points
+// entered in the child go into a set of the child's own, and the base keeps its curve.
+TEST_F(SavedExchangerTest, HeatRatePointsChangedInANewChildLeaveTheBaseCurve) {
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
+  const std::string shared = Exchanger().HeatRateRawDataFileName;
+  ASSERT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
+  test_support::CreateAndLoadChildScenario(h, *main, "Winter");
+  const std::int16_t child = COMPDATA::ScenarioManager->CurrentNumber();
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(shared, 2, child));
+  ChangeHeatRatePoints(3);
+  const std::string own = Exchanger().HeatRateRawDataFileName;
+  EXPECT_NE(own, shared);
+  EXPECT_FLOAT_EQ(Set(own).YValue(3, 1), 120.0f);
+  test_support::LoadScenario(h, *main, base);
+  EXPECT_EQ(Exchanger().HeatRateRawDataFileName, shared);
+  EXPECT_FLOAT_EQ(Set(shared).YValue(3, 1), 80.0f);
+}
+
+// View > Extended Model Check registers the current scenario's curve data references again: the
+// exchanger's heat-rate set stays in the saved model.
+TEST_F(SavedExchangerTest, ExtendedModelCheckKeepsTheHeatRateSetInTheSavedModel) {
+  const std::string heat = Exchanger().HeatRateRawDataFileName;
+  const std::string loss = Jct(2).RawDataFileName;
+  h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
+  main->Dispatch(1212);
+  h.verifyAllConsumed();
+  SaveAndReopen("Checked.qrl");
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  EXPECT_EQ(Exchanger().HeatRateRawDataFileName, heat);
+  EXPECT_FLOAT_EQ(Set(heat).YValue(3, 1), 80.0f);
+  EXPECT_FLOAT_EQ(Set(loss).YValue(3, 1), 3.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// A disconnected scenario keeps the loss curve it was made with: new points entered in the base
+// scenario go into a set of the base's own, and the disconnected copy's set is still in the saved
+// model with the old points.
+TEST_F(LossComponentWindowTest, DisconnectedScenarioKeepsItsCurveWhenTheBaseChangesIt) {
+  BuildLine(20);
+  GiveGeneralComponentCurve();
+  const std::string shared = Jct(2).RawDataFileName;
+  Run();
+  const std::string base = COMPDATA::ScenarioManager->CurrentPathName();
+  test_support::GenerateDisconnectedScenario(h, *main, "As Run");
+  const std::int16_t copy = COMPDATA::ScenarioManager->GetScenarioIndex(base + "/As Run (*)");
+  ASSERT_GT(copy, 0);
+  EXPECT_TRUE(test_support::IsDataSetUsedIn(shared, 2, copy));
+
+  // The base's curve: 6.4 psid at 40 lbm/sec instead of 3.2.
+  h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    u.editCell(w.GRD_Data, 5, 2, "6.4");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.BTN_Constants);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  const std::string own = Jct(2).RawDataFileName;
+  EXPECT_NE(own, shared);
+
+  SaveAndReopen("Disconnected Curve.qrl");
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  const auto pointAt40 = [] {
+    CRawDataManager& r = COMPDATA::RawDataManager();
+    const CRawDataSet* set = r.RawDataSet(r.GetDataSetIndex(Jct(2).RawDataFileName));
+    return set && set->NumDataPoints() == 3 ? set->YValue(3, 1) : -1.0f;
+  };
+  EXPECT_NEAR(pointAt40(), 6.4f, 1e-4);
+  test_support::LoadScenario(h, *main, base + "/As Run (*)");
+  EXPECT_EQ(Jct(2).RawDataFileName, shared);
+  EXPECT_NEAR(pointAt40(), 3.2f, 1e-4);
+}
+
+}  // namespace

@@ -476,6 +476,36 @@ TEST_F(PumpWindowTest, FixedFlowPumpGoesIntoTheModelAndComesBack) {
   h.verifyAllConsumed();
 }
 
+// A fixed-flow pump of a slurry model whose stored flow kind is none of the list's ("Slurry",
+// "Solids", "Clear Liquid"): the list shows no choice, and OK keeps the pump's kind while the new
+// flow is stored.
+TEST_F(PumpWindowTest, SlurryFlowKindWithoutAChoiceKeepsTheStoredKind) {
+  const std::int16_t savedMode = WORKMOD::SlurryModulesAccess;
+  const std::filesystem::path copy = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Slurry Pump.qrl";
+  std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "windows" / "Slurry Fixed Flow Pump.qrl", copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(pump.SlurryFlowType, 3);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Type[1].value());
+    EXPECT_TRUE(f.CMB_FlowTypeSlurry.visible());
+    EXPECT_EQ(f.CMB_FlowTypeSlurry.listIndex(), -1);
+    u.type(f.TXT_AssignedFlowHead, "120");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(pump.DesignFlowHead, 120.0f);
+  EXPECT_EQ(pump.SlurryFlowType, 3);
+  WORKMOD::SlurryModulesAccess = savedMode;
+}
+
 // A stored initial guess is shown only beside its own unit: a unit its list does not hold (a head
 // guess stored in a pressure unit) leaves the box empty instead of reading the number in the
 // preferred length unit, which OK would then save.

@@ -240,7 +240,8 @@ void PumpForm::XferDataFromForm() {
       if (!PumpText(TXT_ControlSetpoint).empty()) {
         p.ControlValue = PumpNumber(TXT_ControlSetpoint);
         p.ControlUnits = CMB_ControlSetpointUnits.text();
-        if (WORKMOD::GetSlurryModelMode() == 2) p.SlurryFlowType = static_cast<std::int16_t>(CMB_ControlFlowTypeSlurry.listIndex());
+        if (WORKMOD::GetSlurryModelMode() == 2 && CMB_ControlFlowTypeSlurry.listIndex() >= 0)
+          p.SlurryFlowType = static_cast<std::int16_t>(CMB_ControlFlowTypeSlurry.listIndex());
       } else {
         p.ControlValue = 0.0f;
         p.ControlUnits = "None";
@@ -271,7 +272,9 @@ void PumpForm::XferDataFromForm() {
     const bool given = !PumpText(TXT_AssignedFlowHead).empty();
     p.DesignFlowHeadUnits = given ? CMB_FlowHeadUnits.text() : "None";
     p.DesignFlowHead = given ? PumpNumber(TXT_AssignedFlowHead) : 0.0f;
-    if (given && model <= 2 && WORKMOD::GetSlurryModelMode() == 2) p.SlurryFlowType = static_cast<std::int16_t>(CMB_FlowTypeSlurry.listIndex());
+    // A list with nothing chosen keeps the flow type the pump has.
+    if (given && model <= 2 && WORKMOD::GetSlurryModelMode() == 2 && CMB_FlowTypeSlurry.listIndex() >= 0)
+      p.SlurryFlowType = static_cast<std::int16_t>(CMB_FlowTypeSlurry.listIndex());
     const bool eff = !PumpText(TXT_NominalEfficiency).empty();
     p.NominalEfficiency = eff ? PumpNumber(TXT_NominalEfficiency) : 0.0f;
     p.NominalEfficiencyUnits = eff ? CMB_NominalEfficiencyUnits.text() : "None";

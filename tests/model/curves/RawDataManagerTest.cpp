@@ -115,19 +115,21 @@ TEST_F(RawDataManagerTest, DuplicateKeysAndMissingReferenceSection) {
 }
 
 TEST_F(RawDataManagerTest, NewSetReachesDescendantScenarios) {
-  host.Scenarios = 4;
-  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}, {4, "Base/A/B"}};
-  host.ScenarioKeys = {{2, "RDS2"}, {3, "RDS1"}, {4, "RDS7"}};  // scenario 4 keeps a set of its own
+  host.Scenarios = 5;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}, {4, "Base/A/B"}, {5, "Base/C"}};
+  // Scenario 4 keeps a set of its own; scenario 5's own data still names the previous set.
+  host.ScenarioKeys = {{2, "RDS2"}, {3, "RDS1"}, {4, "RDS7"}, {5, "RDS1"}};
   CRawDataManager& r = Reg();
   r.CreateRawDataSet("RDS1");
   r.CreateRawDataSet("RDS2");
-  for (std::int16_t s : {1, 2, 3, 4}) r.AddRawDataReference("RDS1", 5, s, 1);
+  for (std::int16_t s : {1, 2, 3, 4, 5}) r.AddRawDataReference("RDS1", 5, s, 1);
   r.ChangeRawDataRefsOnDataSetChange(5, 1, "RDS1", "RDS2");
   const CRawDataSet& previous = *r.RawDataSet(1);
   const CRawDataSet& next = *r.RawDataSet(2);
-  EXPECT_EQ(previous.NumRefObjects(), 2);  // the current scenario and the unrelated one stay
+  EXPECT_EQ(previous.NumRefObjects(), 3);  // the current scenario, the unrelated one and scenario 5 stay
   EXPECT_EQ(previous.NumRefObjsFromScenario(1), 1);
   EXPECT_EQ(previous.NumRefObjsFromScenario(3), 1);
+  EXPECT_EQ(previous.NumRefObjsFromScenario(5), 1);
   EXPECT_EQ(next.NumRefObjects(), 1);
   EXPECT_EQ(next.RefObjectScenarioNum(1), 2);
 }
