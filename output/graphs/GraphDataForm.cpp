@@ -399,6 +399,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   OPT_FlowRangeUser.Click = [this] {
     TXT_StartPumpSystemCurve.setEnabled(true);
     TXT_EndPumpSystemCurve.setEnabled(true);
+    // The user's range is typed next, from its start.
+    if (TXT_StartPumpSystemCurve.effectivelyVisible() && TXT_StartPumpSystemCurve.effectivelyEnabled())
+      TXT_StartPumpSystemCurve.setFocus();
     SetSelectionChanged(true);
   };
   LST_SinglePumps.Click = [this] {
@@ -1321,6 +1324,8 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   form->setCaption(caption);
   form->load();
   form->show(ui::Modeless, this);
+  // The run is long and can be cancelled: the pointer is the normal one over the progress window.
+  backend().services().setMousePointer(ui::MousePointer::Default);
   return [this, form](const std::string& text) {
     if (text == GRAPHS::kCurveHideText) {
       form->hide();

@@ -72,7 +72,7 @@ PrinterForm::PrinterForm(ui::Backend& backend) : Form(backend, "PrinterForm", GL
       ui::lay::Row({CMB_Zoom, cmdZoom[0], cmdZoom[1], cmdZoom[2], cmdZoom[3], BTN_Fit, BTN_100, ui::lay::Stretch(), FRA_SendTo}),
       Layout(vsPrinter).grow(),
       ui::lay::Row({cmdPage[0], cmdPage[1], lblPage, cmdPage[2], cmdPage[3],
-                    ui::lay::Buttons({BTN_PageSetup, BTN_Setup, BTN_Print, BTN_Close}).grow()}),
+                    ui::lay::Buttons({BTN_PageSetup, BTN_Setup, ui::lay::Row({BTN_Print, PIC_ButtonImage}), BTN_Close}).grow()}),
   }));
 
   Load = [this] {
@@ -107,6 +107,10 @@ PrinterForm::PrinterForm(ui::Backend& backend) : Form(backend, "PrinterForm", GL
     const ui::Point below = this->backend().services().clientToScreen(BTN_Print, {0, BTN_Print.height()});
     ABR_Local.popupMenu(kPrintBand, below.x, below.y);
   };
+  // The drop-down picture beside Print opens the same menu.
+  PIC_ButtonImage.picture = "dropdown";
+  PIC_ButtonImage.move(0, 0, 180, 180);
+  PIC_ButtonImage.Click = [this] { BTN_Print.Click(); };
   ABR_Local.Click = [this](ui::Tool& tool) { RunPrintTool(tool.id); };
   BTN_PageSetup.Click = [this] { OnSetup(true); };
   BTN_Setup.Click = [this] { OnSetup(false); };

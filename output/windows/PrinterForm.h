@@ -27,7 +27,9 @@ class PrinterForm : public ui::Form {
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
   ui::CommandButton BTN_PageSetup{*this, "BTN_PageSetup", "P&age Setup..."};
   ui::CommandButton BTN_Setup{*this, "BTN_Setup", "Print &Setup..."};
-  ui::CommandButton BTN_Print{*this, "BTN_Print", "&Print"};
+  // The blanks leave room for the drop-down picture on the button's right.
+  ui::CommandButton BTN_Print{*this, "BTN_Print", "&Print     "};
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};
   ui::CommandButton BTN_Close{*this, "BTN_Close", "&Close", ui::IsCancel};
 
   // After "Fit to Screen": the zoom list entry of the first percentage above the fitted zoom

@@ -68,6 +68,9 @@ class QtBackend::Impl : public QObject {
   struct ButtonRow {
     QPointer<QGridLayout> grid;
     std::vector<Control*> buttons;
+    // A cell that holds more than one control (a button with its drop-down picture) stands in
+    // the row as one widget: its box, by the place of the cell's first control in `buttons`.
+    std::vector<std::pair<Control*, QPointer<QWidget>>> boxes;
     Layout::Align align = Layout::Align::End;
   };
   struct FormRecord {

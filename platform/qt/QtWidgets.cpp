@@ -815,6 +815,18 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
       row.grid = grid;
       row.align = l.align;
       for (const Layout& b : l.items) {
+        if (b.kind == Layout::Kind::Row || b.kind == Layout::Kind::Column) {
+          // A cell of several controls (a button and its drop-down picture) in a box of its own.
+          std::vector<Control*> members;
+          b.collect(members);
+          if (members.empty()) continue;
+          auto* box = new QWidget(host);
+          if (auto* inner = qobject_cast<QLayout*>(realise(b, box))) box->setLayout(inner);
+          grid->addWidget(box, 0, static_cast<int>(row.buttons.size()) + 1);
+          row.buttons.push_back(members.front());
+          row.boxes.emplace_back(members.front(), box);
+          continue;
+        }
         if (b.kind != Layout::Kind::Control) continue;
         if (QWidget* w = makeWidget(*b.control, host, false)) {
           grid->addWidget(w, 0, static_cast<int>(row.buttons.size()) + 1);
@@ -843,15 +855,29 @@ void QtBackend::Impl::tieLabel(const Layout& label, const Layout& input) {
 void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
   if (!row.grid) return;
   std::vector<QWidget*> shown;
+  std::vector<QWidget*> boxed;  // the first button of each shown box, as wide as the others
   int width = 75;
   for (Control* c : row.buttons) {
     QWidget* w = widgetOf(*c);
+    QWidget* box = nullptr;
+    for (const auto& [first, b] : row.boxes)
+      if (first == c) box = b;
+    if (box) {
+      row.grid->removeWidget(box);
+      box->setVisible(c->visible());
+      if (!c->visible()) continue;
+      shown.push_back(box);
+      if (w) boxed.push_back(w);
+      if (w) width = std::max(width, w->sizeHint().width());
+      continue;
+    }
     if (!w) continue;
     row.grid->removeWidget(w);
     if (!c->visible()) continue;
     shown.push_back(w);
     width = std::max(width, w->sizeHint().width());
   }
+  for (QWidget* w : boxed) w->setMinimumWidth(width);
   const int spacing = row.grid->horizontalSpacing();
   const int n = static_cast<int>(shown.size());
   if (n == 0) return;
@@ -864,8 +890,11 @@ void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
   for (int i = 0; i < n; ++i) {
     int line = i / perLine, inLine = std::min(perLine, n - line * perLine);
     int first = row.align == Layout::Align::Start ? 1 : row.align == Layout::Align::End ? perLine - inLine + 1 : 1;
-    shown[static_cast<std::size_t>(i)]->setMinimumWidth(width);
-    row.grid->addWidget(shown[static_cast<std::size_t>(i)], line, first + i % perLine);
+    QWidget* w = shown[static_cast<std::size_t>(i)];
+    // A box keeps its own width: its button is as wide as the others, its picture beside it.
+    if (std::none_of(row.boxes.begin(), row.boxes.end(), [w](const auto& b) { return b.second == w; }))
+      w->setMinimumWidth(width);
+    row.grid->addWidget(w, line, first + i % perLine);
   }
 }
 

@@ -529,11 +529,17 @@ std::vector<double> YTicks(const GraphModel& g, std::pair<double, double> r) {
   return out;
 }
 
-// The X ticks: round values inside the range, about five of them.
-std::vector<double> XTicks(std::pair<double, double> r) {
+// The X ticks: the range split into the graph's tick count, or round values inside the range,
+// about five of them.
+std::vector<double> XTicks(const GraphModel& g, std::pair<double, double> r) {
   const double span = r.second - r.first;
   std::vector<double> out;
   if (!(span > 0) || !std::isfinite(span)) return {r.first};
+  if (g.xTicks > 0) {
+    const int ticks = std::min(g.xTicks, 50);
+    for (int i = 0; i <= ticks; ++i) out.push_back(r.first + span * i / ticks);
+    return out;
+  }
   const double raw = span / 5, mag = std::pow(10.0, std::floor(std::log10(raw)));
   double step = 10 * mag;
   for (double m : {1.0, 2.0, 2.5, 5.0})
@@ -570,7 +576,7 @@ Rect GraphPlotArea(const GraphModel& g, const Rect& a) {
   Twips right = 2 * kGraphGap;
   if (overlay) right = kGraphGap + WidestText(YTickTexts(g, g.overlayRange())) + 2 * kGraphGap;
   else {
-    const auto ticks = XTicks(g.xRange());
+    const auto ticks = XTicks(g, g.xRange());
     if (!ticks.empty()) right = std::max(right, DrawingTextWidth(GraphFont(), TickText(g.xLabelFormat.c_str(), ticks.back())) / 2 + kGraphGap);
   }
   Twips top = line / 2 + kGraphGap;
@@ -703,7 +709,7 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
     rule({plot.left, p.y}, {plot.left + plot.width, p.y}, grid);
     text(TickText("%g", v), plot.left - kGraphGap, p.y - line / 2, TextRight);
   }
-  for (double v : XTicks(xr)) {
+  for (double v : XTicks(g, xr)) {
     const Point p = Map(plot, xr, yr, v, yr.first);
     rule({p.x, plot.top}, {p.x, plot.top + plot.height}, grid);
     // Below the lowest Y label's half line, so the two labels at the origin never meet.

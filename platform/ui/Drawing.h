@@ -199,6 +199,8 @@ class GraphModel {
   bool xAutomatic = true;
   double xMin = 0, xMax = 1;
   int yTicks = 5;
+  // The X tick count: 0 round values, about five; else the range split into that many parts.
+  int xTicks = 0;
   std::string xLabelFormat = "%g";
   int style = 0;  // 0 lines, 1 lines with symbols
   Color background = kWhite;

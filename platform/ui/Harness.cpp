@@ -362,7 +362,10 @@ void Harness::runModal(Form& f) {
   }
 }
 
-void Harness::doEvents() { fireDueTimers(); }
+void Harness::doEvents() {
+  fireDueTimers();
+  if (onDoEvents) onDoEvents();
+}
 
 int Harness::popupMenu(ToolBar& bar, const std::string& band, Twips, Twips) {
   note("popup", band, 0);

@@ -235,6 +235,9 @@ class Harness : public Backend, public Services {
   const std::vector<std::string>& failures() const { return failures_; }
   std::function<void(const std::string&)> onFailure;
   void fail(const std::string& message);
+  // Runs each time the program yields to the message loop (after due timers): what a user does
+  // while a long task lets the windows answer, such as pressing a progress window's Cancel.
+  std::function<void()> onDoEvents;
 
   // Clipboard and screen state for tests.
   const ClipboardPicture* clipboardPictureData() const { return picture_.get(); }

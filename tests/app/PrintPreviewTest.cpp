@@ -255,6 +255,14 @@ TEST_F(PrintPreview, PreviewShowsThePagesAPrintWouldMakeAndGivesTheMainWindowBac
   h.user().click(preview->BTN_Print);
   EXPECT_EQ(h.log().back().kind, "print");
   EXPECT_NE(h.log().back().text.find("pages " + std::to_string(printed - 1) + "-" + std::to_string(printed - 1)), std::string::npos);
+  // The drop-down picture on the Print button opens the same menu.
+  EXPECT_EQ(preview->PIC_ButtonImage.picture, "dropdown");
+  EXPECT_TRUE(preview->PIC_ButtonImage.visible());
+  const std::size_t logged = h.log().size();
+  h.onPopup("bndMain").choose(PrinterForm::kPrintPageTool);
+  h.user().click(preview->PIC_ButtonImage);
+  ASSERT_GT(h.log().size(), logged);
+  EXPECT_EQ(h.log().back().kind, "print");
 
   // Page Setup to landscape builds the pages again in the open preview.
   h.onPageSetupDialog().accept();

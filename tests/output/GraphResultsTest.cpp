@@ -359,7 +359,11 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_EQ(f.LBL_EndPumpSystemCurveUnits.caption(), "lbm/sec");
   u.click(f.OPT_PressureTypePumpPressure);
   f.CMB_YUnits0.setText("psid");
+  // The automatic range locks its boxes; the user's range opens them, the cursor in the start.
+  EXPECT_FALSE(f.TXT_EndPumpSystemCurve.enabled());
   u.click(f.OPT_FlowRangeUser);
+  EXPECT_TRUE(f.TXT_EndPumpSystemCurve.enabled());
+  EXPECT_EQ(f.activeControl(), &f.TXT_StartPumpSystemCurve);
   u.type(f.TXT_StartPumpSystemCurve, "0");
   u.type(f.TXT_EndPumpSystemCurve, std::to_string(1.5 * operating));
   f.CMB_DataPointsPumpSystem.setText("100");
@@ -804,6 +808,49 @@ TEST_F(GraphResultsTest, SystemCurveOfATankSearchesItsPressureForTheFlowRange) {
     EXPECT_GT(curve[k].x, curve[k - 1].x);
     EXPECT_GT(curve[k].y, curve[k - 1].y);
   }
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))]->TypedSlot<CJctReservoir>(2)->SurfacePressure,
+            24.7f);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+}
+
+// While a system curve is searched the progress window is up with the normal pointer, so its
+// Cancel can be pressed; a cancel brings the window back with its choices and the tank as it was.
+TEST_F(GraphResultsTest, SystemCurveRunShowsTheNormalPointerAndStopsOnCancel) {
+  Tank(1, 24.7f);
+  Junction(3, 1);
+  Tank(2, 14.7f);
+  Tank(4, 14.7f);
+  Line(1, 1, 3, 0.5, 500.0);
+  Line(2, 3, 2, 0.5, 500.0);
+  Line(3, 3, 4, 0.5, 500.0);
+  SaveOpenAndRun("Tanks.qrl");
+  const double flow = PipeFlow(1);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+  u.click(f.OPT_FlowTypeSystemMass);
+  f.CMB_XUnits1.setText("lbm/sec");
+  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
+  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
+  int yields = 0, hourglassYields = 0;
+  h.onDoEvents = [&] {
+    CancelForm* progress = nullptr;
+    for (ui::Form* form : h.loadedForms())
+      if (auto* c = dynamic_cast<CancelForm*>(form); c && c->visible()) progress = c;
+    if (progress == nullptr) return;
+    ++yields;
+    if (h.mousePointer() == ui::MousePointer::Hourglass) ++hourglassYields;
+    if (yields == 3 && progress->BTN_Cancel.enabled()) u.click(progress->BTN_Cancel);
+  };
+  u.click(f.BTN_Show);
+  h.onDoEvents = nullptr;
+  h.verifyAllConsumed();
+  EXPECT_GE(yields, 3);
+  EXPECT_EQ(hourglassYields, 0);
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.TXT_EndSystemCurve.text(), std::to_string(1.5 * flow));
+  EXPECT_TRUE(Graph().series.empty());
   EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))]->TypedSlot<CJctReservoir>(2)->SurfacePressure,
             24.7f);
   EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);

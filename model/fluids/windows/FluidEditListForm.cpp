@@ -340,6 +340,7 @@ bool FluidEditListForm::FillGraph(CFluid& f, int p, QuickGraphForm& graph) {
   g.model.xAutomatic = false;
   g.model.xMin = std::min(f.MinTemp, f.MaxTemp);
   g.model.xMax = std::max(f.MinTemp, f.MaxTemp);
+  g.model.xTicks = 4;
   const int n = COMPDATA::GeneralPrefs.MaxDataPointsInTables > 0 ? COMPDATA::GeneralPrefs.MaxDataPointsInTables : 100;
   // The points stand at min + i step, i = 0 ... n, with the step a hair short of the range. Each x
   // is computed from its index (not summed up), so the n + 1 points all fall within the range and

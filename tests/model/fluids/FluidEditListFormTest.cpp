@@ -122,6 +122,13 @@ TEST_F(FluidDatabaseWindow, WaterIsListedAndItsViscosityIsGraphedAgainstTemperat
     }
     // Water is thinner when hot.
     EXPECT_GT(m.series[0].points.front().y, 3.0 * m.series[0].points.back().y);
+    // The temperature axis is split into four: its labels stand at the range's ends and quarters.
+    std::vector<std::string> texts;
+    for (const ui::DrawOp& op : g.GRA_Curve.picture().ops())
+      if (op.kind == ui::DrawOp::Text) texts.push_back(op.text);
+    for (const char* label : {"32", "77", "122", "167", "212"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "100"), texts.end());
     gu.click(g.BTN_Close);
   });
   u.click(f.BTN_Graph);

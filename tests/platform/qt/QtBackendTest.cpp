@@ -263,6 +263,44 @@ class ArrangedForm : public ui::Form {
   }
 };
 
+// A button with its drop-down picture in a row of buttons: both on the screen, the picture right
+// of its button, the button as wide as the others.
+class MenuButtonForm : public ui::Form {
+ public:
+  ui::CommandButton BTN_Setup{*this, "BTN_Setup", "Print &Setup..."};
+  ui::CommandButton BTN_Print{*this, "BTN_Print", "&Print     "};
+  ui::Image PIC_ButtonImage{*this, "PIC_ButtonImage"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "&Close"};
+  explicit MenuButtonForm(ui::Backend& b) : Form(b, "MenuButtonForm", "Menu Button") {
+    using namespace ui::lay;
+    PIC_ButtonImage.picture = "dropdown";
+    PIC_ButtonImage.move(0, 0, 180, 180);
+    setLayout(Column({Buttons({BTN_Setup, Row({BTN_Print, PIC_ButtonImage}), BTN_Close})}));
+  }
+};
+
+TEST(QtLayout, ButtonWithItsDropDownPictureStandsInTheButtonRow) {
+  ui::qt::QtBackend q;
+  MenuButtonForm f(q);
+  f.show();
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QWidget* print = q.widgetOf(f.BTN_Print);
+  QWidget* picture = q.widgetOf(f.PIC_ButtonImage);
+  ASSERT_NE(print, nullptr);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(print->isVisible());
+  EXPECT_TRUE(picture->isVisible());
+  const QRect button = GeometryIn(print, win), arrow = GeometryIn(picture, win);
+  EXPECT_GT(button.width(), 0);
+  EXPECT_GE(arrow.left(), button.right());
+  EXPECT_NEAR(arrow.center().y(), button.center().y(), 4);
+  EXPECT_LT(GeometryIn(q.widgetOf(f.BTN_Setup), win).right(), button.left());
+  EXPECT_LT(arrow.right(), GeometryIn(q.widgetOf(f.BTN_Close), win).left());
+  EXPECT_EQ(print->width(), q.widgetOf(f.BTN_Setup)->width());
+  f.unload();
+}
+
 TEST(QtLayout, ArrangedWindowTakesItsSizeFromItsTextsOnceAndKeepsIt) {
   ui::qt::QtBackend q;
   ArrangedForm f(q);
