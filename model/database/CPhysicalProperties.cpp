@@ -83,6 +83,23 @@ void CPhysicalProperties::CopyMeFromPhysicalProperties(const CPhysicalProperties
   }
 }
 
+void CPhysicalProperties::CopyRawDataSetFrom(const CPhysicalProperties& other) {
+  if (&other == this) return;
+  rawDataSet_ = other.rawDataSet_ ? std::make_shared<CRawDataSet>(*other.rawDataSet_) : nullptr;
+  numRawDataSets_ = other.numRawDataSets_;
+}
+
+bool CPhysicalProperties::SameDataAs(const CPhysicalProperties& other) const {
+  if (TemperatureUnits != other.TemperatureUnits || MaxTemp != other.MaxTemp || MinTemp != other.MinTemp ||
+      numProperties_ != other.numProperties_ || units_ != other.units_ || fitType_ != other.fitType_ ||
+      numConsts_ != other.numConsts_ || constants_ != other.constants_ || numRawDataSets_ != other.numRawDataSets_) {
+    return false;
+  }
+  if (!rawDataSet_ || !other.rawDataSet_) return rawDataSet_ == other.rawDataSet_;
+  return rawDataSet_ == other.rawDataSet_ ||
+         rawDataSet_->BuildDataSetData(true) == other.rawDataSet_->BuildDataSetData(true);
+}
+
 bool CPhysicalProperties::DataExists(int p) const {
   if (NumCurveFitConsts(p) <= 0) return false;
   for (int i = 0; i < NumCurveFitConsts(p) && i < kMaxConstants; ++i) {

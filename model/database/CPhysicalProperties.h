@@ -45,8 +45,12 @@ class CPhysicalProperties {
 
   // Units, fit types, counts and constants (not the table) of another owner.
   void CopyMeFromPhysicalProperties(const CPhysicalProperties& other);
+  // The table of another owner as a copy of this owner's own (not shared), with its count.
+  void CopyRawDataSetFrom(const CPhysicalProperties& other);
   // Every value alike, the raw data set the very same one.
   bool operator==(const CPhysicalProperties& other) const = default;
+  // Every value alike and tables that hold the same data, each owner's own or shared.
+  bool SameDataAs(const CPhysicalProperties& other) const;
   // True when the property has a count above 0 and one of its constants is not 0.
   bool DataExists(int p) const;
 

@@ -514,7 +514,7 @@ bool CPipeSize::SameAs(const CPipeSize& other) const {
 }
 
 bool CPipeMaterial::SameAs(const CPipeMaterial& other) const {
-  if (!SameLevelAs(other) || Geometry != other.Geometry || !(Properties == other.Properties) ||
+  if (!SameLevelAs(other) || Geometry != other.Geometry || !Properties.SameDataAs(other.Properties) ||
       name_ != other.name_ || sizes_.size() != other.sizes_.size()) {
     return false;
   }
@@ -529,6 +529,7 @@ std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
   static_cast<CPipeMSTLevel&>(*copy) = static_cast<const CPipeMSTLevel&>(*this);
   copy->Geometry = Geometry;
   copy->Properties.CopyMeFromPhysicalProperties(Properties);
+  copy->Properties.CopyRawDataSetFrom(Properties);
   copy->name_ = name_;
   copy->sizes_.reserve(sizes_.size());
   for (const auto& size : sizes_) copy->sizes_.push_back(size->Clone());

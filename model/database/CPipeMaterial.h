@@ -198,7 +198,7 @@ class CPipeSize : public CPipeMSTLevel {
 class CPipeMaterial : public CPipeMSTLevel {
  public:
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
-  // A deep copy: the material with copies of its sizes and their types.
+  // A deep copy: the material with a table of its own and copies of its sizes and their types.
   std::unique_ptr<CPipeMaterial> Clone() const;
   // Whether this material holds every value of other, size by size and type by type: what
   // other's Clone would hold when other is itself a copy.

@@ -370,12 +370,10 @@ void BuildMaterialLibrary(const MaterialReading& reading) {
     first.valid = false;
     for (std::size_t i = 0; i < firstLines; ++i) AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
     first.materials.clear();
-    // A material with a raw data table is not copied whole (Clone leaves the table out): those
-    // lines are parsed again each time.
     bool copied = true;
     for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {
       const CPipeMaterial* material = COMPDATA::PipeMaterials[i].get();
-      copied = material != nullptr && material->Properties.RawDataSet() == nullptr;
+      copied = material != nullptr;
       if (copied) first.materials.push_back(material->Clone());
     }
     if (copied && firstLines > 0) {

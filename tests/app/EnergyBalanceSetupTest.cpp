@@ -19,6 +19,7 @@
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
@@ -297,6 +298,53 @@ TEST_F(EnergyBalanceSetupTest, HotChildScenarioKeepsItsEnergyBalanceAndResultsBe
   EXPECT_EQ(COMPDATA::SysProps.FluidTemperatureUnits, "deg. F");
   Run();
   EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, hotFlow, 1e-6 * std::fabs(hotFlow));
+}
+
+}  // namespace
+
+namespace {
+
+// The heat exchanger model saved without a density in its tanks: with variable properties the
+// check list wants one. Each tank's window offers the liquid's density, OK keeps it, and the
+// model saved with File > Save As and opened again keeps those densities and runs.
+TEST_F(EnergyBalanceSetupTest, TankDensitiesGivenInTheirWindowsAreKeptBySaveAsAndTheModelRuns) {
+  const fs::path model = scratch / "Exchanger.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "windows" / "Heat Exchanger Curves.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  ASSERT_GT(COMPDATA::SysProps.PropertyVariation, 0);
+  const auto tank = [](std::size_t n) -> CJctReservoir& { return *GLOBAL::JctList[n]->TypedSlot<CJctReservoir>(2); };
+  for (std::size_t n : {1u, 3u}) {
+    EXPECT_EQ(tank(n).DensityUnits, "None");  // as the model was saved
+    EXPECT_FALSE(GLOBAL::JctList[n]->Defined);
+  }
+  EXPECT_FALSE(main->ModelReady());
+  for (std::size_t n : {1u, 3u}) {
+    h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+      EXPECT_TRUE(f.TXT_Density.visible());
+      u.select(f.CMB_DensityUnits, "lbm/ft3");
+      u.type(f.TXT_Density, "62.4");
+      u.click(f.BTN_OK);
+    });
+    DoubleClick(*GLOBAL::JctList[n]);
+    EXPECT_TRUE(GLOBAL::JctList[n]->Defined);
+  }
+  const fs::path saved = scratch / "Exchanger With Densities.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(saved.string());
+  main->Dispatch(1005);
+  h.verifyAllConsumed();
+  main->Dispatch(1001);
+  Open(saved);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  for (std::size_t n : {1u, 3u}) {
+    EXPECT_FLOAT_EQ(tank(n).Density, 62.4f);
+    EXPECT_EQ(tank(n).DensityUnits, "lbm/ft3");
+    EXPECT_TRUE(GLOBAL::JctList[n]->Defined);
+  }
+  ASSERT_TRUE(main->ModelReady());
+  Run();
+  EXPECT_GT(GLOBAL::PipeList[1]->OutputFlowPipe, 0.1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
@@ -171,3 +173,80 @@ TEST_F(ExampleModelsTest, ARunChangesTheModelOnlyWhenItGivesTheScenarioItsOutput
 }
 
 }  // namespace
+
+namespace {
+
+// Every junction's and pipe's record line as the model file writer makes it, with the tanks'
+// densities: what a save must keep.
+struct ModelRecords {
+  std::vector<std::string> junctions, pipes;
+  std::vector<float> tankDensities;
+};
+
+ModelRecords CurrentRecords() {
+  ModelRecords records;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    records.junctions.push_back(jct.BuildData(false));
+    if (const CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) records.tankDensities.push_back(tank->Density);
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    records.pipes.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->BuildData());
+  }
+  return records;
+}
+
+}  // namespace
+
+// File > Save As of a model with tanks, then File > Open of the saved file: every junction and pipe
+// reads back as it was (a tank's density included), and each example still runs and solves.
+TEST_F(ExampleModelsTest, ModelsWithTanksSavedAsAndOpenedAgainKeepEveryJunctionAndRun) {
+  struct Model {
+    fs::path from;
+    bool runs;
+  };
+  std::vector<Model> models;
+  bool tankDensityGiven = false;
+  for (const example_models::Example& example : example_models::kExamples)
+    models.push_back({ExamplesFolder() / example.fileName, true});
+  // A steam-water loop whose sump has a density of its own, and two models left without results.
+  models.push_back({fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl", true});
+  for (const char* fixture : {"Heat Exchanger Curves.qrl", "Tee Of Three Pipes.qrl"})
+    models.push_back({fs::path(RUREVUV_FIXTURES_DIR) / "windows" / fixture, false});
+  for (const Model& model : models) {
+    SCOPED_TRACE(model.from.filename().string());
+    const fs::path copy = scratch / model.from.filename();
+    fs::copy_file(model.from, copy, fs::copy_options::overwrite_existing);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    const ModelRecords opened = CurrentRecords();
+    ASSERT_FALSE(opened.tankDensities.empty());
+    const fs::path saved = scratch / ("Saved " + model.from.filename().string());
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    main->Dispatch(1005);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(fs::exists(saved));
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(saved.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    const ModelRecords reopened = CurrentRecords();
+    EXPECT_EQ(reopened.junctions, opened.junctions);
+    EXPECT_EQ(reopened.pipes, opened.pipes);
+    EXPECT_EQ(reopened.tankDensities, opened.tankDensities);
+    for (float density : reopened.tankDensities) tankDensityGiven = tankDensityGiven || density > 0.0f;
+    if (!model.runs) continue;
+    ASSERT_TRUE(main->ModelReady());
+    h.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  }
+  EXPECT_TRUE(tankDensityGiven) << "no model with a tank density of its own";
+}

@@ -135,6 +135,29 @@ TEST_F(MaterialLibraryTest, CountOfOneMaterialOfTwoSizesOfThreeTypes) {
   EXPECT_EQ(CUSTOM::CountPipeMaterialLines(2), 9);
 }
 
+// A copy of a material whose conductivity is a table: the copy writes the same lines and holds a
+// table of its own, so a change to either table leaves the other as it was.
+TEST_F(MaterialLibraryTest, ACopyOfAMaterialHoldsATableOfItsOwn) {
+  CUSTOM::AddCustomPipeMaterial(
+      "0,Table Pipe,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0,1,deg. F,500,0,5,0,lbm/ft3,1,1,490,"
+      "1,Btu/hr-ft-R,1,1,30,2,None,1,0,3,None,1,0,4,None,1,0,1,1,3,deg. F,Btu/hr-ft-R,0,30,200,28,400,25",
+      2);
+  CUSTOM::AddCustomPipeMaterial("0,Table Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", 2);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  const CPipeMaterial& material = Material();
+  ASSERT_NE(material.Properties.RawDataSet(), nullptr);
+  const auto copy = material.Clone();
+  ASSERT_NE(copy->Properties.RawDataSet(), nullptr);
+  EXPECT_NE(copy->Properties.RawDataSet(), material.Properties.RawDataSet());
+  EXPECT_EQ(copy->Properties.NumRawDataSets(), material.Properties.NumRawDataSets());
+  EXPECT_EQ(copy->PrintAllElements(2), material.PrintAllElements(2));
+  EXPECT_TRUE(material.SameAs(*copy));
+  copy->Properties.RawDataSet()->AddXYData(600.0f, 22.0f, 1, 0);
+  EXPECT_EQ(material.Properties.RawDataSet()->NumDataPoints(), 3);
+  EXPECT_FALSE(material.SameAs(*copy));
+  EXPECT_FALSE(copy->SameAs(material));
+}
+
 TEST(PhysicalPropertiesTest, BlockMergesOnlyMoreCompleteData) {
   CPipeMaterial material;
   material.ParsePhysicalProperties("0,M,,,,,,,10,,0,1,,0", 1);  // no block: nothing changes
