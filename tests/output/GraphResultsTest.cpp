@@ -282,6 +282,28 @@ class GraphResultsTest : public ProjectFixture {
     EXPECT_EQ(f->GraphKind, kind);
     return *f;
   }
+  // A tank at 24.7 psia feeds a branch that splits to two tanks at 14.7 psia; after a run the
+  // System Curve tab asks for the feeding tank's curve from half to one and a half times its flow
+  // (lbm/sec), Show not yet pressed.
+  GraphDataForm& TankSystemCurveAsked(double& flow) {
+    Tank(1, 24.7f);
+    Junction(3, 1);
+    Tank(2, 14.7f);
+    Tank(4, 14.7f);
+    Line(1, 1, 3, 0.5, 500.0);
+    Line(2, 3, 2, 0.5, 500.0);
+    Line(3, 3, 4, 0.5, 500.0);
+    SaveOpenAndRun("Tanks.qrl");
+    flow = PipeFlow(1);
+    GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+    ui::test::User& u = h.user();
+    SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+    u.click(f.OPT_FlowTypeSystemMass);
+    f.CMB_XUnits1.setText("lbm/sec");
+    u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
+    u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
+    return f;
+  }
   static double PipeFlow(std::int16_t number) {
     return GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]->OutputFlowPipe;
   }
@@ -779,23 +801,9 @@ TEST_F(GraphResultsTest, SystemCurveOfAFlowFixedJunctionSaysWhyWithTheProgressAw
 // A tank at 24.7 psia feeds a branch that splits to two tanks at 14.7 psia: the system curve of
 // the feeding tank is found by searching its pressure for the flows asked.
 TEST_F(GraphResultsTest, SystemCurveOfATankSearchesItsPressureForTheFlowRange) {
-  Tank(1, 24.7f);
-  Junction(3, 1);
-  Tank(2, 14.7f);
-  Tank(4, 14.7f);
-  Line(1, 1, 3, 0.5, 500.0);
-  Line(2, 3, 2, 0.5, 500.0);
-  Line(3, 3, 4, 0.5, 500.0);
-  SaveOpenAndRun("Tanks.qrl");
-  const double flow = PipeFlow(1);
-
-  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  double flow = 0.0;
+  GraphDataForm& f = TankSystemCurveAsked(flow);
   ui::test::User& u = h.user();
-  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
-  u.click(f.OPT_FlowTypeSystemMass);
-  f.CMB_XUnits1.setText("lbm/sec");
-  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
-  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
@@ -816,23 +824,9 @@ TEST_F(GraphResultsTest, SystemCurveOfATankSearchesItsPressureForTheFlowRange) {
 // While a system curve is searched the progress window is up with the normal pointer, so its
 // Cancel can be pressed; a cancel brings the window back with its choices and the tank as it was.
 TEST_F(GraphResultsTest, SystemCurveRunShowsTheNormalPointerAndStopsOnCancel) {
-  Tank(1, 24.7f);
-  Junction(3, 1);
-  Tank(2, 14.7f);
-  Tank(4, 14.7f);
-  Line(1, 1, 3, 0.5, 500.0);
-  Line(2, 3, 2, 0.5, 500.0);
-  Line(3, 3, 4, 0.5, 500.0);
-  SaveOpenAndRun("Tanks.qrl");
-  const double flow = PipeFlow(1);
-
-  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  double flow = 0.0;
+  GraphDataForm& f = TankSystemCurveAsked(flow);
   ui::test::User& u = h.user();
-  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
-  u.click(f.OPT_FlowTypeSystemMass);
-  f.CMB_XUnits1.setText("lbm/sec");
-  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
-  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
   int yields = 0, hourglassYields = 0;
   h.onDoEvents = [&] {
     CancelForm* progress = nullptr;
