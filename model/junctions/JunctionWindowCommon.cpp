@@ -394,7 +394,7 @@ void BuildCostSettingsText(ui::ListControl& list, const CJctCommon& jct) {
 
 void CopyGridToClipboard(ui::FlexGrid& grid, bool firstColumn, bool header) {
   ui::Backend* backend = ui::CurrentBackend();
-  if (!backend || grid.rows() < 2) return;
+  if (!backend) return;
   const int first = firstColumn ? 0 : 1;
   std::string text;
   if (header) {
@@ -404,9 +404,12 @@ void CopyGridToClipboard(ui::FlexGrid& grid, bool firstColumn, bool header) {
     }
     text += "\r";
   }
-  grid.select(1, first);
-  grid.selectRange(1, first, grid.rows() - 1, grid.cols() - 1);
-  text += grid.clip();
+  // A table with no rows below its headings copies the headings alone (or nothing).
+  if (grid.rows() > 1) {
+    grid.select(1, first);
+    grid.selectRange(1, first, grid.rows() - 1, grid.cols() - 1);
+    text += grid.clip();
+  }
   backend->services().setClipboardText(text);
 }
 

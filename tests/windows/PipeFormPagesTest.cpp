@@ -249,6 +249,18 @@ TEST_F(PipePagesTest, InsulationFrameIsCheckedOnOkAndSurvivesSaveAndReopen) {
                     ui::MsgOK);
     u.click(f.BTN_OK);
     ASSERT_TRUE(f.visible());
+    // With scaling as well, one OK names both faults.
+    u.selectTab(f.TAB_Specs, PipeForm::kTabModel);
+    u.click(f.CHK_Scaling);
+    h.expectMessage("The internal insulation thickness entered is greater than the inside pipe dimensions. Please change "
+                    "the internal insulation thickness.",
+                    ui::MsgOK);
+    h.expectMessage("Cannot model internal insulation and pipe scaling at the same time.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(f.visible());
+    u.click(f.CHK_Scaling);
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
     u.type(f.TXT_InsulationThickness, "1");
     u.selectTab(f.TAB_Specs, PipeForm::kTabModel);
     u.click(f.CHK_Scaling);

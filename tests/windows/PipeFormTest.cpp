@@ -819,6 +819,29 @@ TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
 }
 
 
+// A refused number does not hide the refusals after it: one OK names each of them in turn, leaves
+// the focus in the last one and stores nothing.
+TEST_F(PipeWindowTest, OkNamesEveryRefusedNumberInTurn) {
+  const std::string before = Pipe1().BuildData();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "(Unspecified)");
+    u.type(f.TXT_Length, "0");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.type(f.TXT_DesignFactorPipe, "0");
+    u.type(f.TXT_ParallelPipes, "-2");
+    h.expectMessage("The Pipe Length must be greater than zero. Please enter a new Pipe Length.", ui::MsgOK);
+    h.expectMessage("The Design Factor must be greater than zero. Please enter a new Design Factor.", ui::MsgOK);
+    h.expectMessage("The Number of Parallel Pipes must be greater than zero. Please enter a new Number of Parallel Pipes.",
+                    ui::MsgOK);
+    u.click(f.BTN_OK);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_ParallelPipes);
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_EQ(Pipe1().BuildData(), before);
+}
+
 // The hydraulic diameter of an annulus, a noncylindrical pipe or a duct is computed from its two
 // dimensions; a key pressed in its box is refused with the reason, and the computed value stays.
 TEST_F(PipeWindowTest, HydraulicDiameterIsComputedAndAKeyInItsBoxSaysWhy) {

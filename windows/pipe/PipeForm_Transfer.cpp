@@ -230,27 +230,24 @@ bool PipeForm::CheckFormData() {
   using CommonControls::kLimitAllowed;
   using CommonControls::kLimitExcluded;
   using CommonControls::kNoMaximum;
+  // A refused number only sets the error flag, so the checks after it still run and show their own
+  // messages; a refused pipe number, diameter, friction, loss factor or geometry stops the later ones.
   if (DataCheckOK) CommonControls::ValidateNumericEntry(TXT_Length, "Pipe Length", 0, kLimitExcluded, 0, kNoMaximum, error, false);
-  if (error) DataCheckOK = false;
   if (DataCheckOK) OnDiameterLostFocus();
   if (DataCheckOK && !CheckFrictionBox()) DataCheckOK = false;
+  CommonControls::ValidateNumericEntry(TXT_DesignFactorPipe, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, error, false);
+  CommonControls::ValidateNumericEntry(TXT_DesignFactorPipeLosses, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, error,
+                                       false);
+  if (heatTransferModel_)
+    CommonControls::ValidateNumericEntry(TXT_DesignFactorHeatTransfer, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, error,
+                                         false);
+  if (CHK_Scaling.value() == 1)
+    CommonControls::ValidateNumericEntry(TXT_ScalingFactor, "Scaling Factor", 0, kLimitAllowed, 100, kLimitExcluded, error,
+                                         false);
+  CommonControls::ValidateNumericEntry(TXT_ParallelPipes, "Number of Parallel Pipes", 0, kLimitExcluded, 0, kNoMaximum, error,
+                                       false);
+  if (DataCheckOK && !CheckTotalLosses()) DataCheckOK = false;
   if (DataCheckOK) {
-    CommonControls::ValidateNumericEntry(TXT_DesignFactorPipe, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, error, false);
-    if (!error)
-      CommonControls::ValidateNumericEntry(TXT_DesignFactorPipeLosses, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, error,
-                                           false);
-    if (!error && heatTransferModel_)
-      CommonControls::ValidateNumericEntry(TXT_DesignFactorHeatTransfer, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum,
-                                           error, false);
-    if (!error && CHK_Scaling.value() == 1)
-      CommonControls::ValidateNumericEntry(TXT_ScalingFactor, "Scaling Factor", 0, kLimitAllowed, 100, kLimitExcluded, error,
-                                           false);
-    if (!error)
-      CommonControls::ValidateNumericEntry(TXT_ParallelPipes, "Number of Parallel Pipes", 0, kLimitExcluded, 0, kNoMaximum,
-                                           error, false);
-  }
-  if (DataCheckOK && !error && !CheckTotalLosses()) DataCheckOK = false;
-  if (DataCheckOK && !error) {
     const std::int16_t geometry = GetGeometryCode();
     const struct {
       std::int16_t geometry;
@@ -258,20 +255,24 @@ bool PipeForm::CheckFormData() {
       const char* second;
     } labels[] = {{1, "Outer Pipe ID", "Inner Pipe OD"}, {2, "Flow Area", "Wetted Perimeter"}, {3, "Coil Diameter", nullptr},
                   {4, "Duct Width", "Duct Height"}};
+    // The dimensions are compared only once both passed their own checks.
+    bool dimensionRefused = false;
     for (const auto& l : labels) {
       if (l.geometry != geometry) continue;
-      CommonControls::ValidateNumericEntry(TXT_NonCylinder1, l.first, 0, kLimitExcluded, 0, kNoMaximum, error, false);
-      if (!error && l.second)
-        CommonControls::ValidateNumericEntry(TXT_NonCylinder2, l.second, 0, kLimitExcluded, 0, kNoMaximum, error, false);
+      CommonControls::ValidateNumericEntry(TXT_NonCylinder1, l.first, 0, kLimitExcluded, 0, kNoMaximum, dimensionRefused, false);
+      if (l.second)
+        CommonControls::ValidateNumericEntry(TXT_NonCylinder2, l.second, 0, kLimitExcluded, 0, kNoMaximum, dimensionRefused,
+                                             false);
     }
-    if (!error && geometry == 1 && !IsBlank(TXT_NonCylinder1) && !IsBlank(TXT_NonCylinder2) &&
+    if (dimensionRefused) error = true;
+    if (!dimensionRefused && geometry == 1 && !IsBlank(TXT_NonCylinder1) && !IsBlank(TXT_NonCylinder2) &&
         DiameterFeet(TXT_NonCylinder2, CMB_NonCylinder2Units) >= DiameterFeet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
       COMMON::Beep();
       COMMON::ShowMessageBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
                              COMMON::kMsgExclamation);
       DataCheckOK = false;
     }
-    if (!error && geometry == 3 && !IsBlank(TXT_NonCylinder1) && !IsBlank(TXT_InnerDiameter) &&
+    if (!dimensionRefused && geometry == 3 && !IsBlank(TXT_NonCylinder1) && !IsBlank(TXT_InnerDiameter) &&
         DiameterFeet(TXT_InnerDiameter, CMB_InnerDiameterUnits) >= DiameterFeet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
       COMMON::Beep();
       COMMON::ShowMessageBox("A tube diameter greater than a coil diameter is not physically meaningful. Please select a tube "
@@ -280,7 +281,7 @@ bool PipeForm::CheckFormData() {
       DataCheckOK = false;
     }
   }
-  if (DataCheckOK && !error && HasInternalInsulation()) {
+  if (DataCheckOK && HasInternalInsulation()) {
     if (CurrentPipeIndex > 0 && InternalInsulationTooThick()) {
       COMMON::Beep();
       COMMON::ShowMessageBox("The internal insulation thickness entered is greater than the inside pipe dimensions. Please "
@@ -288,7 +289,7 @@ bool PipeForm::CheckFormData() {
                              COMMON::kMsgExclamation);
       DataCheckOK = false;
     }
-    if (DataCheckOK && CHK_Scaling.value() == 1) {
+    if (CHK_Scaling.value() == 1) {
       COMMON::Beep();
       COMMON::ShowMessageBox("Cannot model internal insulation and pipe scaling at the same time.", COMMON::kMsgExclamation);
       DataCheckOK = false;

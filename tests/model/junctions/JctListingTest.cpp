@@ -2,6 +2,7 @@
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include "model/COMPDATA.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -145,3 +146,31 @@ TEST_F(JctListingTest, InitialValuesTakeTheOutputNumberFormat) {
 }
 
 }  // namespace
+
+// Copying a table that has only its headings: the headings alone when asked for, else an empty
+// clipboard, never what was copied before.
+TEST(JunctionGridClipboard, TableWithoutRowsCopiesItsHeadingsOrNothing) {
+  struct Case {
+    int rows;
+    bool header;
+    const char* copied;
+  };
+  const Case cases[] = {{1, true, "Flow\tHead Rise\r"}, {1, false, ""}, {2, true, "Flow\tHead Rise\r1\t2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows * 10 + c.header);
+    ui::test::Harness h;
+    ui::Form form(h, "F");
+    ui::FlexGrid grid(form, "GRD");
+    grid.setCols(3);
+    grid.setRows(c.rows);
+    grid.setTextMatrix(0, 1, "Flow");
+    grid.setTextMatrix(0, 2, "Head\nRise");
+    if (c.rows > 1) {
+      grid.setTextMatrix(1, 1, "1");
+      grid.setTextMatrix(1, 2, "2");
+    }
+    h.services().setClipboardText("earlier");
+    Junction::CopyGridToClipboard(grid, false, c.header);
+    EXPECT_EQ(h.clipboardText(), c.copied);
+  }
+}
