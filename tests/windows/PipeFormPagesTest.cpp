@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -303,6 +304,11 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
     EXPECT_EQ(f.LBL_AmbientTemperature.caption(), "Ambient &Temperature:");
     EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColSource), "Correlation");
     EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "Dittus-Boelter");
+    // The list cells carry the drop-down arrow that grids draw, at their right.
+    for (const int c : {PipeForm::kColSource, PipeForm::kColConvection}) {
+      EXPECT_EQ(ui::ToText(g.cell(ui::CellProp::Picture, PipeForm::kRowFluid, c)), CommonControls::kComboPicture);
+      EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::PictureAlignment, PipeForm::kRowFluid, c)), ui::AlignRightCenter);
+    }
     EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (external)");
     EXPECT_EQ(g.textMatrix(3, PipeForm::kColThickness), "2");
     EXPECT_EQ(f.CMB_NumInsulations.text(), "1 External");
