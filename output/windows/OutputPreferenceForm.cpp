@@ -328,7 +328,10 @@ int OutputPreferenceForm::AddShownParameterRow(std::int16_t entry, const COutput
   g.setRowData(row, static_cast<std::int32_t>(list->Params[static_cast<std::size_t>(entry)]));
   g.setCell(ui::CellProp::Data, row, 0, static_cast<std::int32_t>(family));
   g.setCell(ui::CellProp::Data, row, 1, static_cast<std::int32_t>(family == -1 ? 0 : 1));
-  if (family != -1) g.setCell(ui::CellProp::Picture, row, 1, std::string("dropdown"));
+  if (family != -1) {
+    g.setCell(ui::CellProp::Picture, row, 1, std::string(CommonControls::kComboPicture));
+    g.setCell(ui::CellProp::PictureAlignment, row, 1, static_cast<std::int32_t>(ui::AlignRightCenter));
+  }
   return row;
 }
 

@@ -795,12 +795,80 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return icon(picture);
     }
     case Qt::FontRole: return ToInt(g.cell(CellProp::FontBold, row, c)) != 0 ? bold_ : font_;
+    case kPictureAlignmentRole: return ToInt(g.cell(CellProp::PictureAlignment, row, c));
     default: return {};
   }
 }
 
 GridView::GridView(const FlexGrid& grid, QWidget* parent) : QTableView(parent), model_(new GridModel(grid, this)) {
   setModel(model_);
+  setItemDelegate(new GridCellDelegate(this));
+}
+
+void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt(option);
+  initStyleOption(&opt, index);
+  const bool picture = (opt.features & QStyleOptionViewItem::HasDecoration) != 0;
+  const bool check = (opt.features & QStyleOptionViewItem::HasCheckIndicator) != 0;
+  if (!picture && !check) {
+    QStyledItemDelegate::paint(p, option, index);
+    return;
+  }
+  const QWidget* w = opt.widget;
+  QStyle* style = w ? w->style() : QApplication::style();
+  // The grid's picture alignment codes run left, centre and right in threes (top, centre and
+  // bottom in each); a picture is always centred from top to bottom, as the rows are made just
+  // high enough for it.
+  const int code = index.data(kPictureAlignmentRole).toInt();
+  const int across = code >= 0 && code <= 8 ? code / 3 : 0;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+  const QRect cell = opt.rect;
+  QRect text = cell;
+  const auto place = [&](QSize size, int where) {
+    size = size.boundedTo(cell.size());
+    int x = cell.left() + (cell.width() - size.width()) / 2;
+    if (where == 0) {
+      x = text.left() + margin;
+      text.setLeft(x + size.width());
+    } else if (where == 2) {
+      x = text.right() - margin - size.width() + 1;
+      text.setRight(x - 1);
+    }
+    return QRect(QPoint(x, cell.top() + (cell.height() - size.height()) / 2), size);
+  };
+  // Background, selection and focus over the whole cell.
+  QStyleOptionViewItem back(opt);
+  back.features &= ~(QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+                     QStyleOptionViewItem::HasDisplay);
+  back.text.clear();
+  back.icon = QIcon();
+  style->drawControl(QStyle::CE_ItemViewItem, &back, p, w);
+  if (check) {
+    // Every grid puts its check boxes alone in their cells, centred; one beside a text goes
+    // before it, or after it when the picture alignment is to the right.
+    const QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, w).size();
+    QStyleOptionViewItem box(opt);
+    box.rect = place(size, across == 2 ? 2 : opt.text.isEmpty() ? 1 : 0);
+    box.state &= ~(QStyle::State_HasFocus | QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+    box.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, p, w);
+  }
+  if (picture) {
+    const QRect at = place(opt.decorationSize, across);
+    const QIcon::Mode mode = !(opt.state & QStyle::State_Enabled) ? QIcon::Disabled
+                             : (opt.state & QStyle::State_Selected) ? QIcon::Selected
+                                                                     : QIcon::Normal;
+    opt.icon.paint(p, at, Qt::AlignCenter, mode, QIcon::Off);
+  }
+  if (!opt.text.isEmpty() && text.width() > 0) {
+    QStyleOptionViewItem shown(opt);
+    shown.features &= ~(QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator);
+    shown.icon = QIcon();
+    shown.rect = text;
+    shown.backgroundBrush = Qt::NoBrush;
+    shown.state &= ~QStyle::State_HasFocus;
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, p, w);
+  }
 }
 
 namespace {

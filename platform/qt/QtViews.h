@@ -96,6 +96,18 @@ class PreviewArea : public QScrollArea {
   PreviewView* view_;
 };
 
+// What a grid's cell answers beyond Qt's own roles: its picture alignment (the grid's codes 0 to 8).
+constexpr int kPictureAlignmentRole = Qt::UserRole + 1;
+
+// Draws a grid's cell as the grid places its contents: the picture where its picture alignment
+// puts it (a list cell's drop-down arrow at the right), a check box standing alone in its cell
+// centred, and the text in the room they leave.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
 // A grid's cells as the table view asks for them: text, alignment, colours, check marks, pictures
 // and bold faces are read from the grid and formatted when a cell is drawn, so that a table of
 // thousands of rows holds nothing per cell beyond the grid's own text.

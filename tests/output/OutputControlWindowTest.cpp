@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/CommonControls.h"
 #include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -58,6 +59,9 @@ TEST_F(OutputControlWindowTest, ShowsEachTablesListAndOffersItsCatalogue) {
   EXPECT_EQ(g.textMatrix(1, 0), COMPDATA::PipeOutputParams[3].OutputCtrlName);
   EXPECT_EQ(g.textMatrix(1, 1), "gal/min");
   EXPECT_EQ(g.textMatrix(2, 1), "meters/sec");
+  // A units cell shows the drop-down arrow that grids draw, at its right.
+  EXPECT_EQ(ui::ToText(g.cell(ui::CellProp::Picture, 1, 1)), CommonControls::kComboPicture);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::PictureAlignment, 1, 1)), ui::AlignRightCenter);
   EXPECT_EQ(COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Units[2], "meters/sec");
   EXPECT_EQ(ui::ToInt(g.rowData(2)), 7);
 

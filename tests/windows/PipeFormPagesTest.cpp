@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -315,6 +316,11 @@ TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) 
     EXPECT_EQ(f.LBL_AmbientTemperature.caption(), "Ambient &Temperature:");
     EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColSource), "Correlation");
     EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "Dittus-Boelter");
+    // The list cells carry the drop-down arrow that grids draw, at their right.
+    for (const int c : {PipeForm::kColSource, PipeForm::kColConvection}) {
+      EXPECT_EQ(ui::ToText(g.cell(ui::CellProp::Picture, PipeForm::kRowFluid, c)), CommonControls::kComboPicture);
+      EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::PictureAlignment, PipeForm::kRowFluid, c)), ui::AlignRightCenter);
+    }
     EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (external)");
     EXPECT_EQ(g.textMatrix(3, PipeForm::kColThickness), "2");
     EXPECT_EQ(f.CMB_NumInsulations.text(), "1 External");
@@ -572,6 +578,51 @@ TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSave
 
 // Moving on with F5 from a pipe sized by its range set shows the next pipe with the whole library:
 // its size, outside the set, is found without a message.
+// A pipe chosen in the link list stays chosen when the user tries another linking option and
+// comes back: OK keeps the link the user gave, not the list's first pipe.
+TEST_F(PipePagesTest, LinkedPipeSurvivesATripThroughTheOtherLinkingOptions) {
+  AddSecondPipe();
+  Drop(2, 12480, 960);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
+  h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 10000, 960);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 12480, 960);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  // Pipes 2 and 3 become link basis pipes.
+  for (const int x : {6720, 10560}) {
+    h.onModal<PipeForm>([](PipeForm& f, User& u) {
+      u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+      u.click(f.OPT_Optimize[1]);
+      u.click(f.OPT_Linking[1]);
+      u.click(f.BTN_OK);
+    });
+    h.router().dblClick(ws->PIC_Workspace, x, 960);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+  }
+  std::string third;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    u.click(f.OPT_Optimize[1]);
+    u.click(f.OPT_Linking[2]);
+    ASSERT_EQ(f.CMB_LinkToPipe.listCount(), 2);
+    EXPECT_EQ(f.CMB_LinkToPipe.listIndex(), 0) << "the first basis pipe offered at once";
+    third = f.CMB_LinkToPipe.list(1);
+    u.select(f.CMB_LinkToPipe, third);
+    u.click(f.OPT_Linking[0]);
+    u.click(f.OPT_Linking[2]);
+    EXPECT_EQ(f.CMB_LinkToPipe.text(), third);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().LinkData(), 3);
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Linking[2].value());
+    EXPECT_EQ(f.CMB_LinkToPipe.text(), third);
+    u.click(f.BTN_Cancel);
+  });
+}
+
 TEST_F(PipePagesTest, F5FromARangeSizedPipeShowsTheNextPipeFromTheWholeLibrary) {
   Optimization::PipeSizeRangeSet set;
   set.Name = "Steel Candidates";

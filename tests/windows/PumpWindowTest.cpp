@@ -32,6 +32,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JunctionWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/windows/CostApplyMgrForm.h"
 #include "output/windows/SelectSpecialForm.h"
@@ -320,6 +321,30 @@ TEST_F(PumpWindowTest, SameAsInletGovernsTheNpshReferenceElevation) {
   OpenPumpWindow();
   h.verifyAllConsumed();
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctPump>(17)->NPSHRefElevation(), 4.0f);
+}
+
+// Freed by clearing "Same as Inlet", the NPSH reference box looks as the inlet box does, as the
+// outlet box does: highlighted while F2 highlighting is on, the plain window colour once it is off.
+TEST_F(PumpWindowTest, NpshReferenceFreedTakesTheInletBoxsLook) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    const bool highlighted = f.HighlightOn();
+    if (!highlighted) u.pressKey(f, ui::Key::F2);
+    ASSERT_EQ(f.CHK_ElevationSame.value(), 1);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_FALSE(f.TXT_NPSHRefElevation.readOnly);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.backColor(), Junction::GetHighlightColor());
+    EXPECT_EQ(f.TXT_NPSHRefElevation.backColor(), f.TXT_ElevationOut.backColor());
+    u.pressKey(f, ui::Key::F2);
+    u.click(f.CHK_ElevationSame);
+    u.click(f.CHK_ElevationSame);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.backColor(), ui::kWindowBackground);
+    EXPECT_EQ(f.TXT_NPSHRefElevation.backColor(), f.TXT_ElevationOut.backColor());
+    if (highlighted) u.pressKey(f, ui::Key::F2);
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
 }
 
 // A Max X-Axis Value typed under one graph goes to all three and enables their update buttons

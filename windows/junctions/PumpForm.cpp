@@ -171,12 +171,15 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   GRD_EfficiencyData.AfterEdit = [this](int, int) { effEditRow_ = effEditCol_ = 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
   // The NPSH reference elevation goes with the outlet elevation: the inlet's while "Same as
-  // Inlet" is checked, the box's own otherwise, starting from the inlet's.
+  // Inlet" is checked, the box's own otherwise, starting from the inlet's value and look.
   CHK_ElevationSame.Click = [this, frame = CHK_ElevationSame.Click] {
     const bool same = CHK_ElevationSame.value() == 1;
     if (same) TXT_NPSHRefElevation.setText("");
     CommonControls::SetTextBoxEnabled(TXT_NPSHRefElevation, !same);
-    if (!same) TXT_NPSHRefElevation.setText(TXT_Elevation.text());
+    if (!same) {
+      TXT_NPSHRefElevation.setBackColor(TXT_Elevation.backColor());
+      TXT_NPSHRefElevation.setText(TXT_Elevation.text());
+    }
     if (frame) frame();
   };
 }

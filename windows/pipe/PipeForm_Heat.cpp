@@ -40,7 +40,6 @@ constexpr const char* kInsulationDb = "Insulation Database";
 constexpr const char* kCorrelation = "Correlation";
 constexpr ui::Color kNeverApplies = ui::Rgb(1, 1, 1);
 constexpr ui::Color kLocked = ui::Rgb(224, 224, 224);
-constexpr const char* kDropPicture = "drop-down";
 
 // The layer arrangements: inside flag of insulation rows 3, 4, 5 (-1 inside, 0 outside, 1 not used).
 struct Arrangement {
@@ -415,7 +414,8 @@ void PipeForm::RefreshHeatGrid() {
       const bool combo = c == kColSource || (c == kColConductivity && r >= kRowInsulation1 && r < kRowExternal &&
                                              SourceCode(g.textMatrix(r, kColSource)) != 0) ||
                          (c == kColConvection && r == kRowFluid && g.textMatrix(r, kColSource) == kCorrelation);
-      g.setCell(ui::CellProp::Picture, r, c, std::string(combo ? kDropPicture : ""));
+      g.setCell(ui::CellProp::Picture, r, c, std::string(combo ? CommonControls::kComboPicture : ""));
+      g.setCell(ui::CellProp::PictureAlignment, r, c, static_cast<std::int32_t>(ui::AlignRightCenter));
     }
   }
   g.comboList.clear();

@@ -288,6 +288,8 @@ void PipeForm::OnLinkingClick(int index) {
     off.setEnabled(false);
     LBL_SizeRanges.setEnabled(false);
     LST_SizeRanges.setEnabled(false);
+    // The first pipe is offered when none is chosen; a pipe the user or the file chose stays,
+    // so that trying another linking option and coming back keeps the link OK will store.
     if (!Loading && on.listCount() > 0 && on.listIndex() < 0) on.setListIndex(0);
   }
   UpdateOptimizationControls();

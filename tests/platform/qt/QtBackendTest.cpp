@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/CommonControls.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPaint.h"
@@ -1144,6 +1145,78 @@ TEST(QtGrid, TableShowsWhatItsGridHoldsAsTheGridChanges) {
   EXPECT_EQ(m->rowCount(), 0);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(kept.isNull());
+}
+
+// The columns of a cell that hold something drawn on it: pixels well away from the colour of the
+// cell's top left corner.
+std::vector<int> InkColumns(const QImage& img, const QRect& cell) {
+  const QColor back = img.pixelColor(cell.left() + 1, cell.top() + 1);
+  std::vector<int> xs;
+  for (int x = cell.left(); x <= cell.right(); ++x) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      const QColor c = img.pixelColor(x, y);
+      if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 96) {
+        xs.push_back(x);
+        break;
+      }
+    }
+  }
+  return xs;
+}
+
+// A list cell shows its drop-down arrow at its right with the text before it, and a check box
+// alone in its cell stands in the middle, as the rows of a global edit grid are made.
+class EditGridForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD{*this, "GRD"};
+  explicit EditGridForm(ui::Backend& b) : Form(b, "EditGridForm", "Edit grid") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    move(0, 0, 9600, 3000);
+    GRD.move(150, 150, 9000, 2400);
+  }
+};
+
+TEST(QtGrid, DropDownArrowsStandAtTheRightAndCheckBoxesInTheMiddle) {
+  ui::qt::QtBackend q;
+  EditGridForm f(q);
+  ui::FlexGrid& g = f.GRD;
+  g.setCols(5);
+  g.setRows(1);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  for (int c = 0; c < 5; ++c) g.setColWidth(c, 1700);
+  CommonControls::AddGridDataRow(g, "Length", "12.5", std::int32_t{1}, std::int32_t{12}, "Replace With");
+  CommonControls::AddGridDataRow(g, "Size", "2 inch", std::int32_t{1}, std::int32_t{13});
+  CommonControls::ShowGridComboArrows(g);
+  g.select(1, 0);
+  f.show();
+  q.flush();
+  auto* view = qobject_cast<QTableView*>(q.widgetOf(g));
+  ASSERT_NE(view, nullptr);
+  const QImage img = view->viewport()->grab().toImage();
+  ASSERT_TRUE(q.grabToFile(f, (OutputDir() / "grid-cell-pictures.png").string()));
+  for (const int row : {1, 2}) {
+    SCOPED_TRACE(row);
+    const QRect check = view->visualRect(view->model()->index(row, 1));
+    const std::vector<int> box = InkColumns(img, check);
+    ASSERT_FALSE(box.empty());
+    EXPECT_NEAR((box.front() + box.back()) / 2.0, check.center().x(), 2.0);
+  }
+  // The second row's list cell has no text: the arrow alone, at the cell's right.
+  const QRect bare = view->visualRect(view->model()->index(2, 2));
+  const std::vector<int> arrow = InkColumns(img, bare);
+  ASSERT_FALSE(arrow.empty());
+  EXPECT_GE(arrow.front(), bare.right() - 16);
+  EXPECT_GE(arrow.back(), bare.right() - 8);
+  // The first row's text begins at the left and keeps clear of its arrow.
+  const QRect list = view->visualRect(view->model()->index(1, 2));
+  const std::vector<int> ink = InkColumns(img, list);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_LE(ink.front(), list.left() + 8);
+  EXPECT_GE(ink.back(), list.right() - 8);
+  int gap = 0;
+  for (std::size_t i = 1; i < ink.size(); ++i) gap = std::max(gap, ink[i] - ink[i - 1]);
+  EXPECT_GT(gap, 4) << "text and arrow are apart";
 }
 
 class PlacedTablesForm : public ui::Form {
