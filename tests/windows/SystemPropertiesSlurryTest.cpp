@@ -370,6 +370,8 @@ TEST_F(SystemPropertiesSlurry, AdvancedInputShowsTheFluidPageWithASlurryColumn) 
     EXPECT_FALSE(f.SSTab.tabVisible(2));
     EXPECT_TRUE(f.TXT_SlurryDensityAdv.visible());
     EXPECT_FALSE(f.FRM_FluidProps.visible());
+    EXPECT_TRUE(f.BTN_CalcSlurryProps.visible());
+    EXPECT_FALSE(f.BTN_CalcSlurryProps.enabled());
     EXPECT_EQ(f.SSTab.tab(), 0);
     // Water with sand: the slurry column follows the library water and the solids.
     u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
