@@ -233,6 +233,8 @@ bool MDFillJctTypeTable(std::int16_t type, ui::FlexGrid& grid, int row) {
   if (grid.rows() < 2) return false;
   for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
   MDFinishGrid(grid, row);
+  // A table filled afresh starts at its corner cell; a refreshed row stays current.
+  if (row <= 0) grid.select(0, 0);
   grid.setRowHeight(0, 425);
   grid.setCell(ui::CellProp::Alignment, 1, 0, grid.rows() - 1, 0,
                generations ? ui::AlignLeftBottom : ui::AlignCenterBottom);

@@ -20,6 +20,7 @@ std::string AxisLabelPrintfFormat(const std::string& pattern) {
   if (pattern == "#0.0") return "%.1f";
   if (pattern == "#0.00") return "%.2f";
   if (pattern == "0.00E-00") return "%.2E";
+  if (pattern == "###,###,##0") return "%'.0f";
   return "%.0f";
 }
 

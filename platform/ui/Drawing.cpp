@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 
 #include "platform/ui/Form.h"
@@ -514,11 +515,23 @@ const Font& GraphFont() {
 }
 Twips GraphLine() { return DrawingTextHeight(GraphFont(), "Ag"); }
 
+// A label in a printf pattern; the ' flag groups the whole part's digits in threes with commas
+// whatever the process locale.
 std::string TickText(const char* format, double v) {
   if (std::fabs(v) < 1e-12) v = 0;  // no "-0" or "1e-17" at the origin
+  std::string pattern = format;
+  const std::size_t flag = pattern.find('\'');
+  if (flag != std::string::npos) pattern.erase(flag, 1);
   char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
+  std::snprintf(buf, sizeof buf, pattern.c_str(), v);
+  std::string text = buf;
+  if (flag == std::string::npos) return text;
+  std::size_t first = text.find_first_of("0123456789");
+  if (first == std::string::npos) return text;
+  std::size_t end = first;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  for (std::size_t at = end; at > first + 3; at -= 3) text.insert(at - 3, ",");
+  return text;
 }
 
 // The values of the Y ticks: the range split into the graph's tick count.

@@ -218,6 +218,9 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   // Every heading of a junction table, common or the type's own, is centred at the top.
   const ui::FlexGrid& reservoirs = md.GRD_JctInputGrid[2];
   ASSERT_GT(reservoirs.cols(), 8);
+  // A freshly filled table has its corner cell current, no junction's row.
+  EXPECT_EQ(reservoirs.row(), 0);
+  EXPECT_EQ(reservoirs.col(), 0);
   for (int c = 0; c < reservoirs.cols(); ++c) {
     if (!reservoirs.textMatrix(0, c).empty()) {
       EXPECT_EQ(Aligned(reservoirs, 0, c), ui::AlignCenterTop) << c;

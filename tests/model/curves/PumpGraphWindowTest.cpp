@@ -1,6 +1,10 @@
 // The pump graph window: the candidate's curves with the operating point and the title lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -121,4 +125,27 @@ TEST_F(PumpGraphWindow, TitleNamesTheOperatingPumpWhenBothLinesFit) {
   f.DrawGraph();
   EXPECT_EQ(f.GRA_Curve.model.title, "Custom Pump: " + std::string(60, 'X'));
   GLOBAL::JctList = std::move(saved);
+}
+
+TEST_F(PumpGraphWindow, FlowLabelsGroupThousands) {
+  // dH = 100 - 1e-5 Q^2 to 3000: the flow axis reads in thousands.
+  config->SetCurveFitConstant(2, -1e-5f);
+  const struct {
+    float end;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {{3000, "1,000", "1000"}, {300, "100", "100.0"}};
+  for (const auto& c : cases) {
+    config->MaxGraphX = c.end;
+    PumpGraphForm f(h);
+    f.load();
+    f.FormJctObj = &jct;
+    f.LocalCustomJctObj = &custom;
+    f.DrawGraph();
+    std::vector<std::string> texts;
+    for (const ui::DrawOp& op : f.GRA_Curve.picture().ops())
+      if (op.kind == ui::DrawOp::Text) texts.push_back(op.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.shown), texts.end()) << c.end;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), c.notShown), texts.end()) << c.end;
+  }
 }
