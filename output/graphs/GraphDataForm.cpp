@@ -2143,6 +2143,9 @@ void GraphDataForm::OnShow() {
     show(ui::Modeless);
     return;
   }
+  // Selected solutions stand one per object, evenly, each labelled with its number; the time tab
+  // builds no data and leaves the graph as it was.
+  if (GraphKind != kTime) graph_.GRA_Data.model.categoryX = GraphKind == kSelectedSolutions;
   ResetColorsPending = UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = false;
   SelectionChanged = false;
   hide();

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cctype>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/SegmentClip.h"
@@ -425,6 +428,7 @@ void GraphModel::reset(int what) {
     overlayCurve = GraphSeries{};
     marks = GraphSeries{};
   }
+  if (what == 0) categoryX = false;
   if (what == 0 || what == 2) {
     title.clear();
     bottomTitle.clear();
@@ -489,6 +493,42 @@ std::vector<const GraphSeries*> RangeSeries(const GraphModel& g, std::vector<Gra
   return all;
 }
 
+namespace {
+// The distinct X values of a graph's curves in the order they first appear.
+std::vector<double> CategoryValues(const GraphModel& g) {
+  std::vector<double> out;
+  std::set<double> seen;
+  for (const auto& s : g.series)
+    for (const auto& p : s.points)
+      if (std::isfinite(p.x) && seen.insert(p.x).second) out.push_back(p.x);
+  return out;
+}
+
+// A graph whose X values are names laid out as drawn: each X value becomes its place (0, 1, ...)
+// among the graph's distinct X values; a value that is not among them is not drawn.
+GraphModel OnCategoryAxis(const GraphModel& g) {
+  GraphModel laid = g;
+  const std::vector<double> values = CategoryValues(g);
+  std::map<double, std::size_t> place;
+  for (std::size_t i = 0; i < values.size(); ++i) place.emplace(values[i], i);
+  auto layOut = [&](GraphSeries& s) {
+    for (auto& p : s.points) {
+      const auto at = place.find(p.x);
+      if (at == place.end()) p.notDrawn = true;
+      else p.x = static_cast<double>(at->second);
+    }
+  };
+  for (auto& s : laid.series) layOut(s);
+  layOut(laid.overlayCurve);
+  layOut(laid.marks);
+  laid.categoryX = false;
+  laid.xAutomatic = false;
+  laid.xMin = -0.5;
+  laid.xMax = static_cast<double>(values.size()) - 0.5;
+  return laid;
+}
+}  // namespace
+
 std::pair<double, double> GraphModel::yRange() const {
   if (!yAutomatic) return {yMin, yMax};
   std::vector<GraphSeries> trimmed;
@@ -496,6 +536,11 @@ std::pair<double, double> GraphModel::yRange() const {
   return Nice(RangeOf(RangeSeries(*this, trimmed), false), yTicks);
 }
 std::pair<double, double> GraphModel::xRange() const {
+  if (categoryX) {
+    // Half a place of room either side of the first and last value.
+    const std::size_t places = CategoryValues(*this).size();
+    if (places > 0) return {-0.5, static_cast<double>(places) - 0.5};
+  }
   if (!xAutomatic && xMax > xMin) return {xMin, xMax};
   std::vector<const GraphSeries*> all;
   for (auto& s : series) all.push_back(&s);
@@ -565,6 +610,23 @@ std::vector<double> XTicks(const GraphModel& g, std::pair<double, double> r) {
   return out;
 }
 
+// The X labels: where each stands on the X range and its text. Named X values are written as
+// they are (no decimals for whole numbers), one at each place; else the ticks' values.
+std::vector<std::pair<double, std::string>> XLabels(const GraphModel& g, std::pair<double, double> r) {
+  std::vector<std::pair<double, std::string>> out;
+  if (g.categoryX) {
+    const std::vector<double> values = CategoryValues(g);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double v = values[i];
+      const bool whole = std::fabs(v) < 1e15 && v == std::floor(v);
+      out.emplace_back(static_cast<double>(i), TickText(whole ? "%.0f" : "%g", v));
+    }
+    if (!out.empty()) return out;
+  }
+  for (double v : XTicks(g, r)) out.emplace_back(v, TickText(g.xLabelFormat.c_str(), v));
+  return out;
+}
+
 Twips WidestText(const std::vector<std::string>& texts) {
   Twips w = 0;
   for (const auto& t : texts) w = std::max(w, DrawingTextWidth(GraphFont(), t));
@@ -589,8 +651,8 @@ Rect GraphPlotArea(const GraphModel& g, const Rect& a) {
   Twips right = 2 * kGraphGap;
   if (overlay) right = kGraphGap + WidestText(YTickTexts(g, g.overlayRange())) + 2 * kGraphGap;
   else {
-    const auto ticks = XTicks(g, g.xRange());
-    if (!ticks.empty()) right = std::max(right, DrawingTextWidth(GraphFont(), TickText(g.xLabelFormat.c_str(), ticks.back())) / 2 + kGraphGap);
+    const auto labels = XLabels(g, g.xRange());
+    if (!labels.empty()) right = std::max(right, DrawingTextWidth(GraphFont(), labels.back().second) / 2 + kGraphGap);
   }
   Twips top = line / 2 + kGraphGap;
   if (!g.title.empty()) top += line + kGraphGap;
@@ -722,11 +784,20 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
     rule({plot.left, p.y}, {plot.left + plot.width, p.y}, grid);
     text(TickText("%g", v), plot.left - kGraphGap, p.y - line / 2, TextRight);
   }
-  for (double v : XTicks(g, xr)) {
-    const Point p = Map(plot, xr, yr, v, yr.first);
+  const auto xLabels = XLabels(g, xr);
+  // Named X values too many for their room are labelled every so many places, never overlapping.
+  std::size_t every = 1;
+  if (g.categoryX && xLabels.size() > 1 && plot.width > 0) {
+    Twips widest = 0;
+    for (const auto& label : xLabels) widest = std::max(widest, DrawingTextWidth(GraphFont(), label.second));
+    const double room = static_cast<double>(plot.width) / static_cast<double>(xLabels.size());
+    every = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + kGraphGap) / room)));
+  }
+  for (std::size_t i = 0; i < xLabels.size(); ++i) {
+    const Point p = Map(plot, xr, yr, xLabels[i].first, yr.first);
     rule({p.x, plot.top}, {p.x, plot.top + plot.height}, grid);
     // Below the lowest Y label's half line, so the two labels at the origin never meet.
-    text(TickText(g.xLabelFormat.c_str(), v), p.x, plot.top + plot.height + line / 2 + kGraphGap / 2, TextCenter);
+    if (i % every == 0) text(xLabels[i].second, p.x, plot.top + plot.height + line / 2 + kGraphGap / 2, TextCenter);
   }
   DrawOp frame;
   frame.kind = DrawOp::Box;
@@ -738,8 +809,12 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
   // The Y title reads from the bottom up, left of the tick labels, centred on the plot.
   text(g.leftTitle, area.left + kGraphGap, plot.top + plot.height / 2, TextCenter, 90);
   const std::vector<Color> colors = GraphSeriesColors(g);
-  for (std::size_t i = 0; i < g.series.size(); ++i) Curve(g.series[i], colors[i], plot, xr, yr, out);
-  for (const auto& p : g.marks.points) {
+  // The curves and marks at their places along the X axis.
+  std::optional<GraphModel> laidOut;
+  if (g.categoryX) laidOut = OnCategoryAxis(g);
+  const GraphModel& shown = laidOut ? *laidOut : g;
+  for (std::size_t i = 0; i < shown.series.size(); ++i) Curve(shown.series[i], colors[i], plot, xr, yr, out);
+  for (const auto& p : shown.marks.points) {
     if (p.notDrawn || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
     const Point c = Map(plot, xr, yr, p.x, p.y);
     if (c.y < plot.top - 1 || c.y > plot.top + plot.height + 1) continue;
@@ -758,7 +833,7 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
       withOverlay.series.push_back(g.overlayCurve);
       overlay = GraphSeriesColors(withOverlay).back();
     }
-    Curve(g.overlayCurve, overlay, plot, xr, orr, out);
+    Curve(shown.overlayCurve, overlay, plot, xr, orr, out);
     // The second axis: its tick labels right of the plot, its title above them.
     for (double v : YTicks(g, orr)) {
       const Point p = Map(plot, xr, orr, xr.first, v);
@@ -804,9 +879,12 @@ std::pair<int, int> GraphModel::hitTest(const Rect& area, Point p, Twips toleran
   auto yr = yRange();
   int bestS = -1, bestP = -1;
   double best = tolerance * tolerance;
-  for (std::size_t s = 0; s < series.size(); ++s) {
-    for (std::size_t i = 0; i < series[s].points.size(); ++i) {
-      const auto& pt = series[s].points[i];
+  std::optional<GraphModel> laidOut;
+  if (categoryX) laidOut = OnCategoryAxis(*this);
+  const std::vector<GraphSeries>& shown = laidOut ? laidOut->series : series;
+  for (std::size_t s = 0; s < shown.size(); ++s) {
+    for (std::size_t i = 0; i < shown[s].points.size(); ++i) {
+      const auto& pt = shown[s].points[i];
       if (pt.notDrawn) continue;
       Point q = Map(plot, xr, yr, pt.x, pt.y);
       double d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);

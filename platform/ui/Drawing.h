@@ -202,6 +202,9 @@ class GraphModel {
   // The X tick count: 0 round values, about five; else the range split into that many parts.
   int xTicks = 0;
   std::string xLabelFormat = "%g";
+  // The X values are names of objects, not a scale: the distinct X values of the curves, in the
+  // order they first appear, stand at equal spacing, each labelled with its own value.
+  bool categoryX = false;
   int style = 0;  // 0 lines, 1 lines with symbols
   Color background = kWhite;
   // The palette setting the colour indexes are read in; -1 the fixed palette.

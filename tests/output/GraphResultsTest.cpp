@@ -1029,7 +1029,7 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   Pressure(3, 14.7f);
   Pressure(4, 30.0f);
   Line(1, 1, 2, 0.5, 400.0);
-  Line(7, 2, 4, 0.5, 300.0);  // drawn before pipe 5: listed and plotted after it
+  Line(50, 2, 4, 0.5, 300.0);  // drawn before pipe 5: listed and plotted after it
   Line(5, 2, 3, 0.5, 300.0);
   SaveOpenAndRun("Selected.qrl");
   GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
@@ -1052,12 +1052,33 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   EXPECT_EQ(Graph().bottomTitle, "Pipe Number");
   const std::vector<ui::GraphPoint> points = Graph().series[0].points;
   ASSERT_EQ(points.size(), 3u);
-  const std::int16_t numbers[] = {1, 5, 7};
+  const std::int16_t numbers[] = {1, 5, 50};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(points[i].x, numbers[i]);
     EXPECT_NEAR(points[i].y, PipeFlow(numbers[i]), 1e-6 * std::abs(PipeFlow(1)));
   }
   EXPECT_NEAR(points[0].y, points[1].y + points[2].y, 1e-4 * points[0].y);
+
+  // Drawn, the pipes stand evenly spaced in list order, each labelled with its number below the
+  // plot, whatever the gaps between the numbers.
+  const ui::Graph& control = main->GraphWindow()->GRA_Data;
+  const ui::Rect plot = ui::GraphPlotArea(Graph(), {0, 0, control.width(), control.height()});
+  std::vector<double> curveX;
+  std::vector<std::pair<std::string, double>> axisLabels;
+  for (const ui::DrawOp& op : control.picture().ops()) {
+    if (op.kind == ui::DrawOp::Line && op.points.size() == 3)
+      for (const ui::Point& p : op.points) curveX.push_back(p.x);
+    if (op.kind == ui::DrawOp::Text && op.points[0].y > plot.top + plot.height && op.text != Graph().bottomTitle)
+      axisLabels.emplace_back(op.text, op.points[0].x);
+  }
+  ASSERT_EQ(curveX.size(), 3u);
+  EXPECT_NEAR(curveX[1] - curveX[0], curveX[2] - curveX[1], 1.0);
+  EXPECT_GT(curveX[1], curveX[0]);
+  ASSERT_EQ(axisLabels.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(axisLabels[i].first, std::to_string(numbers[i]));
+    EXPECT_NEAR(axisLabels[i].second, curveX[i], 1.0) << axisLabels[i].first;
+  }
 
   // Edit > Copy puts the graph's picture on the clipboard.
   ASSERT_EQ(main->PrimaryWindowActive, 4);

@@ -181,6 +181,67 @@ TEST(Graph, TitlesClearOfLabelsDistinctColoursKeyedLegendAndFitsClippedToTheirDa
     }
 }
 
+// Named X values (object numbers): each distinct value gets its own evenly spaced place in the
+// order the curves first show it; a curve without a value leaves that place empty; labels that
+// would run into each other are thinned, never overlapped.
+TEST(Graph, NamedXValuesStandEvenlyInFirstSeenOrder) {
+  ui::GraphModel g;
+  g.categoryX = true;
+  g.series.push_back({{{1, 10}, {50, 30}}, "Velocity", 9, 1});  // object 5 has no value here
+  g.series.push_back({{{1, 20}, {5, 25}, {50, 40}}, "Pressure", 12, 1});
+  g.series.push_back({{{7.5, 5}, {50, 8}}, "", 2, 1});
+  const ui::Rect area{0, 0, 9000, 6000};
+  ui::DisplayList out;
+  ui::RenderGraph(g, area, out);
+  const ui::Rect plot = ui::GraphPlotArea(g, area);
+  const double step = plot.width / 4.0;
+  auto placeX = [&](int place) { return plot.left + (place + 0.5) * step; };
+  std::vector<std::vector<ui::Point>> curves;
+  std::vector<std::pair<std::string, double>> labels;
+  for (const ui::DrawOp& op : out.ops()) {
+    if (op.kind == ui::DrawOp::Line && op.width >= 1 && op.color != ui::Rgb(225, 225, 225) && op.points.size() >= 2 &&
+        op.points[0].y != op.points[1].y)
+      curves.push_back(op.points);
+    if (op.kind == ui::DrawOp::Text && op.points[0].y > plot.top + plot.height) labels.emplace_back(op.text, op.points[0].x);
+  }
+  ASSERT_EQ(curves.size(), 3u);
+  const std::vector<std::vector<int>> places = {{0, 1}, {0, 2, 1}, {3, 1}};
+  for (std::size_t c = 0; c < 3; ++c) {
+    ASSERT_EQ(curves[c].size(), places[c].size()) << c;
+    for (std::size_t i = 0; i < places[c].size(); ++i) EXPECT_NEAR(curves[c][i].x, placeX(places[c][i]), 1.0) << c;
+  }
+  const std::vector<std::string> texts = {"1", "50", "5", "7.5"};
+  ASSERT_EQ(labels.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(labels[i].first, texts[i]);
+    EXPECT_NEAR(labels[i].second, placeX(static_cast<int>(i)), 1.0);
+  }
+  const double y50 = plot.top + plot.height - (40.0 - g.yRange().first) / (g.yRange().second - g.yRange().first) * plot.height;
+  EXPECT_EQ(g.hitTest(area, {placeX(1) + 20, y50 - 20}), (std::pair<int, int>{1, 2}));
+  EXPECT_EQ(g.hitTest(area, {plot.left + plot.width, y50}).first, -1) << "50 is at its place, not at the far end";
+
+  // Two hundred objects in a small graph: labels every few places, none touching the next.
+  ui::GraphModel many;
+  many.categoryX = true;
+  many.series.emplace_back();
+  for (int n = 1; n <= 200; ++n) many.series[0].points.push_back({1000.0 + n, 1.0 * n});
+  const ui::Rect small{0, 0, 4000, 3000};
+  ui::DisplayList drawn;
+  ui::RenderGraph(many, small, drawn);
+  const ui::Rect manyPlot = ui::GraphPlotArea(many, small);
+  double lastRight = -1e9;
+  int shown = 0;
+  for (const ui::DrawOp& op : drawn.ops()) {
+    if (op.kind != ui::DrawOp::Text || op.points[0].y <= manyPlot.top + manyPlot.height) continue;
+    const double w = ui::DrawingTextWidth(op.font, op.text);
+    EXPECT_GT(op.points[0].x - w / 2, lastRight) << op.text;
+    lastRight = op.points[0].x + w / 2;
+    ++shown;
+  }
+  EXPECT_GT(shown, 5);
+  EXPECT_LT(shown, 200);
+}
+
 TEST(PrintDocument, PagesBreakAtTheBottomMarginAndRaiseNewPage) {
   ui::PrintDocument doc;
   doc.paperHeight = 1440 * 3;  // 3 inches, 1 inch margins: one inch of text per page
