@@ -46,14 +46,16 @@ CUniquePipe* UniqueAt(std::int32_t index) {
   return COMPDATA::UniquePipeManager->UniquePipe(static_cast<std::int16_t>(index));
 }
 
-// Two sizes within a ratio of 0.99999 of each other (of one sign), as CommonNumbers::AreValuesClose
+// The ratio within which two sizes count as one.
+constexpr double kSizeRatio = 0.99999;
+
+// Two sizes within kSizeRatio of each other (of one sign), as CommonNumbers::AreValuesClose
 // finds them; here inline, as every design prices every pipe through it.
 inline bool SizesClose(double a, double b) {
-  constexpr double kRatio = 0.99999;
   if ((a > 0) != (b > 0) || (a < 0) != (b < 0)) return false;
   const double ma = std::fabs(a);
   const double mb = std::fabs(b);
-  return kRatio * mb <= ma && ma <= mb / kRatio;
+  return kSizeRatio * mb <= ma && ma <= mb / kSizeRatio;
 }
 
 const PipeSizeRangeSet* RangeSetNamed(const std::string& name) {
@@ -165,7 +167,6 @@ void InterpolateAscending(const std::vector<float>& values, double x, double& lo
     Interpolate(values, x, true, lower, upper, w1, w2, exact);
     return;
   }
-  constexpr double kRatio = 0.99999;
   exact = true;
   w1 = 1.0;
   w2 = 0.0;
@@ -173,7 +174,7 @@ void InterpolateAscending(const std::vector<float>& values, double x, double& lo
   std::size_t first = 0, last = values.size();
   while (first < last) {
     const std::size_t mid = first + (last - first) / 2;
-    if (x <= static_cast<double>(values[mid]) / kRatio) {
+    if (x <= static_cast<double>(values[mid]) / kSizeRatio) {
       last = mid;
     } else {
       first = mid + 1;
