@@ -198,6 +198,11 @@ ui::Layout JctWindow::CommandRow() {
   return ui::lay::Row({LBL_ReadOnly, ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})});
 }
 
+const CJctCommon* JctWindow::StoredJct() const {
+  const CJctCommon* own = CurrentJctIndex > 0 ? FrameJct(CurrentJctIndex) : nullptr;
+  return own && own->JctType == jctType_ ? own : nullptr;
+}
+
 void JctWindow::LoadFormFromJct() {
   BTN_Cancel.setEnabled(true);
   // A flag left from before this junction's visit is not this visit's change.
