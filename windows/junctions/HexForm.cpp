@@ -170,9 +170,8 @@ void HexForm::ShowKindData() {
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
   storedLink_ = x.LinkThermalToHexNumber();
   storedHeatRateKey_ = x.HeatRateRawDataFileName;
-  const auto slot = static_cast<std::size_t>(CurrentJctIndex);
-  if (CurrentJctIndex > 0 && slot < GLOBAL::JctList.size() && GLOBAL::JctList[slot] && GLOBAL::JctList[slot]->JctType == 15)
-    if (const CJctHeatExch* stored = GLOBAL::JctList[slot]->TypedSlot<CJctHeatExch>(15)) storedHeatRateKey_ = stored->HeatRateRawDataFileName;
+  if (const CJctCommon* own = StoredJct())
+    if (const CJctHeatExch* stored = own->TypedSlot<CJctHeatExch>(15)) storedHeatRateKey_ = stored->HeatRateRawDataFileName;
   // A partner no longer in the model shows no link.
   const int partner = SecondaryModel(model) && x.LinkThermalToHexNumber() >= 1
                           ? CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, WORKMOD::GetJctIndex(x.LinkThermalToHexNumber()))

@@ -198,6 +198,11 @@ ui::Layout JctWindow::CommandRow() {
   return ui::lay::Row({LBL_ReadOnly, ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})});
 }
 
+const CJctCommon* JctWindow::StoredJct() const {
+  const CJctCommon* own = CurrentJctIndex > 0 ? FrameJct(CurrentJctIndex) : nullptr;
+  return own && own->JctType == jctType_ ? own : nullptr;
+}
+
 void JctWindow::LoadFormFromJct() {
   BTN_Cancel.setEnabled(true);
   // A flag left from before this junction's visit is not this visit's change.
@@ -374,8 +379,11 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   }
   XferDataFromForm();
   // The curve data entered in this window stay unless the copy brought other type data.
-  const CJctType* typeBefore = FormJctObj->SpecificJunctionType();
-  const std::string dataBefore = FormJctObj->RawDataFileName + '\n' + (typeBefore ? typeBefore->BuildJctTypeData(false) : std::string());
+  const auto curveData = [this] {
+    const CJctType* type = FormJctObj->SpecificJunctionType();
+    return FormJctObj->RawDataFileName + '\n' + (type ? type->BuildJctTypeData(false) : std::string());
+  };
+  const std::string dataBefore = curveData();
   CJctCommon& slot = *GLOBAL::JctList[0];
   slot.CopyMeFrom(*FormJctObj, SameAsHandOverLevel());
   PipeSameAsForm window(backend());
@@ -393,9 +401,8 @@ void JctWindow::CopySameAsData(std::int16_t otherIndex, std::int16_t otherNumber
   window.release();
   if (!cancelled) {
     FormJctObj->CopyMeFrom(slot, 5);
-    const CJctType* typeAfter = FormJctObj->SpecificJunctionType();
     Loading = true;
-    if (FormJctObj->RawDataFileName + '\n' + (typeAfter ? typeAfter->BuildJctTypeData(false) : std::string()) != dataBefore) DiscardTempData();
+    if (curveData() != dataBefore) DiscardTempData();
     ShowDataOnForm();
     Loading = false;
   }

@@ -204,6 +204,9 @@ class JctWindow : public ui::Form {
                              const std::string& warning);
 
  protected:
+  // The junction the window edits as the model holds it (null for the scratch junction or a
+  // slot holding another type).
+  const CJctCommon* StoredJct() const;
   // Writes a line to the trace log when the trace level is the one given.
   void Trace(int level, const std::string& text) const;
   // The window's own word in its trace lines: the type's name without blanks ("DeadEnd").

@@ -51,10 +51,6 @@ std::string PumpText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(
 float PumpNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(PumpText(box)); }
 std::string PumpShown(float value) { return CommonNumbers::NumberToText(value); }
 
-bool PumpSelectUnit(ui::ComboBox& combo, const std::string& unit) {
-  return JctForm::SelectListedUnit(combo, unit);
-}
-
 std::string PumpSpeedText(const CPumpConfiguration& c) { return c.RPM < 0 ? "Unspecified RPM" : PumpShown(c.RPM) + " RPM"; }
 std::string PumpImpellerText(const CPumpConfiguration& c) {
   return c.ImpellerDia < 0 || !CommonStrings::IsTextSpecified(c.ImpellerDiaUnits)
@@ -97,15 +93,17 @@ void PumpForm::ShowDataOnForm() {
       TXT_AssignedFlowHead.setText(PumpShown(p.DesignFlowHead));
       if (model <= 2 && WORKMOD::GetSlurryModelMode() == 2) CMB_FlowTypeSlurry.setListIndex(p.SlurryFlowType);
     }
-    if (PumpSelectUnit(CMB_NominalEfficiencyUnits, p.NominalEfficiencyUnits)) TXT_NominalEfficiency.setText(PumpShown(p.NominalEfficiency));
-    if (PumpSelectUnit(CMB_NominalNPSHUnits, p.NominalNPSHUnits)) TXT_NominalNPSH.setText(PumpShown(p.NominalNPSH));
+    if (JctForm::SelectListedUnit(CMB_NominalEfficiencyUnits, p.NominalEfficiencyUnits))
+      TXT_NominalEfficiency.setText(PumpShown(p.NominalEfficiency));
+    if (JctForm::SelectListedUnit(CMB_NominalNPSHUnits, p.NominalNPSHUnits)) TXT_NominalNPSH.setText(PumpShown(p.NominalNPSH));
   } else if (p.ControlType() == 0) {
     PumpChoose(OPT_Speed, 0);
     TXT_Speed.setText(p.Speed > 0 ? PumpShown(p.Speed * 100.0f) : std::string());
   } else {
     PumpChoose(OPT_Speed, 1);
     PumpChoose(OPT_ControlType, p.ControlType());
-    if (PumpSelectUnit(CMB_ControlSetpointUnits, p.ControlUnits)) TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
+    if (JctForm::SelectListedUnit(CMB_ControlSetpointUnits, p.ControlUnits))
+      TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
     PumpChoose(OPT_ControlExceed, p.ControlIfExceeded());
     if (WORKMOD::GetSlurryModelMode() == 2) CMB_ControlFlowTypeSlurry.setListIndex(p.SlurryFlowType);
   }
@@ -113,7 +111,7 @@ void PumpForm::ShowDataOnForm() {
     PumpChoose(OPT_DeratingMethod, p.SlurryDerateMethod);
     if (p.SlurryDerateMethod > 0) {
       PumpChoose(OPT_DeratingImpellerLink, p.SlurryDerateImpellerLink);
-      if (p.SlurryDerateImpellerLink == 1 && PumpSelectUnit(CMB_DerateImpellerSizeUnits, p.SlurryDerateImpellerSizeUnits))
+      if (p.SlurryDerateImpellerLink == 1 && JctForm::SelectListedUnit(CMB_DerateImpellerSizeUnits, p.SlurryDerateImpellerSizeUnits))
         TXT_DerateImpellerSize.setText(PumpShown(p.SlurryDerateImpellerSize));
       PumpChoose(OPT_EffDerating, p.SlurryEffDeratingType);
       if (OPT_EffDerating[1].value()) TXT_EffDerating.setText(PumpShown(p.SlurryEffDeratingValue));
@@ -166,11 +164,11 @@ void PumpForm::ShowDataOnForm() {
   }
   TXT_MaxImpellerDia.setText("");
   TXT_MinImpellerDia.setText("");
-  if (PumpSelectUnit(CMB_ImpellerDiaUnits, p.MaxMinImpellerDiaUnits)) {
+  if (JctForm::SelectListedUnit(CMB_ImpellerDiaUnits, p.MaxMinImpellerDiaUnits)) {
     TXT_MaxImpellerDia.setText(PumpShown(p.MaxImpellerDia));
     TXT_MinImpellerDia.setText(PumpShown(p.MinImpellerDia));
   }
-  TXT_ShaftSize.setText(PumpSelectUnit(CMB_ShaftSizeUnits, p.ShaftSizeUnits) ? PumpShown(p.ShaftSize) : std::string());
+  TXT_ShaftSize.setText(JctForm::SelectListedUnit(CMB_ShaftSizeUnits, p.ShaftSizeUnits) ? PumpShown(p.ShaftSize) : std::string());
   SetupTransientGridHeadings();
   Transient.Show(p, p);
   LST_Constraints.clear();
@@ -207,7 +205,7 @@ void PumpForm::ShowDataOnForm() {
     const float e = p.VFDEfficiency()->YValue(k, 1);
     GRD_EfficiencyData.setTextMatrix(k, 4, COMMON::IsValuePresent(e) ? PumpShown(e) : std::string());
   }
-  if (p.MotorEfficiency()) PumpSelectUnit(CMB_EffPowerUnits, p.MotorEfficiency()->XUnits);
+  if (p.MotorEfficiency()) JctForm::SelectListedUnit(CMB_EffPowerUnits, p.MotorEfficiency()->XUnits);
   InitJctWindowCommon();
   if (!KeepSpecTab()) ApplyOptimizationList();
   if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);

@@ -63,9 +63,8 @@ void ReliefValveForm::ShowKindData() {
   // The valve type the model junction holds: a Same As copy or a database component shown
   // since the window opened does not change it.
   storedValveType_ = v.ValveType;
-  const auto at = static_cast<std::size_t>(CurrentJctIndex);
-  if (CurrentJctIndex > 0 && at < GLOBAL::JctList.size() && GLOBAL::JctList[at] && GLOBAL::JctList[at]->JctType == 21)
-    if (const CJctReliefValve* stored = GLOBAL::JctList[at]->TypedSlot<CJctReliefValve>(21)) storedValveType_ = stored->ValveType;
+  if (const CJctCommon* own = StoredJct())
+    if (const CJctReliefValve* stored = own->TypedSlot<CJctReliefValve>(21)) storedValveType_ = stored->ValveType;
   CommonControls::ClearOptionButtons(OPT_ValveType);
   OPT_ValveType[v.ValveType >= 1 && v.ValveType <= 3 ? v.ValveType : 1].setValue(true);
   CommonControls::ClearOptionButtons(OPT_PressureControlType);
