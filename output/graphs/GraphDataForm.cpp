@@ -76,7 +76,7 @@ void SelectUnit(ui::ComboBox& combo, const std::string& preferred) {
   combo.setListIndex(at >= 0 ? at : (combo.listCount() > 0 ? 0 : -1));
 }
 
-// A stored unit that the list no longer offers leaves the list's choice as it was.
+// A unit (stored, or chosen before) that the list does not offer leaves the list's choice as it was.
 void SelectStoredUnit(ui::ComboBox& combo, const std::string& stored) {
   const int at = combo.findItem(stored);
   if (at >= 0) combo.setListIndex(at);
@@ -448,7 +448,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     if (family >= 0) {
       // The user's preferred unit of the family, or the unit chosen before where it fits.
       Units::FillUnitsList(CMB_YUnits2, family);
-      if (CMB_YUnits2.findItem(kept) >= 0) SelectUnit(CMB_YUnits2, kept);
+      SelectStoredUnit(CMB_YUnits2, kept);
     }
     if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
     SetSelectionChanged(true);
@@ -542,7 +542,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     const std::string shown = OUTPUT::FindOutputParamIndex(kind, id) > 0 ? OUTPUT::GetOutputParamUnits(kind, id) : "";
     if (kind == 2) OUTPUT::FillPipeParamUnitsCombo(CMB_YUnits4, id, shown);
     else OUTPUT::FillJctParamUnitsCombo(CMB_YUnits4, id, shown);
-    if (CMB_YUnits4.findItem(kept) >= 0) SelectUnit(CMB_YUnits4, kept);
+    SelectStoredUnit(CMB_YUnits4, kept);
     if (CMB_YUnits4.listIndex() < 0 && CMB_YUnits4.listCount() > 0) CMB_YUnits4.setListIndex(0);
     for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
       if (!LST_ParametersSelectedSolutions.selected(i)) continue;
@@ -2849,7 +2849,7 @@ void GraphDataForm::OnTransientParameterClick() {
                                     ? COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)]
                                     : std::string("None");
   OUTPUT::FillGraphParamUnitsCombo(CMB_YUnits5, type, id, preferred);
-  if (CMB_YUnits5.findItem(kept) >= 0) SelectUnit(CMB_YUnits5, kept);
+  SelectStoredUnit(CMB_YUnits5, kept);
   if (CMB_YUnits5.listIndex() < 0 && CMB_YUnits5.listCount() > 0) CMB_YUnits5.setListIndex(0);
   LBL_YUnits5.setCaption(LST_TransientParameters.list(clicked) + " Units:");
   SetSelectionChanged(true);

@@ -579,12 +579,16 @@ std::string TickText(const char* format, double v) {
   return text;
 }
 
-// The values of the Y ticks: the range split into the graph's tick count.
-std::vector<double> YTicks(const GraphModel& g, std::pair<double, double> r) {
+// A range split into `ticks` equal parts: its ends and the places between.
+std::vector<double> EvenTicks(std::pair<double, double> r, int ticks) {
   std::vector<double> out;
-  const int ticks = std::max(1, g.yTicks);
   for (int i = 0; i <= ticks; ++i) out.push_back(r.first + (r.second - r.first) * i / ticks);
   return out;
+}
+
+// The values of the Y ticks: the range split into the graph's tick count.
+std::vector<double> YTicks(const GraphModel& g, std::pair<double, double> r) {
+  return EvenTicks(r, std::max(1, g.yTicks));
 }
 
 // The X ticks: the range split into the graph's tick count, or round values inside the range,
@@ -593,11 +597,7 @@ std::vector<double> XTicks(const GraphModel& g, std::pair<double, double> r) {
   const double span = r.second - r.first;
   std::vector<double> out;
   if (!(span > 0) || !std::isfinite(span)) return {r.first};
-  if (g.xTicks > 0) {
-    const int ticks = std::min(g.xTicks, 50);
-    for (int i = 0; i <= ticks; ++i) out.push_back(r.first + span * i / ticks);
-    return out;
-  }
+  if (g.xTicks > 0) return EvenTicks(r, std::min(g.xTicks, 50));
   const double raw = span / 5, mag = std::pow(10.0, std::floor(std::log10(raw)));
   double step = 10 * mag;
   for (double m : {1.0, 2.0, 2.5, 5.0})

@@ -564,10 +564,7 @@ bool FlexGrid::editCell() {
   if (!queryEditable(r, c)) return false;
   bool cancel = false;
   StartEdit(r, c, cancel);
-  if (cancel) {
-    dropPending_ = false;
-    return false;
-  }
+  if (cancel) return false;
   std::string list = !comboList.empty() ? comboList : colInfo_[c].comboList;
   comboItems_.clear();
   if (!list.empty() && list != "...") {
