@@ -190,7 +190,8 @@ void SearchStepper::Answer(const Evaluation& values) {
     return;
   }
   Keep(request_, values);
-  answer_ = values;
+  // The body copies the values as soon as it runs again, while they are still the caller's.
+  answer_ = &values;
   answerReady_ = true;
   requestPending_ = false;
   SwitchToBody();
@@ -229,7 +230,8 @@ bool SearchStepper::WorkerEvaluate(const std::vector<double>& x, Evaluation& val
   SwitchToCaller();
   answerReady_ = false;
   if (stopRequested_) return false;
-  values = answer_;
+  values = *answer_;
+  answer_ = nullptr;
   return true;
 }
 
@@ -242,10 +244,11 @@ void SearchStepper::Keep(const std::vector<double>& x, const Evaluation& values)
   } else if (feasible) {
     better = !hasFeasible_ || values.Objective < bestValues_.Objective;
   } else if (!hasFeasible_) {
-    better = largest < LargestConstraint(bestValues_.Constraints);
+    better = largest < bestLargest_;
   }
   if (!better) return;
   hasBest_ = true;
+  bestLargest_ = largest;
   hasFeasible_ = hasFeasible_ || feasible;
   best_ = x;
   bestValues_ = values;

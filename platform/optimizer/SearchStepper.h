@@ -108,7 +108,7 @@ class SearchStepper {
   bool running_ = false;
   SearchStatus status_ = SearchStatus::NotStarted;
   std::vector<double> request_;
-  Evaluation answer_;
+  const Evaluation* answer_ = nullptr;  // the caller's values, while it answers
   std::int64_t evaluations_ = 0;
   std::int64_t maxEvaluations_ = 0;
   double tolerance_ = 0.0;
@@ -116,6 +116,7 @@ class SearchStepper {
   bool hasBest_ = false;
   std::vector<double> best_;
   Evaluation bestValues_;
+  double bestLargest_ = 0.0;  // the largest constraint value of bestValues_
   bool coroutine_ = false;
   SearchRequests requests_;
   SearchTask<SearchStatus> task_;
