@@ -51,18 +51,26 @@ class PositionTable {
     return &kept;
   }
 
+  // The hash of a design is the sum of one mixed term per variable: the hash of a design one
+  // step from another is that of the other and the change of one term (Moved), without a pass
+  // over every variable. The low bits pick the slot: every bit of a term is mixed into them.
   static std::uint64_t Hash(const Positions& p) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-    // The low bits pick the slot: every bit of the positions is mixed into them.
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    return h ^ (h >> 33);
+    std::uint64_t h = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) h += Term(i, p[i]);
+    return h;
+  }
+  // The hash of the design of hash h with variable i moved from position `from` to `to`.
+  static std::uint64_t Moved(std::uint64_t h, std::size_t i, std::int32_t from, std::int32_t to) {
+    return h - Term(i, from) + Term(i, to);
   }
 
  private:
+  static std::uint64_t Term(std::size_t i, std::int32_t position) {
+    std::uint64_t z = (static_cast<std::uint64_t>(i) << 32 | static_cast<std::uint32_t>(position)) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
   static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
   struct Slot {
     std::uint64_t hash = 0;
@@ -108,9 +116,8 @@ class PositionEvaluator {
   // evaluated before is answered at once, without suspending. p must outlive the co_await.
   class OfAwaiter {
    public:
-    OfAwaiter(PositionEvaluator& eval, const Positions& p) : eval_(eval), p_(p) {}
+    OfAwaiter(PositionEvaluator& eval, const Positions& p, std::uint64_t hash) : eval_(eval), p_(p), hash_(hash) {}
     bool await_ready() {
-      hash_ = PositionTable::Hash(p_);
       found_ = eval_.cache_.Find(p_, hash_);
       return found_ != nullptr;
     }
@@ -126,12 +133,15 @@ class PositionEvaluator {
    private:
     PositionEvaluator& eval_;
     const Positions& p_;
-    std::uint64_t hash_ = 0;
+    std::uint64_t hash_;
     Values found_ = nullptr;
   };
-  OfAwaiter Of(const Positions& p) { return OfAwaiter(*this, p); }
+  OfAwaiter Of(const Positions& p) { return OfAwaiter(*this, p, PositionTable::Hash(p)); }
+  // The same for a design whose hash (PositionTable::Hash) is known.
+  OfAwaiter Of(const Positions& p, std::uint64_t hash) { return OfAwaiter(*this, p, hash); }
   // The values of design p when it has been evaluated, else null.
   Values Known(const Positions& p) const { return cache_.Find(p); }
+  Values Known(const Positions& p, std::uint64_t hash) const { return cache_.Find(p, hash); }
   double Violation(const KnownValues& values) const {
     return values.Largest > tolerance_ ? values.Largest : 0.0;
   }
@@ -223,7 +233,8 @@ class PositionEvaluator {
 SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
   for (;;) {
     // The values evaluated stay where they are while the search goes on.
-    const KnownValues& now = *co_await eval.Of(x);
+    const std::uint64_t hashX = PositionTable::Hash(x);
+    const KnownValues& now = *co_await eval.Of(x, hashX);
     if (eval.Feasible(now)) co_return true;
     const double violation = eval.Violation(now);
     double bestScore = 0.0;
@@ -233,7 +244,7 @@ SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& 
       if (x[i] >= hi[i]) continue;
       y = x;
       ++y[i];
-      const KnownValues& values = *co_await eval.Of(y);
+      const KnownValues& values = *co_await eval.Of(y, PositionTable::Moved(hashX, i, x[i], y[i]));
       eval.LearnStep(x, now, i, values);
       const double gain = violation - eval.Violation(values);
       if (!(gain > 0.0)) continue;
@@ -259,7 +270,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
   bool improved = true;
   while (improved) {
     improved = false;
-    const KnownValues& here = *co_await eval.Of(x);
+    const std::uint64_t hashX = PositionTable::Hash(x);
+    const KnownValues& here = *co_await eval.Of(x, hashX);
     // The designs one or two steps above the design in hand at each variable, as they are met.
     raisedAt.assign(2 * n, nullptr);
     for (std::size_t i = 0; i < n && !improved; ++i) {
@@ -267,7 +279,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
         if (x[i] - down < lo[i]) break;
         y = x;
         y[i] -= down;
-        const KnownValues& below = *co_await eval.Of(y);
+        const std::uint64_t hashY = PositionTable::Moved(hashX, i, x[i], y[i]);
+        const KnownValues& below = *co_await eval.Of(y, hashY);
         if (down == 1) eval.LearnStep(y, below, i, here);
         if (eval.Better(below, here)) {
           x = y;
@@ -285,7 +298,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             if (known && !(foretold < here.Objective)) continue;
             z = y;
             z[j] += up;
-            const Values cached = eval.Known(z);
+            const std::uint64_t hashZ = PositionTable::Moved(hashY, j, y[j], z[j]);
+            const Values cached = eval.Known(z, hashZ);
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
             // leave the lowered design far beyond its limits.
             if (cached == nullptr && !eval.Feasible(below)) {
@@ -293,11 +307,11 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
               if (r == nullptr) {
                 raised = x;
                 raised[j] += up;
-                r = co_await eval.Of(raised);
+                r = co_await eval.Of(raised, PositionTable::Moved(hashX, j, x[j], raised[j]));
               }
               if (!eval.PairMayBeFeasible(here, below, *r)) continue;
             }
-            const KnownValues& paired = cached != nullptr ? *cached : *co_await eval.Of(z);
+            const KnownValues& paired = cached != nullptr ? *cached : *co_await eval.Of(z, hashZ);
             if (known && cached == nullptr) eval.Check(foretold, paired);
             if (up == 1) eval.LearnStep(y, below, j, paired);
             if (eval.Better(paired, here)) {
