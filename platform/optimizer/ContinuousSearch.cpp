@@ -26,6 +26,13 @@ struct ContinuousState {
   std::vector<double> ObjectiveGradient;
   std::vector<double> ConstraintGradient;  // row per constraint, n entries each
   std::vector<double> LastEvaluatedX;      // the design the caller's model holds
+  // Work vectors sized once and reused: the design of a callback, the points a gradient steps to,
+  // and the values at the centre and at the forward point of a central difference.
+  std::vector<double> CallX;
+  std::vector<double> Forward;
+  std::vector<double> Backward;
+  Evaluation Centre;
+  Evaluation Plus;
   // The feasible design of least objective evaluated (by the caller's tolerance).
   std::vector<double> BestFeasibleX;
   double BestFeasibleObjective = 0.0;
@@ -42,23 +49,28 @@ struct ContinuousState {
     return LargestConstraint(values.Constraints) <= Settings.FeasibleTolerance;
   }
 
-  bool Values(const std::vector<double>& x, Evaluation& out) {
-    if (HaveLast && x == LastX) {
-      out = LastValues;
-      return true;
-    }
-    if (Stopped) return false;
-    if (!(*Evaluate)(x, out)) {
+  // The values of x (asked of the caller unless they are those of the last design), or null when
+  // the caller stopped the search. They stay valid until the next design is asked for.
+  const Evaluation* At(const std::vector<double>& x) {
+    if (HaveLast && x == LastX) return &LastValues;
+    if (Stopped) return nullptr;
+    // A refused request leaves the values in hand as they were.
+    if (!(*Evaluate)(x, LastValues)) {
       Stopped = true;
       nlopt_force_stop(Opt);
-      return false;
+      return nullptr;
     }
-    out.Constraints.resize(static_cast<std::size_t>(Settings.NumConstraints), 0.0);
+    LastValues.Constraints.resize(static_cast<std::size_t>(Settings.NumConstraints), 0.0);
     LastEvaluatedX = x;
     LastX = x;
-    LastValues = out;
     HaveLast = true;
-    Note(x, out);
+    Note(x, LastValues);
+    return &LastValues;
+  }
+  bool Values(const std::vector<double>& x, Evaluation& out) {
+    const Evaluation* values = At(x);
+    if (values == nullptr) return false;
+    out = *values;
     return true;
   }
 
@@ -71,43 +83,49 @@ struct ContinuousState {
   }
 
   // The gradients of objective and constraints at x, by finite differences.
+  // x must not be one of the work vectors Forward and Backward.
   bool Gradients(const std::vector<double>& x) {
     if (GradientX == x && !ObjectiveGradient.empty()) return true;
-    Evaluation centre;
-    if (!Values(x, centre)) return false;
+    if (!Values(x, Centre)) return false;
     const std::size_t n = x.size();
     const std::size_t m = static_cast<std::size_t>(Settings.NumConstraints);
     ObjectiveGradient.assign(n, 0.0);
     ConstraintGradient.assign(n * m, 0.0);
+    // Each step moves one variable from x and puts it back after.
+    Forward = x;
+    Backward = x;
     for (std::size_t i = 0; i < n; ++i) {
       // Open bounds (1e30 and beyond) give no range to step by.
       const bool bounded = std::fabs(Settings.Upper[i]) < 1e29 && std::fabs(Settings.Lower[i]) < 1e29;
       const double range = bounded ? Settings.Upper[i] - Settings.Lower[i] : 1.0;
       double h = Settings.RelativeStep * std::max(std::fabs(x[i]), 1e-3 * range);
       if (!(h > 0.0)) h = 1e-8;
-      std::vector<double> forward = x;
-      std::vector<double> backward = x;
       bool central = Settings.CentralDifferences;
       // Stay within the bounds: step the other way near the upper bound.
       if (x[i] + h > Settings.Upper[i]) h = -h;
       if (central && (x[i] - std::fabs(h) < Settings.Lower[i] || x[i] + std::fabs(h) > Settings.Upper[i])) central = false;
-      Evaluation plus, minus;
-      forward[i] = x[i] + h;
-      if (!Values(forward, plus)) return false;
+      Forward[i] = x[i] + h;
+      const Evaluation* plus = At(Forward);
+      Forward[i] = x[i];
+      if (plus == nullptr) return false;
+      const Evaluation* minus = &Centre;
       if (central) {
-        backward[i] = x[i] - h;
-        if (!Values(backward, minus)) return false;
-      } else {
-        minus = centre;
+        // The backward point's values replace the forward point's in hand.
+        Plus = *plus;
+        plus = &Plus;
+        Backward[i] = x[i] - h;
+        minus = At(Backward);
+        Backward[i] = x[i];
+        if (minus == nullptr) return false;
       }
       const double span = central ? 2.0 * h : h;
-      ObjectiveGradient[i] = Sign() * (plus.Objective - minus.Objective) / span;
+      ObjectiveGradient[i] = Sign() * (plus->Objective - minus->Objective) / span;
       for (std::size_t j = 0; j < m; ++j)
-        ConstraintGradient[j * n + i] = (plus.Constraints[j] - minus.Constraints[j]) / span;
+        ConstraintGradient[j * n + i] = (plus->Constraints[j] - minus->Constraints[j]) / span;
     }
     // The caller's last answer is for a perturbed design; the centre's values stay current.
     LastX = x;
-    LastValues = centre;
+    LastValues = Centre;
     GradientX = x;
     return true;
   }
@@ -115,30 +133,31 @@ struct ContinuousState {
 
 double ObjectiveCallback(unsigned n, const double* x, double* grad, void* data) {
   auto& state = *static_cast<ContinuousState*>(data);
-  std::vector<double> design(x, x + n);
-  Evaluation values;
-  if (!state.Values(design, values)) return 0.0;
+  state.CallX.assign(x, x + n);
+  const Evaluation* values = state.At(state.CallX);
+  if (values == nullptr) return 0.0;
+  const double objective = values->Objective;
   if (grad != nullptr) {
-    if (!state.Gradients(design)) return 0.0;
+    if (!state.Gradients(state.CallX)) return 0.0;
     std::copy(state.ObjectiveGradient.begin(), state.ObjectiveGradient.end(), grad);
   }
-  return state.Sign() * values.Objective;
+  return state.Sign() * objective;
 }
 
 void ConstraintCallback(unsigned m, double* result, unsigned n, const double* x, double* grad, void* data) {
   auto& state = *static_cast<ContinuousState*>(data);
-  std::vector<double> design(x, x + n);
-  Evaluation values;
-  if (!state.Values(design, values)) {
+  state.CallX.assign(x, x + n);
+  const Evaluation* values = state.At(state.CallX);
+  if (values == nullptr) {
     std::fill(result, result + m, 0.0);
     return;
   }
   // The method sees each constraint moved out by the shift, so that a design it holds feasible
   // is feasible by the caller's tolerance too.
   const double shift = state.Shift();
-  for (unsigned j = 0; j < m; ++j) result[j] = values.Constraints[j] + shift;
+  for (unsigned j = 0; j < m; ++j) result[j] = values->Constraints[j] + shift;
   if (grad != nullptr) {
-    if (!state.Gradients(design)) return;
+    if (!state.Gradients(state.CallX)) return;
     std::copy(state.ConstraintGradient.begin(), state.ConstraintGradient.end(), grad);
   }
 }

@@ -14,7 +14,13 @@ namespace optimizer {
 namespace {
 
 using Positions = std::vector<std::int32_t>;
-using Values = const Evaluation*;
+
+// The values of a design evaluated and their largest constraint value, worked out once when the
+// values are kept (the search compares designs by it many times over).
+struct KnownValues : Evaluation {
+  double Largest = 0.0;
+};
+using Values = const KnownValues*;
 
 // The designs evaluated, by their positions: an open-addressing table over the positions kept
 // side by side in one pool, the values beside them in a deque (whose elements never move, so
@@ -23,42 +29,53 @@ class PositionTable {
  public:
   explicit PositionTable(std::size_t width) : width_(width) {}
 
-  const Evaluation* Find(const Positions& p) const {
+  Values Find(const Positions& p) const { return Find(p, Hash(p)); }
+  // The same with the hash of p (Hash) already worked out.
+  Values Find(const Positions& p, std::uint64_t h) const {
     if (slots_.empty()) return nullptr;
-    const std::uint64_t h = Hash(p);
     for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
       if (slot.entry == kEmpty) return nullptr;
       if (slot.hash == h && Same(slot.entry, p)) return &values_[slot.entry];
     }
   }
-  // Keeps the values of p (not yet in the table).
-  const Evaluation* Insert(const Positions& p, const Evaluation& values) {
+  // Keeps the values of p (not yet in the table), whose hash is h.
+  Values Insert(const Positions& p, std::uint64_t h, const Evaluation& values) {
     if (2 * (values_.size() + 1) > slots_.size()) Grow();
-    const std::uint64_t h = Hash(p);
     const std::size_t entry = values_.size();
     keys_.insert(keys_.end(), p.begin(), p.end());
-    values_.push_back(values);
+    KnownValues& kept = values_.emplace_back();
+    static_cast<Evaluation&>(kept) = values;
+    kept.Largest = LargestConstraint(kept.Constraints);
     Place(h, entry);
-    return &values_.back();
+    return &kept;
+  }
+
+  // The hash of a design is the sum of one mixed term per variable: the hash of a design one
+  // step from another is that of the other and the change of one term (Moved), without a pass
+  // over every variable. The low bits pick the slot: every bit of a term is mixed into them.
+  static std::uint64_t Hash(const Positions& p) {
+    std::uint64_t h = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) h += Term(i, p[i]);
+    return h;
+  }
+  // The hash of the design of hash h with variable i moved from position `from` to `to`.
+  static std::uint64_t Moved(std::uint64_t h, std::size_t i, std::int32_t from, std::int32_t to) {
+    return h - Term(i, from) + Term(i, to);
   }
 
  private:
+  static std::uint64_t Term(std::size_t i, std::int32_t position) {
+    std::uint64_t z = (static_cast<std::uint64_t>(i) << 32 | static_cast<std::uint32_t>(position)) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
   static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
   struct Slot {
     std::uint64_t hash = 0;
     std::size_t entry = kEmpty;
   };
-  static std::uint64_t Hash(const Positions& p) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int32_t v : p) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-    // The low bits pick the slot: every bit of the positions is mixed into them.
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    return h ^ (h >> 33);
-  }
   bool Same(std::size_t entry, const Positions& p) const {
     if (p.size() != width_) return false;
     // A plain loop: the positions are few, and a call to compare memory costs more than they.
@@ -84,7 +101,7 @@ class PositionTable {
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   std::vector<std::int32_t> keys_;
-  std::deque<Evaluation> values_;
+  std::deque<KnownValues> values_;
 };
 
 // Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
@@ -99,9 +116,9 @@ class PositionEvaluator {
   // evaluated before is answered at once, without suspending. p must outlive the co_await.
   class OfAwaiter {
    public:
-    OfAwaiter(PositionEvaluator& eval, const Positions& p) : eval_(eval), p_(p) {}
+    OfAwaiter(PositionEvaluator& eval, const Positions& p, std::uint64_t hash) : eval_(eval), p_(p), hash_(hash) {}
     bool await_ready() {
-      found_ = eval_.cache_.Find(p_);
+      found_ = eval_.cache_.Find(p_, hash_);
       return found_ != nullptr;
     }
     void await_suspend(std::coroutine_handle<> waiting) {
@@ -110,24 +127,27 @@ class PositionEvaluator {
     }
     Values await_resume() {
       if (found_ != nullptr) return found_;
-      return eval_.cache_.Insert(p_, eval_.requests_.Answer());
+      return eval_.cache_.Insert(p_, hash_, eval_.requests_.Answer());
     }
 
    private:
     PositionEvaluator& eval_;
     const Positions& p_;
+    std::uint64_t hash_;
     Values found_ = nullptr;
   };
-  OfAwaiter Of(const Positions& p) { return OfAwaiter(*this, p); }
+  OfAwaiter Of(const Positions& p) { return OfAwaiter(*this, p, PositionTable::Hash(p)); }
+  // The same for a design whose hash (PositionTable::Hash) is known.
+  OfAwaiter Of(const Positions& p, std::uint64_t hash) { return OfAwaiter(*this, p, hash); }
   // The values of design p when it has been evaluated, else null.
   Values Known(const Positions& p) const { return cache_.Find(p); }
-  double Violation(const Evaluation& values) const {
-    const double largest = LargestConstraint(values.Constraints);
-    return largest > tolerance_ ? largest : 0.0;
+  Values Known(const Positions& p, std::uint64_t hash) const { return cache_.Find(p, hash); }
+  double Violation(const KnownValues& values) const {
+    return values.Largest > tolerance_ ? values.Largest : 0.0;
   }
-  bool Feasible(const Evaluation& values) const { return Violation(values) == 0.0; }
+  bool Feasible(const KnownValues& values) const { return Violation(values) == 0.0; }
   // True when design a is better than design b.
-  bool Better(const Evaluation& a, const Evaluation& b) const {
+  bool Better(const KnownValues& a, const KnownValues& b) const {
     const double violationA = Violation(a);
     const double violationB = Violation(b);
     if (violationA == 0.0 && violationB == 0.0) return a.Objective < b.Objective;
@@ -135,8 +155,8 @@ class PositionEvaluator {
     return violationA < violationB;
   }
   SearchTask<bool> Better(const Positions& a, const Positions& b) {
-    const Evaluation& va = *co_await Of(a);
-    const Evaluation& vb = *co_await Of(b);
+    const KnownValues& va = *co_await Of(a);
+    const KnownValues& vb = *co_await Of(b);
     co_return Better(va, vb);
   }
 
@@ -176,7 +196,7 @@ class PositionEvaluator {
   // raise moves each constraint as it moves it from the design in hand (here to raised), which
   // holds closely where the two pipes share no loop. The foretold values may miss the limits by
   // a quarter of the violation the raise must remove; a failed solution tells nothing.
-  bool PairMayBeFeasible(const Evaluation& here, const Evaluation& below, const Evaluation& raised) const {
+  bool PairMayBeFeasible(const Evaluation& here, const KnownValues& below, const Evaluation& raised) const {
     if (!Usable(here) || !Usable(below) || !Usable(raised)) return true;
     const std::size_t m = below.Constraints.size();
     if (here.Constraints.size() != m || raised.Constraints.size() != m) return true;
@@ -213,7 +233,8 @@ class PositionEvaluator {
 SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
   for (;;) {
     // The values evaluated stay where they are while the search goes on.
-    const Evaluation& now = *co_await eval.Of(x);
+    const std::uint64_t hashX = PositionTable::Hash(x);
+    const KnownValues& now = *co_await eval.Of(x, hashX);
     if (eval.Feasible(now)) co_return true;
     const double violation = eval.Violation(now);
     double bestScore = 0.0;
@@ -223,7 +244,7 @@ SearchTask<bool> Repair(PositionEvaluator& eval, Positions& x, const Positions& 
       if (x[i] >= hi[i]) continue;
       y = x;
       ++y[i];
-      const Evaluation& values = *co_await eval.Of(y);
+      const KnownValues& values = *co_await eval.Of(y, PositionTable::Moved(hashX, i, x[i], y[i]));
       eval.LearnStep(x, now, i, values);
       const double gain = violation - eval.Violation(values);
       if (!(gain > 0.0)) continue;
@@ -249,7 +270,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
   bool improved = true;
   while (improved) {
     improved = false;
-    const Evaluation& here = *co_await eval.Of(x);
+    const std::uint64_t hashX = PositionTable::Hash(x);
+    const KnownValues& here = *co_await eval.Of(x, hashX);
     // The designs one or two steps above the design in hand at each variable, as they are met.
     raisedAt.assign(2 * n, nullptr);
     for (std::size_t i = 0; i < n && !improved; ++i) {
@@ -257,7 +279,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
         if (x[i] - down < lo[i]) break;
         y = x;
         y[i] -= down;
-        const Evaluation& below = *co_await eval.Of(y);
+        const std::uint64_t hashY = PositionTable::Moved(hashX, i, x[i], y[i]);
+        const KnownValues& below = *co_await eval.Of(y, hashY);
         if (down == 1) eval.LearnStep(y, below, i, here);
         if (eval.Better(below, here)) {
           x = y;
@@ -275,7 +298,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             if (known && !(foretold < here.Objective)) continue;
             z = y;
             z[j] += up;
-            const Values cached = eval.Known(z);
+            const std::uint64_t hashZ = PositionTable::Moved(hashY, j, y[j], z[j]);
+            const Values cached = eval.Known(z, hashZ);
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
             // leave the lowered design far beyond its limits.
             if (cached == nullptr && !eval.Feasible(below)) {
@@ -283,11 +307,11 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
               if (r == nullptr) {
                 raised = x;
                 raised[j] += up;
-                r = co_await eval.Of(raised);
+                r = co_await eval.Of(raised, PositionTable::Moved(hashX, j, x[j], raised[j]));
               }
               if (!eval.PairMayBeFeasible(here, below, *r)) continue;
             }
-            const Evaluation& paired = cached != nullptr ? *cached : *co_await eval.Of(z);
+            const KnownValues& paired = cached != nullptr ? *cached : *co_await eval.Of(z, hashZ);
             if (known && cached == nullptr) eval.Check(foretold, paired);
             if (up == 1) eval.LearnStep(y, below, j, paired);
             if (eval.Better(paired, here)) {
@@ -331,14 +355,14 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
       }
     }
     co_await Descend(eval, y, lo, hi);
-    const Evaluation& vy = *co_await eval.Of(y);
+    const KnownValues& vy = *co_await eval.Of(y);
     if (eval.Better(vy, *co_await eval.Of(best))) {
       best = y;
       current = y;
       sinceImproved = 0;
       continue;
     }
-    const Evaluation& vc = *co_await eval.Of(current);
+    const KnownValues& vc = *co_await eval.Of(current);
     if (eval.Feasible(vy) && eval.Feasible(vc) && vy.Objective <= vc.Objective * 1.005) current = y;
     if (++sinceImproved >= 25) {
       current = best;
@@ -413,10 +437,17 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
   }
   Positions best = members[0];
   std::int32_t unimproved = 0;
+  // The values of each member, as the tournaments read them; the next generation is bred into
+  // the second set of members, and the two sets change places.
+  std::vector<Values> memberValues(members.size(), nullptr);
+  std::vector<Positions> next(members.size(), Positions(n));
   for (std::int32_t generation = 0; generation < s.Generations; ++generation) {
     bool improved = generation == 0;
-    for (const Positions& m : members) {
-      if (co_await eval.Better(m, best)) {
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      const Positions& m = members[k];
+      const Values values = co_await eval.Of(m);
+      memberValues[k] = values;
+      if (eval.Better(*values, *co_await eval.Of(best))) {
         best = m;
         improved = true;
       }
@@ -426,17 +457,16 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
     if (generation + 1 == s.Generations) break;
     // Every member has been evaluated: the tournaments read their values.
     const auto tournament = [&]() -> const Positions& {
-      const Positions& a = members[static_cast<std::size_t>(Below(rng, population))];
-      const Positions& b = members[static_cast<std::size_t>(Below(rng, population))];
-      return eval.Better(*eval.Known(a), *eval.Known(b)) ? a : b;
+      const std::size_t a = static_cast<std::size_t>(Below(rng, population));
+      const std::size_t b = static_cast<std::size_t>(Below(rng, population));
+      return eval.Better(*memberValues[a], *memberValues[b]) ? members[a] : members[b];
     };
-    std::vector<Positions> next;
-    next.reserve(members.size());
-    next.push_back(best);
-    while (static_cast<std::int32_t>(next.size()) < population) {
+    next[0] = best;
+    for (std::size_t k = 1; k < next.size(); ++k) {
       const Positions& a = tournament();
       const Positions& b = tournament();
-      Positions child = a;
+      Positions& child = next[k];
+      child = a;
       if (Unit(rng) < s.CrossoverRate) {
         for (std::size_t i = 0; i < n; ++i) {
           if (Unit(rng) < 0.5) child[i] = b[i];
@@ -450,9 +480,8 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
           child[i] = std::clamp(child[i] + (Below(rng, 2) == 0 ? -1 : 1), 0, hi[i]);
         }
       }
-      next.push_back(std::move(child));
     }
-    members = std::move(next);
+    std::swap(members, next);
   }
   if (s.PolishBest) {
     // The best design bred is finished by the descent and a short walk among the local optima

@@ -1,12 +1,16 @@
 #include "platform/optimizer/SearchStepper.h"
 
 #include <sys/mman.h>
-#include <ucontext.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <utility>
+
+#if !defined(__x86_64__)
+#include <ucontext.h>
+#endif
 
 // Under the address sanitizer, each switch of stacks is announced to it.
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,6 +25,56 @@
 #endif
 #if RUREVUV_ASAN_FIBERS
 #include <sanitizer/common_interface_defs.h>
+#endif
+
+#if defined(__x86_64__)
+// A switch of stacks keeps what a call must keep (the callee-saved registers and the control
+// words of the floating-point units) and nothing more: unlike swapcontext it leaves the signal
+// mask alone and makes no system call. RurevuvSwitchStack(keep, resume) pushes the registers,
+// stores the stack pointer in *keep and continues on the stack `resume` saved; a new stack starts
+// in RurevuvStackStart, which calls the function in r13 with the argument in r12.
+extern "C" void RurevuvSwitchStack(void** keep, void* resume);
+extern "C" void RurevuvStackStart();
+asm(R"(
+    .pushsection .text
+    .p2align 4
+    .globl RurevuvSwitchStack
+    .hidden RurevuvSwitchStack
+    .type RurevuvSwitchStack, @function
+RurevuvSwitchStack:
+    pushq %rbp
+    pushq %rbx
+    pushq %r12
+    pushq %r13
+    pushq %r14
+    pushq %r15
+    subq $8, %rsp
+    stmxcsr (%rsp)
+    fnstcw 4(%rsp)
+    movq %rsp, (%rdi)
+    movq %rsi, %rsp
+    ldmxcsr (%rsp)
+    fldcw 4(%rsp)
+    addq $8, %rsp
+    popq %r15
+    popq %r14
+    popq %r13
+    popq %r12
+    popq %rbx
+    popq %rbp
+    ret
+    .size RurevuvSwitchStack, .-RurevuvSwitchStack
+    .p2align 4
+    .globl RurevuvStackStart
+    .hidden RurevuvStackStart
+    .type RurevuvStackStart, @function
+RurevuvStackStart:
+    movq %r12, %rdi
+    callq *%r13
+    ud2
+    .size RurevuvStackStart, .-RurevuvStackStart
+    .popsection
+)");
 #endif
 
 namespace optimizer {
@@ -112,6 +166,24 @@ void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibl
   }
   body_ = std::move(body);
   finished_ = false;
+#if defined(__x86_64__)
+  // The new stack as RurevuvSwitchStack leaves a stack it switches away from: the control words
+  // in force now, six registers (r13 the entry, r12 its argument) and the address to return to,
+  // which lies 16-byte aligned above so that the entry is called on an aligned stack.
+  auto* top = reinterpret_cast<std::uint64_t*>(static_cast<char*>(stack_.get()) + kBodyStackBytes);
+  std::uint64_t* frame = top - 10;
+  std::memset(frame, 0, 10 * sizeof(std::uint64_t));
+  std::uint32_t mxcsr = 0;
+  std::uint16_t control = 0;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  asm volatile("fnstcw %0" : "=m"(control));
+  std::memcpy(reinterpret_cast<char*>(frame), &mxcsr, sizeof mxcsr);
+  std::memcpy(reinterpret_cast<char*>(frame) + 4, &control, sizeof control);
+  frame[3] = reinterpret_cast<std::uint64_t>(&SearchStepper::BodyEntry);  // r13
+  frame[4] = reinterpret_cast<std::uint64_t>(this);                       // r12
+  frame[7] = reinterpret_cast<std::uint64_t>(&RurevuvStackStart);
+  bodyStack_ = frame;
+#else
   ::getcontext(&bodyContext_);
   bodyContext_.uc_stack.ss_sp = stack_.get();
   bodyContext_.uc_stack.ss_size = kBodyStackBytes;
@@ -121,14 +193,25 @@ void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibl
   ::makecontext(&bodyContext_, reinterpret_cast<void (*)()>(&SearchStepper::BodyEntry), 2,
                 static_cast<unsigned>(static_cast<std::uint64_t>(address) >> 32),
                 static_cast<unsigned>(address & 0xffffffffu));
+#endif
   SwitchToBody();
   running_ = requestPending_;
 }
 
+#if defined(__x86_64__)
+void SearchStepper::BodyEntry(void* stepper) {
+  auto* self = static_cast<SearchStepper*>(stepper);
+  self->RunBody();
+  // The body has ended: back to the caller for good (this stack is started afresh by Start).
+  void* ended = nullptr;
+  RurevuvSwitchStack(&ended, self->callerStack_);
+}
+#else
 void SearchStepper::BodyEntry(unsigned high, unsigned low) {
   const std::uintptr_t address = static_cast<std::uintptr_t>((static_cast<std::uint64_t>(high) << 32) | low);
   reinterpret_cast<SearchStepper*>(address)->RunBody();
 }
+#endif
 
 void SearchStepper::RunBody() {
 #if RUREVUV_ASAN_FIBERS
@@ -152,14 +235,18 @@ void SearchStepper::RunBody() {
   // The body's stack ends here: the sanitizer forgets it.
   __sanitizer_start_switch_fiber(nullptr, callerStackBottom_, callerStackSize_);
 #endif
-  // Returning resumes the caller (uc_link).
+  // Returning resumes the caller.
 }
 
 void SearchStepper::SwitchToBody() {
 #if RUREVUV_ASAN_FIBERS
   __sanitizer_start_switch_fiber(&callerFakeStack_, stack_.get(), kBodyStackBytes);
 #endif
+#if defined(__x86_64__)
+  RurevuvSwitchStack(&callerStack_, bodyStack_);
+#else
   ::swapcontext(&callerContext_, &bodyContext_);
+#endif
 #if RUREVUV_ASAN_FIBERS
   __sanitizer_finish_switch_fiber(callerFakeStack_, nullptr, nullptr);
 #endif
@@ -171,7 +258,11 @@ void SearchStepper::SwitchToCaller() {
   void* bodyFakeStack = nullptr;
   __sanitizer_start_switch_fiber(&bodyFakeStack, callerStackBottom_, callerStackSize_);
 #endif
+#if defined(__x86_64__)
+  RurevuvSwitchStack(&bodyStack_, callerStack_);
+#else
   ::swapcontext(&bodyContext_, &callerContext_);
+#endif
 #if RUREVUV_ASAN_FIBERS
   __sanitizer_finish_switch_fiber(bodyFakeStack, &callerStackBottom_, &callerStackSize_);
 #endif
@@ -190,7 +281,8 @@ void SearchStepper::Answer(const Evaluation& values) {
     return;
   }
   Keep(request_, values);
-  answer_ = values;
+  // The body copies the values as soon as it runs again, while they are still the caller's.
+  answer_ = &values;
   answerReady_ = true;
   requestPending_ = false;
   SwitchToBody();
@@ -229,7 +321,8 @@ bool SearchStepper::WorkerEvaluate(const std::vector<double>& x, Evaluation& val
   SwitchToCaller();
   answerReady_ = false;
   if (stopRequested_) return false;
-  values = answer_;
+  values = *answer_;
+  answer_ = nullptr;
   return true;
 }
 
@@ -242,10 +335,11 @@ void SearchStepper::Keep(const std::vector<double>& x, const Evaluation& values)
   } else if (feasible) {
     better = !hasFeasible_ || values.Objective < bestValues_.Objective;
   } else if (!hasFeasible_) {
-    better = largest < LargestConstraint(bestValues_.Constraints);
+    better = largest < bestLargest_;
   }
   if (!better) return;
   hasBest_ = true;
+  bestLargest_ = largest;
   hasFeasible_ = hasFeasible_ || feasible;
   best_ = x;
   bestValues_ = values;

@@ -13,7 +13,9 @@
 // negates it).
 //
 // This library stands alone: it uses nothing of the rest of the program.
+#if !defined(__x86_64__)
 #include <ucontext.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +84,11 @@ class SearchStepper {
   // Runs the body until its next request or its end.
   void SwitchToBody();
   void SwitchToCaller();
+#if defined(__x86_64__)
+  static void BodyEntry(void* stepper);
+#else
   static void BodyEntry(unsigned high, unsigned low);
+#endif
   void RunBody();
   // After the coroutine search has run up to its next request or its end.
   void CoroutineSuspended();
@@ -94,8 +100,13 @@ class SearchStepper {
     void operator()(void* stack) const noexcept;
   };
   std::unique_ptr<void, StackDeleter> stack_{nullptr, StackDeleter{0}};
+#if defined(__x86_64__)
+  void* callerStack_ = nullptr;  // where each side's stack stands while the other runs
+  void* bodyStack_ = nullptr;
+#else
   ucontext_t callerContext_{};
   ucontext_t bodyContext_{};
+#endif
   Body body_;
   void* callerFakeStack_ = nullptr;  // the address sanitizer's record of the caller's stack
   const void* callerStackBottom_ = nullptr;
@@ -108,7 +119,7 @@ class SearchStepper {
   bool running_ = false;
   SearchStatus status_ = SearchStatus::NotStarted;
   std::vector<double> request_;
-  Evaluation answer_;
+  const Evaluation* answer_ = nullptr;  // the caller's values, while it answers
   std::int64_t evaluations_ = 0;
   std::int64_t maxEvaluations_ = 0;
   double tolerance_ = 0.0;
@@ -116,6 +127,7 @@ class SearchStepper {
   bool hasBest_ = false;
   std::vector<double> best_;
   Evaluation bestValues_;
+  double bestLargest_ = 0.0;  // the largest constraint value of bestValues_
   bool coroutine_ = false;
   SearchRequests requests_;
   SearchTask<SearchStatus> task_;

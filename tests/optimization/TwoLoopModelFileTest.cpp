@@ -390,3 +390,46 @@ TEST_F(TwoLoopModelFileTest, RangeSetSizesWithoutThePipesFrictionDataSetAreWarne
 }
 
 }  // namespace two_loop_model_file
+
+namespace two_loop_model_file {
+
+// Runs repeated in one session: the model optimized after another model (the same network saved
+// far below the catalogue, a longer search through infeasible designs) and after a run of its own
+// asks for the same designs as in the first run of the session, so nothing the searches keep while
+// they run (the designs met and their values, the best design) carries over into the next run.
+TEST_F(TwoLoopModelFileTest, AModelRunAfterAnotherTakesTheSameSearchAsItsFirstRun) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
+                folder_ / "Two Loop Below Catalogue.qrl");
+  // What a run leaves for the user: its status, the solutions it took, the least cost and the
+  // pipe sizes.
+  struct Result {
+    std::int16_t status = 0;
+    std::int32_t solutions = 0;
+    double cost = 0.0;
+    std::string sizes;
+    bool operator==(const Result&) const = default;
+  };
+  const auto describe = [](const Result& r) {
+    return "status " + std::to_string(r.status) + ", " + std::to_string(r.solutions) + " solutions, cost " +
+           std::to_string(r.cost) + ", sizes " + r.sizes;
+  };
+  const auto openAndRun = [this](const char* name) {
+    const fs::path model = folder_ / name;
+    EXPECT_EQ(Open(model), 0) << name << ": " << (Messages().empty() ? "" : Messages().front());
+    ConnectDatabases(model);
+    SOLVMOD::StartSolver();
+    return Result{SOLVMOD::RunStatus, SOLVMOD::OptimizationCalls, Optimization::ComputeObjective(), Sizes()};
+  };
+  const Result first = openAndRun("Two Loop.qrl");
+  ASSERT_EQ(first.status, 0) << describe(first);
+  const Result below = openAndRun("Two Loop Below Catalogue.qrl");
+  ASSERT_EQ(below.status, 0) << describe(below);
+  EXPECT_NE(below.solutions, first.solutions);
+
+  const Result again = openAndRun("Two Loop.qrl");
+  EXPECT_EQ(again, first) << describe(again) << "\nagainst the first run: " << describe(first);
+  const Result belowAgain = openAndRun("Two Loop Below Catalogue.qrl");
+  EXPECT_EQ(belowAgain, below) << describe(belowAgain) << "\nagainst its first run: " << describe(below);
+}
+
+}  // namespace two_loop_model_file
