@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
@@ -283,5 +284,45 @@ BENCHMARK(BM_OpenModelAtLimits)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {4, 2, 1}})
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"kind", "part"});
+
+// ---- a new model, and a file refused as it opens ------------------------------------------------
+// What File > New sets up (every model opened starts from it too), and what File Open does with a
+// file it cannot read: the same set-up, the reading that stops at the file's first lines, and the
+// new untitled model that follows.
+
+void SetUpNewModel() {
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+}
+
+void BM_NewModel(benchmark::State& state) {
+  StartProject();
+  for (auto _ : state) {
+    SetUpNewModel();
+    WORKMOD::SetupNewProject();
+  }
+}
+BENCHMARK(BM_NewModel)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRefusedFile(benchmark::State& state) {
+  StartProject();
+  const std::string path = (std::filesystem::temp_directory_path() / "bench_refused.qrl").string();
+  std::ofstream(path, std::ios::binary) << "Not a model file\r\n";
+  for (auto _ : state) {
+    SetUpNewModel();
+    GLOBAL::ModelFilePath = path;
+    GLOBAL::ModelFileName = "bench_refused.qrl";
+    DIALOG::OpenModelFile();
+    if (GLOBAL::ModelFileName != "Untitled") {
+      state.SkipWithError("the refused file did not leave a new untitled model");
+      break;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_OpenRefusedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,7 +93,7 @@ void InitializeProjectObjects() {
   trace("Calling ArrangeWorkspaceToolbox");
   IOFILES::ArrangeWorkspaceToolbox();
   trace("Calling RebuildIndexes");
-  CUSTOM::RebuildIndexes();
+  CUSTOM::RebuildIndexesIfChanged();
   trace("Calling Set ScenarioMgr");
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   trace("Calling Set RawDataManager");

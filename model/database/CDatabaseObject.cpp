@@ -1,5 +1,10 @@
 #include "model/database/CDatabaseObject.h"
 
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
@@ -209,12 +214,29 @@ void CDatabaseObject::ScanFileSections() {
     fields_.fill(-1);
     return;
   }
-  READMOD::KeywordFile file;
-  if (!file.Open(FileName)) return;
+  // Only the heading lines count: the file is read whole and the others are passed over where
+  // they lie, not made into lines of their own (as the keyword file makes them, a line ends at
+  // its line feed, without the carriage return before it).
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) return;
+  std::string text;
+  try {
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+  } catch (const std::exception&) {
+    return;
+  }
   const SectionHeadings& known = KnownSectionHeadings();
-  for (const auto& raw : file.Lines()) {
-    if (raw.empty() || raw[0] != '[') continue;
-    const std::string line = DBText::Upper(raw);
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::size_t from = start;
+    start = end + 1;
+    if (text[from] != '[') continue;
+    std::size_t length = end - from;
+    if (length > 0 && text[from + length - 1] == '\r') --length;
+    const std::string line = DBText::Upper(text.substr(from, length));
     std::int16_t section = 0;
     for (const auto& [s, heading] : known.sections) {
       if (s == 15 && DBCategory == 2) continue;

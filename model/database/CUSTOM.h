@@ -29,6 +29,17 @@ void ClearDatabaseLists();
 // insulation, solids, fittings), then drops and reports duplicate fluids and components.
 void ReadUserDataFile();
 void RebuildIndexes();
+// What a new project reads: the lists as RebuildIndexes reads them, unless they are still what
+// the last reading built. They are read again when a change was noted since (see below), when
+// the connections differ from the ones read (their lines or files), or when a connected file's
+// text differs from what was read; otherwise the reports of that reading (damaged sections,
+// duplicates, damaged cost databases) are shown again, as a reading would show them.
+void RebuildIndexesIfChanged();
+// A count moved by every routine that changes the item lists, the fittings' library, the costs
+// read with them or a database file in place: a list changed in memory (a window's edit, a model's
+// own fitting added to the library) is never taken for what the files hold.
+void NoteDatabaseListsChanged();
+std::uint64_t DatabaseListsChangeCount();
 void ReadFluidNames();
 void ReadCompNames();
 void ReadMaterialList();

@@ -1,8 +1,10 @@
 // Reading the connected engineering databases into the item lists.
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
@@ -140,6 +142,71 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
   return 0;
 }
 
+std::uint64_t g_listsChangeCount = 0;
+
+// What the lists were last read from: the change count once read, each connection as read (its
+// line, file, kind and the file's whole text) and the number format.
+struct ListsReading {
+  bool valid = false;
+  std::uint64_t changeCount = 0;
+  std::vector<std::string> connections;
+  std::string decimalChar, thousandsChar;
+};
+
+ListsReading& LastListsReading() {
+  static ListsReading reading;
+  return reading;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::string(1, '\0');  // no text of a file can be this and be missing
+  std::ostringstream text;
+  text << in.rdbuf();
+  return "=" + text.str();
+}
+
+std::vector<std::string> ConnectionsAsRead() {
+  std::vector<std::string> connections;
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+    const CDatabaseObject* connection = COMPDATA::Connection(c);
+    if (!connection) {
+      connections.emplace_back();
+      continue;
+    }
+    connections.push_back(connection->BuildDBString() + "\n" + connection->FileName + "\n" +
+                          std::to_string(connection->DBSourceType) + "," + std::to_string(connection->DBCategory) +
+                          "\n" + FileText(connection->FileName));
+  }
+  return connections;
+}
+
+void ReportDamagedSections() {
+  if (g_damagedSections.empty()) return;
+  std::string message = "The following database sections are damaged and were not read completely:";
+  for (const auto& line : g_damagedSections) message += "\r\n" + line;
+  message += "\r\n\r\nThe files were left as they are.";
+  COMMON::ShowMessage(message, COMMON::kMsgExclamation);
+}
+
+void ReportDuplicates() {
+  if (g_duplicateReport.empty()) return;
+  const std::string header = "The following duplicates were not included in the data for this model:";
+  if (ui::Backend* backend = ui::CurrentBackend()) {
+    InfoForm form(*backend);
+    form.setCaption("Duplicate Database Items Found");
+    form.LBL_Header.setCaption(header);
+    form.HelpTopic = 511;
+    std::vector<std::string> lines{std::string()};
+    lines.insert(lines.end(), g_duplicateReport.begin(), g_duplicateReport.end());
+    form.ShowDataWithArray(lines, static_cast<std::int16_t>(std::min<std::size_t>(g_duplicateReport.size(), 32767)), true, true);
+    return;
+  }
+  std::string message = header;
+  for (const auto& line : g_duplicateReport) message += "\r\n" + line;
+  COMMON::ShowMessage(message, COMMON::kMsgInformation, 511);
+}
+
 void Trace(const char* step) {
   if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string("Calling ") + step);
 }
@@ -204,6 +271,7 @@ void ReadDatabaseList() {
 }
 
 void ClearDatabaseLists() {
+  NoteDatabaseListsChanged();
   COMPDATA::DatabaseConnections.clear();
   COMPDATA::DatabaseConnections.resize(1);
   COMPDATA::NumDatabaseConnections = 0;
@@ -223,7 +291,17 @@ void ClearDatabaseLists() {
   g_duplicateReport.clear();
 }
 
+void NoteDatabaseListsChanged() { ++g_listsChangeCount; }
+
+std::uint64_t DatabaseListsChangeCount() { return g_listsChangeCount; }
+
 void ReadUserDataFile() {
+  NoteDatabaseListsChanged();
+  // What the lists are read from is taken before the reading: a file changed while it runs is
+  // read again by the next project.
+  ListsReading& last = LastListsReading();
+  last.valid = false;
+  std::vector<std::string> connections = ConnectionsAsRead();
   std::map<std::string, std::unique_ptr<ChainFile>> files;
   g_chainFiles = &files;
   g_damagedSections.clear();
@@ -244,12 +322,13 @@ void ReadUserDataFile() {
   CostLoading::LoadAllCosts();
   Trace("RemoveAllDBDups");
   RemoveAllDBDups();
-  if (!g_damagedSections.empty()) {
-    std::string message = "The following database sections are damaged and were not read completely:";
-    for (const auto& line : g_damagedSections) message += "\r\n" + line;
-    message += "\r\n\r\nThe files were left as they are.";
-    COMMON::ShowMessage(message, COMMON::kMsgExclamation);
-  }
+  // The report below cannot change the lists.
+  last.connections = std::move(connections);
+  last.decimalChar = GLOBAL::DecimalChar;
+  last.thousandsChar = GLOBAL::ThousandsChar;
+  last.changeCount = g_listsChangeCount;
+  last.valid = true;
+  ReportDamagedSections();
 }
 
 const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
@@ -261,7 +340,20 @@ void RebuildIndexes() {
   ReadUserDataFile();
 }
 
+void RebuildIndexesIfChanged() {
+  const ListsReading& last = LastListsReading();
+  if (!last.valid || last.changeCount != g_listsChangeCount || last.decimalChar != GLOBAL::DecimalChar ||
+      last.thousandsChar != GLOBAL::ThousandsChar || last.connections != ConnectionsAsRead()) {
+    RebuildIndexes();
+    return;
+  }
+  CostLoading::ReportDamagedCostDatabases();
+  ReportDuplicates();
+  ReportDamagedSections();
+}
+
 void ReadFluidNames() {
+  NoteDatabaseListsChanged();
   COMPDATA::CustomFluidNames.clear();
   COMPDATA::CustomFluidNames.resize(1);
   ForEachConnectedSection(1, [](const std::string& line, std::int16_t c, bool readOnly) {
@@ -277,6 +369,7 @@ void ReadFluidNames() {
 }
 
 void ReadCompNames() {
+  NoteDatabaseListsChanged();
   COMPDATA::CustomJcts.clear();
   COMPDATA::CustomJcts.resize(1);
   std::size_t typeCount = 0;
@@ -314,6 +407,7 @@ void ReadCompNames() {
 }
 
 void ClearPipeMaterials() {
+  NoteDatabaseListsChanged();
   COMPDATA::PipeMaterials.clear();
   COMPDATA::PipeMaterials.resize(1);
   COMPDATA::NumPipeMaterials = 0;
@@ -410,6 +504,7 @@ bool LibraryIsCopy(const MaterialLibraryCopy& copy) {
 }  // namespace
 
 void ReadMaterialList() {
+  NoteDatabaseListsChanged();
   MaterialLibraryCopy& last = LastMaterialLibrary();
   // The lines are compared with the last reading's as they come, and kept only from the first
   // one that differs (with the same ones before it): a reading like the last copies none.
@@ -461,6 +556,7 @@ void ReadMaterialList() {
 }
 
 void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
+  NoteDatabaseListsChanged();
   const auto fields = SplitRecordFields(line);
   auto field = [&fields](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
   const std::string materialName = field(2);
@@ -536,6 +632,7 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
 }
 
 void ReadInsulationNames() {
+  NoteDatabaseListsChanged();
   COMPDATA::InsulationNames.clear();
   COMPDATA::InsulationNames.resize(1);
   ForEachConnectedSection(16, [](const std::string& line, std::int16_t c, bool readOnly) {
@@ -552,6 +649,7 @@ void ReadInsulationNames() {
 }
 
 void ReadSolids() {
+  NoteDatabaseListsChanged();
   COMPDATA::Solids.clear();
   COMPDATA::Solids.resize(1);
   ForEachConnectedSection(19, [](const std::string& line, std::int16_t c, bool readOnly) {
@@ -565,6 +663,7 @@ void ReadSolids() {
 }
 
 void ReadAddLosses() {
+  NoteDatabaseListsChanged();
   if (!COMPDATA::AddLossMgr) {
     COMPDATA::AddLossMgr = std::make_unique<CAddLossMgr>();
   } else {
@@ -648,6 +747,7 @@ void RemoveDuplicateComponents(std::vector<std::string>& itemTexts, std::vector<
 }
 
 void RemoveAllDBDups() {
+  NoteDatabaseListsChanged();
   std::vector<std::string> texts;
   std::vector<std::string> files;
   RemoveDuplicateFluids(texts, files);
@@ -658,20 +758,7 @@ void RemoveAllDBDups() {
                               (texts.size() == 1 ? std::string("1 item.") : std::to_string(texts.size()) + " items."));
   g_duplicateReport.emplace_back();
   for (std::size_t i = 0; i < texts.size(); ++i) g_duplicateReport.push_back(texts[i] + ", File: " + files[i]);
-  const std::string header = "The following duplicates were not included in the data for this model:";
-  if (ui::Backend* backend = ui::CurrentBackend()) {
-    InfoForm form(*backend);
-    form.setCaption("Duplicate Database Items Found");
-    form.LBL_Header.setCaption(header);
-    form.HelpTopic = 511;
-    std::vector<std::string> lines{std::string()};
-    lines.insert(lines.end(), g_duplicateReport.begin(), g_duplicateReport.end());
-    form.ShowDataWithArray(lines, static_cast<std::int16_t>(std::min<std::size_t>(g_duplicateReport.size(), 32767)), true, true);
-    return;
-  }
-  std::string message = header;
-  for (const auto& line : g_duplicateReport) message += "\r\n" + line;
-  COMMON::ShowMessage(message, COMMON::kMsgInformation, 511);
+  ReportDuplicates();
 }
 
 const std::vector<std::string>& LastDuplicateReport() { return g_duplicateReport; }

@@ -69,6 +69,7 @@ bool Replace(const std::string& target, const std::vector<std::string>& lines, c
 
 bool TransferDatabaseSection(const std::string& sourceFile, const std::string& targetFile, std::int16_t section,
                              std::int16_t mode) {
+  NoteDatabaseListsChanged();
   const bool itemSection = section >= 1 && section <= 3;
   std::vector<std::string> target;
   if (!DBText::ReadFileLines(targetFile, target)) return false;

@@ -197,6 +197,7 @@ void RemoveNamed(List& list, const std::string& name, NameOf nameOf) {
 }  // namespace
 
 void AddCustomFluidToDatabase(CFluid& fluid) {
+  NoteDatabaseListsChanged();
   const std::string target = DBText::SearchPathFile(1);
   fluid.DBSourceNum = LocalUserConnection(target);
   Rewrite rewrite;
@@ -214,6 +215,7 @@ void AddCustomFluidToDatabase(CFluid& fluid) {
 }
 
 void AddCustomInsulationToDatabase(CInsulation& insulation) {
+  NoteDatabaseListsChanged();
   const std::string target = DBText::SearchPathFile(1);
   insulation.DBSourceNum = LocalUserConnection(target);
   std::int16_t errFlag = 0;
@@ -237,6 +239,7 @@ void AddCustomInsulationToDatabase(CInsulation& insulation) {
 }
 
 void AddCustomSolidToDatabase(std::int16_t connection, CSolids& solid) {
+  NoteDatabaseListsChanged();
   solid.DBSourceNum = connection;
   Rewrite rewrite;
   rewrite.heading = CDatabaseObject::GetDBSectionHeader(19);
@@ -255,6 +258,7 @@ void AddCustomSolidToDatabase(std::int16_t connection, CSolids& solid) {
 }
 
 void AddCustomFittingLossToDatabase(std::int16_t connection, std::int32_t listIndex, std::int16_t& err) {
+  NoteDatabaseListsChanged();
   err = 0;
   CAddLoss* item = COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->AddLossItem(listIndex) : nullptr;
   if (!item) {
@@ -277,6 +281,7 @@ void AddCustomFittingLossToDatabase(std::int16_t connection, std::int32_t listIn
 
 void AddCustomComponentToDatabase(std::int16_t connection, std::int16_t jctType, std::string& name,
                                   const std::string& componentData, bool alreadyListed, std::int16_t& err) {
+  NoteDatabaseListsChanged();
   err = 0;
   std::string clean = DBText::Trim(name);
   for (char& ch : clean) {
@@ -311,6 +316,7 @@ std::int32_t CountPipeMaterialLines(std::int16_t connection) {
 }
 
 void AddCustomPipeMaterialToDatabase() {
+  NoteDatabaseListsChanged();
   const std::string target = DBText::SearchPathFile(1);
   if (!DBText::FileExists(target)) DBText::WriteFileLines(target, {});
   std::vector<std::string> lines;
@@ -355,6 +361,7 @@ void AddCustomPipeMaterialToDatabase() {
 }
 
 void ChangeCustomFluidInDatabase(std::int16_t connection, const CFluid& fluid, const std::string& oldName) {
+  NoteDatabaseListsChanged();
   Rewrite rewrite;
   rewrite.operation = Operation::Change;
   rewrite.heading = CDatabaseObject::GetDBSectionHeader(1);
@@ -373,6 +380,7 @@ void ChangeCustomFluidInDatabase(std::int16_t connection, const CFluid& fluid, c
 
 void ChangeCustomInsulationInDatabase(std::int16_t connection, const CInsulation& insulation,
                                       const std::string& oldName) {
+  NoteDatabaseListsChanged();
   Rewrite rewrite;
   rewrite.operation = Operation::Change;
   rewrite.heading = CDatabaseObject::GetDBSectionHeader(16);
@@ -392,6 +400,7 @@ void ChangeCustomInsulationInDatabase(std::int16_t connection, const CInsulation
 }
 
 void ChangeCustomSolidInDatabase(std::int16_t connection, CSolids& solid, const std::string& oldName) {
+  NoteDatabaseListsChanged();
   Rewrite rewrite;
   rewrite.operation = Operation::Change;
   rewrite.heading = CDatabaseObject::GetDBSectionHeader(19);
@@ -437,6 +446,7 @@ bool DeleteInSection(std::int16_t connection, const std::string& heading,
 
 void RenameCustomFluidInDatabase(std::int16_t connection, const std::string& oldName, const std::string& newName,
                                  std::int16_t& err) {
+  NoteDatabaseListsChanged();
   err = RenameInSection(connection, CDatabaseObject::GetDBSectionHeader(1), oldName, newName) ? 0 : 1;
   if (err != 0) return;
   BackUpWhenLocalUser(connection);
@@ -447,6 +457,7 @@ void RenameCustomFluidInDatabase(std::int16_t connection, const std::string& old
 
 void RenameCustomInsulationInDatabase(std::int16_t connection, const std::string& oldName,
                                       const std::string& newName, std::int16_t& err) {
+  NoteDatabaseListsChanged();
   err = RenameInSection(connection, CDatabaseObject::GetDBSectionHeader(16), oldName, newName) ? 0 : 1;
   if (err != 0) return;
   BackUpWhenLocalUser(connection);
@@ -457,6 +468,7 @@ void RenameCustomInsulationInDatabase(std::int16_t connection, const std::string
 
 void RenameCustomComponentInDatabase(std::int16_t connection, const std::string& oldName,
                                      const std::string& newName, std::int16_t jctType, std::int16_t& err) {
+  NoteDatabaseListsChanged();
   err = RenameInSection(connection, JctTypes::GetCustomHeader(jctType), oldName, newName) ? 0 : 1;
   if (err != 0) return;
   if (const std::int16_t index = FindCustomComponentIndex(oldName); index > 0) {
@@ -465,18 +477,21 @@ void RenameCustomComponentInDatabase(std::int16_t connection, const std::string&
 }
 
 void DeleteCustomFluidFromDatabase(std::int16_t connection, const std::string& name) {
+  NoteDatabaseListsChanged();
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(1), ByName(name))) return;
   BackUpWhenLocalUser(connection);
   RemoveNamed(COMPDATA::CustomFluidNames, name, [](const CFluid& f) { return f.FluidName; });
 }
 
 void DeleteCustomInsulationFromDatabase(std::int16_t connection, const std::string& name) {
+  NoteDatabaseListsChanged();
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(16), ByName(name))) return;
   BackUpWhenLocalUser(connection);
   RemoveNamed(COMPDATA::InsulationNames, name, [](const CInsulation& i) { return i.Name; });
 }
 
 void DeleteCustomSolidFromDatabase(std::int16_t connection, const std::string& name) {
+  NoteDatabaseListsChanged();
   if (!DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(19), ByName(name))) return;
   BackUpLocalUserDatabase();
   RemoveNamed(COMPDATA::Solids, name, [](const CSolids& s) { return s.SolidName; });
@@ -484,6 +499,7 @@ void DeleteCustomSolidFromDatabase(std::int16_t connection, const std::string& n
 
 void DeleteCustomComponentFromDatabase(std::int16_t connection, const std::string& name, std::int16_t jctType,
                                        std::int16_t& err, bool updateList) {
+  NoteDatabaseListsChanged();
   err = DeleteInSection(connection, JctTypes::GetCustomHeader(jctType), ByName(name)) ? 0 : 1;
   if (err == 0 && updateList) {
     RemoveNamed(COMPDATA::CustomJcts, name, [](const CCustomJct& j) { return j.CustomName; });
@@ -491,6 +507,7 @@ void DeleteCustomComponentFromDatabase(std::int16_t connection, const std::strin
 }
 
 void DeleteFittingLossFromDatabase(std::int16_t connection, std::int32_t id) {
+  NoteDatabaseListsChanged();
   if (DeleteInSection(connection, CDatabaseObject::GetDBSectionHeader(20), ById(id))) BackUpLocalUserDatabase();
 }
 

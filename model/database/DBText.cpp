@@ -11,6 +11,7 @@
 #include "common/GLOBAL.h"
 #include "common/IOFILES_SearchPaths.h"
 #include "common/READMOD_KeywordFile.h"
+#include "model/database/CUSTOM.h"
 
 namespace DBText {
 
@@ -48,6 +49,8 @@ bool ReadFileLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool WriteFileLines(const std::string& path, const std::vector<std::string>& lines) {
+  // A database file written in place: the lists read from it are read again (CUSTOM).
+  CUSTOM::NoteDatabaseListsChanged();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   for (const auto& line : lines) file << line << "\r\n";

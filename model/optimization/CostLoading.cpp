@@ -127,11 +127,14 @@ void LoadAllCosts() {
   LoadComponentCosts();
   LoadAddLossCosts();
   LoadScaleTablesAndMultipliers();
-  if (!g_damaged.empty()) {
-    std::string message = "The following cost databases are damaged; none of their costs were loaded:";
-    for (const std::string& line : g_damaged) message += "\r\n" + line;
-    COMMON::ShowMessage(message, COMMON::kMsgExclamation);
-  }
+  ReportDamagedCostDatabases();
+}
+
+void ReportDamagedCostDatabases() {
+  if (g_damaged.empty()) return;
+  std::string message = "The following cost databases are damaged; none of their costs were loaded:";
+  for (const std::string& line : g_damaged) message += "\r\n" + line;
+  COMMON::ShowMessage(message, COMMON::kMsgExclamation);
 }
 
 void ReadEnergyCostSettings(EnergyPrice& price) {

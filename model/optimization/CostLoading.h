@@ -47,5 +47,7 @@ void ReadEnergyCostSettings(EnergyPrice& price);
 void ClearAllCosts();
 // The problems of the damaged databases the last loading left out, one line per file.
 const std::vector<std::string>& LastDamagedCostDatabases();
+// The warning that names them (nothing when there are none), as the loading shows it.
+void ReportDamagedCostDatabases();
 
 }  // namespace CostLoading

@@ -290,6 +290,7 @@ CAddLossCategory* CAddLossMgr::AddLossCategory(std::int32_t number) const {
 }
 
 void CAddLossMgr::ClearDBLossItems() {
+  CUSTOM::NoteDatabaseListsChanged();
   items_.clear();
   MakeCategories();
 }
@@ -319,6 +320,7 @@ std::int32_t CAddLossMgr::ParseDatabaseLineAndAdd(const std::string& line, std::
 }
 
 std::int32_t CAddLossMgr::AddDatabaseItem(std::unique_ptr<CAddLoss> item) {
+  CUSTOM::NoteDatabaseListsChanged();
   if (!item || GetAddLossIndex(item->ID) > 0) return 0;
   const std::int32_t category = item->Category;
   items_.push_back(std::move(item));
@@ -328,6 +330,7 @@ std::int32_t CAddLossMgr::AddDatabaseItem(std::unique_ptr<CAddLoss> item) {
 }
 
 void CAddLossMgr::DeleteAddLossItem(std::int32_t listIndex) {
+  CUSTOM::NoteDatabaseListsChanged();
   CAddLoss* item = AddLossItem(listIndex);
   if (!item) return;
   if (CAddLossCategory* owner = AddLossCategory(item->Category)) owner->DeleteItem(listIndex);
@@ -682,6 +685,7 @@ void CAddLossMgr::ParseUsedLoss(const std::string& line, const std::vector<std::
   const int choice = ChooseUsedLossData("User Fitting & Loss Data Changed", text, options);
   if (choice == 1) return;
   if (choice == 0) {
+    CUSTOM::NoteDatabaseListsChanged();
     std::int32_t again = itemStart;
     const std::int16_t source = library.DBSourceNum;
     const bool readOnly = library.ReadOnly;

@@ -15,6 +15,7 @@
 #include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WorkspaceForm.h"

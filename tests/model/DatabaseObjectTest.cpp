@@ -1,4 +1,6 @@
 // Section headings, connection texts and the scan of a database file's sections.
+#include <fstream>
+
 #include "common/READMOD_KeywordFile.h"
 #include "tests/model/DatabaseFixture.h"
 
@@ -87,6 +89,32 @@ TEST_F(DatabaseFileScanTest, ScanMarksPresentSectionsAndKeepsConnectedOnes) {
   EXPECT_EQ(sections[1].first, "Components - [Valve List]");
   EXPECT_EQ(sections[1].second, 208);
   EXPECT_EQ(sections[2].first, "Workspace Preferences");
+}
+
+// Whatever ends the lines (a carriage return and line feed, a line feed alone, nothing after
+// the last line), a heading counts only where it starts its line.
+TEST_F(DatabaseFileScanTest, HeadingsAreFoundWhateverEndsTheLines) {
+  const struct {
+    const char* text;
+    std::int16_t fluids, insulation;
+  } cases[] = {
+      {"Db\r\n[Fluid List]\r\nNumber= 0\r\n[INSULATION DATA]\r\n", 0, 0},
+      {"Db\n[Fluid List]\nNumber= 0\n[INSULATION DATA]", 0, 0},
+      {"Db\r\n[Fluid List]\r", 0, -1},
+      {"Db\r\n x [Fluid List]\r\nNumber= 0 [INSULATION DATA]\r\n", -1, -1},
+      {"", -1, -1},
+  };
+  const auto file = root_ / "ends.dat";
+  for (const auto& c : cases) {
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << c.text;
+    }
+    CDatabaseObject connection;
+    connection.ParseDBInfo("0,Db,1,4,None,ends.dat,None", file.string());
+    EXPECT_EQ(connection.DBField(1), c.fluids) << c.text;
+    EXPECT_EQ(connection.DBField(16), c.insulation) << c.text;
+  }
 }
 
 TEST_F(DatabaseFileScanTest, ValidityOfFilesWithoutKnownSections) {

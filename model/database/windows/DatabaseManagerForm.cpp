@@ -60,6 +60,8 @@ bool ManagerIsPreferenceSection(std::int16_t section) {
 
 DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
     : ui::Form(backend, "DatabaseManagerForm", "Database Manager") {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
   // The legend: each level's icon, and its caption in the level's colour.
   const std::pair<ui::Image*, ui::Label*> legend[] = {

@@ -33,6 +33,8 @@ std::function<bool(EditComponentForm&, std::int16_t)> EditComponentForm::OpenJun
 
 EditComponentForm::EditComponentForm(ui::Backend& backend)
     : ui::Form(backend, "EditComponentForm", "Component Database") {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
   setLayout(Column({Row({LBL_DataBaseHdr, ui::Layout(CMB_Database).minWidth(4200).grow()}), LBL_Components,
                     Row({ui::Layout(TVW_JunctionTypes).minWidth(4800).grow(),

@@ -32,6 +32,8 @@ std::string InsulationNumber(float value) { return CommonNumbers::NumberToText(v
 
 InsulationEditListForm::InsulationEditListForm(ui::Backend& backend)
     : Form(backend, "InsulationEditListForm", "Insulation Database"), current_(std::make_unique<CInsulation>()) {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   keyPreview = true;
   helpContextId = kInsulationHelpTopic;
   Arrange();

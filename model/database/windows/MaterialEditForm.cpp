@@ -64,6 +64,8 @@ void ShowMaterialMessage(const std::string& text) {
 
 MaterialEditForm::MaterialEditForm(ui::Backend& backend)
     : Form(backend, "MaterialEditForm", "Pipe Material Database") {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   keyPreview = true;
   helpContextId = kMaterialEditHelpTopic;
   BTN_ExpandNode.toolTip = "Expand Entire Branch";

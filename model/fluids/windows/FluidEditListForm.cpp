@@ -106,6 +106,8 @@ void ListPropertySection(CFluid& f, int p, std::vector<std::string>& out, bool f
 
 FluidEditListForm::FluidEditListForm(ui::Backend& backend)
     : Form(backend, "FluidEditListForm", "Fluid Database"), working_(std::make_unique<CFluid>()) {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   keyPreview = true;
   CHK_Include.setValue(1);
   LBL_ReadOnly.setForeColor(0x000000FF);

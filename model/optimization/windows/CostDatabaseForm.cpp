@@ -72,6 +72,8 @@ bool IsScrambledFile(const std::string& path) {
 }  // namespace
 
 CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "CostDatabaseForm", "Cost Database") {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   helpContextId = kCostDatabaseHelp;
   Arrange();
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);

@@ -58,6 +58,8 @@ bool SelectEntryByText(ui::ComboBox& combo, const std::string& text) {
 }  // namespace
 
 AddLossEditForm::AddLossEditForm(ui::Backend& backend) : Form(backend, "AddLossEditForm", "Fittings & Losses Edit") {
+  // The window edits the database lists in place: they are not taken for what the files hold.
+  CUSTOM::NoteDatabaseListsChanged();
   keyPreview = true;
   helpContextId = kHelpTopic;
   BTN_ExpandTree.toolTip = "Expand Entire Tree";
