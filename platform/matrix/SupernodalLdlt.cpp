@@ -158,10 +158,49 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
   values_.assign(valueStart_[blocks], 0.0);
   pivots_.assign(At(n), 0.0);
   relativePlace_.assign(At(n), 0);
-  waiting_.assign(blocks, -1);
-  nextRow_.assign(blocks, 0);
   sums_.assign(4 * At(n), 0.0);
+  ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
+}
+
+void SupernodalLdlt::ScheduleUpdates() {
+  // Each block, once factorised, waits on the chain of the block that holds its next row below
+  // it; a block's turn takes the blocks on its chain, each for its rows among the block's columns,
+  // and puts each on the chain of its next row after those. The chains follow from the structure
+  // alone, so their walk is done here once, in the order Factorise takes the updates.
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  std::vector<int> waiting(At(blocks), -1), nextRow(At(blocks), 0);
+  auto wait = [&](int s, int row) {
+    const std::size_t to = At(blockOf_[At(row)]);
+    waiting[At(s)] = waiting[to];
+    waiting[to] = s;
+  };
+  updates_.clear();
+  updateStart_.assign(At(blocks) + 1, 0);
+  for (int t = 0; t < blocks; ++t) {
+    updateStart_[At(t)] = updates_.size();
+    const int ft = first_[At(t)];
+    const int wt = first_[At(t) + 1] - ft;
+    int s = waiting[At(t)];
+    while (s != -1) {
+      const int nextWaiting = waiting[At(s)];
+      const int* rs = rows_.data() + rowStart_[At(s)];
+      const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
+      const int p1 = nextRow[At(s)];
+      int p2 = p1;
+      while (p2 < nrs && rs[p2] < ft + wt) ++p2;
+      updates_.push_back({s, p1, p2});
+      nextRow[At(s)] = p2;
+      if (p2 < nrs) wait(s, rs[p2]);
+      s = nextWaiting;
+    }
+    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
+    if (nrt > wt) {
+      nextRow[At(t)] = wt;
+      wait(t, rows_[At(rowStart_[At(t)] + wt)]);
+    }
+  }
+  updateStart_[At(blocks)] = updates_.size();
 }
 
 std::size_t SupernodalLdlt::Place(int row, int col) const {
@@ -188,13 +227,6 @@ void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0
 
 MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
   const int blocks = static_cast<int>(first_.size()) - 1;
-  std::fill(waiting_.begin(), waiting_.end(), -1);
-  // Puts block s on the chain of the block that holds its next row.
-  auto wait = [&](int s, int row) {
-    const std::size_t to = At(blockOf_[At(row)]);
-    waiting_[At(s)] = waiting_[to];
-    waiting_[to] = s;
-  };
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
     const int wt = first_[At(t) + 1] - ft;
@@ -204,19 +236,19 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
     for (int p = 0; p < nrt; ++p) relativePlace_[At(rt[p])] = p;
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
-    // block's columns b, for its rows a >= b.
-    int s = waiting_[At(t)];
-    while (s != -1) {
-      const int nextWaiting = waiting_[At(s)];
+    // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
+    // the order ScheduleUpdates found.
+    const BlockUpdate* const updatesEnd = updates_.data() + updateStart_[At(t) + 1];
+    for (const BlockUpdate* update = updates_.data() + updateStart_[At(t)]; update < updatesEnd; ++update) {
+      const int s = update->block;
       const int* rs = rows_.data() + rowStart_[At(s)];
       const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
       const int ws = first_[At(s) + 1] - first_[At(s)];
       const double* ls = values_.data() + valueStart_[At(s)];
       const double* ds = pivots_.data() + first_[At(s)];
       const auto stride = At(nrs);
-      const int p1 = nextRow_[At(s)];
-      int p2 = p1;
-      while (p2 < nrs && rs[p2] < ft + wt) ++p2;
+      const int p1 = update->p1;
+      const int p2 = update->p2;
       if (ws <= 4) {
         const NarrowBlock block{ls, stride, ds, rs, nrs, relativePlace_.data()};
         switch (ws) {
@@ -291,9 +323,6 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
           }
         }
       }
-      nextRow_[At(s)] = p2;
-      if (p2 < nrs) wait(s, rs[p2]);
-      s = nextWaiting;
     }
 
     // The block's own columns, the rows below included.
@@ -309,10 +338,6 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
       if (pivot == 0.0) return false;
       pivots_[At(ft + c)] = pivot;
       for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
-    }
-    if (nrt > wt) {
-      nextRow_[At(t)] = wt;
-      wait(t, rt[wt]);
     }
   }
   return true;
