@@ -56,14 +56,15 @@ class SupernodalLdlt {
     int block;
     int p1;
     int p2;
+    std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
   };
+  std::vector<int> places_;
   std::vector<BlockUpdate> updates_;
   std::vector<std::size_t> updateStart_;
   // Works out updates_ from the blocks' structure.
   void ScheduleUpdates();
-  // Work of Factorise: the place of each row in the block being formed, the factors of the
-  // columns that reach a column and where those columns start.
-  std::vector<int> relativePlace_;
+  // Work of Factorise: the factors of the columns that reach a column and where those columns
+  // start.
   std::vector<double> sums_;
   std::vector<std::size_t> reachingColumns_;
 };
