@@ -52,7 +52,6 @@ struct NarrowBlock {
   // panel is target (nrt rows, first column ft).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
-    const int* const place = places - p1;
     for (int b = p1; b < p2; ++b) {
       double c[Width];
       for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
@@ -61,12 +60,12 @@ struct NarrowBlock {
       for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
         Lanes sum = Load(values + a) * Splat(c[0]);
         for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * Splat(c[k]);
-        for (int lane = 0; lane < 4; ++lane) column[place[a + lane]] -= sum[lane];
+        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
       }
       for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
         for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
-        column[place[a]] -= sum;
+        column[places[a - p1]] -= sum;
       }
     }
   }
