@@ -44,7 +44,9 @@ struct NarrowBlock {
   const double* pivots;
   const int* rows;
   int rowCount;
-  const int* relativePlace;  // the place of each row in the target block
+  // The place in the target block of each row from the first one the update reaches: row a's
+  // is places[a - p1].
+  const int* places;
 
   // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
   // panel is target (nrt rows, first column ft).
@@ -58,12 +60,12 @@ struct NarrowBlock {
       for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
         Lanes sum = Load(values + a) * Splat(c[0]);
         for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * Splat(c[k]);
-        for (int lane = 0; lane < 4; ++lane) column[relativePlace[At(rows[a + lane])]] -= sum[lane];
+        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
       }
       for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
         for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
-        column[relativePlace[At(rows[a])]] -= sum;
+        column[places[a - p1]] -= sum;
       }
     }
   }
@@ -157,11 +159,52 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
   rowStart_[blocks] = static_cast<int>(rows_.size());
   values_.assign(valueStart_[blocks], 0.0);
   pivots_.assign(At(n), 0.0);
-  relativePlace_.assign(At(n), 0);
-  waiting_.assign(blocks, -1);
-  nextRow_.assign(blocks, 0);
   sums_.assign(4 * At(n), 0.0);
+  ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
+}
+
+void SupernodalLdlt::ScheduleUpdates() {
+  // Each block, once factorised, waits on the chain of the block that holds its next row below
+  // it; a block's turn takes the blocks on its chain, each for its rows among the block's columns,
+  // and puts each on the chain of its next row after those. The chains follow from the structure
+  // alone, so their walk is done here once, in the order Factorise takes the updates.
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  std::vector<int> waiting(At(blocks), -1), nextRow(At(blocks), 0), relativePlace(At(n_), 0);
+  auto wait = [&](int s, int row) {
+    const std::size_t to = At(blockOf_[At(row)]);
+    waiting[At(s)] = waiting[to];
+    waiting[to] = s;
+  };
+  updates_.clear();
+  places_.clear();
+  updateStart_.assign(At(blocks) + 1, 0);
+  for (int t = 0; t < blocks; ++t) {
+    updateStart_[At(t)] = updates_.size();
+    const int ft = first_[At(t)];
+    const int wt = first_[At(t) + 1] - ft;
+    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
+    for (int p = 0; p < nrt; ++p) relativePlace[At(rows_[At(rowStart_[At(t)] + p)])] = p;
+    int s = waiting[At(t)];
+    while (s != -1) {
+      const int nextWaiting = waiting[At(s)];
+      const int* rs = rows_.data() + rowStart_[At(s)];
+      const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
+      const int p1 = nextRow[At(s)];
+      int p2 = p1;
+      while (p2 < nrs && rs[p2] < ft + wt) ++p2;
+      updates_.push_back({s, p1, p2, places_.size()});
+      for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
+      nextRow[At(s)] = p2;
+      if (p2 < nrs) wait(s, rs[p2]);
+      s = nextWaiting;
+    }
+    if (nrt > wt) {
+      nextRow[At(t)] = wt;
+      wait(t, rows_[At(rowStart_[At(t)] + wt)]);
+    }
+  }
+  updateStart_[At(blocks)] = updates_.size();
 }
 
 std::size_t SupernodalLdlt::Place(int row, int col) const {
@@ -188,37 +231,30 @@ void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0
 
 MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
   const int blocks = static_cast<int>(first_.size()) - 1;
-  std::fill(waiting_.begin(), waiting_.end(), -1);
-  // Puts block s on the chain of the block that holds its next row.
-  auto wait = [&](int s, int row) {
-    const std::size_t to = At(blockOf_[At(row)]);
-    waiting_[At(s)] = waiting_[to];
-    waiting_[to] = s;
-  };
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
     const int wt = first_[At(t) + 1] - ft;
-    const int* rt = rows_.data() + rowStart_[At(t)];
     const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
     double* xt = values_.data() + valueStart_[At(t)];
-    for (int p = 0; p < nrt; ++p) relativePlace_[At(rt[p])] = p;
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
-    // block's columns b, for its rows a >= b.
-    int s = waiting_[At(t)];
-    while (s != -1) {
-      const int nextWaiting = waiting_[At(s)];
+    // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
+    // the order ScheduleUpdates found.
+    const BlockUpdate* const updatesEnd = updates_.data() + updateStart_[At(t) + 1];
+    for (const BlockUpdate* update = updates_.data() + updateStart_[At(t)]; update < updatesEnd; ++update) {
+      const int s = update->block;
       const int* rs = rows_.data() + rowStart_[At(s)];
       const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
       const int ws = first_[At(s) + 1] - first_[At(s)];
       const double* ls = values_.data() + valueStart_[At(s)];
       const double* ds = pivots_.data() + first_[At(s)];
       const auto stride = At(nrs);
-      const int p1 = nextRow_[At(s)];
-      int p2 = p1;
-      while (p2 < nrs && rs[p2] < ft + wt) ++p2;
+      const int p1 = update->p1;
+      const int p2 = update->p2;
+      // The place in this block of the rows from p1 on: row a's is places[a - p1].
+      const int* const places = places_.data() + update->placeStart;
       if (ws <= 4) {
-        const NarrowBlock block{ls, stride, ds, rs, nrs, relativePlace_.data()};
+        const NarrowBlock block{ls, stride, ds, rs, nrs, places};
         switch (ws) {
           case 1: block.Update<1>(p1, p2, xt, ft, nrt); break;
           case 2: block.Update<2>(p1, p2, xt, ft, nrt); break;
@@ -241,7 +277,6 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
           }
           double* target[4];
           for (int q = 0; q < 4; ++q) target[q] = xt + At(rs[b + q] - ft) * At(nrt);
-          const int* rows = rs + b;
           int a = 0;
           for (; a + 4 <= length; a += 4) {
             Lanes s0{}, s1{}, s2{}, s3{};
@@ -254,7 +289,7 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
             }
             const Lanes sum[4] = {s0, s1, s2, s3};
             for (int lane = 0; lane < 4; ++lane) {
-              const int place = relativePlace_[At(rows[a + lane])];
+              const int place = places[b - p1 + a + lane];
               for (int q = 0; q <= std::min(3, a + lane); ++q) target[q][place] -= sum[q][lane];
             }
           }
@@ -264,7 +299,7 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
               const double v = ls[At(k) * stride + At(b + a)];
               for (int q = 0; q < 4; ++q) sum[q] += v * factors[4 * k + q];
             }
-            const int place = relativePlace_[At(rows[a])];
+            const int place = places[b - p1 + a];
             for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q];
           }
         }
@@ -282,18 +317,15 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
           for (; a + 4 <= length; a += 4) {
             Lanes sum{};
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
-            for (int lane = 0; lane < 4; ++lane) target[relativePlace_[At(rs[b + a + lane])]] -= sum[lane];
+            for (int lane = 0; lane < 4; ++lane) target[places[b - p1 + a + lane]] -= sum[lane];
           }
           for (; a < length; ++a) {
             double sum = 0.0;
             for (int i = 0; i < reaching; ++i) sum += ls[columns[i] + At(b + a)] * factors[i];
-            target[relativePlace_[At(rs[b + a])]] -= sum;
+            target[places[b - p1 + a]] -= sum;
           }
         }
       }
-      nextRow_[At(s)] = p2;
-      if (p2 < nrs) wait(s, rs[p2]);
-      s = nextWaiting;
     }
 
     // The block's own columns, the rows below included.
@@ -309,10 +341,6 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
       if (pivot == 0.0) return false;
       pivots_[At(ft + c)] = pivot;
       for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
-    }
-    if (nrt > wt) {
-      nextRow_[At(t)] = wt;
-      wait(t, rt[wt]);
     }
   }
   return true;

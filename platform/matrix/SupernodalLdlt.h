@@ -49,10 +49,22 @@ class SupernodalLdlt {
   std::vector<int> blockOf_;            // the block of each column
   std::vector<double> values_;
   std::vector<double> pivots_;
-  // Work of Factorise: the place of each row in the block being formed, the chains of earlier
-  // blocks waiting for a block, each waiting block's next row, the factors of the columns that
-  // reach a column and where those columns start.
-  std::vector<int> relativePlace_, waiting_, nextRow_;
+  // The updates of the factorisation, block by block: an earlier block and the range of its rows
+  // (p1 .. p2 - 1) that are columns of the block it updates; block t's are
+  // updates_[updateStart_[t]] .. updates_[updateStart_[t + 1] - 1], in the order they are made.
+  struct BlockUpdate {
+    int block;
+    int p1;
+    int p2;
+    std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
+  };
+  std::vector<int> places_;
+  std::vector<BlockUpdate> updates_;
+  std::vector<std::size_t> updateStart_;
+  // Works out updates_ from the blocks' structure.
+  void ScheduleUpdates();
+  // Work of Factorise: the factors of the columns that reach a column and where those columns
+  // start.
   std::vector<double> sums_;
   std::vector<std::size_t> reachingColumns_;
 };

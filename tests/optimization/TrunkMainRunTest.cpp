@@ -6,8 +6,12 @@
 // constraint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,8 +19,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/OptimizationNames.h"
 #include "optimization/OptimizerRun.h"
+#include "platform/ui/InputRouter.h"
 #include "tests/optimization/SavedModelRun.h"
 #include "windows/optimization/OptimizationControlForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace trunk_main_run {
 
@@ -71,6 +78,78 @@ TEST_F(TrunkMainRunTest, EachContinuousSearchLeavesTheSolutionOfItsDesign) {
       EXPECT_NEAR(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag, pressures[static_cast<std::size_t>(j - 1)],
                   0.05)
           << "junction " << GLOBAL::JctList[static_cast<std::size_t>(j)]->Number();
+  }
+}
+
+// A pipe of one of the loops (pipe 16) closed in its Pipe window (double-clicked on the
+// Workspace) after a run: the next run solves the network without that pipe, whose pressure
+// equations are coupled otherwise than in the first run, as the model saved and opened again
+// solves it.
+TEST_F(TrunkMainRunTest, APipeClosedAfterARunSolvesAsTheSavedModelOpenedAgain) {
+  Open("Trunk Main.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.OPT_Optimize[0]);
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  Run("Converged");
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double openFlow = Pipe(16).OutputFlowPipe;
+  ASSERT_GT(std::fabs(openFlow), 0.0);
+
+  const CPipe& closing = Pipe(16);
+  const float x = (closing.Xwksp(1) + closing.Xwksp(2)) / 2.0f;
+  const float y = (closing.Ywksp(1) + closing.Ywksp(2)) / 2.0f;
+  // With the run's results shown, the edit first confirms that they will be cleared.
+  h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Confirmation");
+    u.click(f.BTN_OK);
+  });
+  h_.onModal<PipeForm>([](PipeForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "16");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_OK);
+  });
+  h_.router().dblClick(main_->WorkspaceWindow()->PIC_Workspace, static_cast<ui::Twips>(x), static_cast<ui::Twips>(y));
+  h_.advance(std::chrono::seconds(1));
+  h_.verifyAllConsumed();
+  ASSERT_EQ(Pipe(16).SpecialCondition(), 1);
+
+  // Every junction's pressure and every pipe's flow, by number.
+  auto results = [] {
+    std::map<int, double> pressures, flows;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+      pressures[jct.Number()] = jct.OutputPressureStag;
+    }
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      flows[pipe.Number()] = pipe.OutputFlowPipe;
+    }
+    return std::pair{pressures, flows};
+  };
+  Run("Converged");
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const auto [editedPressures, editedFlows] = results();
+  EXPECT_EQ(editedFlows.at(16), 0.0);
+
+  SaveAs("Trunk Main Closed.qrl");
+  main_->Dispatch(1001);
+  Open("Trunk Main Closed.qrl");
+  ASSERT_EQ(Pipe(16).SpecialCondition(), 1);
+  Run("Converged");
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const auto [pressures, flows] = results();
+  ASSERT_EQ(pressures.size(), editedPressures.size());
+  ASSERT_EQ(flows.size(), editedFlows.size());
+  // Both runs meet the solution's tolerances, each from its own first guesses.
+  for (const auto& [number, p] : pressures) {
+    EXPECT_NEAR(p, editedPressures.at(number), 1e-3) << "junction " << number;
+  }
+  for (const auto& [number, q] : flows) {
+    EXPECT_NEAR(q, editedFlows.at(number), 1e-3 * std::max(1.0, std::fabs(q))) << "pipe " << number;
   }
 }
 
