@@ -224,6 +224,15 @@ bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) 
   }
 }
 
+// True when the loss the junction j gives a pipe end follows the flow's direction alone: a fixed
+// factor (EndLossFactorFixed), or an assigned flow's own factor, which holds in the directions it
+// applies to, without the non-Newtonian correction of K factors.
+bool EndLossFollowsFlowSign(std::int16_t j, const std::vector<std::int16_t>& types) {
+  if (EndLossFactorFixed(j, types)) return true;
+  return j >= 1 && static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kAssignedFlow &&
+         CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) == 0;
+}
+
 // The working lists of CalcLegResistances, by pipe list index; they live on between calls, as the
 // resistances are refreshed in every pressure iteration.
 struct PipePartLists {
@@ -373,9 +382,27 @@ struct LossFreeEnds {
   std::vector<float> losses[4];
   std::vector<char> entry;
   std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
-  // Every entry is loss-free and costed from the held values alone: the costing then reads no
+  // Every entry is loss-free, or has ends whose loss is a fixed factor times the flow squared
+  // (EndLossFactorFixed), and is costed from the held values alone: the costing then reads no
   // leg's flow but the one it is given for the leg.
   bool allHeld = false;
+  // The entries with such ends, with the junctions at their ends that give a loss (0 elsewhere),
+  // and by entry the ends' resistances for a flow along the pipe and against it (0 at the other
+  // entries; empty where there are none). The factors read are those the comparisons below
+  // cover; the densities and areas they are divided by are read again with every new reading of
+  // the held values (FillEndResistances).
+  struct FixedEnds {
+    std::size_t entry;
+    std::int16_t pipe, a, b;
+  };
+  std::vector<FixedEnds> fixedEnds;
+  std::vector<double> endAhead, endBack;
+  // By leg, where any is: a pipe of the leg has an end whose loss has no flow exponent in closed
+  // form (EndLossFactorFixed does not hold), so that the leg's is unknown, as the costing in full
+  // finds it.
+  std::vector<char> legSlopeUnknown;
+  std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
+  std::int16_t nonNewtonianCorrect = 0;
 
   static const std::vector<float>* LossFactors(int i) {
     static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
@@ -390,12 +417,31 @@ struct LossFreeEnds {
   bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
     if (!worked || pipes != GLOBAL::NumPipes) return false;
     if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
-    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes) return false;
+    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes ||
+        nonNewtonianCorrect != COMPDATA::SysProps.NonnewtonianCorrect ||
+        (!legSlopeUnknown.empty() && tableFirst != table.first)) {
+      return false;
+    }
     for (int i = 0; i < 4; ++i) {
       if (!SameFactors(losses[i], *LossFactors(i))) return false;
     }
+    FillEndResistances();
     Checked();
     return true;
+  }
+  // The ends' resistances of the entries with fixed end losses, as the costing in full finds them
+  // for a flow of either sign (a fixed factor gives the same for any flow of that sign).
+  void FillEndResistances() {
+    for (const FixedEnds& f : fixedEnds) {
+      float k = 0.0f;
+      auto ends = [&f, &k](double q) {
+        const double ra = f.a > 0 ? GetJctLossFactor(f.a, f.pipe, q, 0.0, -1, k) : 0.0;
+        const double rb = f.b > 0 ? GetJctLossFactor(f.b, f.pipe, q, 0.0, -1, k) : 0.0;
+        return ra + rb;
+      };
+      endAhead[f.entry] = ends(1.0);
+      endBack[f.entry] = ends(-1.0);
+    }
   }
   void Checked() {
     heldStamp = PipeCostingValuesStamp();
@@ -413,6 +459,8 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     return EndWithoutLoss(j, p, upstream, types);
   };
   ends.entry.assign(table.pipe.size(), 0);
+  ends.fixedEnds.clear();
+  ends.legSlopeUnknown.clear();
   bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
@@ -420,11 +468,29 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     std::int16_t a = 0;
     std::int16_t b = 0;
     std::int16_t upstream = 0;
-    const bool lossFree = HeldPipeEnds(p, a, b, upstream) && noLoss(a, p, upstream) && noLoss(b, p, upstream);
+    const bool endsHeld = HeldPipeEnds(p, a, b, upstream);
+    const bool freeA = endsHeld && noLoss(a, p, upstream);
+    const bool freeB = endsHeld && noLoss(b, p, upstream);
+    const bool lossFree = freeA && freeB;
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
-    allHeld = allHeld && lossFree && PipeCostedFromHeldValues(p);
+    const bool fixed = !lossFree && endsHeld && (freeA || EndLossFollowsFlowSign(a, types)) &&
+                       (freeB || EndLossFollowsFlowSign(b, types));
+    if (fixed) {
+      ends.fixedEnds.push_back({e, p, freeA ? std::int16_t{0} : a, freeB ? std::int16_t{0} : b});
+      if (!(freeA || EndLossFactorFixed(a, types)) || !(freeB || EndLossFactorFixed(b, types))) {
+        const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+        ends.legSlopeUnknown.resize(table.first.size(), 0);
+        ends.legSlopeUnknown[static_cast<std::size_t>(l < 0 ? -l : l)] = 1;
+      }
+    }
+    allHeld = allHeld && (lossFree || fixed) && PipeCostedFromHeldValues(p);
   }
+  ends.endAhead.assign(ends.fixedEnds.empty() ? 0 : table.pipe.size(), 0.0);
+  ends.endBack.assign(ends.endAhead.size(), 0.0);
+  ends.nonNewtonianCorrect = COMPDATA::SysProps.NonnewtonianCorrect;
+  ends.tableFirst = table.first;
+  ends.FillEndResistances();
   ends.others.clear();
   for (const std::int16_t p : table.costed) {
     if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
@@ -448,17 +514,6 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
 template <bool withSlope, class FlowOf>
 void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
                             const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
-  const bool reliefValves = ModelHasReliefValves();
-  PipePartLists& lists = PipeParts();
-  std::vector<PipeLegPart>& parts = lists.parts;
-  if (!ends.others.empty()) {
-    parts.resize(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
-    for (const std::int16_t p : ends.others) {
-      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-      const double fp = (l < 0 ? -1.0 : 1.0) * Leg(static_cast<std::int16_t>(l < 0 ? -l : l))->FlowLeg;
-      parts[static_cast<std::size_t>(p)] = PipeResistancePart(p, *PipeAt(p), fp, false, reliefValves, types, withSlope);
-    }
-  }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   // The loss-free pipes are costed inline from the held values, or one by one where each costing
   // also writes the pipe's slurry outputs.
@@ -473,7 +528,14 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
     // leg is the sum of its pipes' own resistances.
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
-    const HeldLegs held{first, pipes, costs, limits, legCount};
+    const HeldLegs held{first,
+                        pipes,
+                        costs,
+                        limits,
+                        legCount,
+                        ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
+                        ends.endBack.empty() ? nullptr : ends.endBack.data(),
+                        ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
     CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
                             [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
                               leg.RLeg = r;
@@ -481,6 +543,17 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
                               if (withSlope) exponents[l] = e;
                             });
     return;
+  }
+  const bool reliefValves = ModelHasReliefValves();
+  PipePartLists& lists = PipeParts();
+  std::vector<PipeLegPart>& parts = lists.parts;
+  if (!ends.others.empty()) {
+    parts.resize(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
+    for (const std::int16_t p : ends.others) {
+      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+      const double fp = (l < 0 ? -1.0 : 1.0) * Leg(static_cast<std::int16_t>(l < 0 ? -l : l))->FlowLeg;
+      parts[static_cast<std::size_t>(p)] = PipeResistancePart(p, *PipeAt(p), fp, false, reliefValves, types, withSlope);
+    }
   }
   CostingStarts starts;
   // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
@@ -599,6 +672,11 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   const std::vector<std::int16_t>& types = JunctionTypes();
   const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
   if (!ends.allHeld) return false;
+  // Pipes with end losses are costed at the given flows only where the held values are costed
+  // inline (else they are costed in full, at the legs' own flows).
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  if (!ends.others.empty() && !PlainHeldCosts(heldCount, limits)) return false;
   const double* const flow = flows.data();
   auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
@@ -610,12 +688,20 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
 bool LegsCostedFromHeldValues(HeldLegs& legs) {
   if (!PipeCostingValuesHeld()) return false;
   const LegPipeTable& table = LegPipes();
-  if (!HeldLossFreeEnds(table, JunctionTypes()).allHeld) return false;
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, JunctionTypes());
+  if (!ends.allHeld) return false;
   std::size_t heldCount = 0;
   TransitionLimits limits;
   HeldCost* const costs = PlainHeldCosts(heldCount, limits);
   if (!costs || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
-  legs = {table.first.data(), table.pipe.data(), costs, limits, NumLegs};
+  legs = {table.first.data(),
+          table.pipe.data(),
+          costs,
+          limits,
+          NumLegs,
+          ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
+          ends.endBack.empty() ? nullptr : ends.endBack.data(),
+          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
   return true;
 }
 
