@@ -977,6 +977,13 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
   static std::uint32_t generation = 0;
   static std::size_t junctions = 0;
   static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
+  // Types the model holds none of give no junction: the types present stand while the legs'
+  // build and the junction count do, as the lists below do.
+  static const std::vector<std::int16_t> none;
+  if (PresentTypes.junctions == GLOBAL::NumJcts && PresentTypes.generation == LegBuildGeneration &&
+      (PresentTypes.mask & typeMask) == 0) {
+    return none;
+  }
   const std::vector<std::int16_t>& types = JunctionTypes();
   if (junctions != types.size() || generation != LegBuildGeneration) {
     found.clear();
