@@ -151,6 +151,9 @@ struct PipeLegPart {
   // the flow).
   double flowSlope = 0.0;
   bool slopeKnown = false;
+  // The part is the same at any flow of the same sign and size not below the costing's test for
+  // no flow (ResistanceIgnoresFlowSize, between ends of fixed loss factors).
+  bool flowFree = false;
 };
 
 // A leg's resistance, added tee pressure and flow slope, summed over its pipes' parts in the leg's
@@ -160,6 +163,7 @@ struct LegCostingSum {
   double added = 0.0;
   double slope = 0.0;
   bool known = true;
+  bool flowFree = true;  // every part so far is flow-free
 
   void Add(const PipeLegPart& part) {
     added += part.addedA;
@@ -167,13 +171,24 @@ struct LegCostingSum {
     r += part.r;
     slope += part.flowSlope;
     known = known && part.slopeKnown;
+    flowFree = flowFree && part.flowFree;
   }
+  // A pipe costed from its held values, with its part of the slope.
+  void AddHeld(double resistance, double flowSlope) {
+    r += resistance;
+    slope += flowSlope;
+    flowFree = false;
+  }
+  // A leg of flow-free parts alone has the exponent 0, as a costing at a flow a little above
+  // finds (unknown where the resistance is not above 0, as there).
   void Store(CLegObject& leg, std::int16_t l, std::vector<double>* flowExponents) const {
     leg.RLeg = r;
     leg.AddedTYPressureInLeg = added;
     if (flowExponents) {
-      (*flowExponents)[static_cast<std::size_t>(l)] =
-          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
+      constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+      (*flowExponents)[static_cast<std::size_t>(l)] = known      ? (r > 0.0 ? slope / r : 0.0)
+                                                      : flowFree ? (r > 0.0 ? 0.0 : kUnknown)
+                                                                 : kUnknown;
     }
   }
 };
@@ -233,6 +248,19 @@ bool EndLossFollowsFlowSign(std::int16_t j, const std::vector<std::int16_t>& typ
          CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) == 0;
 }
 
+// True when the pipe's own resistance (CalcPipeResistance in full) is the same at the flow fp and
+// at any flow of its sign a little larger: a Newtonian pipe of an explicit friction factor, a
+// resistance or no friction, whose fittings' factor takes no non-Newtonian correction, at a flow
+// of 0 or not below the costing's test for no flow.
+bool ResistanceIgnoresFlowSize(std::int16_t p, const CPipe& pipe, double fp) {
+  constexpr std::int16_t kExplicitFactor = 4, kNoFriction = 7, kResistanceGiven = 10;
+  if (fp != 0.0 && !(std::fabs(fp) >= 1e-13)) return false;
+  if (CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return false;
+  const std::int16_t friction = pipe.RoughnessTypeSelect(1);
+  if (friction != kExplicitFactor && friction != kNoFriction && friction != kResistanceGiven) return false;
+  return GetPipeViscosityModel(p) == 0;
+}
+
 // The working lists of CalcLegResistances, by pipe list index; they live on between calls, as the
 // resistances are refreshed in every pressure iteration.
 struct PipePartLists {
@@ -283,9 +311,10 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
     double exponent = 0.0;
     const bool held = HeldPipeResistance(p, fp, own, &exponent);
     if (!held) own = CalcPipeResistance(p, fp);
-    part.slopeKnown =
-        held && (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
+    const bool endsFixed = (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
+    part.slopeKnown = held && endsFixed;
     part.flowSlope = part.slopeKnown ? exponent * own : 0.0;
+    part.flowFree = !held && endsFixed && ResistanceIgnoresFlowSize(p, pipe, fp);
     part.r = ra + rb + own;
     return part;
   }
@@ -571,8 +600,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
       if (at < heldCount && costs[at].law != kNotHeld) {
         const HeldCosting costing = CostHeldPipe(costs[at], flow, limits, withSlope, nullptr, nullptr, &starts);
-        sum.r += costing.resistance;
-        sum.slope += costing.exponent * costing.resistance;
+        sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
         sum.Store(leg, l, flowExponents);
         continue;
       }
@@ -589,15 +617,13 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       if (costs && at < heldCount && costs[at].law != kNotHeld) {
         // The slope is read only when it was asked for.
         const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope, nullptr, nullptr, &starts);
-        sum.r += costing.resistance;
-        sum.slope += costing.exponent * costing.resistance;
+        sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
         continue;
       }
       double own = 0.0;
       double exponent = 0.0;
       if (!costs && HeldPipeResistance(p, q, own, withSlope ? &exponent : nullptr)) {
-        sum.r += own;
-        sum.slope += exponent * own;
+        sum.AddHeld(own, exponent * own);
         continue;
       }
       sum.Add(PipeResistancePart(p, *PipeAt(p), q, false, reliefValves, types, withSlope));
