@@ -272,8 +272,11 @@ PipePartLists& PipeParts() {
   return lists;
 }
 
-PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
-                               bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
+// Inline in PipeResistancePart, which most costings of a pipe in full go through.
+[[gnu::always_inline]] inline PipeLegPart PipeResistancePartInFull(std::int16_t p, const CPipe& pipe, double fp,
+                                                                   bool useStoredPipeResistances, bool reliefValves,
+                                                                   const std::vector<std::int16_t>& types,
+                                                                   bool withSlope) {
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
@@ -319,6 +322,46 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
     return part;
   }
   part.r = ra + rb + (useStoredPipeResistances ? pipe.OutputRPipe : CalcPipeResistance(p, fp));
+  return part;
+}
+
+// The flow-free parts (PipeLegPart::flowFree) found while the pipes' costing values are held, by
+// pipe list index, for a flow along the pipe and against it: such a part is the same at every
+// flow of that sign not below the costing's test for no flow, and what it reads (the pipe's and
+// its end junctions' data) stands while the values are held. Each entry is kept for the reading
+// of the held values it was found in (PipeCostingValuesStamp), so that every solution finds its
+// parts afresh.
+struct FlowFreeParts {
+  struct Entry {
+    std::uint32_t stamp[2] = {0, 0};  // ahead, back; 0 for none
+    PipeLegPart part[2];
+  };
+  std::vector<Entry> entries;
+};
+FlowFreeParts& KeptFlowFreeParts() {
+  static FlowFreeParts parts;
+  return parts;
+}
+
+PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
+                               bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
+  if (useStoredPipeResistances || !(std::fabs(fp) >= 1e-13)) {
+    return PipeResistancePartInFull(p, pipe, fp, useStoredPipeResistances, reliefValves, types, withSlope);
+  }
+  // The stamp moves on as the values are given up too: an entry matches only while they are
+  // held as they were when it was kept.
+  std::vector<FlowFreeParts::Entry>& entries = KeptFlowFreeParts().entries;
+  const std::uint32_t stamp = PipeCostingValuesStamp();
+  const int side = fp > 0.0 ? 0 : 1;
+  const std::size_t at = static_cast<std::size_t>(p);
+  if (at < entries.size() && entries[at].stamp[side] == stamp) return entries[at].part[side];
+  // Whether a part is flow-free is found with its slope; without it, the same resistance.
+  const PipeLegPart part = PipeResistancePartInFull(p, pipe, fp, false, reliefValves, types, withSlope);
+  if (part.flowFree && PipeCostingValuesHeld()) {
+    if (entries.size() <= at) entries.resize(static_cast<std::size_t>(GLOBAL::NumPipes > p ? GLOBAL::NumPipes : p) + 1);
+    entries[at].stamp[side] = stamp;
+    entries[at].part[side] = part;
+  }
   return part;
 }
 
@@ -1343,6 +1386,7 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
 void ReleaseLegResistanceLists() {
   PipeParts() = PipePartLists{};
   Walk() = WalkLists{};
+  KeptFlowFreeParts() = FlowFreeParts{};
 }
 
 void GatherLegWalkLists() {
