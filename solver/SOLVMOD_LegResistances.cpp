@@ -578,6 +578,19 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   return ends;
 }
 
+// The legs of the table as HeldLegs, for a model whose every entry the ends allow (allHeld).
+HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCost* costs,
+                    const TransitionLimits& limits) {
+  return {table.first.data(),
+          table.pipe.data(),
+          costs,
+          limits,
+          NumLegs,
+          ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
+          ends.endBack.empty() ? nullptr : ends.endBack.data(),
+          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
+}
+
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
 // is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
 // values alone; the other pipes are costed first, in list order, as in full. withSlope tells
@@ -597,17 +610,10 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
-    // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
-    // leg is the sum of its pipes' own resistances.
+    // Every pipe of every leg has ends without loss or of fixed loss factors and a held record
+    // (1 .. heldCount - 1), and each leg is the sum of its pipes' own resistances and their ends'.
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
-    const HeldLegs held{first,
-                        pipes,
-                        costs,
-                        limits,
-                        legCount,
-                        ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
-                        ends.endBack.empty() ? nullptr : ends.endBack.data(),
-                        ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
+    const HeldLegs held = HeldLegsOf(table, ends, costs, limits);
     CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
                             [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
                               leg.RLeg = r;
@@ -763,14 +769,7 @@ bool LegsCostedFromHeldValues(HeldLegs& legs) {
   TransitionLimits limits;
   HeldCost* const costs = PlainHeldCosts(heldCount, limits);
   if (!costs || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
-  legs = {table.first.data(),
-          table.pipe.data(),
-          costs,
-          limits,
-          NumLegs,
-          ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
-          ends.endBack.empty() ? nullptr : ends.endBack.data(),
-          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
+  legs = HeldLegsOf(table, ends, costs, limits);
   return true;
 }
 
