@@ -304,20 +304,35 @@ struct HeldCosting {
 }
 
 // The legs 1..legCount of a model whose every pipe is costed from its held values alone and has
-// ends without loss: each leg's resistance is then the sum of its pipes' own. Leg l's pipes, with
-// their direction's sign, are pipes[first[l]] .. pipes[first[l + 1] - 1].
+// ends without loss or with a loss of a fixed factor times the flow squared: each leg's resistance
+// is then the sum of its pipes' own and their ends'. Leg l's pipes, with their direction's sign,
+// are pipes[first[l]] .. pipes[first[l + 1] - 1]. endAhead and endBack, by the same entries, give
+// the ends' resistances for a flow along the pipe and against it (null where no pipe has a loss at
+// its ends); legSlopeUnknown, by leg, marks the legs with a pipe whose ends' loss follows no
+// closed form in the flow exponent (null where there are none): their exponents are unknown (NaN).
 struct HeldLegs {
   const std::size_t* first = nullptr;
   const std::int16_t* pipes = nullptr;
   HeldCost* costs = nullptr;
   TransitionLimits limits;
   std::int16_t legCount = 0;
+  const double* endAhead = nullptr;
+  const double* endBack = nullptr;
+  const char* legSlopeUnknown = nullptr;
 };
+
+// The resistance of the ends of table entry e for a pipe flow q (0 without flow), from the lists
+// of HeldLegs.
+[[gnu::always_inline]] inline double HeldEndResistance(const double* ahead, const double* back, std::size_t e,
+                                                       double q) {
+  return q > 0.0 ? ahead[e] : q < 0.0 ? back[e] : 0.0;
+}
 // Gives the model's legs as HeldLegs where every leg can be costed so (and the legs' list holds
 // them all); false otherwise.
 bool LegsCostedFromHeldValues(HeldLegs& legs);
 
-// Costs every leg of held at the flow flowOf(leg, l), legObjects[l] being leg l, and hands each
+// Costs every leg of held at the flow flowOf(leg, l), legObjects[l] being leg l, with its pipes'
+// end losses where withEnds (HeldLegs::endAhead), and hands each
 // leg's results to done(leg, l, r, e): its resistance r, summed from 0 in the leg's pipe order,
 // and, withSlope, its flow exponent e = slope / r (0 where r is not above 0), the slope being the
 // sum of its pipes' q dR/dq summed alike (without slopes e is not to be read). Inline, so that
@@ -331,9 +346,11 @@ bool LegsCostedFromHeldValues(HeldLegs& legs);
 // exponent's division) that would otherwise hold up the legs after it; taken step by step over a
 // block, the steps of many legs overlap. A block's records stay in the cache from one step to
 // the next. Every value is worked out with the same operations as a leg costed alone.
-template <bool withSlope, class LegObjects, class FlowOf, class Done>
-[[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
-                                                Done done) {
+// CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
+// not read).
+template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class Done>
+[[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                  Done done) {
   CostingStarts starts;
   const std::size_t* const first = held.first;
   const std::int16_t* const pipes = held.pipes;
@@ -349,6 +366,12 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
   float keys[kBlock];
   double terms[kBlock];
   const int legCount = held.legCount;
+  // A pipe's part of its leg is its ends' resistance and its own, the ends' first, as a leg costed
+  // in full sums them.
+  const double* const endAhead = withEnds ? held.endAhead : nullptr;
+  const double* const endBack = withEnds ? held.endBack : nullptr;
+  const char* const legSlopeUnknown = withEnds ? held.legSlopeUnknown : nullptr;
+  double listedEnds[kBlock];
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
@@ -364,6 +387,8 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
         // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
         const std::int16_t signedPipe = pipes[begin];
         HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+        const double ends =
+            withEnds ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow) : 0.0;
         // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
         // order): at its last velocity it gives its last results again, else its term waits
         // for the list.
@@ -371,18 +396,19 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
-            r[i] = 0.0 + h.lastResistance;
+            r[i] = 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance);
             slope[i] = 0.0 + h.lastExponent * h.lastResistance;
           } else {
             listed[listedCount] = &h;
             listedLeg[listedCount] = i;
             keys[listedCount] = key;
+            listedEnds[listedCount] = ends;
             ++listedCount;
           }
           continue;
         }
         const HeldCosting costing = CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
-        legR += costing.resistance;
+        legR += withEnds ? ends + costing.resistance : costing.resistance;
         legSlope += costing.exponent * costing.resistance;
       } else {
         for (std::size_t e = begin; e < end; ++e) {
@@ -391,7 +417,7 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
           const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
           // The slope is read only when it was asked for.
           const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
-          legR += costing.resistance;
+          legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + costing.resistance : costing.resistance;
           legSlope += costing.exponent * costing.resistance;
         }
       }
@@ -404,7 +430,7 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
       const float f = static_cast<float>(h.lawConstant * terms[k]);
       const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
       const int i = listedLeg[k];
-      r[i] = 0.0 + costing.resistance;
+      r[i] = 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance);
       slope[i] = 0.0 + costing.exponent * costing.resistance;
     }
     if (withSlope) {
@@ -418,11 +444,27 @@ template <bool withSlope, class LegObjects, class FlowOf, class Done>
       }
 #endif
       for (; i < n; ++i) slope[i] = r[i] > 0.0 ? slope[i] / r[i] : 0.0;
+      if (withEnds && legSlopeUnknown) {
+        for (int u = 0; u < n; ++u) {
+          if (legSlopeUnknown[blockStart + u]) slope[u] = std::numeric_limits<double>::quiet_NaN();
+        }
+      }
     }
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
       done(*legObjects[l], l, r[i], slope[i]);
     }
+  }
+}
+
+// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without.
+template <bool withSlope, class LegObjects, class FlowOf, class Done>
+[[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                Done done) {
+  if (held.endAhead) {
+    CostHeldLegsOf<withSlope, true>(held, legObjects, flowOf, done);
+  } else {
+    CostHeldLegsOf<withSlope, false>(held, legObjects, flowOf, done);
   }
 }
 

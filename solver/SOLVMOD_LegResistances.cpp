@@ -151,6 +151,9 @@ struct PipeLegPart {
   // the flow).
   double flowSlope = 0.0;
   bool slopeKnown = false;
+  // The part is the same at any flow of the same sign and size not below the costing's test for
+  // no flow (ResistanceIgnoresFlowSize, between ends of fixed loss factors).
+  bool flowFree = false;
 };
 
 // A leg's resistance, added tee pressure and flow slope, summed over its pipes' parts in the leg's
@@ -160,6 +163,7 @@ struct LegCostingSum {
   double added = 0.0;
   double slope = 0.0;
   bool known = true;
+  bool flowFree = true;  // every part so far is flow-free
 
   void Add(const PipeLegPart& part) {
     added += part.addedA;
@@ -167,13 +171,24 @@ struct LegCostingSum {
     r += part.r;
     slope += part.flowSlope;
     known = known && part.slopeKnown;
+    flowFree = flowFree && part.flowFree;
   }
+  // A pipe costed from its held values, with its part of the slope.
+  void AddHeld(double resistance, double flowSlope) {
+    r += resistance;
+    slope += flowSlope;
+    flowFree = false;
+  }
+  // A leg of flow-free parts alone has the exponent 0, as a costing at a flow a little above
+  // finds (unknown where the resistance is not above 0, as there).
   void Store(CLegObject& leg, std::int16_t l, std::vector<double>* flowExponents) const {
     leg.RLeg = r;
     leg.AddedTYPressureInLeg = added;
     if (flowExponents) {
-      (*flowExponents)[static_cast<std::size_t>(l)] =
-          !known ? std::numeric_limits<double>::quiet_NaN() : r > 0.0 ? slope / r : 0.0;
+      constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+      (*flowExponents)[static_cast<std::size_t>(l)] = known      ? (r > 0.0 ? slope / r : 0.0)
+                                                      : flowFree ? (r > 0.0 ? 0.0 : kUnknown)
+                                                                 : kUnknown;
     }
   }
 };
@@ -224,6 +239,28 @@ bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) 
   }
 }
 
+// True when the loss the junction j gives a pipe end follows the flow's direction alone: a fixed
+// factor (EndLossFactorFixed), or an assigned flow's own factor, which holds in the directions it
+// applies to, without the non-Newtonian correction of K factors.
+bool EndLossFollowsFlowSign(std::int16_t j, const std::vector<std::int16_t>& types) {
+  if (EndLossFactorFixed(j, types)) return true;
+  return j >= 1 && static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kAssignedFlow &&
+         CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) == 0;
+}
+
+// True when the pipe's own resistance (CalcPipeResistance in full) is the same at the flow fp and
+// at any flow of its sign a little larger: a Newtonian pipe of an explicit friction factor, a
+// resistance or no friction, whose fittings' factor takes no non-Newtonian correction, at a flow
+// of 0 or not below the costing's test for no flow.
+bool ResistanceIgnoresFlowSize(std::int16_t p, const CPipe& pipe, double fp) {
+  constexpr std::int16_t kExplicitFactor = 4, kNoFriction = 7, kResistanceGiven = 10;
+  if (fp != 0.0 && !(std::fabs(fp) >= 1e-13)) return false;
+  if (CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) return false;
+  const std::int16_t friction = pipe.RoughnessTypeSelect(1);
+  if (friction != kExplicitFactor && friction != kNoFriction && friction != kResistanceGiven) return false;
+  return GetPipeViscosityModel(p) == 0;
+}
+
 // The working lists of CalcLegResistances, by pipe list index; they live on between calls, as the
 // resistances are refreshed in every pressure iteration.
 struct PipePartLists {
@@ -235,8 +272,11 @@ PipePartLists& PipeParts() {
   return lists;
 }
 
-PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
-                               bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
+// Inline in PipeResistancePart, which most costings of a pipe in full go through.
+[[gnu::always_inline]] inline PipeLegPart PipeResistancePartInFull(std::int16_t p, const CPipe& pipe, double fp,
+                                                                   bool useStoredPipeResistances, bool reliefValves,
+                                                                   const std::vector<std::int16_t>& types,
+                                                                   bool withSlope) {
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
@@ -274,13 +314,54 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
     double exponent = 0.0;
     const bool held = HeldPipeResistance(p, fp, own, &exponent);
     if (!held) own = CalcPipeResistance(p, fp);
-    part.slopeKnown =
-        held && (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
+    const bool endsFixed = (!lossA || EndLossFactorFixed(a, types)) && (!lossB || EndLossFactorFixed(b, types));
+    part.slopeKnown = held && endsFixed;
     part.flowSlope = part.slopeKnown ? exponent * own : 0.0;
+    part.flowFree = !held && endsFixed && ResistanceIgnoresFlowSize(p, pipe, fp);
     part.r = ra + rb + own;
     return part;
   }
   part.r = ra + rb + (useStoredPipeResistances ? pipe.OutputRPipe : CalcPipeResistance(p, fp));
+  return part;
+}
+
+// The flow-free parts (PipeLegPart::flowFree) found while the pipes' costing values are held, by
+// pipe list index, for a flow along the pipe and against it: such a part is the same at every
+// flow of that sign not below the costing's test for no flow, and what it reads (the pipe's and
+// its end junctions' data) stands while the values are held. Each entry is kept for the reading
+// of the held values it was found in (PipeCostingValuesStamp), so that every solution finds its
+// parts afresh.
+struct FlowFreeParts {
+  struct Entry {
+    std::uint32_t stamp[2] = {0, 0};  // ahead, back; 0 for none
+    PipeLegPart part[2];
+  };
+  std::vector<Entry> entries;
+};
+FlowFreeParts& KeptFlowFreeParts() {
+  static FlowFreeParts parts;
+  return parts;
+}
+
+PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
+                               bool reliefValves, const std::vector<std::int16_t>& types, bool withSlope = false) {
+  if (useStoredPipeResistances || !(std::fabs(fp) >= 1e-13)) {
+    return PipeResistancePartInFull(p, pipe, fp, useStoredPipeResistances, reliefValves, types, withSlope);
+  }
+  // The stamp moves on as the values are given up too: an entry matches only while they are
+  // held as they were when it was kept.
+  std::vector<FlowFreeParts::Entry>& entries = KeptFlowFreeParts().entries;
+  const std::uint32_t stamp = PipeCostingValuesStamp();
+  const int side = fp > 0.0 ? 0 : 1;
+  const std::size_t at = static_cast<std::size_t>(p);
+  if (at < entries.size() && entries[at].stamp[side] == stamp) return entries[at].part[side];
+  // Whether a part is flow-free is found with its slope; without it, the same resistance.
+  const PipeLegPart part = PipeResistancePartInFull(p, pipe, fp, false, reliefValves, types, withSlope);
+  if (part.flowFree && PipeCostingValuesHeld()) {
+    if (entries.size() <= at) entries.resize(static_cast<std::size_t>(GLOBAL::NumPipes > p ? GLOBAL::NumPipes : p) + 1);
+    entries[at].stamp[side] = stamp;
+    entries[at].part[side] = part;
+  }
   return part;
 }
 
@@ -373,9 +454,27 @@ struct LossFreeEnds {
   std::vector<float> losses[4];
   std::vector<char> entry;
   std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
-  // Every entry is loss-free and costed from the held values alone: the costing then reads no
+  // Every entry is loss-free, or has ends whose loss is a fixed factor times the flow squared
+  // (EndLossFactorFixed), and is costed from the held values alone: the costing then reads no
   // leg's flow but the one it is given for the leg.
   bool allHeld = false;
+  // The entries with such ends, with the junctions at their ends that give a loss (0 elsewhere),
+  // and by entry the ends' resistances for a flow along the pipe and against it (0 at the other
+  // entries; empty where there are none). The factors read are those the comparisons below
+  // cover; the densities and areas they are divided by are read again with every new reading of
+  // the held values (FillEndResistances).
+  struct FixedEnds {
+    std::size_t entry;
+    std::int16_t pipe, a, b;
+  };
+  std::vector<FixedEnds> fixedEnds;
+  std::vector<double> endAhead, endBack;
+  // By leg, where any is: a pipe of the leg has an end whose loss has no flow exponent in closed
+  // form (EndLossFactorFixed does not hold), so that the leg's is unknown, as the costing in full
+  // finds it.
+  std::vector<char> legSlopeUnknown;
+  std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
+  std::int16_t nonNewtonianCorrect = 0;
 
   static const std::vector<float>* LossFactors(int i) {
     static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
@@ -390,12 +489,31 @@ struct LossFreeEnds {
   bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
     if (!worked || pipes != GLOBAL::NumPipes) return false;
     if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
-    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes) return false;
+    if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes ||
+        nonNewtonianCorrect != COMPDATA::SysProps.NonnewtonianCorrect ||
+        (!legSlopeUnknown.empty() && tableFirst != table.first)) {
+      return false;
+    }
     for (int i = 0; i < 4; ++i) {
       if (!SameFactors(losses[i], *LossFactors(i))) return false;
     }
+    FillEndResistances();
     Checked();
     return true;
+  }
+  // The ends' resistances of the entries with fixed end losses, as the costing in full finds them
+  // for a flow of either sign (a fixed factor gives the same for any flow of that sign).
+  void FillEndResistances() {
+    for (const FixedEnds& f : fixedEnds) {
+      float k = 0.0f;
+      auto ends = [&f, &k](double q) {
+        const double ra = f.a > 0 ? GetJctLossFactor(f.a, f.pipe, q, 0.0, -1, k) : 0.0;
+        const double rb = f.b > 0 ? GetJctLossFactor(f.b, f.pipe, q, 0.0, -1, k) : 0.0;
+        return ra + rb;
+      };
+      endAhead[f.entry] = ends(1.0);
+      endBack[f.entry] = ends(-1.0);
+    }
   }
   void Checked() {
     heldStamp = PipeCostingValuesStamp();
@@ -413,6 +531,8 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     return EndWithoutLoss(j, p, upstream, types);
   };
   ends.entry.assign(table.pipe.size(), 0);
+  ends.fixedEnds.clear();
+  ends.legSlopeUnknown.clear();
   bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
@@ -420,11 +540,29 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     std::int16_t a = 0;
     std::int16_t b = 0;
     std::int16_t upstream = 0;
-    const bool lossFree = HeldPipeEnds(p, a, b, upstream) && noLoss(a, p, upstream) && noLoss(b, p, upstream);
+    const bool endsHeld = HeldPipeEnds(p, a, b, upstream);
+    const bool freeA = endsHeld && noLoss(a, p, upstream);
+    const bool freeB = endsHeld && noLoss(b, p, upstream);
+    const bool lossFree = freeA && freeB;
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
-    allHeld = allHeld && lossFree && PipeCostedFromHeldValues(p);
+    const bool fixed = !lossFree && endsHeld && (freeA || EndLossFollowsFlowSign(a, types)) &&
+                       (freeB || EndLossFollowsFlowSign(b, types));
+    if (fixed) {
+      ends.fixedEnds.push_back({e, p, freeA ? std::int16_t{0} : a, freeB ? std::int16_t{0} : b});
+      if (!(freeA || EndLossFactorFixed(a, types)) || !(freeB || EndLossFactorFixed(b, types))) {
+        const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+        ends.legSlopeUnknown.resize(table.first.size(), 0);
+        ends.legSlopeUnknown[static_cast<std::size_t>(l < 0 ? -l : l)] = 1;
+      }
+    }
+    allHeld = allHeld && (lossFree || fixed) && PipeCostedFromHeldValues(p);
   }
+  ends.endAhead.assign(ends.fixedEnds.empty() ? 0 : table.pipe.size(), 0.0);
+  ends.endBack.assign(ends.endAhead.size(), 0.0);
+  ends.nonNewtonianCorrect = COMPDATA::SysProps.NonnewtonianCorrect;
+  ends.tableFirst = table.first;
+  ends.FillEndResistances();
   ends.others.clear();
   for (const std::int16_t p : table.costed) {
     if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
@@ -440,6 +578,19 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   return ends;
 }
 
+// The legs of the table as HeldLegs, for a model whose every entry the ends allow (allHeld).
+HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCost* costs,
+                    const TransitionLimits& limits) {
+  return {table.first.data(),
+          table.pipe.data(),
+          costs,
+          limits,
+          NumLegs,
+          ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
+          ends.endBack.empty() ? nullptr : ends.endBack.data(),
+          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
+}
+
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
 // is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
 // values alone; the other pipes are costed first, in list order, as in full. withSlope tells
@@ -448,17 +599,6 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
 template <bool withSlope, class FlowOf>
 void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
                             const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
-  const bool reliefValves = ModelHasReliefValves();
-  PipePartLists& lists = PipeParts();
-  std::vector<PipeLegPart>& parts = lists.parts;
-  if (!ends.others.empty()) {
-    parts.resize(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
-    for (const std::int16_t p : ends.others) {
-      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
-      const double fp = (l < 0 ? -1.0 : 1.0) * Leg(static_cast<std::int16_t>(l < 0 ? -l : l))->FlowLeg;
-      parts[static_cast<std::size_t>(p)] = PipeResistancePart(p, *PipeAt(p), fp, false, reliefValves, types, withSlope);
-    }
-  }
   if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   // The loss-free pipes are costed inline from the held values, or one by one where each costing
   // also writes the pipe's slurry outputs.
@@ -470,10 +610,10 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
   if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
-    // Every pipe of every leg has loss-free ends and a held record (1 .. heldCount - 1), and each
-    // leg is the sum of its pipes' own resistances.
+    // Every pipe of every leg has ends without loss or of fixed loss factors and a held record
+    // (1 .. heldCount - 1), and each leg is the sum of its pipes' own resistances and their ends'.
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
-    const HeldLegs held{first, pipes, costs, limits, legCount};
+    const HeldLegs held = HeldLegsOf(table, ends, costs, limits);
     CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
                             [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
                               leg.RLeg = r;
@@ -481,6 +621,17 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
                               if (withSlope) exponents[l] = e;
                             });
     return;
+  }
+  const bool reliefValves = ModelHasReliefValves();
+  PipePartLists& lists = PipeParts();
+  std::vector<PipeLegPart>& parts = lists.parts;
+  if (!ends.others.empty()) {
+    parts.resize(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
+    for (const std::int16_t p : ends.others) {
+      const std::int16_t l = table.legOf[static_cast<std::size_t>(p)];
+      const double fp = (l < 0 ? -1.0 : 1.0) * Leg(static_cast<std::int16_t>(l < 0 ? -l : l))->FlowLeg;
+      parts[static_cast<std::size_t>(p)] = PipeResistancePart(p, *PipeAt(p), fp, false, reliefValves, types, withSlope);
+    }
   }
   CostingStarts starts;
   // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
@@ -498,8 +649,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
       if (at < heldCount && costs[at].law != kNotHeld) {
         const HeldCosting costing = CostHeldPipe(costs[at], flow, limits, withSlope, nullptr, nullptr, &starts);
-        sum.r += costing.resistance;
-        sum.slope += costing.exponent * costing.resistance;
+        sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
         sum.Store(leg, l, flowExponents);
         continue;
       }
@@ -516,15 +666,13 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       if (costs && at < heldCount && costs[at].law != kNotHeld) {
         // The slope is read only when it was asked for.
         const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope, nullptr, nullptr, &starts);
-        sum.r += costing.resistance;
-        sum.slope += costing.exponent * costing.resistance;
+        sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
         continue;
       }
       double own = 0.0;
       double exponent = 0.0;
       if (!costs && HeldPipeResistance(p, q, own, withSlope ? &exponent : nullptr)) {
-        sum.r += own;
-        sum.slope += exponent * own;
+        sum.AddHeld(own, exponent * own);
         continue;
       }
       sum.Add(PipeResistancePart(p, *PipeAt(p), q, false, reliefValves, types, withSlope));
@@ -599,6 +747,11 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   const std::vector<std::int16_t>& types = JunctionTypes();
   const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
   if (!ends.allHeld) return false;
+  // Pipes with end losses are costed at the given flows only where the held values are costed
+  // inline (else they are costed in full, at the legs' own flows).
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  if (!ends.others.empty() && !PlainHeldCosts(heldCount, limits)) return false;
   const double* const flow = flows.data();
   auto flowOf = [flow](const CLegObject& leg, std::int16_t l) {
     return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
@@ -610,12 +763,13 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
 bool LegsCostedFromHeldValues(HeldLegs& legs) {
   if (!PipeCostingValuesHeld()) return false;
   const LegPipeTable& table = LegPipes();
-  if (!HeldLossFreeEnds(table, JunctionTypes()).allHeld) return false;
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, JunctionTypes());
+  if (!ends.allHeld) return false;
   std::size_t heldCount = 0;
   TransitionLimits limits;
   HeldCost* const costs = PlainHeldCosts(heldCount, limits);
   if (!costs || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
-  legs = {table.first.data(), table.pipe.data(), costs, limits, NumLegs};
+  legs = HeldLegsOf(table, ends, costs, limits);
   return true;
 }
 
@@ -891,6 +1045,13 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
   static std::uint32_t generation = 0;
   static std::size_t junctions = 0;
   static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
+  // Types the model holds none of give no junction: the types present stand while the legs'
+  // build and the junction count do, as the lists below do.
+  static const std::vector<std::int16_t> none;
+  if (PresentTypes.junctions == GLOBAL::NumJcts && PresentTypes.generation == LegBuildGeneration &&
+      (PresentTypes.mask & typeMask) == 0) {
+    return none;
+  }
   const std::vector<std::int16_t>& types = JunctionTypes();
   if (junctions != types.size() || generation != LegBuildGeneration) {
     found.clear();
@@ -1224,6 +1385,7 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
 void ReleaseLegResistanceLists() {
   PipeParts() = PipePartLists{};
   Walk() = WalkLists{};
+  KeptFlowFreeParts() = FlowFreeParts{};
 }
 
 void GatherLegWalkLists() {

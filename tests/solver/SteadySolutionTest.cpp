@@ -993,6 +993,50 @@ TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) 
   SOLVMOD::HoldPipeCostingValues(false);
 }
 
+// A leg whose resistance does not follow the size of its flow (explicit friction factors, a
+// fitting's fixed K, a tank's entrance loss) has the flow exponent 0, the one costing it again a
+// little above its flow finds; a leg that also holds a pipe whose friction follows the flow is
+// left to that costing (unknown), and so is one whose resistance is 0.
+TEST_F(SteadySolutionTest, LegsOfFlowFreeResistanceHaveTheExponentZero) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Jct(kBranch, 10);
+  Jct(kBranch, 11);
+  Line(1, 1, 10, 0.5, 300.0);                    // explicit factor, from a tank
+  Line(2, 10, 11, 0.4, 200.0);                   // explicit factor
+  Line(3, 10, 11, 0.5, 250.0, 0.00015f, 0);      // Colebrook
+  Line(4, 11, 2, 0.5, 150.0, 0.0f);              // no friction at all: resistance 0
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  SOLVMOD::KInAtUpstreamEnd[1] = 0.5f;  // the first pipe's entrance from the tank
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held costing values" : "costed in full");
+    if (held) SOLVMOD::HoldPipeCostingValues(true);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = 5.0 + l;
+    std::vector<double> exponents;
+    SOLVMOD::CalcLegResistances(false, &exponents);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      const CLegObject& leg = *SOLVMOD::Leg(l);
+      const double e = exponents[static_cast<std::size_t>(l)];
+      SCOPED_TRACE(l);
+      const std::int16_t pipe = PipeAt(leg.PipeIndex(1)).Number();
+      if (pipe == 1 || pipe == 2) {
+        EXPECT_EQ(e, 0.0);
+        const double r = leg.RLeg;
+        SOLVMOD::Leg(l)->FlowLeg *= 1.001;
+        SOLVMOD::CalcLegResistances(false);
+        EXPECT_EQ(SOLVMOD::Leg(l)->RLeg, r);
+        SOLVMOD::Leg(l)->FlowLeg /= 1.001;
+      } else if (pipe == 3) {
+        EXPECT_TRUE(held ? std::isfinite(e) && e < 0.0 : std::isnan(e)) << e;
+      } else {
+        EXPECT_TRUE(std::isnan(e)) << e;
+      }
+    }
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
 // Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
 // every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
 // be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs

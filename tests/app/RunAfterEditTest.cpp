@@ -1,0 +1,155 @@
+// A run after an edit through a pipe's or a junction's window, on the road a user takes: a model
+// opened from its file and run as it stands, a pipe's or a junction's data changed in its window,
+// run again. The second run must give what the saved model, opened afresh and run, gives: nothing
+// the solver keeps from one run to the next may stand for the data before the edit.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "tests/support/RunningProgramFixture.h"
+#include "windows/junctions/FlowJctForm.h"
+#include "windows/optimization/OptimizationControlForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunAfterEditTest : public RunningProgramFixture {
+ protected:
+  RunAfterEditTest() : RunningProgramFixture("run-after-edit") {}
+
+  // Its databases join the user's list, with a note the user closes.
+  void OpenTrunkMain() {
+    h.onModal<InfoForm>([](InfoForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
+    OpenFixtureModel("optimization", "Trunk Main.qrl", {"TrunkMainPipe.dat", "TrunkMainPrices.cst"});
+    ASSERT_EQ(GLOBAL::NumPipes, 34);
+  }
+  void OpenGravityExample() {
+    const fs::path copy = scratch / "Gravity Fed Network.qrl";
+    fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+  }
+  // The saved model sizes its pipes: Analysis > Optimization Control set to solve the model as
+  // it stands.
+  void DoNotOptimize() {
+    h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[0]);
+      u.click(f.BTN_OK);
+    });
+    main->Dispatch(1304);
+    h.verifyAllConsumed();
+  }
+  // The window of the model's pipe or junction at (x, y) on the Workspace, handled by edit, whose
+  // OK clears the run's results.
+  template <class Window>
+  void EditAt(float x, float y, std::function<void(Window&, ui::test::User&)> edit) {
+    int opened = 0;
+    h.onModal<Window>([&](Window& f, ui::test::User& u) {
+      ++opened;
+      edit(f, u);
+      h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& v) {
+        EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
+        v.click(box.BTN_OK);
+      });
+      u.click(f.BTN_OK);
+    });
+    h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, x, y);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+    ASSERT_EQ(opened, 1);
+  }
+  static CJctCommon& JctNumbered(std::int16_t number) {
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+      if (GLOBAL::JctList[j] && GLOBAL::JctList[j]->Number() == number) return *GLOBAL::JctList[j];
+    }
+    ADD_FAILURE() << "no junction " << number;
+    return *GLOBAL::JctList[1];
+  }
+  // Every junction's pressure and every pipe's flow of the last run, by list order.
+  static std::vector<double> Results() {
+    std::vector<double> values;
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) values.push_back(GLOBAL::JctList[j]->OutputPressureStag);
+    for (std::size_t p = 1; p < GLOBAL::PipeList.size(); ++p) values.push_back(GLOBAL::PipeList[p]->OutputFlowPipe);
+    return values;
+  }
+  // The run after the edit (edited) against the run before it and against the run of the saved
+  // model opened afresh: the edit moves value at by more than moved, and the fresh run gives
+  // what the run after the edit gave.
+  void ExpectTheFreshRun(const std::vector<double>& before, const std::vector<double>& edited, const std::string& file,
+                         std::size_t at, double moved) {
+    main->Dispatch(1004);
+    h.verifyAllConsumed();
+    h.onFileDialog(ui::OpenDialog).returns((scratch / file).string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    RunToOutput();
+    const std::vector<double> reopened = Results();
+    ASSERT_EQ(edited.size(), reopened.size());
+    ASSERT_EQ(before.size(), reopened.size());
+    ASSERT_LT(at, reopened.size());
+    EXPECT_GT(std::fabs(reopened[at] - before[at]), moved) << "the edit changed nothing";
+    for (std::size_t i = 0; i < reopened.size(); ++i) {
+      EXPECT_NEAR(edited[i], reopened[i], 1e-9 * std::fabs(reopened[i]) + 1e-12) << "value " << i;
+    }
+  }
+};
+
+// The loss factor of the dead end's assigned flow (junction 13, K 0 in the file) set to 40 in its
+// window: the pipe into it loses the more.
+TEST_F(RunAfterEditTest, ALossFactorSetInAJunctionsWindowIsTheOneTheNextRunSolvesWith) {
+  OpenTrunkMain();
+  DoNotOptimize();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  const CJctCommon& deadEnd = JctNumbered(13);
+  ASSERT_EQ(deadEnd.JctType, 3);
+  EditAt<FlowJctForm>(deadEnd.ImageCenterX(), deadEnd.ImageCenterY(), [](FlowJctForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    u.type(f.TXT_Loss, "40");
+  });
+  RunToOutput();
+  const std::vector<double> edited = Results();
+  // The dead end's pressure, in its list place.
+  ExpectTheFreshRun(before, edited, "Trunk Main.qrl", static_cast<std::size_t>(JctNumbered(13).JctIndex() - 1), 0.1);
+}
+
+// The explicit friction factor of the gravity-fed example's main (pipe 1, 0.02 in the file) set
+// to 0.03 in its window: the town and the farm get less water.
+TEST_F(RunAfterEditTest, AFrictionFactorSetInAPipesWindowIsTheOneTheNextRunSolvesWith) {
+  OpenGravityExample();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  std::size_t main = 1;
+  while (main < GLOBAL::PipeList.size() && GLOBAL::PipeList[main]->Number() != 1) ++main;
+  ASSERT_LT(main, GLOBAL::PipeList.size());
+  const CPipe& pipe = *GLOBAL::PipeList[main];
+  ASSERT_EQ(pipe.RoughnessTypeSelect(1), 4);
+  EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
+                   [](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Friction, "0.03"); });
+  RunToOutput();
+  const std::vector<double> edited = Results();
+  // The main's flow (lbm/s), after the junctions' pressures.
+  ExpectTheFreshRun(before, edited, "Gravity Fed Network.qrl", GLOBAL::JctList.size() - 1 + main - 1, 0.5);
+}
+
+}  // namespace
