@@ -337,14 +337,20 @@ void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
   if (partKind != 2 && partKind != 5) return;
   CostEntries& list = CostList(partKind);
   const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1;
-  list.kinds.assign(n, 0);
-  list.amounts.assign(n, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  list.amounts[0] = 0.0;
-  if (list.dbs.size() == n) {
-    for (std::string& db : list.dbs) db.clear();
+  // Every design of a search resets the lists of every pipe, mostly to the length they have.
+  static const double notApplicable = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  if (list.kinds.size() == n && list.amounts.size() == n && list.dbs.size() == n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      list.kinds[i] = 0;
+      list.amounts[i] = notApplicable;
+      list.dbs[i].clear();
+    }
   } else {
+    list.kinds.assign(n, 0);
+    list.amounts.assign(n, notApplicable);
     list.dbs.assign(n, "");
   }
+  list.amounts[0] = 0.0;
 }
 
 std::int16_t CPipe::NumCostTypeAmounts(std::int16_t partKind) const {
