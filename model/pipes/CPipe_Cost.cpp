@@ -318,6 +318,11 @@ std::int32_t CPipe::CostMultKind(std::int16_t index) const {
 // ---- cost results ----
 
 CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) {
+  // Every design of a search resets each pipe's lists: made once, they are handed out at once.
+  if (cost_) {
+    CostEntries* made = (partKind == 5 ? cost_->lossCosts : cost_->pipeCosts).get();
+    if (made) return *made;
+  }
   CostParts& parts = EditCost();
   std::unique_ptr<CostEntries>& list = partKind == 5 ? parts.lossCosts : parts.pipeCosts;
   if (!list) list = std::make_unique<CostEntries>();
