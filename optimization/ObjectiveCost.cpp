@@ -95,7 +95,26 @@ struct RunRangeSets {
   std::vector<PricedSizes> priced;       // by range set index
   std::vector<char> pricedKnown;
 };
+
+// The monetary price of a pipe at the size it had when last priced in the search, with the unique
+// pipes and weights it was bracketed by. Besides the size, a price depends on the range sets (held
+// as above), the unique pipes' cost items, the pipe's cost multiplier, length and service times,
+// the cost settings and the objective's cost kinds: none of them changes while the search runs,
+// so the prices are kept from the first evaluation until the run closes (HoldRunCostData), for
+// one list of cost kinds. A pipe priced by a cost of the knowledge base is priced afresh.
+struct HeldPipePrice {
+  const CPipe* pipe = nullptr;
+  double id = 0.0, width = 0.0, height = 0.0;
+  float scale1 = 0.0f, scale2 = 0.0f;
+  std::int16_t index1 = 0, index2 = 0;
+  double sum = 0.0;
+};
+struct RunPipePrices {
+  std::vector<HeldPipePrice> pipes;  // by pipe index
+  std::vector<std::int32_t> kinds;   // the cost kinds priced, from position 1
+};
 RunRangeSets runRangeSets;
+RunPipePrices runPipePrices;
 
 const PricedSizes& PricedSizesOf(const PipeSizeRangeSet& set) {
   static thread_local PricedSizes collected;
@@ -321,7 +340,7 @@ double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t
 // The amount of one monetary item of a pipe over its bracketing unique pipes.
 // (hours: the system life in hours, as SystemLifeHours gives it.)
 double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store,
-                          const CostTimeSettings& times, double hours) {
+                          const CostTimeSettings& times, double hours, bool& knowledgeBase) {
   const double m = pipe.GetCostMult(kind) * PercentFactor(pipe.CostMultUnits());
   const double length = pipe.LengthTotalFeet();
   double amount = 0.0;
@@ -334,6 +353,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
       CCostItem* const item = unique->CostItemAt(i);
       if (item == nullptr || item->CostType != kind || item->RefersToType != 2) continue;
       if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
+      knowledgeBase = knowledgeBase || item->IsKBaseCost;
       const double mass = unique->LbmMassPerFt;
       double v = 0.0;
       switch (item->CostPer) {
@@ -366,11 +386,34 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
                 double& objective, const CostTimeSettings& times) {
   const std::int16_t category = OptControl.ObjectiveCategory;
   const double hours = category == 10 ? SystemLifeHours() : 0.0;
+  // The search's designs are priced from the held prices (see RunPipePrices); a pricing that
+  // stores its amounts, or one that includes the pipes priced for the report only, is made afresh.
+  const bool holdPrices = runRangeSets.held && category == 10 && !store && !includeReportOnly;
+  if (holdPrices) {
+    const auto kindsEnd = items.begin() + count + 1;
+    if (!std::equal(items.begin(), kindsEnd, runPipePrices.kinds.begin(), runPipePrices.kinds.end())) {
+      runPipePrices.kinds.assign(items.begin(), kindsEnd);
+      runPipePrices.pipes.clear();
+    }
+    runPipePrices.pipes.resize(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
+  }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeOfIndex(p);
     if (pipe == nullptr) continue;
     pipe->ResetCostTypeAmounts(count, 2);
     if (!TakesPart(pipe->OptimizeFlag, includeReportOnly)) continue;
+    HeldPipePrice* held = holdPrices ? &runPipePrices.pipes[static_cast<std::size_t>(p)] : nullptr;
+    if (held != nullptr && held->pipe == pipe && held->id == pipe->IDFeet(1) && held->width == pipe->DuctWidthFeet(1) &&
+        held->height == pipe->DuctHeightFeet(1)) {
+      CPipe::OptimizationRunData& run = pipe->EditOptRun();
+      run.UPipeScale1 = held->scale1;
+      run.UPipeScale2 = held->scale2;
+      run.UPipeIndex1 = held->index1;
+      run.UPipeIndex2 = held->index2;
+      objective += held->sum;
+      run.SolverCost = held->sum;
+      continue;
+    }
     double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
     std::int16_t i1 = 0, i2 = 0, i3 = 0, i4 = 0;
     GetBracketingUniquePipes(p, w1, w2, i1, i2, w3, w4, i3, i4);
@@ -379,13 +422,14 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
     pipe->EditOptRun().UPipeIndex1 = i1;
     pipe->EditOptRun().UPipeIndex2 = i2;
     double sum = 0.0;
+    bool knowledgeBase = false;
     for (std::int16_t j = 1; j <= count; ++j) {
       const std::int32_t kind = items[static_cast<std::size_t>(j)];
       double a = 0.0;
       if (category == 11) {
         a = EngineeringAmount(*pipe, p, items[1]);
       } else if (category == 10) {
-        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours);
+        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours, knowledgeBase);
       }
       if (pipe->NumParallelPipes() > 1) a *= pipe->NumParallelPipes();
       if (store) {
@@ -396,6 +440,19 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
     }
     objective += sum;
     pipe->EditOptRun().SolverCost = sum;
+    if (held != nullptr) {
+      *held = HeldPipePrice{};
+      if (knowledgeBase) continue;
+      held->pipe = pipe;
+      held->id = pipe->IDFeet(1);
+      held->width = pipe->DuctWidthFeet(1);
+      held->height = pipe->DuctHeightFeet(1);
+      held->scale1 = pipe->OptRun().UPipeScale1;
+      held->scale2 = pipe->OptRun().UPipeScale2;
+      held->index1 = i1;
+      held->index2 = i2;
+      held->sum = sum;
+    }
   }
 }
 
@@ -693,12 +750,22 @@ void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& w
   if (!widthExact && !heightExact) sizeOf(w1, h1, index4);
 }
 
+namespace {
+std::uint32_t runCostDataSpan = 0;
+}  // namespace
+
+bool RunCostDataHeld() { return runRangeSets.held; }
+std::uint32_t RunCostDataSpan() { return runCostDataSpan; }
+
 void HoldRunCostData(bool hold) {
   CCostItem::HoldMultipliers(hold);
+  ++runCostDataSpan;
   runRangeSets.held = hold;
   runRangeSets.setOfPipe.clear();
   runRangeSets.priced.clear();
   runRangeSets.pricedKnown.clear();
+  runPipePrices.pipes.clear();
+  runPipePrices.kinds.clear();
 }
 
 const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex) {

@@ -142,6 +142,38 @@ void ForEachOfVariable(std::int32_t i, F&& f) {
   }
 }
 
+// The allowed values of each design variable in single precision, as IsDiscreteDesign compares
+// them. They follow from the range sets and the variables' pipes, which stand as they are while
+// the run's cost data are held: kept for one span of holding (RunCostDataSpan), null outside one.
+struct HeldVariableLists {
+  std::uint32_t span = 0;
+  std::vector<std::vector<float>> lists;  // by design variable
+  std::vector<char> known;
+};
+HeldVariableLists heldVariableLists;
+
+const std::vector<float>* HeldListOfVariable(std::int32_t i) {
+  if (!RunCostDataHeld() || i < 1) return nullptr;
+  HeldVariableLists& held = heldVariableLists;
+  if (held.span != RunCostDataSpan()) {
+    held.span = RunCostDataSpan();
+    held.lists.clear();
+    held.known.clear();
+  }
+  const auto at = static_cast<std::size_t>(i);
+  if (held.lists.size() <= at) {
+    held.lists.resize(at + 1);
+    held.known.resize(at + 1, 0);
+  }
+  if (held.known[at] == 0) {
+    std::vector<float>& list = held.lists[at];
+    list.clear();
+    ForEachOfVariable(i, [&list](double v) { list.push_back(static_cast<float>(v)); });
+    held.known[at] = 1;
+  }
+  return &held.lists[at];
+}
+
 // The list of allowed values of a design variable's pipe.
 std::vector<double> ListOfVariable(std::int32_t i) {
   std::vector<double> list;
@@ -784,11 +816,15 @@ bool IsDiscreteDesign(std::int16_t index) {
     const float x = static_cast<float>(GetDesignVariableValue(i));
     bool listed = false;
     bool onList = false;
-    ForEachOfVariable(i, [&](double v) {
+    const auto take = [&](float entry) {
       listed = true;
-      const float entry = static_cast<float>(v);
       if (1.0001f * entry >= x && x >= 0.9999f * entry) onList = true;
-    });
+    };
+    if (const std::vector<float>* held = HeldListOfVariable(i)) {
+      for (const float entry : *held) take(entry);
+    } else {
+      ForEachOfVariable(i, [&](double v) { take(static_cast<float>(v)); });
+    }
     if (listed && !onList) return false;
   }
   return true;

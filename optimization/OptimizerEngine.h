@@ -123,6 +123,10 @@ void RestartCostDebugFile();
 // pipes and each cost item's multipliers are found once: none of them changes from one design to
 // the next.
 void HoldRunCostData(bool hold);
+// Whether the run's cost data are held, and a number that changes whenever they are held or
+// given up (what is kept from them for a span of holding is dropped when it changes).
+bool RunCostDataHeld();
+std::uint32_t RunCostDataSpan();
 // The range set a pipe names (null when none), found once per search while held.
 const PipeSizeRangeSet* RangeSetOfPipe(std::int16_t pipeIndex);
 // The unique pipes around a pipe's current size: for a discretely sized or dependent pipe the

@@ -4,7 +4,13 @@
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "model/database/CInsulation.h"
+#include "model/fluids/FLUID.h"
 #include "model/optimization/OptControl.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 
@@ -21,9 +27,24 @@ bool CancelAsked() { return RunCancelled || (ProgressForm != nullptr && Progress
 // before it converged is a failed one (status -1): its flows and pressures belong to no design.
 // Each design starts with the solver's abandon flag clear, so that one hopeless design does not
 // cut short the solutions of the designs after it.
+// The data the solution derives from the pipes' sizes, refreshed for the design in hand as
+// RefreshPipeThermalAndLossData refreshes them, but for the fittings' total factors: a pipe without
+// fittings has a total factor of 0 at any size, as the refresh before the search (in
+// SetUpOptimizationRun) left it, and no design changes a pipe's fittings.
+void RefreshDesignData() {
+  ::MatInsThermalProps.SetupObj();
+  UpdateCurveResistances();
+  SetJctLossData(0, false);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe& pipe = PipeRef(p);
+    if (pipe.AddLossObj().NumAddLosses() > 0) pipe.AddLossK(false);
+  }
+  FLUID::SetSolidInformationAllPipes();
+}
+
 bool SolveDesign(COptimizerHost& host) {
   host.ApplyDesign();
-  RefreshPipeThermalAndLossData();
+  RefreshDesignData();
   SetupRelaxation(false);
   RunStatus = 0;
   SolveAbandoned = false;

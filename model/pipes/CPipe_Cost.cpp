@@ -318,6 +318,11 @@ std::int32_t CPipe::CostMultKind(std::int16_t index) const {
 // ---- cost results ----
 
 CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) {
+  // Every design of a search resets each pipe's lists: made once, they are handed out at once.
+  if (cost_) {
+    CostEntries* made = (partKind == 5 ? cost_->lossCosts : cost_->pipeCosts).get();
+    if (made) return *made;
+  }
   CostParts& parts = EditCost();
   std::unique_ptr<CostEntries>& list = partKind == 5 ? parts.lossCosts : parts.pipeCosts;
   if (!list) list = std::make_unique<CostEntries>();
@@ -337,14 +342,20 @@ void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
   if (partKind != 2 && partKind != 5) return;
   CostEntries& list = CostList(partKind);
   const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1;
-  list.kinds.assign(n, 0);
-  list.amounts.assign(n, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  list.amounts[0] = 0.0;
-  if (list.dbs.size() == n) {
-    for (std::string& db : list.dbs) db.clear();
+  // Every design of a search resets the lists of every pipe, mostly to the length they have.
+  static const double notApplicable = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  if (list.kinds.size() == n && list.amounts.size() == n && list.dbs.size() == n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      list.kinds[i] = 0;
+      list.amounts[i] = notApplicable;
+      list.dbs[i].clear();
+    }
   } else {
+    list.kinds.assign(n, 0);
+    list.amounts.assign(n, notApplicable);
     list.dbs.assign(n, "");
   }
+  list.amounts[0] = 0.0;
 }
 
 std::int16_t CPipe::NumCostTypeAmounts(std::int16_t partKind) const {

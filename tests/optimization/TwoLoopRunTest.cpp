@@ -28,6 +28,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
+#include "optimization/windows/CostApplyMgrForm.h"
 #include "platform/ui/InputRouter.h"
 #include "windows/optimization/AdvancedOptControlForm.h"
 #include "windows/pipe/PipeForm.h"
@@ -574,6 +575,59 @@ TEST_F(TwoLoopRunTest, PausedGeneticSearchShowsItsParametersAndStopsWhenTheOptim
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
   double largest = 0.0;
   EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// A search keeps a pipe's price while the pipe keeps its size. Cost multipliers edited in the Cost
+// Application window between two runs price the second run: it starts and ends where a fresh
+// opening of the model saved with the edit does, at the same costs and sizes.
+TEST_F(TwoLoopRunTest, ACostMultiplierEditedBetweenRunsPricesTheNextRun) {
+  Open("Two Loop.qrl", true);
+  Run("Discrete Optimum Obtained");
+  const std::string firstBest = bestCost_;
+  h_.onModalNamed("CostApplyMgrForm", [&](ui::Form& form, ui::test::User& u) {
+    auto& f = static_cast<CostApplyMgrForm&>(form);
+    u.select(f.CMB_ExpandCollapse, 4);  // Expand All
+    ui::FlexGrid& g = f.GRD_CostApply;
+    // Pipe 1's material at three times its price, pipe 2's at twice.
+    for (int r = 0; r < g.rows(); ++r) {
+      const std::string key = ui::ToText(g.rowData(r));
+      if (key == "P-1-M-1") {
+        EXPECT_TRUE(u.editCell(g, r, 2, "300"));
+      } else if (key == "P-2-M-1") {
+        EXPECT_TRUE(u.editCell(g, r, 2, "200"));
+      }
+    }
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1227);
+  h_.verifyAllConsumed();
+  ASSERT_FLOAT_EQ(Pipe(1).GetCostMult(1), 300.0f);
+  ASSERT_FLOAT_EQ(Pipe(2).GetCostMult(1), 200.0f);
+  SaveAs("Two Loop Dearer Feed.qrl");
+  // The progress window's line on the initial design, which the run prices first.
+  const auto initialLine = [this] {
+    for (const std::string& line : messages_)
+      if (line.find("Cost of initial design") != std::string::npos) return line;
+    ADD_FAILURE() << testing::PrintToString(messages_);
+    return std::string();
+  };
+  const std::string firstInitial = initialLine();
+  Run("Discrete Optimum Obtained");
+  const std::string edited = Sizes();
+  const std::string editedBest = bestCost_;
+  const std::string editedInitial = initialLine();
+  EXPECT_NE(editedBest, firstBest);
+  EXPECT_NE(editedInitial, firstInitial);
+
+  Open("Two Loop Dearer Feed.qrl");
+  Run("Discrete Optimum Obtained");
+  EXPECT_EQ(Sizes(), edited);
+  EXPECT_EQ(bestCost_, editedBest);
+  EXPECT_EQ(initialLine(), editedInitial);
 }
 
 }  // namespace two_loop_run
