@@ -579,6 +579,10 @@ struct HeldPipe {
   // A leg's default first flow in the pipe, as the initialization works it out of the density
   // and area read here (kDefaultGuessVelocity * rho * Area(3)).
   double defaultFlow = 0.0;
+  // The resistance of a pipe whose friction factor does not follow the flow (an explicit factor,
+  // no friction, a resistance) and whose added losses do not either: one value at every flow.
+  double flowFreeResistance = 0.0;
+  bool flowFree = false;
 };
 
 // What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
@@ -631,6 +635,18 @@ void FetchHeldPipeValues(const CPipe* pipe) {
   FetchPipeDensityAndArea(*pipe);
 }
 
+// The resistance of a pipe of a friction law that does not follow the flow, worked out once by
+// the full costing (at a flow, which it does not read): every costing with flow gives it again.
+// Added losses whose factor follows the leg's flow leave it to the full costing.
+void ReadFlowFreeResistance(std::int16_t p, CPipe& pipe, HeldPipe& h) {
+  const float fittings = pipe.AddLossObj().NumAddLosses() == 0 ? 0.0f : pipe.AddLossK(false);
+  if (fittings * pipe.DesignFactorLosses != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) {
+    return;
+  }
+  h.flowFreeResistance = CalcPipeResistance(p, 1.0);
+  h.flowFree = true;
+}
+
 // Fills fresh entries h and cost.
 void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   CPipe* pipe = PipeAt(p);
@@ -648,10 +664,12 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   switch (friction) {
     case kHazenWilliams: law = kHeldHazenWilliams; break;
     case kExplicit:
-    case kMIT:
-    case kMiller:
     case kFrictionless:
-    case kResistance: return;
+    case kResistance:
+      ReadFlowFreeResistance(p, *pipe, h);
+      return;
+    case kMIT:
+    case kMiller: return;
     default:
       if (pipe->Geometry() == 3) return;  // a coil: its correction is taken in full
       break;
@@ -769,7 +787,15 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   HeldPipes& held = Held();
   if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.costs.size()) return false;
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
-  if (h.law == kNotHeld) return false;
+  if (h.law == kNotHeld) {
+    // A resistance that does not follow the flow, where no flow exponent is asked for (its leg's
+    // slope is then left to the full costing, as before it was held); without flow the full
+    // costing answers.
+    const HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
+    if (flowExponent || !cold.flowFree || std::fabs(massFlow) < 1e-13) return false;
+    resistance = cold.flowFreeResistance;
+    return true;
+  }
   const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
   HeldCosting costing;
   if (!held.slurryOutputs) {
