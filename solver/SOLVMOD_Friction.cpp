@@ -600,6 +600,7 @@ struct HeldPipes {
   std::uint32_t stamp = 0;     // counts the readings of the values
   std::vector<HeldCost> costs;  // by pipe list index
   std::vector<HeldPipe> pipes;  // by pipe list index
+  std::size_t count = 0;        // the entries of costs and pipes while held, else 0
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
@@ -702,6 +703,7 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipes& held = Held();
   if (held.held && held.slurryOutputs) WriteHeldSlurryOutputs(held);
   held.held = false;
+  held.count = 0;
   ++held.stamp;
   held.pipes.clear();
   held.costs.clear();
@@ -738,6 +740,7 @@ void HoldPipeCostingValues(bool hold) {
     last[p] = ends;
   }
   held.held = true;
+  held.count = count;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
@@ -783,19 +786,13 @@ bool PipeCostedFromHeldValues(std::int16_t pipeIndex) {
          held.costs[static_cast<std::size_t>(pipeIndex)].law != kNotHeld;
 }
 
-bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
-  HeldPipes& held = Held();
-  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.costs.size()) return false;
+namespace {
+
+// HeldPipeResistance of a pipe costed by its held law, apart: the answers for the other pipes
+// then take no more than a few loads.
+[[gnu::noinline]] bool CostPipeOfHeldLaw(HeldPipes& held, std::int16_t pipeIndex, double massFlow, double& resistance,
+                                         double* flowExponent) {
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
-  if (h.law == kNotHeld) {
-    // A resistance that does not follow the flow, where no flow exponent is asked for (its leg's
-    // slope is then left to the full costing, as before it was held); without flow the full
-    // costing answers.
-    const HeldPipe& cold = held.pipes[static_cast<std::size_t>(pipeIndex)];
-    if (flowExponent || !cold.flowFree || std::fabs(massFlow) < 1e-13) return false;
-    resistance = cold.flowFreeResistance;
-    return true;
-  }
   const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
   HeldCosting costing;
   if (!held.slurryOutputs) {
@@ -818,6 +815,23 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   }
   resistance = costing.resistance;
   if (flowExponent) *flowExponent = costing.exponent;
+  return true;
+}
+
+}  // namespace
+
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
+  HeldPipes& held = Held();
+  const std::size_t p = static_cast<std::size_t>(pipeIndex);
+  if (pipeIndex < 1 || p >= held.count) return false;
+  if (held.costs[p].law != kNotHeld) return CostPipeOfHeldLaw(held, pipeIndex, massFlow, resistance, flowExponent);
+  // A resistance that does not follow the flow, where no flow exponent is asked for (its leg's
+  // slope is then left to the full costing, as before it was held); without flow the full
+  // costing answers.
+  if (flowExponent) return false;
+  const HeldPipe& cold = held.pipes[p];
+  if (!cold.flowFree || std::fabs(massFlow) < 1e-13) return false;
+  resistance = cold.flowFreeResistance;
   return true;
 }
 
