@@ -1,6 +1,8 @@
 // The water and steam state driver: finds the state from any two given properties, in any
 // units of the program, and returns the requested properties in English base units.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/COMMON.h"
@@ -85,12 +87,68 @@ static std::string UnitOrEnglishBase(std::int16_t code, const std::string& units
   }
 }
 
-double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
-  const float v = static_cast<float>(value);
+namespace {
+
+// The last conversion of a pressure in psia, or a temperature in degrees Rankine, to one side:
+// a steam state is asked for each of a pipe's properties at one pressure and temperature, and
+// converts both every time. Those two units are absolute, so the result follows the value alone.
+struct LastSteamConversion {
+  bool known = false;
+  std::uint32_t bits = 0;  // the value's, so that -0 and 0 stay apart
+  double result = 0.0;
+};
+
+LastSteamConversion* LastConversionOf(std::int16_t code, const std::string& unitText, bool toSI) {
+  thread_local LastSteamConversion last[2][2];
+  if (code == 1 && unitText == "psia") return &last[toSI ? 1 : 0][0];
+  if (code == 2 && unitText == "deg. R") return &last[toSI ? 1 : 0][1];
+  return nullptr;
+}
+
+std::uint32_t FloatBits(float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+double ConvertedToSI(std::int16_t code, float v, const std::string& unitText) {
   const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
     case 1: return Units::ConvertPressure(v, units, "MPa");
     case 2: return Units::ConvertTemperature(v, units, "deg. K");
+    default: return v;
+  }
+}
+
+double ConvertedToEnglish(std::int16_t code, float v, const std::string& unitText) {
+  const std::string units = UnitOrEnglishBase(code, unitText);
+  switch (code) {
+    case 1: return Units::ConvertPressure(v, units, "psia");
+    case 2: return Units::ConvertTemperature(v, units, "deg. R");
+    default: return v;
+  }
+}
+
+// The conversion of a pressure or temperature, given again at once where it was the last one.
+double ConvertedAsLast(std::int16_t code, float v, const std::string& unitText, bool toSI) {
+  LastSteamConversion* last = LastConversionOf(code, unitText, toSI);
+  if (!last) return toSI ? ConvertedToSI(code, v, unitText) : ConvertedToEnglish(code, v, unitText);
+  const std::uint32_t bits = FloatBits(v);
+  if (!last->known || last->bits != bits) {
+    last->result = toSI ? ConvertedToSI(code, v, unitText) : ConvertedToEnglish(code, v, unitText);
+    last->bits = bits;
+    last->known = true;
+  }
+  return last->result;
+}
+
+}  // namespace
+
+double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
+  const float v = static_cast<float>(value);
+  if (code == 1 || code == 2) return ConvertedAsLast(code, v, unitText, true);
+  const std::string units = UnitOrEnglishBase(code, unitText);
+  switch (code) {
     case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units) * Units::BtuPerLbmToEnthalpyFactor("kJ/kg");
     case 4: return v * Units::DensityToLbmPerFt3Factor(units) * Units::LbmPerFt3ToDensityFactor("kg/m3");
     case 6: return v * Units::SpecificHeatToBaseFactor(units) * Units::BaseToSpecificHeatFactor("kJ/kg-K");
@@ -101,10 +159,9 @@ double ConvertSteamValueToSI(std::int16_t code, double value, const std::string&
 
 double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& unitText) {
   const float v = static_cast<float>(value);
+  if (code == 1 || code == 2) return ConvertedAsLast(code, v, unitText, false);
   const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
-    case 1: return Units::ConvertPressure(v, units, "psia");
-    case 2: return Units::ConvertTemperature(v, units, "deg. R");
     case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units);
     case 4: return v * Units::DensityToLbmPerFt3Factor(units);
     case 6: return v * Units::SpecificHeatToBaseFactor(units);
