@@ -387,7 +387,13 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
 
   // Results: computed first, written only when every one is a number.
   const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
-  std::vector<double> values(static_cast<std::size_t>(count > 0 ? count : 0) + 1, 0.0);
+  // A few results (the usual request is one) are gathered on the stack.
+  const std::size_t valueCount = static_cast<std::size_t>(count > 0 ? count : 0) + 1;
+  constexpr std::size_t kFewValues = 8;
+  double fewValues[kFewValues] = {};
+  std::vector<double> manyValues;
+  if (valueCount > kFewValues) manyValues.assign(valueCount, 0.0);
+  double* const values = valueCount > kFewValues ? manyValues.data() : fewValues;
   for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i) {
     double pp = p;
     double rr = rho;
@@ -400,7 +406,7 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     values[static_cast<std::size_t>(i)] =
         single > threshold ? ConvertSteamSIToEnglish(single, requested[static_cast<std::size_t>(i)]) : single;
   }
-  if (results.size() < values.size()) results.resize(values.size(), 0.0);
+  if (results.size() < valueCount) results.resize(valueCount, 0.0);
   for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i)
     results[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
 }
