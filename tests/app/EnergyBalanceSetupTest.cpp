@@ -253,6 +253,66 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
   EXPECT_TRUE(main->ModelReady());
 }
 
+// The saved steam loop run, its sump made hotter in its window and run again, solves as the same
+// model saved and opened afresh: the steam states the solver takes again at a pressure and
+// temperature it has seen follow the new temperatures.
+TEST_F(EnergyBalanceSetupTest, SteamLoopEditedBetweenRunsSolvesAsItsSavedFileOpenedAfresh) {
+  const fs::path model = scratch / "Steam Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  struct Answer {
+    std::vector<double> pressures, flows, temperatures;
+    };
+  auto answer = [] {
+    Answer a;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      a.pressures.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+      a.flows.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+    a.temperatures = PipeTemperatures();
+    return a;
+  };
+  Run();
+  const Answer opened = answer();
+  CJctCommon& sump = *GLOBAL::JctList[1];
+  ASSERT_EQ(sump.JctType, 2);
+  h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "180");
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
+      v.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  DoubleClick(sump);
+  Run();
+  const Answer hotter = answer();
+  EXPECT_NE(hotter.temperatures, opened.temperatures);
+
+  const fs::path saved = scratch / "Hotter Steam Loop.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(saved.string());
+  main->Dispatch(1005);
+  h.verifyAllConsumed();
+  main->Dispatch(1001);
+  Open(saved);
+  ASSERT_TRUE(main->ModelReady());
+  Run();
+  // The edited model starts from its last results, the reopened one from its file: the two
+  // solutions agree within the flow test, far closer than the hotter sump moves them.
+  const Answer reopened = answer();
+  ASSERT_EQ(reopened.flows.size(), hotter.flows.size());
+  for (std::size_t i = 0; i < hotter.flows.size(); ++i) {
+    EXPECT_NEAR(reopened.flows[i], hotter.flows[i], 1e-6 * std::fabs(hotter.flows[i])) << "pipe " << i + 1;
+    EXPECT_GT(std::fabs(hotter.flows[i] - opened.flows[i]), 1e-3 * std::fabs(hotter.flows[i])) << "pipe " << i + 1;
+  }
+  ASSERT_EQ(reopened.pressures.size(), hotter.pressures.size());
+  for (std::size_t i = 0; i < hotter.pressures.size(); ++i)
+    EXPECT_NEAR(reopened.pressures[i], hotter.pressures[i], 1e-6 * hotter.pressures[i]) << "junction " << i + 1;
+  EXPECT_EQ(reopened.temperatures, hotter.temperatures);
+}
+
 // The heat exchanger line as a scenario tree: the base as shipped, a child "Hot" with steam-table
 // water and an energy balance. Each is run, the model saved and opened again: each scenario
 // shows its own results, and the child its own system properties.
