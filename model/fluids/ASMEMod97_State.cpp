@@ -170,14 +170,17 @@ double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::st
   }
 }
 
-void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::int16_t code2, double value2,
-                    std::string units2, std::int16_t count, const std::vector<std::int16_t>& requested,
+void CalcSteamState(std::int16_t code1, double value1, const std::string& givenUnits1, std::int16_t code2,
+                    double value2, const std::string& givenUnits2, std::int16_t count, const std::vector<std::int16_t>& requested,
                     std::vector<double>& results, std::int32_t phaseHint, std::int16_t& errorCode) {
   errorCode = SteamStateOK;
+  // The given units, in the order of their codes.
+  const std::string* unitsOf1 = &givenUnits1;
+  const std::string* unitsOf2 = &givenUnits2;
   if (code2 < code1) {
     std::swap(code1, code2);
     std::swap(value1, value2);
-    std::swap(units1, units2);
+    std::swap(unitsOf1, unitsOf2);
   }
   // A given value that is no number names no state.
   if ((code1 < 9 && !std::isfinite(value1)) || (code2 < 9 && !std::isfinite(value2))) {
@@ -196,9 +199,9 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     phase = 1;
     x = 1.0;
   } else if (code1 == 8) {
-    x = ConvertSteamValueToSI(8, value1, units1);
+    x = ConvertSteamValueToSI(8, value1, *unitsOf1);
   } else if (code2 == 8) {
-    x = ConvertSteamValueToSI(8, value2, units2);
+    x = ConvertSteamValueToSI(8, value2, *unitsOf2);
   } else {
     saturation = false;
   }
@@ -208,8 +211,8 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
   double mixtureDensity = 0.0;
   bool mixture = false;
   if (!saturation && code1 == 2 && (code2 == 4 || code2 == 5)) {
-    mixtureDensity = GivenDensity(code2, ConvertSteamValueToSI(code2, value2, units2));
-    mixture = TwoPhaseAtTemperature(ConvertSteamValueToSI(code1, value1, units1), mixtureDensity, mixtureQuality);
+    mixtureDensity = GivenDensity(code2, ConvertSteamValueToSI(code2, value2, *unitsOf2));
+    mixture = TwoPhaseAtTemperature(ConvertSteamValueToSI(code1, value1, *unitsOf1), mixtureDensity, mixtureQuality);
   }
 
   double p = 0.0;
@@ -218,8 +221,8 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
   std::int16_t region = 0;
 
   if (saturation) {
-    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
-    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
+    const double si1 = ConvertSteamValueToSI(code1, value1, *unitsOf1);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, *unitsOf1);
     if (code1 == 2) {
       T = si1;
       p = IF97SaturationPressure(T);
@@ -253,17 +256,17 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     LoadIF97Coefficients(4);
   } else if (mixture) {
     // A mixture at the saturation pressure of the given temperature.
-    T = ConvertSteamValueToSI(code1, value1, units1);
+    T = ConvertSteamValueToSI(code1, value1, *unitsOf1);
     p = IF97SaturationPressure(T);
     rho = mixtureDensity;
     x = mixtureQuality;
     region = 4;
     LoadIF97Coefficients(4);
   } else {
-    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
-    const double si2 = ConvertSteamValueToSI(code2, value2, units2);
-    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
-    double english2 = ConvertSteamValueToEnglish(code2, value2, units2);
+    const double si1 = ConvertSteamValueToSI(code1, value1, *unitsOf1);
+    const double si2 = ConvertSteamValueToSI(code2, value2, *unitsOf2);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, *unitsOf1);
+    double english2 = ConvertSteamValueToEnglish(code2, value2, *unitsOf2);
     if (code1 == 1) {
       p = si1;
     } else {

@@ -75,8 +75,13 @@ std::string GetSteamPropertyUnits(std::int32_t code) {
 
 double GetSteamProperty(std::int32_t givenCode1, std::int32_t givenCode2, std::int32_t requestedCode, double value1,
                         double value2, std::int16_t phaseArgument, bool applySolids, int fluidIndex) {
-  const std::string units1 = GetSteamPropertyUnits(givenCode1);
-  const std::string units2 = GetSteamPropertyUnits(givenCode2);
+  // A pressure and a temperature, the codes usually given, take their units from strings made once.
+  thread_local const std::string psia = GetSteamPropertyUnits(1), rankine = GetSteamPropertyUnits(2);
+  const auto usual = [](std::int32_t code) { return code == 1 || code == 2; };
+  const std::string own1 = usual(givenCode1) ? std::string() : GetSteamPropertyUnits(givenCode1);
+  const std::string own2 = usual(givenCode2) ? std::string() : GetSteamPropertyUnits(givenCode2);
+  const std::string& units1 = givenCode1 == 1 ? psia : givenCode1 == 2 ? rankine : own1;
+  const std::string& units2 = givenCode2 == 1 ? psia : givenCode2 == 2 ? rankine : own2;
   std::int32_t hint = 0;
   switch (phaseArgument) {
     case -1: hint = COMPDATA::SysProps.SteamPhase == 1 ? 2 : 1; break;
