@@ -1,8 +1,10 @@
 // The water and steam state driver: finds the state from any two given properties, in any
 // units of the program, and returns the requested properties in English base units.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "common/COMMON.h"
@@ -98,10 +100,16 @@ struct LastSteamConversion {
   double result = 0.0;
 };
 
+// True when text is word exactly (compared in place: a unit text is asked about in every
+// conversion).
+bool IsWord(const std::string& text, std::string_view word) {
+  return text.size() == word.size() && std::equal(word.begin(), word.end(), text.begin());
+}
+
 LastSteamConversion* LastConversionOf(std::int16_t code, const std::string& unitText, bool toSI) {
   thread_local LastSteamConversion last[2][2];
-  if (code == 1 && unitText == "psia") return &last[toSI ? 1 : 0][0];
-  if (code == 2 && unitText == "deg. R") return &last[toSI ? 1 : 0][1];
+  if (code == 1 && IsWord(unitText, "psia")) return &last[toSI ? 1 : 0][0];
+  if (code == 2 && IsWord(unitText, "deg. R")) return &last[toSI ? 1 : 0][1];
   return nullptr;
 }
 
