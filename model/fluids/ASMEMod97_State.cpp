@@ -119,20 +119,12 @@ std::uint32_t FloatBits(float v) {
   return bits;
 }
 
-double ConvertedToSI(std::int16_t code, float v, const std::string& unitText) {
+// A pressure or temperature in the steam tables' SI unit, or in its English base unit.
+double Converted(std::int16_t code, float v, const std::string& unitText, bool toSI) {
   const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
-    case 1: return Units::ConvertPressure(v, units, "MPa");
-    case 2: return Units::ConvertTemperature(v, units, "deg. K");
-    default: return v;
-  }
-}
-
-double ConvertedToEnglish(std::int16_t code, float v, const std::string& unitText) {
-  const std::string units = UnitOrEnglishBase(code, unitText);
-  switch (code) {
-    case 1: return Units::ConvertPressure(v, units, "psia");
-    case 2: return Units::ConvertTemperature(v, units, "deg. R");
+    case 1: return Units::ConvertPressure(v, units, toSI ? "MPa" : "psia");
+    case 2: return Units::ConvertTemperature(v, units, toSI ? "deg. K" : "deg. R");
     default: return v;
   }
 }
@@ -140,10 +132,10 @@ double ConvertedToEnglish(std::int16_t code, float v, const std::string& unitTex
 // The conversion of a pressure or temperature, given again at once where it was the last one.
 double ConvertedAsLast(std::int16_t code, float v, const std::string& unitText, bool toSI) {
   LastSteamConversion* last = LastConversionOf(code, unitText, toSI);
-  if (!last) return toSI ? ConvertedToSI(code, v, unitText) : ConvertedToEnglish(code, v, unitText);
+  if (!last) return Converted(code, v, unitText, toSI);
   const std::uint32_t bits = FloatBits(v);
   if (!last->known || last->bits != bits) {
-    last->result = toSI ? ConvertedToSI(code, v, unitText) : ConvertedToEnglish(code, v, unitText);
+    last->result = Converted(code, v, unitText, toSI);
     last->bits = bits;
     last->known = true;
   }

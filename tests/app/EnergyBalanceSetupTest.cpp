@@ -72,6 +72,13 @@ class EnergyBalanceSetupTest : public RunningProgramFixture {
     });
     DoubleClick(reservoir);
   }
+  // The question an edit of a model with results asks first: OK clears the results.
+  void ConfirmTheResultsAreCleared() {
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      v.click(box.BTN_OK);
+    });
+  }
   // Analysis > Run Model, then View Output.
   void Run() {
     h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
@@ -233,10 +240,7 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
   main->Dispatch(WORKMOD::kShowObjectStatusTool);
   h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
     u.type(f.TXT_Temperature, " ");
-    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
-      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
-      v.click(box.BTN_OK);
-    });
+    ConfirmTheResultsAreCleared();
     u.click(f.BTN_OK);
   });
   DoubleClick(sump);
@@ -280,10 +284,7 @@ TEST_F(EnergyBalanceSetupTest, SteamLoopEditedBetweenRunsSolvesAsItsSavedFileOpe
   h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "180");
-    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
-      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
-      v.click(box.BTN_OK);
-    });
+    ConfirmTheResultsAreCleared();
     u.click(f.BTN_OK);
   });
   DoubleClick(sump);

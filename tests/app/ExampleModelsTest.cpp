@@ -157,13 +157,7 @@ struct RunAnswer {
 // costings of a solution is worked out again from the edited pipe and fluid.
 TEST_F(ExampleModelsTest, AnExampleEditedBetweenRunsSolvesAsItsSavedFileOpenedAfresh) {
   auto run = [&] {
-    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-      EXPECT_EQ(f.caption(), "Converged");
-      u.click(f.BTN_ViewOutput);
-    });
-    main->Dispatch(1305);
-    h.verifyAllConsumed();
-    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    RunToOutput();
     RunAnswer answer;
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
       answer.pressures.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
