@@ -13,6 +13,10 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 namespace SOLVMOD {
 
 std::vector<std::int16_t> FluidTempUnitCodes(2, 4);
@@ -34,11 +38,38 @@ std::int16_t UnitCode(std::int16_t fluidIndex) {
              : 4;
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 template <class T>
 T PerFluid(const std::vector<T>& values, std::int16_t fluidIndex) {
   return fluidIndex >= 1 && static_cast<std::size_t>(fluidIndex) < values.size()
              ? values[static_cast<std::size_t>(fluidIndex)]
              : T{};
+}
+
+// A junction's water or steam density or viscosity at its stagnation state, kept with the state
+// it was taken at: a junction's loss is costed several times at one state, and the steam tables
+// give the same value for the same pressure, temperature and phase choice. A state without a
+// value (outside the tables) is not kept.
+float SteamJctProperty(std::int16_t jctIndex, bool density, double p, double t, std::int16_t fluidIndex) {
+  struct Kept {
+    double p = 0.0, t = 0.0;
+    std::int16_t steamPhase = 0;
+    float value = 0.0f;
+  };
+  thread_local std::vector<Kept> kept;  // by junction list index, density then viscosity
+  const std::int16_t steamPhase = COMPDATA::SysProps.SteamPhase;
+  const std::size_t slot = 2 * static_cast<std::size_t>(jctIndex > 0 ? jctIndex : 0) + (density ? 0 : 1);
+  if (slot < kept.size()) {
+    const Kept& k = kept[slot];
+    if (k.value > 0.0f && SameBits(k.p, p) && SameBits(k.t, t) && k.steamPhase == steamPhase) return k.value;
+  }
+  const float value = static_cast<float>(FLUID::GetSteamProperty(1, 2, density ? 4 : 13, p, t, -1, false, fluidIndex));
+  if (value > 0.0f && std::isfinite(value)) {
+    if (kept.size() <= slot) kept.resize(slot + 1);
+    kept[slot] = {p, t, steamPhase, value};
+  }
+  return value;
 }
 
 // Property code: 2 density, 6 viscosity (Chempak); the steam codes are 4 and 13.
@@ -70,8 +101,7 @@ float JctProperty(std::int16_t jctIndex, std::int16_t pipeIndex, bool density) {
       return static_cast<float>(Chempak::GetChempakProperty(density ? 2 : 6, p, t, 0, error, 0, 0,
                                                             static_cast<float>(jct->FluidIndex)));
     }
-    case 4:
-      return static_cast<float>(FLUID::GetSteamProperty(1, 2, density ? 4 : 13, p, t, -1, false, jct->FluidIndex));
+    case 4: return SteamJctProperty(jctIndex, density, p, t, jct->FluidIndex);
     default: return 0.0f;
   }
 }

@@ -579,6 +579,10 @@ struct HeldPipe {
   // A leg's default first flow in the pipe, as the initialization works it out of the density
   // and area read here (kDefaultGuessVelocity * rho * Area(3)).
   double defaultFlow = 0.0;
+  // The resistance of a pipe whose friction factor does not follow the flow (an explicit factor,
+  // no friction, a resistance) and whose added losses do not either: one value at every flow.
+  double flowFreeResistance = 0.0;
+  bool flowFree = false;
 };
 
 // What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
@@ -596,6 +600,7 @@ struct HeldPipes {
   std::uint32_t stamp = 0;     // counts the readings of the values
   std::vector<HeldCost> costs;  // by pipe list index
   std::vector<HeldPipe> pipes;  // by pipe list index
+  std::size_t count = 0;        // the entries of costs and pipes while held, else 0
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
@@ -631,6 +636,18 @@ void FetchHeldPipeValues(const CPipe* pipe) {
   FetchPipeDensityAndArea(*pipe);
 }
 
+// The resistance of a pipe of a friction law that does not follow the flow, worked out once by
+// the full costing (at a flow, which it does not read): every costing with flow gives it again.
+// Added losses whose factor follows the leg's flow leave it to the full costing.
+void ReadFlowFreeResistance(std::int16_t p, CPipe& pipe, HeldPipe& h) {
+  const float fittings = pipe.AddLossObj().NumAddLosses() == 0 ? 0.0f : pipe.AddLossK(false);
+  if (fittings * pipe.DesignFactorLosses != 0.0f && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) != 0) {
+    return;
+  }
+  h.flowFreeResistance = CalcPipeResistance(p, 1.0);
+  h.flowFree = true;
+}
+
 // Fills fresh entries h and cost.
 void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   CPipe* pipe = PipeAt(p);
@@ -648,10 +665,12 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   switch (friction) {
     case kHazenWilliams: law = kHeldHazenWilliams; break;
     case kExplicit:
-    case kMIT:
-    case kMiller:
     case kFrictionless:
-    case kResistance: return;
+    case kResistance:
+      ReadFlowFreeResistance(p, *pipe, h);
+      return;
+    case kMIT:
+    case kMiller: return;
     default:
       if (pipe->Geometry() == 3) return;  // a coil: its correction is taken in full
       break;
@@ -684,6 +703,7 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipes& held = Held();
   if (held.held && held.slurryOutputs) WriteHeldSlurryOutputs(held);
   held.held = false;
+  held.count = 0;
   ++held.stamp;
   held.pipes.clear();
   held.costs.clear();
@@ -720,6 +740,7 @@ void HoldPipeCostingValues(bool hold) {
     last[p] = ends;
   }
   held.held = true;
+  held.count = count;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
@@ -765,11 +786,13 @@ bool PipeCostedFromHeldValues(std::int16_t pipeIndex) {
          held.costs[static_cast<std::size_t>(pipeIndex)].law != kNotHeld;
 }
 
-bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
-  HeldPipes& held = Held();
-  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.costs.size()) return false;
+namespace {
+
+// HeldPipeResistance of a pipe costed by its held law, apart: the answers for the other pipes
+// then take no more than a few loads.
+[[gnu::noinline]] bool CostPipeOfHeldLaw(HeldPipes& held, std::int16_t pipeIndex, double massFlow, double& resistance,
+                                         double* flowExponent) {
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
-  if (h.law == kNotHeld) return false;
   const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
   HeldCosting costing;
   if (!held.slurryOutputs) {
@@ -792,6 +815,23 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   }
   resistance = costing.resistance;
   if (flowExponent) *flowExponent = costing.exponent;
+  return true;
+}
+
+}  // namespace
+
+bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resistance, double* flowExponent) {
+  HeldPipes& held = Held();
+  const std::size_t p = static_cast<std::size_t>(pipeIndex);
+  if (pipeIndex < 1 || p >= held.count) return false;
+  if (held.costs[p].law != kNotHeld) return CostPipeOfHeldLaw(held, pipeIndex, massFlow, resistance, flowExponent);
+  // A resistance that does not follow the flow, where no flow exponent is asked for (its leg's
+  // slope is then left to the full costing, as before it was held); without flow the full
+  // costing answers.
+  if (flowExponent) return false;
+  const HeldPipe& cold = held.pipes[p];
+  if (!cold.flowFree || std::fabs(massFlow) < 1e-13) return false;
+  resistance = cold.flowFreeResistance;
   return true;
 }
 

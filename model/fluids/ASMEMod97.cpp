@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "platform/steam/IF97.h"
@@ -98,7 +99,20 @@ struct TermsCache {
   IF97::ReducedTerms terms;
 };
 
-TermsCache termsCache;
+// The terms of the last few states: a pipe's properties are asked at its state and at the state
+// its solids are worked out at, pipe after pipe, and each again in the next energy iteration
+// where its temperature and pressure have not moved. last is the entry found or made last, next
+// the one a new state takes.
+struct TermsCaches {
+  static constexpr int kSize = 8;
+  TermsCache entries[kSize];
+  int last = 0;
+  int next = 0;
+};
+TermsCaches termsCaches;
+
+// The same state to the last bit (an older entry is taken only so).
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool ComputeTerms(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x,
                   IF97::ReducedTerms& out) {
@@ -131,11 +145,30 @@ bool ComputeTerms(std::int16_t phase, std::int16_t region, double p, double T, d
   }
 }
 
-// Terms of the state, with the result of the last state kept.
+// Terms of the state, with the results of the last few states kept.
 const IF97::ReducedTerms* StateTerms(std::int16_t phase, std::int16_t region, double p, double T, double rho,
                                      double x) {
-  TermsCache& c = termsCache;
-  if (!(c.valid && c.phase == phase && c.region == region && c.p == p && c.T == T && c.rho == rho && c.x == x)) {
+  TermsCaches& caches = termsCaches;
+  TermsCache* found = &caches.entries[caches.last];
+  if (!(found->valid && found->phase == phase && found->region == region && found->p == p && found->T == T &&
+        found->rho == rho && found->x == x)) {
+    found = nullptr;
+    for (TermsCache& e : caches.entries) {
+      if (e.valid && e.phase == phase && e.region == region && SameBits(e.p, p) && SameBits(e.T, T) &&
+          SameBits(e.rho, rho) && SameBits(e.x, x)) {
+        found = &e;
+        break;
+      }
+    }
+  }
+  if (found) {
+    caches.last = static_cast<int>(found - caches.entries);
+    return found->ok ? &found->terms : nullptr;
+  }
+  caches.last = caches.next;
+  caches.next = (caches.next + 1) % TermsCaches::kSize;
+  TermsCache& c = caches.entries[caches.last];
+  {
     c.valid = true;
     c.phase = phase;
     c.region = region;

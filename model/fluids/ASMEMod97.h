@@ -114,8 +114,8 @@ enum : std::int16_t {
 // the requested properties (1-based codes in requested) in English base units. phaseHint 0 none,
 // 1 liquid, 2 vapour (used only when the pressure is given). errorCode 0 on success, else one of
 // the codes above, and then no result is written.
-void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::int16_t code2, double value2,
-                    std::string units2, std::int16_t count, const std::vector<std::int16_t>& requested,
+void CalcSteamState(std::int16_t code1, double value1, const std::string& units1, std::int16_t code2, double value2,
+                    const std::string& units2, std::int16_t count, const std::vector<std::int16_t>& requested,
                     std::vector<double>& results, std::int32_t phaseHint, std::int16_t& errorCode);
 
 // A given value in the named unit turned into the internal unit (MPa, K, kJ/kg, kg/m3,

@@ -1,6 +1,10 @@
 // The water and steam state driver: finds the state from any two given properties, in any
 // units of the program, and returns the requested properties in English base units.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "common/COMMON.h"
@@ -85,12 +89,66 @@ static std::string UnitOrEnglishBase(std::int16_t code, const std::string& units
   }
 }
 
-double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
-  const float v = static_cast<float>(value);
+namespace {
+
+// The last conversion of a pressure in psia, or a temperature in degrees Rankine, to one side:
+// a steam state is asked for each of a pipe's properties at one pressure and temperature, and
+// converts both every time. Those two units are absolute, so the result follows the value alone.
+struct LastSteamConversion {
+  bool known = false;
+  std::uint32_t bits = 0;  // the value's, so that -0 and 0 stay apart
+  double result = 0.0;
+};
+
+// True when text is word exactly (compared in place: a unit text is asked about in every
+// conversion).
+bool IsWord(const std::string& text, std::string_view word) {
+  return text.size() == word.size() && std::equal(word.begin(), word.end(), text.begin());
+}
+
+LastSteamConversion* LastConversionOf(std::int16_t code, const std::string& unitText, bool toSI) {
+  thread_local LastSteamConversion last[2][2];
+  if (code == 1 && IsWord(unitText, "psia")) return &last[toSI ? 1 : 0][0];
+  if (code == 2 && IsWord(unitText, "deg. R")) return &last[toSI ? 1 : 0][1];
+  return nullptr;
+}
+
+std::uint32_t FloatBits(float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// A pressure or temperature in the steam tables' SI unit, or in its English base unit.
+double Converted(std::int16_t code, float v, const std::string& unitText, bool toSI) {
   const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
-    case 1: return Units::ConvertPressure(v, units, "MPa");
-    case 2: return Units::ConvertTemperature(v, units, "deg. K");
+    case 1: return Units::ConvertPressure(v, units, toSI ? "MPa" : "psia");
+    case 2: return Units::ConvertTemperature(v, units, toSI ? "deg. K" : "deg. R");
+    default: return v;
+  }
+}
+
+// The conversion of a pressure or temperature, given again at once where it was the last one.
+double ConvertedAsLast(std::int16_t code, float v, const std::string& unitText, bool toSI) {
+  LastSteamConversion* last = LastConversionOf(code, unitText, toSI);
+  if (!last) return Converted(code, v, unitText, toSI);
+  const std::uint32_t bits = FloatBits(v);
+  if (!last->known || last->bits != bits) {
+    last->result = Converted(code, v, unitText, toSI);
+    last->bits = bits;
+    last->known = true;
+  }
+  return last->result;
+}
+
+}  // namespace
+
+double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
+  const float v = static_cast<float>(value);
+  if (code == 1 || code == 2) return ConvertedAsLast(code, v, unitText, true);
+  const std::string units = UnitOrEnglishBase(code, unitText);
+  switch (code) {
     case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units) * Units::BtuPerLbmToEnthalpyFactor("kJ/kg");
     case 4: return v * Units::DensityToLbmPerFt3Factor(units) * Units::LbmPerFt3ToDensityFactor("kg/m3");
     case 6: return v * Units::SpecificHeatToBaseFactor(units) * Units::BaseToSpecificHeatFactor("kJ/kg-K");
@@ -101,10 +159,9 @@ double ConvertSteamValueToSI(std::int16_t code, double value, const std::string&
 
 double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& unitText) {
   const float v = static_cast<float>(value);
+  if (code == 1 || code == 2) return ConvertedAsLast(code, v, unitText, false);
   const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
-    case 1: return Units::ConvertPressure(v, units, "psia");
-    case 2: return Units::ConvertTemperature(v, units, "deg. R");
     case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units);
     case 4: return v * Units::DensityToLbmPerFt3Factor(units);
     case 6: return v * Units::SpecificHeatToBaseFactor(units);
@@ -113,14 +170,17 @@ double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::st
   }
 }
 
-void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::int16_t code2, double value2,
-                    std::string units2, std::int16_t count, const std::vector<std::int16_t>& requested,
+void CalcSteamState(std::int16_t code1, double value1, const std::string& givenUnits1, std::int16_t code2,
+                    double value2, const std::string& givenUnits2, std::int16_t count, const std::vector<std::int16_t>& requested,
                     std::vector<double>& results, std::int32_t phaseHint, std::int16_t& errorCode) {
   errorCode = SteamStateOK;
+  // The given units, in the order of their codes.
+  const std::string* unitsOf1 = &givenUnits1;
+  const std::string* unitsOf2 = &givenUnits2;
   if (code2 < code1) {
     std::swap(code1, code2);
     std::swap(value1, value2);
-    std::swap(units1, units2);
+    std::swap(unitsOf1, unitsOf2);
   }
   // A given value that is no number names no state.
   if ((code1 < 9 && !std::isfinite(value1)) || (code2 < 9 && !std::isfinite(value2))) {
@@ -139,9 +199,9 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     phase = 1;
     x = 1.0;
   } else if (code1 == 8) {
-    x = ConvertSteamValueToSI(8, value1, units1);
+    x = ConvertSteamValueToSI(8, value1, *unitsOf1);
   } else if (code2 == 8) {
-    x = ConvertSteamValueToSI(8, value2, units2);
+    x = ConvertSteamValueToSI(8, value2, *unitsOf2);
   } else {
     saturation = false;
   }
@@ -151,8 +211,8 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
   double mixtureDensity = 0.0;
   bool mixture = false;
   if (!saturation && code1 == 2 && (code2 == 4 || code2 == 5)) {
-    mixtureDensity = GivenDensity(code2, ConvertSteamValueToSI(code2, value2, units2));
-    mixture = TwoPhaseAtTemperature(ConvertSteamValueToSI(code1, value1, units1), mixtureDensity, mixtureQuality);
+    mixtureDensity = GivenDensity(code2, ConvertSteamValueToSI(code2, value2, *unitsOf2));
+    mixture = TwoPhaseAtTemperature(ConvertSteamValueToSI(code1, value1, *unitsOf1), mixtureDensity, mixtureQuality);
   }
 
   double p = 0.0;
@@ -161,8 +221,8 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
   std::int16_t region = 0;
 
   if (saturation) {
-    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
-    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
+    const double si1 = ConvertSteamValueToSI(code1, value1, *unitsOf1);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, *unitsOf1);
     if (code1 == 2) {
       T = si1;
       p = IF97SaturationPressure(T);
@@ -196,17 +256,17 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     LoadIF97Coefficients(4);
   } else if (mixture) {
     // A mixture at the saturation pressure of the given temperature.
-    T = ConvertSteamValueToSI(code1, value1, units1);
+    T = ConvertSteamValueToSI(code1, value1, *unitsOf1);
     p = IF97SaturationPressure(T);
     rho = mixtureDensity;
     x = mixtureQuality;
     region = 4;
     LoadIF97Coefficients(4);
   } else {
-    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
-    const double si2 = ConvertSteamValueToSI(code2, value2, units2);
-    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
-    double english2 = ConvertSteamValueToEnglish(code2, value2, units2);
+    const double si1 = ConvertSteamValueToSI(code1, value1, *unitsOf1);
+    const double si2 = ConvertSteamValueToSI(code2, value2, *unitsOf2);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, *unitsOf1);
+    double english2 = ConvertSteamValueToEnglish(code2, value2, *unitsOf2);
     if (code1 == 1) {
       p = si1;
     } else {
@@ -330,7 +390,13 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
 
   // Results: computed first, written only when every one is a number.
   const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
-  std::vector<double> values(static_cast<std::size_t>(count > 0 ? count : 0) + 1, 0.0);
+  // A few results (the usual request is one) are gathered on the stack.
+  const std::size_t valueCount = static_cast<std::size_t>(count > 0 ? count : 0) + 1;
+  constexpr std::size_t kFewValues = 8;
+  double fewValues[kFewValues] = {};
+  std::vector<double> manyValues;
+  if (valueCount > kFewValues) manyValues.assign(valueCount, 0.0);
+  double* const values = valueCount > kFewValues ? manyValues.data() : fewValues;
   for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i) {
     double pp = p;
     double rr = rho;
@@ -343,7 +409,7 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     values[static_cast<std::size_t>(i)] =
         single > threshold ? ConvertSteamSIToEnglish(single, requested[static_cast<std::size_t>(i)]) : single;
   }
-  if (results.size() < values.size()) results.resize(values.size(), 0.0);
+  if (results.size() < valueCount) results.resize(valueCount, 0.0);
   for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i)
     results[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
 }

@@ -75,8 +75,13 @@ std::string GetSteamPropertyUnits(std::int32_t code) {
 
 double GetSteamProperty(std::int32_t givenCode1, std::int32_t givenCode2, std::int32_t requestedCode, double value1,
                         double value2, std::int16_t phaseArgument, bool applySolids, int fluidIndex) {
-  const std::string units1 = GetSteamPropertyUnits(givenCode1);
-  const std::string units2 = GetSteamPropertyUnits(givenCode2);
+  // A pressure and a temperature, the codes usually given, take their units from strings made once.
+  thread_local const std::string psia = GetSteamPropertyUnits(1), rankine = GetSteamPropertyUnits(2);
+  const auto usual = [](std::int32_t code) { return code == 1 || code == 2; };
+  const std::string own1 = usual(givenCode1) ? std::string() : GetSteamPropertyUnits(givenCode1);
+  const std::string own2 = usual(givenCode2) ? std::string() : GetSteamPropertyUnits(givenCode2);
+  const std::string& units1 = givenCode1 == 1 ? psia : givenCode1 == 2 ? rankine : own1;
+  const std::string& units2 = givenCode2 == 1 ? psia : givenCode2 == 2 ? rankine : own2;
   std::int32_t hint = 0;
   switch (phaseArgument) {
     case -1: hint = COMPDATA::SysProps.SteamPhase == 1 ? 2 : 1; break;
@@ -84,11 +89,29 @@ double GetSteamProperty(std::int32_t givenCode1, std::int32_t givenCode2, std::i
     case 1: hint = 2; break;
     default: hint = 0; break;
   }
-  const std::vector<std::int16_t> requested{0, static_cast<std::int16_t>(requestedCode)};
-  std::vector<double> results(2, 0.0);
+  // The request and result lists of the state are kept from one call to the next, so that the
+  // property asked for at every costing allocates nothing; a call made while one is under way
+  // takes lists of its own.
+  thread_local int depth = 0;
+  thread_local std::vector<std::int16_t> keptRequested;
+  thread_local std::vector<double> keptResults;
+  std::vector<std::int16_t> ownRequested;
+  std::vector<double> ownResults;
+  std::vector<std::int16_t>& requested = depth == 0 ? keptRequested : ownRequested;
+  std::vector<double>& results = depth == 0 ? keptResults : ownResults;
+  requested.assign({std::int16_t{0}, static_cast<std::int16_t>(requestedCode)});
+  results.assign(2, 0.0);
   std::int16_t error = 0;
-  ASMEMod97::CalcSteamState(static_cast<std::int16_t>(givenCode1), value1, units1, static_cast<std::int16_t>(givenCode2),
-                            value2, units2, 1, requested, results, hint, error);
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  };
+  {
+    const Depth inCall(depth);
+    ASMEMod97::CalcSteamState(static_cast<std::int16_t>(givenCode1), value1, units1,
+                              static_cast<std::int16_t>(givenCode2), value2, units2, 1, requested, results, hint, error);
+  }
   if (error != 0) {
     SOLVMOD::RunStatus = -50;
     return 0.0;

@@ -15,6 +15,7 @@
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
@@ -71,6 +72,13 @@ class EnergyBalanceSetupTest : public RunningProgramFixture {
       u.click(f.BTN_OK);
     });
     DoubleClick(reservoir);
+  }
+  // The question an edit of a model with results asks first: OK clears the results.
+  void ConfirmTheResultsAreCleared() {
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      v.click(box.BTN_OK);
+    });
   }
   // Analysis > Run Model, then View Output.
   void Run() {
@@ -233,10 +241,7 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
   main->Dispatch(WORKMOD::kShowObjectStatusTool);
   h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
     u.type(f.TXT_Temperature, " ");
-    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& v) {
-      EXPECT_EQ(box.caption(), "Confirmation");  // the results will be cleared
-      v.click(box.BTN_OK);
-    });
+    ConfirmTheResultsAreCleared();
     u.click(f.BTN_OK);
   });
   DoubleClick(sump);
@@ -251,6 +256,83 @@ TEST_F(EnergyBalanceSetupTest, SumpWindowKeepsTheCheckListWithTheModelItEdits) {
   EXPECT_TRUE(sump.Defined);
   EXPECT_TRUE(main->CheckList_Status(3));
   EXPECT_TRUE(main->ModelReady());
+}
+
+// A steam-water model run, its sump made hotter in its window and run again, solves as the same
+// model saved and opened afresh: the steam states the solver keeps, of its junctions and in the
+// tables, follow the new temperatures. Both the saved steam loop (whose slurry
+// settings work out the water's solids along with its properties) and the shipped pumped loop
+// turned to steam-table water without slurry calculations are run so.
+TEST_F(EnergyBalanceSetupTest, SteamWaterEditedBetweenRunsSolvesAsItsSavedFileOpenedAfresh) {
+  struct Answer {
+    std::vector<double> pressures, flows, temperatures;
+  };
+  auto answer = [] {
+    Answer a;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      a.pressures.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+      a.flows.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+    a.temperatures = PipeTemperatures();
+    return a;
+  };
+  for (const bool shippedExample : {false, true}) {
+    SCOPED_TRACE(shippedExample ? "pumped loop" : "steam loop");
+    if (!GLOBAL::DataSaved) h.expectMessage(ui::test::StartsWith("Save changes to '"), ui::MsgNo);
+    main->Dispatch(1001);
+    h.verifyAllConsumed();
+    if (shippedExample) {
+      OpenExample("Pumped Loop With Valves.qrl");
+      main->Dispatch(1360);  // Analysis > Slurry: none
+      h.verifyAllConsumed();
+      ASSERT_FALSE(WORKMOD::IsSlurryModelActive());
+      test_support::ChooseSteamWaterWithEnergyBalance(h);
+      main->Dispatch(1303);
+      h.verifyAllConsumed();
+      GiveReservoirTemperature(*GLOBAL::JctList[1], "150");
+    } else {
+      const fs::path model = scratch / "Steam Loop.qrl";
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Steam Loop.qrl", model,
+                    fs::copy_options::overwrite_existing);
+      Open(model);
+    }
+    ASSERT_TRUE(main->ModelReady());
+    Run();
+    const Answer opened = answer();
+    CJctCommon& sump = *GLOBAL::JctList[1];
+    ASSERT_EQ(sump.JctType, 2);
+    h.onModal<ReservoirForm>([this](ReservoirForm& f, User& u) {
+      u.select(f.CMB_TemperatureUnits, "deg. F");
+      u.type(f.TXT_Temperature, "180");
+      ConfirmTheResultsAreCleared();
+      u.click(f.BTN_OK);
+    });
+    DoubleClick(sump);
+    Run();
+    const Answer hotter = answer();
+    EXPECT_NE(hotter.temperatures, opened.temperatures);
+
+    const fs::path saved = scratch / "Hotter Steam Water.qrl";
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    main->Dispatch(1005);
+    h.verifyAllConsumed();
+    main->Dispatch(1001);
+    Open(saved);
+    ASSERT_TRUE(main->ModelReady());
+    Run();
+    // The edited model starts from its last results, the reopened one from its file: the two
+    // solutions agree within the flow test, far closer than the hotter sump moves them.
+    const Answer reopened = answer();
+    ASSERT_EQ(reopened.flows.size(), hotter.flows.size());
+    for (std::size_t i = 0; i < hotter.flows.size(); ++i) {
+      EXPECT_NEAR(reopened.flows[i], hotter.flows[i], 1e-6 * std::fabs(hotter.flows[i])) << "pipe " << i + 1;
+      EXPECT_GT(std::fabs(hotter.flows[i] - opened.flows[i]), 1e-3 * std::fabs(hotter.flows[i])) << "pipe " << i + 1;
+    }
+    ASSERT_EQ(reopened.pressures.size(), hotter.pressures.size());
+    for (std::size_t i = 0; i < hotter.pressures.size(); ++i)
+      EXPECT_NEAR(reopened.pressures[i], hotter.pressures[i], 1e-6 * hotter.pressures[i]) << "junction " << i + 1;
+    EXPECT_EQ(reopened.temperatures, hotter.temperatures);
+  }
 }
 
 // The heat exchanger line as a scenario tree: the base as shipped, a child "Hot" with steam-table

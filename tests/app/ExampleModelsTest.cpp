@@ -13,11 +13,13 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -26,6 +28,8 @@
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/SystemPropertiesForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
@@ -140,6 +144,77 @@ TEST_F(ExampleModelsTest, EachExampleRunAgainDoesTheSameWorkToTheSameAnswer) {
     EXPECT_EQ(second.pressures, first.pressures);
     EXPECT_EQ(second.flows, first.flows);
   }
+}
+
+// What a run leaves in the model: every junction's pressure and every pipe's flow, to the last bit.
+struct RunAnswer {
+  std::vector<double> pressures, flows;
+  bool operator==(const RunAnswer&) const = default;
+};
+
+// A model run, edited through its windows between runs, solves as the same model opened afresh
+// from its saved file: what the solver keeps of a pipe's friction and the fluid between the
+// costings of a solution is worked out again from the edited pipe and fluid.
+TEST_F(ExampleModelsTest, AnExampleEditedBetweenRunsSolvesAsItsSavedFileOpenedAfresh) {
+  auto run = [&] {
+    RunToOutput();
+    RunAnswer answer;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+      answer.pressures.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+      answer.flows.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
+    return answer;
+  };
+  // The gravity-fed network's pipes take an explicit friction factor.
+  const example_models::Example& example = example_models::kExamples[0];
+  ASSERT_EQ(std::string(example.fileName), "Gravity Fed Network.qrl");
+  OpenCopyOf(example);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(main->ModelReady());
+  const RunAnswer opened = run();
+
+  // An edit after a run first clears the results shown.
+  auto confirmClearingTheResults = [&] {
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& u) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      u.click(box.BTN_OK);
+    });
+  };
+  // The first pipe's friction factor in the Pipe window, opened from the Model Data window.
+  main->Dispatch(1802);
+  confirmClearingTheResults();
+  InputForm& md = *main->ModelDataWindow();
+  h.onModal<PipeForm>([](PipeForm& p, ui::test::User& u) {
+    EXPECT_EQ(p.TXT_Friction.text(), "0.02");
+    u.type(p.TXT_Friction, "0.03");
+    u.click(p.BTN_OK);
+  });
+  h.user().dblClickCell(md.GRD_PipeInput, 2, 1);
+  h.verifyAllConsumed();
+  const RunAnswer rougher = run();
+  EXPECT_NE(rougher.flows, opened.flows);
+
+  // A lighter fluid in System Properties.
+  confirmClearingTheResults();
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, ui::test::User& u) {
+    u.type(f.TXT_Density, "50");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const RunAnswer lighter = run();
+  EXPECT_NE(lighter.flows, rougher.flows);
+
+  const fs::path saved = scratch / "Edited Gravity Fed Network.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(saved.string());
+  main->Dispatch(1005);
+  h.verifyAllConsumed();
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(saved.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(main->ModelReady());
+  EXPECT_TRUE(run() == lighter);
 }
 
 // A run gives a scenario that names no time-series output file its file, which the model must

@@ -215,6 +215,54 @@ TEST_F(PipeFrictionTest, ResistanceFlowExponentFollowsTheFrictionLaw) {
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
+// A friction law that does not follow the flow (an explicit factor, no friction, a resistance)
+// gives its pipe one resistance at every flow: held through a solution, it is the full costing's
+// to the last bit, and a pipe changed between solutions is costed as changed.
+TEST_F(PipeFrictionTest, FlowFreeLawsHoldTheFullCostingsResistance) {
+  const LawCase cases[] = {{"explicit factor", 4, 0.02f, 0.0}, {"frictionless", 7, 0.0f, 0.0}, {"resistance", 10, 0.5f, 0.0}};
+  CPipe& pipe = OnePipe(0);
+  const double flows[] = {1.0e-3, 5.0, -50.0};
+  for (const LawCase& c : cases) {
+    SetLaw(pipe, c);
+    if (c.friction == 10) pipe.SetRoughnessUnits("ft/gpm2");
+    for (const float designFactor : {1.0f, 1.5f}) {
+      pipe.DesignFactor = designFactor;
+      std::vector<double> full;
+      for (const double q : flows) full.push_back(SOLVMOD::CalcPipeResistance(1, q));
+      SOLVMOD::HoldPipeCostingValues(true);
+      ASSERT_TRUE(SOLVMOD::PipeCostingValuesHeld());
+      for (std::size_t i = 0; i < std::size(flows); ++i) {
+        double r = -1.0, exponent = 0.0;
+        ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, flows[i], r)) << c.name;
+        EXPECT_EQ(r, full[i]) << c.name << " flow " << flows[i];
+        EXPECT_EQ(SOLVMOD::CalcPipeResistance(1, flows[i]), full[i]) << c.name;
+        // The Newton steps' slope and a pipe without flow are left to the full costing.
+        EXPECT_FALSE(SOLVMOD::HeldPipeResistance(1, flows[i], r, &exponent)) << c.name;
+      }
+      double r = 0.0;
+      EXPECT_FALSE(SOLVMOD::HeldPipeResistance(1, 0.0, r)) << c.name;
+      SOLVMOD::HoldPipeCostingValues(false);
+    }
+    if (c.friction == 7) {
+      EXPECT_EQ(SOLVMOD::CalcPipeResistance(1, 5.0), 0.0);
+      continue;
+    }
+    // A rougher pipe, held afresh.
+    SOLVMOD::HoldPipeCostingValues(true);
+    double before = 0.0, after = 0.0;
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, 5.0, before));
+    SOLVMOD::HoldPipeCostingValues(false);
+    pipe.SetRoughness(2.0f * c.roughness);
+    SOLVMOD::HoldPipeCostingValues(true);
+    ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, 5.0, after));
+    SOLVMOD::HoldPipeCostingValues(false);
+    EXPECT_GT(after, before) << c.name;
+    EXPECT_EQ(after, SOLVMOD::CalcPipeResistance(1, 5.0)) << c.name;
+  }
+  pipe.DesignFactor = 1.0f;
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
 // The costing repeated in every pressure iteration solves the Colebrook equation to its root,
 // starting from the pipe's last factor: the factor must satisfy the equation and follow the flow
 // alone, whatever flows the pipe was costed at before, and agree with what the pipe's other

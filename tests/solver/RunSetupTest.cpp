@@ -7,9 +7,11 @@
 #include "common/units/Units.h"
 #include "model/CGroupManager.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
 #include "solver/SOLVMOD_RunDriver.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -277,6 +279,49 @@ TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {
   SOLVMOD::FluidRefTemperatures.assign(2, 0.0f);
   SOLVMOD::FluidRefEnthalpies.assign(2, 0.0f);
   EXPECT_NEAR(SOLVMOD::GetFluidEnthalpy(1.0f, 530.0, 14.7, 1), 530.0, 1e-3);
+}
+
+// Under heat transfer a water junction's density and viscosity come from the steam tables at its
+// stagnation state: asked again after its state moved and came back, each is the tables' value
+// at the state it is asked at.
+TEST_F(RunSetupTest, SteamJunctionPropertiesFollowItsState) {
+  CJctCommon& elbow = Jct(kElbow, 1);
+  Pipe(1, 1, 0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  auto water = std::make_unique<CFluid>();
+  water->FluidType = 4;
+  const std::int16_t fluid = COMPDATA::SysProps.AddFluid(std::move(water));
+  COMPDATA::SysProps.PropertyVariation = 2;
+  elbow.FluidIndex = fluid;
+  struct State {
+    double psia, rankine;
+  };
+  const State states[] = {{50.0, 600.0}, {50.0, 800.0}, {80.0, 800.0}, {50.0, 600.0}};
+  // Each phase choice in turn, the first again after the second.
+  std::vector<float> densities[2];  // by phase choice
+  for (const std::int16_t phase : {0, 1, 0}) {
+    COMPDATA::SysProps.SteamPhase = phase;
+    densities[phase].clear();
+    for (const State& state : states) {
+      elbow.OutputPressureStag = state.psia;
+      elbow.OutputTemperatureStag = state.rankine;
+      const float rho = static_cast<float>(FLUID::GetSteamProperty(1, 2, 4, state.psia, state.rankine, -1, false, fluid));
+      const float mu = static_cast<float>(FLUID::GetSteamProperty(1, 2, 13, state.psia, state.rankine, -1, false, fluid));
+      EXPECT_EQ(SOLVMOD::GetJctDensity(1, 1), rho) << state.psia << " psia, " << state.rankine << " R, phase " << phase;
+      EXPECT_EQ(SOLVMOD::GetJctViscosity(1, 1), mu) << state.psia << " psia, " << state.rankine << " R, phase " << phase;
+      densities[phase].push_back(rho);
+    }
+  }
+  // Each state and phase choice has a density of its own; the state the junction came back to
+  // has its first one again.
+  for (const std::vector<float>& d : densities) {
+    EXPECT_NE(d[0], d[1]);
+    EXPECT_NE(d[1], d[2]);
+    EXPECT_EQ(d[3], d[0]);
+  }
+  EXPECT_NE(densities[0][0], densities[1][0]);
+  COMPDATA::SysProps.SteamPhase = 0;
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
 }  // namespace
