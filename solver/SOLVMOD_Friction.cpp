@@ -19,6 +19,8 @@
 #include "solver/PUMPMod.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <cmath>
 #include <limits>
@@ -583,7 +585,52 @@ struct HeldPipe {
   // no friction, a resistance) and whose added losses do not either: one value at every flow.
   double flowFreeResistance = 0.0;
   bool flowFree = false;
+  // What the reading of a pipe costed from its held law alone took from it (its record's
+  // address, ends, fluid properties, sizes, length, friction law and roughness, design factors,
+  // and no fittings): a later reading that finds them all as they were keeps the pipe's values
+  // (KeepsHeldValues). Pipes with fittings, or of other laws, are read afresh every time.
+  struct Inputs {
+    const CPipe* pipe = nullptr;
+    double area = 0.0, id = 0.0;
+    float rho = 0.0f, mu = 0.0f, eps = 0.0f, roughness = 0.0f, length = 0.0f;
+    float designFactor = 0.0f, designFactorLosses = 0.0f;
+    std::int16_t upstream = 0, downstream = 0, roughnessType = 0, geometry = 0;
+    // Equal to the bit: the values worked out of them are then the same to the bit.
+    bool operator==(const Inputs& o) const {
+      auto same = [](auto a, auto b) {
+        if constexpr (sizeof(a) == 8) return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        else return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+      };
+      return pipe == o.pipe && same(area, o.area) && same(id, o.id) && same(rho, o.rho) && same(mu, o.mu) &&
+             same(eps, o.eps) && same(roughness, o.roughness) && same(length, o.length) &&
+             same(designFactor, o.designFactor) && same(designFactorLosses, o.designFactorLosses) &&
+             upstream == o.upstream && downstream == o.downstream && roughnessType == o.roughnessType &&
+             geometry == o.geometry;
+    }
+  };
+  Inputs inputs;
+  bool keepable = false;
 };
+
+// What ReadHeldPipe reads of a pipe, for its Inputs.
+HeldPipe::Inputs HeldInputsOf(const CPipe& pipe) {
+  HeldPipe::Inputs in;
+  in.pipe = &pipe;
+  in.area = pipe.Area(3);
+  in.id = pipe.IDFeet(3);
+  in.rho = pipe.rho();
+  in.mu = pipe.mu;
+  in.eps = pipe.eps();
+  in.roughness = pipe.RoughnessSelect(1);
+  in.length = pipe.LengthTotalFeet();
+  in.designFactor = pipe.DesignFactor;
+  in.designFactorLosses = pipe.DesignFactorLosses;
+  in.upstream = pipe.UpstreamJctIndex;
+  in.downstream = pipe.DownstreamJctIndex;
+  in.roughnessType = pipe.RoughnessTypeSelect(1);
+  in.geometry = pipe.Geometry();
+  return in;
+}
 
 // What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
 // one word.
@@ -695,6 +742,20 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   }
   cost.lengthOverId = pipe->LengthTotalFeet() / id;
   cost.resistancePerK = 0.5 * kFeetPerInch * kFeetPerInch / (kGravityConstant * rho * area * area);
+  h.keepable = pipe->AddLossObj().NumAddLosses() == 0;
+  if (h.keepable) h.inputs = HeldInputsOf(*pipe);
+}
+
+// True when the entries h and cost of a pipe read before may stand for pipe p as it is now: the
+// pipe is costed from its held law alone and everything its reading took from it is as it was.
+// What its costings left is then given up, as a fresh reading starts without it.
+bool KeepsHeldValues(std::int16_t p, HeldPipe& h, HeldCost& cost) {
+  const CPipe* pipe = PipeAt(p);
+  if (!h.keepable || !pipe || cost.law == kNotHeld || !(HeldInputsOf(*pipe) == h.inputs)) return false;
+  cost.ForgetCostings();
+  h.slurryFactor = 0.0f;
+  h.slurryReynolds = 0.0f;
+  return true;
 }
 
 }  // namespace
@@ -705,14 +766,15 @@ void HoldPipeCostingValues(bool hold) {
   held.held = false;
   held.count = 0;
   ++held.stamp;
-  held.pipes.clear();
-  held.costs.clear();
   if (!hold) {
-    // A model of many pipes gives its values' memory back; a small one keeps it for the next
-    // solution (a design evaluation of the optimizer is a solution).
+    // A model of many pipes gives its values' memory back; a small one keeps them for the next
+    // solution (a design evaluation of the optimizer is a solution), which keeps each pipe's
+    // values that still stand for it (KeepsHeldValues) and reads the others afresh.
     constexpr std::size_t kKeptEntries = 4096;
-    if (held.pipes.capacity() > kKeptEntries) held.pipes.shrink_to_fit();
-    if (held.costs.capacity() > kKeptEntries) held.costs.shrink_to_fit();
+    if (held.pipes.capacity() > kKeptEntries || held.costs.capacity() > kKeptEntries) {
+      std::vector<HeldPipe>().swap(held.pipes);
+      std::vector<HeldCost>().swap(held.costs);
+    }
     return;
   }
   // Only a Newtonian fluid of constant properties keeps its pipes' values
@@ -723,9 +785,12 @@ void HoldPipeCostingValues(bool hold) {
   held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   // Filled from one fresh entry each: made one by one, each entry's default values cost more than
-  // the copy.
-  held.pipes.assign(count, HeldPipe{});
-  held.costs.assign(count, HeldCost{});
+  // the copy. Entries of the same pipe list's size may be kept, pipe by pipe.
+  const bool kept = held.pipes.size() == count && held.costs.size() == count;
+  if (!kept) {
+    held.pipes.assign(count, HeldPipe{});
+    held.costs.assign(count, HeldCost{});
+  }
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
   std::uint64_t* const last = held.lastEnds.data();
@@ -734,7 +799,14 @@ void HoldPipeCostingValues(bool hold) {
   HeldCost* const costs = held.costs.data();
   for (std::size_t p = 1; p < count; ++p) {
     if (p + kRecordsAhead < count) FetchHeldPipeValues(PipeAt(static_cast<std::int16_t>(p + kRecordsAhead)));
-    ReadHeldPipe(static_cast<std::int16_t>(p), pipes[p], costs[p]);
+    const std::int16_t index = static_cast<std::int16_t>(p);
+    if (kept && !KeepsHeldValues(index, pipes[p], costs[p])) {
+      pipes[p] = HeldPipe{};
+      costs[p] = HeldCost{};
+      ReadHeldPipe(index, pipes[p], costs[p]);
+    } else if (!kept) {
+      ReadHeldPipe(index, pipes[p], costs[p]);
+    }
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;

@@ -92,6 +92,18 @@ struct HeldCost {
   // Where the Colebrook equation's solution at the last turbulent costing ended: the next one
   // starts from it.
   ColebrookRoot colebrook;
+
+  // Gives up what the costings left (the values from lastKey on, exponentKnown and
+  // slurryPending), as an entry read afresh has it: a solution that keeps the pipe's values
+  // then costs it as one that read them.
+  void ForgetCostings() {
+    exponentKnown = false;
+    slurryPending = false;
+    lastKey = std::numeric_limits<float>::quiet_NaN();
+    lastResistance = 0.0;
+    lastExponent = 0.0;
+    colebrook = ColebrookRoot{};
+  }
 };
 
 // The Reynolds numbers that bound the transition, as the system properties give them.

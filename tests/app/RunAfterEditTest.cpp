@@ -152,4 +152,55 @@ TEST_F(RunAfterEditTest, AFrictionFactorSetInAPipesWindowIsTheOneTheNextRunSolve
   ExpectTheFreshRun(before, edited, "Gravity Fed Network.qrl", GLOBAL::JctList.size() - 1 + main - 1, 0.5);
 }
 
+// The trunk main's longest pipe edited in its window between two runs, one value at a time: its
+// length, its friction, its friction design factor and the number of its parallel pipes. Each
+// edit starts from the model its last check saved and opened afresh, whose pipes may take the
+// place of the ones closed with it. The run after the edit must solve with the value set, for the
+// pipe edited and for the pipes left as they were, as the saved model opened afresh does.
+TEST_F(RunAfterEditTest, APipeEditedInItsWindowBetweenTwoRunsSolvesAsTheSavedModelOpenedAfresh) {
+  // Each edit scales the value the window shows.
+  auto scaled = [](const ui::TextBox& box, double by) {
+    const double value = std::stod(box.text());
+    return std::to_string(value * by);
+  };
+  struct Edit {
+    const char* name;
+    std::function<void(PipeForm&, ui::test::User&)> apply;
+  };
+  const Edit edits[] = {
+      {"length", [&](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Length, scaled(f.TXT_Length, 3.0)); }},
+      {"friction", [&](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Friction, scaled(f.TXT_Friction, 0.7)); }},
+      {"friction design factor",
+       [](PipeForm& f, ui::test::User& u) {
+         u.selectTab(f.TAB_Specs, 5);
+         u.type(f.TXT_DesignFactorPipe, "1.6");
+       }},
+      {"parallel pipes",
+       [](PipeForm& f, ui::test::User& u) {
+         u.selectTab(f.TAB_Specs, 5);
+         u.type(f.TXT_ParallelPipes, "2");
+       }},
+  };
+  OpenTrunkMain();
+  DoNotOptimize();
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    RunToOutput();
+    const std::vector<double> before = Results();
+    // The pipe drawn longest, whose middle lies clear of its junctions.
+    std::size_t longest = 1;
+    auto drawnLength = [](const CPipe& p) { return std::hypot(p.Xwksp(2) - p.Xwksp(1), p.Ywksp(2) - p.Ywksp(1)); };
+    for (std::size_t p = 2; p < GLOBAL::PipeList.size(); ++p) {
+      if (drawnLength(*GLOBAL::PipeList[p]) > drawnLength(*GLOBAL::PipeList[longest])) longest = p;
+    }
+    const CPipe& pipe = *GLOBAL::PipeList[longest];
+    const std::int16_t downstream = pipe.DownstreamJctIndex;
+    EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2, edit.apply);
+    RunToOutput();
+    const std::vector<double> edited = Results();
+    // The pressure at the pipe's downstream end.
+    ExpectTheFreshRun(before, edited, "Trunk Main.qrl", static_cast<std::size_t>(downstream - 1), 0.01);
+  }
+}
+
 }  // namespace
