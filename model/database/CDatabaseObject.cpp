@@ -214,7 +214,7 @@ void CDatabaseObject::ScanFileSections() {
   const SectionHeadings& known = KnownSectionHeadings();
   for (const auto& raw : file.Lines()) {
     if (raw.empty() || raw[0] != '[') continue;
-    const std::string line = DBText::Upper(raw);
+    const std::string line = DBText::Upper(std::string(raw));
     std::int16_t section = 0;
     for (const auto& [s, heading] : known.sections) {
       if (s == 15 && DBCategory == 2) continue;
