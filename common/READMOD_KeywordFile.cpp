@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -41,17 +42,6 @@ std::string Key(std::string_view text) {
   return key;
 }
 
-// Compares the upper-cased name with a key already upper-cased, byte by byte as texts compare.
-int CompareUpper(std::string_view name, std::string_view key) {
-  const std::size_t n = std::min(name.size(), key.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto a = static_cast<unsigned char>(Upper(name[i]));
-    const auto b = static_cast<unsigned char>(key[i]);
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return name.size() == key.size() ? 0 : (name.size() < key.size() ? -1 : 1);
-}
-
 // Line i of the file as the readers see it; a scrambled line is unscrambled into buffer.
 std::string_view LineText(const KeywordFile& file, std::size_t i, bool scrambled, std::string& buffer) {
   const std::string_view line = file.Lines()[i];
@@ -79,10 +69,39 @@ std::string ShiftLine(const std::string& line, int keyMode, int direction) {
   return out;
 }
 
-// The positions of the loaded pairs ordered by name, and by position among equal names, built
-// on the first lookup after the table changed, so that a section of n keys is read in time
-// n log n; the order's storage is kept from one table to the next.
+// True when the upper-cased name is the key (already upper-cased).
+bool EqualsUpper(std::string_view name, std::string_view key) {
+  if (name.size() != key.size()) return false;
+  if (name == key) return true;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (Upper(name[i]) != key[i]) return false;
+  }
+  return true;
+}
+
+// FNV-1a of a key; of a name, as of its upper-cased text.
+std::uint32_t HashKey(std::string_view key) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+std::uint32_t HashUpper(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 16777619u;
+  return hash;
+}
+
+// The loaded pairs grouped by name: a hash table of the names, and the positions of each name
+// side by side in ascending order. Built on the first lookup after the table changed, in time
+// linear in the number of pairs; its storage is kept from one table to the next.
 struct SectionIndex {
+  std::vector<int> buckets;  // 1 + the group of the slot; 0 for an empty slot
+  std::vector<std::uint32_t> bucketHash;
+  std::vector<int> groupFirst;  // a position holding the group's name
+  std::vector<int> groupStart;  // where its positions begin in order
+  std::vector<int> groupEnd;    // the count of each group while grouping, then where it ends
+  std::vector<int> groupOf;  // the group of each position
   std::vector<int> order;
   std::size_t count = 0;
   bool built = false;
@@ -93,26 +112,67 @@ SectionIndex& Index() {
   return index;
 }
 
+void BuildIndex(SectionIndex& index) {
+  const std::size_t n = SectionNames.size() - 1;
+  std::size_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  const std::size_t mask = slots - 1;
+  index.buckets.assign(slots, 0);
+  index.bucketHash.assign(slots, 0);
+  index.groupFirst.clear();
+  index.groupEnd.clear();
+  index.groupOf.assign(n + 1, 0);
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::string& name = SectionNames[i];
+    const std::uint32_t hash = HashKey(name);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const int held = index.buckets[slot];
+      if (held == 0) {
+        index.buckets[slot] = static_cast<int>(index.groupFirst.size()) + 1;
+        index.bucketHash[slot] = hash;
+        index.groupOf[i] = static_cast<int>(index.groupFirst.size());
+        index.groupFirst.push_back(static_cast<int>(i));
+        index.groupEnd.push_back(1);
+        break;
+      }
+      const auto group = static_cast<std::size_t>(held - 1);
+      if (index.bucketHash[slot] == hash && SectionNames[static_cast<std::size_t>(index.groupFirst[group])] == name) {
+        ++index.groupEnd[group];
+        index.groupOf[i] = static_cast<int>(group);
+        break;
+      }
+    }
+  }
+  const std::size_t groups = index.groupFirst.size();
+  index.groupStart.assign(groups, 0);
+  for (std::size_t g = 1; g < groups; ++g) index.groupStart[g] = index.groupStart[g - 1] + index.groupEnd[g - 1];
+  // Each group's positions in ascending order: the pairs are placed in their order.
+  index.order.assign(n, 0);
+  for (std::size_t g = 0; g < groups; ++g) index.groupEnd[g] = index.groupStart[g];
+  for (std::size_t i = 1; i <= n; ++i) {
+    const auto group = static_cast<std::size_t>(index.groupOf[i]);
+    index.order[static_cast<std::size_t>(index.groupEnd[group]++)] = static_cast<int>(i);
+  }
+  index.count = SectionNames.size();
+  index.built = true;
+}
+
 // The positions (ascending) holding the name (compared upper-cased).
 std::pair<const int*, const int*> IndexedPositions(std::string_view name) {
   SectionIndex& index = Index();
-  if (!index.built || index.count != SectionNames.size()) {
-    index.order.clear();
-    for (std::size_t i = 1; i < SectionNames.size(); ++i) index.order.push_back(static_cast<int>(i));
-    std::sort(index.order.begin(), index.order.end(), [](int a, int b) {
-      const int order = SectionNames[static_cast<std::size_t>(a)].compare(SectionNames[static_cast<std::size_t>(b)]);
-      return order != 0 ? order < 0 : a < b;
-    });
-    index.count = SectionNames.size();
-    index.built = true;
+  if (!index.built || index.count != SectionNames.size()) BuildIndex(index);
+  const std::uint32_t hash = HashUpper(name);
+  const std::size_t mask = index.buckets.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const int held = index.buckets[slot];
+    if (held == 0) return {nullptr, nullptr};
+    const auto group = static_cast<std::size_t>(held - 1);
+    if (index.bucketHash[slot] == hash &&
+        EqualsUpper(name, SectionNames[static_cast<std::size_t>(index.groupFirst[group])])) {
+      const int* first = index.order.data() + index.groupStart[group];
+      return {first, index.order.data() + index.groupEnd[group]};
+    }
   }
-  const int* first = index.order.data();
-  const int* last = first + index.order.size();
-  const int* low = std::partition_point(
-      first, last, [&](int at) { return CompareUpper(name, SectionNames[static_cast<std::size_t>(at)]) > 0; });
-  const int* high = std::partition_point(
-      low, last, [&](int at) { return CompareUpper(name, SectionNames[static_cast<std::size_t>(at)]) == 0; });
-  return {low, high};
 }
 
 // Texts of earlier section tables kept for the next, so that loading a section makes no text per
@@ -324,7 +384,7 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
         for (char& c : upper) c = Upper(c);
         match = upper.find(wanted) != std::string::npos;
       } else {
-        match = CompareUpper(Trimmed(line), wanted) == 0;
+        match = EqualsUpper(Trimmed(line), wanted);
       }
       if (match) {
         file.SetNextLine(i + 1);
@@ -386,7 +446,7 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
     return next != last ? *next : *first;
   };
   int found = find();
-  if (found >= 1 && CompareUpper(name, SectionNames[static_cast<std::size_t>(found)]) != 0) {
+  if (found >= 1 && !EqualsUpper(name, SectionNames[static_cast<std::size_t>(found)])) {
     SectionTableChanged();  // the table was refilled without notice
     found = find();
   }
