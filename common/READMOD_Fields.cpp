@@ -19,8 +19,8 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
   const int wanted = count > 0 ? count : upper - firstIndex + 1;
   std::int32_t position = 1;
   int read = 0;
+  std::string field;  // one buffer for every field
   for (int i = firstIndex; read < wanted && i <= upper; ++i) {
-    std::string field;
     int fieldStatus = 0;
     ReadNextTextField(data, position, 0, field, fieldStatus, false);
     if (fieldStatus != 0) {

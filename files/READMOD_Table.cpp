@@ -104,8 +104,8 @@ void ParseArray(const std::string& data, int firstIndex, int& count, std::vector
   const long last = count > 0 ? static_cast<long>(firstIndex) + count - 1 : upper;
   std::int32_t position = 1;
   long read = 0;
+  std::string field;  // one buffer for every field
   for (long i = firstIndex; i <= last; ++i) {
-    std::string field;
     int fieldStatus = 0;
     ReadNextTextField(data, position, 0, field, fieldStatus, true);
     if (fieldStatus == -1 && allowEmpty) continue;
