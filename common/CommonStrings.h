@@ -24,6 +24,8 @@ inline constexpr char kFieldMarker = '\x15';
 
 // ---- basics ----
 std::string TrimBlanks(const std::string& text);
+// The same on the text itself, keeping its storage.
+void TrimBlanksInPlace(std::string& text);
 std::string ToUpper(std::string text);
 
 // ---- number clean-up and display (regional) ----

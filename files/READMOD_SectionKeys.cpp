@@ -18,14 +18,7 @@ bool SectionKeys::Get(const std::string& key, std::string& value) {
   std::string message;
   GetSectionValue(key, position, value, message);
   if (position >= 1) {
-    // Trimmed in place: the value's storage serves again.
-    const std::size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos) {
-      value.clear();
-    } else {
-      value.erase(value.find_last_not_of(' ') + 1);
-      value.erase(0, first);
-    }
+    CommonStrings::TrimBlanksInPlace(value);
     return true;
   }
   if (strictness_ != 0) {
