@@ -72,7 +72,6 @@ std::string ShiftLine(const std::string& line, int keyMode, int direction) {
 // True when the upper-cased name is the key (already upper-cased).
 bool EqualsUpper(std::string_view name, std::string_view key) {
   if (name.size() != key.size()) return false;
-  if (name == key) return true;
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (Upper(name[i]) != key[i]) return false;
   }
