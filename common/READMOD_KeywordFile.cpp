@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -206,7 +207,7 @@ std::string& AppendText(std::vector<std::string>& table) {
 // ---- KeywordFile ----------------------------------------------------------------------------------
 
 void KeywordFile::SplitLines() {
-  const std::string_view text(text_);
+  const std::string_view text(text_.get(), size_);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -219,16 +220,18 @@ void KeywordFile::SplitLines() {
 }
 
 void KeywordFile::TakeLines(std::vector<std::string_view> lines, const char* base) {
-  if (base != text_.data()) {
-    for (std::string_view& line : lines) line = std::string_view(text_.data() + (line.data() - base), line.size());
+  if (base != text_.get()) {
+    for (std::string_view& line : lines) line = std::string_view(text_.get() + (line.data() - base), line.size());
   }
   lines_ = std::move(lines);
 }
 
 KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
   if (this == &other) return *this;
-  text_ = other.text_;
-  TakeLines(other.lines_, other.text_.data());
+  text_.reset(other.size_ > 0 ? new char[other.size_] : nullptr);
+  size_ = other.size_;
+  if (size_ > 0) std::memcpy(text_.get(), other.text_.get(), size_);
+  TakeLines(other.lines_, other.text_.get());
   headings_ = other.headings_;
   headingsIndexed_ = other.headingsIndexed_;
   next_ = other.next_;
@@ -239,9 +242,10 @@ KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
 
 KeywordFile& KeywordFile::operator=(KeywordFile&& other) noexcept {
   if (this == &other) return *this;
-  const char* base = other.text_.data();
+  const char* base = other.text_.get();
   std::vector<std::string_view> lines = std::move(other.lines_);
   text_ = std::move(other.text_);
+  size_ = other.size_;
   TakeLines(std::move(lines), base);
   headings_ = std::move(other.headings_);
   headingsIndexed_ = other.headingsIndexed_;
@@ -265,30 +269,38 @@ bool KeywordFile::Load(std::istream& in) {
   Close();
   // The text is read whole into one buffer, sized once when the stream knows its length, and the
   // lines are views of it: no text is made per line.
-  std::string text;
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
   try {
     std::streambuf& source = *in.rdbuf();
     const auto here = source.pubseekoff(0, std::ios::cur, std::ios::in);
     const auto end = here == std::streampos(-1) ? here : source.pubseekoff(0, std::ios::end, std::ios::in);
+    // One more than the length, so that the first read ends short and no second block is asked for.
+    std::size_t room = kReadBlock;
     if (end != std::streampos(-1)) {
       source.pubseekpos(here, std::ios::in);
-      // One more than the length, so that the first read ends short and no second block is asked for.
-      if (end > here) text.reserve(static_cast<std::size_t>(end - here) + 1);
+      if (end > here) room = static_cast<std::size_t>(end - here) + 1;
     }
+    text.reset(new char[room]);
     for (;;) {
-      const std::size_t have = text.size();
-      const std::size_t room = std::max(kReadBlock, text.capacity() - have);
-      text.resize(have + room);
-      in.read(text.data() + have, static_cast<std::streamsize>(room));
+      if (size == room) {
+        // The stream holds more than it said: the buffer doubles.
+        std::unique_ptr<char[]> larger(new char[2 * room]);
+        std::memcpy(larger.get(), text.get(), size);
+        text = std::move(larger);
+        room *= 2;
+      }
+      in.read(text.get() + size, static_cast<std::streamsize>(room - size));
       const auto got = static_cast<std::size_t>(in.gcount());
-      text.resize(have + got);
-      if (got < room) break;
+      size += got;
+      if (size < room) break;
     }
   } catch (const std::exception&) {
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }
   if (in.bad()) return false;
   text_ = std::move(text);
+  size_ = size;
   SplitLines();
   open_ = true;
   return true;
@@ -296,7 +308,9 @@ bool KeywordFile::Load(std::istream& in) {
 
 void KeywordFile::LoadText(const std::string& content) {
   Close();
-  text_ = content;
+  size_ = content.size();
+  text_.reset(size_ > 0 ? new char[size_] : nullptr);
+  if (size_ > 0) std::memcpy(text_.get(), content.data(), size_);
   SplitLines();
   open_ = true;
 }
@@ -304,7 +318,8 @@ void KeywordFile::LoadText(const std::string& content) {
 void KeywordFile::Close() {
   // The storage goes too: a model file's text is large and is not read again.
   std::vector<std::string_view>().swap(lines_);
-  std::string().swap(text_);
+  text_.reset();
+  size_ = 0;
   headings_.clear();
   headingsIndexed_ = false;
   next_ = 0;
@@ -325,8 +340,8 @@ bool KeywordFile::ReadLine(std::string_view& line) {
 }
 
 std::size_t KeywordFile::LineOffset(std::size_t index) const {
-  if (index >= lines_.size()) return text_.size();
-  return static_cast<std::size_t>(lines_[index].data() - text_.data());
+  if (index >= lines_.size()) return size_;
+  return static_cast<std::size_t>(lines_[index].data() - text_.get());
 }
 
 const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& heading) {

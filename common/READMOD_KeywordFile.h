@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,7 +46,9 @@ class KeywordFile {
   void SplitLines();
   // The lines of another text of the same content, now views of this text.
   void TakeLines(std::vector<std::string_view> lines, const char* base);
-  std::string text_;
+  // The text, read into storage of its own size that is never filled first.
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
   std::vector<std::string_view> lines_;
   std::unordered_map<std::string, std::vector<std::size_t>> headings_;
   bool headingsIndexed_ = false;
