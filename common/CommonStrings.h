@@ -6,6 +6,7 @@
 // of a note. "Trim" means removing blanks (only the blank character) at both ends.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CommonStrings {
@@ -81,6 +82,8 @@ int FindTextInArray(const std::string& text, const std::vector<std::string>& arr
 
 // ---- delimited fields ----
 std::string GetDelimiterText(int code);  // 1 blank, 2 tab, 3 "\", 4 two blanks, 5 "/", 6 ":", else ","
+// The same without making a text.
+std::string_view DelimiterOf(int code);
 std::string GetTrimmedField(int n, const std::string& text, int delimiterCode);
 std::string ClearDelimitedField(const std::string& text, int n, int delimiterCode);
 

@@ -292,7 +292,9 @@ int FindTextInArray(const std::string& text, const std::vector<std::string>& arr
 
 // ---- delimited fields ----
 
-std::string GetDelimiterText(int code) {
+std::string GetDelimiterText(int code) { return std::string(DelimiterOf(code)); }
+
+std::string_view DelimiterOf(int code) {
   switch (code) {
     case 1: return " ";
     case 2: return "\t";

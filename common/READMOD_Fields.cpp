@@ -12,23 +12,6 @@
 
 namespace READMOD {
 
-namespace {
-
-// The delimiter of a code, as CommonStrings::GetDelimiterText gives it.
-std::string_view DelimiterOf(int code) {
-  switch (code) {
-    case 1: return " ";
-    case 2: return "\t";
-    case 3: return "\\";
-    case 4: return "  ";
-    case 5: return "/";
-    case 6: return ":";
-    default: return ",";
-  }
-}
-
-}  // namespace
-
 void ParseFieldArray(const std::string& data, int firstIndex, int& count,
                      std::vector<std::string>& array, int& status, std::string& message) {
   status = 0;
@@ -67,7 +50,7 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
     return;
   }
   // Found and cut without making texts: this runs for every field of every record line.
-  const std::string_view delimiter = DelimiterOf(delimiterCode);
+  const std::string_view delimiter = CommonStrings::DelimiterOf(delimiterCode);
   const std::string_view text(line);
   std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);
