@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -86,9 +87,62 @@ std::string RegionalToPlain(const std::string& text) {
   return plain;
 }
 
+// The text without the blanks at its ends, as CommonStrings::TrimBlanks gives it.
+std::string_view TrimmedView(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return std::string_view(text).substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// True when the text is a number in C form that the clean-up leaves as it is and the regional
+// rules read as written: sign, digits with at most one ".", an "e" exponent, at least one digit
+// before the exponent; no thousands character and, unless the point stands for the regional
+// decimal character, no point where that character is another.
+bool IsPlainNumber(std::string_view text, bool pointIsDecimal) {
+  const char thousands = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    if (!pointIsDecimal || thousands == '.' || (!GLOBAL::DecimalChar.empty() && GLOBAL::DecimalChar[0] == thousands)) {
+      return false;
+    }
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != text.size()) return false;
+  return thousands == '\0' || text.find(thousands) == std::string_view::npos;
+}
+
+// A plain number read without the clean-up's copies: the value the general parse gives it. False
+// (nothing read) for any other text, and for a number the conversion cannot hold, which the
+// general parse reports.
+template <typename T>
+bool ReadPlainReal(const std::string& text, bool dotToRegional, T& value) {
+  std::string_view plain = TrimmedView(text);
+  const bool pointIsDecimal = dotToRegional || GLOBAL::DecimalChar.empty() || GLOBAL::DecimalChar[0] == '.';
+  if (!IsPlainNumber(plain, pointIsDecimal)) return false;
+  if (plain[0] == '+') plain.remove_prefix(1);
+  T result{};
+  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), result, std::chars_format::general);
+  if (ec != std::errc() || ptr != plain.data() + plain.size()) return false;
+  value = result;
+  return true;
+}
+
 template <typename T>
 T ParseReal(std::string text, bool dotToRegional, bool firstFieldOnly) {
   g_parseError = false;
+  if (T value{}; ReadPlainReal(text, dotToRegional, value)) return value;
   text = CleanNumberText(std::move(text), dotToRegional, firstFieldOnly);
   if (text.empty()) return 0;
   std::string plain = RegionalToPlain(text);
@@ -125,6 +179,16 @@ bool RoundEvenInRange(double value, double low, double high, double& result) {
 template <typename T>
 T ParseWhole(std::string text, bool firstFieldOnly) {
   g_parseError = false;
+  // A whole number of digits alone is read at once; its value is exact, and one beyond the range
+  // is an error as in the general parse.
+  if (double read = 0; ReadPlainReal(text, false, read) && TrimmedView(text).find_first_of(".eE") == std::string_view::npos) {
+    double whole = 0;
+    if (!RoundEvenInRange(read, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), whole)) {
+      g_parseError = true;
+      return 0;
+    }
+    return static_cast<T>(whole);
+  }
   text = CleanNumberText(std::move(text), false, firstFieldOnly);
   if (text.empty()) return 0;
   double value = 0;

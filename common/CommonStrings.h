@@ -6,6 +6,7 @@
 // of a note. "Trim" means removing blanks (only the blank character) at both ends.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CommonStrings {
@@ -24,6 +25,8 @@ inline constexpr char kFieldMarker = '\x15';
 
 // ---- basics ----
 std::string TrimBlanks(const std::string& text);
+// The same on the text itself, keeping its storage.
+void TrimBlanksInPlace(std::string& text);
 std::string ToUpper(std::string text);
 
 // ---- number clean-up and display (regional) ----
@@ -79,6 +82,8 @@ int FindTextInArray(const std::string& text, const std::vector<std::string>& arr
 
 // ---- delimited fields ----
 std::string GetDelimiterText(int code);  // 1 blank, 2 tab, 3 "\", 4 two blanks, 5 "/", 6 ":", else ","
+// The same without making a text.
+std::string_view DelimiterOf(int code);
 std::string GetTrimmedField(int n, const std::string& text, int delimiterCode);
 std::string ClearDelimitedField(const std::string& text, int n, int delimiterCode);
 

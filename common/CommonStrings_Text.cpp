@@ -60,6 +60,16 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+void TrimBlanksInPlace(std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, first);
+}
+
 std::string ToUpper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -282,7 +292,9 @@ int FindTextInArray(const std::string& text, const std::vector<std::string>& arr
 
 // ---- delimited fields ----
 
-std::string GetDelimiterText(int code) {
+std::string GetDelimiterText(int code) { return std::string(DelimiterOf(code)); }
+
+std::string_view DelimiterOf(int code) {
   switch (code) {
     case 1: return " ";
     case 2: return "\t";

@@ -19,8 +19,8 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
   const int wanted = count > 0 ? count : upper - firstIndex + 1;
   std::int32_t position = 1;
   int read = 0;
+  std::string field;  // one buffer for every field
   for (int i = firstIndex; read < wanted && i <= upper; ++i) {
-    std::string field;
     int fieldStatus = 0;
     ReadNextTextField(data, position, 0, field, fieldStatus, false);
     if (fieldStatus != 0) {
@@ -50,7 +50,7 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
     return;
   }
   // Found and cut without making texts: this runs for every field of every record line.
-  const std::string delimiter = CommonStrings::GetDelimiterText(delimiterCode);
+  const std::string_view delimiter = CommonStrings::DelimiterOf(delimiterCode);
   const std::string_view text(line);
   std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);

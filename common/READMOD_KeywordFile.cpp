@@ -1,12 +1,14 @@
 #include "common/READMOD_KeywordFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <istream>
-#include <iterator>
-#include <memory>
+#include <utility>
 
 #include "common/CommonStrings.h"
 
@@ -20,14 +22,33 @@ namespace {
 // The size of the blocks a file is read in.
 constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 
-std::string Key(const std::string& text) {
-  return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
+// The text without the blanks at its ends (CommonStrings::TrimBlanks, without a copy).
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Line i of the file as the readers see it.
-std::string LineText(const KeywordFile& file, std::size_t i, bool scrambled) {
-  const std::string& line = file.Lines()[i];
-  return scrambled ? DecipherLine(line, 1) : line;
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Sets out to the trimmed, upper-cased text (the key of a name or heading), reusing its storage.
+void AssignKey(std::string& out, std::string_view text) {
+  out.assign(Trimmed(text));
+  for (char& c : out) c = Upper(c);
+}
+
+std::string Key(std::string_view text) {
+  std::string key;
+  AssignKey(key, text);
+  return key;
+}
+
+// Line i of the file as the readers see it; a scrambled line is unscrambled into buffer.
+std::string_view LineText(const KeywordFile& file, std::size_t i, bool scrambled, std::string& buffer) {
+  const std::string_view line = file.Lines()[i];
+  if (!scrambled) return line;
+  buffer = DecipherLine(std::string(line), 1);
+  return buffer;
 }
 
 // The key of a key mode: the shift of each character position, taken in turn.
@@ -49,10 +70,39 @@ std::string ShiftLine(const std::string& line, int keyMode, int direction) {
   return out;
 }
 
-// The positions (ascending) of each name of the loaded pairs, built on the first lookup after
-// the table changed, so that a section of n keys is read in time linear in n.
+// True when the upper-cased name is the key (already upper-cased).
+bool EqualsUpper(std::string_view name, std::string_view key) {
+  if (name.size() != key.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (Upper(name[i]) != key[i]) return false;
+  }
+  return true;
+}
+
+// FNV-1a of a key; of a name, as of its upper-cased text.
+std::uint32_t HashKey(std::string_view key) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+std::uint32_t HashUpper(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 16777619u;
+  return hash;
+}
+
+// The loaded pairs grouped by name: a hash table of the names, and the positions of each name
+// side by side in ascending order. Built on the first lookup after the table changed, in time
+// linear in the number of pairs; its storage is kept from one table to the next.
 struct SectionIndex {
-  std::unordered_map<std::string, std::vector<int>> positions;
+  std::vector<int> buckets;  // 1 + the group of the slot; 0 for an empty slot
+  std::vector<std::uint32_t> bucketHash;
+  std::vector<int> groupFirst;  // a position holding the group's name
+  std::vector<int> groupStart;  // where its positions begin in order
+  std::vector<int> groupEnd;    // the count of each group while grouping, then where it ends
+  std::vector<int> groupOf;  // the group of each position
+  std::vector<int> order;
   std::size_t count = 0;
   bool built = false;
 };
@@ -62,47 +112,153 @@ SectionIndex& Index() {
   return index;
 }
 
-const std::vector<int>* IndexedPositions(const std::string& name) {
-  SectionIndex& index = Index();
-  if (!index.built || index.count != SectionNames.size()) {
-    index.positions.clear();
-    for (std::size_t i = 1; i < SectionNames.size(); ++i) {
-      index.positions[SectionNames[i]].push_back(static_cast<int>(i));
+void BuildIndex(SectionIndex& index) {
+  const std::size_t n = SectionNames.size() - 1;
+  std::size_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  const std::size_t mask = slots - 1;
+  index.buckets.assign(slots, 0);
+  index.bucketHash.assign(slots, 0);
+  index.groupFirst.clear();
+  index.groupEnd.clear();
+  index.groupOf.assign(n + 1, 0);
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::string& name = SectionNames[i];
+    const std::uint32_t hash = HashKey(name);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const int held = index.buckets[slot];
+      if (held == 0) {
+        index.buckets[slot] = static_cast<int>(index.groupFirst.size()) + 1;
+        index.bucketHash[slot] = hash;
+        index.groupOf[i] = static_cast<int>(index.groupFirst.size());
+        index.groupFirst.push_back(static_cast<int>(i));
+        index.groupEnd.push_back(1);
+        break;
+      }
+      const auto group = static_cast<std::size_t>(held - 1);
+      if (index.bucketHash[slot] == hash && SectionNames[static_cast<std::size_t>(index.groupFirst[group])] == name) {
+        ++index.groupEnd[group];
+        index.groupOf[i] = static_cast<int>(group);
+        break;
+      }
     }
-    index.count = SectionNames.size();
-    index.built = true;
   }
-  const auto found = index.positions.find(name);
-  return found == index.positions.end() ? nullptr : &found->second;
+  const std::size_t groups = index.groupFirst.size();
+  index.groupStart.assign(groups, 0);
+  for (std::size_t g = 1; g < groups; ++g) index.groupStart[g] = index.groupStart[g - 1] + index.groupEnd[g - 1];
+  // Each group's positions in ascending order: the pairs are placed in their order.
+  index.order.assign(n, 0);
+  for (std::size_t g = 0; g < groups; ++g) index.groupEnd[g] = index.groupStart[g];
+  for (std::size_t i = 1; i <= n; ++i) {
+    const auto group = static_cast<std::size_t>(index.groupOf[i]);
+    index.order[static_cast<std::size_t>(index.groupEnd[group]++)] = static_cast<int>(i);
+  }
+  index.count = SectionNames.size();
+  index.built = true;
+}
+
+// The positions (ascending) holding the name (compared upper-cased).
+std::pair<const int*, const int*> IndexedPositions(std::string_view name) {
+  SectionIndex& index = Index();
+  if (!index.built || index.count != SectionNames.size()) BuildIndex(index);
+  const std::uint32_t hash = HashUpper(name);
+  const std::size_t mask = index.buckets.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const int held = index.buckets[slot];
+    if (held == 0) return {nullptr, nullptr};
+    const auto group = static_cast<std::size_t>(held - 1);
+    if (index.bucketHash[slot] == hash &&
+        EqualsUpper(name, SectionNames[static_cast<std::size_t>(index.groupFirst[group])])) {
+      const int* first = index.order.data() + index.groupStart[group];
+      return {first, index.order.data() + index.groupEnd[group]};
+    }
+  }
+}
+
+// Texts of earlier section tables kept for the next, so that loading a section makes no text per
+// pair once the tables have held as many.
+std::vector<std::string>& SpareTexts() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
+// Empties a table to its unused slot 0, keeping the texts of its pairs for reuse.
+void EmptyTable(std::vector<std::string>& table) {
+  std::vector<std::string>& spare = SpareTexts();
+  while (table.size() > 1) {
+    spare.push_back(std::move(table.back()));
+    table.pop_back();
+  }
+  if (table.empty()) table.emplace_back();
+  table[0].clear();
+}
+
+// A new last pair text, a kept one where there is one.
+std::string& AppendText(std::vector<std::string>& table) {
+  std::vector<std::string>& spare = SpareTexts();
+  if (spare.empty()) return table.emplace_back();
+  table.push_back(std::move(spare.back()));
+  spare.pop_back();
+  return table.back();
 }
 
 }  // namespace
 
 // ---- KeywordFile ----------------------------------------------------------------------------------
 
-void KeywordFile::SplitLines(const std::string& content) {
+void KeywordFile::SplitLines() {
+  const std::string_view text(text_.get(), size_);
   std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(std::move(line));
-    offsets_.push_back(start);
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::size_t last = end;
+    if (last > start && text[last - 1] == '\r') --last;
+    lines_.push_back(text.substr(start, last - start));
     start = end + 1;
   }
-  offsets_.push_back(content.size());
+}
+
+void KeywordFile::TakeLines(std::vector<std::string_view> lines, const char* base) {
+  if (base != text_.get()) {
+    for (std::string_view& line : lines) line = std::string_view(text_.get() + (line.data() - base), line.size());
+  }
+  lines_ = std::move(lines);
+}
+
+KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
+  if (this == &other) return *this;
+  text_.reset(other.size_ > 0 ? new char[other.size_] : nullptr);
+  size_ = other.size_;
+  if (size_ > 0) std::memcpy(text_.get(), other.text_.get(), size_);
+  TakeLines(other.lines_, other.text_.get());
+  headings_ = other.headings_;
+  headingsIndexed_ = other.headingsIndexed_;
+  next_ = other.next_;
+  open_ = other.open_;
+  path_ = other.path_;
+  return *this;
+}
+
+KeywordFile& KeywordFile::operator=(KeywordFile&& other) noexcept {
+  if (this == &other) return *this;
+  const char* base = other.text_.get();
+  std::vector<std::string_view> lines = std::move(other.lines_);
+  text_ = std::move(other.text_);
+  size_ = other.size_;
+  TakeLines(std::move(lines), base);
+  headings_ = std::move(other.headings_);
+  headingsIndexed_ = other.headingsIndexed_;
+  next_ = other.next_;
+  open_ = other.open_;
+  path_ = std::move(other.path_);
+  other.Close();
+  return *this;
 }
 
 bool KeywordFile::Open(const std::string& path) {
   Close();
-  // A large model file is read in large blocks, not the stream's default small ones. The buffer
-  // is given before the file is opened, as the stream takes it only then; the stream fills it,
-  // so it is not cleared first.
-  const std::unique_ptr<char[]> buffer(new char[kReadBlock]);
-  std::ifstream in;
-  in.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kReadBlock));
-  in.open(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   if (!Load(in)) return false;
   path_ = path;
@@ -111,44 +267,61 @@ bool KeywordFile::Open(const std::string& path) {
 
 bool KeywordFile::Load(std::istream& in) {
   Close();
-  // Line by line: each line is made once, at its own size, and the file's text is never held
-  // whole beside its lines. A large text in one piece needs as large a free block, which the
-  // heap of a model just closed seldom has, so it would take fresh pages from the system.
-  std::size_t offset = 0;
+  // The text is read whole into one buffer, sized once when the stream knows its length, and the
+  // lines are views of it: no text is made per line.
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
   try {
-    std::string line;
-    while (std::getline(in, line)) {
-      offsets_.push_back(offset);
-      offset += line.size();
-      if (!in.eof()) ++offset;  // the line end read with the line
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(std::move(line));
+    std::streambuf& source = *in.rdbuf();
+    const auto here = source.pubseekoff(0, std::ios::cur, std::ios::in);
+    const auto end = here == std::streampos(-1) ? here : source.pubseekoff(0, std::ios::end, std::ios::in);
+    // One more than the length, so that the first read ends short and no second block is asked for.
+    std::size_t room = kReadBlock;
+    if (end != std::streampos(-1)) {
+      source.pubseekpos(here, std::ios::in);
+      if (end > here) room = static_cast<std::size_t>(end - here) + 1;
+    }
+    text.reset(new char[room]);
+    for (;;) {
+      if (size == room) {
+        // The stream holds more than it said: the buffer doubles.
+        std::unique_ptr<char[]> larger(new char[2 * room]);
+        std::memcpy(larger.get(), text.get(), size);
+        text = std::move(larger);
+        room *= 2;
+      }
+      in.read(text.get() + size, static_cast<std::streamsize>(room - size));
+      const auto got = static_cast<std::size_t>(in.gcount());
+      size += got;
+      if (size < room) break;
     }
   } catch (const std::exception&) {
-    Close();
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }
-  if (in.bad()) {
-    Close();
-    return false;
-  }
-  offsets_.push_back(offset);
+  if (in.bad()) return false;
+  text_ = std::move(text);
+  size_ = size;
+  SplitLines();
   open_ = true;
   return true;
 }
 
 void KeywordFile::LoadText(const std::string& content) {
   Close();
-  SplitLines(content);
+  size_ = content.size();
+  text_.reset(size_ > 0 ? new char[size_] : nullptr);
+  if (size_ > 0) std::memcpy(text_.get(), content.data(), size_);
+  SplitLines();
   open_ = true;
 }
 
 void KeywordFile::Close() {
   // The storage goes too: a model file's text is large and is not read again.
-  std::vector<std::string>().swap(lines_);
+  std::vector<std::string_view>().swap(lines_);
+  text_.reset();
+  size_ = 0;
   headings_.clear();
   headingsIndexed_ = false;
-  std::vector<std::size_t>().swap(offsets_);
   next_ = 0;
   open_ = false;
   path_.clear();
@@ -156,13 +329,19 @@ void KeywordFile::Close() {
 
 bool KeywordFile::ReadLine(std::string& line) {
   if (!open_ || next_ >= lines_.size()) return false;
+  line.assign(lines_[next_++]);
+  return true;
+}
+
+bool KeywordFile::ReadLine(std::string_view& line) {
+  if (!open_ || next_ >= lines_.size()) return false;
   line = lines_[next_++];
   return true;
 }
 
 std::size_t KeywordFile::LineOffset(std::size_t index) const {
-  if (offsets_.empty()) return 0;
-  return offsets_[std::min(index, offsets_.size() - 1)];
+  if (index >= lines_.size()) return size_;
+  return static_cast<std::size_t>(lines_[index].data() - text_.get());
 }
 
 const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& heading) {
@@ -170,9 +349,9 @@ const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& hea
   if (!headingsIndexed_) {
     headings_.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string& line = lines_[i];
+      const std::string_view line = lines_[i];
       const std::size_t first = line.find_first_not_of(' ');
-      if (first != std::string::npos && line[first] == '[') headings_[Key(line)].push_back(i);
+      if (first != std::string_view::npos && line[first] == '[') headings_[Key(line)].push_back(i);
     }
     headingsIndexed_ = true;
   }
@@ -209,11 +388,18 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
     status = 0;
     return;
   }
+  std::string buffer, upper;
   auto search = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      const std::string line = LineText(file, i, scrambled);
-      const bool match = contains ? CommonStrings::ToUpper(line).find(wanted) != std::string::npos
-                                  : Key(line) == wanted;
+      const std::string_view line = LineText(file, i, scrambled, buffer);
+      bool match = false;
+      if (contains) {
+        upper.assign(line);
+        for (char& c : upper) c = Upper(c);
+        match = upper.find(wanted) != std::string::npos;
+      } else {
+        match = EqualsUpper(Trimmed(line), wanted);
+      }
       if (match) {
         file.SetNextLine(i + 1);
         return true;
@@ -226,23 +412,35 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
 
 void SectionTableChanged() { Index().built = false; }
 
-int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bool scrambled) {
-  SectionNames.assign(1, std::string());
-  SectionValues.assign(1, std::string());
-  SizeSectionTable(0);
+void EmptySectionTable() {
+  EmptyTable(SectionNames);
+  EmptyTable(SectionValues);
   SectionTableChanged();
+}
+
+void AddSectionPair(std::string_view name, std::string_view value) {
+  std::string& key = AppendText(SectionNames);
+  key.assign(name);
+  for (char& c : key) c = Upper(c);
+  AppendText(SectionValues).assign(value);
+}
+
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bool scrambled) {
+  EmptySectionTable();
+  SizeSectionTable(0);
   int status = 0;
   FindSectionHeading(file, heading, status, contains, scrambled);
   if (status != 0) return 0;
   const auto& lines = file.Lines();
+  std::string buffer;
   std::size_t i = file.NextLine();
   for (; i < lines.size(); ++i) {
-    const std::string line = LineText(file, i, scrambled);
+    const std::string_view line = LineText(file, i, scrambled, buffer);
     if (!line.empty() && line[0] == '[') break;
     const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || eq == 0) continue;
-    SectionNames.push_back(Key(line.substr(0, eq)));
-    SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
+    if (eq == std::string_view::npos || eq == 0) continue;
+    AssignKey(AppendText(SectionNames), line.substr(0, eq));
+    AppendText(SectionValues).assign(Trimmed(line.substr(eq + 1)));
   }
   file.SetNextLine(i);
   SectionNames[0] = std::to_string(SectionNames.size() - 1);
@@ -252,18 +450,17 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bo
 
 void GetSectionValue(const std::string& name, int& position, std::string& value,
                      std::string& message) {
-  const std::string wanted = CommonStrings::ToUpper(name);
   const int count = static_cast<int>(SectionNames.size()) - 1;
   const int start = (position >= 0 && position < count) ? position : 0;
   // The first pair after start holding the name, else the first of the table.
   auto find = [&] {
-    const std::vector<int>* at = IndexedPositions(wanted);
-    if (!at) return 0;
-    const auto next = std::upper_bound(at->begin(), at->end(), start);
-    return next != at->end() ? *next : at->front();
+    const auto [first, last] = IndexedPositions(name);
+    if (first == last) return 0;
+    const int* next = std::upper_bound(first, last, start);
+    return next != last ? *next : *first;
   };
   int found = find();
-  if (found >= 1 && SectionNames[static_cast<std::size_t>(found)] != wanted) {
+  if (found >= 1 && !EqualsUpper(name, SectionNames[static_cast<std::size_t>(found)])) {
     SectionTableChanged();  // the table was refilled without notice
     found = find();
   }
@@ -279,13 +476,14 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
 void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status,
                       bool scrambled) {
   status = 1;
-  std::string line;
+  std::string_view line;
   if (!file.ReadLine(line)) return;
-  if (scrambled) line = DecipherLine(line, 1);
+  std::string deciphered;
+  if (scrambled) line = deciphered = DecipherLine(std::string(line), 1);
   const std::size_t equals = line.find('=');
-  if (equals == std::string::npos) return;
-  if (CommonStrings::TrimBlanks(line.substr(0, equals)) != name) return;
-  const std::string text = CommonStrings::TrimBlanks(line.substr(equals + 1));
+  if (equals == std::string_view::npos) return;
+  if (Trimmed(line.substr(0, equals)) != name) return;
+  const std::string_view text = Trimmed(line.substr(equals + 1));
   int number = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||

@@ -4,16 +4,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace READMOD {
 
-// A keyword file held as its lines (without line ends; CR LF and LF both accepted), with the
-// index of the next line to read.
+// A keyword file held as its text and its lines (without line ends; CR LF and LF both accepted),
+// with the index of the next line to read. The lines are views of the text: a copy or a move
+// takes views of its own text.
 class KeywordFile {
  public:
+  KeywordFile() = default;
+  KeywordFile(const KeywordFile& other) { *this = other; }
+  KeywordFile(KeywordFile&& other) noexcept { *this = std::move(other); }
+  KeywordFile& operator=(const KeywordFile& other);
+  KeywordFile& operator=(KeywordFile&& other) noexcept;
+  ~KeywordFile() = default;
   bool Open(const std::string& path);  // false when the file cannot be read
   bool Load(std::istream& in);         // reads the rest of the stream
   void LoadText(const std::string& content);  // the file's content given as text
@@ -21,9 +31,11 @@ class KeywordFile {
   bool IsOpen() const { return open_; }
   const std::string& Path() const { return path_; }
   bool ReadLine(std::string& line);
+  // The same without a copy: the view lasts while the file stays open.
+  bool ReadLine(std::string_view& line);
   std::size_t NextLine() const { return next_; }
   void SetNextLine(std::size_t index) { next_ = index; }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<std::string_view>& Lines() const { return lines_; }
   // Byte offset in the source of the start of line index (the size of the source past the end).
   std::size_t LineOffset(std::size_t index) const;
   // The indexes (ascending) of the lines whose trimmed, upper-cased text is heading, a text
@@ -31,11 +43,15 @@ class KeywordFile {
   const std::vector<std::size_t>& HeadingLines(const std::string& heading);
 
  private:
-  void SplitLines(const std::string& content);
-  std::vector<std::string> lines_;
+  void SplitLines();
+  // The lines of another text of the same content, now views of this text.
+  void TakeLines(std::vector<std::string_view> lines, const char* base);
+  // The text, read into storage of its own size that is never filled first.
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
+  std::vector<std::string_view> lines_;
   std::unordered_map<std::string, std::vector<std::size_t>> headings_;
   bool headingsIndexed_ = false;
-  std::vector<std::size_t> offsets_;
   std::size_t next_ = 0;
   bool open_ = false;
   std::string path_;
@@ -56,6 +72,12 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
 
 // Code that fills SectionNames itself calls this afterwards, so that lookups see the new names.
 void SectionTableChanged();
+// Empties the table to its unused slot 0; the texts of its pairs are kept for the pairs loaded
+// next, so that a table filled again and again makes no texts.
+void EmptySectionTable();
+// Adds a pair to the table: the name upper-cased, the value as given (SectionTableChanged
+// afterwards).
+void AddSectionPair(std::string_view name, std::string_view value);
 
 // Finds the heading and loads the following lines holding "=" after their first character, up
 // to the next line beginning with "[" or the end of the file; the file is left at the line that

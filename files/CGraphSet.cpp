@@ -540,7 +540,7 @@ void CGraphSet::ReadAllSets(std::string& errorText, std::int32_t productCode, fl
     // A set without its data line is not made.
     if (!lookup("Graph Set #" + n + " Data", data)) continue;
     {
-      data = CommonStrings::TrimBlanks(data);
+      CommonStrings::TrimBlanksInPlace(data);
       std::int32_t field = 1;
       int status = 0;
       std::string name;

@@ -18,7 +18,7 @@ bool SectionKeys::Get(const std::string& key, std::string& value) {
   std::string message;
   GetSectionValue(key, position, value, message);
   if (position >= 1) {
-    value = CommonStrings::TrimBlanks(value);
+    CommonStrings::TrimBlanksInPlace(value);
     return true;
   }
   if (strictness_ != 0) {

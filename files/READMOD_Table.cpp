@@ -20,23 +20,18 @@ void CopySectionEntries(std::vector<std::string>& names, std::vector<std::string
 
 void LoadSectionEntries(std::int32_t count, const std::vector<std::string>& names,
                         const std::vector<std::string>& values) {
-  ClearSectionTable();
+  EmptySectionTable();
   if (count < 0) count = 0;
   for (std::int32_t i = 1; i <= count; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     if (k >= names.size() || k >= values.size()) break;
-    SectionNames.push_back(CommonStrings::ToUpper(names[k]));
-    SectionValues.push_back(values[k]);
+    AddSectionPair(names[k], values[k]);
   }
   SectionNames[0] = std::to_string(SectionNames.size() - 1);
   SectionTableChanged();
 }
 
-void ClearSectionTable() {
-  SectionNames.assign(1, std::string());
-  SectionValues.assign(1, std::string());
-  SectionTableChanged();
-}
+void ClearSectionTable() { EmptySectionTable(); }
 
 std::int16_t ReadFirstFieldInteger() {
   const std::size_t count = SectionNames.empty() ? 0 : SectionNames.size() - 1;
@@ -109,8 +104,8 @@ void ParseArray(const std::string& data, int firstIndex, int& count, std::vector
   const long last = count > 0 ? static_cast<long>(firstIndex) + count - 1 : upper;
   std::int32_t position = 1;
   long read = 0;
+  std::string field;  // one buffer for every field
   for (long i = firstIndex; i <= last; ++i) {
-    std::string field;
     int fieldStatus = 0;
     ReadNextTextField(data, position, 0, field, fieldStatus, true);
     if (fieldStatus == -1 && allowEmpty) continue;

@@ -188,7 +188,7 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
   const auto lookup = [](const std::string& key, std::string& value) {
     int position = 0;
     std::string text;
-    READMOD::GetSectionValue(CommonStrings::ToUpper(key), position, value, text);
+    READMOD::GetSectionValue(key, position, value, text);
     return position > 0;
   };
   const bool slurry = WORKMOD::GetSlurryModelMode() == 2;

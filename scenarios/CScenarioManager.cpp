@@ -114,9 +114,11 @@ std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& coun
   seen.reserve(static_cast<std::size_t>(count));
   const std::string kind = numberKind == 1 ? "junction" : "pipe";
   for (std::int32_t i = 1; i <= count; ++i) {
-    std::string line;
-    if (!file.ReadLine(line) || (!line.empty() && line[0] == '[')) return -1;
-    line = CommonStrings::TrimBlanks(line);
+    std::string_view read;
+    if (!file.ReadLine(read) || (!read.empty() && read[0] == '[')) return -1;
+    // Made once, trimmed (CommonStrings::TrimBlanks).
+    const std::size_t first = read.find_first_not_of(' ');
+    std::string line(first == std::string_view::npos ? std::string_view() : read.substr(first, read.find_last_not_of(' ') - first + 1));
     const std::int16_t number = COMPDATA::FindScenarioLineField(numberKind, line);
     if (number < 1 || number > CTagRegister::kMaxTagNumber) {
       why = kind + " number \"" + COMPDATA::ScenarioLineNumberText(numberKind, line) + "\" of \"" +

@@ -221,7 +221,7 @@ std::size_t ArchiveLineCount(const std::vector<std::string>& lines) { return lin
 // The next line of the section: false at the end of the file or at the next heading.
 bool ReadArchiveSectionLine(READMOD::KeywordFile& file, std::string& line) {
   if (!file.ReadLine(line)) return false;
-  line = CommonStrings::TrimBlanks(line);
+  CommonStrings::TrimBlanksInPlace(line);
   return line.empty() || line[0] != '[';
 }
 

@@ -36,7 +36,7 @@ std::string GrpValueUnits(float value, const std::string& units) { return GrpRea
 bool GrpLookup(const std::string& key, std::string& value) {
   int position = 0;
   std::string message;
-  READMOD::GetSectionValue(CommonStrings::ToUpper(key), position, value, message);
+  READMOD::GetSectionValue(key, position, value, message);
   return position >= 1;
 }
 
@@ -145,11 +145,11 @@ void GrpReadSection(READMOD::KeywordFile& file, const std::string& plain, const 
   const auto& fileLines = file.Lines();
   std::int32_t k = count;
   for (std::size_t i = file.NextLine(); i > 0 && k >= 1; --i) {
-    const std::string& line = fileLines[i - 1];
+    const std::string_view line = fileLines[i - 1];
     const std::size_t eq = line.find('=');
     if (!line.empty() && line[0] == '[') break;
-    if (eq == std::string::npos || eq == 0) continue;
-    const std::string key = CommonStrings::TrimBlanks(line.substr(0, eq));
+    if (eq == std::string_view::npos || eq == 0) continue;
+    const std::string key = CommonStrings::TrimBlanks(std::string(line.substr(0, eq)));
     if (CommonStrings::ToUpper(key) == lines.Names[static_cast<std::size_t>(k)]) {
       lines.Names[static_cast<std::size_t>(k)] = key;
     }

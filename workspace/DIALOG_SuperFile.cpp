@@ -425,7 +425,7 @@ bool OpenSuperfile() {
   bool listsFetched = false;
   bool listsChanged = false;
   while (extracting && super.ReadLine(line)) {
-    line = CommonStrings::TrimBlanks(line);
+    CommonStrings::TrimBlanksInPlace(line);
     if (CommonStrings::ToUpper(line).find("DATABASE FILE NAME::") == std::string::npos) continue;
     if (!listsFetched) {
       CUSTOM::ListDatabaseFiles(2, engCount, engPaths, engTitles, engLevels);

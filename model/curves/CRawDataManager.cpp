@@ -209,7 +209,7 @@ void CRawDataManager::ReadAllRawDataSets(READMOD::KeywordFile& file) {
   std::string line;
   for (std::int32_t n = 1; n <= count; ++n) {
     if (!file.ReadLine(line)) return;
-    line = CommonStrings::TrimBlanks(line);
+    CommonStrings::TrimBlanksInPlace(line);
     const std::string key = FirstFieldTrimmed(line);
     if (keys.count(key) != 0 || sets_.size() > 32766) continue;  // as CreateRawDataSet
     auto created = std::make_unique<CRawDataSet>();
@@ -244,7 +244,7 @@ void CRawDataManager::ReadRawDataReferences(READMOD::KeywordFile& file) {
   const std::unordered_map<std::string, std::int16_t> keys = KeyIndexes();
   for (std::int32_t n = 1; n <= count; ++n) {
     if (!file.ReadLine(line)) return;
-    line = CommonStrings::TrimBlanks(line);
+    CommonStrings::TrimBlanksInPlace(line);
     const auto found = keys.find(FirstFieldTrimmed(line));
     CRawDataSet* set = found == keys.end() ? nullptr : RawDataSet(found->second);
     if (!set) continue;

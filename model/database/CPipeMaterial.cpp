@@ -18,7 +18,14 @@ std::vector<std::string> SplitRecordFields(const std::string& line,
   while (true) {
     const std::size_t comma = line.find(',', begin);
     const std::size_t end = comma == std::string::npos ? line.size() : comma;
-    fields.push_back(DBText::Trim(line.substr(begin, end - begin)));
+    // The field trimmed of blanks and tabs (DBText::Trim), made once.
+    const std::size_t first = line.find_first_not_of(" \t", begin);
+    if (first == std::string::npos || first >= end) {
+      fields.emplace_back();
+    } else {
+      const std::size_t last = line.find_last_not_of(" \t", end - 1);
+      fields.emplace_back(line, first, last - first + 1);
+    }
     if (starts) starts->push_back(static_cast<std::int32_t>(begin) + 1);
     if (comma == std::string::npos) break;
     begin = comma + 1;

@@ -106,7 +106,7 @@ ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& si
       slot->file.Open(path);
       const auto& lines = slot->file.Lines();
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string trimmed = DBText::Trim(lines[i]);
+        const std::string trimmed = DBText::Trim(std::string(lines[i]));
         if (!trimmed.empty() && trimmed[0] == '[') slot->headings[DBText::Upper(trimmed)].push_back(i);
       }
     }

@@ -60,6 +60,28 @@ TEST_F(RegionalNumbers, ParsesByTheCommaRegion) {
   EXPECT_EQ(NormalizeDecimalPoint(" 2,75 "), "2.75");
 }
 
+// A file number (point decimal, read with the flag) gives the same value in either region, and
+// a whole number the same with or without its sign and blanks.
+TEST_F(RegionalNumbers, FileNumbersReadAlikeInEveryRegion) {
+  const ParseCase cases[] = {
+      {"0.25", true, 0.25}, {" -2.5E-2 ", true, -0.025}, {"+4", true, 4},   {"1.", true, 1},
+      {".5e1", true, 5},    {"-0", true, 0},             {"1.e2", true, 100}, {"007", false, 7},
+  };
+  for (const bool comma : {false, true}) {
+    if (comma) CommaRegion(); else PointRegion();
+    for (const auto& c : cases) {
+      EXPECT_DOUBLE_EQ(ParseDoubleValue(c.text, c.dotToRegional), c.expected) << c.text << " comma " << comma;
+      EXPECT_FLOAT_EQ(ParseSingleValue(c.text, c.dotToRegional), static_cast<float>(c.expected)) << c.text;
+      EXPECT_FALSE(ParseErrorPending()) << c.text;
+    }
+    EXPECT_EQ(ParseIntegerValue(" +12 "), 12);
+    EXPECT_EQ(ParseLongValue("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(ParseLongValue("2147483648"), 0);
+    EXPECT_TRUE(ParseErrorPending());
+    EXPECT_EQ(ParseIntegerValue("+-1"), 0);
+  }
+}
+
 TEST_F(RegionalNumbers, DecimalExchangeIsUntouchedInThePointRegion) {
   PointRegion();
   EXPECT_EQ(ToRegionalDecimal(" 2.75 "), " 2.75 ");

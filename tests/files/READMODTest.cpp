@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,4 +221,59 @@ TEST(READMOD, AFileOnDiskReadsAsItsText) {
   EXPECT_FALSE(folderFile.IsOpen());
   EXPECT_TRUE(folderFile.Lines().empty());
   fs::remove_all(folder);
+}
+
+// A name held by several pairs is found at each in turn after the position given, then again at
+// the first; a table loaded after a larger one holds only its own pairs.
+TEST(READMOD, RepeatedNamesAreFoundInTurnAndEachTableHoldsOnlyItsPairs) {
+  READMOD::KeywordFile file;
+  file.LoadText("[BIG]\nX=1\ny=2\n x = 3\nCustomUnit10=4\nX=5\nCustomUnit1=6\n[SMALL]\nQ = 9\n");
+  ASSERT_EQ(READMOD::LoadSection(file, "[BIG]"), 6);
+  const std::pair<int, int> steps[] = {{0, 1}, {1, 3}, {3, 5}, {5, 1}, {4, 5}, {6, 1}};
+  for (const auto& [from, to] : steps) {
+    int position = from;
+    std::string value, message;
+    READMOD::GetSectionValue("x", position, value, message);
+    EXPECT_EQ(position, to) << "after " << from;
+    EXPECT_EQ(value, std::to_string(to)) << "after " << from;  // each X pair holds its position
+  }
+  for (const auto& [name, at] : {std::pair<const char*, int>{"customunit1", 6}, {"CUSTOMUNIT10", 4}, {"Y", 2}}) {
+    int position = 0;
+    std::string value, message;
+    READMOD::GetSectionValue(name, position, value, message);
+    EXPECT_EQ(position, at) << name;
+  }
+  ASSERT_EQ(READMOD::LoadSection(file, "[SMALL]"), 1);
+  EXPECT_EQ(READMOD::SectionNames.size(), 2u);
+  int position = 0;
+  std::string value, message;
+  READMOD::GetSectionValue("X", position, value, message);
+  EXPECT_EQ(position, 0);
+  READMOD::GetSectionValue("q", position, value, message);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(value, "9");
+}
+
+// A copied or moved file reads its own lines, also once the file it came from is gone.
+TEST(READMOD, ACopiedFileKeepsItsLines) {
+  const std::string text = "[A]\r\nshort\r\n" + std::string(100, 'x') + "\nlast";
+  for (const std::string& content : {text, std::string("a\nb")}) {
+    auto original = std::make_unique<READMOD::KeywordFile>();
+    original->LoadText(content);
+    original->SetNextLine(1);
+    READMOD::KeywordFile copy(*original);
+    READMOD::KeywordFile assigned;
+    assigned = *original;
+    READMOD::KeywordFile moved(std::move(*original));
+    original.reset();
+    READMOD::KeywordFile check;
+    check.LoadText(content);
+    for (READMOD::KeywordFile* file : {&copy, &assigned, &moved}) {
+      EXPECT_EQ(file->Lines(), check.Lines());
+      EXPECT_EQ(file->NextLine(), 1u);
+      std::string line;
+      ASSERT_TRUE(file->ReadLine(line));
+      EXPECT_EQ(line, check.Lines()[1]);
+    }
+  }
 }
