@@ -303,17 +303,18 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
 void SetJctPipeLossFactors(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return;
+  const JctTypeValues::PipeLossFactors factors(*jct);
   for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
     const std::int16_t signedPipe = jct->PipeIndexSigned(i);
     const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
     if (!InRange(KInAtUpstreamEnd, p)) continue;
     const auto at = static_cast<std::size_t>(p);
     if (signedPipe > 0) {
-      KOutAtDownstreamEnd[at] = JctTypeValues::KOut(*jct, i);
-      KInAtDownstreamEnd[at] = JctTypeValues::KIn(*jct, i);
+      KOutAtDownstreamEnd[at] = factors.KOut(i);
+      KInAtDownstreamEnd[at] = factors.KIn(i);
     } else {
-      KInAtUpstreamEnd[at] = JctTypeValues::KIn(*jct, i);
-      KOutAtUpstreamEnd[at] = JctTypeValues::KOut(*jct, i);
+      KInAtUpstreamEnd[at] = factors.KIn(i);
+      KOutAtUpstreamEnd[at] = factors.KOut(i);
     }
   }
 }
