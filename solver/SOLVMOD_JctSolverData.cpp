@@ -420,8 +420,28 @@ void SetJctSpecificData(bool forceUpdate) {
   }
 }
 
+namespace {
+// The factor of a volume flow unit to ft3/s. The branches share their unit texts (one string per
+// distinct text), so a run of junctions in the same units looks the units up once.
+class VolumeFlowFactor {
+ public:
+  float operator()(const std::string& units) {
+    if (&units != units_) {
+      units_ = &units;
+      factor_ = Units::VolFlowToCfsFactor(units);
+    }
+    return factor_;
+  }
+
+ private:
+  const std::string* units_ = nullptr;
+  float factor_ = 0.0f;
+};
+}  // namespace
+
 void UpdateJctSolverData() {
   bool flowsChanged = false;
+  VolumeFlowFactor volumeFlowFactor;
   auto knownFlow = [&](CJctCommon& jct, double flow) {
     if (jct.FlowJct != flow) flowsChanged = true;
     jct.FlowJct = flow;
@@ -434,7 +454,7 @@ void UpdateJctSolverData() {
             branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
             !jct.IsVRKVariableTypeUsed(0)) {
           branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       Units::VolFlowToCfsFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
+                                       volumeFlowFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
           knownFlow(jct, branch->BoundaryFlowSolver);
         }
         break;
