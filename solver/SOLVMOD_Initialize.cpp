@@ -83,22 +83,33 @@ class UnitGiven {
   // flow) in the given units: a run of guesses in the same units looks the units up once.
   float GuessFactor(std::int16_t type, const std::string& units) {
     const int kind = type == 1 ? 1 : type == 2 ? 2 : 0;
-    if (kind != factorKind_ || units != factorUnits_) {
+    if (kind != factorKind_ || &units != factorUnits_) {
       factorKind_ = kind;
-      factorUnits_ = units;
+      factorUnits_ = &units;
       factor_ = kind == 1   ? Units::MassFlowToLbmPerSecFactor(units)
                 : kind == 2 ? Units::VelocityToFpsFactor(units)
                             : Units::VolFlowToCfsFactor(units);
     }
     return factor_;
   }
+  // The factor to feet of a length unit, looked up once for a run of guesses in the same units.
+  float LengthFactor(const std::string& units) {
+    if (&units != lengthUnits_) {
+      lengthUnits_ = &units;
+      lengthFactor_ = Units::LengthToFeetFactor(units);
+    }
+    return lengthFactor_;
+  }
 
  private:
+  // The units last read: the records' unit texts are shared, one string per distinct text.
   const std::string* last_ = nullptr;
   bool given_ = false;
   int factorKind_ = -1;
-  std::string factorUnits_;
+  const std::string* factorUnits_ = nullptr;
   float factor_ = 0.0f;
+  const std::string* lengthUnits_ = nullptr;
+  float lengthFactor_ = 0.0f;
 };
 
 // Whether a pipe can have a deposition velocity: only a settling slurry of a fluid with solids.
@@ -569,7 +580,7 @@ void InitializeModel(bool display) {
         jct.OutputPressureStag = Units::ConvertPressure(static_cast<float>(jct.InitialPressure), jct.InitialPressureUnits, "psia");
       } else {
         jct.OutputPressureStag =
-            HeadToPressure(jct, jct.InitialPressure * Units::LengthToFeetFactor(jct.InitialPressureUnits));
+            HeadToPressure(jct, jct.InitialPressure * pressureUnitGiven.LengthFactor(jct.InitialPressureUnits));
       }
       continue;
     }

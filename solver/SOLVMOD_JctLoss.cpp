@@ -10,6 +10,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -22,10 +23,12 @@
 #include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctThreeWayValve.h"
+#include "model/junctions/CJctValve.h"
 #include "model/junctions/CJctVenturi.h"
 #include "model/pipes/CPipe.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 namespace SOLVMOD {
@@ -60,29 +63,68 @@ struct LossModel {
   double lossMultiplier = 1.0;
 };
 
+// The junction's type object as the valve or component class it derives from, when it is of the
+// class its type code stands for: told by its typeid alone, without searching its bases.
+template <class Base, class Own>
+const Base* OwnClassAs(const CJctType* slot) {
+  return slot != nullptr && typeid(*slot) == typeid(Own) ? static_cast<const Base*>(static_cast<const Own*>(slot))
+                                                         : nullptr;
+}
+
+void TakeValveModel(const CJctLossValve& valve, LossModel& model) {
+  model.lossType = valve.LossType;
+  model.flowType = valve.FlowType;
+  model.curveFitType = valve.CurveFitType;
+  model.lossMultiplier = valve.LossMultiplierValue();
+}
+
+void TakeComponentModel(const CJctCommon& jct, const CJctLossComp& component, LossModel& model) {
+  model.lossType = component.LossType();
+  model.curveFitType = component.CurveFitType;
+  model.lossMultiplier = component.LossMultiplierValue();
+  // The flow a loss curve is drawn against, by the component's own setting.
+  auto flowTypeOf = [&](const auto* type) {
+    if (type) model.flowType = type->FlowType;
+  };
+  switch (jct.JctType) {
+    case kOrifice: flowTypeOf(jct.TypedSlot<CJctOrifice>(kOrifice)); break;
+    case kVenturi: flowTypeOf(jct.TypedSlot<CJctVenturi>(kVenturi)); break;
+    case kScreen: flowTypeOf(jct.TypedSlot<CJctScreen>(kScreen)); break;
+    case kHeatExchanger: flowTypeOf(jct.TypedSlot<CJctHeatExch>(kHeatExchanger)); break;
+    case kGeneralComponent: flowTypeOf(jct.TypedSlot<CJctGenComp>(kGeneralComponent)); break;
+    default: break;
+  }
+}
+
 LossModel LossModelOf(const CJctCommon& jct) {
   LossModel model;
-  if (const auto* valve = dynamic_cast<const CJctLossValve*>(jct.SpecificJunctionType())) {
-    model.lossType = valve->LossType;
-    model.flowType = valve->FlowType;
-    model.curveFitType = valve->CurveFitType;
-    model.lossMultiplier = valve->LossMultiplierValue();
-  } else if (const auto* component = dynamic_cast<const CJctLossComp*>(jct.SpecificJunctionType())) {
-    model.lossType = component->LossType();
-    model.curveFitType = component->CurveFitType;
-    model.lossMultiplier = component->LossMultiplierValue();
-    // The flow a loss curve is drawn against, by the component's own setting.
-    auto flowTypeOf = [&](const auto* type) {
-      if (type) model.flowType = type->FlowType;
-    };
-    switch (jct.JctType) {
-      case kOrifice: flowTypeOf(jct.TypedSlot<CJctOrifice>(kOrifice)); break;
-      case kVenturi: flowTypeOf(jct.TypedSlot<CJctVenturi>(kVenturi)); break;
-      case kScreen: flowTypeOf(jct.TypedSlot<CJctScreen>(kScreen)); break;
-      case kHeatExchanger: flowTypeOf(jct.TypedSlot<CJctHeatExch>(kHeatExchanger)); break;
-      case kGeneralComponent: flowTypeOf(jct.TypedSlot<CJctGenComp>(kGeneralComponent)); break;
-      default: break;
-    }
+  const CJctType* slot = jct.SpecificJunctionType();
+  // The valves and components that have a loss model, as their type codes make them.
+  const CJctLossValve* ownValve = nullptr;
+  const CJctLossComp* ownComponent = nullptr;
+  switch (jct.JctType) {
+    case kValve: ownValve = OwnClassAs<CJctLossValve, CJctValve>(slot); break;
+    case kCheckValve: ownValve = OwnClassAs<CJctLossValve, CJctCheckValve>(slot); break;
+    case kReliefValve: ownValve = OwnClassAs<CJctLossValve, CJctReliefValve>(slot); break;
+    case kOrifice: ownComponent = OwnClassAs<CJctLossComp, CJctOrifice>(slot); break;
+    case kVenturi: ownComponent = OwnClassAs<CJctLossComp, CJctVenturi>(slot); break;
+    case kScreen: ownComponent = OwnClassAs<CJctLossComp, CJctScreen>(slot); break;
+    case kHeatExchanger: ownComponent = OwnClassAs<CJctLossComp, CJctHeatExch>(slot); break;
+    case kGeneralComponent: ownComponent = OwnClassAs<CJctLossComp, CJctGenComp>(slot); break;
+    default: break;
+  }
+  if (ownValve) {
+    TakeValveModel(*ownValve, model);
+    return model;
+  }
+  if (ownComponent) {
+    TakeComponentModel(jct, *ownComponent, model);
+    return model;
+  }
+  if (const auto* valve = dynamic_cast<const CJctLossValve*>(slot)) {
+    TakeValveModel(*valve, model);
+  } else if (const auto* component = dynamic_cast<const CJctLossComp*>(slot)) {
+    TakeComponentModel(jct, *component, model);
   }
   return model;
 }

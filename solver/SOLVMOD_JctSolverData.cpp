@@ -303,17 +303,18 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
 void SetJctPipeLossFactors(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return;
+  const JctTypeValues::PipeLossFactors factors(*jct);
   for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
     const std::int16_t signedPipe = jct->PipeIndexSigned(i);
     const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
     if (!InRange(KInAtUpstreamEnd, p)) continue;
     const auto at = static_cast<std::size_t>(p);
     if (signedPipe > 0) {
-      KOutAtDownstreamEnd[at] = JctTypeValues::KOut(*jct, i);
-      KInAtDownstreamEnd[at] = JctTypeValues::KIn(*jct, i);
+      KOutAtDownstreamEnd[at] = factors.KOut(i);
+      KInAtDownstreamEnd[at] = factors.KIn(i);
     } else {
-      KInAtUpstreamEnd[at] = JctTypeValues::KIn(*jct, i);
-      KOutAtUpstreamEnd[at] = JctTypeValues::KOut(*jct, i);
+      KInAtUpstreamEnd[at] = factors.KIn(i);
+      KOutAtUpstreamEnd[at] = factors.KOut(i);
     }
   }
 }
@@ -419,8 +420,28 @@ void SetJctSpecificData(bool forceUpdate) {
   }
 }
 
+namespace {
+// The factor of a volume flow unit to ft3/s. The branches share their unit texts (one string per
+// distinct text), so a run of junctions in the same units looks the units up once.
+class VolumeFlowFactor {
+ public:
+  float operator()(const std::string& units) {
+    if (&units != units_) {
+      units_ = &units;
+      factor_ = Units::VolFlowToCfsFactor(units);
+    }
+    return factor_;
+  }
+
+ private:
+  const std::string* units_ = nullptr;
+  float factor_ = 0.0f;
+};
+}  // namespace
+
 void UpdateJctSolverData() {
   bool flowsChanged = false;
+  VolumeFlowFactor volumeFlowFactor;
   auto knownFlow = [&](CJctCommon& jct, double flow) {
     if (jct.FlowJct != flow) flowsChanged = true;
     jct.FlowJct = flow;
@@ -433,7 +454,7 @@ void UpdateJctSolverData() {
             branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
             !jct.IsVRKVariableTypeUsed(0)) {
           branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       Units::VolFlowToCfsFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
+                                       volumeFlowFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
           knownFlow(jct, branch->BoundaryFlowSolver);
         }
         break;

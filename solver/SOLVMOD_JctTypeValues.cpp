@@ -65,20 +65,24 @@ bool BalancesEnergy(const CJctCommon& jct) {
   return false;
 }
 
-float KIn(const CJctCommon& jct, std::int16_t position) {
-  if (const CJctBranch* t = As<CJctBranch>(jct, kBranch)) return t->K_In(position);
-  if (const CJctReservoir* t = As<CJctReservoir>(jct, kReservoir)) return t->K_In(position);
-  if (const CJctPressureKnown* t = As<CJctPressureKnown>(jct, kAssignedPressure)) return t->K_In(position);
-  if (const CJctSpray* t = As<CJctSpray>(jct, kSpray)) return t->K_In(position);
-  return 0.0f;
+PipeLossFactors::PipeLossFactors(const CJctCommon& jct) {
+  switch (jct.JctType) {
+    case kBranch: pipeType_ = jct.TypedSlot<CJctBranch>(kBranch); break;
+    case kReservoir: reservoir_ = jct.TypedSlot<CJctReservoir>(kReservoir); break;
+    case kAssignedPressure: pipeType_ = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure); break;
+    case kSpray: pipeType_ = jct.TypedSlot<CJctSpray>(kSpray); break;
+    default: break;
+  }
 }
 
-float KOut(const CJctCommon& jct, std::int16_t position) {
-  if (const CJctBranch* t = As<CJctBranch>(jct, kBranch)) return t->K_Out(position);
-  if (const CJctReservoir* t = As<CJctReservoir>(jct, kReservoir)) return t->K_Out(position);
-  if (const CJctPressureKnown* t = As<CJctPressureKnown>(jct, kAssignedPressure)) return t->K_Out(position);
-  if (const CJctSpray* t = As<CJctSpray>(jct, kSpray)) return t->K_Out(position);
-  return 0.0f;
+float PipeLossFactors::KIn(std::int16_t position) const {
+  if (pipeType_) return pipeType_->K_In(position);
+  return reservoir_ ? reservoir_->K_In(position) : 0.0f;
+}
+
+float PipeLossFactors::KOut(std::int16_t position) const {
+  if (pipeType_) return pipeType_->K_Out(position);
+  return reservoir_ ? reservoir_->K_Out(position) : 0.0f;
 }
 
 }  // namespace SOLVMOD::JctTypeValues

@@ -5,6 +5,8 @@
 #include <string>
 
 class CJctCommon;
+class CJctPipeLossType;
+class CJctReservoir;
 
 namespace SOLVMOD::JctTypeValues {
 
@@ -23,8 +25,17 @@ float BoundaryFlow(const CJctCommon& jct);
 std::string BoundaryFlowUnits(const CJctCommon& jct);
 // Reservoir or assigned pressure that balances its energy.
 bool BalancesEnergy(const CJctCommon& jct);
-// Loss factors into and out of a branch, reservoir, assigned pressure or spray at a position.
-float KIn(const CJctCommon& jct, std::int16_t position);
-float KOut(const CJctCommon& jct, std::int16_t position);
+// Loss factors into and out of a branch, reservoir, assigned pressure or spray at each of its
+// pipe positions, the junction's type object found once.
+class PipeLossFactors {
+ public:
+  explicit PipeLossFactors(const CJctCommon& jct);
+  float KIn(std::int16_t position) const;
+  float KOut(std::int16_t position) const;
+
+ private:
+  const CJctPipeLossType* pipeType_ = nullptr;
+  const CJctReservoir* reservoir_ = nullptr;
+};
 
 }  // namespace SOLVMOD::JctTypeValues
