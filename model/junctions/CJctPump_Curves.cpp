@@ -254,6 +254,12 @@ std::int16_t CJctPump::ImpellerConfigIndex(std::int16_t k) const {
   return impellers_[static_cast<std::size_t>(k - 1)].configIndex;
 }
 
+void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
+  const CPumpConfiguration& a = *w.adjusted;
+  w.head.resize(static_cast<std::size_t>(std::max<std::int16_t>(a.NumCurveFitConsts, 0)));
+  for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
+}
+
 void CJctPump::SetupSolverCurves() {
   impellers_.clear();
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
@@ -278,6 +284,7 @@ void CJctPump::SetupSolverCurves() {
                                       ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
                                       : config.ImpellerDia;
     w.adjusted = std::make_unique<CPumpConfiguration>(*w.source);
+    HoldHeadConstants(w);
     if (config.CurveFitType == 2) {
       if (const CRawDataSet* set = FindSet(config.RawDataFileName)) {
         w.sourceSet = std::make_unique<CRawDataSet>();
@@ -298,6 +305,11 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
   const double rho = GetDensity();
+  // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
+  if (haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio && speed == LastSpeed &&
+      CH == LastCH && CQ == LastCQ && CE == LastCE && rho == LastRho) {
+    return;
+  }
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
@@ -321,6 +333,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       } else {
         if (!haveLast_ || !Close(rho, LastRho)) w.source->SetupSolverConstants(*this);
         AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
+        HoldHeadConstants(w);
       }
     }
   }
@@ -409,7 +422,16 @@ float CJctPump::ImpellerValue(std::int16_t k, int curve, double q, bool divideBy
   const CPumpConfiguration& a = *w.adjusted;
   if (w.source->CurveFitType == 1) {
     switch (curve) {
-      case 0: return static_cast<float>(Polynomial(q, a.NumCurveFitConsts, &CPumpConfiguration::CurveFitConstantSolver, a));
+      case 0: {
+        // The head curve from its held constants, summed as Polynomial does.
+        double sum = 0.0;
+        double power = 1.0;
+        for (const float c : w.head) {
+          sum += static_cast<double>(c) * power;
+          power *= q;
+        }
+        return static_cast<float>(sum);
+      }
       case 1: return static_cast<float>(Polynomial(q, a.NumNPSHCurveFitConsts, &CPumpConfiguration::NPSHCurveFitConstantSolver, a));
       default: return static_cast<float>(Polynomial(q, a.NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstantSolver, a));
     }
