@@ -158,13 +158,29 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
   }
   if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
   // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
-  const double step = maxFlow > 0.0f ? 0.0001 * maxFlow : 0.0;
+  // Without efficiency data the efficiency is 100 % at every flow, so flow 0 stays the best.
+  const double step = maxFlow > 0.0f && c->EfficiencyDataExists() ? 0.0001 * maxFlow : 0.0;
   float best = CalcEfficiency(config, 0.0f, density);
   float bestFlow = 0.0f;
   if (step > 0.0) {
+    // An efficiency curve in percent is CalcEfficiency's first road, its unit and data set looked
+    // up once for the search rather than at every step.
+    const bool percentCurve = PowerType == 0;
+    const float toPercent = percentCurve ? Units::PercentToDecimalFactor(PowerUnits) : 0.0f;
+    CRawDataSet* set = percentCurve && c->EffCurveFitType == 2 ? FindSet(c->RawDataFileName) : nullptr;
+    auto efficiency = [&](float flow) {
+      if (!percentCurve) return CalcEfficiency(config, flow, density);
+      double value = 0.0;
+      if (c->EffCurveFitType == 1) {
+        value = Polynomial(flow, c->NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstant, *c);
+      } else if (set != nullptr && set->NumDataPoints() > 1) {
+        value = set->GetInterpolatedValue(flow, 3, true, false);
+      }
+      return static_cast<float>(std::clamp(value * toPercent * 100.0, 0.0, 100.0));
+    };
     for (int k = 1; k <= 10000; ++k) {
       const float flow = static_cast<float>(k * step);
-      const float eff = CalcEfficiency(config, flow, density);
+      const float eff = efficiency(flow);
       if (eff > best) {
         best = eff;
         bestFlow = flow;
