@@ -17,13 +17,44 @@
 
 namespace SOLVMOD {
 
+namespace {
+
+// A pump's rise on its working curve with the curve data brought up to date for its present
+// speed, impeller and factors: at each flow the rise is then the curve's value alone. Without a
+// pump (a fixed-flow pump, or none) the curve gives no rise.
+struct PumpCurveRise {
+  CJctPump* pump = nullptr;
+  const CJctCommon* jct = nullptr;
+
+  float At(double massFlow, bool allowNegative) const {
+    if (!pump) return 0.0f;
+    const double flow = massFlow > 0.0 ? massFlow : 0.0;
+    float rise = pump->GetPumpDP(flow) * jct->DesignFactor;
+    if (rise < 0.0f && !allowNegative) rise = 0.0f;
+    return rise;
+  }
+};
+
+PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrected, float speed) {
+  if (pump.IsFixedFlowPump()) return {};
+  const bool corrected = pump.ViscosityCorrection || (WORKMOD::GetSlurryModelMode() == 2 && pump.SlurryDerateMethod != 0);
+  const bool unity = !corrected || uncorrected;
+  const float ch = unity ? 1.0f : pump.PumpCH;
+  const float cq = unity ? 1.0f : pump.PumpCQ;
+  const float ce = unity ? 1.0f : pump.PumpCE;
+  pump.UpdatePumpCurveData(pump.ImpellerSizeSolver, pump.ImpellerRatioSolver, speed > 0.0f ? speed : pump.SpeedSolver, ch,
+                           cq, ce);
+  return {&pump, &jct};
+}
+
+}  // namespace
+
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
   CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   CJctPump* pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
   if (!pump) return 0.0f;
-  const double flow = massFlow > 0.0 ? massFlow : 0.0;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
   if (pump->IsPumpControlling() && !curveOnly) {
     // The rise a controlling pump gives is what its set pressure demands of the other side.
@@ -38,17 +69,7 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
     return static_cast<float>(discharge ? setPressure - GetPumpSuctionPressure(jctIndex)
                                         : GetPumpDischargePressure(jctIndex) - setPressure);
   }
-  if (pump->IsFixedFlowPump()) return 0.0f;
-  const bool corrected = pump->ViscosityCorrection || (WORKMOD::GetSlurryModelMode() == 2 && pump->SlurryDerateMethod != 0);
-  const bool unity = !corrected || uncorrected;
-  const float ch = unity ? 1.0f : pump->PumpCH;
-  const float cq = unity ? 1.0f : pump->PumpCQ;
-  const float ce = unity ? 1.0f : pump->PumpCE;
-  pump->UpdatePumpCurveData(pump->ImpellerSizeSolver, pump->ImpellerRatioSolver, speed > 0.0f ? speed : pump->SpeedSolver,
-                            ch, cq, ce);
-  float rise = pump->GetPumpDP(flow) * jct.DesignFactor;
-  if (rise < 0.0f && !allowNegative) rise = 0.0f;
-  return rise;
+  return CurveRiseOf(jct, *pump, uncorrected, speed).At(massFlow, allowNegative);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
@@ -103,8 +124,9 @@ struct PumpLegList {
   std::vector<std::int16_t> jetPumps;    // junction indices, in index order
   std::vector<std::int16_t> pumpLegs;    // the pumps' own legs, each once
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
+  std::vector<float> risesAtLegFlow;     // each pump's last rise added to its leg
 
-  const PumpLegList& Current() {
+  PumpLegList& Current() {
     if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
     pumps.clear();
     jetPumps.clear();
@@ -125,6 +147,7 @@ struct PumpLegList {
         if (discharge) addOnce(risingLegs, Magnitude(discharge->PipeInWhichLeg));
       }
     }
+    risesAtLegFlow.assign(pumps.size(), 0.0f);
     generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
@@ -137,55 +160,36 @@ PumpLegList& PumpLegs() {
   return list;
 }
 
-}  // namespace
-
-void AddPumpRisesToLegs() {
-  // As for every pump and every leg, over the ones concerned: the corrections of each pump, the
-  // rises cleared, then added in junction order.
-  const PumpLegList& list = PumpLegs().Current();
-  for (const std::int16_t j : list.pumps) ApplyPumpCorrections(false, j, -1.0, false, 0.0f, false);
-  for (const std::int16_t l : list.risingLegs) {
-    CLegObject& leg = *Leg(l);
-    leg.ClearPumpPressures();
-  }
-  for (const std::int16_t j : list.pumps) {
-    const CJctCommon& jct = JctRef(j);
-    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
-    CLegObject* leg = Leg(jct.JctInWhichLeg);
-    if (leg) leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
-  }
-  for (const std::int16_t j : list.jetPumps) {
-    const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));
-    if (CLegObject* leg = discharge ? Leg(Magnitude(discharge->PipeInWhichLeg)) : nullptr) {
-      leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
-    }
-  }
-  SetLegPumpSlopes();
-}
-
-void SetLegPumpSlopes() {
+// The slopes of the pumps' legs; atLegFlow, where given, holds each pump's rise at its leg's
+// present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it.
+void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow) {
   // A leg without a pump has no slope, and where the slope is 0 the flow it is taken about does
   // not enter the leg's law.
-  const PumpLegList& list = PumpLegs().Current();
   for (const std::int16_t l : list.pumpLegs) {
     CLegObject& leg = *Leg(l);
     leg.PumpSlopeLeg = 0.0;
     leg.PumpSlopeFlow = leg.FlowLeg;
   }
-  for (const std::int16_t j : list.pumps) {
-    const CJctCommon& jct = JctRef(j);
+  for (std::size_t i = 0; i < list.pumps.size(); ++i) {
+    const std::int16_t j = list.pumps[i];
+    CJctCommon& jct = JctRef(j);
     if (jct.SpecialConditionSolver > 0) continue;
-    const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
     if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     // The fall of the rise on the pump's curve about the leg's flow, by a difference wide enough
     // for the single-precision rise: central, but one-sided where the curve ends within it (no
-    // change below zero flow, no rise beyond the run-out flow).
+    // change below zero flow, no rise beyond the run-out flow). The pump neither controls nor
+    // has a special condition, so its rise is that of its curve.
+    // Where AddPumpRisesToLegs has just found the rise, it has brought the curve up to date.
+    const PumpCurveRise curve = !atLegFlow                 ? CurveRiseOf(jct, *pump, false, 0.0f)
+                                : pump->IsFixedFlowPump() ? PumpCurveRise{}
+                                                          : PumpCurveRise{pump, &jct};
     const double q = leg->FlowLeg;
     const double h = std::max(0.002 * std::fabs(q), 0.0005);
-    auto rise = [&](double flow) { return static_cast<double>(GetPumpHeadRise(j, flow, false, false, 0.0f, false)); };
-    const double at = rise(q);
+    auto rise = [&curve](double flow) { return static_cast<double>(curve.At(flow, false)); };
+    const double at = atLegFlow ? static_cast<double>((*atLegFlow)[i]) : rise(q);
     const double above = rise(q + h);
     double fall = 0.0;
     if (q - h < 0.0) {
@@ -198,6 +202,38 @@ void SetLegPumpSlopes() {
     if (fall > 0.0) leg->PumpSlopeLeg += fall;
   }
 }
+
+}  // namespace
+
+void AddPumpRisesToLegs() {
+  // As for every pump and every leg, over the ones concerned: the corrections of each pump, the
+  // rises cleared, then added in junction order.
+  PumpLegList& list = PumpLegs().Current();
+  for (const std::int16_t j : list.pumps) ApplyPumpCorrections(false, j, -1.0, false, 0.0f, false);
+  for (const std::int16_t l : list.risingLegs) {
+    CLegObject& leg = *Leg(l);
+    leg.ClearPumpPressures();
+  }
+  for (std::size_t i = 0; i < list.pumps.size(); ++i) {
+    const std::int16_t j = list.pumps[i];
+    const CJctCommon& jct = JctRef(j);
+    list.risesAtLegFlow[i] = 0.0f;
+    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    CLegObject* leg = Leg(jct.JctInWhichLeg);
+    if (!leg) continue;
+    list.risesAtLegFlow[i] = GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+    leg->PumpDPArray += list.risesAtLegFlow[i];
+  }
+  for (const std::int16_t j : list.jetPumps) {
+    const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));
+    if (CLegObject* leg = discharge ? Leg(Magnitude(discharge->PipeInWhichLeg)) : nullptr) {
+      leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
+    }
+  }
+  SetPumpSlopes(list, &list.risesAtLegFlow);
+}
+
+void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr); }
 
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;

@@ -378,7 +378,11 @@ class CJctPump : public CJctType, public CJctTransientData {
     std::unique_ptr<CPumpConfiguration> adjusted;
     std::unique_ptr<CRawDataSet> sourceSet;
     std::unique_ptr<CRawDataSet> adjustedSet;
+    // The adjusted head curve's constants, held from the adjusted configuration whenever it is
+    // set (the working curves built, or moved for a new speed, impeller, factor or density).
+    std::vector<float> head;
   };
+  static void HoldHeadConstants(WorkingImpeller& w);
   std::vector<WorkingImpeller> impellers_;   // [0..n-1] for impellers 1..n
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;

@@ -158,13 +158,29 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
   }
   if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
   // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
-  const double step = maxFlow > 0.0f ? 0.0001 * maxFlow : 0.0;
+  // Without efficiency data the efficiency is 100 % at every flow, so flow 0 stays the best.
+  const double step = maxFlow > 0.0f && c->EfficiencyDataExists() ? 0.0001 * maxFlow : 0.0;
   float best = CalcEfficiency(config, 0.0f, density);
   float bestFlow = 0.0f;
   if (step > 0.0) {
+    // An efficiency curve in percent is CalcEfficiency's first road, its unit and data set looked
+    // up once for the search rather than at every step.
+    const bool percentCurve = PowerType == 0;
+    const float toPercent = percentCurve ? Units::PercentToDecimalFactor(PowerUnits) : 0.0f;
+    CRawDataSet* set = percentCurve && c->EffCurveFitType == 2 ? FindSet(c->RawDataFileName) : nullptr;
+    auto efficiency = [&](float flow) {
+      if (!percentCurve) return CalcEfficiency(config, flow, density);
+      double value = 0.0;
+      if (c->EffCurveFitType == 1) {
+        value = Polynomial(flow, c->NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstant, *c);
+      } else if (set != nullptr && set->NumDataPoints() > 1) {
+        value = set->GetInterpolatedValue(flow, 3, true, false);
+      }
+      return static_cast<float>(std::clamp(value * toPercent * 100.0, 0.0, 100.0));
+    };
     for (int k = 1; k <= 10000; ++k) {
       const float flow = static_cast<float>(k * step);
-      const float eff = CalcEfficiency(config, flow, density);
+      const float eff = efficiency(flow);
       if (eff > best) {
         best = eff;
         bestFlow = flow;
@@ -254,6 +270,12 @@ std::int16_t CJctPump::ImpellerConfigIndex(std::int16_t k) const {
   return impellers_[static_cast<std::size_t>(k - 1)].configIndex;
 }
 
+void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
+  const CPumpConfiguration& a = *w.adjusted;
+  w.head.resize(static_cast<std::size_t>(std::max<std::int16_t>(a.NumCurveFitConsts, 0)));
+  for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
+}
+
 void CJctPump::SetupSolverCurves() {
   impellers_.clear();
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
@@ -278,6 +300,7 @@ void CJctPump::SetupSolverCurves() {
                                       ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
                                       : config.ImpellerDia;
     w.adjusted = std::make_unique<CPumpConfiguration>(*w.source);
+    HoldHeadConstants(w);
     if (config.CurveFitType == 2) {
       if (const CRawDataSet* set = FindSet(config.RawDataFileName)) {
         w.sourceSet = std::make_unique<CRawDataSet>();
@@ -298,6 +321,11 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
   const double rho = GetDensity();
+  // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
+  if (haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio && speed == LastSpeed &&
+      CH == LastCH && CQ == LastCQ && CE == LastCE && rho == LastRho) {
+    return;
+  }
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
@@ -321,6 +349,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       } else {
         if (!haveLast_ || !Close(rho, LastRho)) w.source->SetupSolverConstants(*this);
         AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
+        HoldHeadConstants(w);
       }
     }
   }
@@ -409,7 +438,16 @@ float CJctPump::ImpellerValue(std::int16_t k, int curve, double q, bool divideBy
   const CPumpConfiguration& a = *w.adjusted;
   if (w.source->CurveFitType == 1) {
     switch (curve) {
-      case 0: return static_cast<float>(Polynomial(q, a.NumCurveFitConsts, &CPumpConfiguration::CurveFitConstantSolver, a));
+      case 0: {
+        // The head curve from its held constants, summed as Polynomial does.
+        double sum = 0.0;
+        double power = 1.0;
+        for (const float c : w.head) {
+          sum += static_cast<double>(c) * power;
+          power *= q;
+        }
+        return static_cast<float>(sum);
+      }
       case 1: return static_cast<float>(Polynomial(q, a.NumNPSHCurveFitConsts, &CPumpConfiguration::NPSHCurveFitConstantSolver, a));
       default: return static_cast<float>(Polynomial(q, a.NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstantSolver, a));
     }

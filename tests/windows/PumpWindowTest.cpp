@@ -16,6 +16,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "common/COMPDATA_Prefs.h"
@@ -128,8 +129,8 @@ class PumpWindowTest : public WorkspaceFixture {
   // In the curve-fit window: mass flow in lbm/sec against pressure rise in psid, three points
   // of rise = 100 - 0.01 m^2, fitted with a second-order polynomial (or as the fit type given),
   // OK.
-  void FitThreePointCurve(const char* fitType = nullptr) {
-    h.onModal<CurveFitConfigurationForm>([&, fitType](CurveFitConfigurationForm& w, User& u) {
+  void FitThreePointCurve(const char* fitType = nullptr, double shutOff = 100.0) {
+    h.onModal<CurveFitConfigurationForm>([&, fitType, shutOff](CurveFitConfigurationForm& w, User& u) {
       u.selectTab(w.TAB_Data, 0);
       EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
       EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
@@ -138,7 +139,7 @@ class PumpWindowTest : public WorkspaceFixture {
       const double m[] = {0, 50, 100};
       for (int i = 0; i < 3; ++i) {
         u.editCell(w.GRD_Data, i + 3, 1, PumpNum(m[i]));
-        u.editCell(w.GRD_Data, i + 3, 2, PumpNum(100 - 0.01 * m[i] * m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, PumpNum(shutOff - 0.01 * m[i] * m[i]));
       }
       if (fitType) u.select(w.LST_CurveFitType, fitType);
       else u.select(w.CMB_CurveOrder, "2");
@@ -147,12 +148,16 @@ class PumpWindowTest : public WorkspaceFixture {
     });
   }
 
+  static std::string SavedModelPath() {
+    return (std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Pumped Line.qrl").string();
+  }
+
   // Analysis > Run, ending converged.
-  void Run() {
+  void Run(bool newModel = true) {
     for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
     main->SetAnalysisType(1);
     // The run of a new model asks where it is to be saved.
-    h.onFileDialog(ui::SaveDialog).returns((std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Pumped Line.qrl").string());
+    if (newModel) h.onFileDialog(ui::SaveDialog).returns(SavedModelPath());
     h.onModal<IterateForm>([&](IterateForm& f, User& u) {
       EXPECT_EQ(f.caption(), "Converged");
       u.click(f.BTN_ViewOutput);
@@ -1261,4 +1266,57 @@ TEST_F(PumpWindowTest, CurvePointsClearedInTheCurveFitWindowStayCleared) {
   });
   OpenPumpWindow();
   h.verifyAllConsumed();
+}
+
+// The pump's speed, then its curve, edited in its window between Runs: each Run solves on the
+// edited curve, as a model drawn with it from the start does.
+TEST_F(PumpWindowTest, CurveAndSpeedEditedBetweenRunsSolveOnTheEditedCurve) {
+  BuildPumpedLine();
+  FitThreePointCurve();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_Speed[0]);
+    u.type(f.TXT_Speed, "100");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  Run();
+  auto hand = [](double k, double shutOff) { return std::sqrt((k * k * shutOff - 20.0) / (0.01 + PipeResistance())); };
+  ASSERT_NEAR(Pipe(1).OutputFlowPipe, hand(1.0, 100.0), 1e-3 * hand(1.0, 100.0));
+
+  // Each edit and the Run after it: the flow of the edited curve, as a model drawn with it from
+  // the start solves (PumpDefinedInItsWindowRunsOnItsCurve), not that of the curve before.
+  auto runEdited = [&](double expected) {
+    Run(false);
+    EXPECT_NEAR(Pipe(1).OutputFlowPipe, expected, 1e-3 * expected);
+    EXPECT_NEAR(Pipe(2).OutputFlowPipe, expected, 1e-3 * expected);
+  };
+  // OK on a model with results asks first whether they may go.
+  auto confirm = [&] {
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Confirmation");
+      bu.click(box.BTN_OK);
+    });
+  };
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_Speed, "90");
+    confirm();
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  runEdited(hand(0.9, 100.0));
+
+  FitThreePointCurve(nullptr, 120.0);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    confirm();
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  runEdited(hand(0.9, 120.0));
 }
