@@ -759,7 +759,8 @@ void BuildConstraints() {
         const std::int16_t row = set->ConstraintIndex(j);
         if (!pipe->PipeClosedBy.empty() && !PipeConstraints.ConstraintValidClosed(row)) continue;
         ConstraintList.push_back(ConstraintRow{p, PipeConstraints.ConstraintType(row), set->ConstraintValue(j),
-                                               set->ConstraintUnits(j), -1, c, j});
+                                               set->ConstraintUnits(j), -1, c, j,
+                                               Units::ResolvePressureUnit(set->ConstraintUnits(j))});
       }
     }
   }
@@ -778,13 +779,15 @@ void BuildConstraints() {
         if (set == nullptr) continue;
         for (std::int16_t k = 1; k <= set->NumConstraintParams(); ++k) {
           ConstraintList.push_back(ConstraintRow{j, manager.ConstraintType(set->ConstraintIndex(k)), set->ConstraintValue(k),
-                                                 set->ConstraintUnits(k), jctClass, c, k});
+                                                 set->ConstraintUnits(k), jctClass, c, k,
+                                                 Units::ResolvePressureUnit(set->ConstraintUnits(k))});
         }
       }
     }
   }
   if (Objective.MaxInitialCost >= 0.0f)
-    ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0});
+    ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0,
+                                           Units::ResolvePressureUnit(Objective.MaxInitialCostUnits)});
   NumOptConstraints = static_cast<std::int32_t>(ConstraintList.size()) - 1;
   ConstraintValues.assign(static_cast<std::size_t>(std::max(NumOptConstraints, 1)) + 1, 0.0);
 }
@@ -887,7 +890,7 @@ namespace {
 
 // The pipe result of an output parameter in the limit's units: the pressures from the pipe's
 // own solution, every other result through the output's getter.
-double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& units) {
+double PipeResult(std::int16_t paramId, std::int16_t pipe, const Units::PressureUnitHandle& units) {
   const CPipe* object = PipeAtIndex(pipe);
   if (object == nullptr) return -1e30;
   double psia = 0.0;
@@ -900,12 +903,12 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& un
     case 15: psia = std::min(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
     default: {
       std::vector<double> values;
-      SOLVMOD::GetPipeOutputValues(values, paramId, units, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
+      SOLVMOD::GetPipeOutputValues(values, paramId, units.Name, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
       return static_cast<std::size_t>(pipe) < values.size() ? values[static_cast<std::size_t>(pipe)] : -1e30;
     }
   }
   if (COMMON::IsSpecialValue(psia)) return -1e30;
-  static const std::string kPsia = "psia";
+  static const Units::PressureUnitHandle kPsia = Units::ResolvePressureUnit("psia");
   return Units::ConvertPressure(static_cast<float>(psia), kPsia, units);
 }
 
@@ -966,13 +969,17 @@ double WallRatio(std::int16_t type, std::int16_t pipe) {
   if (!(t > 0.0)) return -1e30;  // no wall thickness: the result is not available
   const double outer = 12.0 * object->IDFeet(3) + 2.0 * t;
   if (type == 37) return outer / t;
-  const double psig = PipeResult(14, pipe, "psig");
+  static const Units::PressureUnitHandle kPsig = Units::ResolvePressureUnit("psig");
+  const double psig = PipeResult(14, pipe, kPsig);
   if (IsSpecialResult(psig)) return psig;
   return psig / (2.0 * t * 70000.0 * 0.72 / outer);
 }
 
 // The value of a constraint type for its object and whether it is a maximum.
-double ConstraintResult(std::int16_t type, std::int16_t object, const std::string& units, bool& maximum) {
+// The limit's units come resolved as a pressure unit (their name for every other result).
+double ConstraintResult(std::int16_t type, std::int16_t object, const Units::PressureUnitHandle& limitUnits,
+                        bool& maximum) {
+  const std::string& units = limitUnits.Name;
   struct PipeType {
     std::int16_t maxType, minType, first, second;  // second 0: a single result
   };
@@ -984,7 +991,7 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
   maximum = false;
   if (type == 3 || type == 4) {
     maximum = type == 3;
-    return PipeResult(maximum ? 14 : 15, object, units);
+    return PipeResult(maximum ? 14 : 15, object, limitUnits);
   }
   if (type == 401) {
     // The initial cost is in U.S. dollars, the limit in the monetary unit the user chose.
@@ -1011,9 +1018,9 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
   for (const PipeType& t : kPipeTypes) {
     if (type != t.maxType && type != t.minType) continue;
     maximum = type == t.maxType;
-    const double a = PipeResult(t.first, object, units);
+    const double a = PipeResult(t.first, object, limitUnits);
     if (t.second == 0) return a;
-    const double b = PipeResult(t.second, object, units);
+    const double b = PipeResult(t.second, object, limitUnits);
     return maximum ? std::max(a, b) : std::min(a, b);
   }
   return -1e30;  // a type this engine does not read: counts as not available
@@ -1039,7 +1046,8 @@ struct ConstraintJudging {
   }
 };
 
-void EvaluateConstraintJudged(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units,
+void EvaluateConstraintJudged(std::int16_t type, std::int16_t objectIndex, double limit,
+                              const Units::PressureUnitHandle& units,
                               bool scaled, const ConstraintJudging& judging, double& value, std::int16_t& status) {
   bool maximum = false;
   double v = ConstraintResult(type, objectIndex, units, maximum);
@@ -1074,7 +1082,8 @@ void EvaluateConstraintJudged(std::int16_t type, std::int16_t objectIndex, doubl
 
 void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units, bool scaled,
                         double& value, std::int16_t& status) {
-  EvaluateConstraintJudged(type, objectIndex, limit, units, scaled, ConstraintJudging::OfRun(), value, status);
+  EvaluateConstraintJudged(type, objectIndex, limit, Units::ResolvePressureUnit(units), scaled, ConstraintJudging::OfRun(),
+                           value, status);
 }
 
 double GetPipeWallThicknessInches(std::int16_t pipeIndex) {
@@ -1129,7 +1138,7 @@ void EvaluateConstraintStatus() {
     const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
     double value = 0.0;
     std::int16_t status = 0;
-    EvaluateConstraintJudged(row.Type, row.Object, row.Limit, row.Units, true, judging, value, status);
+    EvaluateConstraintJudged(row.Type, row.Object, row.Limit, row.PressureUnits, true, judging, value, status);
     ConstraintValues[static_cast<std::size_t>(i)] = value;
     // The output shows which constraints were active while a discrete search iterated.
     if (OptControl.OptimizationLevel != 5 || row.SetNumber < 1) continue;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/units/Units.h"
+
 class CConstraintManager;
 class CJctCommon;
 
@@ -44,6 +46,7 @@ struct ConstraintRow {
   std::int16_t ObjectClass = 0;  // -1 pipe, 9 control valve, 17 pump, 0 other junction, -2 objective
   std::int16_t SetNumber = 0;
   std::int16_t ParamNumber = 0;
+  Units::PressureUnitHandle PressureUnits;  // Units resolved when the row is built
 };
 extern std::vector<ConstraintRow> ConstraintList;  // 1-based
 

@@ -137,6 +137,21 @@ float PerSecToInverseTimeFactor(const std::string& units);
 // Any pressure unit to any other through psia; gauge units refer to the model's atmospheric
 // pressure (COMPDATA::SysProps). An empty name means "psia".
 float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit);
+// A pressure unit resolved once from its name, for conversions repeated with the same units
+// (the limits of a search's constraints): its factor to psi as the unit table holds it and
+// whether it is absolute or a difference (else gauge) or psia itself. The atmospheric pressure
+// is still read at each conversion. A name that is no pressure unit keeps its name, and the
+// conversion then goes by names, warning as ConvertPressure does.
+struct PressureUnitHandle {
+  std::string Name;  // as given
+  float PsiPerUnit = 1.0f;
+  bool Known = false;
+  bool AbsOrDiff = true;
+  bool Psia = true;
+};
+PressureUnitHandle ResolvePressureUnit(const std::string& unitName);
+// The same value, bit for bit, as ConvertPressure with the handles' names.
+float ConvertPressure(float value, const PressureUnitHandle& fromUnit, const PressureUnitHandle& toUnit);
 // Where ConvertPressure reads the atmospheric pressure in psia: the model's system properties
 // install their own source; without one it is the standard 14.69598.
 using AtmPressureSource = float (*)();

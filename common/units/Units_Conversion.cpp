@@ -154,6 +154,35 @@ float ConvertPressure(float value, const std::string& fromUnit, const std::strin
   return static_cast<float>(p / to.factor);
 }
 
+PressureUnitHandle ResolvePressureUnit(const std::string& unitName) {
+  PressureUnitHandle handle;
+  handle.Name = unitName;
+  PressureUnit unit;
+  std::string trimmed;
+  if (!FindPressureUnit(unitName, unit, trimmed)) return handle;
+  handle.Known = true;
+  handle.PsiPerUnit = static_cast<float>(unit.factor);
+  handle.AbsOrDiff = unit.absOrDiff;
+  handle.Psia = unit.psia;
+  return handle;
+}
+
+float ConvertPressure(float value, const PressureUnitHandle& fromUnit, const PressureUnitHandle& toUnit) {
+  if (!fromUnit.Known || !toUnit.Known) return ConvertPressure(value, fromUnit.Name, toUnit.Name);
+  if (value < kSpecialThreshold) return value;
+  const double atm = static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f);
+  float psia = value;
+  if (!fromUnit.Psia) {
+    double p = static_cast<double>(value) * static_cast<double>(fromUnit.PsiPerUnit);
+    if (!fromUnit.AbsOrDiff) p += atm;
+    psia = static_cast<float>(p);
+  }
+  if (toUnit.Psia) return psia;
+  double p = static_cast<double>(psia);
+  if (!toUnit.AbsOrDiff) p -= atm;
+  return static_cast<float>(p / static_cast<double>(toUnit.PsiPerUnit));
+}
+
 namespace {
 
 // The temperature unit a name stands for ("deg. C", "deg. F", "deg. K", "deg. R" in any case):

@@ -505,6 +505,9 @@ class CJctCommon {
   std::int16_t numErrors_ = 0;
   std::int16_t heldCode_ = 0;
   bool loadFlag_ = false;
+  // The cost type lists are as ResetCostTypeAmounts left them (for numCostTypeAmounts_ types):
+  // cleared by every change of the cost lists (EditCosts) and of the cost total.
+  bool costTypesAsReset_ = false;
   // What parts not made read as: bits 1 and 2 event 0 and 1 as not set (else as a new
   // junction's), bit 4 the cost total as not applicable (else 0).
   std::uint8_t partDefaults_ = 0;

@@ -49,6 +49,7 @@ const CJctCommon::CostLists& CJctCommon::Costs() const {
 }
 
 CJctCommon::CostLists& CJctCommon::EditCosts() {
+  costTypesAsReset_ = false;
   if (!costLists_) {
     costLists_ = std::make_unique<CostLists>();
     if ((partDefaults_ & kCostTotalNotApplicable) != 0) {
@@ -217,6 +218,9 @@ void CJctCommon::SetMaxCostGroup(std::int32_t maxCostGrpType, const std::string&
 
 void CJctCommon::ResetCostTypeAmounts(std::int16_t numCostTypes) {
   if (numCostTypes < 0) numCostTypes = 0;
+  // A search prices every junction at each design, most of them never written: lists left as
+  // the last reset made them, for as many types, need no work.
+  if (costTypesAsReset_ && numCostTypes == numCostTypeAmounts_ && NumDiscreteCostInfo <= 0) return;
   numCostTypeAmounts_ = numCostTypes;
   const auto size = static_cast<std::size_t>(numCostTypes) + 1;
   if (size == 1 && !costLists_) {
@@ -232,6 +236,7 @@ void CJctCommon::ResetCostTypeAmounts(std::int16_t numCostTypes) {
     }
   }
   ClearDiscreteCostInfo();
+  costTypesAsReset_ = true;
 }
 
 std::int16_t CJctCommon::CostType(std::int16_t i) const {
@@ -252,6 +257,7 @@ double CJctCommon::CostTypeAmount(std::int16_t i) const {
 }
 
 void CJctCommon::SetCostTypeAmount(std::int16_t i, double value) {
+  costTypesAsReset_ = false;
   if (i >= 1 && i <= numCostTypeAmounts_) EditCosts().typeAmounts[static_cast<std::size_t>(i)] = value;
   const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
   double total = 0.0;

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/units/Units.h"
@@ -86,6 +88,49 @@ TEST_F(UnitConversion, PressureSpecialValuesAndUnknownUnits) {
   EXPECT_NE(g_lastMessage.find("pressure conversion routine"), std::string::npos);
   EXPECT_NE(g_lastMessage.find("      torr"), std::string::npos);
   EXPECT_EQ(Units::ConvertPressure(7.0f, "bar", "torr"), 7.0f);  // the value it was given
+  EXPECT_EQ(g_warnings, 2);
+}
+
+// A unit resolved once converts to the same bits as the names do, for every pressure name (in
+// any case, with blanks, empty), gauge units at two atmospheric pressures, and special values.
+TEST_F(UnitConversion, ResolvedPressureUnitsGiveTheSameBitsAsTheirNames) {
+  const char* const names[] = {"atm", "bar", "barG", "cm H2O std.", "cm H2O std. (g)", "dyn/cm2",
+                               "dyn/cm2 (g)", "ft. H2O std.", "ft. H2O std. (g)", "in. H2O std.",
+                               "in. H2O std. (g)", "in. Hg", "in. Hg (g)", "kg/cm2", "kg/cm2 (g)", "kPa",
+                               "kPa (g)", "m H2O std.", "m H2O std. (g)", "mbar", "mbarG", "mm Hg",
+                               "mm Hg (g)", "mm H2O std.", "mm H2O std. (g)", "MPa", "MPa (g)", "Pascals",
+                               "Pascals (g)", "psid", "psi", "psia", "psig", "psf", "psfa", "psfg", "psfd",
+                               " KPA (G) ", "", "  "};
+  const float values[] = {0.0f, 1.0f, -3.25f, 42.65092f, 1234.567f, 1e-7f, -1e29f, -1e30f};
+  std::vector<Units::PressureUnitHandle> handles;
+  for (const char* name : names) handles.push_back(Units::ResolvePressureUnit(name));
+  for (const float atm : {14.69598f, 12.0f}) {
+    COMPDATA::SysProps.AtmPressurePsia = atm;
+    for (std::size_t a = 0; a < handles.size(); ++a) {
+      EXPECT_TRUE(handles[a].Known) << names[a];
+      for (std::size_t b = 0; b < handles.size(); ++b) {
+        for (const float v : values) {
+          const float byName = Units::ConvertPressure(v, names[a], names[b]);
+          const float byHandle = Units::ConvertPressure(v, handles[a], handles[b]);
+          EXPECT_EQ(std::memcmp(&byName, &byHandle, sizeof(float)), 0)
+              << v << " " << names[a] << " -> " << names[b] << " at " << atm << ": " << byName << " / " << byHandle;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(g_warnings, 0);
+
+  // An unknown name resolves, without a word, to a handle that warns at each conversion as the
+  // name does and gives back the value.
+  const Units::PressureUnitHandle torr = Units::ResolvePressureUnit("torr");
+  EXPECT_FALSE(torr.Known);
+  EXPECT_EQ(g_warnings, 0);
+  EXPECT_EQ(Units::ConvertPressure(7.0f, handles[0], torr), 7.0f);
+  EXPECT_EQ(g_warnings, 1);
+  EXPECT_NE(g_lastMessage.find("      torr"), std::string::npos);
+  EXPECT_EQ(Units::ConvertPressure(7.0f, torr, handles[0]), 7.0f);
+  EXPECT_EQ(g_warnings, 2);
+  EXPECT_EQ(Units::ConvertPressure(-1e30f, torr, handles[0]), -1e30f);
   EXPECT_EQ(g_warnings, 2);
 }
 

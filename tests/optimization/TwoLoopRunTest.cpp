@@ -34,6 +34,7 @@
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WorkspaceForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
+#include "windows/optimization/PipeOptimizationForm.h"
 
 namespace two_loop_run {
 
@@ -628,6 +629,57 @@ TEST_F(TwoLoopRunTest, ACostMultiplierEditedBetweenRunsPricesTheNextRun) {
   EXPECT_EQ(Sizes(), edited);
   EXPECT_EQ(bestCost_, editedBest);
   EXPECT_EQ(initialLine(), editedInitial);
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The service-head limit's unit changed in the pipe optimization window between two runs: the
+// second run holds its constraints to the new unit (psia, the same number: about 14.7 psi less
+// head, a cheaper design), as the saved and reopened file does.
+TEST_F(TwoLoopRunTest, AConstraintUnitEditedBetweenRunsLimitsTheNextRun) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.OPT_Optimize[2]);
+    u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(3, false));
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  Run("Continuous Optimum Obtained");
+  const double firstCost = Optimization::ComputeObjective();
+  const std::string firstSizes = Sizes();
+
+  // With the run's results shown, the window first confirms that they will be cleared.
+  h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Confirmation");
+    u.click(f.BTN_OK);
+  });
+  h_.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, ui::test::User& u) {
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    u.select(f.LST_ConstraintDataSets, "Service head");
+    ui::FlexGrid& grid = f.GRD_ConstraintParams;
+    int row = -1;
+    for (int r = 1; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, OptimizationSetupForm::kNameCol) == "Pressure Static Overall Minimum") row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid.textMatrix(row, OptimizationSetupForm::kUnitsCol), "psig");
+    EXPECT_TRUE(u.pickCell(grid, row, OptimizationSetupForm::kUnitsCol, "psia"));
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1401);
+  h_.verifyAllConsumed();
+  SaveAs("Two Loop Absolute Head.qrl");
+  Run("Continuous Optimum Obtained");
+  const double editedCost = Optimization::ComputeObjective();
+  const std::string edited = Sizes();
+  EXPECT_LT(editedCost, 0.99 * firstCost) << firstSizes << " / " << edited;
+
+  Open("Two Loop Absolute Head.qrl");
+  Run("Continuous Optimum Obtained");
+  EXPECT_EQ(Sizes(), edited);
+  EXPECT_EQ(Optimization::ComputeObjective(), editedCost);
 }
 
 }  // namespace two_loop_run

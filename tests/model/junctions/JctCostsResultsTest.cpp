@@ -68,6 +68,20 @@ TEST_F(JctCostsTest, CostTypeAmountsAndTotalAfterEachReset) {
   jct.ResetCostTypeAmounts(0);
   EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);
   EXPECT_EQ(jct.CostType(1), 0);
+
+  // Reset again to the same count (as each design of a search does), after each kind of entry.
+  jct.ResetCostTypeAmounts(2);
+  jct.ResetCostTypeAmounts(2);
+  jct.SetCostType(2, 6);
+  jct.ResetCostTypeAmounts(2);
+  EXPECT_EQ(jct.CostType(2), 0);
+  jct.SetCostTypeAmount(2, 7.5);
+  jct.ResetCostTypeAmounts(2);
+  EXPECT_EQ(jct.CostTypeAmount(2), notApplicable);
+  EXPECT_EQ(jct.CostTypeAmount(0), notApplicable);
+  jct.SetCostTypeDBDesc(1, "Plant costs");
+  jct.ResetCostTypeAmounts(2);
+  EXPECT_EQ(jct.CostTypeDBDesc(1), "");
 }
 
 class ConnectedDatabaseHost : public RecordingHost {
