@@ -188,7 +188,7 @@ void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, st
   if (!AcceptsLine(fields)) return;
   const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
   const std::int32_t p = IntField(fields, 9);
-  const std::string lineDefault = Field(fields, p);
+  const std::string& lineDefault = Field(fields, p);
   const std::int32_t n = IntField(fields, p + 1);
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t at = p + 2 + 4 * k;
@@ -218,7 +218,7 @@ void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, 
   const std::int32_t p = IntField(fields, 9);
   const std::int32_t n = IntField(fields, p + 1);
   const std::int32_t block = p + 2 + 4 * n;
-  const std::string lineDefault = Field(fields, block + 1);
+  const std::string& lineDefault = Field(fields, block + 1);
   const std::int32_t m = IntField(fields, block + 2);
   for (std::int32_t k = 0; k < m; ++k) {
     const std::int32_t at = block + 3 + 4 * k;
@@ -240,7 +240,8 @@ void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, 
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
-  const std::string current = friction ? frictionDefault_ : insulationDefault_;
+  // Read only before the default is taken: every branch that takes one returns.
+  const std::string& current = friction ? frictionDefault_ : insulationDefault_;
   const bool trackOrigin = friction && level_ >= 1;
   auto indexOf = [&](const std::string& name) {
     return friction ? FrictionDataSetIndex(name, -1) : InsulationDataSetIndex(name, -1, false);
