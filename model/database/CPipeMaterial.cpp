@@ -195,7 +195,7 @@ void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, st
   if (!AcceptsLine(fields)) return;
   const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
   const std::int32_t p = IntField(fields, 9);
-  const std::string lineDefault = Field(fields, p);
+  const std::string& lineDefault = Field(fields, p);
   const std::int32_t n = IntField(fields, p + 1);
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t at = p + 2 + 4 * k;
@@ -225,7 +225,7 @@ void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, 
   const std::int32_t p = IntField(fields, 9);
   const std::int32_t n = IntField(fields, p + 1);
   const std::int32_t block = p + 2 + 4 * n;
-  const std::string lineDefault = Field(fields, block + 1);
+  const std::string& lineDefault = Field(fields, block + 1);
   const std::int32_t m = IntField(fields, block + 2);
   for (std::int32_t k = 0; k < m; ++k) {
     const std::int32_t at = block + 3 + 4 * k;
@@ -247,7 +247,8 @@ void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, 
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
-  const std::string current = friction ? frictionDefault_ : insulationDefault_;
+  // Read only before the default is taken: every branch that takes one returns.
+  const std::string& current = friction ? frictionDefault_ : insulationDefault_;
   const bool trackOrigin = friction && level_ >= 1;
   auto indexOf = [&](const std::string& name) {
     return friction ? FrictionDataSetIndex(name, -1) : InsulationDataSetIndex(name, -1, false);
@@ -338,6 +339,73 @@ std::string CPipeMSTLevel::BuildLine(std::int16_t buildDBIndex, std::int16_t ori
   return line;
 }
 
+namespace {
+
+// Whether a text comes back unchanged from a record line: no comma to split it and no blanks
+// at its ends to be trimmed.
+bool KeepsItsText(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.find(',') != std::string::npos) return false;
+  const char first = text.front();
+  const char last = text.back();
+  return first != ' ' && first != '\t' && last != ' ' && last != '\t';
+}
+
+}  // namespace
+
+bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex, std::int16_t originMST,
+                                 std::int16_t asOrigin, const std::string& frictionDefault,
+                                 const std::string& insulationDefault) const {
+  // A line counts its sets in 16 bits.
+  constexpr std::size_t kMaxCount = 32767;
+  if (friction_.size() > kMaxCount || insulation_.size() > kMaxCount) return false;
+  if (!KeepsItsText(frictionDefault) || !KeepsItsText(insulationDefault)) return false;
+  auto selected = [&](std::int16_t db, std::int16_t origin) {
+    return (buildDBIndex == -1 || db == buildDBIndex) && (originMST == -1 || origin == originMST);
+  };
+  bool any = FrictionDataSetDefaultSetByUser || InsulationDataSetDefaultSetByUser || IsDefinedBy(buildDBIndex);
+  for (const auto& s : friction_) {
+    if (!selected(s.SourceDBIndex, s.Origin)) continue;
+    if (!KeepsItsText(s.Description) || !KeepsItsText(s.ValueUnits)) return false;
+    any = true;
+  }
+  for (const auto& s : insulation_) {
+    if (!selected(s.SourceDBIndex, s.Origin)) continue;
+    if (!KeepsItsText(s.Description) || !KeepsItsText(s.Database) || !KeepsItsText(s.ThicknessUnits)) {
+      return false;
+    }
+    any = true;
+  }
+  if (!any) return true;  // no line would be written
+  // The values as the line's numbers read back: a value keeps seven significant digits.
+  for (const auto& s : friction_) {
+    if (!selected(s.SourceDBIndex, s.Origin) || below.FrictionDataSetIndex(s.Description, -1) > 0) continue;
+    PipeFrictionDataSet set;
+    set.Description = s.Description;
+    set.Model = CommonNumbers::ParseIntegerValue(std::to_string(s.Model), false);
+    set.Value = CommonNumbers::ParseSingleValue(Num(s.Value), true, false);
+    set.ValueUnits = s.ValueUnits;
+    set.SourceDBIndex = buildDBIndex;
+    set.Origin = asOrigin;
+    below.friction_.push_back(std::move(set));
+  }
+  below.ResolveDefault(true, frictionDefault, asOrigin);
+  for (const auto& s : insulation_) {
+    if (!selected(s.SourceDBIndex, s.Origin) || below.InsulationDataSetIndex(s.Description, -1, false) > 0) continue;
+    PipeInsulationDataSet set;
+    set.Description = s.Description;
+    set.Database = s.Database;
+    set.Thickness = CommonNumbers::ParseSingleValue(Num(s.Thickness), true, false);
+    set.ThicknessUnits = s.ThicknessUnits;
+    set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+    set.SourceDBIndex = buildDBIndex;
+    set.Origin = asOrigin;
+    below.insulation_.push_back(std::move(set));
+  }
+  below.ResolveDefault(false, insulationDefault, asOrigin);
+  return true;
+}
+
 // ---- type -------------------------------------------------------------------------------------
 
 void CPipeType::SetWallThickness(float value) {
@@ -407,25 +475,37 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
   type->MaterialName = MaterialName;
   type->SizeName = Name;
   type->MaterialGeometry = MaterialGeometry;
+  // The type takes what reading this size's lines would give it: per database, the size's own
+  // sets (origin 1, or 0 for a size without a name) and the sets it inherited (origin 0, as from
+  // a material line). The sets are passed down directly where the line's text would give
+  // every value back; otherwise the line itself is written and read.
+  const bool namesPlain = MaterialName.find(',') == std::string::npos && Name.find(',') == std::string::npos;
+  const std::string frictionDefault = CommonNumbers::NormalizeDecimalPoint(FrictionDataSetDefault());
+  const std::string insulationDefault = CommonNumbers::NormalizeDecimalPoint(InsulationDataSetDefault());
+  const auto ownOrigin = static_cast<std::int16_t>(Name.find_first_not_of(" \t") == std::string::npos ? 0 : 1);
   for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
-    const std::string own = BuildData(k, 1);
-    if (!own.empty()) {
-      const auto fields = SplitRecordFields(own);
-      type->AddFrictionModels(fields, k);
-      type->AddInsulationModels(fields, k);
-    }
-    const std::string inherited = BuildData(k, 0);
-    if (!inherited.empty()) {
-      // Turned into a material line, so that the sets arrive with origin 0.
-      std::size_t cut = 0;
-      for (int commas = 0; commas < 4 && cut != std::string::npos; ++commas) {
-        cut = inherited.find(',', commas == 0 ? 0 : cut + 1);
+    if (!namesPlain || !PassSetsDown(*type, k, 1, ownOrigin, frictionDefault, insulationDefault)) {
+      const std::string own = BuildData(k, 1);
+      if (!own.empty()) {
+        const auto fields = SplitRecordFields(own);
+        type->AddFrictionModels(fields, k);
+        type->AddInsulationModels(fields, k);
       }
-      const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
-      const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
-      const auto fields = SplitRecordFields(line);
-      type->AddFrictionModels(fields, k);
-      type->AddInsulationModels(fields, k);
+    }
+    if (!namesPlain || !PassSetsDown(*type, k, 0, 0, frictionDefault, insulationDefault)) {
+      const std::string inherited = BuildData(k, 0);
+      if (!inherited.empty()) {
+        // Turned into a material line, so that the sets arrive with origin 0.
+        std::size_t cut = 0;
+        for (int commas = 0; commas < 4 && cut != std::string::npos; ++commas) {
+          cut = inherited.find(',', commas == 0 ? 0 : cut + 1);
+        }
+        const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
+        const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
+        const auto fields = SplitRecordFields(line);
+        type->AddFrictionModels(fields, k);
+        type->AddInsulationModels(fields, k);
+      }
     }
   }
   types_.push_back(std::move(type));
@@ -551,7 +631,13 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
   size->Name = sizeName;
   size->MaterialName = name_;
   size->MaterialGeometry = Geometry;
+  // The size takes what reading this material's line of each database would give it, passed
+  // down directly where the line's text would give every value back.
+  const bool namePlain = name_.find(',') == std::string::npos;
+  const std::string frictionDefault = CommonNumbers::NormalizeDecimalPoint(FrictionDataSetDefault());
+  const std::string insulationDefault = CommonNumbers::NormalizeDecimalPoint(InsulationDataSetDefault());
   for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
+    if (namePlain && PassSetsDown(*size, k, -1, 0, frictionDefault, insulationDefault)) continue;
     const std::string line = BuildSetLine(k, -1);
     if (line.empty()) continue;
     const auto fields = SplitRecordFields(line);

@@ -111,6 +111,14 @@ class CPipeMSTLevel {
   static float ThicknessFeet(float thickness, const std::string& units);
   // Whether the data sets, defaults and source of this level are those of other.
   bool SameLevelAs(const CPipeMSTLevel& other) const;
+  // Adds to below, a new level with no levels of its own, what reading
+  // BuildSetLine(buildDBIndex, originMST) would add when the line's names give the sets origin
+  // asOrigin; the defaults are the line's texts of this level's defaults. False, adding
+  // nothing, when the line's text would not give its values back (the caller then reads the
+  // line itself).
+  bool PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex, std::int16_t originMST,
+                    std::int16_t asOrigin, const std::string& frictionDefault,
+                    const std::string& insulationDefault) const;
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);

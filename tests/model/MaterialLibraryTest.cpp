@@ -1,5 +1,10 @@
 // Merging pipe material lines of several databases, data sets and defaults, record lines and
 // the physical-property block.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
@@ -133,6 +138,123 @@ TEST_F(MaterialLibraryTest, CountOfOneMaterialOfTwoSizesOfThreeTypes) {
     }
   }
   EXPECT_EQ(CUSTOM::CountPipeMaterialLines(2), 9);
+}
+
+// A new size takes what its material's line of each database gives when read; a new type what
+// its size's lines give: per database the size's own line (origin 1), then its inherited sets
+// turned into a material line (origin 0). Values keep the seven digits a line writes.
+std::unique_ptr<CPipeSize> SizeReadFromMaterialLines(const CPipeMaterial& material, const std::string& name) {
+  auto size = std::make_unique<CPipeSize>();
+  size->Name = name;
+  size->MaterialName = material.Name();
+  size->MaterialGeometry = material.Geometry;
+  for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
+    const std::string line = material.BuildSetLine(k, -1);
+    if (line.empty()) continue;
+    size->AddFrictionModels(line, k);
+    size->AddInsulationModels(line, k);
+  }
+  return size;
+}
+
+std::unique_ptr<CPipeType> TypeReadFromSizeLines(const CPipeSize& size, const std::string& name) {
+  auto type = std::make_unique<CPipeType>();
+  type->Name = name;
+  type->MaterialName = size.MaterialName;
+  type->SizeName = size.Name;
+  type->MaterialGeometry = size.MaterialGeometry;
+  for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
+    const std::string own = size.BuildData(k, 1);
+    if (!own.empty()) {
+      type->AddFrictionModels(own, k);
+      type->AddInsulationModels(own, k);
+    }
+    const std::string inherited = size.BuildData(k, 0);
+    if (inherited.empty()) continue;
+    std::size_t cut = 0;
+    for (int commas = 0; commas < 4 && cut != std::string::npos; ++commas) {
+      cut = inherited.find(',', commas == 0 ? 0 : cut + 1);
+    }
+    const std::string line = std::to_string(size.MaterialGeometry) + "," + size.MaterialName + ",," +
+                             (cut == std::string::npos ? std::string() : inherited.substr(cut));
+    type->AddFrictionModels(line, k);
+    type->AddInsulationModels(line, k);
+  }
+  return type;
+}
+
+TEST_F(MaterialLibraryTest, NewSizesAndTypesTakeTheSetsTheirLevelsLinesGive) {
+  CUSTOM::AddCustomPipeMaterial(
+      "0,P,,,,,,,10,Smooth,2,Smooth,0,0.123456789,inches,Rough,1,1.5,mm,1,Wrap,1,Wrap,Glass,1.23456789,inches", 1);
+  CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Net,1,Net,2,0.002,inches,1,Shell,1,Shell,Foam,25,mm", 3);
+  CUSTOM::AddCustomPipeMaterial("0,P,1 inch,,,,,,10,Lined,1,Lined,3,7.654321987,mm,1,Cover,1,Cover,Cell,2,inches", 2);
+  CUSTOM::AddCustomPipeMaterial("0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", 1);
+  CUSTOM::AddCustomPipeMaterial("4,D,,,,,,,14,,,,,Bare,1,Bare,0,0.001,feet,1,,0", 2);
+  CUSTOM::AddCustomPipeMaterial("4,D,Small,,,,,,14,,,,,Lined,1,Lined,0,0.01,feet,1,Wrap,1,Wrap,Glass,2,inches", 3);
+  CUSTOM::AddCustomPipeMaterial("4,D,Small,T1,0.5,feet,0,None,14,2,feet,3,feet,,0,1,,0", 1);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 2);
+  CPipeMaterial& pipe = Material(1);
+  CPipeSize& inch = *pipe.PipeSize(1);
+  const CPipeType& a = *inch.PipeType(1);
+  ASSERT_EQ(a.NumFrictionDataSets(), 4);
+  const std::int16_t smooth = a.FrictionDataSetIndex("Smooth", 1);
+  const std::int16_t lined = a.FrictionDataSetIndex("Lined", 2);
+  ASSERT_GT(smooth, 0);
+  ASSERT_GT(lined, 0);
+  EXPECT_EQ(a.FrictionValue(smooth), 0.1234568f);  // as a written line holds it
+  EXPECT_EQ(a.FrictionDataStructureOrigin(smooth), 0);
+  EXPECT_EQ(a.FrictionValue(lined), 7.654322f);
+  EXPECT_EQ(a.FrictionModel(lined), 3);
+  EXPECT_EQ(a.FrictionDataStructureOrigin(lined), 1);
+  EXPECT_EQ(a.FrictionDataSetDefault(), "Lined");
+  EXPECT_EQ(a.InsulationThickness(a.InsulationDataSetIndex("Wrap", 1, false)), 1.234568f);
+  EXPECT_NEAR(a.InsulationThicknessFeet(a.InsulationDataSetIndex("Cover", 2, false)), 2.0 / 12.0, 1e-7);
+  const CPipeType& t1 = *Material(2).PipeSize(1)->PipeType(1);
+  EXPECT_EQ(t1.FrictionDataStructureOrigin(t1.FrictionDataSetIndex("Lined", 3)), 1);
+  EXPECT_EQ(t1.FrictionDataStructureOrigin(t1.FrictionDataSetIndex("Bare", 2)), 0);
+
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+  // Texts edited in a window may hold commas or blanks at their ends, which a line does not
+  // give back as they are (a comma shifts every later field: the line's reading then warns of
+  // what it meets there); defaults chosen by the user are written even without a set.
+  struct Edit {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Edit> edits = {
+      {"nothing edited", [] {}},
+      {"a size's set renamed with a comma", [&] { inch.ModifyFrictionDataSet("Lined", "Lined, old", 7.0f, "mm", 3); }},
+      {"a material's set renamed with blanks", [&] { pipe.ModifyInsulationDataSet("Wrap", " Wrap ", 1.0f, "inches", "Glass"); }},
+      {"units with a blank", [&] { pipe.ModifyFrictionDataSet("Net", "Net", 0.002f, "inches ", 2); }},
+      {"a default chosen by the user", [&] { inch.SetFrictionDataSetDefault("Rough"); inch.FrictionDataSetDefaultSetByUser = true; }},
+      {"a default of a blank", [&] { inch.SetInsulationDataSetDefault(" "); }},
+      {"a material renamed with a comma", [&] { pipe.Rename("P, new"); }},
+      {"a size renamed with a comma", [&] { inch.Rename("1, inch"); }},
+      {"a size renamed to blanks", [&] { inch.Rename("  "); }},
+  };
+  int n = 0;
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    edit.apply();
+    const std::string typeName = "New " + std::to_string(++n);
+    Messages().clear();
+    const CPipeType& added = *inch.PipeType(inch.AddNewType(typeName));
+    const auto addedMessages = Messages();
+    Messages().clear();
+    EXPECT_TRUE(added.SameAs(*TypeReadFromSizeLines(inch, typeName)));
+    EXPECT_EQ(addedMessages, Messages());
+    const std::string sizeName = "Size " + std::to_string(n);
+    Messages().clear();
+    const CPipeSize& size = *pipe.PipeSize(pipe.AddNewSize(sizeName));
+    const auto sizeMessages = Messages();
+    Messages().clear();
+    EXPECT_TRUE(size.SameAs(*SizeReadFromMaterialLines(pipe, sizeName)));
+    EXPECT_EQ(sizeMessages, Messages());
+    if (n == 1) {
+      EXPECT_TRUE(addedMessages.empty() && sizeMessages.empty());
+    }
+  }
 }
 
 // A copy of a material whose conductivity is a table: the copy writes the same lines and holds a
