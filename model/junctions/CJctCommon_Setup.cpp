@@ -1,6 +1,11 @@
 // CJctCommon: the part of the run set-up that is the same for every junction type.
 #include "model/junctions/CJctCommon.h"
 
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -17,6 +22,57 @@ namespace {
 const CPipe* ModelPipe(std::int16_t index) {
   if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
   return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+// A unit text with its factor, held from one junction to the next: a run's junctions give their
+// elevations and densities in the same few units, so the factor tables are searched once per text
+// instead of once per junction. Every input of the factor is compared before the held one is
+// used: the text itself, and for densities the air density behind "S.G. air". A text the table
+// does not know is never held, so that it is reported at every junction as before.
+struct HeldFactor {
+  std::string text;
+  float air = 0.0f;
+  float factor = 1.0f;
+  bool held = false;
+};
+
+// The text names the table's unit of factor 1 (the tables' base: "feet", "lbm/ft3"), ignoring
+// case and the spaces around it as the tables do.
+bool NamesBaseUnit(std::string_view text, std::string_view base) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (text.size() != base.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(base[i])))
+      return false;
+  }
+  return true;
+}
+
+float HeldLookup(HeldFactor& held, const std::string& units, float air, float (*factorOf)(const std::string&),
+                 std::string_view base) {
+  if (held.held && held.air == air && held.text == units) return held.factor;
+  const float factor = factorOf(units);
+  // Every unit but the base converts by a factor other than 1; a 1 from any other text is the
+  // answer for an unknown unit.
+  if (factor != 1.0f || NamesBaseUnit(units, base)) {
+    held.text = units;
+    held.air = air;
+    held.factor = factor;
+    held.held = true;
+  }
+  return factor;
+}
+
+float LengthFactor(const std::string& units) {
+  thread_local HeldFactor held;
+  return HeldLookup(held, units, 0.0f, &Units::LengthToFeetFactor, "feet");
+}
+
+float DensityFactor(const std::string& units) {
+  thread_local HeldFactor held;
+  return HeldLookup(held, units, Units::AirDensity, &Units::DensityToLbmPerFt3Factor, "lbm/ft3");
 }
 
 }  // namespace
@@ -42,7 +98,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
         if (VaporPressure < 0.0f || pv > VaporPressure) VaporPressure = pv;
       }
       if (CommonStrings::IsTextSpecified(pipe->FluidDensityUnits)) {
-        sum += pipe->FluidDensity * Units::DensityToLbmPerFt3Factor(pipe->FluidDensityUnits);
+        sum += pipe->FluidDensity * DensityFactor(pipe->FluidDensityUnits);
         ++count;
       }
     }
@@ -51,12 +107,12 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
     if (CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits))
       VaporPressure = Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
     if (CommonStrings::IsTextSpecified(props.FluidDensityUnits))
-      fluidDensity_ = props.FluidDensity * Units::DensityToLbmPerFt3Factor(props.FluidDensityUnits);
+      fluidDensity_ = props.FluidDensity * DensityFactor(props.FluidDensityUnits);
   }
 
   // 3. Elevations in feet.
   if (CommonStrings::IsTextSpecified(elevationUnits_)) {
-    elevationFeet_ = elevation_ * Units::LengthToFeetFactor(elevationUnits_);
+    elevationFeet_ = elevation_ * LengthFactor(elevationUnits_);
     if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
   }
 

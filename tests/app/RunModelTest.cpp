@@ -580,6 +580,60 @@ TEST_F(RunModelTest, OutputGivesPipesTheElevationsOfTheirEndsAndTheirGravityPres
   }
 }
 
+// The example network with its split raised to 5, saved once with its junction elevations in
+// feet and once in meters: the metric one rises 3.28084 times as far. Each Run takes the
+// elevations in the units of the file open then, whichever file ran before.
+TEST_F(RunModelTest, ReopenedModelWithOtherElevationUnitsRunsOnItsOwnUnits) {
+  const fs::path feet = folder / "Raised Split.qrl";
+  const fs::path meters = folder / "Raised Split Metric.qrl";
+  {
+    std::ifstream in(fs::path(DIALOG::ExampleModelsFolder()) / "Gravity Fed Network.qrl");
+    std::ofstream outFeet(feet);
+    std::ofstream outMeters(meters);
+    std::string line;
+    int raised = 0;
+    while (std::getline(in, line)) {
+      if (line.find(",Split,") != std::string::npos && line.find(",-1,0,0,1E+31,feet,") != std::string::npos) {
+        // Its icon flags, then elevation 0 (the second unused) in feet.
+        line = std::regex_replace(line, std::regex(",-1,0,0,1E\\+31,feet,"), ",-1,0,5,1E+31,feet,");
+        ++raised;
+      }
+      outFeet << line << "\n";
+      // The junction records are those naming the tanks and the split.
+      if (line.find(",Hill Tank,") != std::string::npos || line.find(",Split,") != std::string::npos ||
+          line.find(",Town Tank,") != std::string::npos || line.find(",Farm Tank,") != std::string::npos)
+        line = std::regex_replace(line, std::regex(",feet,"), ",meters,");
+      outMeters << line << "\n";
+    }
+    ASSERT_EQ(raised, 1);
+  }
+  // dP Gravity of each pipe after opening the file and running it.
+  const auto gravityAfterRun = [&](const fs::path& model) {
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    h.onFileDialog(ui::OpenDialog).returns(model.string());
+    main->Dispatch(1002);
+    EXPECT_EQ(GLOBAL::NumPipes, 3);
+    RunToOutput();
+    const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+    int col = 0;
+    while (col < grid.cols() && grid.textMatrix(0, col).find("Gravity") == std::string::npos) ++col;
+    EXPECT_LT(col, grid.cols());
+    std::vector<double> rises;
+    for (int row = 1; row < grid.rows(); ++row) rises.push_back(std::stod(grid.textMatrix(row, col)));
+    return rises;
+  };
+  const std::vector<double> inFeet = gravityAfterRun(feet);
+  const std::vector<double> inMeters = gravityAfterRun(meters);
+  const std::vector<double> feetAgain = gravityAfterRun(feet);
+  ASSERT_EQ(inFeet.size(), 3u);
+  ASSERT_EQ(inMeters.size(), inFeet.size());
+  EXPECT_EQ(feetAgain, inFeet);
+  for (std::size_t i = 0; i < inFeet.size(); ++i) {
+    ASSERT_GT(std::fabs(inFeet[i]), 1.0);
+    EXPECT_NEAR(inMeters[i] / inFeet[i], 3.28084, 1e-3) << "pipe row " << i + 1;
+  }
+}
+
 // The run's summary in the general output (date, execution time, iteration counts) is kept with
 // the stored results: the model saved after its run and opened again in a new session shows it
 // without a run.
