@@ -14,18 +14,13 @@ CLegObject::PlaceList& CLegObject::PlaceList::operator=(const PlaceList& other) 
   return *this;
 }
 
-void CLegObject::PlaceList::resize(std::size_t count) {
-  if (count > capacity_) {
-    const auto capacity = static_cast<std::uint32_t>(std::max<std::size_t>(count, 2 * std::size_t{capacity_}));
-    Place* far = new Place[capacity];
-    std::copy(Data(), Data() + size_, far);
-    if (capacity_ > kNear) delete[] store_.far;
-    store_.far = far;
-    capacity_ = capacity;
-  }
-  Place* places = Data();
-  for (std::size_t i = size_; i < count; ++i) places[i] = Place{};
-  size_ = static_cast<std::uint32_t>(count);
+void CLegObject::PlaceList::Grow(std::size_t count) {
+  const auto capacity = static_cast<std::uint32_t>(std::max<std::size_t>(count, 2 * std::size_t{capacity_}));
+  Place* far = new Place[capacity];
+  std::copy(Data(), Data() + size_, far);
+  if (capacity_ > kNear) delete[] store_.far;
+  store_.far = far;
+  capacity_ = capacity;
 }
 
 void CLegObject::ReinitializeLeg() {

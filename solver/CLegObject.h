@@ -133,10 +133,17 @@ class CLegObject {
     Place& operator[](std::size_t i) { return Data()[i]; }
     const Place& operator[](std::size_t i) const { return Data()[i]; }
     // Shortens the list, or lengthens it with places holding zeros.
-    void resize(std::size_t count);
+    void resize(std::size_t count) {
+      if (count > capacity_) Grow(count);
+      Place* places = Data();
+      for (std::size_t i = size_; i < count; ++i) places[i] = Place{};
+      size_ = static_cast<std::uint32_t>(count);
+    }
 
    private:
     static constexpr std::uint32_t kNear = 3;
+    // Room for count places at least, the places held kept.
+    void Grow(std::size_t count);
     Place* Data() { return capacity_ > kNear ? store_.far : store_.near; }
     const Place* Data() const { return capacity_ > kNear ? store_.far : store_.near; }
     void Swap(PlaceList& other) noexcept {

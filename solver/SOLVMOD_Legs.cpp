@@ -143,12 +143,25 @@ bool PipeOpen(std::int16_t pipeIndex) {
 
 bool JctOpen(const CJctCommon& jct) { return jct.JctClosedBy.empty(); }
 
-void Trace(const std::string& text, long value) {
-  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(text + " " + std::to_string(value));
+// The texts are made only when the trace is on: a build runs these a dozen times.
+void Trace(const char* text, long value) {
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(std::string(text) + " " + std::to_string(value));
 }
 
-void TraceFlag(const std::string& text, bool value) {
-  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(text + (value ? "True" : "False"));
+void TraceFlag(const char* text, bool value) {
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(std::string(text) + (value ? "True" : "False"));
+}
+
+// The walk's marks of the pipes and junctions taken, kept from build to build for their storage
+// only: each build sets them all anew.
+std::vector<bool>& PipeDoneMarks() {
+  static std::vector<bool> marks;
+  return marks;
+}
+
+std::vector<bool>& JctDoneMarks() {
+  static std::vector<bool> marks;
+  return marks;
 }
 
 // A junction that makes a leg start in the direction of its pipes: an assigned flow entering the
@@ -210,6 +223,8 @@ void ReleaseSpareLegs() {
   spare.clear();
   spare.shrink_to_fit();
   LastMakeUp() = LegMakeUp{};
+  PipeDoneMarks() = std::vector<bool>{};
+  JctDoneMarks() = std::vector<bool>{};
 }
 
 std::string GetLegTypeName(std::int16_t legIndex) {
@@ -448,8 +463,10 @@ void SetupSolverLegObjects(bool includeClosed) {
   if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) return;
   Trace("SetupSolverLegObjects: Starting to setup legs:", GLOBAL::NumJcts);
 
-  std::vector<bool> pipeDone(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1, false);
-  std::vector<bool> jctDone(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
+  std::vector<bool>& pipeDone = PipeDoneMarks();
+  std::vector<bool>& jctDone = JctDoneMarks();
+  pipeDone.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1, false);
+  jctDone.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
   pipeDone[0] = jctDone[0] = true;
 
   // Flows entering the system and fixed-flow system curves.
