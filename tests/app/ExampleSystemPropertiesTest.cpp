@@ -32,14 +32,8 @@ class ExampleSystemPropertiesTest : public RunningProgramFixture {
 TEST_F(ExampleSystemPropertiesTest, ShowsTheExamplesFluidAndKeepsItOnOk) {
   for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
     SCOPED_TRACE(name);
-    const fs::path model = scratch / name;
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name, model,
-                  fs::copy_options::overwrite_existing);
     // The example before was changed by OK; it is not kept.
-    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
-    h.onFileDialog(ui::OpenDialog).returns(model.string());
-    main->Dispatch(1002);
-    h.verifyAllConsumed();
+    OpenShippedExample(name);
     ASSERT_TRUE(main->ModelReady());
 
     for (int pass = 0; pass < 2; ++pass) {

@@ -2,7 +2,6 @@
 // same output as when it was the first model opened, whatever model was read before it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,13 +21,7 @@ class ModelsOpenedInTurnTest : public RunningProgramFixture {
 
   // File > Open of the example, Run, and the texts of its pipe and junction output tables.
   std::vector<std::string> OpenAndRun(const std::string& name) {
-    const fs::path model = scratch / name;
-    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name, model,
-                  fs::copy_options::overwrite_existing);
-    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
-    h.onFileDialog(ui::OpenDialog).returns(model.string());
-    main->Dispatch(1002);
-    h.verifyAllConsumed();
+    OpenShippedExample(name);
     EXPECT_TRUE(main->ModelReady()) << name;
     RunToOutput();
     std::vector<std::string> texts;

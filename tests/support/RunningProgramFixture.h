@@ -12,6 +12,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
@@ -51,6 +52,19 @@ class RunningProgramFixture : public ProjectFixture {
     for (const char* name : beside)
       std::filesystem::copy_file(from / name, scratch / name, std::filesystem::copy_options::overwrite_existing);
     h.onFileDialog(ui::OpenDialog).returns((scratch / model).string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+  }
+
+  // File > Open of a shipped example copied into the scratch folder; a model changed before is
+  // not kept (its save question is answered No).
+  void OpenShippedExample(const std::string& name) {
+    const std::filesystem::path model = scratch / name;
+    std::filesystem::copy_file(
+        std::filesystem::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name, model,
+        std::filesystem::copy_options::overwrite_existing);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    h.onFileDialog(ui::OpenDialog).returns(model.string());
     main->Dispatch(1002);
     h.verifyAllConsumed();
   }
