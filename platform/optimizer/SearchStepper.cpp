@@ -24,6 +24,7 @@
 #define RUREVUV_ASAN_FIBERS 0
 #endif
 #if RUREVUV_ASAN_FIBERS
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -172,6 +173,11 @@ void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibl
   // which lies 16-byte aligned above so that the entry is called on an aligned stack.
   auto* top = reinterpret_cast<std::uint64_t*>(static_cast<char*>(stack_.get()) + kBodyStackBytes);
   std::uint64_t* frame = top - 10;
+#if RUREVUV_ASAN_FIBERS
+  // The frames a body left on this stack when it was switched away from for good are still
+  // marked in the sanitizer's shadow; the stack starts afresh, so its marks go too.
+  __asan_unpoison_memory_region(stack_.get(), kBodyStackBytes);
+#endif
   std::memset(frame, 0, 10 * sizeof(std::uint64_t));
   std::uint32_t mxcsr = 0;
   std::uint16_t control = 0;
