@@ -1188,13 +1188,24 @@ int Serve(const std::string& dir) {
         // of two builds.
         std::ofstream bits(dir + "/" + argument + ".bits", std::ios::trunc);
         char text[64];
+        // With each junction's status and state, and each pipe's end pressures, resistance and
+        // status; the run's status and iterations first.
+        bits << "run " << SOLVMOD::RunStatus << " " << SOLVMOD::TotalFlowIterations << " "
+             << SOLVMOD::TotalPressureIterations << "\n";
+        const auto hex = [&text](double value) {
+          std::snprintf(text, sizeof text, "%a", value);
+          return std::string(text);
+        };
         for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-          std::snprintf(text, sizeof text, "%a", GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag);
-          bits << "J" << j << " " << text << "\n";
+          const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+          bits << "J" << j << " " << hex(jct.OutputPressureStag) << " " << hex(jct.OutputTemperatureStag) << " "
+               << jct.SolutionStatus << " " << jct.GetJctState() << "\n";
         }
         for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-          std::snprintf(text, sizeof text, "%a", GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe);
-          bits << "P" << p << " " << text << "\n";
+          const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+          bits << "P" << p << " " << hex(pipe.OutputFlowPipe) << " " << hex(pipe.OutputPressureStag(1)) << " "
+               << hex(pipe.OutputPressureStag(2)) << " " << hex(pipe.OutputRPipe) << " " << pipe.SolutionStatus << " "
+               << pipe.PipeClosedBy << "\n";
         }
         ready = true;
         std::printf("ok %d %d %d\n", static_cast<int>(GLOBAL::NumPipes), static_cast<int>(SOLVMOD::TotalFlowIterations),
