@@ -1375,6 +1375,11 @@ void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, st
   }
 }
 
+// The walk asks for the records of the legs ahead (see SOLVMOD_RecordFetch.h) from this many legs
+// on: the records of a smaller model stay in the cache from the pressure iterations before the
+// walk, and asking for them again would only add work to every leg.
+constexpr std::int16_t kWalkFetchesFromLegs = 256;
+
 // The type of junction j from the walk's type list (0 outside it).
 std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
@@ -1413,8 +1418,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   WalkLists& walk = WalkPipes(LegPipes().costed, types);
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
+  const bool fetchAhead = NumLegs >= kWalkFetchesFromLegs;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+    if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
@@ -1511,7 +1517,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     for (std::size_t e = 0; e < costed.size(); ++e) {
       const std::int16_t index = costed[e];
       // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (walkMaySet && e + kRecordsAhead < costed.size()) {
+      if (fetchAhead && walkMaySet && e + kRecordsAhead < costed.size()) {
         FetchLine(Legs[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
       }
       if (walkMaySet && walkSetsResistance(index)) continue;
@@ -1563,8 +1569,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
   };
   for (std::int16_t l = first; l <= last; ++l) {
-    if (l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
-    if (l + kRecordsAhead <= last) {
+    if (fetchAhead && l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
+    if (fetchAhead && l + kRecordsAhead <= last) {
       // A leg between branches is read for its type and flow alone, at the start of its record.
       const CLegObject* ahead = Legs[static_cast<std::size_t>(l + kRecordsAhead)].get();
       if (legEnds[static_cast<std::size_t>(l + kRecordsAhead)].betweenBranches) {
