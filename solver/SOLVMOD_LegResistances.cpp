@@ -1375,11 +1375,6 @@ void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, st
   }
 }
 
-// The walk asks for the records of the legs ahead (see SOLVMOD_RecordFetch.h) from this many legs
-// on: the records of a smaller model stay in the cache from the pressure iterations before the
-// walk, and asking for them again would only add work to every leg.
-constexpr std::int16_t kWalkFetchesFromLegs = 256;
-
 // The type of junction j from the walk's type list (0 outside it).
 std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
@@ -1418,7 +1413,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   WalkLists& walk = WalkPipes(LegPipes().costed, types);
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
-  const bool fetchAhead = NumLegs >= kWalkFetchesFromLegs;
+  const bool fetchAhead = NumLegs >= kFetchAheadFromRecords;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];

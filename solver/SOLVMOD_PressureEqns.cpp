@@ -289,8 +289,9 @@ struct JunctionSnapshot {
     // A junction numbered otherwise than at the last taking renews what was gathered from the
     // numbers (see standingTakes).
     bool renumbered = false;
+    const bool fetchAhead = n > static_cast<std::size_t>(kFetchAheadFromRecords);
     for (std::size_t j = 1; j < n; ++j) {
-      if (j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
+      if (fetchAhead && j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
       demand[j] = jct.FlowJct;

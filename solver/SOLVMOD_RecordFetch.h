@@ -20,6 +20,11 @@ inline constexpr std::ptrdiff_t kRecordsAhead = 8;
 [[gnu::always_inline]] inline void FetchLine(const void* place) { __builtin_prefetch(place, 0, 3); }
 [[gnu::always_inline]] inline void FetchLineToWrite(const void* place) { __builtin_prefetch(place, 1, 3); }
 
+// A pass over the records of a model asks for them ahead from this many records on: a smaller
+// model's records stay in the cache from the passes of the pressure iterations, and asking for
+// them again would only add work to every record.
+inline constexpr std::ptrdiff_t kFetchAheadFromRecords = 256;
+
 // A pass whose next records are found through lists read in an order of their own (the pipe and
 // junction lists' slots, a list kept by pipe) asks for those lists' lines twice as far ahead as
 // for the records', so that finding a record ahead does not wait either.
