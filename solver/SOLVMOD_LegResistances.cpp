@@ -1625,6 +1625,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const double fp = pipe->OutputFlowPipe;
       const bool lastPipe = step == n;
       float k = 0.0f;
+      // The loss factor of the pipe's end at a branch, a tank or a junction of known pressure j:
+      // GetJctLossFactor reads it from the pipe-end factors, so where both of that end are 0 it
+      // is 0 without the call.
+      auto listedEndLoss = [&](std::int16_t j) {
+        return losses.WithoutLoss(p, pipe->UpstreamJctIndex == j) ? 0.0 : GetJctLossFactor(j, p, fp, 0.0, -1, k);
+      };
 
       // The rise of a pump the walk stands on.
       double rise = 0.0;
@@ -1670,11 +1676,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
                    ? pC - pEnd - SumPipeElevationPressures(l, cJct->PipeIndexSigned(2), leg.PipeIndexSigned(n))
                    : 0.0;
       } else if (cJct->JctType == kReservoir) {
-        drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        drop = listedEndLoss(cj) * fp * fp;
         const CJctReservoir* reservoir = cJct->TypedSlot<CJctReservoir>(kReservoir);
         dropElevation = reservoir ? -reservoir->HydroPressAtPipe(cJct->PipeConnectedAt(pipe->Number())) : 0.0;
       } else if (cJct->JctType == kAssignedPressure || cJct->JctType == kBranch || cJct->JctType == kSpray) {
-        drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        drop = (cJct->JctType == kSpray ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) : listedEndLoss(cj)) * fp * fp;
         dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
       } else if (cJct->JctType == kJetPump) {
         drop = -CalcJetPumpPressureRise(cj);
@@ -1697,10 +1703,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         gainElevation = h * (oEnd->slotZ - zpO);
       } else if (oJct) {
         if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {
-          gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
+          gain = (oJct->JctType == kSpray ? GetJctLossFactor(oj, p, fp, 0.0, -1, k) : listedEndLoss(oj)) * fp * fp;
           gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
         } else if (oJct->JctType == kReservoir) {
-          gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
+          gain = listedEndLoss(oj) * fp * fp;
           const CJctReservoir* reservoir = oJct->TypedSlot<CJctReservoir>(kReservoir);
           gainElevation = reservoir ? reservoir->HydroPressAtPipe(oJct->PipeConnectedAt(pipe->Number())) : 0.0;
         } else {
