@@ -285,6 +285,27 @@ double BareSolveMicroseconds(double& cpuMicroseconds, double& pressureIterations
   return 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRepeats;
 }
 
+// The steady solution of the design in hand as a user's Run of the model pays it (the first
+// guesses, the known-flow legs and the solution from them), timed over repeated solutions
+// (processor microseconds each); the pressure iterations of one such solution are given back.
+double RunSolveCpuMicroseconds(double& pressureIterations) {
+  constexpr int kRepeats = 2000;
+  double iterations = 0.0;
+  const std::clock_t cpuStart = std::clock();
+  for (int i = 0; i < kRepeats; ++i) {
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    SOLVMOD::ResolveKnownFlowLegs();
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    iterations += static_cast<double>(SOLVMOD::TotalPressureIterations);
+  }
+  pressureIterations = iterations / kRepeats;
+  return 1e6 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / kRepeats;
+}
+
 // A model as the program saved it (with its optimization control, cost settings and the pipe and
 // cost databases beside it), opened as File > Open reads it and run with its own settings, or with
 // the method given (the genetic methods under the genetic strategy, as the Optimization Control
@@ -352,6 +373,10 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     state.counters["bare_solve_cpu_us"] = bareCpu;
     state.counters["bare_pressure_iterations"] = barePressure;
     state.counters["bare_flow_passes"] = bareFlow;
+    // Beside it, the same design solved as a Run solves a model: from the first guesses.
+    double runPressure = 0.0;
+    state.counters["run_solve_cpu_us"] = RunSolveCpuMicroseconds(runPressure);
+    state.counters["run_pressure_iterations"] = runPressure;
     state.counters["message_boxes"] = static_cast<double>(boxes);
     state.counters["read_result"] = result;
     SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
