@@ -222,15 +222,17 @@ void Continue(std::int32_t& info, bool genetic) {
   if (OptimizerMode == 1) ++IterationCount;
   if (search->Running()) {
     info = 1;
-    std::vector<double> x = search->Design();
-    if (genetic) {
-      for (std::size_t i = 0; i < x.size(); ++i) {
-        const std::vector<double>& list = searchLists[i];
-        const std::int32_t c = static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1];
-        x[i] = list[static_cast<std::size_t>(std::clamp(c, 0, static_cast<std::int32_t>(list.size()) - 1))];
-      }
+    const std::vector<double>& x = search->Design();
+    if (!genetic) {
+      PutDesign(x);
+      return;
     }
-    PutDesign(x);
+    // The choice numbers of the genetic search become the values they stand for.
+    for (std::size_t i = 0; i < x.size() && i + 1 < DesignVariables.size(); ++i) {
+      const std::vector<double>& list = searchLists[i];
+      const std::int32_t c = static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1];
+      DesignVariables[i + 1] = list[static_cast<std::size_t>(std::clamp(c, 0, static_cast<std::int32_t>(list.size()) - 1))];
+    }
     return;
   }
   info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
@@ -824,7 +826,10 @@ bool IsDiscreteDesign(std::int16_t index) {
       if (1.0001f * entry >= x && x >= 0.9999f * entry) onList = true;
     };
     if (const std::vector<float>* held = HeldListOfVariable(i)) {
-      for (const float entry : *held) take(entry);
+      for (const float entry : *held) {
+        take(entry);
+        if (onList) break;
+      }
     } else {
       ForEachOfVariable(i, [&](double v) { take(static_cast<float>(v)); });
     }
@@ -879,7 +884,7 @@ void ApplyDesignToModel() {
       pipe->IDFeetSet(basis->IDFeet(1), 1);
     }
   }
-  if (CurrentDesignVariable > 0 && !IsDiscreteDesign(CurrentDesignVariable) && NumDiscreteVariables >= CurrentDesignVariable + 1)
+  if (CurrentDesignVariable > 0 && NumDiscreteVariables >= CurrentDesignVariable + 1 && !IsDiscreteDesign(CurrentDesignVariable))
     ++CurrentDesignVariable;
 }
 
@@ -1266,7 +1271,7 @@ void EvaluateDesign(bool firstEvaluation) {
   };
   if (continuousPhase) {
     if (better(objective, BestContinuousObjective)) BestContinuousObjective = objective;
-  } else if (IsDiscreteDesign(0) && better(objective, BestDiscreteObjective)) {
+  } else if (better(objective, BestDiscreteObjective) && IsDiscreteDesign(0)) {
     BestDiscreteObjective = objective;
     Genetic.Generation = 0;
   }
