@@ -36,6 +36,7 @@
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
 #include "optimization/CostData.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizationRunHost.h"
@@ -623,3 +624,47 @@ TEST_F(TwoLoopOptimizationTest, UnconnectedDatabasesOfPipesAndJunctionsAreOffere
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe's price in the search and the catalogue sizes it was bracketed by.
+struct PipePrice {
+  double objective = 0.0;
+  std::int16_t index1 = 0, index2 = 0;
+  float scale1 = 0.0f, scale2 = 0.0f;
+};
+
+PipePrice PriceNow(double objective) {
+  const CPipe::OptimizationRunData& run = GLOBAL::PipeList[1]->OptRun();
+  return PipePrice{objective, run.UPipeIndex1, run.UPipeIndex2, run.UPipeScale1, run.UPipeScale2};
+}
+
+}  // namespace
+
+// While the search holds its cost data, a design is priced from the prices kept for the sizes each
+// pipe had before: pipe 1 walked back and forth among more sizes than are kept, on the catalogue
+// and between its sizes, is priced at every step as the pricing worked out afresh prices it.
+TEST_F(TwoLoopOptimizationTest, HeldPricesAreThePricesWorkedOutAfresh) {
+  std::vector<double> diameters;  // feet: the catalogue, then two sizes between its entries
+  for (int i = 0; i < kSizes; ++i) diameters.push_back(kInches[i] / 12.0);
+  diameters.push_back((kInches[3] + 0.4) / 12.0);
+  diameters.push_back((kInches[10] + 1.3) / 12.0);
+  std::vector<PipePrice> afresh;
+  for (const double d : diameters) {
+    GLOBAL::PipeList[1]->IDFeetSet(d, 1);
+    afresh.push_back(PriceNow(Optimization::ComputeObjective()));
+  }
+  const std::size_t walk[] = {3, 4, 3, 14, 5, 4, 13, 12, 11, 10, 9, 8, 7, 6, 15, 3, 4, 14, 0, 15, 13, 3, 1, 2, 1};
+  Optimization::HoldRunCostData(true);
+  for (const std::size_t k : walk) {
+    GLOBAL::PipeList[1]->IDFeetSet(diameters[k], 1);
+    const PipePrice held = PriceNow(Optimization::ComputeRunObjective());
+    EXPECT_EQ(held.objective, afresh[k].objective) << "size " << k;
+    EXPECT_EQ(held.index1, afresh[k].index1) << "size " << k;
+    EXPECT_EQ(held.index2, afresh[k].index2) << "size " << k;
+    EXPECT_EQ(held.scale1, afresh[k].scale1) << "size " << k;
+    EXPECT_EQ(held.scale2, afresh[k].scale2) << "size " << k;
+  }
+  Optimization::HoldRunCostData(false);
+  EXPECT_NE(afresh[3].objective, afresh[4].objective);
+}
