@@ -95,6 +95,10 @@ bool finalBestPending = false;
 double iterationBest = kFailedObjective;
 // What a search is told of every constraint of a failed design: violated, far beyond any real one.
 constexpr double kFailedConstraint = 1e10;
+// The status each constraint row last gave its object (by row; -1 none since the rows were
+// built, which resets the objects' statuses). Every design judges every constraint, mostly to the
+// status it had: only a change is written to the object.
+std::vector<std::int16_t> statusShown;
 
 CPipe* PipeAtIndex(std::int32_t index) {
   if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
@@ -527,6 +531,7 @@ void ResetOptimizer() {
   ContinuousOptimum.assign(1, 0.0);
   ContinuousConstraintValues.assign(1, 0.0);
   ConstraintList.assign(1, ConstraintRow{});
+  statusShown.clear();
   geneticOffsets.assign(1, 0);
   searchLists.clear();
   OptPhase = 0;
@@ -791,6 +796,7 @@ void BuildConstraints() {
     ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0,
                                            Units::ResolvePressureUnit(Objective.MaxInitialCostUnits)});
   NumOptConstraints = static_cast<std::int32_t>(ConstraintList.size()) - 1;
+  statusShown.assign(ConstraintList.size(), -1);
   ConstraintValues.assign(static_cast<std::size_t>(std::max(NumOptConstraints, 1)) + 1, 0.0);
 }
 
@@ -1147,6 +1153,10 @@ void EvaluateConstraintStatus() {
     ConstraintValues[static_cast<std::size_t>(i)] = value;
     // The output shows which constraints were active while a discrete search iterated.
     if (OptControl.OptimizationLevel != 5 || row.SetNumber < 1) continue;
+    if (statusShown.size() != ConstraintList.size()) statusShown.assign(ConstraintList.size(), -1);
+    std::int16_t& shown = statusShown[static_cast<std::size_t>(i)];
+    if (shown == status) continue;
+    shown = status;
     if (row.ObjectClass == -1) {
       if (CPipe* pipe = PipeAtIndex(row.Object)) pipe->SetContinousConstraintStatus(row.SetNumber, row.ParamNumber, status);
     } else if (row.ObjectClass >= 0) {
