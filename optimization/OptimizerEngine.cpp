@@ -199,9 +199,14 @@ void SetVariable(std::int32_t i, double value, double lower, double upper) {
 const optimizer::Evaluation& CurrentValues() {
   static optimizer::Evaluation values;
   values.Objective = ObjectiveValue;
-  values.Constraints.clear();
-  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
-    values.Constraints.push_back(failedInHand && !continuousSearch ? kFailedConstraint : ConstraintValues[static_cast<std::size_t>(i)]);
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(std::max(NumOptConstraints, 0)), ConstraintValues.empty() ? 0 : ConstraintValues.size() - 1);
+  values.Constraints.resize(count);
+  if (failedInHand && !continuousSearch) {
+    std::fill(values.Constraints.begin(), values.Constraints.end(), kFailedConstraint);
+  } else {
+    std::copy_n(ConstraintValues.begin() + 1, count, values.Constraints.begin());
+  }
   return values;
 }
 
