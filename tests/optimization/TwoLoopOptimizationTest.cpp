@@ -668,3 +668,39 @@ TEST_F(TwoLoopOptimizationTest, HeldPricesAreThePricesWorkedOutAfresh) {
   Optimization::HoldRunCostData(false);
   EXPECT_NE(afresh[3].objective, afresh[4].objective);
 }
+
+// A discrete search writes each constraint's status onto its pipe where the status changes; the
+// constraint rows built again for the next run reset the pipes' statuses, and the statuses of the
+// design judged next are all written again, the same ones included.
+TEST_F(TwoLoopOptimizationTest, ConstraintStatusesAreShownAgainOnceTheRowsAreBuiltAgain) {
+  host_.cancelAfter = 1;
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, -3);
+  // Every pipe at the smallest size: the far nodes fall below their 30 m.
+  for (std::int16_t p = 1; p <= 8; ++p) PipeAt(p).IDFeetSet(kInches[0] / 12.0, 1);
+  SOLVMOD::RefreshPipeThermalAndLossData();
+  SOLVMOD::RunStatus = 0;
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, -1);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const auto shownAsJudged = [](const char* when) {
+    std::int32_t violated = 0;
+    for (std::size_t i = 1; i < Optimization::ConstraintList.size(); ++i) {
+      const Optimization::ConstraintRow& row = Optimization::ConstraintList[i];
+      double value = 0.0;
+      std::int16_t status = 0;
+      Optimization::EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
+      EXPECT_EQ(PipeAt(row.Object).ContinousConstraintStatus(row.SetNumber, row.ParamNumber), status)
+          << when << ": pipe " << row.Object;
+      if (status == 2) ++violated;
+    }
+    return violated;
+  };
+  for (const char* when : {"rows built", "rows built again"}) {
+    Optimization::SetupOptimization();
+    ASSERT_EQ(Optimization::ConstraintList.size(), 9u) << when;
+    Optimization::EvaluateConstraintStatus();
+    EXPECT_GT(shownAsJudged(when), 0) << when;
+  }
+}
