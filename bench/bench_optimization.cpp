@@ -224,7 +224,18 @@ void BuildGrid() {
   }
 }
 
+// With RUREVUV_BENCH_MESSAGES set, the run's progress messages go to the error stream, one a
+// line after the run's number, so that two builds' runs can be compared message by message.
+void ListMessages() {
+  static int run = 0;
+  ++run;
+  if (std::getenv("RUREVUV_BENCH_MESSAGES") == nullptr) return;
+  for (std::size_t i = 1; i < SOLVMOD::ProgressMessages.size(); ++i)
+    std::fprintf(stderr, "run %d: %s\n", run, SOLVMOD::ProgressMessages[i].c_str());
+}
+
 void Report(benchmark::State& state, double seconds) {
+  ListMessages();
   state.counters["pipes"] = GLOBAL::NumPipes;
   state.counters["solutions"] = static_cast<double>(SOLVMOD::OptimizationCalls);
   state.counters["cost_dollars"] = Optimization::ComputeObjective();

@@ -2,6 +2,7 @@
 // size is varied), junctions, maximum cost groups and fittings, or an engineering quantity of the
 // pipes, with each object's share written back onto it; and the cost debug file.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -96,22 +97,50 @@ struct RunRangeSets {
   std::vector<char> pricedKnown;
 };
 
-// The monetary price of a pipe at the size it had when last priced in the search, with the unique
-// pipes and weights it was bracketed by. Besides the size, a price depends on the range sets (held
-// as above), the unique pipes' cost items, the pipe's cost multiplier, length and service times,
-// the cost settings and the objective's cost kinds: none of them changes while the search runs,
-// so the prices are kept from the first evaluation until the run closes (HoldRunCostData), for
-// one list of cost kinds. A pipe priced by a cost of the knowledge base is priced afresh.
+// The monetary prices of a pipe at the sizes it was last priced at in the search, with the unique
+// pipes and weights each was bracketed by. Besides the size, a price depends on the range sets
+// (held as above), the unique pipes' cost items, the pipe's cost multiplier, length and service
+// times, the cost settings and the objective's cost kinds: none of them changes while the search
+// runs, so the prices are kept from the first evaluation until the run closes (HoldRunCostData),
+// for one list of cost kinds. A search moves a pipe back and forth among a few sizes (a discrete
+// search among its neighbours in the catalogue, a gradient between the design and its step):
+// the last kHeldSizes are kept. A price from a cost of the knowledge base is not kept.
 struct HeldPipePrice {
-  const CPipe* pipe = nullptr;
   double id = 0.0, width = 0.0, height = 0.0;
   float scale1 = 0.0f, scale2 = 0.0f;
   std::int16_t index1 = 0, index2 = 0;
   double sum = 0.0;
 };
+constexpr std::size_t kHeldSizes = 8;
+struct HeldPipePrices {
+  const CPipe* pipe = nullptr;
+  std::array<HeldPipePrice, kHeldSizes> sizes;
+  std::uint8_t count = 0;  // the sizes held
+  std::uint8_t last = 0;   // the size met last, looked at first
+  std::uint8_t next = 0;   // where the next size is kept (the oldest, once all are held)
+
+  const HeldPipePrice* Find(double id, double width, double height) {
+    const auto same = [&](const HeldPipePrice& h) { return h.id == id && h.width == width && h.height == height; };
+    if (count == 0) return nullptr;
+    if (same(sizes[last])) return &sizes[last];
+    for (std::uint8_t k = 0; k < count; ++k) {
+      if (k != last && same(sizes[k])) {
+        last = k;
+        return &sizes[k];
+      }
+    }
+    return nullptr;
+  }
+  void Keep(const HeldPipePrice& price) {
+    sizes[next] = price;
+    last = next;
+    next = static_cast<std::uint8_t>((next + 1) % kHeldSizes);
+    if (count < kHeldSizes) ++count;
+  }
+};
 struct RunPipePrices {
-  std::vector<HeldPipePrice> pipes;  // by pipe index
-  std::vector<std::int32_t> kinds;   // the cost kinds priced, from position 1
+  std::vector<HeldPipePrices> pipes;  // by pipe index
+  std::vector<std::int32_t> kinds;    // the cost kinds priced, from position 1
 };
 RunRangeSets runRangeSets;
 RunPipePrices runPipePrices;
@@ -210,13 +239,17 @@ void InterpolateAscending(const std::vector<float>& values, double x, double& lo
   BracketAt(values, x, g, lower, upper, w1, w2, exact);
 }
 
-CostTimeSettings CostTimes() {
-  CostTimeSettings times;
+// The times of the cost settings. Every design of a search is priced with them: one set is kept
+// and refreshed in place, its texts copied only when they change.
+const CostTimeSettings& CostTimes() {
+  static thread_local CostTimeSettings times;
   times.SystemLife = Objective.SystemLife;
-  times.SystemLifeUnits = Objective.SystemLifeUnits;
+  if (times.SystemLifeUnits != Objective.SystemLifeUnits) times.SystemLifeUnits = Objective.SystemLifeUnits;
   times.InterestRate = Objective.InterestRate;
   times.InflationRate = Objective.InflationRate;
-  times.RatePeriodUnits = Objective.RatePeriodUnits;
+  if (times.RatePeriodUnits != Objective.RatePeriodUnits) times.RatePeriodUnits = Objective.RatePeriodUnits;
+  times.RunStopHours = 0.0;
+  times.RunStepHours = 0.0;
   if (SOLVMOD::IsExtendedTimeRun()) {
     times.RunStopHours = COMPDATA::TransientControl.StopTimeSec / 3600.0;
     times.RunStepHours = COMPDATA::TransientControl.TimeStepSec / 3600.0;
@@ -402,16 +435,21 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
     if (pipe == nullptr) continue;
     pipe->ResetCostTypeAmounts(count, 2);
     if (!TakesPart(pipe->OptimizeFlag, includeReportOnly)) continue;
-    HeldPipePrice* held = holdPrices ? &runPipePrices.pipes[static_cast<std::size_t>(p)] : nullptr;
-    if (held != nullptr && held->pipe == pipe && held->id == pipe->IDFeet(1) && held->width == pipe->DuctWidthFeet(1) &&
-        held->height == pipe->DuctHeightFeet(1)) {
+    HeldPipePrices* held = holdPrices ? &runPipePrices.pipes[static_cast<std::size_t>(p)] : nullptr;
+    if (held != nullptr && held->pipe != pipe) {
+      *held = HeldPipePrices{};
+      held->pipe = pipe;
+    }
+    const HeldPipePrice* known =
+        held != nullptr ? held->Find(pipe->IDFeet(1), pipe->DuctWidthFeet(1), pipe->DuctHeightFeet(1)) : nullptr;
+    if (known != nullptr) {
       CPipe::OptimizationRunData& run = pipe->EditOptRun();
-      run.UPipeScale1 = held->scale1;
-      run.UPipeScale2 = held->scale2;
-      run.UPipeIndex1 = held->index1;
-      run.UPipeIndex2 = held->index2;
-      objective += held->sum;
-      run.SolverCost = held->sum;
+      run.UPipeScale1 = known->scale1;
+      run.UPipeScale2 = known->scale2;
+      run.UPipeIndex1 = known->index1;
+      run.UPipeIndex2 = known->index2;
+      objective += known->sum;
+      run.SolverCost = known->sum;
       continue;
     }
     double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
@@ -440,18 +478,17 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
     }
     objective += sum;
     pipe->EditOptRun().SolverCost = sum;
-    if (held != nullptr) {
-      *held = HeldPipePrice{};
-      if (knowledgeBase) continue;
-      held->pipe = pipe;
-      held->id = pipe->IDFeet(1);
-      held->width = pipe->DuctWidthFeet(1);
-      held->height = pipe->DuctHeightFeet(1);
-      held->scale1 = pipe->OptRun().UPipeScale1;
-      held->scale2 = pipe->OptRun().UPipeScale2;
-      held->index1 = i1;
-      held->index2 = i2;
-      held->sum = sum;
+    if (held != nullptr && !knowledgeBase) {
+      HeldPipePrice price;
+      price.id = pipe->IDFeet(1);
+      price.width = pipe->DuctWidthFeet(1);
+      price.height = pipe->DuctHeightFeet(1);
+      price.scale1 = pipe->OptRun().UPipeScale1;
+      price.scale2 = pipe->OptRun().UPipeScale2;
+      price.index1 = i1;
+      price.index2 = i2;
+      price.sum = sum;
+      held->Keep(price);
     }
   }
 }
@@ -848,7 +885,7 @@ void ComputeObjective(std::int16_t numCostTypes, const std::vector<std::int32_t>
   objective = 0.0;
   const std::int16_t count =
       static_cast<std::int16_t>(std::clamp<std::int64_t>(numCostTypes, 0, static_cast<std::int64_t>(costTypes.size()) - 1));
-  const CostTimeSettings times = CostTimes();
+  const CostTimeSettings& times = CostTimes();
   PricePipes(costTypes, count, includeReportOnly, storeAmounts, objective, times);
   PriceJunctions(costTypes, count, includeReportOnly, storeAmounts, objective, times);
   if (OptControl.ObjectiveCategory == 10 && count > 0 && COMPDATA::GroupManager.NumGroups() > 0)

@@ -95,6 +95,10 @@ bool finalBestPending = false;
 double iterationBest = kFailedObjective;
 // What a search is told of every constraint of a failed design: violated, far beyond any real one.
 constexpr double kFailedConstraint = 1e10;
+// The status each constraint row last gave its object (by row; -1 none since the rows were
+// built, which resets the objects' statuses). Every design judges every constraint, mostly to the
+// status it had: only a change is written to the object.
+std::vector<std::int16_t> statusShown;
 
 CPipe* PipeAtIndex(std::int32_t index) {
   if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
@@ -195,9 +199,14 @@ void SetVariable(std::int32_t i, double value, double lower, double upper) {
 const optimizer::Evaluation& CurrentValues() {
   static optimizer::Evaluation values;
   values.Objective = ObjectiveValue;
-  values.Constraints.clear();
-  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
-    values.Constraints.push_back(failedInHand && !continuousSearch ? kFailedConstraint : ConstraintValues[static_cast<std::size_t>(i)]);
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(std::max(NumOptConstraints, 0)), ConstraintValues.empty() ? 0 : ConstraintValues.size() - 1);
+  values.Constraints.resize(count);
+  if (failedInHand && !continuousSearch) {
+    std::fill(values.Constraints.begin(), values.Constraints.end(), kFailedConstraint);
+  } else {
+    std::copy_n(ConstraintValues.begin() + 1, count, values.Constraints.begin());
+  }
   return values;
 }
 
@@ -222,15 +231,17 @@ void Continue(std::int32_t& info, bool genetic) {
   if (OptimizerMode == 1) ++IterationCount;
   if (search->Running()) {
     info = 1;
-    std::vector<double> x = search->Design();
-    if (genetic) {
-      for (std::size_t i = 0; i < x.size(); ++i) {
-        const std::vector<double>& list = searchLists[i];
-        const std::int32_t c = static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1];
-        x[i] = list[static_cast<std::size_t>(std::clamp(c, 0, static_cast<std::int32_t>(list.size()) - 1))];
-      }
+    const std::vector<double>& x = search->Design();
+    if (!genetic) {
+      PutDesign(x);
+      return;
     }
-    PutDesign(x);
+    // The choice numbers of the genetic search become the values they stand for.
+    for (std::size_t i = 0; i < x.size() && i + 1 < DesignVariables.size(); ++i) {
+      const std::vector<double>& list = searchLists[i];
+      const std::int32_t c = static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1];
+      DesignVariables[i + 1] = list[static_cast<std::size_t>(std::clamp(c, 0, static_cast<std::int32_t>(list.size()) - 1))];
+    }
     return;
   }
   info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
@@ -525,6 +536,7 @@ void ResetOptimizer() {
   ContinuousOptimum.assign(1, 0.0);
   ContinuousConstraintValues.assign(1, 0.0);
   ConstraintList.assign(1, ConstraintRow{});
+  statusShown.clear();
   geneticOffsets.assign(1, 0);
   searchLists.clear();
   OptPhase = 0;
@@ -789,6 +801,7 @@ void BuildConstraints() {
     ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0,
                                            Units::ResolvePressureUnit(Objective.MaxInitialCostUnits)});
   NumOptConstraints = static_cast<std::int32_t>(ConstraintList.size()) - 1;
+  statusShown.assign(ConstraintList.size(), -1);
   ConstraintValues.assign(static_cast<std::size_t>(std::max(NumOptConstraints, 1)) + 1, 0.0);
 }
 
@@ -824,7 +837,10 @@ bool IsDiscreteDesign(std::int16_t index) {
       if (1.0001f * entry >= x && x >= 0.9999f * entry) onList = true;
     };
     if (const std::vector<float>* held = HeldListOfVariable(i)) {
-      for (const float entry : *held) take(entry);
+      for (const float entry : *held) {
+        take(entry);
+        if (onList) break;
+      }
     } else {
       ForEachOfVariable(i, [&](double v) { take(static_cast<float>(v)); });
     }
@@ -879,7 +895,7 @@ void ApplyDesignToModel() {
       pipe->IDFeetSet(basis->IDFeet(1), 1);
     }
   }
-  if (CurrentDesignVariable > 0 && !IsDiscreteDesign(CurrentDesignVariable) && NumDiscreteVariables >= CurrentDesignVariable + 1)
+  if (CurrentDesignVariable > 0 && NumDiscreteVariables >= CurrentDesignVariable + 1 && !IsDiscreteDesign(CurrentDesignVariable))
     ++CurrentDesignVariable;
 }
 
@@ -1142,6 +1158,10 @@ void EvaluateConstraintStatus() {
     ConstraintValues[static_cast<std::size_t>(i)] = value;
     // The output shows which constraints were active while a discrete search iterated.
     if (OptControl.OptimizationLevel != 5 || row.SetNumber < 1) continue;
+    if (statusShown.size() != ConstraintList.size()) statusShown.assign(ConstraintList.size(), -1);
+    std::int16_t& shown = statusShown[static_cast<std::size_t>(i)];
+    if (shown == status) continue;
+    shown = status;
     if (row.ObjectClass == -1) {
       if (CPipe* pipe = PipeAtIndex(row.Object)) pipe->SetContinousConstraintStatus(row.SetNumber, row.ParamNumber, status);
     } else if (row.ObjectClass >= 0) {
@@ -1266,7 +1286,7 @@ void EvaluateDesign(bool firstEvaluation) {
   };
   if (continuousPhase) {
     if (better(objective, BestContinuousObjective)) BestContinuousObjective = objective;
-  } else if (IsDiscreteDesign(0) && better(objective, BestDiscreteObjective)) {
+  } else if (better(objective, BestDiscreteObjective) && IsDiscreteDesign(0)) {
     BestDiscreteObjective = objective;
     Genetic.Generation = 0;
   }

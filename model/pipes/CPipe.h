@@ -792,7 +792,12 @@ class alignas(64) CPipe {
     std::vector<std::int16_t> kinds{0};
     std::vector<double> amounts{0.0};
     std::vector<std::string> dbs{""};
+    // The lists stand as ResetCostTypeAmounts leaves them (every entry unset) and nothing has
+    // been set since: a reset to the same length has nothing to do.
+    bool unset = false;
   };
+  // ResetCostTypeAmounts where the lists must be made or cleared.
+  void ClearCostTypeAmounts(std::int16_t count, std::int16_t partKind);
   // Constraints, cost databases, cost multipliers and cost results, which most pipes leave as a
   // new pipe has them. The part is made by the first change; until then the pipe reads the
   // defaults: no constraints, every cost database, and the four multipliers at 100 % in the
@@ -890,6 +895,17 @@ class alignas(64) CPipe {
   PipeLists& EditLists();
   void DropEmptyLists();
 };
+
+// Inline: every design of a search resets the cost lists of every pipe, mostly to the length
+// they have and unset since the design before.
+inline void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
+  const CostEntries* list = nullptr;
+  if (cost_) list = partKind == 2 ? cost_->pipeCosts.get() : partKind == 5 ? cost_->lossCosts.get() : nullptr;
+  if (list != nullptr && list->unset &&
+      list->kinds.size() == static_cast<std::size_t>(count > 0 ? count : std::int16_t{0}) + 1)
+    return;
+  ClearCostTypeAmounts(count, partKind);
+}
 
 // Inline: the solver reads the flow area of every pipe several times in each solution.
 inline double CPipe::Area(std::int32_t kind) const {

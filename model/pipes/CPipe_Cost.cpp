@@ -338,11 +338,11 @@ const CPipe::CostEntries* CPipe::CostListIf(std::int16_t partKind) const {
   return nullptr;
 }
 
-void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
+void CPipe::ClearCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
   if (partKind != 2 && partKind != 5) return;
   CostEntries& list = CostList(partKind);
   const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1;
-  // Every design of a search resets the lists of every pipe, mostly to the length they have.
+  list.unset = true;
   static const double notApplicable = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
   if (list.kinds.size() == n && list.amounts.size() == n && list.dbs.size() == n) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -370,7 +370,9 @@ std::int16_t CPipe::CostType(std::int16_t index, std::int16_t partKind) const {
 
 void CPipe::SetCostType(std::int16_t index, std::int16_t kind, std::int16_t partKind) {
   if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
-  CostList(partKind).kinds[index] = kind;
+  CostEntries& list = CostList(partKind);
+  list.kinds[index] = kind;
+  list.unset = false;
 }
 
 double CPipe::CostTypeAmount(std::int16_t index, std::int16_t partKind) const {
@@ -383,6 +385,7 @@ void CPipe::SetCostTypeAmount(std::int16_t index, double amount, std::int16_t pa
   if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
   CostEntries& list = CostList(partKind);
   list.amounts[index] = amount;
+  list.unset = false;
   // Entry 0 keeps the total of the known amounts.
   const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
   double total = 0.0;
@@ -403,7 +406,9 @@ std::string CPipe::CostTypeDBDesc(std::int16_t index, std::int16_t partKind) con
 void CPipe::SetCostTypeDBDesc(std::int16_t index, const std::string& description,
                               std::int16_t partKind) {
   if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
-  std::string& stored = CostList(partKind).dbs[index];
+  CostEntries& list = CostList(partKind);
+  list.unset = false;
+  std::string& stored = list.dbs[index];
   std::size_t start = 0;
   while (start <= stored.size()) {
     const std::size_t end = std::min(stored.find('\t', start), stored.size());

@@ -287,6 +287,8 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
           improved = true;
           break;
         }
+        // The pair differs from the lowered design at j alone: z is y but at the j in hand.
+        z = y;
         for (std::size_t j = 0; j < n && !improved; ++j) {
           if (j == i) continue;
           for (std::int32_t up = 1; up <= 2; ++up) {
@@ -296,8 +298,7 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
             double foretold = 0.0;
             const bool known = eval.Foretell(y, below, j, up, foretold);
             if (known && !(foretold < here.Objective)) continue;
-            z = y;
-            z[j] += up;
+            z[j] = y[j] + up;
             const std::uint64_t hashZ = PositionTable::Moved(hashY, j, y[j], z[j]);
             const Values cached = eval.Known(z, hashZ);
             // Nor is a pair whose raise, as it moves the constraints of the design in hand, would
@@ -320,6 +321,7 @@ SearchTask<void> Descend(PositionEvaluator& eval, Positions& x, const Positions&
               break;
             }
           }
+          z[j] = y[j];
         }
       }
     }

@@ -209,6 +209,36 @@ TEST_F(PipeTest, CostResultsAndTheirArchiveLine) {
   EXPECT_EQ(pipe.ArchiveCostOutput(), "0,1,3");
 }
 
+// A reset to the length the lists have clears whatever was set in them since the reset before.
+TEST_F(PipeTest, CostResetClearsWhatWasSetSinceTheLastReset) {
+  const double unset = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  struct Case {
+    const char* name;
+    std::int16_t partKind;
+    void (*set)(CPipe&, std::int16_t partKind);
+  };
+  const Case cases[] = {
+      {"kind", 2, [](CPipe& p, std::int16_t k) { p.SetCostType(1, 3, k); }},
+      {"amount", 2, [](CPipe& p, std::int16_t k) { p.SetCostTypeAmount(1, 12.5, k); }},
+      {"database", 2, [](CPipe& p, std::int16_t k) { p.SetCostTypeDBDesc(1, "Plant", k); }},
+      {"fitting amount", 5, [](CPipe& p, std::int16_t k) { p.SetCostTypeAmount(1, 7.0, k); }},
+  };
+  for (const Case& c : cases) {
+    CPipe pipe;
+    pipe.ResetCostTypeAmounts(1, c.partKind);
+    pipe.ResetCostTypeAmounts(1, c.partKind);
+    c.set(pipe, c.partKind);
+    pipe.ResetCostTypeAmounts(1, c.partKind);
+    EXPECT_EQ(pipe.NumCostTypeAmounts(c.partKind), 1) << c.name;
+    EXPECT_EQ(pipe.CostType(1, c.partKind), 0) << c.name;
+    EXPECT_EQ(pipe.CostTypeAmount(1, c.partKind), unset) << c.name;
+    EXPECT_EQ(pipe.CostTypeAmount(0, c.partKind), 0.0) << c.name;
+    EXPECT_EQ(pipe.CostTypeDBDesc(1, c.partKind), "") << c.name;
+    pipe.ResetCostTypeAmounts(2, c.partKind);
+    EXPECT_EQ(pipe.NumCostTypeAmounts(c.partKind), 2) << c.name;
+  }
+}
+
 TEST_F(PipeTest, OptimizationArchiveLine) {
   CPipe pipe;
   pipe.OptimizeFlag = 3;

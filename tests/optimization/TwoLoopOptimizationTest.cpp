@@ -36,6 +36,7 @@
 #include "model/optimization/CostLoading.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
 #include "optimization/CostData.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizationRunHost.h"
@@ -623,3 +624,83 @@ TEST_F(TwoLoopOptimizationTest, UnconnectedDatabasesOfPipesAndJunctionsAreOffere
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe's price in the search and the catalogue sizes it was bracketed by.
+struct PipePrice {
+  double objective = 0.0;
+  std::int16_t index1 = 0, index2 = 0;
+  float scale1 = 0.0f, scale2 = 0.0f;
+};
+
+PipePrice PriceNow(double objective) {
+  const CPipe::OptimizationRunData& run = GLOBAL::PipeList[1]->OptRun();
+  return PipePrice{objective, run.UPipeIndex1, run.UPipeIndex2, run.UPipeScale1, run.UPipeScale2};
+}
+
+}  // namespace
+
+// While the search holds its cost data, a design is priced from the prices kept for the sizes each
+// pipe had before: pipe 1 walked back and forth among more sizes than are kept, on the catalogue
+// and between its sizes, is priced at every step as the pricing worked out afresh prices it.
+TEST_F(TwoLoopOptimizationTest, HeldPricesAreThePricesWorkedOutAfresh) {
+  std::vector<double> diameters;  // feet: the catalogue, then two sizes between its entries
+  for (int i = 0; i < kSizes; ++i) diameters.push_back(kInches[i] / 12.0);
+  diameters.push_back((kInches[3] + 0.4) / 12.0);
+  diameters.push_back((kInches[10] + 1.3) / 12.0);
+  std::vector<PipePrice> afresh;
+  for (const double d : diameters) {
+    GLOBAL::PipeList[1]->IDFeetSet(d, 1);
+    afresh.push_back(PriceNow(Optimization::ComputeObjective()));
+  }
+  const std::size_t walk[] = {3, 4, 3, 14, 5, 4, 13, 12, 11, 10, 9, 8, 7, 6, 15, 3, 4, 14, 0, 15, 13, 3, 1, 2, 1};
+  Optimization::HoldRunCostData(true);
+  for (const std::size_t k : walk) {
+    GLOBAL::PipeList[1]->IDFeetSet(diameters[k], 1);
+    const PipePrice held = PriceNow(Optimization::ComputeRunObjective());
+    EXPECT_EQ(held.objective, afresh[k].objective) << "size " << k;
+    EXPECT_EQ(held.index1, afresh[k].index1) << "size " << k;
+    EXPECT_EQ(held.index2, afresh[k].index2) << "size " << k;
+    EXPECT_EQ(held.scale1, afresh[k].scale1) << "size " << k;
+    EXPECT_EQ(held.scale2, afresh[k].scale2) << "size " << k;
+  }
+  Optimization::HoldRunCostData(false);
+  EXPECT_NE(afresh[3].objective, afresh[4].objective);
+}
+
+// A discrete search writes each constraint's status onto its pipe where the status changes; the
+// constraint rows built again for the next run reset the pipes' statuses, and the statuses of the
+// design judged next are all written again, the same ones included.
+TEST_F(TwoLoopOptimizationTest, ConstraintStatusesAreShownAgainOnceTheRowsAreBuiltAgain) {
+  host_.cancelAfter = 1;
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, -3);
+  // Every pipe at the smallest size: the far nodes fall below their 30 m.
+  for (std::int16_t p = 1; p <= 8; ++p) PipeAt(p).IDFeetSet(kInches[0] / 12.0, 1);
+  SOLVMOD::RefreshPipeThermalAndLossData();
+  SOLVMOD::RunStatus = 0;
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, -1);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const auto shownAsJudged = [](const char* when) {
+    std::int32_t violated = 0;
+    for (std::size_t i = 1; i < Optimization::ConstraintList.size(); ++i) {
+      const Optimization::ConstraintRow& row = Optimization::ConstraintList[i];
+      double value = 0.0;
+      std::int16_t status = 0;
+      Optimization::EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
+      EXPECT_EQ(PipeAt(row.Object).ContinousConstraintStatus(row.SetNumber, row.ParamNumber), status)
+          << when << ": pipe " << row.Object;
+      if (status == 2) ++violated;
+    }
+    return violated;
+  };
+  for (const char* when : {"rows built", "rows built again"}) {
+    Optimization::SetupOptimization();
+    ASSERT_EQ(Optimization::ConstraintList.size(), 9u) << when;
+    Optimization::EvaluateConstraintStatus();
+    EXPECT_GT(shownAsJudged(when), 0) << when;
+  }
+}
