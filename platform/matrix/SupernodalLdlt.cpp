@@ -11,6 +11,15 @@
 #define MATRIX_KERNEL
 #endif
 
+// The substitutions' loops run over a block's few columns or rows below: the compiler's vector
+// copies of them, with the checks that choose between those copies and the scalar ones, cost more
+// than they save. Its vectors are kept out of them; the four rows taken at a time stay as written.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SCALAR_LOOPS __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize")))
+#else
+#define SCALAR_LOOPS
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -70,6 +79,33 @@ struct NarrowBlock {
     }
   }
 };
+
+// The columns of a block once the earlier blocks' contributions are in (wt columns of nrt rows
+// each in the panel xt, their pivots into pivots): each column takes the products of the columns
+// before it, is divided by its pivot below the diagonal, and leaves its pivot. False at a zero
+// pivot.
+[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int wt, int nrt, double* pivots) {
+  for (int c = 0; c < wt; ++c) {
+    double* xc = xt + At(c) * At(nrt);
+    for (int k = 0; k < c; ++k) {
+      const double* xk = xt + At(k) * At(nrt);
+      const double factor = xk[c] * pivots[k];
+      if (factor == 0.0) continue;
+      for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
+    }
+    const double pivot = xc[c];
+    if (pivot == 0.0) return false;
+    pivots[c] = pivot;
+    for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+  }
+  return true;
+}
+
+// Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
+constexpr int kShortBlockRows = 10;
+[[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
+  return FactoriseColumns(xt, wt, nrt, pivots);
+}
 
 }  // namespace
 
@@ -329,24 +365,15 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
     }
 
     // The block's own columns, the rows below included.
-    for (int c = 0; c < wt; ++c) {
-      double* xc = xt + At(c) * At(nrt);
-      for (int k = 0; k < c; ++k) {
-        const double* xk = xt + At(k) * At(nrt);
-        const double factor = xk[c] * pivots_[At(ft + k)];
-        if (factor == 0.0) continue;
-        for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
-      }
-      const double pivot = xc[c];
-      if (pivot == 0.0) return false;
-      pivots_[At(ft + c)] = pivot;
-      for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+    double* const pivots = pivots_.data() + ft;
+    if (!(nrt < kShortBlockRows ? FactoriseShortColumns(xt, wt, nrt, pivots) : FactoriseColumns(xt, wt, nrt, pivots))) {
+      return false;
     }
   }
   return true;
 }
 
-MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
+MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int s = 0; s < blocks; ++s) {
     const int f = first_[At(s)], w = first_[At(s) + 1] - f;
@@ -394,3 +421,4 @@ MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
 
 }  // namespace matrixlib
 #undef MATRIX_KERNEL
+#undef SCALAR_LOOPS
