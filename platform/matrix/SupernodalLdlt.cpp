@@ -84,7 +84,11 @@ struct NarrowBlock {
 // each in the panel xt, their pivots into pivots): each column takes the products of the columns
 // before it, is divided by its pivot below the diagonal, and leaves its pivot. False at a zero
 // pivot.
-[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int wt, int nrt, double* pivots) {
+// Width: the block's width known to the compiler (0: wt), so that the loops over its columns
+// unroll.
+template <int Width = 0>
+[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int runtimeWidth, int nrt, double* pivots) {
+  const int wt = Width > 0 ? Width : runtimeWidth;
   for (int c = 0; c < wt; ++c) {
     double* xc = xt + At(c) * At(nrt);
     for (int k = 0; k < c; ++k) {
@@ -104,7 +108,13 @@ struct NarrowBlock {
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
 constexpr int kShortBlockRows = 10;
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
-  return FactoriseColumns(xt, wt, nrt, pivots);
+  switch (wt) {
+    case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
+    case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
+    case 3: return FactoriseColumns<3>(xt, wt, nrt, pivots);
+    case 4: return FactoriseColumns<4>(xt, wt, nrt, pivots);
+    default: return FactoriseColumns(xt, wt, nrt, pivots);
+  }
 }
 
 }  // namespace
