@@ -383,6 +383,48 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
   return true;
 }
 
+namespace {
+
+// The forward substitution of a block of w > 1 columns from f (Width: w known to the compiler,
+// 0: not), its nr rows at r and its panel at l: the block's own rows, column by column; then each
+// row below takes the block's columns in their order, four rows at a time.
+template <int Width>
+[[gnu::always_inline]] inline void ForwardBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                                const double* l) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  const double* v = x + f;
+  for (int c = 0; c < w; ++c) {
+    const double* lc = l + At(c) * At(nr);
+    for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
+  }
+  int a = w;
+  for (; a + 4 <= nr; a += 4) {
+    Lanes below{x[r[a]], x[r[a + 1]], x[r[a + 2]], x[r[a + 3]]};
+    for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
+    for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
+  }
+  for (; a < nr; ++a) {
+    double below = x[r[a]];
+    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
+    x[r[a]] = below;
+  }
+}
+
+// The back substitution of a block as ForwardBlock has it, its last column first.
+template <int Width>
+[[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                             const double* l) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  for (int c = w - 1; c >= 0; --c) {
+    const double* lc = l + At(c) * At(nr);
+    double sum = x[f + c];
+    for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    x[f + c] = sum;
+  }
+}
+
+}  // namespace
+
 MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int s = 0; s < blocks; ++s) {
@@ -390,28 +432,17 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
-    // The block's own rows, column by column; then each row below takes the block's columns in
-    // their order, four rows at a time.
-    if (w == 1) {
-      const double v = x[f];
-      for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
-      continue;
-    }
-    const double* v = x + f;
-    for (int c = 0; c < w; ++c) {
-      const double* lc = l + At(c) * At(nr);
-      for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
-    }
-    int a = w;
-    for (; a + 4 <= nr; a += 4) {
-      Lanes below{x[r[a]], x[r[a + 1]], x[r[a + 2]], x[r[a + 3]]};
-      for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
-      for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
-    }
-    for (; a < nr; ++a) {
-      double below = x[r[a]];
-      for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
-      x[r[a]] = below;
+    // Blocks of up to four columns with the loops over their columns unrolled.
+    switch (w) {
+      case 1: {
+        const double v = x[f];
+        for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
+        break;
+      }
+      case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
+      case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
+      case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
+      default: ForwardBlock<0>(x, f, w, r, nr, l); break;
     }
   }
   for (int j = 0; j < n_; ++j) x[j] /= pivots_[At(j)];
@@ -420,11 +451,12 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
-    for (int c = w - 1; c >= 0; --c) {
-      const double* lc = l + At(c) * At(nr);
-      double sum = x[f + c];
-      for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
-      x[f + c] = sum;
+    switch (w) {
+      case 1: BackBlock<1>(x, f, w, r, nr, l); break;
+      case 2: BackBlock<2>(x, f, w, r, nr, l); break;
+      case 3: BackBlock<3>(x, f, w, r, nr, l); break;
+      case 4: BackBlock<4>(x, f, w, r, nr, l); break;
+      default: BackBlock<0>(x, f, w, r, nr, l); break;
     }
   }
 }
