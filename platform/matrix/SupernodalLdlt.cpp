@@ -376,9 +376,19 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
 
     // The block's own columns, the rows below included.
     double* const pivots = pivots_.data() + ft;
-    if (!(nrt < kShortBlockRows ? FactoriseShortColumns(xt, wt, nrt, pivots) : FactoriseColumns(xt, wt, nrt, pivots))) {
-      return false;
+    bool factorised = false;
+    if (nrt < kShortBlockRows) {
+      factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
+    } else {
+      switch (wt) {
+        case 1: factorised = FactoriseColumns<1>(xt, wt, nrt, pivots); break;
+        case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
+        case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
+        case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
+        default: factorised = FactoriseColumns(xt, wt, nrt, pivots); break;
+      }
     }
+    if (!factorised) return false;
   }
   return true;
 }
