@@ -358,7 +358,12 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
 
 void ResetAppliedFlowRelaxation() {
   AppliedFlowRelaxation = FlowRelaxation;
-  LastStep() = StepMemory{};
+  // The steps' list keeps its room for the next solution's passes.
+  StepMemory& memory = LastStep();
+  memory.step.clear();
+  memory.length = 0.0;
+  memory.largest = 0.0;
+  memory.started = false;
 }
 
 void ReleaseFlowCheckLists() {

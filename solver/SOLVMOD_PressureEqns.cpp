@@ -1523,7 +1523,10 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
 #if defined(__SSE2__)
     // Four rows at a time, each lane noting its own largest changes and their first rows; the
     // largest of the lanes, from the first row among equals, is what the rows one by one note.
-    if (rows >= 4) {
+    // A few rows are taken one by one: the lanes' setting up and their comparison at the end
+    // would cost more than the rows themselves.
+    constexpr std::size_t kRowsForLanes = 16;
+    if (rows >= kRowsForLanes) {
       const RowChanges lanes =
           UpdateRowsFourAtATime(rowJunction, corrections, relaxation, pressure, rows & ~std::size_t{3});
       if (lanes.absRow != 0) {

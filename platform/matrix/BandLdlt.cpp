@@ -545,7 +545,74 @@ auto ForWidth(int width, Args... args) {
   }
 }
 
+// FactoriseAndSolve with the band's width known: each row as FactoriseRow<Width, true> makes it,
+// then its forward step from the unsubstituted values of the rows before it (as ForwardWindow
+// keeps them), scaled by its inverse pivot; then the back substitution of BackWindow, bottom row
+// first, with the NotFiniteBit of every final value or'ed. Returns 1 at a pivot that fails, else
+// 0 with the or'ed bits' sign in notFinite.
+template <int Width>
+struct FactoriseAndSubstitute {
+  NO_PAIRED_LOADS static int Run(const double* source, const std::uint32_t* from, double* factor, double* inverse,
+                                 double* x, int n, const double* rhs, const std::uint32_t* rhsAt,
+                                 std::uint64_t& notFinite) {
+    constexpr std::size_t stride = static_cast<std::size_t>(Width) + 1;
+    double g[Width > 0 ? Width : 1];
+    // The forward sums of the last Width rows, oldest first; the rows before row 0 are zeros.
+    double before[Width > 0 ? Width : 1] = {};
+    for (int i = 0; i < n; ++i) {
+      double* row = factor + Idx(i) * stride;
+      if (FactoriseRow<Width, true>(source, from + Idx(i) * stride, row, inverse + i, Width, g) != 0) return 1;
+      double sum = rhs[rhsAt[i]];
+      for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
+      x[i] = sum * inverse[i];
+      if constexpr (Width > 0) {
+        for (int c = 0; c + 1 < Width; ++c) before[c] = before[c + 1];
+        before[Width - 1] = sum;
+      }
+    }
+    std::uint64_t any = 0;
+    for (int i = n - 1; i >= 0; --i) {
+      const double value = x[i];
+      const double* row = factor + Idx(i) * stride;
+      double* earlier = x + i - Width;
+      for (int c = 0; c < Width; ++c) earlier[c] -= row[c] * value;
+      any |= NotFiniteBit(value);
+    }
+    notFinite = any;
+    return 0;
+  }
+};
+
 }  // namespace
+
+bool BandLdlt::FactoriseAndSolve(const double* values, const double* rhs, const std::uint32_t* rhsAt) {
+  // The zeros before row 0 stand for the unknowns before it (the back substitution leaves
+  // products there).
+  std::fill(work_.begin(), work_.begin() + width_, 0.0);
+  const std::size_t begin = Idx(width_) * (Idx(width_) + 1);
+  double* factor = values_.data() + begin;
+  double* inverse = inversePivots_.data() + width_;
+  double* y = work_.data() + width_;
+  const std::uint32_t* from = from_.data();
+  std::uint64_t any = 0;
+  int failed = 1;
+  static_assert(kUnrolledWidth == 8, "a case for each unrolled width");
+  switch (width_) {
+    case 0: failed = FactoriseAndSubstitute<0>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 1: failed = FactoriseAndSubstitute<1>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 2: failed = FactoriseAndSubstitute<2>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 3: failed = FactoriseAndSubstitute<3>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 4: failed = FactoriseAndSubstitute<4>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 5: failed = FactoriseAndSubstitute<5>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 6: failed = FactoriseAndSubstitute<6>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 7: failed = FactoriseAndSubstitute<7>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    case 8: failed = FactoriseAndSubstitute<8>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
+    default: break;
+  }
+  if (failed != 0) return false;
+  solutionIsFinite_ = (any >> 63) == 0;
+  return true;
+}
 
 void BandLdlt::Analyse(int n, int width) {
   n_ = n;

@@ -65,6 +65,13 @@ class BandLdlt {
     return static_cast<std::size_t>(i < top ? i : top + width_ + (n_ - 1 - i));
   }
   const double* Solution() const { return work_.data() + width_; }
+  // Factorise and SolveRightSide in one pass over the rows, for a band factorised from the top
+  // alone (FromBothEnds() false, Width() at most kUnrolledWidth): each row is factorised and
+  // takes its forward step at once, while the rows it reads are still at hand, then the back
+  // substitution follows. The factor, the solution and SolutionIsFinite() are those of the two
+  // calls. False at a pivot that is zero or not finite, with nothing solved: Factorise then
+  // tells the two apart.
+  bool FactoriseAndSolve(const double* values, const double* rhs, const std::uint32_t* rhsAt);
   // Whether every value of the last solution is finite.
   bool SolutionIsFinite() const { return solutionIsFinite_; }
 

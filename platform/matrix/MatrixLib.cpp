@@ -456,8 +456,13 @@ bool MatrixLib::Solve(std::vector<double>& b) {
     // it is NaN), so a right side that is not finite leaves its own row's solution not finite,
     // which the solution's check refuses.
     if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
-    if (!m.band.Factorise(m.values.data())) return false;
-    m.band.SolveRightSide(b.data() + 1, m.bandUnknown.data());
+    // A band factorised from the top alone is factorised and solved in one pass; where that pass
+    // meets a pivot that fails, the factorisation on its own tells a zero pivot from one of
+    // values that overflow.
+    if (m.band.FromBothEnds() || !m.band.FactoriseAndSolve(m.values.data(), b.data() + 1, m.bandUnknown.data())) {
+      if (!m.band.Factorise(m.values.data())) return false;
+      m.band.SolveRightSide(b.data() + 1, m.bandUnknown.data());
+    }
     if (!m.band.SolutionIsFinite()) return false;
     const double* y = m.band.Solution();
     const std::size_t* slot = m.bandSlot.data();

@@ -11,6 +11,15 @@
 #define MATRIX_KERNEL
 #endif
 
+// The substitutions' loops run over a block's few columns or rows below: the compiler's vector
+// copies of them, with the checks that choose between those copies and the scalar ones, cost more
+// than they save. Its vectors are kept out of them; the four rows taken at a time stay as written.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SCALAR_LOOPS __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize")))
+#else
+#define SCALAR_LOOPS
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -70,6 +79,43 @@ struct NarrowBlock {
     }
   }
 };
+
+// The columns of a block once the earlier blocks' contributions are in (wt columns of nrt rows
+// each in the panel xt, their pivots into pivots): each column takes the products of the columns
+// before it, is divided by its pivot below the diagonal, and leaves its pivot. False at a zero
+// pivot.
+// Width: the block's width known to the compiler (0: wt), so that the loops over its columns
+// unroll.
+template <int Width = 0>
+[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int runtimeWidth, int nrt, double* pivots) {
+  const int wt = Width > 0 ? Width : runtimeWidth;
+  for (int c = 0; c < wt; ++c) {
+    double* xc = xt + At(c) * At(nrt);
+    for (int k = 0; k < c; ++k) {
+      const double* xk = xt + At(k) * At(nrt);
+      const double factor = xk[c] * pivots[k];
+      if (factor == 0.0) continue;
+      for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
+    }
+    const double pivot = xc[c];
+    if (pivot == 0.0) return false;
+    pivots[c] = pivot;
+    for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+  }
+  return true;
+}
+
+// Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
+constexpr int kShortBlockRows = 10;
+[[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
+  switch (wt) {
+    case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
+    case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
+    case 3: return FactoriseColumns<3>(xt, wt, nrt, pivots);
+    case 4: return FactoriseColumns<4>(xt, wt, nrt, pivots);
+    default: return FactoriseColumns(xt, wt, nrt, pivots);
+  }
+}
 
 }  // namespace
 
@@ -329,52 +375,84 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
     }
 
     // The block's own columns, the rows below included.
-    for (int c = 0; c < wt; ++c) {
-      double* xc = xt + At(c) * At(nrt);
-      for (int k = 0; k < c; ++k) {
-        const double* xk = xt + At(k) * At(nrt);
-        const double factor = xk[c] * pivots_[At(ft + k)];
-        if (factor == 0.0) continue;
-        for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
+    double* const pivots = pivots_.data() + ft;
+    bool factorised = false;
+    if (nrt < kShortBlockRows) {
+      factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
+    } else {
+      switch (wt) {
+        case 1: factorised = FactoriseColumns<1>(xt, wt, nrt, pivots); break;
+        case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
+        case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
+        case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
+        default: factorised = FactoriseColumns(xt, wt, nrt, pivots); break;
       }
-      const double pivot = xc[c];
-      if (pivot == 0.0) return false;
-      pivots_[At(ft + c)] = pivot;
-      for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
     }
+    if (!factorised) return false;
   }
   return true;
 }
 
-MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
+namespace {
+
+// The forward substitution of a block of w > 1 columns from f (Width: w known to the compiler,
+// 0: not), its nr rows at r and its panel at l: the block's own rows, column by column; then each
+// row below takes the block's columns in their order, four rows at a time.
+template <int Width>
+[[gnu::always_inline]] inline void ForwardBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                                const double* l) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  const double* v = x + f;
+  for (int c = 0; c < w; ++c) {
+    const double* lc = l + At(c) * At(nr);
+    for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
+  }
+  int a = w;
+  for (; a + 4 <= nr; a += 4) {
+    Lanes below{x[r[a]], x[r[a + 1]], x[r[a + 2]], x[r[a + 3]]};
+    for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
+    for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
+  }
+  for (; a < nr; ++a) {
+    double below = x[r[a]];
+    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
+    x[r[a]] = below;
+  }
+}
+
+// The back substitution of a block as ForwardBlock has it, its last column first.
+template <int Width>
+[[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                             const double* l) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  for (int c = w - 1; c >= 0; --c) {
+    const double* lc = l + At(c) * At(nr);
+    double sum = x[f + c];
+    for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    x[f + c] = sum;
+  }
+}
+
+}  // namespace
+
+MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int s = 0; s < blocks; ++s) {
     const int f = first_[At(s)], w = first_[At(s) + 1] - f;
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
-    // The block's own rows, column by column; then each row below takes the block's columns in
-    // their order, four rows at a time.
-    if (w == 1) {
-      const double v = x[f];
-      for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
-      continue;
-    }
-    const double* v = x + f;
-    for (int c = 0; c < w; ++c) {
-      const double* lc = l + At(c) * At(nr);
-      for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
-    }
-    int a = w;
-    for (; a + 4 <= nr; a += 4) {
-      Lanes below{x[r[a]], x[r[a + 1]], x[r[a + 2]], x[r[a + 3]]};
-      for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
-      for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
-    }
-    for (; a < nr; ++a) {
-      double below = x[r[a]];
-      for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
-      x[r[a]] = below;
+    // Blocks of up to four columns with the loops over their columns unrolled.
+    switch (w) {
+      case 1: {
+        const double v = x[f];
+        for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
+        break;
+      }
+      case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
+      case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
+      case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
+      default: ForwardBlock<0>(x, f, w, r, nr, l); break;
     }
   }
   for (int j = 0; j < n_; ++j) x[j] /= pivots_[At(j)];
@@ -383,14 +461,16 @@ MATRIX_KERNEL void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
-    for (int c = w - 1; c >= 0; --c) {
-      const double* lc = l + At(c) * At(nr);
-      double sum = x[f + c];
-      for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
-      x[f + c] = sum;
+    switch (w) {
+      case 1: BackBlock<1>(x, f, w, r, nr, l); break;
+      case 2: BackBlock<2>(x, f, w, r, nr, l); break;
+      case 3: BackBlock<3>(x, f, w, r, nr, l); break;
+      case 4: BackBlock<4>(x, f, w, r, nr, l); break;
+      default: BackBlock<0>(x, f, w, r, nr, l); break;
     }
   }
 }
 
 }  // namespace matrixlib
 #undef MATRIX_KERNEL
+#undef SCALAR_LOOPS

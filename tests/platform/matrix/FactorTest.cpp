@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -377,6 +379,61 @@ TEST(MatrixFactors, ALongBandFactorisedFromBothEndsSolvesAsTheDenseMatrixAndFail
       EXPECT_FALSE(band.Factorise(BandValues(s).data()));
     }
   }
+}
+
+TEST(MatrixFactors, TheOnePassBandSolveGivesTheBitsOfTheFactorisationAndSubstitutionApart) {
+  // Every width a band factorised from the top takes (0 to 8), on bands, a grid and a chain short
+  // of the two-ended length, twice on one analysis: the one pass leaves the same solution to the
+  // last bit as Factorise and SolveRightSide. A pivot that fails (a row of zeros, or a pivot that
+  // overflows) leaves the one pass false, for Factorise to decide.
+  std::vector<System> systems = {Diagonal(5), Chain(2), Chain(63), Grid("grid", 4, 12)};
+  for (int width = 1; width <= BandLdlt::kUnrolledWidth; ++width) systems.push_back(Band(3 * width + 2, width));
+  const auto solveApart = [](BandLdlt& band, const std::vector<double>& values, const std::vector<double>& rhs,
+                             const std::vector<std::uint32_t>& at, std::vector<double>& x) {
+    if (!band.Factorise(values.data())) return false;
+    band.SolveRightSide(rhs.data(), at.data());
+    x.assign(band.Solution(), band.Solution() + band.Size());
+    return band.SolutionIsFinite();
+  };
+  for (System s : systems) {
+    SCOPED_TRACE(testing::Message() << s.what << " of " << s.n);
+    const BothFactors factors(s);
+    ASSERT_FALSE(factors.band.FromBothEnds());
+    std::vector<std::uint32_t> at(At(s.n + factors.band.Width()), 0);
+    for (int i = 0; i < s.n; ++i) at[At(i)] = static_cast<std::uint32_t>(i);
+    BandLdlt apart = factors.band;
+    BandLdlt together = factors.band;
+    for (const double scale : {1.0, -3.25}) {
+      s.SetValues(scale);
+      const std::vector<double> values = BandValues(s);
+      const std::vector<double> rhs = s.RightSide();
+      std::vector<double> expected;
+      ASSERT_TRUE(solveApart(apart, values, rhs, at, expected));
+      ASSERT_TRUE(together.FactoriseAndSolve(values.data(), rhs.data(), at.data()));
+      EXPECT_TRUE(together.SolutionIsFinite());
+      for (int i = 0; i < s.n; ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(together.Solution()[i]), std::bit_cast<std::uint64_t>(expected[At(i)]))
+            << "row " << i << ", scale " << scale;
+      }
+    }
+    s.SetValues(1.0);
+    s.diagonal[At(s.n - 1)] = 0.0;
+    for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+      if (s.couplings[k].first == s.n - 1 || s.couplings[k].second == s.n - 1) s.coupling[k] = 0.0;
+    }
+    const std::vector<double> rhs = s.RightSide();
+    EXPECT_FALSE(together.FactoriseAndSolve(BandValues(s).data(), rhs.data(), at.data()));
+  }
+  // [-1e308 1e308; 1e308 1e308]: the second pivot overflows, which the factorisation alone carries
+  // to its end.
+  System chain = Chain(2);
+  chain.coupling = {1e308};
+  chain.diagonal = {-1e308, 1e308};
+  BothFactors overflowing(chain);
+  const std::vector<double> rhs = {1.0, 1.0};
+  const std::vector<std::uint32_t> at = {0, 1, 0};
+  EXPECT_FALSE(overflowing.band.FactoriseAndSolve(BandValues(chain).data(), rhs.data(), at.data()));
+  EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
 }
 
 TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPattern) {
