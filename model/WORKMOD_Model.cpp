@@ -22,7 +22,9 @@ std::int16_t GetJctIndex(std::int32_t number) {
   };
   CTagRegister* reg = COMPDATA::JctTagRegister.get();
   // The register's number map answers at once.
-  if (reg && holds(reg->GetObjIndexFromTag(number), number)) return reg->GetObjIndexFromTag(number);
+  if (reg) {
+    if (const std::int16_t slot = reg->GetObjIndexFromTag(number); holds(slot, number)) return slot;
+  }
   // A stale or missing entry: one pass over the list finds the junction and puts every junction
   // it passes back into the map, so that a map left empty (a model built without the register)
   // costs one pass and not one pass per look-up. Of two junctions with one number the first

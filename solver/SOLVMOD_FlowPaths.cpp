@@ -40,6 +40,13 @@ bool IsPressureBoundaryType(const CJctCommon& jct) {
 
 // Legs that hold more than one internal relief valve are reported; false when any does.
 bool CheckInternalReliefValves() {
+  // Without any relief valve no leg has two: the legs' junctions are not looked at.
+  bool anyReliefValve = false;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !anyReliefValve; ++j) {
+    const CJctCommon* jct = PathJct(j);
+    anyReliefValve = jct && jct->JctType == kPathReliefValve;
+  }
+  if (!anyReliefValve) return true;
   bool passed = true;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);

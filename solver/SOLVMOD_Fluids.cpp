@@ -415,6 +415,25 @@ void SetupSolverInputSteps(bool show) {
   // The wall and insulation conductivities of the pipes, from their layers or the databases.
   ::MatInsThermalProps.Clear();
   if (IsHeatTransferMode()) ::MatInsThermalProps.SetupObj();
+  // Pipe temperatures are converted into Rankine (the empty unit).
+  static const std::string kRankine;
+  // With constant properties every pipe starts at the system's temperature: converted once when
+  // its unit is one the conversion knows, else for every pipe, each reporting the unit.
+  float systemTemperature = kDefaultTemperatureR;
+  bool systemTemperatureByPipe = false;
+  if (mode == 0) {
+    const CFluid* fluid = sys.Fluid(1);
+    if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
+      float scale = 0.0f;
+      float offset = 0.0f;
+      Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
+      if (scale != 0.0f) {
+        systemTemperature = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine);
+      } else {
+        systemTemperatureByPipe = true;
+      }
+    }
+  }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     // A pipe connected at one end only still takes that end's elevation from its junction.
@@ -422,20 +441,18 @@ void SetupSolverInputSteps(bool show) {
     pipe.AddLossK(false);
     float t1 = kDefaultTemperatureR;
     switch (mode) {
-      case 0: {
-        const CFluid* fluid = sys.Fluid(1);
-        if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-          t1 = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, "");
-        }
+      case 0:
+        t1 = systemTemperatureByPipe
+                 ? Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine)
+                 : systemTemperature;
         break;
-      }
       case 1: {
         std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
         if (index == 0) index = 1;
         const CFluid* fluid = sys.Fluid(index);
         if ((!fluid || fluid->IndependentVariableType == 0) &&
             CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
-          t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+          t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, kRankine);
         }
         break;
       }

@@ -504,13 +504,21 @@ float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toB
   };
   thread_local std::array<Found, 16> found;
   thread_local std::size_t next = 0;
-  for (const Found& f : found) {
-    if (f.table == rows.data() && f.trim == trim && f.name == units) return toBase ? f.row->toBase : f.row->fromBase;
+  // A pass over many objects asks for one name many times over: the row found last is tried
+  // first.
+  thread_local std::size_t last = 0;
+  const auto matches = [&](const Found& f) { return f.table == rows.data() && f.trim == trim && f.name == units; };
+  if (const Found& f = found[last]; matches(f)) return toBase ? f.row->toBase : f.row->fromBase;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (!matches(found[i])) continue;
+    last = i;
+    return toBase ? found[i].row->toBase : found[i].row->fromBase;
   }
   const std::string name = trim ? detail::Trim(units) : units;
   for (const FactorRow& row : rows) {
     if (!detail::EqualsNoCase(row.name, name)) continue;
     found[next] = Found{rows.data(), trim, units, &row};
+    last = next;
     next = (next + 1) % found.size();
     return toBase ? row.toBase : row.fromBase;
   }

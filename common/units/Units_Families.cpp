@@ -720,6 +720,11 @@ bool IsGasFlowUnit(const std::string& unitName) {
       "MMNcfh", "MMNcfd", "MMNm3/h", "MMNm3/d", "Ncfs",   "Ncfm",   "Ncfh",    "Ncfd",
       "Nm3/s",  "Nm3/m",  "Nm3/h",   "Nm3/d",   "MMscfh", "MMscfd", "MMsm3/h", "MMsm3/d",
       "scfs",   "scfh",   "scfm",    "scfd",    "sm3/s",  "sm3/m",  "sm3/h",   "sm3/d"};
+  // Every gas flow unit has 4 to 7 letters and begins with M, N or s in either case: the mass
+  // flow units, looked up in every run, are told apart without comparing them with the list.
+  if (unitName.size() < 4 || unitName.size() > 7) return false;
+  const char first = unitName[0];
+  if (first != 'M' && first != 'm' && first != 'N' && first != 'n' && first != 'S' && first != 's') return false;
   for (const char* name : kGasFlowUnits) {
     if (detail::EqualsNoCase(name, unitName)) return true;
   }

@@ -158,10 +158,25 @@ class CJctCommon {
 
   // ---- connections: pipes and legs --------------------------------------------------------------
   std::int16_t NumberOfPipes() const { return numberOfPipes_; }
-  std::int16_t PipeNumber(std::int16_t i) const;
-  std::int16_t PipeIndex(std::int16_t i) const;
+  // Entry i's signed pipe number and pipe list index, 0 outside the entries. Inline: the
+  // solver's set-up reads every junction's entries several times in each run.
+  std::int16_t PipeNumber(std::int16_t i) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeNumbers_.size()) return 0;
+    return pipeNumbers_[static_cast<std::size_t>(i)];
+  }
+  std::int16_t PipeIndex(std::int16_t i) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
+    return pipeIndices_[static_cast<std::size_t>(i)];
+  }
   void SetPipeIndex(std::int16_t i, std::int16_t value);
-  std::int16_t PipeIndexSigned(std::int16_t i) const;
+  // The pipe index, negative for a pipe that leaves the junction.
+  std::int16_t PipeIndexSigned(std::int16_t i) const {
+    const std::int16_t index = PipeIndex(i);
+    if (index <= 0) return index;
+    return PipeNumber(i) < 0 ? static_cast<std::int16_t>(-index) : index;
+  }
   std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
   std::int16_t GetUpstreamPipeIndex() const;
   std::int16_t GetDownstreamPipeIndex() const;

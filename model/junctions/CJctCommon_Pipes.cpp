@@ -33,18 +33,6 @@ void CJctCommon::SwapEntries(std::int16_t a, std::int16_t b) {
   if (static_cast<std::size_t>(std::max(a, b)) < pipeIndices_.size()) std::swap(pipeIndices_[a], pipeIndices_[b]);
 }
 
-std::int16_t CJctCommon::PipeNumber(std::int16_t i) const {
-  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-  if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeNumbers_.size()) return 0;
-  return pipeNumbers_[i];
-}
-
-std::int16_t CJctCommon::PipeIndex(std::int16_t i) const {
-  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-  if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
-  return pipeIndices_[i];
-}
-
 void CJctCommon::SetPipeIndex(std::int16_t i, std::int16_t value) {
   if (i == 0) {
     pipeIndices_.assign(pipeNumbers_.size(), 0);
@@ -54,12 +42,6 @@ void CJctCommon::SetPipeIndex(std::int16_t i, std::int16_t value) {
   if (i < 1 || i > last) return;
   if (pipeIndices_.size() <= static_cast<std::size_t>(i)) pipeIndices_.resize(static_cast<std::size_t>(i) + 1, 0);
   pipeIndices_[i] = value;
-}
-
-std::int16_t CJctCommon::PipeIndexSigned(std::int16_t i) const {
-  const std::int16_t index = PipeIndex(i);
-  if (index <= 0) return index;
-  return PipeNumber(i) < 0 ? static_cast<std::int16_t>(-index) : index;
 }
 
 std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {

@@ -111,8 +111,9 @@ class CJctPump : public CJctType, public CJctTransientData {
   float ControlFlowSetPoint = 0.0f;      // lbm/s, all parallel pumps
   bool LoadFlag = false;
   void SetLoadFlagForObj(bool flag) override { LoadFlag = flag; }
-  void UpdateControlFlags();
-  void UpdateDensityDependentValues();
+  // With curves false the working curves are left for the caller to set up.
+  void UpdateControlFlags(bool curves = true);
+  void UpdateDensityDependentValues(bool curves = true);
   double PumpControlPressure(double dynamicPressure) const;
   double PumpControlFlow() const { return ControlFlowSetPoint; }
 

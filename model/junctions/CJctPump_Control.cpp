@@ -51,7 +51,7 @@ void CJctPump::SetControlIfExceeded(std::int16_t value) {
   UpdateControlFlags();
 }
 
-void CJctPump::UpdateControlFlags() {
+void CJctPump::UpdateControlFlags(bool curves) {
   if (LoadFlag) return;
   isControlFlowPump_ = controlType_ == 1 || controlType_ == 2;
   isControlDischargePressurePump_ = controlType_ == 3 || controlType_ == 4;
@@ -63,7 +63,7 @@ void CJctPump::UpdateControlFlags() {
   } else if (controlType_ >= 3 && controlType_ <= 6 && controlIfExceeded_ == 0) {
     isPumpControlling_ = true;
   }
-  UpdateDensityDependentValues();
+  UpdateDensityDependentValues(curves);
 }
 
 namespace {
@@ -86,7 +86,7 @@ double CJctPump::PumpControlPressure(double dynamicPressure) const {
   return ControlPressureStagnation != 0 ? ControlPressureSetPoint + dynamicPressure : ControlPressureSetPoint;
 }
 
-void CJctPump::UpdateDensityDependentValues() {
+void CJctPump::UpdateDensityDependentValues(bool curves) {
   ControlPressureSetPoint = 0.0f;
   ControlFlowSetPoint = 0.0f;
   const CJctCommon* jct = ParentJct();
@@ -120,7 +120,7 @@ void CJctPump::UpdateDensityDependentValues() {
         break;
     }
   }
-  if (pumpType_ != 0 || ParentJctIndex <= 0 || jct == nullptr) return;
+  if (!curves || pumpType_ != 0 || ParentJctIndex <= 0 || jct == nullptr) return;
   // The working curves follow the density; a power curve also moves the best-efficiency point.
   SetupSolverCurves();
   const float rho = static_cast<float>(GetDensity());

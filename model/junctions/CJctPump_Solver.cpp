@@ -140,7 +140,9 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
 }
 
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
-  UpdateControlFlags();
+  // The working curves are set up once, below, at the solver's starting speed and impeller, and
+  // the best-efficiency points then found on them.
+  UpdateControlFlags(false);
   InitializeSolverVariables(true);
   if (pumpType_ == 0 || pumpType_ == 3 || pumpType_ == 4) SetupSolverCurves();
   if (solverType == 0) StartTransientRun(TransientSpecialCondition);

@@ -25,11 +25,6 @@ void JctPipeValues::Make() {
 
 void JctPipeValues::Clear() { values_.reset(); }
 
-float JctPipeValues::Get(int column, std::int16_t slot, std::int16_t count) const {
-  if (column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot) || !values_) return 0.0f;
-  return values_[At(column, slot)];
-}
-
 void JctPipeValues::Set(int column, std::int16_t slot, std::int16_t count, float value) {
   if (column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot)) return;
   if (!values_) {

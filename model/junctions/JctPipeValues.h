@@ -28,8 +28,12 @@ class JctPipeValues {
   int Columns() const { return columns_; }
   // Every value 0 again.
   void Clear();
-  // The value of a slot, 0 outside 1..count; a write outside 1..count is ignored.
-  float Get(int column, std::int16_t slot, std::int16_t count) const;
+  // The value of a slot, 0 outside 1..count; a write outside 1..count is ignored. Inline: a
+  // run's set-up reads the elevation deltas of every junction's pipes several times.
+  float Get(int column, std::int16_t slot, std::int16_t count) const {
+    if (!values_ || column < 0 || column >= Columns() || slot < 1 || slot > count || !IsSlot(slot)) return 0.0f;
+    return values_[At(column, slot)];
+  }
   void Set(int column, std::int16_t slot, std::int16_t count, float value);
   // A slot's values reset to 0 (slot within 1..MaxPipes).
   void ClearSlot(std::int16_t slot);

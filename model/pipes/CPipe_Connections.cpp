@@ -122,7 +122,9 @@ void CPipe::SetEndElevationsToJcts() {
     if (jctElevation(*up, value, unitsAt)) {
       const std::string& units = *unitsAt;
       if (IsSpecified(elevationUnits_)) {
-        beginElevation_ = value * Units::GetUnitConversionFactor(Units::kLength, units, elevationUnits_);
+        // The same unit converts by 1.
+        const std::string& own = elevationUnits_;
+        beginElevation_ = own == units ? value : value * Units::GetUnitConversionFactor(Units::kLength, units, own);
       } else {
         elevationUnits_ = units;
         beginElevation_ = value;
@@ -147,7 +149,7 @@ void CPipe::SetEndElevationsToJcts() {
     } else if (IsSpecified(elevationUnits_) && elevationUnits_ != *units) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
     } else {
-      elevationUnits_ = *units;
+      if (static_cast<const std::string&>(elevationUnits_) != *units) elevationUnits_ = *units;
       last = value;
     }
   }

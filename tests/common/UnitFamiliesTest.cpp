@@ -100,6 +100,15 @@ TEST_F(UnitFamilies, LookupsIgnoreCaseAndHonourStatus) {
   EXPECT_EQ(Units::GetFamilyStatus(36), 0);
 }
 
+TEST(UnitFamily, GasFlowUnitsAreToldInAnyCaseFromOtherFlowUnits) {
+  for (const char* unit : {"MMNcfh", "mmncfd", "MMNm3/h", "Ncfs", "nCFM", "Nm3/d", "MMscfh", "mMsM3/H", "SCFM", "sm3/s"}) {
+    EXPECT_TRUE(Units::IsGasFlowUnit(unit)) << unit;
+  }
+  for (const char* unit : {"kg/sec", "lbm/hr", "Mton/hr", "scf", "MMNm3/hr", "xcfm", "", " scfm"}) {
+    EXPECT_FALSE(Units::IsGasFlowUnit(unit)) << unit;
+  }
+}
+
 TEST(UnitFamily, AddKeepsOrderAndDefaults) {
   CUnitFamily f = MakeFamily({"feet", "meters"});
   f.SetDefaultUnitType("meters", -1);
