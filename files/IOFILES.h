@@ -15,6 +15,23 @@ class KeywordFile;
 
 namespace IOFILES {
 
+// While a SettingsFileReading lives (nested ones join the outer one), the settings file is read
+// from the disk once: each reader that opens it takes the text read first, with its lines and
+// headings found. A rewrite of the settings file by this program, or a file no longer the one
+// read (another size, time or file), is read again. The project set-up and the start-up reading
+// of the application sections hold one.
+class SettingsFileReading {
+ public:
+  SettingsFileReading();
+  ~SettingsFileReading();
+  SettingsFileReading(const SettingsFileReading&) = delete;
+  SettingsFileReading& operator=(const SettingsFileReading&) = delete;
+};
+
+// Opens the settings file (GLOBAL::SettingsFilePath) as KeywordFile::Open does; false when it
+// cannot be read.
+bool OpenSettingsFile(READMOD::KeywordFile& file);
+
 // The "[Language Preferences]" step of reading the settings file: creates GLOBAL::Language (in
 // English), then takes its output language from "Output Language" and the user language file
 // from "User Language File" (trimmed; "" when the key is missing). The caller applies the

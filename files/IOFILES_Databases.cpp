@@ -219,7 +219,7 @@ bool ConnectModelDatabases(std::int16_t strictness, std::string& text) {
 
 void Read_INI_Database() {
   READMOD::KeywordFile file;
-  if (!file.Open(GLOBAL::SettingsFilePath) || READMOD::LoadSection(file, kConnectionsHeading) == 0) {
+  if (!OpenSettingsFile(file) || READMOD::LoadSection(file, kConnectionsHeading) == 0) {
     CUSTOM::ReadDatabaseList();
     return;
   }

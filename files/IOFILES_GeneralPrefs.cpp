@@ -72,7 +72,7 @@ void ReadGeneralPreferences(std::int16_t mode) {
     WriteGeneralPreferences();
     return;
   }
-  if (!file.Open(GLOBAL::SettingsFilePath)) {
+  if (!OpenSettingsFile(file)) {
     COMPDATA::SetAutoSaveDefaults(0);
     COMMON::Beep();
     COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " General Preferences. " +
@@ -241,7 +241,7 @@ void ReadHighlightSettings() {
   bool hotSpot = false;
   READMOD::KeywordFile file;
   std::error_code ec;
-  if (std::filesystem::exists(GLOBAL::SettingsFilePath, ec) && file.Open(GLOBAL::SettingsFilePath) &&
+  if (std::filesystem::exists(GLOBAL::SettingsFilePath, ec) && OpenSettingsFile(file) &&
       READMOD::LoadSection(file, "[Highlight]") > 0) {
     std::string value;
     std::string detail;

@@ -1,5 +1,6 @@
 // The recent-file list ("[Last Files]" of the settings file), its File menu entries, and the
 // settings written when the program closes.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,8 +24,14 @@ void EnsureRecentFiles() {
   if (GLOBAL::RecentFiles.size() < kRecentCount + 1) GLOBAL::RecentFiles.resize(kRecentCount + 1);
 }
 
+// The two texts compared upper-cased, without making either (every line of the settings file up
+// to the section is compared).
 bool SameText(const std::string& a, const std::string& b) {
-  return CommonStrings::ToUpper(a) == CommonStrings::ToUpper(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
 }
 
 // "X:" when the path begins with a drive letter, else "".

@@ -25,7 +25,7 @@ constexpr const char* kOutputPrefsHeading = "[OUTPUT PREFERENCES]";
 bool OutputPrefsLoadFrom(const std::string& path, READMOD::KeywordFile& file) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  if (!file.Open(path)) return false;
+  if (!(path == GLOBAL::SettingsFilePath ? OpenSettingsFile(file) : file.Open(path))) return false;
   if (READMOD::LoadSection(file, kOutputPrefsHeading) > 0) return true;
   file.Close();
   return false;
@@ -48,7 +48,7 @@ void ReadOutputPreferences(int source, OutputControlData& record) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return;
     READMOD::KeywordFile probe;
-    if (std::filesystem::is_directory(path, ec) || !probe.Open(path)) {
+    if (std::filesystem::is_directory(path, ec) || !OpenSettingsFile(probe)) {
       COMMON::Beep();
       COMMON::ShowMessage("Error reading " + path + " custom output preferences. " + GLOBAL::ProductName +
                               " default output preferences were used.",

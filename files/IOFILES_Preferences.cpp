@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -153,7 +155,7 @@ SectionLoad LoadSettingsSection(std::int16_t source, std::int16_t sectionCode, c
     }
     file.Close();  // without the heading the database gives way to the settings file
   }
-  if (!file.Open(GLOBAL::SettingsFilePath) || READMOD::LoadSection(file, heading) == 0) {
+  if (!OpenSettingsFile(file) || READMOD::LoadSection(file, heading) == 0) {
     detail = "Can't find heading " + heading;
     return SectionLoad::kMissing;
   }
@@ -267,6 +269,89 @@ void LoadUserParameterPreferences(std::int16_t source) {
   COMPDATA::LoadParamPrefDefaults();
 }
 
+// ---- the settings file read once ----
+
+namespace {
+
+// What identifies the settings file as read: a file rewritten or replaced since differs in one
+// of these.
+struct SettingsFileStamp {
+  bool found = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+
+  static SettingsFileStamp Of(const std::string& path) {
+    SettingsFileStamp stamp;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return stamp;
+    stamp.found = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.modified = status.st_mtim;
+    stamp.changed = status.st_ctim;
+    return stamp;
+  }
+  bool operator==(const SettingsFileStamp& other) const {
+    return found == other.found && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+struct HeldSettingsFile {
+  int readings = 0;  // the SettingsFileReading objects alive
+  bool held = false;
+  bool readable = false;
+  std::string path;
+  SettingsFileStamp stamp;
+  READMOD::KeywordFile file;
+};
+
+HeldSettingsFile& HeldSettings() {
+  static HeldSettingsFile held;
+  return held;
+}
+
+void ForgetHeldSettingsFile() {
+  HeldSettingsFile& held = HeldSettings();
+  held.held = false;
+  held.file.Close();
+}
+
+}  // namespace
+
+SettingsFileReading::SettingsFileReading() { ++HeldSettings().readings; }
+
+SettingsFileReading::~SettingsFileReading() {
+  if (--HeldSettings().readings == 0) ForgetHeldSettingsFile();
+}
+
+bool OpenSettingsFile(READMOD::KeywordFile& file) {
+  HeldSettingsFile& held = HeldSettings();
+  const std::string& path = GLOBAL::SettingsFilePath;
+  if (held.readings == 0) return file.Open(path);
+  // The file is looked at before it is read: a change during the reading shows next time.
+  const SettingsFileStamp stamp = SettingsFileStamp::Of(path);
+  if (!held.held || held.path != path || !(held.stamp == stamp)) {
+    held.file.Close();
+    held.readable = held.file.Open(path);
+    // Every reader searches headings: they are found once, and each copy takes them.
+    if (held.readable) held.file.HeadingLines(std::string());
+    held.path = path;
+    held.stamp = stamp;
+    held.held = true;
+  }
+  if (!held.readable) {
+    file.Close();
+    return false;
+  }
+  file = held.file;
+  return true;
+}
+
 // ---- rewrites of the settings file ----
 
 namespace {
@@ -318,6 +403,7 @@ int CopySettingsWithSection(const std::string& heading, const std::string& lines
     }
   }
   std::error_code ec;
+  ForgetHeldSettingsFile();
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::error_code ignored;

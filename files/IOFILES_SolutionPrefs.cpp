@@ -196,7 +196,7 @@ void ReadSolutionPreferences(SolutionControlData& record) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
   READMOD::KeywordFile file;
-  if (!file.Open(path)) {
+  if (!OpenSettingsFile(file)) {
     WarnSolutionDefaults("Opening " + path);
     COMPDATA::SetSolutionControlDefaults(record);
     return;

@@ -105,7 +105,7 @@ void Read_INI_INIControls() {
   COMPDATA::ResetRunFlags();
   if (!SettingsFileExists()) return;
   READMOD::KeywordFile file;
-  if (!file.Open(GLOBAL::SettingsFilePath)) {
+  if (!OpenSettingsFile(file)) {
     COMMON::Beep();
     COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " [INI Controls] section." +
                             GLOBAL::ProductName + " default parameters were used.\r\n" + detail,
@@ -122,7 +122,7 @@ void Read_INI_INIControls() {
 void ReadStartupOptions(bool& showStartup) {
   showStartup = true;
   READMOD::KeywordFile file;
-  if (!SettingsFileExists() || !file.Open(GLOBAL::SettingsFilePath)) return;
+  if (!SettingsFileExists() || !OpenSettingsFile(file)) return;
   if (READMOD::LoadSection(file, "[Startup Options]") > 0) {
     std::string value;
     std::string message;
@@ -138,7 +138,7 @@ void ReadGraphicsServerSettings(bool& promptState, std::string& lastFileName,
   actionToTake = 1;
   if (!SettingsFileExists()) return;
   READMOD::KeywordFile file;
-  if (!file.Open(GLOBAL::SettingsFilePath)) {
+  if (!OpenSettingsFile(file)) {
     COMMON::Beep();
     COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " Graphics Server settings. " +
                             GLOBAL::AppTitle + " default settings were used.",
@@ -182,16 +182,17 @@ void Read_INI_File(std::int16_t source) {
 }
 
 void ReadApplicationInitializationFile() {
+  SettingsFileReading reading;
   {
     READMOD::KeywordFile probe;
-    if (!probe.Open(GLOBAL::SettingsFilePath)) return;
+    if (!OpenSettingsFile(probe)) return;
   }
   ReadHighlightSettings();
   ReadLastFilesList();
   ReadPrimarySettings();
   {
     READMOD::KeywordFile file;
-    if (file.Open(GLOBAL::SettingsFilePath)) ReadLanguagePreferences(file);
+    if (OpenSettingsFile(file)) ReadLanguagePreferences(file);
   }
   ReadGeneralPreferences(0);
   ReadPrinterFont();

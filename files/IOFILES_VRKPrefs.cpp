@@ -62,7 +62,7 @@ void ReadVRKPreferences(Optimization::OptControlData& record) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
   READMOD::KeywordFile file;
-  if (!file.Open(path)) {
+  if (!OpenSettingsFile(file)) {
     // A settings file that cannot be read: the search control takes its defaults.
     VrkWarnDefaultsUsed("Opening " + path);
     Optimization::InitOptimizationControl(record, true, true);

@@ -59,6 +59,8 @@ void InitializeProjectObjects() {
   };
   trace("Entered InitializeProjectObjects");
   if (tracing) COMMON::LogMemoryStatus(false);
+  // Every step below that reads the settings file takes the text read first.
+  IOFILES::SettingsFileReading settingsReading;
   ClearUndo();
   GLOBAL::DataSaved = true;
   GLOBAL::InputChanged = true;

@@ -224,6 +224,12 @@ TEST_F(PreferenceSections, PrinterFontReadsItsFourLinesInOrder) {
   IOFILES::ReadPrinterFont();
   EXPECT_EQ(GLOBAL::PrintFontName, "Gothic");
   EXPECT_FLOAT_EQ(GLOBAL::PrintFontSize, 10.0f);
+
+  // The heading is found whatever its case and the blanks around it; a longer one is another.
+  WriteSettings("[Printer Fonts]\r\nName= Wrong\r\n  [printer FONT] \r\nName= Serif\r\nSize= 12\r\nItalic= 0\r\nBold= 0\r\n");
+  IOFILES::ReadPrinterFont();
+  EXPECT_EQ(GLOBAL::PrintFontName, "Serif");
+  EXPECT_FLOAT_EQ(GLOBAL::PrintFontSize, 12.0f);
 }
 
 TEST_F(PreferenceSections, GraphAndAnnotationDefaultsRoundTrip) {

@@ -196,6 +196,33 @@ TEST_F(SettingsSections, RecentFileCaptions) {
   }
 }
 
+// Within one reading the file is read once, yet every reader sees the file as it now is: after
+// this program's own rewrite, after a rewrite by another program, and once a missing file is made.
+TEST_F(SettingsSections, ReadersOfOneReadingSeeEveryChangeOfTheFile) {
+  bool prompt = true;
+  std::string name;
+  std::int16_t action = 0;
+  IOFILES::SettingsFileReading reading;
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 1);  // no file yet
+  WriteSettings("[Graphics Server]\r\nActionToTake= 2\r\n");
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 2);
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 2);
+  ASSERT_TRUE(IOFILES::UpdateIniGraphicsServerSettings(false, "a.exe", 3));
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 3);
+  EXPECT_EQ(name, "a.exe");
+  WriteSettings("[Graphics Server]\r\nActionToTake= 14\r\n");  // in place, as an editor might
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 14);
+  EXPECT_EQ(name, "");
+  fs::remove(GLOBAL::SettingsFilePath);
+  IOFILES::ReadGraphicsServerSettings(prompt, name, action);
+  EXPECT_EQ(action, 1);
+}
+
 TEST_F(SettingsSections, RemoveSectionKeepsTheOthers) {
   WriteSettings("[A]\r\n a=1 \r\n[Primary]\r\nx=1\r\ny=2\r\n[B]\r\nb=2\r\n");
   ASSERT_TRUE(IOFILES::RemoveIniSection("Primary"));

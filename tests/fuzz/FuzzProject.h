@@ -69,9 +69,15 @@ inline std::string WriteInput(const std::string& name, const std::uint8_t* data,
   return path;
 }
 
+// The settings file of the user folder is the same for every input of a target whose bytes are
+// not the settings: it is read once, and again only when the program rewrites it or it changes
+// (IOFILES::SettingsFileReading); each reader still reads its own copy of the text.
+inline void HoldSettingsFile() { static const IOFILES::SettingsFileReading reading; }
+
 // What the Open dialog does once a model file is chosen: clear the model, start a project, read
 // the file.
 inline void OpenThroughFileOpen(const std::string& path, const std::string& name) {
+  HoldSettingsFile();
   WORKMOD::ClearModel();
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);

@@ -12,6 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::StartProgram();
   GLOBAL::SettingsFilePath = fuzz::WriteInput("fuzz.ini", data, size);
+  // The readers of this input share one reading of its file, as those of one project set-up do;
+  // the next input's file is read anew.
+  const IOFILES::SettingsFileReading reading;
   IOFILES::ReadApplicationInitializationFile();
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   h.onFailure = [](const std::string&) {};
   h.onFolderDialog().returns(folder.string());
   h.onFolderDialog().returns(folder.string());
+  fuzz::HoldSettingsFile();
   WORKMOD::ClearModel();
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
