@@ -1244,7 +1244,7 @@ WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const s
   const CJctCommon* jct = JctAt(j);
   if (!jct) return end;
   end.branch = true;
-  end.z = jct->PipeElevationFeet(pipe.Number());
+  end.z = pipe.JctEndElevationFeet(*jct, j);
   // The pipe's slot matters only where the junction has a second elevation.
   end.slotZ =
       jct->SecondElevationUsed ? jct->JctElevation(GetPipeSlotAtJct(j, p) == 2 ? 2 : 1) : jct->JctElevation(1);

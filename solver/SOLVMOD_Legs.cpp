@@ -123,7 +123,7 @@ bool LegMakeUp::Retake() {
     PutElevation(jct->JctElevation(1));
     PutElevation(jct->JctElevation(2));
     for (std::int16_t k = 1; k <= slots; ++k) {
-      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(jct->PipeElevationFeet(pipe->Number()));
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(*jct, j));
     }
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {

@@ -19,6 +19,7 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
 
+class CJctCommon;
 class CRawDataSet;
 class CViscosityModel;
 namespace ui {
@@ -168,6 +169,10 @@ class alignas(64) CPipe {
   float LengthCumulative(std::int16_t n) const;
   float PipeElevationFeet(std::int16_t location) const;
   float BeginElevFeet() const { return beginElevFeet_; }
+  // The elevation the junction jct (at index jctIndex) gives this pipe's end, as
+  // CJctCommon::PipeElevationFeet: the one held since SetEndElevationsToJcts where jct is the end
+  // it was read at, read afresh at a reservoir (its level moves it during the set-up).
+  float JctEndElevationFeet(const CJctCommon& jct, std::int16_t jctIndex) const;
 
   // ---- workspace path ----
   std::int16_t VertexType = 0;
@@ -855,6 +860,10 @@ class alignas(64) CPipe {
   float roughness_ = 0.0f;
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
+  // The junctions' elevations of this pipe's ends and the junction indexes they were read at
+  // (SetEndElevationsToJcts), 0 for none.
+  float jctEndElevFeet_[2] = {0.0f, 0.0f};
+  std::int16_t jctEndIndex_[2] = {0, 0};
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

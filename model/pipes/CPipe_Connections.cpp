@@ -109,17 +109,24 @@ void CPipe::SetEndElevationsToJcts() {
   using PipeText::IsSpecified;
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
-  const auto jctElevation = [this](const CJctCommon& jct, float& value, const std::string*& units) {
+  // Each end's junction elevation is kept for the set-up's later readers (JctEndElevationFeet).
+  const auto jctElevation = [this](const CJctCommon& jct, int end, float& value, const std::string*& units) {
+    const float feet = jct.PipeElevationFeet(number_);
+    jctEndElevFeet_[end] = feet;
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
     if (!IsSpecified(*units)) return false;
-    value = jct.PipeElevationFeet(number_) * Units::FeetToLengthFactor(*units);
+    value = feet * Units::FeetToLengthFactor(*units);
     return true;
   };
-  if (const CJctCommon* up = JctAt(UpstreamJctIndex)) {
+  const CJctCommon* up = JctAt(UpstreamJctIndex);
+  const CJctCommon* down = JctAt(DownstreamJctIndex);
+  jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
+  jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  if (up) {
     float value = 0.0f;
     const std::string* unitsAt = nullptr;
-    if (jctElevation(*up, value, unitsAt)) {
+    if (jctElevation(*up, 0, value, unitsAt)) {
       const std::string& units = *unitsAt;
       if (IsSpecified(elevationUnits_)) {
         // The same unit converts by 1.
@@ -140,11 +147,11 @@ void CPipe::SetEndElevationsToJcts() {
       elevationUnits_ = "None";
     }
   }
-  if (const CJctCommon* down = JctAt(DownstreamJctIndex); down && numLengthSegments_ > 0) {
+  if (down && numLengthSegments_ > 0) {
     float value = 0.0f;
     const std::string* units = nullptr;
     float& last = segEndElev(numLengthSegments_);
-    if (!jctElevation(*down, value, units)) {
+    if (!jctElevation(*down, 1, value, units)) {
       last = 0.0f;
     } else if (IsSpecified(elevationUnits_) && elevationUnits_ != *units) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
@@ -154,6 +161,14 @@ void CPipe::SetEndElevationsToJcts() {
     }
   }
   UpdateElevationsFeet();
+}
+
+float CPipe::JctEndElevationFeet(const CJctCommon& jct, std::int16_t jctIndex) const {
+  if (jctIndex != 0 && jct.JctType != 2) {
+    if (jctIndex == jctEndIndex_[0]) return jctEndElevFeet_[0];
+    if (jctIndex == jctEndIndex_[1]) return jctEndElevFeet_[1];
+  }
+  return jct.PipeElevationFeet(number_);
 }
 
 void CPipe::GetPipeAngleValues(std::int16_t n, float& localAngle, float& localSine,
@@ -186,7 +201,7 @@ void CPipe::SetPipeOrientation() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   if (!up || !down) return;
   if (numLengthSegments_ == 1) {
-    const double zu = up->PipeElevationFeet(number_), zd = down->PipeElevationFeet(number_);
+    const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
     if (Close(zu, zd)) {
       PipeOrientation = 0;
       PipeAngle = 0.0f;
@@ -207,8 +222,8 @@ void CPipe::SetPipeOrientation() {
   }
   bool allHorizontal = true;
   for (std::int16_t i = 1; i <= numLengthSegments_ && PipeOrientation != 3; ++i) {
-    const double start = i == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet(i - 1);
-    const double end = i == numLengthSegments_ ? down->PipeElevationFeet(number_) : segEndElevFeet(i);
+    const double start = i == 1 ? JctEndElevationFeet(*up, UpstreamJctIndex) : segEndElevFeet(i - 1);
+    const double end = i == numLengthSegments_ ? JctEndElevationFeet(*down, DownstreamJctIndex) : segEndElevFeet(i);
     if (Close(start, end)) {
       if (i == 1 || allHorizontal) PipeOrientation = 0;
       continue;
