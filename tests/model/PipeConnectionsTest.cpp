@@ -108,3 +108,33 @@ TEST_F(PipeConnectionsTest, ElevationsAndInclinationFromTheJunctions) {
   EXPECT_NEAR(pipe.PipeSineValue, 0.5, 1e-6);
   EXPECT_NEAR(pipe.PipeCosineValue, std::sqrt(0.75), 1e-6);
 }
+
+// The junction elevations a pipe keeps from SetEndElevationsToJcts serve only the junctions they
+// were read at: a junction joined since, or one read again after a change, gives its own.
+TEST_F(PipeConnectionsTest, KeptEndElevationsFollowTheJunctionsTheyWereReadAt) {
+  CJctCommon& j1 = AddJunction(1, 0.0f, 0.0f, 10.0f);
+  CJctCommon& j2 = AddJunction(2, 1000.0f, 0.0f, 20.0f);
+  CJctCommon& j3 = AddJunction(3, 2000.0f, 0.0f, 35.0f);
+  CPipe& pipe = AddPipe(1);
+  pipe.SetLengthUnits("feet");
+  pipe.AddLengthSegment(100.0f, 0.0f);
+  pipe.UpstreamJctLabel = 1;
+  pipe.UpstreamJctIndex = 1;
+  pipe.DownstreamJctLabel = 2;
+  pipe.DownstreamJctIndex = 2;
+  pipe.SetEndElevationsToJcts();
+  EXPECT_EQ(pipe.JctEndElevationFeet(j1, 1), 10.0f);
+  EXPECT_EQ(pipe.JctEndElevationFeet(j2, 2), 20.0f);
+
+  // The downstream end moved to junction 3, and junction 1 raised and read again.
+  pipe.DownstreamJctLabel = 3;
+  pipe.DownstreamJctIndex = 3;
+  EXPECT_EQ(pipe.JctEndElevationFeet(j3, 3), 35.0f);
+  j1.SetElevation(12.0f);
+  pipe.SetEndElevationsToJcts();
+  EXPECT_EQ(pipe.JctEndElevationFeet(j1, 1), 12.0f);
+  EXPECT_EQ(pipe.JctEndElevationFeet(j3, 3), 35.0f);
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 2);
+  EXPECT_NEAR(pipe.PipeSineValue, 0.23, 1e-6);
+}
