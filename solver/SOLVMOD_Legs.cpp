@@ -279,12 +279,7 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
     for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? GLOBAL::NumJcts : index); ++j) {
       CJctCommon* jct = JctAt(j);
       if (!jct) continue;
-      jct->SetPipeIndex(0, 0);
-      const std::int16_t last = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
-      for (std::int16_t k = 1; k <= last; ++k) {
-        const std::int16_t number = jct->PipeNumber(k);
-        jct->SetPipeIndex(k, number != 0 ? host.GetPipeIndex(number) : 0);
-      }
+      jct->TakePipeIndexes(host);
     }
   }
 }

@@ -21,6 +21,7 @@
 #include "model/junctions/JctDefinedItems.h"
 
 class CCostItem;
+class CJctHost;
 class CCustomJct;
 class CRawDataSet;
 
@@ -171,6 +172,9 @@ class CJctCommon {
     return pipeIndices_[static_cast<std::size_t>(i)];
   }
   void SetPipeIndex(std::int16_t i, std::int16_t value);
+  // Every entry's pipe list index looked up anew by its number (as SetPipeIndex(0, 0) and then
+  // SetPipeIndex of each entry), the list sized once.
+  void TakePipeIndexes(const CJctHost& host);
   // The pipe index, negative for a pipe that leaves the junction.
   std::int16_t PipeIndexSigned(std::int16_t i) const {
     const std::int16_t index = PipeIndex(i);

@@ -44,6 +44,16 @@ void CJctCommon::SetPipeIndex(std::int16_t i, std::int16_t value) {
   pipeIndices_[i] = value;
 }
 
+void CJctCommon::TakePipeIndexes(const CJctHost& host) {
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  std::size_t size = pipeNumbers_.size();
+  if (last >= 1) size = std::max(size, static_cast<std::size_t>(last) + 1);
+  pipeIndices_.assign(size, 0);
+  for (std::int16_t k = 1; k <= last; ++k) {
+    if (const std::int16_t number = PipeNumber(k); number != 0) pipeIndices_[static_cast<std::size_t>(k)] = host.GetPipeIndex(number);
+  }
+}
+
 std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {
   const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
   for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
