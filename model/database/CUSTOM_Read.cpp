@@ -10,6 +10,7 @@
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/FileStamp.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
@@ -145,7 +146,8 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
 std::uint64_t g_listsChangeCount = 0;
 
 // What the lists were last read from: the change count once read, each connection as read (its
-// line, file, kind and the file's whole text) and the number format.
+// line, file, kind and the file's stamp, or its whole text while the stamp is not settled) and
+// the number format.
 struct ListsReading {
   bool valid = false;
   std::uint64_t changeCount = 0;
@@ -159,6 +161,9 @@ ListsReading& LastListsReading() {
 }
 
 std::string FileText(const std::string& path) {
+  // A settled stamp stands for the text: any change to the file changes it.
+  const FileStamp stamp = FileStamp::Of(path);
+  if (stamp.Settled()) return "#" + stamp.Text();
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::string(1, '\0');  // no text of a file can be this and be missing
   std::ostringstream text;
