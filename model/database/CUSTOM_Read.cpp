@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -96,21 +97,48 @@ struct ChainFile {
   READMOD::KeywordFile file;
   std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
 };
-std::map<std::string, std::unique_ptr<ChainFile>>* g_chainFiles = nullptr;
+std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
+
+// The files loaded by the last readings, with their stamps before they were loaded: a reading
+// takes a file whose settled stamp is still the same as loaded then.
+struct HeldChainFile {
+  FileStamp stamp;
+  std::shared_ptr<ChainFile> chain;
+};
+
+std::map<std::string, HeldChainFile>& HeldChainFiles() {
+  static std::map<std::string, HeldChainFile> held;
+  return held;
+}
+
+std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
+  const FileStamp stamp = FileStamp::Of(path);
+  auto& held = HeldChainFiles();
+  if (stamp.Settled()) {
+    const auto found = held.find(path);
+    if (found != held.end() && found->second.stamp == stamp) return found->second.chain;
+  }
+  auto chain = std::make_shared<ChainFile>();
+  chain->file.Open(path);
+  const auto& lines = chain->file.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string trimmed = DBText::Trim(std::string(lines[i]));
+    if (!trimmed.empty() && trimmed[0] == '[') chain->headings[DBText::Upper(trimmed)].push_back(i);
+  }
+  if (stamp.Settled() && chain->file.IsOpen()) {
+    if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
+    held[path] = HeldChainFile{stamp, chain};
+  } else {
+    held.erase(path);
+  }
+  return chain;
+}
 
 ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& single) {
   ChainFile* chain = nullptr;
   if (g_chainFiles) {
     auto& slot = (*g_chainFiles)[path];
-    if (!slot) {
-      slot = std::make_unique<ChainFile>();
-      slot->file.Open(path);
-      const auto& lines = slot->file.Lines();
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string trimmed = DBText::Trim(std::string(lines[i]));
-        if (!trimmed.empty() && trimmed[0] == '[') slot->headings[DBText::Upper(trimmed)].push_back(i);
-      }
-    }
+    if (!slot) slot = LoadChainFile(path);
     chain = slot.get();
   } else {
     single = std::make_unique<ChainFile>();
@@ -307,7 +335,7 @@ void ReadUserDataFile() {
   ListsReading& last = LastListsReading();
   last.valid = false;
   std::vector<std::string> connections = ConnectionsAsRead();
-  std::map<std::string, std::unique_ptr<ChainFile>> files;
+  std::map<std::string, std::shared_ptr<ChainFile>> files;
   g_chainFiles = &files;
   g_damagedSections.clear();
   Trace("ReadFluidNames");
