@@ -112,6 +112,10 @@ std::int16_t CUnitFamily::GetCustomIndex(const std::string& unitName) const {
 
 void CUnitFamily::RemoveCustomUnits() {
   if (FamilyStatus != 1) return;
+  // A family without custom units keeps its list as it is.
+  bool anyCustom = false;
+  for (int i = 1; i <= numUnits_ && !anyCustom; ++i) anyCustom = units_[i]->Source == 1;
+  if (!anyCustom) return;
   std::array<std::string, 3> remembered;
   for (int s = 0; s < 3; ++s) {
     if (defaultIndex_[s] > 0 && defaultIndex_[s] <= numUnits_) remembered[s] = units_[defaultIndex_[s]]->Name;

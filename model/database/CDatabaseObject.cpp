@@ -1,13 +1,15 @@
 #include "model/database/CDatabaseObject.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/CommonNumbers.h"
+#include "common/FileStamp.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/database/CUSTOM.h"
@@ -207,12 +209,37 @@ const SectionHeadings& KnownSectionHeadings() {
   return headings;
 }
 
+// The sections last found in each file (for cost databases and for the others, which take the
+// energy cost heading differently), with the file's stamp before it was read: a file whose
+// settled stamp is still the same holds the same sections and is not read again.
+struct ScannedFile {
+  FileStamp stamp;
+  std::vector<std::int16_t> sections;
+};
+
+std::map<std::pair<std::string, bool>, ScannedFile>& ScannedFiles() {
+  static std::map<std::pair<std::string, bool>, ScannedFile> scanned;
+  return scanned;
+}
+
 }  // namespace
 
 void CDatabaseObject::ScanFileSections() {
   if (CommonStrings::IsTextUnspecified(FileName)) {
     fields_.fill(-1);
     return;
+  }
+  const std::pair<std::string, bool> key(FileName, DBCategory == 2);
+  const FileStamp stamp = FileStamp::Of(FileName);
+  auto& scanned = ScannedFiles();
+  if (stamp.Settled()) {
+    const auto found = scanned.find(key);
+    if (found != scanned.end() && found->second.stamp == stamp) {
+      for (std::int16_t section : found->second.sections) {
+        if (DBField(section) == -1) SetDBField(section, 0);
+      }
+      return;
+    }
   }
   // Only the heading lines count: the file is read whole and the others are passed over where
   // they lie, not made into lines of their own (as the keyword file makes them, a line ends at
@@ -228,6 +255,7 @@ void CDatabaseObject::ScanFileSections() {
     return;
   }
   const SectionHeadings& known = KnownSectionHeadings();
+  std::vector<std::int16_t> sections;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -253,8 +281,17 @@ void CDatabaseObject::ScanFileSections() {
         }
       }
     }
-    if (section > 0 && DBField(section) == -1) SetDBField(section, 0);
+    if (section > 0) {
+      if (DBField(section) == -1) SetDBField(section, 0);
+      if (std::find(sections.begin(), sections.end(), section) == sections.end()) sections.push_back(section);
+    }
   }
+  if (!stamp.Settled()) {
+    scanned.erase(key);
+    return;
+  }
+  if (scanned.size() >= 64 && scanned.find(key) == scanned.end()) scanned.clear();
+  scanned[key] = ScannedFile{stamp, std::move(sections)};
 }
 
 bool CDatabaseObject::IsValidDBFile() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/FileStamp.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
@@ -95,21 +97,48 @@ struct ChainFile {
   READMOD::KeywordFile file;
   std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
 };
-std::map<std::string, std::unique_ptr<ChainFile>>* g_chainFiles = nullptr;
+std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
+
+// The files loaded by the last readings, with their stamps before they were loaded: a reading
+// takes a file whose settled stamp is still the same as loaded then.
+struct HeldChainFile {
+  FileStamp stamp;
+  std::shared_ptr<ChainFile> chain;
+};
+
+std::map<std::string, HeldChainFile>& HeldChainFiles() {
+  static std::map<std::string, HeldChainFile> held;
+  return held;
+}
+
+std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
+  const FileStamp stamp = FileStamp::Of(path);
+  auto& held = HeldChainFiles();
+  if (stamp.Settled()) {
+    const auto found = held.find(path);
+    if (found != held.end() && found->second.stamp == stamp) return found->second.chain;
+  }
+  auto chain = std::make_shared<ChainFile>();
+  chain->file.Open(path);
+  const auto& lines = chain->file.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string trimmed = DBText::Trim(std::string(lines[i]));
+    if (!trimmed.empty() && trimmed[0] == '[') chain->headings[DBText::Upper(trimmed)].push_back(i);
+  }
+  if (stamp.Settled() && chain->file.IsOpen()) {
+    if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
+    held[path] = HeldChainFile{stamp, chain};
+  } else {
+    held.erase(path);
+  }
+  return chain;
+}
 
 ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& single) {
   ChainFile* chain = nullptr;
   if (g_chainFiles) {
     auto& slot = (*g_chainFiles)[path];
-    if (!slot) {
-      slot = std::make_unique<ChainFile>();
-      slot->file.Open(path);
-      const auto& lines = slot->file.Lines();
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string trimmed = DBText::Trim(std::string(lines[i]));
-        if (!trimmed.empty() && trimmed[0] == '[') slot->headings[DBText::Upper(trimmed)].push_back(i);
-      }
-    }
+    if (!slot) slot = LoadChainFile(path);
     chain = slot.get();
   } else {
     single = std::make_unique<ChainFile>();
@@ -145,7 +174,8 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
 std::uint64_t g_listsChangeCount = 0;
 
 // What the lists were last read from: the change count once read, each connection as read (its
-// line, file, kind and the file's whole text) and the number format.
+// line, file, kind and the file's stamp, or its whole text while the stamp is not settled) and
+// the number format.
 struct ListsReading {
   bool valid = false;
   std::uint64_t changeCount = 0;
@@ -159,6 +189,9 @@ ListsReading& LastListsReading() {
 }
 
 std::string FileText(const std::string& path) {
+  // A settled stamp stands for the text: any change to the file changes it.
+  const FileStamp stamp = FileStamp::Of(path);
+  if (stamp.Settled()) return "#" + stamp.Text();
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::string(1, '\0');  // no text of a file can be this and be missing
   std::ostringstream text;
@@ -302,7 +335,7 @@ void ReadUserDataFile() {
   ListsReading& last = LastListsReading();
   last.valid = false;
   std::vector<std::string> connections = ConnectionsAsRead();
-  std::map<std::string, std::unique_ptr<ChainFile>> files;
+  std::map<std::string, std::shared_ptr<ChainFile>> files;
   g_chainFiles = &files;
   g_damagedSections.clear();
   Trace("ReadFluidNames");
@@ -416,7 +449,9 @@ void ClearPipeMaterials() {
 namespace {
 
 // What the material library was last built from, and a copy of what it built: a project opened
-// again with the same databases connected takes a copy instead of parsing every line again.
+// again with the same databases connected takes a copy instead of parsing every line again. The
+// copy is made the second time in a row that a reading is the same: a library read once (a
+// database being edited, a model's own) is not copied for nothing.
 struct MaterialReading {
   std::vector<std::pair<std::string, std::int16_t>> lines;
   std::vector<std::int16_t> sourceTypes;
@@ -424,7 +459,8 @@ struct MaterialReading {
 };
 
 struct MaterialLibraryCopy {
-  bool valid = false;
+  bool valid = false;  // materials hold what the reading from built
+  bool read = false;   // from is the last reading, without its copy
   MaterialReading from;
   std::vector<std::unique_ptr<CPipeMaterial>> materials;
 };
@@ -510,7 +546,7 @@ void ReadMaterialList() {
   // one that differs (with the same ones before it): a reading like the last copies none.
   MaterialReading reading;
   std::size_t same = 0;
-  bool linesDiffer = !last.valid;
+  bool linesDiffer = !last.valid && !last.read;
   const auto sameLines = [&last](std::size_t count) {
     return std::vector<std::pair<std::string, std::int16_t>>(
         last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
@@ -534,8 +570,10 @@ void ReadMaterialList() {
     reading.sourceTypes.push_back(COMPDATA::ConnectionSourceType(c));
   reading.decimalChar = GLOBAL::DecimalChar;
   reading.thousandsChar = GLOBAL::ThousandsChar;
-  if (!linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
-      last.from.decimalChar == reading.decimalChar && last.from.thousandsChar == reading.thousandsChar) {
+  const bool sameReading = !linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
+                           last.from.decimalChar == reading.decimalChar &&
+                           last.from.thousandsChar == reading.thousandsChar;
+  if (sameReading && last.valid) {
     // A library that still holds what the copy does is kept; one changed since is built again.
     if (LibraryIsCopy(last)) return;
     ClearPipeMaterials();
@@ -545,8 +583,14 @@ void ReadMaterialList() {
   }
   if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
+  last.read = false;
   BuildMaterialLibrary(reading);
   last.materials.clear();
+  if (!sameReading) {
+    last.from = std::move(reading);
+    last.read = true;
+    return;
+  }
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
     last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());

@@ -1,6 +1,11 @@
 // The reading chain over several connected databases: read-only marks, duplicates, sections
 // not connected, missing and damaged files.
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "common/AppFolders.h"
+#include "common/FileStamp.h"
 #include "model/database/CInsulation.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CCustomJct.h"
@@ -80,6 +85,56 @@ TEST_F(DatabaseReadingTest, StartUpTracingNamesEachStep) {
   EXPECT_NE(lines[0].find(" <-> Calling ReadFluidNames"), std::string::npos);
   EXPECT_NE(lines[6].find(" <-> Calling LoadAllCosts"), std::string::npos);
   EXPECT_NE(lines[7].find(" <-> Calling RemoveAllDBDups"), std::string::npos);
+}
+
+// Once a file has been left alone for a while its stamp stands for its text: a database rewritten
+// in place, with its old size and modification time set again, is still read again.
+TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
+  struct SettlingTime {
+    std::chrono::nanoseconds saved = FileStamp::SettlingTime();
+    SettlingTime() { FileStamp::SetSettlingTime(std::chrono::milliseconds(20)); }
+    ~SettlingTime() { FileStamp::SetSettlingTime(saved); }
+  } settling;
+  const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+  const auto rewrite = [&](const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    const auto modified = std::filesystem::last_write_time(file);
+    const auto size = std::filesystem::file_size(file);
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);  // by another program
+      for (const auto& line : lines) out << line << "\r\n";
+    }
+    std::filesystem::last_write_time(file, modified);
+    ASSERT_EQ(std::filesystem::file_size(file), size);
+    settle();
+  };
+
+  const auto fluids = root_ / "fluids.dat";
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  settle();
+  Connect(fluids, 4, "1,1,1");
+  CUSTOM::ReadUserDataFile();
+  const std::uint64_t read = CUSTOM::DatabaseListsChangeCount();
+  CUSTOM::RebuildIndexesIfChanged();
+  EXPECT_EQ(CUSTOM::DatabaseListsChangeCount(), read);  // nothing changed: not read again
+  rewrite(fluids, {"ONE", "[Fluid List]", "Number= 1", "Wader,1,x"});
+  CUSTOM::RebuildIndexesIfChanged();
+  ASSERT_EQ(COMPDATA::CustomFluidNames.size(), 2u);
+  EXPECT_EQ(COMPDATA::CustomFluidNames[1]->FluidName, "Wader");
+
+  // The sections a file holds, found when it is connected.
+  const auto sections = root_ / "sections.dat";
+  WriteLines(sections, {"TWO", "[SOLIDS DATA]"});
+  settle();
+  using Fields = std::pair<std::int16_t, std::int16_t>;  // fluids, solids
+  const auto connected = [&] {
+    CDatabaseObject connection;
+    connection.ParseDBInfo("0,TWO,1,4,None,sections.dat,None", sections.string());
+    return Fields(connection.DBField(1), connection.DBField(19));
+  };
+  EXPECT_EQ(connected(), Fields(-1, 0));
+  EXPECT_EQ(connected(), Fields(-1, 0));
+  rewrite(sections, {"TWO", "[Fluid List]."});
+  EXPECT_EQ(connected(), Fields(0, -1));
 }
 
 }  // namespace
