@@ -7,9 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "common/COMMON.h"
+#include "common/FileStamp.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -273,40 +272,12 @@ void LoadUserParameterPreferences(std::int16_t source) {
 
 namespace {
 
-// What identifies the settings file as read: a file rewritten or replaced since differs in one
-// of these.
-struct SettingsFileStamp {
-  bool found = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{}, changed{};
-
-  static SettingsFileStamp Of(const std::string& path) {
-    SettingsFileStamp stamp;
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return stamp;
-    stamp.found = true;
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    stamp.size = status.st_size;
-    stamp.modified = status.st_mtim;
-    stamp.changed = status.st_ctim;
-    return stamp;
-  }
-  bool operator==(const SettingsFileStamp& other) const {
-    return found == other.found && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-  }
-};
-
 struct HeldSettingsFile {
   int readings = 0;  // the SettingsFileReading objects alive
   bool held = false;
   bool readable = false;
   std::string path;
-  SettingsFileStamp stamp;
+  FileStamp stamp;  // the file as read: a rewrite or replacement since gives another
   READMOD::KeywordFile file;
 };
 
@@ -334,7 +305,7 @@ bool OpenSettingsFile(READMOD::KeywordFile& file) {
   const std::string& path = GLOBAL::SettingsFilePath;
   if (held.readings == 0) return file.Open(path);
   // The file is looked at before it is read: a change during the reading shows next time.
-  const SettingsFileStamp stamp = SettingsFileStamp::Of(path);
+  const FileStamp stamp = FileStamp::Of(path);
   if (!held.held || held.path != path || !(held.stamp == stamp)) {
     held.file.Close();
     held.readable = held.file.Open(path);
