@@ -41,6 +41,19 @@ class PipeConnectionsTest : public PipeTest {
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
     return *GLOBAL::JctList.back();
   }
+  // Pipe 1, one length in feet with no rise of its own, from junction 1 to junction 2 (their
+  // list places 1 and 2), its end elevations read from them.
+  CPipe& AddPipeFromJunction1To2(float length) {
+    CPipe& pipe = AddPipe(1);
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(length, 0.0f);
+    pipe.UpstreamJctLabel = 1;
+    pipe.UpstreamJctIndex = 1;
+    pipe.DownstreamJctLabel = 2;
+    pipe.DownstreamJctIndex = 2;
+    pipe.SetEndElevationsToJcts();
+    return pipe;
+  }
 };
 
 }  // namespace
@@ -81,14 +94,7 @@ TEST_F(PipeConnectionsTest, EndsBindToTheJunctionsUnderThem) {
 TEST_F(PipeConnectionsTest, ElevationsAndInclinationFromTheJunctions) {
   AddJunction(1, 0.0f, 0.0f, 10.0f);
   AddJunction(2, 1000.0f, 0.0f, 20.0f);
-  CPipe& pipe = AddPipe(1);
-  pipe.SetLengthUnits("feet");
-  pipe.AddLengthSegment(10.0f, 0.0f);
-  pipe.UpstreamJctLabel = 1;
-  pipe.UpstreamJctIndex = 1;
-  pipe.DownstreamJctLabel = 2;
-  pipe.DownstreamJctIndex = 2;
-  pipe.SetEndElevationsToJcts();
+  CPipe& pipe = AddPipeFromJunction1To2(10.0f);
   EXPECT_EQ(pipe.ElevationUnits(), "feet");
   EXPECT_FLOAT_EQ(pipe.BeginElevation(), 10.0f);
   EXPECT_FLOAT_EQ(pipe.LengthSegmentEndElev(1), 20.0f);
@@ -115,14 +121,7 @@ TEST_F(PipeConnectionsTest, KeptEndElevationsFollowTheJunctionsTheyWereReadAt) {
   CJctCommon& j1 = AddJunction(1, 0.0f, 0.0f, 10.0f);
   CJctCommon& j2 = AddJunction(2, 1000.0f, 0.0f, 20.0f);
   CJctCommon& j3 = AddJunction(3, 2000.0f, 0.0f, 35.0f);
-  CPipe& pipe = AddPipe(1);
-  pipe.SetLengthUnits("feet");
-  pipe.AddLengthSegment(100.0f, 0.0f);
-  pipe.UpstreamJctLabel = 1;
-  pipe.UpstreamJctIndex = 1;
-  pipe.DownstreamJctLabel = 2;
-  pipe.DownstreamJctIndex = 2;
-  pipe.SetEndElevationsToJcts();
+  CPipe& pipe = AddPipeFromJunction1To2(100.0f);
   EXPECT_EQ(pipe.JctEndElevationFeet(j1, 1), 10.0f);
   EXPECT_EQ(pipe.JctEndElevationFeet(j2, 2), 20.0f);
 
