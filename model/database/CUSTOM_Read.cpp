@@ -449,9 +449,7 @@ void ClearPipeMaterials() {
 namespace {
 
 // What the material library was last built from, and a copy of what it built: a project opened
-// again with the same databases connected takes a copy instead of parsing every line again. The
-// copy is made the second time in a row that a reading is the same: a library read once (a
-// database being edited, a model's own) is not copied for nothing.
+// again with the same databases connected takes a copy instead of parsing every line again.
 struct MaterialReading {
   std::vector<std::pair<std::string, std::int16_t>> lines;
   std::vector<std::int16_t> sourceTypes;
@@ -459,8 +457,7 @@ struct MaterialReading {
 };
 
 struct MaterialLibraryCopy {
-  bool valid = false;  // materials hold what the reading from built
-  bool read = false;   // from is the last reading, without its copy
+  bool valid = false;
   MaterialReading from;
   std::vector<std::unique_ptr<CPipeMaterial>> materials;
 };
@@ -546,7 +543,7 @@ void ReadMaterialList() {
   // one that differs (with the same ones before it): a reading like the last copies none.
   MaterialReading reading;
   std::size_t same = 0;
-  bool linesDiffer = !last.valid && !last.read;
+  bool linesDiffer = !last.valid;
   const auto sameLines = [&last](std::size_t count) {
     return std::vector<std::pair<std::string, std::int16_t>>(
         last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
@@ -570,10 +567,8 @@ void ReadMaterialList() {
     reading.sourceTypes.push_back(COMPDATA::ConnectionSourceType(c));
   reading.decimalChar = GLOBAL::DecimalChar;
   reading.thousandsChar = GLOBAL::ThousandsChar;
-  const bool sameReading = !linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
-                           last.from.decimalChar == reading.decimalChar &&
-                           last.from.thousandsChar == reading.thousandsChar;
-  if (sameReading && last.valid) {
+  if (!linesDiffer && last.from.sourceTypes == reading.sourceTypes &&
+      last.from.decimalChar == reading.decimalChar && last.from.thousandsChar == reading.thousandsChar) {
     // A library that still holds what the copy does is kept; one changed since is built again.
     if (LibraryIsCopy(last)) return;
     ClearPipeMaterials();
@@ -583,14 +578,8 @@ void ReadMaterialList() {
   }
   if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
-  last.read = false;
   BuildMaterialLibrary(reading);
   last.materials.clear();
-  if (!sameReading) {
-    last.from = std::move(reading);
-    last.read = true;
-    return;
-  }
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
     last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
