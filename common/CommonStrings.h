@@ -28,6 +28,10 @@ std::string TrimBlanks(const std::string& text);
 // The same on the text itself, keeping its storage.
 void TrimBlanksInPlace(std::string& text);
 std::string ToUpper(std::string text);
+// The text without its leading and trailing blanks, as a view of it.
+std::string_view TrimBlanksView(std::string_view text);
+// Whether ToUpper of the two texts would be the same, without making either.
+bool SameTextNoCase(std::string_view a, std::string_view b);
 
 // ---- number clean-up and display (regional) ----
 std::string RemoveThousandsSeparators(const std::string& text);

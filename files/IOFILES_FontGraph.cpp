@@ -1,6 +1,5 @@
 // Small preference sections: the model's printer font, the user's printer font, graph lines and
 // the default annotation.
-#include <cctype>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -48,14 +47,7 @@ bool NextLine(std::istream& in, std::string& line) {
 // The line without its leading and trailing blanks is the heading, compared upper-cased; every
 // line of the file is compared, so no text is made for it.
 bool SameHeading(const std::string& line, const std::string& heading) {
-  const std::size_t first = line.find_first_not_of(' ');
-  const std::size_t length = first == std::string::npos ? 0 : line.find_last_not_of(' ') - first + 1;
-  if (length != heading.size()) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (std::toupper(static_cast<unsigned char>(line[first + i])) != std::toupper(static_cast<unsigned char>(heading[i])))
-      return false;
-  }
-  return true;
+  return CommonStrings::SameTextNoCase(CommonStrings::TrimBlanksView(line), heading);
 }
 
 // The printer takes the size; the report font keeps what the printer holds.

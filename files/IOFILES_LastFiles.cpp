@@ -1,6 +1,5 @@
 // The recent-file list ("[Last Files]" of the settings file), its File menu entries, and the
 // settings written when the program closes.
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,13 +25,7 @@ void EnsureRecentFiles() {
 
 // The two texts compared upper-cased, without making either (every line of the settings file up
 // to the section is compared).
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
+bool SameText(const std::string& a, const std::string& b) { return CommonStrings::SameTextNoCase(a, b); }
 
 // "X:" when the path begins with a drive letter, else "".
 std::string DrivePrefix(const std::string& path) {

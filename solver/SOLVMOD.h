@@ -11,6 +11,8 @@
 #include "common/SOLVMOD_Messages.h"
 #include "model/SOLVMOD_Model.h"
 
+class CJctCommon;
+
 // ---- run status texts and messages of a run ----
 namespace SOLVMOD {
 
@@ -122,6 +124,8 @@ bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed);
 // The unsigned pipe index at connection position (branch slots for tees and three-way valves),
 // signed when asked.
 std::int16_t GetJctBranchPipe(std::int16_t jctIndex, std::int16_t position, bool returnSigned);
+// The same of a junction at hand.
+std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool returnSigned);
 // Clears the solver states of junctions before the legs are built.
 void ResetJctSolverStates();
 // Junction and pipe indexes of the connections from their numbers: mode 0 both, 1 junctions

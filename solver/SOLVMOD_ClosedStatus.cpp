@@ -30,12 +30,6 @@ std::string LegText(const CLegObject& leg) {
 }
 
 
-// GetJctBranchPipe of a junction at hand: a plain pipe list is read in place.
-std::int16_t BranchPipeOf(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t position) {
-  if (jct.JctType == kTeeWye || jct.JctType == kThreeWayValve) return GetJctBranchPipe(jctIndex, position, false);
-  return position < 1 ? std::int16_t{0} : jct.PipeIndex(position);
-}
-
 bool IsPressureBoundaryWithPipes(const CJctCommon& jct) {
   return (jct.JctType == kReservoir || jct.JctType == kAssignedPressure) && jct.NumberOfPipes() > 1 &&
          !jct.SystemCurveIsFixedFlow;
@@ -319,7 +313,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         // Only whether a single way out is left matters: the count stops at two.
         std::int16_t ways = 0;
         for (std::int16_t i = 1; i <= jct->NumberOfPipes() && ways < 2; ++i) {
-          const CPipe* pipe = PipeAt(BranchPipeOf(*jct, k, i));
+          const CPipe* pipe = PipeAt(GetJctBranchPipe(*jct, i, false));
           if (pipe && pipe->ModelStatus == 0) ++ways;
         }
         if (ways < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
@@ -348,7 +342,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
       if (!jct || !jct->JctClosedBy.empty() || !IsPressureBoundaryWithPipes(*jct)) continue;
       bool anyOpen = false;
       for (std::int16_t i = 1; i <= jct->NumberOfPipes() && !anyOpen; ++i) {
-        const CPipe* pipe = PipeAt(BranchPipeOf(*jct, k, i));
+        const CPipe* pipe = PipeAt(GetJctBranchPipe(*jct, i, false));
         anyOpen = pipe && pipe->PipeClosedBy.empty();
       }
       if (anyOpen) continue;

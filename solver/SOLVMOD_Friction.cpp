@@ -797,7 +797,7 @@ void HoldPipeCostingValues(bool hold) {
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
-  const bool fetchAhead = count > static_cast<std::size_t>(kFetchAheadFromRecords);
+  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1);
   for (std::size_t p = 1; p < count; ++p) {
     if (fetchAhead && p + kRecordsAhead < count) FetchHeldPipeValues(PipeAt(static_cast<std::int16_t>(p + kRecordsAhead)));
     const std::int16_t index = static_cast<std::int16_t>(p);

@@ -1413,7 +1413,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   WalkLists& walk = WalkPipes(LegPipes().costed, types);
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
-  const bool fetchAhead = NumLegs >= kFetchAheadFromRecords;
+  const bool fetchAhead = FetchesAhead(NumLegs);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];

@@ -79,13 +79,6 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-// GetJctBranchPipe of a junction at hand: a plain pipe list is read in place.
-std::int16_t BranchPipeOf(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t position, bool returnSigned) {
-  if (IsSlotLayout(jct)) return GetJctBranchPipe(jctIndex, position, returnSigned);
-  if (position < 1) return 0;
-  return returnSigned ? jct.PipeIndexSigned(position) : jct.PipeIndex(position);
-}
-
 bool LegMakeUp::Retake() {
   takenWords_.clear();
   takenElevations_.clear();
@@ -202,7 +195,7 @@ void StartLegsAtJct(std::int16_t j, bool skipClosedPipes, bool walkIncludeClosed
   const CJctCommon* jct = JctAt(j);
   if (!jct) return;
   for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
-    const std::int16_t p = BranchPipeOf(*jct, j, k, false);
+    const std::int16_t p = GetJctBranchPipe(*jct, k, false);
     if (p < 1 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
     if (skipClosedPipes && !PipeOpen(p)) continue;
     CreateLegsRecursive(j, p, pipeDone, jctDone, walkIncludeClosed);
@@ -249,20 +242,24 @@ std::int16_t GetPipeLegIndex(std::int16_t pipeIndex) {
 
 std::int16_t GetJctBranchPipe(std::int16_t jctIndex, std::int16_t position, bool returnSigned) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || position < 1) return 0;
+  return jct ? GetJctBranchPipe(*jct, position, returnSigned) : std::int16_t{0};
+}
+
+std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool returnSigned) {
+  if (position < 1) return 0;
   std::int16_t slot = position;
-  if (IsSlotLayout(*jct)) {
+  if (IsSlotLayout(jct)) {
     slot = 0;
     std::int16_t occupied = 0;
     for (std::int16_t s = 1; s <= 3; ++s) {
-      if (jct->PipeNumber(s) != 0 && ++occupied == position) {
+      if (jct.PipeNumber(s) != 0 && ++occupied == position) {
         slot = s;
         break;
       }
     }
     if (slot == 0) return 0;
   }
-  return returnSigned ? jct->PipeIndexSigned(slot) : jct->PipeIndex(slot);
+  return returnSigned ? jct.PipeIndexSigned(slot) : jct.PipeIndex(slot);
 }
 
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
@@ -409,7 +406,7 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
       MarkPump(leg, *j);
       if (IsLegEndJct(next, includeClosed) || j->NumberOfPipes() == 1) {
         for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
-          const std::int16_t signedPipe = BranchPipeOf(*j, next, k, true);
+          const std::int16_t signedPipe = GetJctBranchPipe(*j, k, true);
           const std::int16_t p = Magnitude(signedPipe);
           if (p == leading || signedPipe >= 0 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) {
             continue;
@@ -421,7 +418,7 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
       }
       std::int16_t following = 0;
       for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
-        const std::int16_t p = BranchPipeOf(*j, next, k, false);
+        const std::int16_t p = GetJctBranchPipe(*j, k, false);
         if (p < 1 || p == leading || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
         if (!includeClosed && !PipeOpen(p)) continue;
         following = p;

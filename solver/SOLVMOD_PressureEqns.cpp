@@ -289,7 +289,7 @@ struct JunctionSnapshot {
     // A junction numbered otherwise than at the last taking renews what was gathered from the
     // numbers (see standingTakes).
     bool renumbered = false;
-    const bool fetchAhead = n > static_cast<std::size_t>(kFetchAheadFromRecords);
+    const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchAhead && j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));

@@ -24,6 +24,8 @@ inline constexpr std::ptrdiff_t kRecordsAhead = 8;
 // model's records stay in the cache from the passes of the pressure iterations, and asking for
 // them again would only add work to every record.
 inline constexpr std::ptrdiff_t kFetchAheadFromRecords = 256;
+// Whether a pass over that many records asks for them ahead.
+inline constexpr bool FetchesAhead(std::ptrdiff_t records) { return records >= kFetchAheadFromRecords; }
 
 // A pass whose next records are found through lists read in an order of their own (the pipe and
 // junction lists' slots, a list kept by pipe) asks for those lists' lines twice as far ahead as

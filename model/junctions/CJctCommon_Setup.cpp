@@ -1,7 +1,6 @@
 // CJctCommon: the part of the run set-up that is the same for every junction type.
 #include "model/junctions/CJctCommon.h"
 
-#include <cctype>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,15 +38,7 @@ struct HeldFactor {
 // The text names the table's unit of factor 1 (the tables' base: "feet", "lbm/ft3"), ignoring
 // case and the spaces around it as the tables do.
 bool NamesBaseUnit(std::string_view text, std::string_view base) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  if (text.size() != base.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(base[i])))
-      return false;
-  }
-  return true;
+  return CommonStrings::SameTextNoCase(CommonStrings::TrimBlanksView(text), base);
 }
 
 float HeldLookup(HeldFactor& held, const std::string& units, float air, float (*factorOf)(const std::string&),
