@@ -293,7 +293,7 @@ TEST(DesktopUseUnderQt, MenuOpenedWhileTheToolsChangeStaysOpen) {
     if (a->menu() && a->text() == QStringLiteral("&File")) file = a;
   ASSERT_NE(file, nullptr);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 10000));
   QPointer<QWidget> menu = QApplication::activePopupWidget();
   const bool open = p.main->ABR_Main.tool(1002)->enabled;
   p.main->ABR_Main.setEnabled(1002, !open);

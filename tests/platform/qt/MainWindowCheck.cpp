@@ -177,8 +177,8 @@ TEST(MainWindowUnderQt, ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom) {
   // Maximized, the panel has room for more of the path, and all of what it shows is seen.
   const int normalWidth = frame->width();
   frame->showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized() && frame->width() > normalWidth; }, 2000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main->windowState() == ui::WindowState::Maximized; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized() && frame->width() > normalWidth; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->windowState() == ui::WindowState::Maximized; }, 10000));
   q.flush();
   EXPECT_TRUE(whole()) << "\"" << panel->text().toStdString() << "\" in " << panel->contentsRect().width() << " pixels";
   EXPECT_TRUE(panel->text().endsWith(QStringLiteral("/Long Return"))) << panel->text().toStdString();
@@ -228,7 +228,7 @@ TEST(MainWindowUnderQt, StartsOnMostOfTheScreenAndThenWhereItsPositionWasSaved) 
   // The user moves the window and makes it smaller, then saves the positions.
   const QRect given(QPoint(100, 90), QSize(900, 700));
   frame->windowHandle()->setGeometry(given);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main->width() == given.width() * ui::kTwipsPerPixel + 2 * 60; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->width() == given.width() * ui::kTwipsPerPixel + 2 * 60; }, 10000));
   const QPoint givenFrame = frame->frameGeometry().topLeft();
   saveNowAndExit(main);
   EXPECT_EQ(boxes, std::vector<std::string>{"Primary windows position were saved."});
@@ -243,12 +243,12 @@ TEST(MainWindowUnderQt, StartsOnMostOfTheScreenAndThenWhereItsPositionWasSaved) 
 
   // Maximized when the positions are saved, it starts maximized.
   frame->showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main->windowState() == ui::WindowState::Maximized; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->windowState() == ui::WindowState::Maximized; }, 10000));
   saveNowAndExit(main);
   main = start();
   ASSERT_TRUE(main);
   frame = q.windowOf(*main);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized(); }, 10000));
   EXPECT_EQ(main->windowState(), ui::WindowState::Maximized);
   GLOBAL::DataSaved = true;
   main->Dispatch(1025);

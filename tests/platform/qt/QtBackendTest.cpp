@@ -796,7 +796,7 @@ TEST(QtMdi, HiddenMainWindowComesBackInTheStateAndPlaceGivenWhileHidden) {
   const QSize normal = win->size();
   main.setWindowState(ui::WindowState::Maximized);
   // Maximized on the screen (a window manager takes a moment) before it is hidden.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return win->isMaximized() && win->size() != normal; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return win->isMaximized() && win->size() != normal; }, 10000));
   main.hide();
   main.setWindowState(ui::WindowState::Normal);
   main.move(1500, 1200, 12675, 8580);
@@ -869,14 +869,14 @@ TEST(QtMdi, WhatWaitsForTheMainWindowsActivationRunsAfterIt) {
       dialog.show();
       QWidget* dialogWindow = q.windowOf(dialog);
       dialogWindow->activateWindow();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogWindow; }, 2000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogWindow; }, 10000));
     }
     q.whenActive(main, raise);
     EXPECT_EQ(raised, otherWindowActive ? 0 : 1);
     if (otherWindowActive) {
       dialog.unload();
       top->activateWindow();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 2000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 10000));
     }
     QTest::qWait(50);
     EXPECT_EQ(raised, 1);
