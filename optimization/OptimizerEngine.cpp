@@ -1331,6 +1331,14 @@ std::int32_t StartContinuousSearch() {
   s.StartValues = CurrentValues();
   // Goal seek's inputs are mostly open above or below: the search moves them step by step.
   if (OptimizerMode == 1) s.MoveLimit = 1.0;
+  // In a discrete run by feasible directions the continuous search is the relaxation whose
+  // optimum the search over the allowed sizes starts from. Its dual subproblems are held to the
+  // work of 2000 evaluations over eight constraints (an evaluation's work grows with the
+  // constraints; over many they would outweigh the search's own solutions), and to no fewer than
+  // four a constraint: held much lower, the steps of a relaxation over many pipes stop gaining.
+  if (OptimizerMode == 0 && OptControl.OptimizationLevel == 5 &&
+      s.Method == optimizer::ContinuousMethod::FeasibleDirections && NumOptConstraints > 0)
+    s.DualEvaluations = std::min(2000, std::max(16000 / NumOptConstraints, 4 * NumOptConstraints));
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;

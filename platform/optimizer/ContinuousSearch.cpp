@@ -183,7 +183,7 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
     // Each step's inner loop (one design per pass) and its dual subproblem are bounded: on a rough
     // objective, such as one with failed solutions in it, they would otherwise run on without end.
     nlopt_set_param(opt.get(), "inner_maxeval", 20);
-    nlopt_set_param(opt.get(), "dual_maxeval", 2000);
+    nlopt_set_param(opt.get(), "dual_maxeval", std::max(1, settings.DualEvaluations));
   }
   if (method == ContinuousMethod::SequentialLinear) {
     // The first simplex spans a tenth of each variable's range (its size where the range is open).

@@ -42,6 +42,10 @@ struct ContinuousSettings {
   // least of 1) from where the pass starts, and the passes go on while one ends at that limit.
   // Keeps a search over open bounds from leaping into designs far from the start.
   double MoveLimit = 0.0;
+  // The evaluations of the feasible directions' dual subproblem at each of their steps (the
+  // subproblem has a variable per constraint, and each evaluation works through every constraint
+  // at every variable).
+  std::int32_t DualEvaluations = 2000;
   // The values of Start, already evaluated by the caller (the search's first design needs no
   // second evaluation); ignored when StartEvaluated is false.
   bool StartEvaluated = false;

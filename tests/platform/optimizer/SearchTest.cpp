@@ -107,6 +107,28 @@ TEST(ContinuousSearchTest, AtAToleranceOfZeroTheSearchEndsFeasibleAtTheOptimum) 
   }
 }
 
+// Feasible directions whose dual subproblem is held to a few evaluations a step still reach the
+// optimum among many constraints, one of them active (the circle's, with thirty far from binding
+// around it).
+TEST(ContinuousSearchTest, FeasibleDirectionsWithAHeldDualReachTheOptimumAmongManyConstraints) {
+  for (const std::int32_t dual : {2000, 120, 10}) {
+    optimizer::ContinuousSettings s = CircleSettings();
+    s.Method = optimizer::ContinuousMethod::FeasibleDirections;
+    s.NumConstraints = 31;
+    s.DualEvaluations = dual;
+    SearchStepper stepper;
+    stepper.Start(optimizer::ContinuousSearch(s), 0, 1e-6);
+    Drive(stepper, [](const std::vector<double>& x) {
+      Evaluation e = Circle(x);
+      for (int k = 1; k <= 30; ++k) e.Constraints.push_back((x[k % 2] - 5.0 - 0.1 * k) / 10.0);
+      return e;
+    });
+    EXPECT_EQ(stepper.Status(), SearchStatus::Converged) << dual;
+    EXPECT_NEAR(stepper.Design()[0], 2.5, 1e-3) << dual;
+    EXPECT_NEAR(stepper.Design()[1], 1.5, 1e-3) << dual;
+  }
+}
+
 TEST(ContinuousSearchTest, MaximisesWhenAsked) {
   // Maximise -(x - 1)^2 on [0, 5]: x = 1.
   optimizer::ContinuousSettings s;
