@@ -1214,10 +1214,8 @@ struct KnownEndLegs {
   std::vector<char> flag;
   bool any = false;
 };
-KnownEndLegs& KnownEnds() {
-  static KnownEndLegs lists;
-  return lists;
-}
+KnownEndLegs knownEndLegs;
+[[gnu::always_inline]] inline KnownEndLegs& KnownEnds() { return knownEndLegs; }
 
 bool EndHoldsItsPressure(const JunctionSnapshot& snap, std::int16_t j) {
   if (!snap.Valid(j) || snap.equation[static_cast<std::size_t>(j)] != 0) return false;
@@ -1580,7 +1578,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   // The linearized legs step their flows at the new pressures.
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
-  if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
+  // Nothing above changes what the snapshot describes: it fits as it did at the start.
+  if (snap.linearized && hold && snap.linearFlow.size() == snap.legs.size()) {
     // A leg between two known pressures meets its own law at once (its resistances then follow
     // in the refresh); properties that vary with pressure leave every leg to the one step.
     const KnownEndLegs& known = CurrentKnownEndLegs(snap);
