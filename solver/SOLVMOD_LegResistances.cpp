@@ -29,6 +29,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -199,16 +200,19 @@ bool ModelHasReliefValves() { return ModelHasJunctionType(kReliefValve); }
 
 // The junction types by list index, read once per leg build: the costing of every pipe end
 // then looks at its junction object only where the junction can have a loss there.
-const std::vector<std::int16_t>& JunctionTypes() {
-  static std::vector<std::int16_t> types;
-  static std::uint32_t generation = 0;
+// Held at namespace scope, and the test inline: the costing and the walks ask for the list in
+// every pass.
+std::vector<std::int16_t> junctionTypes;
+std::uint32_t junctionTypesGeneration = 0;
+[[gnu::noinline]] void ReadJunctionTypes(std::size_t count) {
+  junctionTypes.assign(count, 0);
+  for (std::size_t j = 1; j < count; ++j) junctionTypes[j] = JctAt(static_cast<std::int16_t>(j))->JctType;
+  junctionTypesGeneration = LegBuildGeneration;
+}
+[[gnu::always_inline]] inline const std::vector<std::int16_t>& JunctionTypes() {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  if (types.size() != count || generation != LegBuildGeneration) {
-    types.assign(count, 0);
-    for (std::size_t j = 1; j < count; ++j) types[j] = JctAt(static_cast<std::int16_t>(j))->JctType;
-    generation = LegBuildGeneration;
-  }
-  return types;
+  if (junctionTypes.size() != count || junctionTypesGeneration != LegBuildGeneration) ReadJunctionTypes(count);
+  return junctionTypes;
 }
 
 // True when the junction j at an end of pipe p (upstream: the pipe's upstream junction) takes its
@@ -378,7 +382,7 @@ struct LegPipeTable {
   std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
 
   bool Current() const { return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
-  void Build() {
+  [[gnu::noinline]] void Build() {
     const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
     std::vector<char> inLeg(pipeCount, 0);
     legOf.assign(pipeCount, 0);
@@ -406,10 +410,11 @@ struct LegPipeTable {
   }
 };
 
-const LegPipeTable& LegPipes() {
-  static LegPipeTable table;
-  if (!table.Current()) table.Build();
-  return table;
+// Held at namespace scope, and the test inline, for the same reason as the junction types.
+LegPipeTable legPipeTable;
+[[gnu::always_inline]] inline const LegPipeTable& LegPipes() {
+  if (!legPipeTable.Current()) legPipeTable.Build();
+  return legPipeTable;
 }
 
 }  // namespace
@@ -760,16 +765,63 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   return true;
 }
 
+namespace {
+
+// The legs as LegsCostedFromHeldValues last gave them, with what they were found from: the
+// reading of the held values, the leg build and structure and the lists' sizes. The lists it
+// points into (the leg pipe table, the ends' resistances) are made again only when one of those
+// changes, and the counters never come back to a value once left, so while they stand the legs
+// are the same.
+struct KeptHeldLegs {
+  bool kept = false;
+  std::uint32_t stamp = 0;
+  std::uint32_t build = 0;
+  std::uint32_t structure = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::int16_t jcts = -1;
+  std::size_t legObjects = 0;
+  HeldLegs held;
+
+  bool Stands(const HeldCost* costs) const {
+    return kept && stamp == PipeCostingValuesStamp() && build == LegBuildGeneration &&
+           structure == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes &&
+           jcts == GLOBAL::NumJcts && legObjects == Legs.size() && costs == held.costs;
+  }
+  void Keep(const HeldLegs& legs) {
+    held = legs;
+    stamp = PipeCostingValuesStamp();
+    build = LegBuildGeneration;
+    structure = LegStructureGeneration;
+    this->legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+    jcts = GLOBAL::NumJcts;
+    legObjects = Legs.size();
+    kept = true;
+  }
+};
+KeptHeldLegs keptHeldLegs;
+
+}  // namespace
+
 bool LegsCostedFromHeldValues(HeldLegs& legs) {
   if (!PipeCostingValuesHeld()) return false;
-  const LegPipeTable& table = LegPipes();
-  const LossFreeEnds& ends = HeldLossFreeEnds(table, JunctionTypes());
-  if (!ends.allHeld) return false;
   std::size_t heldCount = 0;
   TransitionLimits limits;
   HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+  // Each pressure iteration asks again: while nothing the answer was found from moved, it stands,
+  // with the transition limits as the system properties give them now.
+  if (costs && keptHeldLegs.Stands(costs)) {
+    legs = keptHeldLegs.held;
+    legs.limits = limits;
+    return true;
+  }
+  const LegPipeTable& table = LegPipes();
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, JunctionTypes());
+  if (!ends.allHeld) return false;
   if (!costs || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
   legs = HeldLegsOf(table, ends, costs, limits);
+  keptHeldLegs.Keep(legs);
   return true;
 }
 
@@ -1052,9 +1104,20 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
       (PresentTypes.mask & typeMask) == 0) {
     return none;
   }
+  // The lists found so far, by mask, side by side for the look-up each pass makes.
+  static std::vector<std::pair<std::uint32_t, const std::vector<std::int16_t>*>> byMask;
+  // The type list is the leg build's (JunctionTypes): while the build and the junction count are
+  // those the lists were found for, they stand without asking for it.
+  const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+  if (junctions == count && generation == LegBuildGeneration) {
+    for (const auto& [mask, jcts] : byMask) {
+      if (mask == typeMask) return *jcts;
+    }
+  }
   const std::vector<std::int16_t>& types = JunctionTypes();
   if (junctions != types.size() || generation != LegBuildGeneration) {
     found.clear();
+    byMask.clear();
     junctions = types.size();
     generation = LegBuildGeneration;
   }
@@ -1066,6 +1129,7 @@ const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
   for (std::size_t j = 1; j < types.size(); ++j) {
     if ((JunctionTypeBit(types[j]) & typeMask) != 0) f.jcts.push_back(static_cast<std::int16_t>(j));
   }
+  byMask.emplace_back(typeMask, &f.jcts);
   return f.jcts;
 }
 

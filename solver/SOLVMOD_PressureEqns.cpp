@@ -442,10 +442,10 @@ double LinearConductance(const LegState& leg, double q, double exponent) {
   return StepConductanceOf(leg, q, l < snap.chord.size() && snap.chord[l], snap.ExponentOf(l));
 }
 
-JunctionSnapshot& Snapshot() {
-  static JunctionSnapshot snapshot;
-  return snapshot;
-}
+// Held at namespace scope: every pass of a pressure iteration asks for it, and a local static's
+// guard would be tested at each.
+JunctionSnapshot equationSnapshot;
+[[gnu::always_inline]] inline JunctionSnapshot& Snapshot() { return equationSnapshot; }
 
 // The working lists of RefreshLinearizedLegResistances, refreshed in every pressure iteration.
 struct RefreshLists {
@@ -460,10 +460,8 @@ struct RefreshLists {
   // The legs whose flows the costing of the legs costed twice reads.
   std::vector<std::int16_t> raised;
 };
-RefreshLists& Refresh() {
-  static RefreshLists lists;
-  return lists;
-}
+RefreshLists refreshLists;
+[[gnu::always_inline]] inline RefreshLists& Refresh() { return refreshLists; }
 
 // True when no leg's law has a pump slope or an end slope: every leg's slope and the flow it is
 // taken about were +0 when the legs were taken, the model has no pump to give one since, and no
@@ -1216,10 +1214,8 @@ struct KnownEndLegs {
   std::vector<char> flag;
   bool any = false;
 };
-KnownEndLegs& KnownEnds() {
-  static KnownEndLegs lists;
-  return lists;
-}
+KnownEndLegs knownEndLegs;
+[[gnu::always_inline]] inline KnownEndLegs& KnownEnds() { return knownEndLegs; }
 
 bool EndHoldsItsPressure(const JunctionSnapshot& snap, std::int16_t j) {
   if (!snap.Valid(j) || snap.equation[static_cast<std::size_t>(j)] != 0) return false;
@@ -1582,7 +1578,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   // The linearized legs step their flows at the new pressures.
   bool flowAbsPassed = true;
   bool flowRelPassed = true;
-  if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
+  // Nothing above changes what the snapshot describes: it fits as it did at the start.
+  if (snap.linearized && hold && snap.linearFlow.size() == snap.legs.size()) {
     // A leg between two known pressures meets its own law at once (its resistances then follow
     // in the refresh); properties that vary with pressure leave every leg to the one step.
     const KnownEndLegs& known = CurrentKnownEndLegs(snap);
@@ -1820,10 +1817,8 @@ struct NewtonFlowSteps {
   std::vector<float> beforeThat;  // before the step ahead of it
   int known = 0;
 };
-NewtonFlowSteps& FlowSteps() {
-  static NewtonFlowSteps steps;
-  return steps;
-}
+NewtonFlowSteps newtonFlowSteps;
+[[gnu::always_inline]] inline NewtonFlowSteps& FlowSteps() { return newtonFlowSteps; }
 
 }  // namespace
 
