@@ -380,6 +380,18 @@ void QtBackend::Impl::flush() {
 
 void QtBackend::Impl::afterGesture() { flush(); }
 
+void QtBackend::Impl::afterGestureSoon() {
+  if (flushQueued) return;
+  flushQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        flushQueued = false;
+        flush();
+      },
+      Qt::QueuedConnection);
+}
+
 void QtBackend::Impl::subWindowPlaced(QMdiSubWindow* sub) {
   for (auto& [f, fr] : forms) {
     if (fr.sub != sub) continue;

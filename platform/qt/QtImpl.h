@@ -99,6 +99,7 @@ class QtBackend::Impl : public QObject {
   bool syncing = false;
   bool flushPosted = false;
   bool flushing = false;
+  bool flushQueued = false;  // afterGestureSoon's flush waits in the event queue
   bool placingSub = false;     // an MDI child's frame is being placed from its form
   // The form is learning what the window system did to its window (the user maximized, restored,
   // moved or resized it): the change is not applied back to the window.
@@ -162,6 +163,10 @@ class QtBackend::Impl : public QObject {
   QWidget* placeNew(Control& c, Form& f);
   void userClose(Form& f);
   void afterGesture();
+  // The same, once the event at hand is done: for a view's own signals (a tree's node expanded,
+  // collapsed or made current), which come while the view is still at work on its items.
+  // Bringing a tree up to date makes its items again, so it must not happen under the view.
+  void afterGestureSoon();
   // The user moved or resized an MDI child's frame: its form learns the new geometry.
   void subWindowPlaced(QMdiSubWindow* sub);
   // A top-level window's first show: a main window that was never placed opens centred on its

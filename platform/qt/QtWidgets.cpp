@@ -548,12 +548,12 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       QObject::connect(tw, &QTreeWidget::itemExpanded, this, [this, &tree](QTreeWidgetItem* it) {
         if (syncing) return;
         if (auto* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()))) tree.setExpanded(*n, true);
-        afterGesture();
+        afterGestureSoon();
       });
       QObject::connect(tw, &QTreeWidget::itemCollapsed, this, [this, &tree](QTreeWidgetItem* it) {
         if (syncing) return;
         if (auto* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()))) tree.setExpanded(*n, false);
-        afterGesture();
+        afterGestureSoon();
       });
       // Moving through the tree with the keys clicks the node reached.
       QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, &tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
@@ -562,7 +562,7 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
         if (!n || n == tree.selected()) return;
         tree.select(n);
         tree.NodeClick(*n);
-        afterGesture();
+        afterGestureSoon();
       });
       w = tw;
       break;

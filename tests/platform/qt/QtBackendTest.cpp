@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -1313,6 +1314,35 @@ TEST(QtKeys, CaptionAcceleratorsGoThroughTheModels) {
   EXPECT_EQ(ev, (std::vector<std::string>{"TXT_Name.GotFocus", "TAB_Main.Click(0)", "BTN_Help.Click"}));
   EXPECT_EQ(f.TAB_Main.tab(), 1);
   EXPECT_EQ(static_cast<QTabWidget*>(q.widgetOf(f.TAB_Main))->currentIndex(), 1);
+  f.unload();
+}
+
+// Qt opens the closed branch above a node it scrolls to (as it does for a node reached with the
+// keys): the tree's model learns the branch is open, and the tree's items are made again from the
+// model only once the view is done with them, never while it still works on them.
+TEST(QtTree, BranchOpenedByTheViewReachesTheModelAndTheItemsAreMadeAgainAfterwards) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.TAB_Main.setTab(2);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(f)));
+  q.flush();
+  auto* tree = qobject_cast<QTreeWidget*>(q.widgetOf(f.TRV_Model));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* system = tree->topLevelItem(0);
+  ASSERT_FALSE(system->isExpanded());
+  ASSERT_EQ(system->childCount(), 1);
+  // The items the view works on, marked to tell them from items made again in their place.
+  system->setData(0, Qt::UserRole + 1, QStringLiteral("before"));
+  tree->scrollToItem(system->child(0));
+  EXPECT_EQ(tree->topLevelItem(0)->data(0, Qt::UserRole + 1).toString(), QStringLiteral("before"))
+      << "the items were made again while the view was opening the branch";
+  ASSERT_NE(f.TRV_Model.node("sys"), nullptr);
+  EXPECT_TRUE(f.TRV_Model.node("sys")->expanded);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
   f.unload();
 }
 
