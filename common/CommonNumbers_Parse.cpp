@@ -2,6 +2,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 
@@ -312,6 +315,58 @@ std::int16_t ParseIntegerValue(std::string text, bool firstFieldOnly) {
 
 std::int32_t ParseLongValue(std::string text, bool firstFieldOnly) {
   return ParseWhole<std::int32_t>(std::move(text), firstFieldOnly);
+}
+
+namespace {
+
+// A read-back as remembered: the value's bits, the regional characters it was read under (-1 for
+// none) and what the read gave.
+template <typename T>
+struct ReadBack {
+  bool used = false;
+  std::uint32_t bits = 0;
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  T back{};
+  bool error = false;
+};
+
+// The read-backs of a type in a small table by the value's bits. A regional string of more than
+// one character is read every time.
+template <typename T, typename Read>
+T RememberedReadBack(T value, std::uint32_t bits, Read read) {
+  const std::string& decimalChar = GLOBAL::DecimalChar;
+  const std::string& thousandsChar = GLOBAL::ThousandsChar;
+  if (decimalChar.size() > 1 || thousandsChar.size() > 1) return read(value);
+  const auto key = [](const std::string& c) {
+    return static_cast<std::int16_t>(c.empty() ? -1 : static_cast<unsigned char>(c[0]));
+  };
+  const std::int16_t decimal = key(decimalChar);
+  const std::int16_t thousands = key(thousandsChar);
+  thread_local std::array<ReadBack<T>, 256> table;
+  ReadBack<T>& slot = table[(bits * 2654435761u) >> 24];
+  if (!slot.used || slot.bits != bits || slot.decimal != decimal || slot.thousands != thousands) {
+    slot.back = read(value);
+    slot.error = g_parseError;
+    slot.bits = bits;
+    slot.decimal = decimal;
+    slot.thousands = thousands;
+    slot.used = true;
+  }
+  g_parseError = slot.error;
+  return slot.back;
+}
+
+}  // namespace
+
+float FileNumberReadBack(float value) {
+  return RememberedReadBack(value, std::bit_cast<std::uint32_t>(value),
+                            [](float v) { return ParseSingleValue(FileNumberText(v), true, false); });
+}
+
+std::int16_t FileNumberReadBack(std::int16_t value) {
+  return RememberedReadBack(value, static_cast<std::uint16_t>(value),
+                            [](std::int16_t v) { return ParseIntegerValue(std::to_string(v), false); });
 }
 
 bool ParseBooleanText(std::string text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
@@ -382,8 +383,8 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     if (!selected(s.SourceDBIndex, s.Origin) || below.FrictionDataSetIndex(s.Description, -1) > 0) continue;
     PipeFrictionDataSet set;
     set.Description = s.Description;
-    set.Model = CommonNumbers::ParseIntegerValue(std::to_string(s.Model), false);
-    set.Value = CommonNumbers::ParseSingleValue(Num(s.Value), true, false);
+    set.Model = CommonNumbers::FileNumberReadBack(s.Model);
+    set.Value = CommonNumbers::FileNumberReadBack(s.Value);
     set.ValueUnits = s.ValueUnits;
     set.SourceDBIndex = buildDBIndex;
     set.Origin = asOrigin;
@@ -395,7 +396,7 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     PipeInsulationDataSet set;
     set.Description = s.Description;
     set.Database = s.Database;
-    set.Thickness = CommonNumbers::ParseSingleValue(Num(s.Thickness), true, false);
+    set.Thickness = CommonNumbers::FileNumberReadBack(s.Thickness);
     set.ThicknessUnits = s.ThicknessUnits;
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = buildDBIndex;
