@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -331,18 +332,27 @@ struct ReadBack {
   bool error = false;
 };
 
-// The read-backs of a type in a small table by the value's bits. A regional string of more than
-// one character is read every time.
-template <typename T, typename Read>
-T RememberedReadBack(T value, std::uint32_t bits, Read read) {
+// The regional characters as the remembered reads hold them: -1 for none, the character
+// otherwise; false when either string holds more than one character (such a read is not
+// remembered).
+bool RegionalKey(std::int16_t& decimal, std::int16_t& thousands) {
   const std::string& decimalChar = GLOBAL::DecimalChar;
   const std::string& thousandsChar = GLOBAL::ThousandsChar;
-  if (decimalChar.size() > 1 || thousandsChar.size() > 1) return read(value);
+  if (decimalChar.size() > 1 || thousandsChar.size() > 1) return false;
   const auto key = [](const std::string& c) {
     return static_cast<std::int16_t>(c.empty() ? -1 : static_cast<unsigned char>(c[0]));
   };
-  const std::int16_t decimal = key(decimalChar);
-  const std::int16_t thousands = key(thousandsChar);
+  decimal = key(decimalChar);
+  thousands = key(thousandsChar);
+  return true;
+}
+
+// The read-backs of a type in a small table by the value's bits.
+template <typename T, typename Read>
+T RememberedReadBack(T value, std::uint32_t bits, Read read) {
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  if (!RegionalKey(decimal, thousands)) return read(value);
   thread_local std::array<ReadBack<T>, 256> table;
   ReadBack<T>& slot = table[(bits * 2654435761u) >> 24];
   if (!slot.used || slot.bits != bits || slot.decimal != decimal || slot.thousands != thousands) {
@@ -367,6 +377,40 @@ float FileNumberReadBack(float value) {
 std::int16_t FileNumberReadBack(std::int16_t value) {
   return RememberedReadBack(value, static_cast<std::uint16_t>(value),
                             [](std::int16_t v) { return ParseIntegerValue(std::to_string(v), false); });
+}
+
+std::int16_t RememberedIntegerValue(const std::string& text) {
+  struct Read {
+    std::size_t length = 0;  // 0: unused
+    char text[15] = {};
+    std::int16_t decimal = 0;
+    std::int16_t thousands = 0;
+    std::int16_t value = 0;
+    bool error = false;
+  };
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  if (text.empty() || text.size() > sizeof(Read::text) || !RegionalKey(decimal, thousands)) {
+    return ParseIntegerValue(text, false);
+  }
+  thread_local std::array<Read, 8> reads;
+  thread_local std::size_t next = 0;
+  for (const Read& read : reads) {
+    if (read.length == text.size() && read.decimal == decimal && read.thousands == thousands &&
+        std::memcmp(read.text, text.data(), text.size()) == 0) {
+      g_parseError = read.error;
+      return read.value;
+    }
+  }
+  Read& read = reads[next];
+  next = (next + 1) % reads.size();
+  read.value = ParseIntegerValue(text, false);
+  read.error = g_parseError;
+  read.length = text.size();
+  std::memcpy(read.text, text.data(), text.size());
+  read.decimal = decimal;
+  read.thousands = thousands;
+  return read.value;
 }
 
 bool ParseBooleanText(std::string text) {

@@ -43,7 +43,7 @@ const std::string& Field(const std::vector<std::string>& fields, std::int32_t k)
 }
 
 std::int16_t IntField(const std::vector<std::string>& fields, std::int32_t k) {
-  return CommonNumbers::ParseIntegerValue(Field(fields, k), false);
+  return CommonNumbers::RememberedIntegerValue(Field(fields, k));
 }
 
 float SingleField(const std::vector<std::string>& fields, std::int32_t k) {

@@ -115,6 +115,26 @@ TEST_F(RegionalNumbers, FileNumbersReadBackAsTheirTexts) {
   }
 }
 
+// A remembered whole-number read is the read itself, flag included, whatever was read before it
+// and under whichever regional characters; more texts than are remembered come round again.
+TEST_F(RegionalNumbers, RememberedWholeNumbersReadAsParsed) {
+  const char* const texts[] = {"10", " 14 ", "3", "111", "40000", "2.5", "1.000", "1,5",
+                               "abc", "-0", "123456789012345", "1234567890123456", "7 pipes", ""};
+  const std::pair<const char*, const char*> regions[] = {{".", ","}, {",", "."}, {".", "1"}, {".", ","}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [decimal, thousands] : regions) {
+      COMMON::SetRegionalSettings(decimal, thousands);
+      for (const char* text : texts) {
+        const std::int16_t read = ParseIntegerValue(text, false);
+        const bool error = ParseErrorPending();
+        ParseIntegerValue(error ? "1" : "40000");
+        EXPECT_EQ(RememberedIntegerValue(text), read) << text << " " << thousands;
+        EXPECT_EQ(ParseErrorPending(), error) << text << " " << thousands;
+      }
+    }
+  }
+}
+
 TEST_F(RegionalNumbers, DecimalExchangeIsUntouchedInThePointRegion) {
   PointRegion();
   EXPECT_EQ(ToRegionalDecimal(" 2.75 "), " 2.75 ");
