@@ -1,6 +1,7 @@
 #include "model/database/CPipeMaterial.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonNumbers_ReadBack.h"
@@ -13,8 +14,19 @@
 
 std::vector<std::string> SplitRecordFields(const std::string& line,
                                            std::vector<std::int32_t>* starts) {
-  std::vector<std::string> fields(1);
-  if (starts) starts->assign(1, 0);
+  // One field per comma and one more, after the unused field 0: room for all of them at once.
+  std::size_t commas = 0;
+  for (const char* at = line.data(), *end = at + line.size();
+       (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
+    ++commas;
+  }
+  std::vector<std::string> fields;
+  fields.reserve(commas + 2);
+  fields.emplace_back();
+  if (starts) {
+    starts->reserve(commas + 2);
+    starts->assign(1, 0);
+  }
   std::size_t begin = 0;
   while (true) {
     const std::size_t comma = line.find(',', begin);
