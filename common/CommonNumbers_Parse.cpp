@@ -2,13 +2,17 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 
@@ -312,6 +316,101 @@ std::int16_t ParseIntegerValue(std::string text, bool firstFieldOnly) {
 
 std::int32_t ParseLongValue(std::string text, bool firstFieldOnly) {
   return ParseWhole<std::int32_t>(std::move(text), firstFieldOnly);
+}
+
+namespace {
+
+// A read-back as remembered: the value's bits, the regional characters it was read under (-1 for
+// none) and what the read gave.
+template <typename T>
+struct ReadBack {
+  bool used = false;
+  std::uint32_t bits = 0;
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  T back{};
+  bool error = false;
+};
+
+// The regional characters as the remembered reads hold them: -1 for none, the character
+// otherwise; false when either string holds more than one character (such a read is not
+// remembered).
+bool RegionalKey(std::int16_t& decimal, std::int16_t& thousands) {
+  const std::string& decimalChar = GLOBAL::DecimalChar;
+  const std::string& thousandsChar = GLOBAL::ThousandsChar;
+  if (decimalChar.size() > 1 || thousandsChar.size() > 1) return false;
+  const auto key = [](const std::string& c) {
+    return static_cast<std::int16_t>(c.empty() ? -1 : static_cast<unsigned char>(c[0]));
+  };
+  decimal = key(decimalChar);
+  thousands = key(thousandsChar);
+  return true;
+}
+
+// The read-backs of a type in a small table by the value's bits.
+template <typename T, typename Read>
+T RememberedReadBack(T value, std::uint32_t bits, Read read) {
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  if (!RegionalKey(decimal, thousands)) return read(value);
+  thread_local std::array<ReadBack<T>, 256> table;
+  ReadBack<T>& slot = table[(bits * 2654435761u) >> 24];
+  if (!slot.used || slot.bits != bits || slot.decimal != decimal || slot.thousands != thousands) {
+    slot.back = read(value);
+    slot.error = g_parseError;
+    slot.bits = bits;
+    slot.decimal = decimal;
+    slot.thousands = thousands;
+    slot.used = true;
+  }
+  g_parseError = slot.error;
+  return slot.back;
+}
+
+}  // namespace
+
+float FileNumberReadBack(float value) {
+  return RememberedReadBack(value, std::bit_cast<std::uint32_t>(value),
+                            [](float v) { return ParseSingleValue(FileNumberText(v), true, false); });
+}
+
+std::int16_t FileNumberReadBack(std::int16_t value) {
+  return RememberedReadBack(value, static_cast<std::uint16_t>(value),
+                            [](std::int16_t v) { return ParseIntegerValue(std::to_string(v), false); });
+}
+
+std::int16_t RememberedIntegerValue(const std::string& text) {
+  struct Read {
+    std::size_t length = 0;  // 0: unused
+    char text[15] = {};
+    std::int16_t decimal = 0;
+    std::int16_t thousands = 0;
+    std::int16_t value = 0;
+    bool error = false;
+  };
+  std::int16_t decimal = 0;
+  std::int16_t thousands = 0;
+  if (text.empty() || text.size() > sizeof(Read::text) || !RegionalKey(decimal, thousands)) {
+    return ParseIntegerValue(text, false);
+  }
+  thread_local std::array<Read, 8> reads;
+  thread_local std::size_t next = 0;
+  for (const Read& read : reads) {
+    if (read.length == text.size() && read.decimal == decimal && read.thousands == thousands &&
+        std::memcmp(read.text, text.data(), text.size()) == 0) {
+      g_parseError = read.error;
+      return read.value;
+    }
+  }
+  Read& read = reads[next];
+  next = (next + 1) % reads.size();
+  read.value = ParseIntegerValue(text, false);
+  read.error = g_parseError;
+  read.length = text.size();
+  std::memcpy(read.text, text.data(), text.size());
+  read.decimal = decimal;
+  read.thousands = thousands;
+  return read.value;
 }
 
 bool ParseBooleanText(std::string text) {

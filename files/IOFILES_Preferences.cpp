@@ -95,8 +95,7 @@ std::vector<std::string> SplitLines(const std::string& content) {
 }
 
 bool HeadingMatches(const std::string& line, const std::string& heading) {
-  return CommonStrings::ToUpper(CommonStrings::TrimBlanks(line)) ==
-         CommonStrings::ToUpper(CommonStrings::TrimBlanks(heading));
+  return CommonStrings::SameTextNoCase(CommonStrings::TrimBlanksView(line), CommonStrings::TrimBlanksView(heading));
 }
 
 
@@ -341,24 +340,37 @@ int CopySettingsWithSection(const std::string& heading, const std::string& lines
   const std::vector<std::string> old = SplitLines(content);
 
   std::string result;
+  result.reserve(content.size() + old.size() + heading.size() + lines.size() + 8);
+  const auto addTrimmed = [&result](const std::string& line) {
+    result += CommonStrings::TrimBlanksView(line);
+    result += "\r\n";
+  };
   std::size_t i = 0;
   bool found = false;
   for (; i < old.size(); ++i) {
     if (HeadingMatches(old[i], heading)) {
-      if (replace) result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
+      if (replace) addTrimmed(old[i]);
       found = true;
       ++i;
       break;
     }
-    result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
+    addTrimmed(old[i]);
   }
   if (replace) {
-    if (!found) result += std::string(blankBeforeNewHeading ? " \r\n" : "") + heading + "\r\n";
-    result += lines + " \r\n";
+    if (!found) {
+      if (blankBeforeNewHeading) result += " \r\n";
+      result += heading;
+      result += "\r\n";
+    }
+    result += lines;
+    result += " \r\n";
   }
   while (i < old.size() && (old[i].empty() || old[i][0] != '[')) ++i;  // the old section
-  if (i < old.size()) result += old[i++] + "\r\n";
-  for (; i < old.size(); ++i) result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
+  if (i < old.size()) {
+    result += old[i++];
+    result += "\r\n";
+  }
+  for (; i < old.size(); ++i) addTrimmed(old[i]);
 
   const std::filesystem::path target(path);
   const std::filesystem::path temp = target.parent_path() / "qrltemp.fil";

@@ -1,8 +1,10 @@
 #include "model/database/CPipeMaterial.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
@@ -12,8 +14,19 @@
 
 std::vector<std::string> SplitRecordFields(const std::string& line,
                                            std::vector<std::int32_t>* starts) {
-  std::vector<std::string> fields(1);
-  if (starts) starts->assign(1, 0);
+  // One field per comma and one more, after the unused field 0: room for all of them at once.
+  std::size_t commas = 0;
+  for (const char* at = line.data(), *end = at + line.size();
+       (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
+    ++commas;
+  }
+  std::vector<std::string> fields;
+  fields.reserve(commas + 2);
+  fields.emplace_back();
+  if (starts) {
+    starts->reserve(commas + 2);
+    starts->assign(1, 0);
+  }
   std::size_t begin = 0;
   while (true) {
     const std::size_t comma = line.find(',', begin);
@@ -42,7 +55,7 @@ const std::string& Field(const std::vector<std::string>& fields, std::int32_t k)
 }
 
 std::int16_t IntField(const std::vector<std::string>& fields, std::int32_t k) {
-  return CommonNumbers::ParseIntegerValue(Field(fields, k), false);
+  return CommonNumbers::RememberedIntegerValue(Field(fields, k));
 }
 
 float SingleField(const std::vector<std::string>& fields, std::int32_t k) {
@@ -382,8 +395,8 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     if (!selected(s.SourceDBIndex, s.Origin) || below.FrictionDataSetIndex(s.Description, -1) > 0) continue;
     PipeFrictionDataSet set;
     set.Description = s.Description;
-    set.Model = CommonNumbers::ParseIntegerValue(std::to_string(s.Model), false);
-    set.Value = CommonNumbers::ParseSingleValue(Num(s.Value), true, false);
+    set.Model = CommonNumbers::FileNumberReadBack(s.Model);
+    set.Value = CommonNumbers::FileNumberReadBack(s.Value);
     set.ValueUnits = s.ValueUnits;
     set.SourceDBIndex = buildDBIndex;
     set.Origin = asOrigin;
@@ -395,7 +408,7 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     PipeInsulationDataSet set;
     set.Description = s.Description;
     set.Database = s.Database;
-    set.Thickness = CommonNumbers::ParseSingleValue(Num(s.Thickness), true, false);
+    set.Thickness = CommonNumbers::FileNumberReadBack(s.Thickness);
     set.ThicknessUnits = s.ThicknessUnits;
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = buildDBIndex;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
 #include <string>
+#include <utility>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 
@@ -79,6 +83,55 @@ TEST_F(RegionalNumbers, FileNumbersReadAlikeInEveryRegion) {
     EXPECT_EQ(ParseLongValue("2147483648"), 0);
     EXPECT_TRUE(ParseErrorPending());
     EXPECT_EQ(ParseIntegerValue("+-1"), 0);
+  }
+}
+
+// A number written into a file reads back as its text does, with the error flag that read
+// leaves, in whatever region it is read: the same values read under other regional characters
+// in turn (one of them a digit as grouping, which takes digits out of the text) and again.
+TEST_F(RegionalNumbers, FileNumbersReadBackAsTheirTexts) {
+  const float singles[] = {0.1f, 1.2345678f, -2.5e-7f, 1111.0f, 3.4028235e38f, -0.0f, 0.0f, 16777217.0f};
+  const std::int16_t wholes[] = {0, 7, -12, 111, 32767, -32768};
+  const std::pair<const char*, const char*> regions[] = {{".", ","}, {",", "."}, {".", "1"}, {".", ""}, {".", ","}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [decimal, thousands] : regions) {
+      COMMON::SetRegionalSettings(decimal, thousands);
+      for (const float v : singles) {
+        const float read = ParseSingleValue(FileNumberText(v), true, false);
+        const bool error = ParseErrorPending();
+        ParseIntegerValue(error ? "1" : "40000");  // the flag set the other way first
+        const float back = FileNumberReadBack(v);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(read)) << v << " " << thousands;
+        EXPECT_EQ(ParseErrorPending(), error) << v << " " << thousands;
+      }
+      for (const std::int16_t v : wholes) {
+        const std::int16_t read = ParseIntegerValue(std::to_string(v), false);
+        const bool error = ParseErrorPending();
+        ParseIntegerValue(error ? "1" : "40000");
+        EXPECT_EQ(FileNumberReadBack(v), read) << v << " " << thousands;
+        EXPECT_EQ(ParseErrorPending(), error) << v << " " << thousands;
+      }
+    }
+  }
+}
+
+// A remembered whole-number read is the read itself, flag included, whatever was read before it
+// and under whichever regional characters; more texts than are remembered come round again.
+TEST_F(RegionalNumbers, RememberedWholeNumbersReadAsParsed) {
+  const char* const texts[] = {"10", " 14 ", "3", "111", "40000", "2.5", "1.000", "1,5",
+                               "abc", "-0", "123456789012345", "1234567890123456", "7 pipes", ""};
+  const std::pair<const char*, const char*> regions[] = {{".", ","}, {",", "."}, {".", "1"}, {".", ","}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [decimal, thousands] : regions) {
+      COMMON::SetRegionalSettings(decimal, thousands);
+      for (const char* text : texts) {
+        const std::int16_t read = ParseIntegerValue(text, false);
+        const bool error = ParseErrorPending();
+        ParseIntegerValue(error ? "1" : "40000");
+        EXPECT_EQ(RememberedIntegerValue(text), read) << text << " " << thousands;
+        EXPECT_EQ(ParseErrorPending(), error) << text << " " << thousands;
+      }
+    }
   }
 }
 

@@ -231,6 +231,30 @@ TEST_F(SettingsSections, RemoveSectionKeepsTheOthers) {
   EXPECT_EQ(ReadSettings(), "[A]\r\na=1\r\n[B]\r\nb=2\r\n");
 }
 
+// A section is found by its heading without regard to case or blanks at the line's ends; the
+// lines kept are trimmed of those blanks, the heading after the replaced section kept as it stands.
+TEST_F(SettingsSections, RewriteFindsTheHeadingBlindToCaseAndBlanks) {
+  struct Case {
+    const char* before;
+    const char* heading;
+    bool blankBeforeNewHeading;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[A]\r\n a=1 \r\n  [primary]  \r\nx=1\r\n[B] \r\nb=2 \r\n", "[Primary]", true,
+       "[A]\r\na=1\r\n[primary]\r\nz=3\r\n \r\n[B] \r\nb=2\r\n"},
+      {"[A]\r\na=1\r\n", "[New]", true, "[A]\r\na=1\r\n \r\n[New]\r\nz=3\r\n \r\n"},
+      {"[A]\r\na=1\r\n", "[New]", false, "[A]\r\na=1\r\n[New]\r\nz=3\r\n \r\n"},
+      {"[Primar]\r\nx=1\r\n", "[Primary]", false, "[Primar]\r\nx=1\r\n[Primary]\r\nz=3\r\n \r\n"},
+  };
+  for (const Case& c : cases) {
+    WriteSettings(c.before);
+    std::string errorText;
+    ASSERT_EQ(IOFILES::RewriteIniSection(c.heading, "z=3\r\n", errorText, c.blankBeforeNewHeading), 0) << c.before;
+    EXPECT_EQ(ReadSettings(), c.after) << c.before;
+  }
+}
+
 TEST_F(SettingsSections, EveryRewriteCopiesTheFileToTheBackupLocations) {
   fs::create_directories(folder / "backup");
   COMPDATA::GeneralPrefs.NumBackupLocations = 1;

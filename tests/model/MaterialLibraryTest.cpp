@@ -1,5 +1,6 @@
 // Merging pipe material lines of several databases, data sets and defaults, record lines and
 // the physical-property block.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,39 @@ class MaterialLibraryTest : public DatabaseFixture {
     return *COMPDATA::PipeMaterials[static_cast<std::size_t>(index)];
   }
 };
+
+// A record line's fields, trimmed of blanks and tabs, each with the place where it starts; a line
+// of many fields keeps every one of them in order.
+TEST(RecordFields, SplitsTrimsAndPlacesEveryField) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> fields;
+    std::vector<std::int32_t> starts;
+  };
+  std::string many;
+  std::vector<std::string> manyFields{""};
+  std::vector<std::int32_t> manyStarts{0};
+  for (int k = 0; k < 300; ++k) {
+    if (k > 0) many += ',';
+    manyStarts.push_back(static_cast<std::int32_t>(many.size()) + 1);
+    many += " f" + std::to_string(k);
+    manyFields.push_back("f" + std::to_string(k));
+  }
+  const Case cases[] = {
+      {"", {"", ""}, {0, 1}},
+      {"a", {"", "a"}, {0, 1}},
+      {" a , b\t,", {"", "a", "b", ""}, {0, 1, 5, 9}},
+      {",,", {"", "", "", ""}, {0, 1, 2, 3}},
+      {"x, \t ,y", {"", "x", "", "y"}, {0, 1, 3, 7}},
+      {many, manyFields, manyStarts},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> starts{42};
+    EXPECT_EQ(SplitRecordFields(c.line, &starts), c.fields) << c.line;
+    EXPECT_EQ(starts, c.starts) << c.line;
+    EXPECT_EQ(SplitRecordFields(c.line), c.fields) << c.line;
+  }
+}
 
 TEST_F(MaterialLibraryTest, SizesOfTwoDatabasesMergeAndTheFirstDimensionStays) {
   CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
