@@ -175,8 +175,9 @@ class CJctCommon {
   // Every entry's pipe list index looked up anew by its number (as SetPipeIndex(0, 0) and then
   // SetPipeIndex of each entry), the list sized once.
   void TakePipeIndexes(const CJctHost& host);
-  // The pipe index, negative for a pipe that leaves the junction.
-  std::int16_t PipeIndexSigned(std::int16_t i) const {
+  // The pipe index, negative for a pipe that leaves the junction (inline in every pass of the
+  // set-up over the junctions' pipes).
+  [[gnu::always_inline]] std::int16_t PipeIndexSigned(std::int16_t i) const {
     const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
     if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
     const std::int16_t index = pipeIndices_[static_cast<std::size_t>(i)];
