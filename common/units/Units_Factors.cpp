@@ -541,14 +541,19 @@ float LengthFactor(const std::string& units, bool toBase) {
     std::string name;
     const FactorRow* row = nullptr;
   };
-  thread_local Memo memo;
-  if (memo.row && memo.name.size() == units.size() && std::memcmp(memo.name.data(), units.data(), units.size()) == 0) {
-    return toBase ? memo.row->toBase : memo.row->fromBase;
+  // Two of them: a model's pipes and junctions often keep their lengths in two units.
+  thread_local std::array<Memo, 2> memo;
+  thread_local std::size_t older = 0;
+  for (const Memo& m : memo) {
+    if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
+      return toBase ? m.row->toBase : m.row->fromBase;
+    }
   }
   const FactorRow* row = FindRow(kLengthToFeetTable, units, true);
   if (!row) return Lookup(kLengthToFeetTable, units, toBase, "length");
-  memo.name = units;
-  memo.row = row;
+  memo[older].name = units;
+  memo[older].row = row;
+  older = 1 - older;
   return toBase ? row->toBase : row->fromBase;
 }
 
