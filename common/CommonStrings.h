@@ -114,8 +114,19 @@ void SwapStrings(std::string& a, std::string& b);
 std::string GetParenthesisText(const std::string& text);
 
 // ---- tests ----
-bool IsTextSpecified(const std::string& text);  // not "", "None", "(None)" or "NA"
-bool IsTextUnspecified(const std::string& text);
+// Not "", "None", "(None)" or "NA". Inline: asked for every unit and name of every object at every
+// run; the length decides first.
+inline bool IsTextSpecified(const std::string& text) {
+  const std::string_view t(text);
+  switch (t.size()) {
+    case 0: return false;
+    case 2: return t != "NA";
+    case 4: return t != "None";
+    case 6: return t != "(None)";
+    default: return true;
+  }
+}
+inline bool IsTextUnspecified(const std::string& text) { return !IsTextSpecified(text); }
 
 // ---- duplicates (1-based arrays with their count) ----
 void RemoveDuplicateIntegers(std::vector<std::int16_t>& array, int& n);

@@ -470,22 +470,6 @@ std::string GetParenthesisText(const std::string& text) {
   return std::string();
 }
 
-// ---- tests ----
-
-bool IsTextSpecified(const std::string& text) {
-  // Asked for every unit and name of every object at every run: the length decides first.
-  const std::string_view t(text);
-  switch (t.size()) {
-    case 0: return false;
-    case 2: return t != "NA";
-    case 4: return t != "None";
-    case 6: return t != "(None)";
-    default: return true;
-  }
-}
-
-bool IsTextUnspecified(const std::string& text) { return !IsTextSpecified(text); }
-
 // ---- duplicates ----
 
 void RemoveDuplicateIntegers(std::vector<std::int16_t>& array, int& n) {

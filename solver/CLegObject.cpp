@@ -104,6 +104,21 @@ std::int16_t CLegObject::JctTag(std::int16_t i) const {
              : 0;
 }
 
+std::int16_t* CLegObject::PutMakeUp(std::int16_t* out) const {
+  *out++ = LegType;
+  *out++ = static_cast<std::int16_t>((IsAPumpInLeg ? 1 : 0) | (StartingJctMissing ? 2 : 0) | (BackFlowAllowedInLeg ? 4 : 0));
+  *out++ = numPipes_;
+  *out++ = numJcts_;
+  *out++ = FirstJctIndex();
+  *out++ = LastJctIndex();
+  const std::size_t held = places_.size();
+  for (std::int16_t i = 0; i <= numJcts_; ++i) {
+    *out++ = static_cast<std::size_t>(i) < held ? places_[static_cast<std::size_t>(i)].jctIndex : std::int16_t{0};
+  }
+  for (std::int16_t i = 1; i <= numPipes_; ++i) *out++ = places_[static_cast<std::size_t>(i)].pipeIndex;
+  return out;
+}
+
 void CLegObject::ReverseLeg() {
   // Pipes: reversed order, every direction turned.
   const auto pipes = static_cast<std::size_t>(numPipes_);

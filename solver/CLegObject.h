@@ -98,6 +98,15 @@ class CLegObject {
   }
   std::int16_t JctTag(std::int16_t i) const;
 
+  // What a build of the legs compares with the last one: type, flags (pump, missing start, back
+  // flow), counts, end junctions, every junction index (positions 0 to NumJcts) and every signed
+  // pipe index, MakeUpWords() of them, written from out on; returns the end of what it wrote.
+  std::size_t MakeUpWords() const {
+    return 6 + static_cast<std::size_t>(numJcts_ > 0 ? numJcts_ : 0) + 1 +
+           static_cast<std::size_t>(numPipes_ > 0 ? numPipes_ : 0);
+  }
+  std::int16_t* PutMakeUp(std::int16_t* out) const;
+
  private:
   struct Blank {};
   explicit CLegObject(Blank) {}

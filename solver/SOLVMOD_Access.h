@@ -45,4 +45,14 @@ inline double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 // Size of a signed pipe or leg index.
 inline std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
 
+std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool returnSigned);
+
+// GetJctBranchPipe of a junction at hand, inline for the junctions whose positions are their
+// entries (all but tees and three-way valves, whose positions skip empty slots): the leg walks
+// and the closure passes read it for every pipe at every junction.
+inline std::int16_t BranchPipe(const CJctCommon& jct, std::int16_t position, bool returnSigned) {
+  if (jct.JctType == kTeeWye || jct.JctType == kThreeWayValve) return GetJctBranchPipe(jct, position, returnSigned);
+  return returnSigned ? jct.PipeIndexSigned(position) : jct.PipeIndex(position);
+}
+
 }  // namespace SOLVMOD

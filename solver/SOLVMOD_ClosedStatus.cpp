@@ -40,7 +40,7 @@ std::int16_t OpenPipesOfOtherLegs(std::int16_t jctIndex, std::int16_t legIndex) 
   const CJctCommon* jct = JctAt(jctIndex);
   std::int16_t count = 0;
   for (std::int16_t k = 1; jct && k <= jct->NumberOfPipes(); ++k) {
-    const CPipe* pipe = PipeAt(GetJctBranchPipe(jctIndex, k, false));
+    const CPipe* pipe = PipeAt(BranchPipe(*jct, k, false));
     if (pipe && pipe->ModelStatus == 0 && Magnitude(pipe->PipeInWhichLeg) != legIndex) ++count;
   }
   return count;
@@ -96,7 +96,7 @@ void MergeClosedByAtJct(std::int16_t jctIndex, std::int16_t legIndex, std::strin
   if (!jct) return;
   std::vector<std::int16_t> met{legIndex};
   for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
-    const CPipe* pipe = PipeAt(GetJctBranchPipe(jctIndex, k, false));
+    const CPipe* pipe = PipeAt(BranchPipe(*jct, k, false));
     if (!pipe) continue;
     const std::int16_t other = Magnitude(pipe->PipeInWhichLeg);
     if (std::find(met.begin(), met.end(), other) != met.end()) continue;
@@ -313,7 +313,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         // Only whether a single way out is left matters: the count stops at two.
         std::int16_t ways = 0;
         for (std::int16_t i = 1; i <= jct->NumberOfPipes() && ways < 2; ++i) {
-          const CPipe* pipe = PipeAt(GetJctBranchPipe(*jct, i, false));
+          const CPipe* pipe = PipeAt(BranchPipe(*jct, i, false));
           if (pipe && pipe->ModelStatus == 0) ++ways;
         }
         if (ways < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
@@ -342,7 +342,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
       if (!jct || !jct->JctClosedBy.empty() || !IsPressureBoundaryWithPipes(*jct)) continue;
       bool anyOpen = false;
       for (std::int16_t i = 1; i <= jct->NumberOfPipes() && !anyOpen; ++i) {
-        const CPipe* pipe = PipeAt(GetJctBranchPipe(*jct, i, false));
+        const CPipe* pipe = PipeAt(BranchPipe(*jct, i, false));
         anyOpen = pipe && pipe->PipeClosedBy.empty();
       }
       if (anyOpen) continue;
@@ -440,7 +440,7 @@ void SetLegTypesAndStatus(bool showMessage) {
         if (allClosed && leg.LegType < 4) {
           nextJct->SolutionStatus = status;
           for (std::int16_t k = 1; k <= nextJct->NumberOfPipes() && following == 0; ++k) {
-            const std::int16_t p = GetJctBranchPipe(next, k, false);
+            const std::int16_t p = BranchPipe(*nextJct, k, false);
             const CPipe* candidate = PipeAt(p);
             if (p != pipeIndex && candidate && Magnitude(candidate->PipeInWhichLeg) == l) following = p;
           }

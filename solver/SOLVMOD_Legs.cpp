@@ -38,6 +38,7 @@ struct LegMakeUp {
   std::uint32_t generation = 0;  // the build it was taken of
   std::vector<std::int16_t> words;
   std::vector<std::uint32_t> elevations;  // the floats' bits
+  std::size_t wordCount = 0, elevationCount = 0;
 
   // Takes the make-up of the legs standing now in place of the kept one; true when it is the
   // same.
@@ -45,14 +46,27 @@ struct LegMakeUp {
 
  private:
   // The make-up being taken, written straight on and compared with the kept one whole at the end;
-  // the two lists then change places, so that each keeps its storage from build to build.
+  // the two lists then change places, so that each keeps its storage from build to build. The
+  // lists are only ever lengthened: the counts say how much of them the make-up fills, and room
+  // is made once for each leg, junction or pipe before its words are put.
   std::vector<std::int16_t> takenWords_;
   std::vector<std::uint32_t> takenElevations_;
-  void Put(std::int16_t w) { takenWords_.push_back(w); }
+  std::size_t takenWordCount_ = 0, takenElevationCount_ = 0;
+  std::int16_t* RoomForWords(std::size_t count) {
+    if (takenWordCount_ + count > takenWords_.size()) {
+      takenWords_.resize(std::max(2 * takenWords_.size(), takenWordCount_ + count + 64));
+    }
+    return takenWords_.data() + takenWordCount_;
+  }
+  void RoomForElevations(std::size_t count) {
+    if (takenElevationCount_ + count > takenElevations_.size()) {
+      takenElevations_.resize(std::max(2 * takenElevations_.size(), takenElevationCount_ + count + 16));
+    }
+  }
   void PutElevation(float z) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &z, sizeof bits);
-    takenElevations_.push_back(bits);
+    takenElevations_[takenElevationCount_++] = bits;
   }
 };
 
@@ -80,59 +94,68 @@ std::unique_ptr<CLegObject> NewLeg() {
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
 bool LegMakeUp::Retake() {
-  takenWords_.clear();
-  takenElevations_.clear();
-  Put(GLOBAL::NumPipes);
-  Put(GLOBAL::NumJcts);
-  Put(NumLegs);
+  takenWordCount_ = 0;
+  takenElevationCount_ = 0;
+  std::int16_t* w = RoomForWords(3);
+  *w++ = GLOBAL::NumPipes;
+  *w++ = GLOBAL::NumJcts;
+  *w++ = NumLegs;
+  takenWordCount_ += 3;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    Put(leg.LegType);
-    Put(static_cast<std::int16_t>((leg.IsAPumpInLeg ? 1 : 0) | (leg.StartingJctMissing ? 2 : 0) |
-                                  (leg.BackFlowAllowedInLeg ? 4 : 0)));
-    Put(leg.NumPipes());
-    Put(leg.NumJcts());
-    Put(leg.FirstJctIndex());
-    Put(leg.LastJctIndex());
-    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) Put(leg.JctIndex(i));
-    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) Put(leg.PipeIndexSigned(i));
+    w = RoomForWords(leg.MakeUpWords());
+    takenWordCount_ += static_cast<std::size_t>(leg.PutMakeUp(w) - w);
   }
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) {
-      Put(-1);
+      *RoomForWords(1) = -1;
+      ++takenWordCount_;
       continue;
     }
-    Put(jct->JctType);
-    Put(jct->Number());
-    Put(jct->NumberOfPipes());
     const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
-    for (std::int16_t k = 1; k <= slots; ++k) Put(jct->PipeIndexSigned(k));
-    Put(jct->NumLegsAtJct());
-    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) Put(jct->LegsAtJctSigned(i));
-    Put(jct->NumClosedLegsAtJct);
-    Put(jct->JctInWhichLeg);
+    const std::int16_t legs = jct->NumLegsAtJct();
+    w = RoomForWords(static_cast<std::size_t>(std::max<std::int16_t>(slots, 0)) + static_cast<std::size_t>(std::max<std::int16_t>(legs, 0)) + 6);
+    std::int16_t* const start = w;
+    *w++ = jct->JctType;
+    *w++ = jct->Number();
+    *w++ = jct->NumberOfPipes();
+    for (std::int16_t k = 1; k <= slots; ++k) *w++ = jct->PipeIndexSigned(k);
+    *w++ = legs;
+    for (std::int16_t i = 1; i <= legs; ++i) *w++ = jct->LegsAtJctSigned(i);
+    *w++ = jct->NumClosedLegsAtJct;
+    *w++ = jct->JctInWhichLeg;
+    takenWordCount_ += static_cast<std::size_t>(w - start);
     if (jct->JctType != kBranch) continue;
+    RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(slots, 0)) + 2);
     PutElevation(jct->JctElevation(1));
     PutElevation(jct->JctElevation(2));
     for (std::int16_t k = 1; k <= slots; ++k) {
       if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(*jct, j));
     }
   }
+  w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
+  std::int16_t* const start = w;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = PipeAt(p);
     if (!pipe) {
-      Put(-1);
+      *w++ = -1;
       continue;
     }
-    Put(pipe->Number());
-    Put(pipe->UpstreamJctIndex);
-    Put(pipe->DownstreamJctIndex);
-    Put(pipe->PipeInWhichLeg);
+    *w++ = pipe->Number();
+    *w++ = pipe->UpstreamJctIndex;
+    *w++ = pipe->DownstreamJctIndex;
+    *w++ = pipe->PipeInWhichLeg;
   }
-  const bool same = takenWords_ == words && takenElevations_ == elevations;
+  takenWordCount_ += static_cast<std::size_t>(w - start);
+  const bool same = takenWordCount_ == wordCount && takenElevationCount_ == elevationCount &&
+                    std::equal(takenWords_.begin(), takenWords_.begin() + static_cast<std::ptrdiff_t>(wordCount), words.begin()) &&
+                    std::equal(takenElevations_.begin(),
+                               takenElevations_.begin() + static_cast<std::ptrdiff_t>(elevationCount), elevations.begin());
   words.swap(takenWords_);
   elevations.swap(takenElevations_);
+  wordCount = takenWordCount_;
+  elevationCount = takenElevationCount_;
   return same;
 }
 
@@ -195,7 +218,7 @@ void StartLegsAtJct(std::int16_t j, bool skipClosedPipes, bool walkIncludeClosed
   const CJctCommon* jct = JctAt(j);
   if (!jct) return;
   for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
-    const std::int16_t p = GetJctBranchPipe(*jct, k, false);
+    const std::int16_t p = BranchPipe(*jct, k, false);
     if (p < 1 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
     if (skipClosedPipes && !PipeOpen(p)) continue;
     CreateLegsRecursive(j, p, pipeDone, jctDone, walkIncludeClosed);
@@ -265,11 +288,18 @@ std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   CJctHost& host = JunctionModel::Host();
   if (mode == 0 || mode == 2) {
+    // A pipe end keeps the index it holds while the junction there still has the end's number (a
+    // number names one junction): the look-up is for ends whose junctions moved in the list.
+    const auto jctIndexOf = [&host](std::int16_t label, std::int16_t held) -> std::int16_t {
+      if (label == 0) return 0;
+      if (const CJctCommon* jct = JctAt(held); jct && jct->Number() == label) return held;
+      return host.GetJctIndex(label);
+    };
     for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? GLOBAL::NumPipes : index); ++i) {
       CPipe* pipe = PipeAt(i);
       if (!pipe) continue;
-      pipe->UpstreamJctIndex = pipe->UpstreamJctLabel != 0 ? host.GetJctIndex(pipe->UpstreamJctLabel) : 0;
-      pipe->DownstreamJctIndex = pipe->DownstreamJctLabel != 0 ? host.GetJctIndex(pipe->DownstreamJctLabel) : 0;
+      pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);
+      pipe->DownstreamJctIndex = jctIndexOf(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex);
     }
   }
   if (mode == 0 || mode == 1) {
@@ -323,45 +353,55 @@ void ResetJctSolverStates() {
   }
 }
 
-bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return false;
-  if (jct->SystemCurveIsFixedFlow) return true;
-  auto countPipes = [&](bool branchSlots) {
+namespace {
+
+// IsLegEndJct of a junction at hand.
+bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed) {
+  if (jct.SystemCurveIsFixedFlow) return true;
+  // Whether three of the junction's pipes count (open ones only unless closed ones are
+  // included): the count stops at three.
+  auto threePipes = [&](bool branchSlots) {
     std::int16_t count = 0;
-    for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
-      const std::int16_t p = branchSlots ? GetJctBranchPipe(jctIndex, k, false) : jct->PipeIndex(k);
+    for (std::int16_t k = 1; k <= jct.NumberOfPipes() && count < 3; ++k) {
+      const std::int16_t p = branchSlots ? BranchPipe(jct, k, false) : jct.PipeIndex(k);
       if (includeClosed || PipeOpen(p)) ++count;
     }
-    return count;
+    return count >= 3;
   };
-  switch (jct->JctType) {
-    case kBranch: return JctTypeValues::HasBoundaryFlow(*jct) || countPipes(false) >= 3;
-    case kReservoir: return !(jct->NumberOfPipes() == 2 && !JctTypeValues::IsReferencePressure(*jct));
+  switch (jct.JctType) {
+    case kBranch: return JctTypeValues::HasBoundaryFlow(jct) || threePipes(false);
+    case kReservoir: return !(jct.NumberOfPipes() == 2 && !JctTypeValues::IsReferencePressure(jct));
     case kAssignedFlow:
     case kAssignedPressure:
     case kDeadEnd:
     case kJetPump:
     case kVolumeBalance: return true;
     case kTeeWye:
-    case kThreeWayValve: return includeClosed || countPipes(true) >= 3;
+    case kThreeWayValve: return includeClosed || threePipes(true);
     case kValve:
     case kOrifice: return IsExitJunction(jctIndex);
-    case kSpray: return jct->NumberOfPipes() > 2 || jct->SpecialConditionSolver == 0;
+    case kSpray: return jct.NumberOfPipes() > 2 || jct.SpecialConditionSolver == 0;
     case kPump:
       return IsFlowSetPump(jctIndex) || IsDischargePressureControlPump(jctIndex) ||
              IsSuctionPressureControlPump(jctIndex);
     case kReliefValve: {
       const std::int16_t valveType = GetReliefValveType(jctIndex);
       if (valveType == 2) return true;
-      if (valveType == 1) return jct->GetJctState() == 1;
-      if (valveType == 3) return jct->GetJctState() == 0;
+      if (valveType == 1) return jct.GetJctState() == 1;
+      if (valveType == 3) return jct.GetJctState() == 0;
       return false;
     }
     default:
       return IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex) ||
              IsActiveControlValveType2(jctIndex);
   }
+}
+
+}  // namespace
+
+bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && IsLegEndAt(*jct, jctIndex, includeClosed);
 }
 
 void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vector<bool>& pipeDone,
@@ -404,9 +444,9 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
       leg.AddJct(j->Number(), next, leading);
       jctDone[static_cast<std::size_t>(next)] = true;
       MarkPump(leg, *j);
-      if (IsLegEndJct(next, includeClosed) || j->NumberOfPipes() == 1) {
+      if (IsLegEndAt(*j, next, includeClosed) || j->NumberOfPipes() == 1) {
         for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
-          const std::int16_t signedPipe = GetJctBranchPipe(*j, k, true);
+          const std::int16_t signedPipe = BranchPipe(*j, k, true);
           const std::int16_t p = Magnitude(signedPipe);
           if (p == leading || signedPipe >= 0 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) {
             continue;
@@ -418,7 +458,7 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
       }
       std::int16_t following = 0;
       for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
-        const std::int16_t p = GetJctBranchPipe(*j, k, false);
+        const std::int16_t p = BranchPipe(*j, k, false);
         if (p < 1 || p == leading || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
         if (!includeClosed && !PipeOpen(p)) continue;
         following = p;

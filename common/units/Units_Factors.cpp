@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
+#include <string>
 
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
@@ -491,11 +493,10 @@ constexpr FactorRow kInverseTimeToPerSecTable[] = {
     {"1/seconds", 1.0f, 1.0f},
 };
 
-// Looks a unit up in a pair's table; an unknown name warns and gives 1.
+// The row of a unit in a pair's table, null for an unknown name.
 // The same few names are looked up again and again (a search evaluates the same limits and costs
 // for every design): the rows found last are remembered by table and name as given.
-float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toBase,
-             std::string_view word, bool trim = true) {
+const FactorRow* FindRow(std::span<const FactorRow> rows, const std::string& units, bool trim) {
   struct Found {
     const FactorRow* table = nullptr;
     bool trim = false;
@@ -508,11 +509,11 @@ float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toB
   // first.
   thread_local std::size_t last = 0;
   const auto matches = [&](const Found& f) { return f.table == rows.data() && f.trim == trim && f.name == units; };
-  if (const Found& f = found[last]; matches(f)) return toBase ? f.row->toBase : f.row->fromBase;
+  if (const Found& f = found[last]; matches(f)) return f.row;
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (!matches(found[i])) continue;
     last = i;
-    return toBase ? found[i].row->toBase : found[i].row->fromBase;
+    return found[i].row;
   }
   const std::string name = trim ? detail::Trim(units) : units;
   for (const FactorRow& row : rows) {
@@ -520,10 +521,40 @@ float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toB
     found[next] = Found{rows.data(), trim, units, &row};
     last = next;
     next = (next + 1) % found.size();
-    return toBase ? row.toBase : row.fromBase;
+    return &row;
   }
-  detail::WarnUnknownUnits(word, name);
+  return nullptr;
+}
+
+// Looks a unit up in a pair's table; an unknown name warns and gives 1.
+float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toBase,
+             std::string_view word, bool trim = true) {
+  if (const FactorRow* row = FindRow(rows, units, trim)) return toBase ? row->toBase : row->fromBase;
+  detail::WarnUnknownUnits(word, trim ? detail::Trim(units) : units);
   return 1.0f;
+}
+
+// The length unit found last, by name as given, apart from the other families: a run converts
+// every pipe's elevations and lengths, and every junction's elevation, in one or two length units.
+float LengthFactor(const std::string& units, bool toBase) {
+  struct Memo {
+    std::string name;
+    const FactorRow* row = nullptr;
+  };
+  // Two of them: a model's pipes and junctions often keep their lengths in two units.
+  thread_local std::array<Memo, 2> memo;
+  thread_local std::size_t older = 0;
+  for (const Memo& m : memo) {
+    if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
+      return toBase ? m.row->toBase : m.row->fromBase;
+    }
+  }
+  const FactorRow* row = FindRow(kLengthToFeetTable, units, true);
+  if (!row) return Lookup(kLengthToFeetTable, units, toBase, "length");
+  memo[older].name = units;
+  memo[older].row = row;
+  older = 1 - older;
+  return toBase ? row->toBase : row->fromBase;
 }
 
 // Gas flow units of the mass flow family: lbm/sec per unit, through a reference gas density;
@@ -584,12 +615,8 @@ float MonetaryFactor(const std::string& units, bool toBase) {
 
 }  // namespace
 
-float LengthToFeetFactor(const std::string& units) {
-  return Lookup(kLengthToFeetTable, units, true, "length");
-}
-float FeetToLengthFactor(const std::string& units) {
-  return Lookup(kLengthToFeetTable, units, false, "length");
-}
+float LengthToFeetFactor(const std::string& units) { return LengthFactor(units, true); }
+float FeetToLengthFactor(const std::string& units) { return LengthFactor(units, false); }
 
 float AreaToSqFeetFactor(const std::string& units) {
   return Lookup(kAreaToSqFeetTable, units, true, "area");

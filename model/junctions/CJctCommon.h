@@ -175,11 +175,15 @@ class CJctCommon {
   // Every entry's pipe list index looked up anew by its number (as SetPipeIndex(0, 0) and then
   // SetPipeIndex of each entry), the list sized once.
   void TakePipeIndexes(const CJctHost& host);
-  // The pipe index, negative for a pipe that leaves the junction.
-  std::int16_t PipeIndexSigned(std::int16_t i) const {
-    const std::int16_t index = PipeIndex(i);
+  // The pipe index, negative for a pipe that leaves the junction (inline in every pass of the
+  // set-up over the junctions' pipes).
+  [[gnu::always_inline]] std::int16_t PipeIndexSigned(std::int16_t i) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
+    const std::int16_t index = pipeIndices_[static_cast<std::size_t>(i)];
     if (index <= 0) return index;
-    return PipeNumber(i) < 0 ? static_cast<std::int16_t>(-index) : index;
+    const bool leaves = static_cast<std::size_t>(i) < pipeNumbers_.size() && pipeNumbers_[static_cast<std::size_t>(i)] < 0;
+    return leaves ? static_cast<std::int16_t>(-index) : index;
   }
   std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
   std::int16_t GetUpstreamPipeIndex() const;

@@ -6,8 +6,6 @@
 
 namespace PipeText {
 
-bool IsSpecified(const std::string& text) { return CommonStrings::IsTextSpecified(text); }
-
 std::string SingleText(float value) {
   return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value));
 }

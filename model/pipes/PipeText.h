@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/CommonStrings.h"
+
 namespace PipeText {
 
 // An empty text, "None", "(None)" or "NA" counts as not entered.
-bool IsSpecified(const std::string& text);
+inline bool IsSpecified(const std::string& text) { return CommonStrings::IsTextSpecified(text); }
 
 // Record forms of numbers: general text with "." as decimal character, exponent form with a
 // sign and at least two exponent digits where the magnitude calls for it (1E+30, -9E+29).

@@ -11,6 +11,7 @@
 #include "solver/SOLVMOD_RunDriver.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -251,6 +252,32 @@ TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
   EXPECT_NE(flag, 0);
   ASSERT_EQ(testsupport::g_messages.size(), 1u);
   EXPECT_EQ(testsupport::g_messages[0], "Point 3: Error occurred while running Solver.");
+}
+
+// The pipes' end junctions are found again at each run: after the junction list was reordered a
+// pipe end follows its junction's number, not the place it held, and an end whose number no
+// junction has any more is left unconnected.
+TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
+  Jct(kElbow, 1);
+  Jct(kElbow, 2);
+  Jct(kElbow, 3);
+  CPipe& first = Pipe(1, 1, 2);
+  CPipe& second = Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(first.UpstreamJctIndex, 1);
+  EXPECT_EQ(second.DownstreamJctIndex, 3);
+
+  std::swap(GLOBAL::JctList[1], GLOBAL::JctList[3]);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(first.UpstreamJctIndex, 3);
+  EXPECT_EQ(first.DownstreamJctIndex, 2);
+  EXPECT_EQ(second.UpstreamJctIndex, 2);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+
+  second.DownstreamJctLabel = 9;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(second.DownstreamJctIndex, 0);
+  EXPECT_EQ(second.UpstreamJctIndex, 2);
 }
 
 TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {
