@@ -1483,10 +1483,14 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
   const bool fetchAhead = FetchesAhead(NumLegs);
+  // Whether any leg is closed, for the closed legs' pressures at the end (nothing below changes a
+  // leg's type).
+  bool anyClosed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
+    anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
   }
   auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
@@ -1821,7 +1825,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (known && known->Position() == 1 && lastPipe) end->OutputTemperatureStag = lastPipe->OutputPipeTemperature(2);
   }
 
-  CalcClosedLegPressures();
+  if (anyClosed) CalcClosedLegPressures();
   if (keepStatuses) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
   }
