@@ -282,17 +282,19 @@ void CalcPressuresAlongLeg(std::int16_t legIndex, std::int16_t startJct, std::in
 }
 
 void CalcClosedLegPressures() {
-  std::vector<std::int16_t> mark(static_cast<std::size_t>(NumLegs) + 1, -1);
-  bool anyClosed = false;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  // Only closed legs are walked: a network without one (the usual case at the end of every
+  // solution) is passed over before any list is made.
+  std::int16_t firstClosed = 0;
+  for (std::int16_t l = 1; l <= NumLegs && firstClosed == 0; ++l) {
     const std::int16_t type = Leg(l)->LegType;
-    if (type == 4 || type == 5) {
-      mark[static_cast<std::size_t>(l)] = 0;
-      anyClosed = true;
-    }
+    if (type == 4 || type == 5) firstClosed = l;
   }
-  // Only closed legs are walked.
-  if (!anyClosed) return;
+  if (firstClosed == 0) return;
+  std::vector<std::int16_t> mark(static_cast<std::size_t>(NumLegs) + 1, -1);
+  for (std::int16_t l = firstClosed; l <= NumLegs; ++l) {
+    const std::int16_t type = Leg(l)->LegType;
+    if (type == 4 || type == 5) mark[static_cast<std::size_t>(l)] = 0;
+  }
   std::vector<std::int16_t> walked(static_cast<std::size_t>(NumLegs) + 1, 0);
   auto otherLegFinished = [&](const CJctCommon& jct, std::int16_t legIndex) {
     for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {

@@ -1289,6 +1289,7 @@ struct WalkLists {
   std::int16_t legs = -1;
   std::vector<WalkPipe> pipe;      // by pipe list index; the pipes of the legs only
   std::vector<WalkLegEnds> leg;    // by leg index
+  std::vector<std::int16_t> toOutflow;  // the legs whose last junction is an outflow, in leg order
   std::vector<std::int16_t> known;  // the known-flow legs waiting for an end pressure (working list)
 
   bool Current() const {
@@ -1330,6 +1331,11 @@ bool LegLiesBetweenBranches(const CLegObject& leg, const std::vector<WalkPipe>& 
   return cj == ends.last;
 }
 
+// The type of junction j from the walk's type list (0 outside it).
+std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
+  return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
+}
+
 WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
   WalkLists& walk = Walk();
   if (walk.Current()) return walk;
@@ -1351,6 +1357,10 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
     ends.last = leg->LastJctIndex();
     ends.betweenBranches = LegLiesBetweenBranches(*leg, walk.pipe, ends);
     ends.onePipe = leg->NumPipes() == 1;
+  }
+  walk.toOutflow.clear();
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (WalkType(types, walk.leg[static_cast<std::size_t>(l)].last) == kAssignedFlow) walk.toOutflow.push_back(l);
   }
   walk.generation = LegBuildGeneration;
   walk.pipes = GLOBAL::NumPipes;
@@ -1439,11 +1449,6 @@ void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, st
   }
 }
 
-// The type of junction j from the walk's type list (0 outside it).
-std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
-  return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
-}
-
 }  // namespace
 
 void ReleaseLegResistanceLists() {
@@ -1478,10 +1483,14 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
   const bool fetchAhead = FetchesAhead(NumLegs);
+  // Whether any leg is closed, for the closed legs' pressures at the end (nothing below changes a
+  // leg's type).
+  bool anyClosed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
+    anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
   }
   auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
@@ -1801,11 +1810,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
   }
 
-  // An outflow junction at a leg's end leaves at the temperature the leg brings it.
+  // An outflow junction at a leg's end leaves at the temperature the leg brings it: the legs that
+  // end at one are listed per leg build.
   const bool outflows = ModelHasJunctionType(kAssignedFlow);
-  for (std::int16_t l = first; outflows && l <= last; ++l) {
+  for (const std::int16_t l : walk.toOutflow) {
+    if (!outflows || l > last) break;
+    if (l < first) continue;
     const std::int16_t endIndex = legEnds[static_cast<std::size_t>(l)].last;
-    if (WalkType(types, endIndex) != kAssignedFlow) continue;
     const CLegObject& leg = *Leg(l);
     CJctCommon* end = JctAt(endIndex);
     if (!end || end->JctType != kAssignedFlow || leg.NumPipes() < 1) continue;
@@ -1814,7 +1825,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (known && known->Position() == 1 && lastPipe) end->OutputTemperatureStag = lastPipe->OutputPipeTemperature(2);
   }
 
-  CalcClosedLegPressures();
+  if (anyClosed) CalcClosedLegPressures();
   if (keepStatuses) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
   }

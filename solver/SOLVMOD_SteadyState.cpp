@@ -377,7 +377,23 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const int method = control.MatrixMethod;
   float endDrop = 0.0f;
 
-  std::vector<double> b;
+  // The right-hand side of a small network keeps its memory from one solution to the next; a
+  // solution inside another has its own. It starts empty either way, as a fresh one does.
+  static std::vector<double> keptB;
+  static bool keptBInUse = false;
+  std::vector<double> ownB;
+  struct KeptBGuard {
+    std::vector<double>* kept;  // null when the solution has its own
+    ~KeptBGuard() {
+      if (!kept) return;
+      keptBInUse = false;
+      constexpr std::size_t kKeptRows = 4096;
+      if (kept->capacity() > kKeptRows) std::vector<double>().swap(*kept);
+    }
+  } keptBGuard{keptBInUse ? nullptr : &keptB};
+  keptBInUse = true;
+  std::vector<double>& b = keptBGuard.kept ? keptB : ownB;
+  b.clear();
   GaussElimMod::DenseMatrix a;
   bool patternReady = false;
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);

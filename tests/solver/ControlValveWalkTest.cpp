@@ -1,9 +1,11 @@
 // Control valves and pumps in the walk along the legs after a steady solution: the pressures on
 // both sides of a valve that holds a pressure or a flow, of a submerged pump and of a stopped
-// pump, against hand calculations.
+// pump, against hand calculations; the pressures of a closed pipe; and the temperature an outflow
+// at a leg's end takes from it.
 #include "tests/solver/SteadyNetworkFixture.h"
 
 #include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "tests/support/QuadraticPump.h"
 
@@ -111,6 +113,65 @@ TEST_F(ControlValveWalkTest, RunNotesAValveThatFailedInItsSolution) {
   EXPECT_EQ(JctByNumber(2)->GetJctState(), 2);
   EXPECT_TRUE(valve.ValveFailed());
   EXPECT_EQ(valve.ValveFailureTime(), -1.0f);
+}
+
+// Each outflow at a leg's end leaves at the temperature of its own leg's last pipe, in the walk
+// over every leg and in the walk along one leg, which leaves the other legs' outflows alone.
+TEST_F(ControlValveWalkTest, OutflowsTakeTheTemperatureOfTheirOwnLegs) {
+  // Tank 1 (50 psia) -> pipe 1 -> branch 2, which feeds outflows 3 (10 lbm/s) and 4 (5 lbm/s)
+  // through pipes 2 and 3.
+  Pressure(1, 50.0);
+  Jct(kBranch, 2);
+  for (const auto& [number, lbmPerSec] : {std::pair<std::int16_t, double>{3, 10.0}, {4, 5.0}}) {
+    CJctFlowKnown& outflow = *Jct(kAssignedFlow, number).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    outflow.SetPosition(1);
+    outflow.FlowSolver = lbmPerSec;
+    outflow.FlowUnits = "lbm/sec";
+  }
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  Line(3, 2, 4, 0.5, 100.0);
+  SOLVMOD::SetJctSpecificData(false);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  ASSERT_NEAR(PipeFlow(3), 5.0, 1e-9);
+  PipeAt(2).SetOutputPipeTemperature(2, 600.0);
+  PipeAt(3).SetOutputPipeTemperature(2, 650.0);
+  CJctCommon& three = *JctByNumber(3);
+  CJctCommon& four = *JctByNumber(4);
+  three.OutputTemperatureStag = 0.0;
+  four.OutputTemperatureStag = 0.0;
+  float endDrop = 0.0f;
+  SOLVMOD::CalcPressuresThroughLegs(PipeAt(3).PipeInWhichLeg, false, false, false, endDrop);
+  EXPECT_EQ(three.OutputTemperatureStag, 0.0);
+  EXPECT_EQ(four.OutputTemperatureStag, 650.0);
+  SOLVMOD::CalcPressuresThroughLegs(0, false, false, false, endDrop);
+  EXPECT_EQ(three.OutputTemperatureStag, 600.0);
+  EXPECT_EQ(four.OutputTemperatureStag, 650.0);
+}
+
+// A closed pipe takes its pressures from the junction it is walked from: the walk over the legs
+// gives them again after they were lost.
+TEST_F(ControlValveWalkTest, ClosedPipeTakesTheJunctionPressureItIsWalkedFrom) {
+  // Tank 1 (50 psia) -> pipe 1 -> branch 2 -> pipe 2 -> tank 3 (14.7 psia), with pipe 3 from
+  // branch 2 to tank 3 closed beside pipe 2.
+  Pressure(1, 50.0);
+  Jct(kBranch, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  Line(3, 2, 3, 0.5, 300.0).SpecialConditionSolver = 1;
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  ASSERT_EQ(PipeFlow(3), 0.0);
+  CPipe& closed = PipeAt(3);
+  const double branch = JctByNumber(2)->OutputPressureStag;
+  const double inlet = closed.OutputPressureStag(1);
+  EXPECT_NEAR(inlet, branch, 1e-9);
+  closed.SetOutputPressureStag(1, -1.0);
+  float endDrop = 0.0f;
+  SOLVMOD::CalcPressuresThroughLegs(0, false, false, false, endDrop);
+  EXPECT_EQ(closed.OutputPressureStag(1), inlet);
 }
 
 class PumpWalkTest : public SteadyNetworkFixture {
