@@ -185,11 +185,11 @@ std::vector<bool*> OutputGeneralSwitches(OutputControlData& record) { return Out
 
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message) {
   message.clear();
+  // Without pairs every key is missing: only the defaults asked for change the record.
+  if (!defaults && READMOD::SectionNames.size() <= 1) return;
   const auto lookup = [](const std::string& key, std::string& value) {
     int position = 0;
-    std::string text;
-    READMOD::GetSectionValue(key, position, value, text);
-    return position > 0;
+    return READMOD::FindSectionValue(key, position, value);
   };
   const bool slurry = WORKMOD::GetSlurryModelMode() == 2;
   for (const OutprefList& l : kOutprefLists) {

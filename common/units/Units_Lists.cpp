@@ -201,9 +201,7 @@ void ReadUnitsUsed(std::string& message) {
     if (!uf) continue;
     int position = 0;
     std::string value;
-    std::string lookupMessage;
-    READMOD::GetSectionValue(uf->FamilyName, position, value, lookupMessage);
-    if (position == 0) continue;
+    if (!READMOD::FindSectionValue(uf->FamilyName, position, value)) continue;
 
     constexpr int kMaxNames = 46;
     std::vector<std::string> names(kMaxNames + 1);
