@@ -448,9 +448,13 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bo
   return static_cast<int>(SectionNames.size()) - 1;
 }
 
-void GetSectionValue(const std::string& name, int& position, std::string& value,
-                     std::string& message) {
+bool FindSectionValue(const std::string& name, int& position, std::string& value) {
   const int count = static_cast<int>(SectionNames.size()) - 1;
+  // An empty table (a group a scenario keeps no lines of) holds no name.
+  if (count < 1) {
+    position = 0;
+    return false;
+  }
   const int start = (position >= 0 && position < count) ? position : 0;
   // The first pair after start holding the name, else the first of the table.
   auto find = [&] {
@@ -467,10 +471,15 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
   if (found >= 1 && found < static_cast<int>(SectionValues.size())) {
     position = found;
     value = SectionValues[static_cast<std::size_t>(found)];
-    return;
+    return true;
   }
   position = 0;
-  message = "Can't find variable name " + name;
+  return false;
+}
+
+void GetSectionValue(const std::string& name, int& position, std::string& value,
+                     std::string& message) {
+  if (!FindSectionValue(name, position, value)) message = "Can't find variable name " + name;
 }
 
 void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status,

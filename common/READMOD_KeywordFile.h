@@ -90,6 +90,8 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains = f
 // its text. Not found: position 0 and message "Can't find variable name " + name.
 void GetSectionValue(const std::string& name, int& position, std::string& value,
                      std::string& message);
+// The same lookup for a caller that has no use for the message: true when found.
+bool FindSectionValue(const std::string& name, int& position, std::string& value);
 
 // Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
 // counts), value is the trimmed text right of it as an integer and status 0; any other line, a

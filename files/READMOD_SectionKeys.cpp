@@ -15,17 +15,18 @@ bool IsFileNumber(const std::string& value) {
 bool SectionKeys::Get(const std::string& key, std::string& value) {
   if (stopped_) return false;
   int position = 0;
-  std::string message;
-  GetSectionValue(key, position, value, message);
-  if (position >= 1) {
-    CommonStrings::TrimBlanksInPlace(value);
-    return true;
+  if (strictness_ == 0) {
+    if (!FindSectionValue(key, position, value)) return false;
+  } else {
+    // A missing key stops a strict reading with the lookup's message.
+    GetSectionValue(key, position, value, text_);
+    if (position < 1) {
+      stopped_ = true;
+      return false;
+    }
   }
-  if (strictness_ != 0) {
-    text_ = message;
-    stopped_ = true;
-  }
-  return false;
+  CommonStrings::TrimBlanksInPlace(value);
+  return true;
 }
 
 bool SectionKeys::Whole(const std::string& key, std::int16_t& field) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -44,11 +46,16 @@ std::vector<bool*> OutprefSwitches(OutputControlData& r) {
 // The comma-separated fields of a value, trimmed.
 std::vector<std::string> OutprefFields(const std::string& text) {
   std::vector<std::string> fields;
+  const std::string_view all(text);
   std::size_t start = 0;
   for (;;) {
-    const std::size_t comma = text.find(',', start);
-    fields.push_back(CommonStrings::TrimBlanks(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) return fields;
+    const std::size_t comma = all.find(',', start);
+    std::string_view field = all.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    // Cut to the text between the blanks at its ends, then copied once.
+    const std::size_t first = field.find_first_not_of(' ');
+    field = first == std::string_view::npos ? std::string_view() : field.substr(first, field.find_last_not_of(' ') - first + 1);
+    fields.emplace_back(field);
+    if (comma == std::string_view::npos) return fields;
     start = comma + 1;
   }
 }
@@ -185,11 +192,11 @@ std::vector<bool*> OutputGeneralSwitches(OutputControlData& record) { return Out
 
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message) {
   message.clear();
+  // Without pairs every key is missing: only the defaults asked for change the record.
+  if (!defaults && READMOD::SectionNames.size() <= 1) return;
   const auto lookup = [](const std::string& key, std::string& value) {
     int position = 0;
-    std::string text;
-    READMOD::GetSectionValue(key, position, value, text);
-    return position > 0;
+    return READMOD::FindSectionValue(key, position, value);
   };
   const bool slurry = WORKMOD::GetSlurryModelMode() == 2;
   for (const OutprefList& l : kOutprefLists) {

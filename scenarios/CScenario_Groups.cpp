@@ -35,9 +35,7 @@ std::string GrpValueUnits(float value, const std::string& units) { return GrpRea
 
 bool GrpLookup(const std::string& key, std::string& value) {
   int position = 0;
-  std::string message;
-  READMOD::GetSectionValue(key, position, value, message);
-  return position >= 1;
+  return READMOD::FindSectionValue(key, position, value);
 }
 
 template <typename T>

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -201,9 +203,7 @@ void ReadUnitsUsed(std::string& message) {
     if (!uf) continue;
     int position = 0;
     std::string value;
-    std::string lookupMessage;
-    READMOD::GetSectionValue(uf->FamilyName, position, value, lookupMessage);
-    if (position == 0) continue;
+    if (!READMOD::FindSectionValue(uf->FamilyName, position, value)) continue;
 
     constexpr int kMaxNames = 46;
     std::vector<std::string> names(kMaxNames + 1);
@@ -215,18 +215,19 @@ void ReadUnitsUsed(std::string& message) {
 
     int next = 1;  // the lines follow the family order, so the next unit is tried first
     for (int n = 1; n <= count; ++n) {
-      std::string name = detail::Trim(names[static_cast<std::size_t>(n)]);
+      std::string_view name = detail::TrimView(names[static_cast<std::size_t>(n)]);
       std::int16_t wanted = 1;
       if (!name.empty() && name[0] == '*') {
-        name = detail::Trim(name.substr(1));
+        name = detail::TrimView(name.substr(1));
         wanted = 2;
       }
       int i = 0;
+      // The lines this program writes name each unit as the family spells it.
       const CUnitType* candidate = uf->UnitType(next);
-      if (candidate && EqualsNoCase(candidate->Name, name)) {
+      if (candidate && (candidate->Name == name || EqualsNoCase(candidate->Name, name))) {
         i = next;
       } else {
-        i = GetUnitIndex(f, name);
+        i = GetUnitIndex(f, std::string(name));
       }
       if (i <= 0 || uf->UnitType(i)->Status == 0) continue;
       if (wanted == 2) HideUnit(f, i);

@@ -90,6 +90,14 @@ TEST_F(UnitLists, UnitsUsedLinesReadBack) {
   EXPECT_EQ(StatusOf(Units::kMassFlow, "kg/sec"), 2);
   EXPECT_EQ(StatusOf(Units::kMassFlow, "kg/day"), 2);
   EXPECT_EQ(StatusOf(Units::kMassFlow, "lbm/sec"), 1);
+
+  // Blanks around the hidden mark and around a name, and a name in other letters than the family's.
+  Units::InitUnitFamilies();
+  Units::HideUnit(Units::kMassFlow, Units::GetUnitIndex(Units::kMassFlow, "lbm/sec"));
+  LoadBlock("Mass Flow Rate Units= *  KG/SEC , LBM/Sec \r\n");
+  Units::ReadUnitsUsed(message);
+  EXPECT_EQ(StatusOf(Units::kMassFlow, "kg/sec"), 2);
+  EXPECT_EQ(StatusOf(Units::kMassFlow, "lbm/sec"), 1);
 }
 
 TEST_F(UnitLists, CustomUnitsWrittenAndReadBack) {

@@ -114,6 +114,24 @@ TEST_F(OutputPreferencesTest, ListsAreReadByTheRules) {
   EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40, 1, 2, 3, 4, 30, 29, 38})) << "defaults asked for";
 }
 
+TEST_F(OutputPreferencesTest, AnEmptyTableChangesOnlyWhatTheDefaultsAskFor) {
+  OutputControlData r;
+  r.Tables[OutputControlData::Junctions].Add(40, "None");
+  r.Digits = 5;
+  r.ShowBalanceSection = true;
+  OutprefLoad("Digits= 3\r\n");
+  READMOD::EmptySectionTable();
+  message_ = "left from before";
+  IOFILES::OutputPreferencesData(false, r, message_);
+  EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40}));
+  EXPECT_EQ(r.Digits, 5) << "the pairs of the table before are gone";
+  EXPECT_TRUE(r.ShowBalanceSection);
+  EXPECT_EQ(message_, "");
+  IOFILES::OutputPreferencesData(true, r, message_);
+  EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40, 1, 2, 3, 4, 30, 29, 38}));
+  EXPECT_EQ(r.Digits, 5);
+}
+
 TEST_F(OutputPreferencesTest, SwitchesAndScalars) {
   OutputControlData r;
   r.Digits = 5;

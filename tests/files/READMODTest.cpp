@@ -46,6 +46,37 @@ TEST(READMOD, SectionsLoadUpToTheNextHeadingWithEitherLineEnd) {
   EXPECT_EQ(status, 3);
 }
 
+TEST(READMOD, TheLookupWithoutAMessageFindsWhatTheOtherFinds) {
+  READMOD::KeywordFile file;
+  file.LoadText("[FULL]\nalpha= one\nbeta=2\nALPHA=three\n[EMPTY]\n[NEXT]\n");
+  struct Case {
+    const char* section;
+    const char* name;
+    int start;
+    int position;
+    const char* value;
+  } cases[] = {{"[FULL]", "alpha", 0, 1, "one"},  {"[FULL]", "Alpha", 1, 3, "three"},
+               {"[FULL]", "ALPHA", 3, 1, "one"},  {"[FULL]", "gamma", 2, 0, "kept"},
+               {"[FULL]", "", 0, 0, "kept"},      {"[EMPTY]", "alpha", 0, 0, "kept"},
+               {"[EMPTY]", "beta", 2, 0, "kept"}, {"[MISSING]", "beta", 1, 0, "kept"}};
+  for (const Case& c : cases) {
+    READMOD::LoadSection(file, "[FULL]");  // a table of pairs before each
+    READMOD::LoadSection(file, c.section);
+    int quietPosition = c.start;
+    std::string quietValue = "kept";
+    const bool found = READMOD::FindSectionValue(c.name, quietPosition, quietValue);
+    int position = c.start;
+    std::string value = "kept", message;
+    READMOD::GetSectionValue(c.name, position, value, message);
+    EXPECT_EQ(found, c.position > 0) << c.section << " " << c.name;
+    EXPECT_EQ(quietPosition, c.position) << c.section << " " << c.name;
+    EXPECT_EQ(position, c.position) << c.section << " " << c.name;
+    EXPECT_EQ(quietValue, c.value) << c.section << " " << c.name;
+    EXPECT_EQ(value, c.value) << c.section << " " << c.name;
+    EXPECT_EQ(message, found ? "" : "Can't find variable name " + std::string(c.name)) << c.section << " " << c.name;
+  }
+}
+
 TEST(READMOD, FieldsAndFieldArrays) {
   const std::string line = "12, name ,,2.5";
   std::int32_t at = 0;
