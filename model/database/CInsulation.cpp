@@ -33,7 +33,7 @@ void CInsulation::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
   READMOD::KeywordFile file;
-  file.Open(connection ? connection->FileName : std::string());
+  DBText::OpenDatabaseFile(file, connection ? connection->FileName : std::string());
   if (!file.IsOpen()) {
     errFlag = 2;
     return;

@@ -6,6 +6,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/DBText.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
 #include "model/fluids/CSolids.h"
@@ -668,7 +669,7 @@ void CFluid::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* database = COMPDATA::Connection(DBSourceNum);
   READMOD::KeywordFile file;
-  if (database == nullptr || !file.Open(database->FileName)) {
+  if (database == nullptr || !DBText::OpenDatabaseFile(file, database->FileName)) {
     errFlag = 2;
     return;
   }

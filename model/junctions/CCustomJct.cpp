@@ -7,6 +7,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/DBText.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctTypes.h"
 
@@ -74,7 +75,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
     const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
     const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
     READMOD::KeywordFile file;
-    if (path.empty() || !file.Open(path)) {
+    if (path.empty() || !DBText::OpenDatabaseFile(file, path)) {
       errCode = 2;
       return;
     }
