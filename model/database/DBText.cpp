@@ -42,9 +42,9 @@ DatabaseFileReading::~DatabaseFileReading() {
   if (--HeldFiles().readings == 0) HeldFiles().files.clear();
 }
 
-bool OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path) {
+READMOD::KeywordFile* OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path) {
   HeldDatabaseFiles& held = HeldFiles();
-  if (held.readings == 0) return file.Open(path);
+  if (held.readings == 0) return file.Open(path) ? &file : nullptr;
   // The file is looked at before it is read: a change during the reading shows next time.
   const FileStamp stamp = FileStamp::Of(path);
   auto found = held.files.find(path);
@@ -53,16 +53,13 @@ bool OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path) {
     HeldDatabaseFile& entry = found->second;
     entry.file.Close();
     entry.readable = entry.file.Open(path);
-    // Every reader searches headings: they are found once, and each copy takes them.
+    // Every reader searches headings: they are found once for all.
     if (entry.readable) entry.file.HeadingLines(std::string());
     entry.stamp = stamp;
   }
-  if (!found->second.readable) {
-    file.Close();
-    return false;
-  }
-  file = found->second.file;
-  return true;
+  if (!found->second.readable) return nullptr;
+  found->second.file.SetNextLine(0);
+  return &found->second.file;
 }
 
 std::string Trim(const std::string& text) {

@@ -33,9 +33,9 @@ std::string GetTempFilePath(int entry);
 bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines);
 
 // While a DatabaseFileReading lives (nested ones join the outer one), a database file opened by
-// OpenDatabaseFile is read from the disk once: each later opening takes a copy of the text read
-// first. A file written through this namespace, or no longer the one read (another size, time or
-// file), is read again. Setting up a model's database items one by one holds one.
+// OpenDatabaseFile is read from the disk once, and each later opening reads that text again from
+// its first line. A file written through this namespace, or no longer the one read (another
+// size, time or file), is read again. Setting up a model's database items one by one holds one.
 class DatabaseFileReading {
  public:
   DatabaseFileReading();
@@ -44,7 +44,9 @@ class DatabaseFileReading {
   DatabaseFileReading& operator=(const DatabaseFileReading&) = delete;
 };
 
-// Opens a database file as KeywordFile::Open does; false when it cannot be read.
-bool OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path);
+// Opens a database file as KeywordFile::Open does: the file to read, nullptr when it cannot be
+// read. That is file itself, opened, unless a reading is held: then it is the file held, which
+// the next opening of the same file sets back to its first line.
+READMOD::KeywordFile* OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path);
 
 }  // namespace DBText

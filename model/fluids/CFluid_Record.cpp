@@ -668,11 +668,13 @@ void CFluid::CopyMeFrom(const CFluid& other) {
 void CFluid::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* database = COMPDATA::Connection(DBSourceNum);
-  READMOD::KeywordFile file;
-  if (database == nullptr || !DBText::OpenDatabaseFile(file, database->FileName)) {
+  READMOD::KeywordFile opened;
+  READMOD::KeywordFile* held = database ? DBText::OpenDatabaseFile(opened, database->FileName) : nullptr;
+  if (held == nullptr) {
     errFlag = 2;
     return;
   }
+  READMOD::KeywordFile& file = *held;
   int status = 0;
   READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(1, false), status);
   if (status != 0) {

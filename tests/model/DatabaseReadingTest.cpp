@@ -193,12 +193,13 @@ TEST_F(DatabaseReadingTest, HeldDatabaseFileReadingSeesEveryRewrite) {
   const auto file = root_ / "held.dat";
   const auto fluidLine = [&](const char* before) {
     READMOD::KeywordFile opened;
-    if (!DBText::OpenDatabaseFile(opened, file.string())) return std::string("unreadable");
+    READMOD::KeywordFile* held = DBText::OpenDatabaseFile(opened, file.string());
+    if (!held) return std::string("unreadable");
     int status = 0;
-    READMOD::FindSectionHeading(opened, "[Fluid List]", status);
+    READMOD::FindSectionHeading(*held, "[Fluid List]", status);
     std::string line;
-    opened.ReadLine(line);  // the count
-    opened.ReadLine(line);
+    held->ReadLine(line);  // the count
+    held->ReadLine(line);
     return status == 0 ? line : std::string("no heading ") + before;
   };
   const DBText::DatabaseFileReading reading;
