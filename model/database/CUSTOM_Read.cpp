@@ -456,10 +456,12 @@ struct MaterialReading {
   std::string decimalChar, thousandsChar;
 };
 
+// The copies below are never changed: a material left as the first database's lines built it is
+// held once, by both.
 struct MaterialLibraryCopy {
   bool valid = false;
   MaterialReading from;
-  std::vector<std::unique_ptr<CPipeMaterial>> materials;
+  std::vector<std::shared_ptr<const CPipeMaterial>> materials;
 };
 
 // The library as the lines of the first connected database alone built it: a reading whose
@@ -467,7 +469,7 @@ struct MaterialLibraryCopy {
 struct FirstDatabaseCopy {
   bool valid = false;
   MaterialReading from;
-  std::vector<std::unique_ptr<CPipeMaterial>> materials;
+  std::vector<std::shared_ptr<const CPipeMaterial>> materials;
 };
 
 FirstDatabaseCopy& FirstDatabaseLibrary() {
@@ -475,9 +477,15 @@ FirstDatabaseCopy& FirstDatabaseLibrary() {
   return copy;
 }
 
+// Adds a record line to the library as AddCustomPipeMaterial does: the index of the material
+// the line made or changed, 0 for a line without a material name.
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection);
+
 // Builds the library from the lines read: those of the first database from the copy of their
-// last build when they and the settings are the same, the rest line by line.
-void BuildMaterialLibrary(const MaterialReading& reading) {
+// last build when they and the settings are the same, the rest line by line. Returns how many
+// materials from the start of the library are still each as the first database copy holds it
+// (marked false in changed when a later line changed one).
+std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<bool>& changed) {
   std::size_t firstLines = 0;
   while (firstLines < reading.lines.size() && reading.lines[firstLines].second == reading.lines.front().second) {
     ++firstLines;
@@ -511,9 +519,13 @@ void BuildMaterialLibrary(const MaterialReading& reading) {
       first.valid = true;
     }
   }
+  const std::size_t shared = first.valid ? first.materials.size() : 0;
+  changed.assign(shared + 1, false);
   for (std::size_t i = firstLines; i < reading.lines.size(); ++i) {
-    AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+    const std::int16_t index = AddMaterialLine(reading.lines[i].first, reading.lines[i].second);
+    if (index > 0 && static_cast<std::size_t>(index) <= shared) changed[static_cast<std::size_t>(index)] = true;
   }
+  return shared;
 }
 
 MaterialLibraryCopy& LastMaterialLibrary() {
@@ -578,22 +590,32 @@ void ReadMaterialList() {
   }
   if (!linesDiffer) reading.lines = last.from.lines;
   last.valid = false;
-  BuildMaterialLibrary(reading);
+  std::vector<bool> changed;
+  const std::size_t shared = BuildMaterialLibrary(reading, changed);
+  const FirstDatabaseCopy& first = FirstDatabaseLibrary();
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
-    last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
+    if (i <= shared && !changed[i]) {
+      last.materials.push_back(first.materials[i - 1]);
+    } else {
+      last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
+    }
   }
   last.from = std::move(reading);
   last.valid = true;
 }
 
-void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
+void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) { AddMaterialLine(line, connection); }
+
+namespace {
+
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
   NoteDatabaseListsChanged();
   const auto fields = SplitRecordFields(line);
   auto field = [&fields](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
   const std::string materialName = field(2);
-  if (materialName.empty()) return;
+  if (materialName.empty()) return 0;
   const std::int16_t geometry = CommonNumbers::ParseIntegerValue(field(1), false);
   std::int16_t index = FindPipeMaterialIndex(materialName);
   CPipeMaterial* material = nullptr;
@@ -611,6 +633,7 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
     material = created.get();
     COMPDATA::PipeMaterials.push_back(std::move(created));
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+    index = COMPDATA::NumPipeMaterials;
   }
   const std::string sizeName = field(3);
   const std::string typeName = field(4);
@@ -619,14 +642,14 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
     material->AddInsulationModels(fields, connection);
     material->ParsePhysicalProperties(line, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
-    return;
+    return index;
   }
   CPipeSize* size = material->PipeSize(material->AddNewSize(sizeName));
   if (typeName.empty()) {
     size->AddFrictionModels(fields, connection);
     size->AddInsulationModels(fields, connection);
     if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
-    return;
+    return index;
   }
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
   const float id = number(5);
@@ -662,7 +685,10 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
   type->AddFrictionModels(fields, connection);
   type->AddInsulationModels(fields, connection);
   if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
+  return index;
 }
+
+}  // namespace
 
 void ReadInsulationNames() {
   NoteDatabaseListsChanged();

@@ -6,7 +6,9 @@
 
 #include "common/AppFolders.h"
 #include "common/FileStamp.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CInsulation.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLoss.h"
@@ -135,6 +137,90 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(connected(), Fields(-1, 0));
   rewrite(sections, {"TWO", "[Fluid List]."});
   EXPECT_EQ(connected(), Fields(0, -1));
+}
+
+// The library built again from its copies: a material of the first database that a later
+// database's line changed is taken as changed, the others as the first database built them.
+TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDatabasesChanges) {
+  const auto first = root_ / "first.dat";
+  const auto later = root_ / "later.dat";
+  WriteLines(first, {"FIRST", "[Pipe Material List]", "Number= 3", "0,P,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0",
+                     "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,R,2 inch,A,2,inches,0.2,inches,10,,0,1,,0"});
+  Connect(first, 1, "1,3,1");
+  const std::int16_t laterConnection = Connect(later, 2, "1,3,1");
+  const auto materials = [] {
+    std::vector<std::unique_ptr<CPipeMaterial>> copies;
+    for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) copies.push_back(COMPDATA::PipeMaterials[i]->Clone());
+    return copies;
+  };
+  const auto expectLibrary = [](const std::vector<std::unique_ptr<CPipeMaterial>>& expected, const char* when) {
+    ASSERT_EQ(COMPDATA::PipeMaterials.size(), expected.size() + 1) << when;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_TRUE(COMPDATA::PipeMaterials[i + 1]->SameAs(*expected[i])) << when << ": " << expected[i]->Name();
+    }
+  };
+  // The first database's copy is made by a reading whose later lines differ.
+  WriteLines(later, {"LATER", "[Pipe Material List]", "Number= 1", "0,Q,1 inch,A,1,inches,0.1,inches,10,,0,1,,0"});
+  CUSTOM::ReadMaterialList();
+  const std::vector<std::string> changing = {"LATER", "[Pipe Material List]", "Number= 2",
+                                             "0,P,3 inch,A,3,inches,0.3,inches,10,,0,1,,0",
+                                             "0,S,1 inch,A,1,inches,0.1,inches,10,,0,1,,0"};
+  WriteLines(later, changing);
+  CUSTOM::ReadMaterialList();
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 3);
+  ASSERT_EQ(COMPDATA::PipeMaterials[1]->NumSizes(), 2);  // P: its own size and the later one's
+  EXPECT_EQ(COMPDATA::PipeMaterials[1]->PipeSize(2)->MSTSourceDBIndex, laterConnection);
+  const auto built = materials();
+  // A library changed since is built again from the copy of the reading.
+  CUSTOM::ClearPipeMaterials();
+  CUSTOM::ReadMaterialList();
+  expectLibrary(built, "from the copy");
+  COMPDATA::PipeMaterials[1]->PipeSize(1)->Name = "changed";
+  CUSTOM::ReadMaterialList();
+  expectLibrary(built, "after a change to a material");
+  // The same lines read after others again build what they built before.
+  WriteLines(later, {"LATER", "[Pipe Material List]", "Number= 0"});
+  CUSTOM::ReadMaterialList();
+  ASSERT_EQ(COMPDATA::PipeMaterials[1]->NumSizes(), 1);
+  WriteLines(later, changing);
+  CUSTOM::ReadMaterialList();
+  expectLibrary(built, "read again");
+}
+
+// While a reading is held, each database file is read once, yet a file written since, by this
+// program or by another, is read again.
+TEST_F(DatabaseReadingTest, HeldDatabaseFileReadingSeesEveryRewrite) {
+  const auto file = root_ / "held.dat";
+  const auto fluidLine = [&](const char* before) {
+    READMOD::KeywordFile opened;
+    READMOD::KeywordFile* held = DBText::OpenDatabaseFile(opened, file.string());
+    if (!held) return std::string("unreadable");
+    int status = 0;
+    READMOD::FindSectionHeading(*held, "[Fluid List]", status);
+    std::string line;
+    held->ReadLine(line);  // the count
+    held->ReadLine(line);
+    return status == 0 ? line : std::string("no heading ") + before;
+  };
+  const DBText::DatabaseFileReading reading;
+  WriteLines(file, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  EXPECT_EQ(fluidLine("first"), "Water,1,x");
+  EXPECT_EQ(fluidLine("again"), "Water,1,x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the tick of the file's times
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);  // by another program, same size
+    out << "ONE\r\n[Fluid List]\r\nNumber= 1\r\nWader,1,x\r\n";
+  }
+  EXPECT_EQ(fluidLine("another program"), "Wader,1,x");
+  {
+    const DBText::DatabaseFileReading nested;
+    ASSERT_TRUE(DBText::ReplaceFileLines(file.string(), {"ONE", "[Fluid List]", "Number= 1", "Oil,1,x"}));
+    EXPECT_EQ(fluidLine("replaced"), "Oil,1,x");
+  }
+  WriteLines(file, {"ONE", "[Fluid List]", "Number= 1", "Air,1,x"});
+  EXPECT_EQ(fluidLine("written"), "Air,1,x");
+  std::filesystem::remove(file);
+  EXPECT_EQ(fluidLine("removed"), "unreadable");
 }
 
 }  // namespace
