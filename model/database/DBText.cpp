@@ -3,64 +3,17 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
+
 #include <system_error>
 
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
-#include "common/FileStamp.h"
 #include "common/GLOBAL.h"
 #include "common/IOFILES_SearchPaths.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/database/CUSTOM.h"
 
 namespace DBText {
-
-namespace {
-
-struct HeldDatabaseFile {
-  FileStamp stamp;  // the file as read: a rewrite or replacement since gives another
-  bool readable = false;
-  READMOD::KeywordFile file;
-};
-
-struct HeldDatabaseFiles {
-  int readings = 0;  // the DatabaseFileReading objects alive
-  std::map<std::string, HeldDatabaseFile> files;
-};
-
-HeldDatabaseFiles& HeldFiles() {
-  static HeldDatabaseFiles held;
-  return held;
-}
-
-}  // namespace
-
-DatabaseFileReading::DatabaseFileReading() { ++HeldFiles().readings; }
-
-DatabaseFileReading::~DatabaseFileReading() {
-  if (--HeldFiles().readings == 0) HeldFiles().files.clear();
-}
-
-READMOD::KeywordFile* OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path) {
-  HeldDatabaseFiles& held = HeldFiles();
-  if (held.readings == 0) return file.Open(path) ? &file : nullptr;
-  // The file is looked at before it is read: a change during the reading shows next time.
-  const FileStamp stamp = FileStamp::Of(path);
-  auto found = held.files.find(path);
-  if (found == held.files.end() || !(found->second.stamp == stamp)) {
-    if (found == held.files.end()) found = held.files.emplace(path, HeldDatabaseFile()).first;
-    HeldDatabaseFile& entry = found->second;
-    entry.file.Close();
-    entry.readable = entry.file.Open(path);
-    // Every reader searches headings: they are found once for all.
-    if (entry.readable) entry.file.HeadingLines(std::string());
-    entry.stamp = stamp;
-  }
-  if (!found->second.readable) return nullptr;
-  found->second.file.SetNextLine(0);
-  return &found->second.file;
-}
 
 std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -98,7 +51,6 @@ bool ReadFileLines(const std::string& path, std::vector<std::string>& lines) {
 bool WriteFileLines(const std::string& path, const std::vector<std::string>& lines) {
   // A database file written in place: the lists read from it are read again (CUSTOM).
   CUSTOM::NoteDatabaseListsChanged();
-  HeldFiles().files.erase(path);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   for (const auto& line : lines) file << line << "\r\n";
@@ -143,7 +95,6 @@ bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& l
     std::filesystem::remove(temp, ec);
     return false;
   }
-  HeldFiles().files.erase(path);
   std::filesystem::rename(temp, path, ec);
   if (!ec) return true;
   ec.clear();

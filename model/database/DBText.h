@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace READMOD {
-class KeywordFile;
-}
-
 namespace DBText {
 
 std::string Trim(const std::string& text);
@@ -31,22 +27,5 @@ std::string GetTempFilePath(int entry);
 // then takes the file's place (renamed, or copied when the folders lie apart). False, with the
 // file as it was, when the temporary file cannot be written or cannot replace it.
 bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines);
-
-// While a DatabaseFileReading lives (nested ones join the outer one), a database file opened by
-// OpenDatabaseFile is read from the disk once, and each later opening reads that text again from
-// its first line. A file written through this namespace, or no longer the one read (another
-// size, time or file), is read again. Setting up a model's database items one by one holds one.
-class DatabaseFileReading {
- public:
-  DatabaseFileReading();
-  ~DatabaseFileReading();
-  DatabaseFileReading(const DatabaseFileReading&) = delete;
-  DatabaseFileReading& operator=(const DatabaseFileReading&) = delete;
-};
-
-// Opens a database file as KeywordFile::Open does: the file to read, nullptr when it cannot be
-// read. That is file itself, opened, unless a reading is held: then it is the file held, which
-// the next opening of the same file sets back to its first line.
-READMOD::KeywordFile* OpenDatabaseFile(READMOD::KeywordFile& file, const std::string& path);
 
 }  // namespace DBText

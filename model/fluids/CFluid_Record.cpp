@@ -6,7 +6,6 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
-#include "model/database/DBText.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
 #include "model/fluids/CSolids.h"
@@ -668,13 +667,11 @@ void CFluid::CopyMeFrom(const CFluid& other) {
 void CFluid::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* database = COMPDATA::Connection(DBSourceNum);
-  READMOD::KeywordFile opened;
-  READMOD::KeywordFile* held = database ? DBText::OpenDatabaseFile(opened, database->FileName) : nullptr;
-  if (held == nullptr) {
+  READMOD::KeywordFile file;
+  if (database == nullptr || !file.Open(database->FileName)) {
     errFlag = 2;
     return;
   }
-  READMOD::KeywordFile& file = *held;
   int status = 0;
   READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(1, false), status);
   if (status != 0) {

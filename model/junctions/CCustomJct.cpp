@@ -7,7 +7,6 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
-#include "model/database/DBText.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctTypes.h"
 
@@ -74,13 +73,11 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
   } else {
     const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
     const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
-    READMOD::KeywordFile opened;
-    READMOD::KeywordFile* held = path.empty() ? nullptr : DBText::OpenDatabaseFile(opened, path);
-    if (held == nullptr) {
+    READMOD::KeywordFile file;
+    if (path.empty() || !file.Open(path)) {
       errCode = 2;
       return;
     }
-    READMOD::KeywordFile& file = *held;
     READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), status);
     std::int16_t count = 0;
     if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
@@ -98,6 +95,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
         break;
       }
     }
+    file.Close();
   }
   if (!found) {
     errCode = 1;

@@ -26,8 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CUSTOM::ClearDatabaseLists();
   CUSTOM::ReadDatabaseList();
   CUSTOM::ReadUserDataFile();
-  // The items are set up from one reading of the file, as a model's are when it is opened.
-  const DBText::DatabaseFileReading reading;
   for (const auto& listed : COMPDATA::CustomFluidNames) {
     if (!listed || listed->DBSourceNum != 2) continue;
     CFluid fluid;

@@ -6,7 +6,6 @@
 
 #include "common/AppFolders.h"
 #include "common/FileStamp.h"
-#include "common/READMOD_KeywordFile.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
@@ -185,42 +184,6 @@ TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDataba
   WriteLines(later, changing);
   CUSTOM::ReadMaterialList();
   expectLibrary(built, "read again");
-}
-
-// While a reading is held, each database file is read once, yet a file written since, by this
-// program or by another, is read again.
-TEST_F(DatabaseReadingTest, HeldDatabaseFileReadingSeesEveryRewrite) {
-  const auto file = root_ / "held.dat";
-  const auto fluidLine = [&](const char* before) {
-    READMOD::KeywordFile opened;
-    READMOD::KeywordFile* held = DBText::OpenDatabaseFile(opened, file.string());
-    if (!held) return std::string("unreadable");
-    int status = 0;
-    READMOD::FindSectionHeading(*held, "[Fluid List]", status);
-    std::string line;
-    held->ReadLine(line);  // the count
-    held->ReadLine(line);
-    return status == 0 ? line : std::string("no heading ") + before;
-  };
-  const DBText::DatabaseFileReading reading;
-  WriteLines(file, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
-  EXPECT_EQ(fluidLine("first"), "Water,1,x");
-  EXPECT_EQ(fluidLine("again"), "Water,1,x");
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the tick of the file's times
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);  // by another program, same size
-    out << "ONE\r\n[Fluid List]\r\nNumber= 1\r\nWader,1,x\r\n";
-  }
-  EXPECT_EQ(fluidLine("another program"), "Wader,1,x");
-  {
-    const DBText::DatabaseFileReading nested;
-    ASSERT_TRUE(DBText::ReplaceFileLines(file.string(), {"ONE", "[Fluid List]", "Number= 1", "Oil,1,x"}));
-    EXPECT_EQ(fluidLine("replaced"), "Oil,1,x");
-  }
-  WriteLines(file, {"ONE", "[Fluid List]", "Number= 1", "Air,1,x"});
-  EXPECT_EQ(fluidLine("written"), "Air,1,x");
-  std::filesystem::remove(file);
-  EXPECT_EQ(fluidLine("removed"), "unreadable");
 }
 
 }  // namespace
