@@ -172,7 +172,9 @@ nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
 }
 
 // One search by the given method from x, within the settings' bounds; x ends on its result.
-nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vector<double>& x) {
+// Above 0, evaluationLimit ends it after that many evaluations (their gradients not counted).
+nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vector<double>& x,
+                      std::int32_t evaluationLimit = 0) {
   const ContinuousSettings& settings = state.Settings;
   const std::size_t n = x.size();
   using Opt = std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)>;
@@ -205,6 +207,7 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
   }
   if (settings.DesignTolerance > 0.0) nlopt_set_xtol_rel(opt.get(), settings.DesignTolerance);
   if (settings.ObjectiveTolerance > 0.0) nlopt_set_ftol_abs(opt.get(), settings.ObjectiveTolerance);
+  if (evaluationLimit > 0) nlopt_set_maxeval(opt.get(), evaluationLimit);
   double objective = 0.0;
   nlopt_result result = NLOPT_SUCCESS;
   if (settings.MoveLimit > 0.0) {
@@ -371,7 +374,8 @@ SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::ve
     // where it stopped, started afresh while they gain, finish the search; an end is kept when
     // it is feasible and costs less.
     // Quadratic steps stall at a kink of the objective (prices interpolated between catalogue
-    // sizes): after a search of their own, the moving asymptotes take the first turn.
+    // sizes): after a search of their own, the moving asymptotes take the first turn (held to
+    // the settings' finishing evaluations, when given).
     for (int restart = 0; restart < 4; ++restart) {
       Evaluation end;
       if (!state.Values(x, end)) break;
@@ -380,7 +384,8 @@ SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::ve
       const ContinuousMethod finisher = method == ContinuousMethod::SequentialQuadratic && restart == 0
                                             ? ContinuousMethod::FeasibleDirections
                                             : ContinuousMethod::SequentialQuadratic;
-      const nlopt_result polished = Optimize(state, finisher, finished);
+      const std::int32_t limit = finisher == ContinuousMethod::FeasibleDirections ? settings.FinishingEvaluations : 0;
+      const nlopt_result polished = Optimize(state, finisher, finished, limit);
       if (state.Stopped) return SearchStatus::Cancelled;
       Evaluation values;
       if (!(polished > 0 || polished == NLOPT_ROUNDOFF_LIMITED) || !state.Values(finished, values) ||

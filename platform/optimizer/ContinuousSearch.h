@@ -46,6 +46,11 @@ struct ContinuousSettings {
   // subproblem has a variable per constraint, and each evaluation works through every constraint
   // at every variable).
   std::int32_t DualEvaluations = 2000;
+  // Above 0: where the moving asymptotes finish a search by sequential quadratic steps (which
+  // stall at a kink of the objective), their turn is held to this many evaluations, enough to
+  // step off the kink; the quadratic steps that follow finish the search, at a fraction of the
+  // work of the moving asymptotes' subproblems over many constraints.
+  std::int32_t FinishingEvaluations = 0;
   // The values of Start, already evaluated by the caller (the search's first design needs no
   // second evaluation); ignored when StartEvaluated is false.
   bool StartEvaluated = false;

@@ -129,6 +129,50 @@ TEST(ContinuousSearchTest, FeasibleDirectionsWithAHeldDualReachTheOptimumAmongMa
   }
 }
 
+// Eight sizes, each priced by a convex price interpolated between whole sizes, with the sum of
+// their inverses held: quadratic steps stall at the kinks. A finishing turn of the moving
+// asymptotes held to a few evaluations takes the search to the optimum the unheld turn reaches,
+// in fewer designs.
+TEST(ContinuousSearchTest, AHeldFinishingTurnReachesTheOptimumOfAKinkedObjective) {
+  const auto price = [](double x) {
+    const double whole = std::floor(x);
+    const double t = x - whole;
+    return (1.0 - t) * whole * whole + t * (whole + 1.0) * (whole + 1.0);
+  };
+  const Problem kinked = [&](const std::vector<double>& x) {
+    Evaluation e;
+    double inverses = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      e.Objective += price(x[i]) * (1.0 + 0.1 * static_cast<double>(i));
+      inverses += 1.0 / x[i];
+    }
+    e.Constraints = {inverses / 2.0 - 1.0};
+    return e;
+  };
+  double objective[2] = {0.0, 0.0};
+  std::int64_t designs[2] = {0, 0};
+  for (const std::int32_t finishing : {0, 3}) {
+    optimizer::ContinuousSettings s;
+    s.Method = optimizer::ContinuousMethod::FeasibleDirections;
+    s.Start.assign(8, 9.3);
+    s.Lower.assign(8, 1.0);
+    s.Upper.assign(8, 10.0);
+    s.NumConstraints = 1;
+    s.ConstraintTolerance = 1e-9;
+    s.FinishingEvaluations = finishing;
+    SearchStepper stepper;
+    stepper.Start(optimizer::ContinuousSearch(s), 0, 0.0);
+    Drive(stepper, kinked);
+    ASSERT_EQ(stepper.Status(), SearchStatus::Converged) << finishing;
+    const Evaluation end = kinked(stepper.Design());
+    EXPECT_LE(end.Constraints[0], 0.0) << finishing;
+    objective[finishing > 0] = end.Objective;
+    designs[finishing > 0] = stepper.Evaluations();
+  }
+  EXPECT_NEAR(objective[1], objective[0], 1e-6 * objective[0]);
+  EXPECT_LT(designs[1], designs[0]);
+}
+
 TEST(ContinuousSearchTest, MaximisesWhenAsked) {
   // Maximise -(x - 1)^2 on [0, 5]: x = 1.
   optimizer::ContinuousSettings s;
