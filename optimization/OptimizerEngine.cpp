@@ -1337,13 +1337,12 @@ std::int32_t StartContinuousSearch() {
   // constraints; over many they would outweigh the search's own solutions), and to no fewer than
   // four a constraint: held much lower, the steps of a relaxation over many pipes stop gaining.
   if (OptimizerMode == 0 && OptControl.OptimizationLevel == 5 &&
-      s.Method == optimizer::ContinuousMethod::FeasibleDirections && NumOptConstraints > 0) {
+      s.Method == optimizer::ContinuousMethod::FeasibleDirections && NumOptConstraints > 0)
     s.DualEvaluations = std::min(2000, std::max(16000 / NumOptConstraints, 4 * NumOptConstraints));
-    // Where those subproblems are held, the quadratic search from the start that the relaxation
-    // compares with its own is finished by no more than a few steps of the moving asymptotes,
-    // which take it off the kink it stalled at; quadratic steps take it on from there.
-    if (s.DualEvaluations < 2000) s.FinishingEvaluations = 3;
-  }
+  // Over more than eight constraints the moving asymptotes' subproblems outweigh the search's own
+  // solutions: where they only finish a quadratic search, taking it off the kink it stalled at, a
+  // few of their steps do it, and quadratic steps take it on from there.
+  if (OptimizerMode == 0 && NumOptConstraints > 8) s.FinishingEvaluations = 3;
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;
