@@ -13,8 +13,8 @@
 // - BM_TrunkMainDefaultSettings: the same file with the default search settings, to its end.
 // - BM_TrunkMainContinuous: the same file sized continuously by each continuous method.
 // Each reports the network solutions the run used, the least cost found and the run time (the
-// runs from the saved files also the time per design evaluation and that of the bare steady
-// solution of the final design).
+// runs from the saved files also the time per design evaluation, where it goes, and that of the
+// bare steady solution of the final design).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -262,14 +262,48 @@ BENCHMARK(BM_TwoLoopDiscrete)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark
 
 // Stops a run after a number of network solutions: the search keeps its best feasible design, as
 // the progress window's Cancel keeps it.
+// Beside it, the run's time is shared out (wall time, read with the steady clock at a few tens of
+// nanoseconds a reading): the search's own work (the method and the program's part around it, from
+// the values of one design to the next design it asks for), the evaluation of each solved design
+// (objective, constraints and the run's records of it), and the design put into the pipes.
 class CappedRunHost : public Optimization::OptimizationRunHost {
  public:
   explicit CappedRunHost(std::int64_t cap) : cap_(cap) {}
   void AfterSolution() override {
     if (cap_ > 0 && ++solutions_ >= cap_) SOLVMOD::RunCancelled = true;
   }
+  void ContinuousStep(std::int32_t& info, std::int16_t& gradientFlag) override {
+    const Timed timed(searchSeconds);
+    OptimizationRunHost::ContinuousStep(info, gradientFlag);
+  }
+  void DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) override {
+    const Timed timed(searchSeconds);
+    OptimizationRunHost::DiscreteStep(info, gradientFlag);
+  }
+  void GeneticStep(std::int32_t& info) override {
+    const Timed timed(searchSeconds);
+    OptimizationRunHost::GeneticStep(info);
+  }
+  void Evaluate(bool first, bool failed) override {
+    const Timed timed(evaluationSeconds);
+    OptimizationRunHost::Evaluate(first, failed);
+  }
+  void ApplyDesign() override {
+    const Timed timed(applySeconds);
+    OptimizationRunHost::ApplyDesign();
+  }
+
+  double searchSeconds = 0.0;
+  double evaluationSeconds = 0.0;
+  double applySeconds = 0.0;
 
  private:
+  struct Timed {
+    explicit Timed(double& total) : total_(total) {}
+    ~Timed() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    double& total_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  };
   std::int64_t cap_;
   std::int64_t solutions_ = 0;
 };
@@ -375,6 +409,14 @@ void RunSavedModel(benchmark::State& state, const std::vector<const char*>& file
     state.counters["us_per_design"] = 1e6 * seconds / solves;
     state.counters["cpu_us_per_design"] = 1e6 * cpuSeconds / solves;
     state.counters["cpu_seconds"] = cpuSeconds;
+    // Where a design's time goes: the search, the evaluation, the design put into the pipes, and
+    // the rest (the network's solution with the data it derives from the sizes, and the run's
+    // set-up and close, once a run).
+    state.counters["search_us_per_design"] = 1e6 * host.searchSeconds / solves;
+    state.counters["evaluation_us_per_design"] = 1e6 * host.evaluationSeconds / solves;
+    state.counters["apply_us_per_design"] = 1e6 * host.applySeconds / solves;
+    state.counters["solve_us_per_design"] =
+        1e6 * (seconds - host.searchSeconds - host.evaluationSeconds - host.applySeconds) / solves;
     // The solutions' iterations: those of the run per design, against a bare solution's (which
     // starts from the converged flows of its own design).
     state.counters["pressure_iterations_per_design"] = static_cast<double>(SOLVMOD::TotalPressureIterations) / solves;

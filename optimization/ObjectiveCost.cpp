@@ -112,12 +112,21 @@ struct HeldPipePrice {
   double sum = 0.0;
 };
 constexpr std::size_t kHeldSizes = 8;
+// A unique pipe's cost of one cost kind for the pipe, before the pipe's multiplier: it depends on
+// neither the size nor the weights a size brackets it by, and a search that moves the pipe to a
+// size it has not met (a linear approximation does at every step) prices it from these.
+struct HeldUniqueCost {
+  std::int16_t index = 0;  // the unique pipe
+  std::int16_t kind = 0;   // the position of the cost kind in the kinds priced
+  double cost = 0.0;
+};
 struct HeldPipePrices {
   const CPipe* pipe = nullptr;
   std::array<HeldPipePrice, kHeldSizes> sizes;
   std::uint8_t count = 0;  // the sizes held
   std::uint8_t last = 0;   // the size met last, looked at first
   std::uint8_t next = 0;   // where the next size is kept (the oldest, once all are held)
+  std::vector<HeldUniqueCost> uniques;  // every unique pipe met (those without knowledge-base costs)
 
   const HeldPipePrice* Find(double id, double width, double height) {
     const auto same = [&](const HeldPipePrice& h) { return h.id == id && h.width == width && h.height == height; };
@@ -129,6 +138,11 @@ struct HeldPipePrices {
         return &sizes[k];
       }
     }
+    return nullptr;
+  }
+  const double* UniqueCost(std::int16_t index, std::int16_t kind) const {
+    for (const HeldUniqueCost& u : uniques)
+      if (u.index == index && u.kind == kind) return &u.cost;
     return nullptr;
   }
   void Keep(const HeldPipePrice& price) {
@@ -371,9 +385,10 @@ double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t
 }
 
 // The amount of one monetary item of a pipe over its bracketing unique pipes.
-// (hours: the system life in hours, as SystemLifeHours gives it.)
+// (hours: the system life in hours, as SystemLifeHours gives it.) With held, the unique pipes'
+// costs are taken from those held for the pipe, and those not held yet are kept there.
 double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store,
-                          const CostTimeSettings& times, double hours, bool& knowledgeBase) {
+                          const CostTimeSettings& times, double hours, bool& knowledgeBase, HeldPipePrices* held) {
   const double m = pipe.GetCostMult(kind) * PercentFactor(pipe.CostMultUnits());
   const double length = pipe.LengthTotalFeet();
   double amount = 0.0;
@@ -382,11 +397,15 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
     if (k == 2 && index == 0) break;
     CUniquePipe* unique = UniqueAt(index);
     double c = 0.0;
-    for (std::int16_t i = 1; unique != nullptr && i <= unique->NumCostItems(); ++i) {
+    const double* known = held != nullptr ? held->UniqueCost(index, storeAt) : nullptr;
+    if (known != nullptr) c = *known;
+    bool fromKnowledgeBase = false;
+    for (std::int16_t i = 1; known == nullptr && unique != nullptr && i <= unique->NumCostItems(); ++i) {
       CCostItem* const item = unique->CostItemAt(i);
       if (item == nullptr || item->CostType != kind || item->RefersToType != 2) continue;
       if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
       knowledgeBase = knowledgeBase || item->IsKBaseCost;
+      fromKnowledgeBase = fromKnowledgeBase || item->IsKBaseCost;
       const double mass = unique->LbmMassPerFt;
       double v = 0.0;
       switch (item->CostPer) {
@@ -404,6 +423,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
                                                        pipe.ServiceUnits, false, -1, times);
       if (store) pipe.SetCostTypeDBDesc(storeAt, item->CostDBDesc, 2);
     }
+    if (held != nullptr && known == nullptr && !fromKnowledgeBase) held->uniques.push_back({index, storeAt, c});
     // An existing pipe kept at its own size costs nothing to buy or install.
     if (pipe.ZeroCostIfOptIsInitial && pipe.OptimizeFlag > 2 && (kind == 1 || kind == 2) && unique != nullptr &&
         unique->MaterialSize == pipe.Size && unique->MaterialType == pipe.MaterialType)
@@ -467,7 +487,7 @@ void PricePipes(const std::vector<std::int32_t>& items, std::int16_t count, bool
       if (category == 11) {
         a = EngineeringAmount(*pipe, p, items[1]);
       } else if (category == 10) {
-        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours, knowledgeBase);
+        a = PipeMonetaryAmount(*pipe, p, kind, j, store, times, hours, knowledgeBase, held);
       }
       if (pipe->NumParallelPipes() > 1) a *= pipe->NumParallelPipes();
       if (store) {
