@@ -1137,6 +1137,16 @@ std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioMana
   return mode;
 }
 
+// The records as made new, which each build of the inherited records starts from: assigned over
+// the records a scenario holds, they keep the storage of their lists and texts.
+const struct {
+  SolutionControlData solution;
+  OutputControlData output;
+  Optimization::OptControlData search;
+  Optimization::ObjectiveData costs;
+  VisualReportPrefsData visualReport;
+} kGrpNewRecords{};
+
 // The program's slurry mode set to a scenario's while its records are built, and put back after:
 // its fluid and output lines hold slurry keys only under a slurry mode, and the model shown before
 // (or none, when the program opens a model at its start) may have had another.
@@ -1158,25 +1168,25 @@ class GrpSlurryModeDuringBuild {
 void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario) {
   const GrpSlurryModeDuringBuild slurryMode(GrpSlurryModeOfLines(*this, manager));
   COMPDATA::SetDefaultFluidRecord(ParentSysProps);
-  ParentSolutionControl = SolutionControlData{};
+  ParentSolutionControl = kGrpNewRecords.solution;
   COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
   COMPDATA::SetDefaultTransientControl(ParentTransientControl);
   // The output selection a scenario inherits at the root is the user's own default (the
   // settings file's output preferences over the program's).
-  ParentOutputControl = OutputControlData{};
+  ParentOutputControl = kGrpNewRecords.output;
   IOFILES::ReadOutputPreferences(0, ParentOutputControl);
   ParentJctDeltas.clear();
   ParentFluidGroupsApplied.clear();
   ParentBackgroundPicturePath.clear();
-  ParentVrkSearchControl = Optimization::OptControlData{};
+  ParentVrkSearchControl = kGrpNewRecords.search;
   Optimization::InitOptimizationControl(ParentVrkSearchControl, false, true);
-  ParentOptControl = Optimization::OptControlData{};
+  ParentOptControl = kGrpNewRecords.search;
   Optimization::InitOptimizationControl(ParentOptControl, false, false);
-  ParentCostSettings = Optimization::ObjectiveData{};
+  ParentCostSettings = kGrpNewRecords.costs;
   Optimization::InitObjectiveSettings(ParentCostSettings);
   ParentVRKVariablesApplied.clear();
   ParentVRKGoalsApplied.clear();
-  ParentVisualReportPrefs = VisualReportPrefsData{};
+  ParentVisualReportPrefs = kGrpNewRecords.visualReport;
   GRAPHICS::InitVisualReportSettings(ParentVisualReportPrefs);
   IOFILES::ReadSolutionPreferences(ParentSolutionControl);
   IOFILES::ReadVRKPreferences(ParentVrkSearchControl);
