@@ -1119,12 +1119,19 @@ namespace {
 // the mode it holds.
 std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioManager& manager) {
   std::int16_t mode = scenario.SLRModel;
+  // The first line of the key, its name upper-cased as the section table would hold it.
   const auto take = [&mode](const CScenario& s) {
-    GrpSendLines(s.SettingsLines);
-    std::string value;
-    if (!GrpLookup("SLRModel", value)) return false;
-    mode = CommonNumbers::ParseIntegerValue(value);
-    return true;
+    const CScenarioLineSet& lines = s.SettingsLines;
+    const std::size_t count = std::min(lines.Names.size(), lines.Values.size());
+    std::string upper;
+    for (std::size_t k = 1; k < count; ++k) {
+      upper.assign(lines.Names[k]);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (upper != "SLRMODEL") continue;
+      mode = CommonNumbers::ParseIntegerValue(lines.Values[k]);
+      return true;
+    }
+    return false;
   };
   if (take(scenario)) return mode;
   std::string path = scenario.Parent;
