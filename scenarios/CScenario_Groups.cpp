@@ -43,17 +43,17 @@ bool GrpLookup(std::string_view key, std::string& value) {
 template <typename T>
 void GrpWhole(std::string_view key, T& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = static_cast<T>(CommonNumbers::ParseIntegerValue(value));
+  if (GrpLookup(key, value)) field = static_cast<T>(CommonNumbers::ParseIntegerValue(std::move(value)));
 }
 
 void GrpLong(std::string_view key, std::int32_t& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = CommonNumbers::ParseLongValue(value);
+  if (GrpLookup(key, value)) field = CommonNumbers::ParseLongValue(std::move(value));
 }
 
 void GrpSingle(std::string_view key, float& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = CommonNumbers::ParseSingleValue(value);
+  if (GrpLookup(key, value)) field = CommonNumbers::ParseSingleValue(std::move(value));
 }
 
 void GrpText(std::string_view key, std::string& field) {
