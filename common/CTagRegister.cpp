@@ -35,6 +35,16 @@ CTagRegister::~CTagRegister() {
 
 void CTagRegister::ClearTagIndexMap() { tagIndexMap_.fill(0); }
 
+void CTagRegister::Clear() {
+  for (std::size_t slot = tagNodes_.size(); slot-- > 0;) tagNodes_[slot].reset();
+  tagNodes_.resize(2);
+  numTagsUsed_ = 0;
+  firstTagIndex_ = 1;
+  lastTagIndex_ = 0;
+  deletedTagsPending_ = false;
+  ClearTagIndexMap();
+}
+
 void CTagRegister::DuplicateScenarioTags(const std::string& originalPathScenario,
                                          const std::string& newPathScenario) {
   for (std::int16_t slot = 1; slot <= numTagsUsed_; ++slot) {

@@ -62,6 +62,8 @@ class CTagRegister {
   void dbgPrintTagRegister(std::ostream* out) const;
 
   void ClearTagIndexMap();
+  // Forgets every number and map entry: the register is as a new one of its kind and host.
+  void Clear();
   void DuplicateScenarioTags(const std::string& originalPathScenario,
                              const std::string& newPathScenario);
   // Map entry of the number; 0 for a number outside 1..30000.

@@ -448,7 +448,7 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bo
   return static_cast<int>(SectionNames.size()) - 1;
 }
 
-bool FindSectionValue(const std::string& name, int& position, std::string& value) {
+bool FindSectionValue(std::string_view name, int& position, std::string& value) {
   const int count = static_cast<int>(SectionNames.size()) - 1;
   // An empty table (a group a scenario keeps no lines of) holds no name.
   if (count < 1) {

@@ -91,7 +91,7 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains = f
 void GetSectionValue(const std::string& name, int& position, std::string& value,
                      std::string& message);
 // The same lookup for a caller that has no use for the message: true when found.
-bool FindSectionValue(const std::string& name, int& position, std::string& value);
+bool FindSectionValue(std::string_view name, int& position, std::string& value);
 
 // Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
 // counts), value is the trimmed text right of it as an integer and status 0; any other line, a

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -55,10 +56,12 @@ void OpenFileInNotepad(const std::string& path) {
 }
 
 void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std::string& stopText) {
-  std::string line;
+  // Each line is appended where the file holds it.
+  std::string_view line;
   while (input.ReadLine(line)) {
-    if (!stopText.empty() && line.compare(0, stopText.size(), stopText) == 0) return;
-    output += line + "\r\n";
+    if (!stopText.empty() && line.starts_with(stopText)) return;
+    output.append(line);
+    output.append("\r\n");
   }
 }
 

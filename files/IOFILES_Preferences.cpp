@@ -225,7 +225,8 @@ bool ReadUnitPreferences(std::int16_t strictness, std::string& text) {
     if (status != 0) text = message;
     for (int f = 0; f < Units::kNumFamilies; ++f) {
       std::string name = CommonStrings::TrimBlanks(names[static_cast<std::size_t>(f)]);
-      if (!Units::IsUnitInFamily(f, name) || Units::GetUnitIndex(f, name) <= 0) {
+      // A name outside the family has no index (-1), one the family keeps unused the index 0.
+      if (Units::GetUnitIndex(f, name) <= 0) {
         name = Units::GetDefaultUnit(f, p.UnitSystem);
       }
       p.PreferredUnits[static_cast<std::size_t>(f)] = name;

@@ -540,9 +540,9 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
   int position = 0;
   std::string value;
   auto lookup = [&](const std::string& key) {
-    std::string lookupMessage;
-    READMOD::GetSectionValue(key, position, value, lookupMessage);
-    if (position < 1 && allRequired && message.empty()) message = lookupMessage;
+    // What READMOD::GetSectionValue would say of a missing key, made only when it is kept.
+    if (!READMOD::FindSectionValue(key, position, value) && allRequired && message.empty())
+      message = "Can't find variable name " + key;
     return position >= 1;
   };
   message.clear();

@@ -4,7 +4,9 @@
 // the record (update), read onto a record (apply) and kept in the model file.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "common/CommonNumbers.h"
@@ -33,39 +35,39 @@ std::string GrpReal(float value) { return CommonNumbers::FileNumberText(value); 
 std::string GrpBool(bool flag) { return flag ? "-1" : "0"; }
 std::string GrpValueUnits(float value, const std::string& units) { return GrpReal(value) + "," + units; }
 
-bool GrpLookup(const std::string& key, std::string& value) {
+bool GrpLookup(std::string_view key, std::string& value) {
   int position = 0;
   return READMOD::FindSectionValue(key, position, value);
 }
 
 template <typename T>
-void GrpWhole(const std::string& key, T& field) {
+void GrpWhole(std::string_view key, T& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = static_cast<T>(CommonNumbers::ParseIntegerValue(value));
+  if (GrpLookup(key, value)) field = static_cast<T>(CommonNumbers::ParseIntegerValue(std::move(value)));
 }
 
-void GrpLong(const std::string& key, std::int32_t& field) {
+void GrpLong(std::string_view key, std::int32_t& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = CommonNumbers::ParseLongValue(value);
+  if (GrpLookup(key, value)) field = CommonNumbers::ParseLongValue(std::move(value));
 }
 
-void GrpSingle(const std::string& key, float& field) {
+void GrpSingle(std::string_view key, float& field) {
   std::string value;
-  if (GrpLookup(key, value)) field = CommonNumbers::ParseSingleValue(value);
+  if (GrpLookup(key, value)) field = CommonNumbers::ParseSingleValue(std::move(value));
 }
 
-void GrpText(const std::string& key, std::string& field) {
+void GrpText(std::string_view key, std::string& field) {
   std::string value;
   if (GrpLookup(key, value)) field = CommonStrings::TrimBlanks(value);
 }
 
 // A "value,units" key: true when missing or read; false with errText set when it cannot be
 // split (value and units keep what could not be read).
-bool GrpValueAndUnits(const std::string& key, const std::string& label, float& value, std::string& units,
+bool GrpValueAndUnits(std::string_view key, std::string_view label, float& value, std::string& units,
                       std::string& errText) {
   std::string record;
   if (!GrpLookup(key, record)) return true;
-  std::string text = label;
+  std::string text(label);
   READMOD::ReadValueAndUnits(record, value, units, text);
   if (text.empty()) return true;
   errText = text;
@@ -141,16 +143,18 @@ void GrpReadSection(READMOD::KeywordFile& file, const std::string& plain, const 
   // re-saved model writes the same key texts. The loaded pairs are the last lines holding "="
   // after their first character before where the section ended.
   const auto& fileLines = file.Lines();
+  std::string upper;  // each key upper-cased (CommonStrings::ToUpper), in one buffer
   std::int32_t k = count;
   for (std::size_t i = file.NextLine(); i > 0 && k >= 1; --i) {
     const std::string_view line = fileLines[i - 1];
     const std::size_t eq = line.find('=');
     if (!line.empty() && line[0] == '[') break;
     if (eq == std::string_view::npos || eq == 0) continue;
-    const std::string key = CommonStrings::TrimBlanks(std::string(line.substr(0, eq)));
-    if (CommonStrings::ToUpper(key) == lines.Names[static_cast<std::size_t>(k)]) {
-      lines.Names[static_cast<std::size_t>(k)] = key;
-    }
+    const std::string_view key = CommonStrings::TrimBlanksView(line.substr(0, eq));
+    upper.assign(key);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string& name = lines.Names[static_cast<std::size_t>(k)];
+    if (upper == name) name.assign(key);
     --k;
   }
 }
@@ -821,7 +825,7 @@ std::string GrpIdList(const std::vector<std::int32_t>& ids) {
 
 // Reads an id list line: the count first, then up to that many ids; ids of 0 or less are passed
 // over and a field that is not a number ends the list.
-void GrpReadIdList(const std::string& key, std::vector<std::int32_t>& ids) {
+void GrpReadIdList(std::string_view key, std::vector<std::int32_t>& ids) {
   std::string value;
   if (!GrpLookup(key, value)) return;
   const std::vector<std::string> fields = GrpFields(value);
@@ -908,7 +912,7 @@ bool GrpItemsDiffer(const std::array<std::int32_t, N>& a, const std::array<std::
 // Reads count items of a list key into positions 1, 2, ...; false when a field is missing or
 // not a number (the items before it stay read).
 template <std::size_t N>
-bool GrpReadItems(const std::string& key, std::int16_t count, std::array<std::int32_t, N>& items) {
+bool GrpReadItems(std::string_view key, std::int16_t count, std::array<std::int32_t, N>& items) {
   std::string value;
   if (!GrpLookup(key, value)) return true;
   const std::vector<std::string> fields = GrpFields(value);
@@ -1115,12 +1119,19 @@ namespace {
 // the mode it holds.
 std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioManager& manager) {
   std::int16_t mode = scenario.SLRModel;
+  // The first line of the key, its name upper-cased as the section table would hold it.
   const auto take = [&mode](const CScenario& s) {
-    GrpSendLines(s.SettingsLines);
-    std::string value;
-    if (!GrpLookup("SLRModel", value)) return false;
-    mode = CommonNumbers::ParseIntegerValue(value);
-    return true;
+    const CScenarioLineSet& lines = s.SettingsLines;
+    const std::size_t count = std::min(lines.Names.size(), lines.Values.size());
+    std::string upper;
+    for (std::size_t k = 1; k < count; ++k) {
+      upper.assign(lines.Names[k]);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (upper != "SLRMODEL") continue;
+      mode = CommonNumbers::ParseIntegerValue(lines.Values[k]);
+      return true;
+    }
+    return false;
   };
   if (take(scenario)) return mode;
   std::string path = scenario.Parent;
@@ -1132,6 +1143,16 @@ std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioMana
   }
   return mode;
 }
+
+// The records as made new, which each build of the inherited records starts from: assigned over
+// the records a scenario holds, they keep the storage of their lists and texts.
+const struct {
+  SolutionControlData solution;
+  OutputControlData output;
+  Optimization::OptControlData search;
+  Optimization::ObjectiveData costs;
+  VisualReportPrefsData visualReport;
+} kGrpNewRecords{};
 
 // The program's slurry mode set to a scenario's while its records are built, and put back after:
 // its fluid and output lines hold slurry keys only under a slurry mode, and the model shown before
@@ -1154,25 +1175,25 @@ class GrpSlurryModeDuringBuild {
 void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario) {
   const GrpSlurryModeDuringBuild slurryMode(GrpSlurryModeOfLines(*this, manager));
   COMPDATA::SetDefaultFluidRecord(ParentSysProps);
-  ParentSolutionControl = SolutionControlData{};
+  ParentSolutionControl = kGrpNewRecords.solution;
   COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
   COMPDATA::SetDefaultTransientControl(ParentTransientControl);
   // The output selection a scenario inherits at the root is the user's own default (the
   // settings file's output preferences over the program's).
-  ParentOutputControl = OutputControlData{};
+  ParentOutputControl = kGrpNewRecords.output;
   IOFILES::ReadOutputPreferences(0, ParentOutputControl);
   ParentJctDeltas.clear();
   ParentFluidGroupsApplied.clear();
   ParentBackgroundPicturePath.clear();
-  ParentVrkSearchControl = Optimization::OptControlData{};
+  ParentVrkSearchControl = kGrpNewRecords.search;
   Optimization::InitOptimizationControl(ParentVrkSearchControl, false, true);
-  ParentOptControl = Optimization::OptControlData{};
+  ParentOptControl = kGrpNewRecords.search;
   Optimization::InitOptimizationControl(ParentOptControl, false, false);
-  ParentCostSettings = Optimization::ObjectiveData{};
+  ParentCostSettings = kGrpNewRecords.costs;
   Optimization::InitObjectiveSettings(ParentCostSettings);
   ParentVRKVariablesApplied.clear();
   ParentVRKGoalsApplied.clear();
-  ParentVisualReportPrefs = VisualReportPrefsData{};
+  ParentVisualReportPrefs = kGrpNewRecords.visualReport;
   GRAPHICS::InitVisualReportSettings(ParentVisualReportPrefs);
   IOFILES::ReadSolutionPreferences(ParentSolutionControl);
   IOFILES::ReadVRKPreferences(ParentVrkSearchControl);

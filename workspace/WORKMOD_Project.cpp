@@ -173,11 +173,8 @@ void ClearModel() {
   GLOBAL::ShowLinkedPipeColors = 0;
   PRIMARY::SetToolCheck(1407, false);
   // The number registers belong to the model: a new or opened model starts from empty ones.
-  for (std::unique_ptr<CTagRegister>* reg : {&COMPDATA::PipeTagRegister, &COMPDATA::JctTagRegister}) {
-    if (!*reg) continue;
-    auto fresh = std::make_unique<CTagRegister>((*reg)->Host());
-    fresh->RegisterType = (*reg)->RegisterType;
-    *reg = std::move(fresh);
+  for (CTagRegister* reg : {COMPDATA::PipeTagRegister.get(), COMPDATA::JctTagRegister.get()}) {
+    if (reg) reg->Clear();
   }
   COMPDATA::ScenarioManager.reset();
   COMPDATA::ResetRawDataManager();

@@ -204,18 +204,21 @@ void ReadUnitsUsed(std::string& message) {
     int position = 0;
     std::string value;
     if (!READMOD::FindSectionValue(uf->FamilyName, position, value)) continue;
+    message.clear();
 
+    // The names are the comma-separated fields of the line, at most 46 of them, up to its end or
+    // its first empty field; each is looked at where it stands in the line.
     constexpr int kMaxNames = 46;
-    std::vector<std::string> names(kMaxNames + 1);
-    int count = -1;
-    int status = 0;
-    message = uf->FamilyName;
-    READMOD::ParseFieldArray(value, 1, count, names, status, message);
-    if (status != 0) continue;
-
+    const std::string_view line(value);
+    std::size_t from = 0;
     int next = 1;  // the lines follow the family order, so the next unit is tried first
-    for (int n = 1; n <= count; ++n) {
-      std::string_view name = detail::TrimView(names[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= kMaxNames && from < line.size(); ++n) {
+      const std::size_t comma = line.find(',', from);
+      const bool last = comma == std::string_view::npos;
+      const std::string_view field = line.substr(from, last ? std::string_view::npos : comma - from);
+      if (field.empty()) break;
+      from = last ? line.size() : comma + 1;
+      std::string_view name = detail::TrimView(field);
       std::int16_t wanted = 1;
       if (!name.empty() && name[0] == '*') {
         name = detail::TrimView(name.substr(1));
@@ -229,9 +232,12 @@ void ReadUnitsUsed(std::string& message) {
       } else {
         i = GetUnitIndex(f, std::string(name));
       }
-      if (i <= 0 || uf->UnitType(i)->Status == 0) continue;
-      if (wanted == 2) HideUnit(f, i);
-      else ShowUnit(f, i);
+      if (i <= 0) continue;
+      // HideUnit or ShowUnit on the unit found; a unit of status 0 is never offered.
+      CUnitType& unit = *uf->UnitType(i);
+      if (unit.Status == 0) continue;
+      if (wanted == 2 && unit.Status == 1) unit.Status = 2;
+      if (wanted == 1 && unit.Status == 2) unit.Status = 1;
       next = i + 1;
     }
   }

@@ -72,6 +72,11 @@ std::vector<OptParamLine> OptBuildTable(const std::array<OptParamDefault, N>& de
   return table;
 }
 
+// The two tables as made new, built once: a record takes a copy over its own tables, which keeps
+// their storage.
+const std::vector<OptParamLine> kOptGradientTable = OptBuildTable(kOptGradientDefaults);
+const std::vector<OptParamLine> kOptGeneticTable = OptBuildTable(kOptGeneticDefaults);
+
 std::string OptTrimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
@@ -90,9 +95,9 @@ std::int16_t MethodOfRun(const OptControlData& record, std::int32_t numDesignVar
 
 void InitOptimizationControl(OptControlData& record, bool keepRunSettings, bool goalSeekVariant) {
   record.NumGradientInfo = static_cast<std::int16_t>(kOptGradientDefaults.size());
-  record.GradientInfo = OptBuildTable(kOptGradientDefaults);
+  record.GradientInfo = kOptGradientTable;
   record.NumGeneticInfo = static_cast<std::int16_t>(kOptGeneticDefaults.size());
-  record.GeneticInfo = OptBuildTable(kOptGeneticDefaults);
+  record.GeneticInfo = kOptGeneticTable;
   record.GeneralStrategy = 0;
   record.Method = 1;
   if (!keepRunSettings) {

@@ -275,3 +275,30 @@ TEST_F(TagRegisterTest, IndexMapCoversOneTo30000) {
   EXPECT_NE(out.str().find("12, 3, 12, OK"), std::string::npos);
   EXPECT_NE(out.str().find("13, 1, 40, WRONG"), std::string::npos);
 }
+
+TEST_F(TagRegisterTest, AClearedRegisterStartsOverAsANewOne) {
+  reg.AddTag(5, kBase, 3);
+  reg.AddTag(2, kChild, 0);
+  reg.DeleteTag(5, kBase, true);
+  reg.UpdateTagIndexMap(2, 7);
+  reg.Clear();
+  CTagRegister fresh(&host);
+  fresh.RegisterType = 2;
+  EXPECT_EQ(reg.Host(), &host);
+  EXPECT_EQ(reg.RegisterType, 2);
+  EXPECT_EQ(reg.NumTagsUsed(), 0);
+  EXPECT_EQ(reg.FirstTagIndex(), fresh.FirstTagIndex());
+  EXPECT_EQ(reg.LastTagIndex(), fresh.LastTagIndex());
+  EXPECT_FALSE(reg.DeletedTagsPending());
+  EXPECT_EQ(reg.GetObjIndexFromTag(2), 0);
+  EXPECT_EQ(reg.GetTagRegIndex(5), 0);
+  EXPECT_EQ(reg.TagNode(1), nullptr);
+  // Numbers registered afterwards take the slots from the first, as in a new register.
+  EXPECT_EQ(reg.AddTag(9, kBase, 0), fresh.AddTag(9, kBase, 0));
+  EXPECT_EQ(reg.AddTag(4, kBase, 0), fresh.AddTag(4, kBase, 0));
+  EXPECT_EQ(ListedNumbers(), (std::vector<std::int16_t>{4, 9}));
+  std::ostringstream cleared, made;
+  reg.dbgPrintTagRegister(&cleared);
+  fresh.dbgPrintTagRegister(&made);
+  EXPECT_EQ(cleared.str(), made.str());
+}

@@ -98,6 +98,24 @@ TEST_F(UnitLists, UnitsUsedLinesReadBack) {
   Units::ReadUnitsUsed(message);
   EXPECT_EQ(StatusOf(Units::kMassFlow, "kg/sec"), 2);
   EXPECT_EQ(StatusOf(Units::kMassFlow, "lbm/sec"), 1);
+
+  // The names end at an empty field, and after the 46th; a comma at the end adds none.
+  struct Case {
+    std::string line;
+    std::int16_t kgPerSec, lbmPerSec;
+  };
+  std::string many;
+  for (int n = 0; n < 45; ++n) many += "furlongs/fortnight,";
+  for (const Case& c : {Case{"*kg/sec,,*lbm/sec", 2, 1}, Case{"*kg/sec,*lbm/sec,", 2, 2},
+                        Case{many + "*kg/sec,*lbm/sec", 2, 1}, Case{"", 1, 1}}) {
+    Units::InitUnitFamilies();
+    LoadBlock("Mass Flow Rate Units=" + c.line + "\r\n");
+    message = "before";
+    Units::ReadUnitsUsed(message);
+    EXPECT_EQ(StatusOf(Units::kMassFlow, "kg/sec"), c.kgPerSec) << c.line;
+    EXPECT_EQ(StatusOf(Units::kMassFlow, "lbm/sec"), c.lbmPerSec) << c.line;
+    EXPECT_EQ(message, "") << c.line;
+  }
 }
 
 TEST_F(UnitLists, CustomUnitsWrittenAndReadBack) {
