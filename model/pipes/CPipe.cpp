@@ -186,18 +186,6 @@ void CPipe::SetRoughnessDB(const std::string& name) {
   UpdateEps();
 }
 
-float CPipe::RoughnessSelect(std::int32_t kind) const {
-  if (kind == 0 || kind == 2) return roughness_;
-  if (kind == 1 || kind == 3) return solverRoughness_;
-  return 0.0f;
-}
-
-std::int16_t CPipe::RoughnessTypeSelect(std::int32_t kind) const {
-  if (kind == 0 || kind == 2) return roughnessType_;
-  if (kind == 1 || kind == 3) return solverRoughnessType_;
-  return 0;
-}
-
 std::string CPipe::RoughnessUnitsSelect(std::int32_t kind) const {
   if (kind == 0 || kind == 2) return roughnessUnits_;
   if (kind == 1 || kind == 3) return solverRoughnessUnits_;

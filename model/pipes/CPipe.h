@@ -135,8 +135,16 @@ class alignas(64) CPipe {
   const std::string& RoughnessDB() const { return roughnessDB_; }
   void SetRoughnessDB(const std::string& name);
   // The input set for kinds 0 and 2, the solver's for 1 and 3.
-  float RoughnessSelect(std::int32_t diaChangeType) const;
-  std::int16_t RoughnessTypeSelect(std::int32_t diaChangeType) const;
+  float RoughnessSelect(std::int32_t diaChangeType) const {
+    if (diaChangeType == 0 || diaChangeType == 2) return roughness_;
+    if (diaChangeType == 1 || diaChangeType == 3) return solverRoughness_;
+    return 0.0f;
+  }
+  std::int16_t RoughnessTypeSelect(std::int32_t diaChangeType) const {
+    if (diaChangeType == 0 || diaChangeType == 2) return roughnessType_;
+    if (diaChangeType == 1 || diaChangeType == 3) return solverRoughnessType_;
+    return 0;
+  }
   std::string RoughnessUnitsSelect(std::int32_t diaChangeType) const;
 
   // ---- fittings and losses ----
@@ -914,6 +922,24 @@ inline void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKin
       list->kinds.size() == static_cast<std::size_t>(count > 0 ? count : std::int16_t{0}) + 1)
     return;
   ClearCostTypeAmounts(count, partKind);
+}
+
+// Inline, as the area: the solver reads the diameter of every pipe in each solution.
+inline double CPipe::IDFeet(std::int32_t kind) const {
+  bool error = false;
+  switch (kind) {
+    case 0: return idFeet_;
+    case 1: return solverIDFeet_;
+    case 2:
+      if (internalLayerFlag_) return EffectiveIDFeet(0, error);
+      if (ScalingFactor > 0.0f) return idFeet_ * (100.0 - ScalingFactor) / 100.0;
+      return idFeet_;
+    case 3:
+      if (internalLayerFlag_) return solverNetIDFeet_;
+      if (ScalingFactor > 0.0f) return solverIDFeet_ * (100.0 - ScalingFactor) / 100.0;
+      return solverIDFeet_;
+    default: return 0.0;
+  }
 }
 
 // Inline: the solver reads the flow area of every pipe several times in each solution.
