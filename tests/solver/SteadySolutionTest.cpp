@@ -1405,6 +1405,14 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
       {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false, false},
       {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false, false},
       {"nothing after a change", [] {}, true, true},
+      {"a pipe's end raised above its branch",
+       [&] {
+         CJctBranch& branch = *JctByNumber(12)->TypedSlot<CJctBranch>(kBranch);
+         branch.SetElevationDeltaUnits("feet");
+         branch.SetElevationDelta(2, 3.0f);
+       },
+       false, false},
+      {"nothing after a pipe's end was raised", [] {}, true, true},
       {"a pressure boundary raised", [&] { JctByNumber(1)->SetElevationFeet(30.0); }, true, false},
       {"the outputs cleared as a run's set-up does",
        [] {
