@@ -208,8 +208,12 @@ class alignas(64) CPipe {
   float YEnd() const { return Ywksp(numVerticies_); }
   float XCenter() const { return (Xwksp(1) + Xwksp(numVerticies_)) / 2.0f; }
   float YCenter() const { return (Ywksp(1) + Ywksp(numVerticies_)) / 2.0f; }
-  std::int16_t GetOtherJctIndex(std::int16_t currentJctIndex) const;
-  std::int16_t JctIndexAtPipeEnd(std::int16_t endPoint) const;
+  std::int16_t GetOtherJctIndex(std::int16_t currentJctIndex) const {
+    return UpstreamJctIndex == currentJctIndex ? DownstreamJctIndex : UpstreamJctIndex;
+  }
+  std::int16_t JctIndexAtPipeEnd(std::int16_t endPoint) const {
+    return endPoint == 2 ? DownstreamJctIndex : UpstreamJctIndex;
+  }
   // Reverses the vertex order and the length profile, swaps the end junctions and turns the
   // sign of the initial flow.
   void ReverseFlow();
