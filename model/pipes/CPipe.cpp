@@ -200,10 +200,7 @@ void CPipe::SetPipeLossString(const std::string& text) {
   UpdateTotalK(0);
 }
 
-float CPipe::AddLossK(bool calcDynamicLossesOnly) {
-  // Without fittings the total reads neither the diameter nor the flow: the solver asks for it in
-  // every costing of every pipe.
-  if (addLoss_.NumAddLosses() == 0) return addLoss_.CalcTotalK(calcDynamicLossesOnly, -1, 0.0, 0.0);
+float CPipe::FittingsLossK(bool calcDynamicLossesOnly) {
   const double flow =
       calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
   // The pipe's own diameter, also for a working copy whose slot holds the model's pipe.

@@ -153,7 +153,12 @@ class alignas(64) CPipe {
   CPipeAddLoss& AddLossObj() { return addLoss_; }
   const CPipeAddLoss& AddLossObj() const { return addLoss_; }
   float Losses = 0.0f;
-  float AddLossK(bool calcDynamicLossesOnly);
+  // Without fittings the total reads neither the diameter nor the flow: the solver asks for it in
+  // every costing of every pipe.
+  float AddLossK(bool calcDynamicLossesOnly) {
+    if (addLoss_.NumAddLosses() == 0) return addLoss_.TotalWithoutEntries(calcDynamicLossesOnly);
+    return FittingsLossK(calcDynamicLossesOnly);
+  }
   void AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity, std::int32_t& lossCategory,
                         float localAngle, float localAreaRatio);
   void CombineLossesFromPipe(std::int16_t otherPipeIndex);
@@ -912,6 +917,7 @@ class alignas(64) CPipe {
     std::vector<std::pair<std::int16_t, std::string>> dataOrigins;
   };
   std::unique_ptr<PipeLists> lists_;
+  float FittingsLossK(bool calcDynamicLossesOnly);  // AddLossK of a pipe with fittings
   const PipeLists& Lists() const;
   PipeLists& EditLists();
   void DropEmptyLists();
