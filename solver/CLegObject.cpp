@@ -77,25 +77,12 @@ void CLegObject::AddPipe(std::int16_t pipeTag, std::int16_t signedPipeIndex) {
   places_[at].pipeIndex = signedPipeIndex;
 }
 
-std::int16_t CLegObject::GetOtherJctIndex(std::int16_t jctIndex) const {
-  return jctIndex == FirstJctIndex() ? LastJctIndex() : FirstJctIndex();
-}
-
 std::int16_t CLegObject::GetPipeDirectionSign(std::int16_t pipeIndex) const {
   for (std::int16_t i = 1; i <= numPipes_; ++i) {
     const std::int16_t p = places_[static_cast<std::size_t>(i)].pipeIndex;
     if (SOLVMOD::Magnitude(p) == SOLVMOD::Magnitude(pipeIndex)) return p < 0 ? -1 : 1;
   }
   return 0;
-}
-
-std::int16_t CLegObject::LastPipeIndex(bool returnSigned) const {
-  if (numPipes_ == 0) return 0;
-  return returnSigned ? PipeIndexSigned(numPipes_) : PipeIndex(numPipes_);
-}
-
-std::int16_t CLegObject::PipeTag(std::int16_t i) const {
-  return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeTag : 0;
 }
 
 std::int16_t CLegObject::JctTag(std::int16_t i) const {

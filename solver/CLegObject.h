@@ -75,15 +75,22 @@ class CLegObject {
     if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) return JctIndex(numPipes_);
     return 0;
   }
-  std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const;
+  std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const {
+    return jctIndex == FirstJctIndex() ? LastJctIndex() : FirstJctIndex();
+  }
   // +1 or -1 as the pipe is stored, 0 when the pipe is not in the leg.
   std::int16_t GetPipeDirectionSign(std::int16_t pipeIndex) const;
   // End point 1 the first junction, any other value the last.
   std::int16_t JctIndexAtEndPoint(std::int16_t endPoint) const {
     return endPoint == 1 ? FirstJctIndex() : LastJctIndex();
   }
-  std::int16_t LastPipeIndex(bool returnSigned) const;
-  std::int16_t PipeTag(std::int16_t i) const;
+  std::int16_t LastPipeIndex(bool returnSigned) const {
+    if (numPipes_ == 0) return 0;
+    return returnSigned ? PipeIndexSigned(numPipes_) : PipeIndex(numPipes_);
+  }
+  std::int16_t PipeTag(std::int16_t i) const {
+    return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeTag : 0;
+  }
   std::int16_t PipeIndex(std::int16_t i) const {
     const std::int16_t p = PipeIndexSigned(i);
     return static_cast<std::int16_t>(p < 0 ? -p : p);

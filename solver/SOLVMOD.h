@@ -469,8 +469,11 @@ void CalcLegHydrostaticPressures();
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop);
 // Gathers what the walk of CalcPressuresThroughLegs reads of the pipes' ends for the present
-// legs (the walk gathers it itself after the legs are built again).
-void GatherLegWalkLists();
+// legs (the walk gathers it itself after the legs are built again). Where the set-up built the
+// legs again (legsRebuilt) and the build kept its generation, the lists of that generation stand:
+// the build's make-up holds everything they read of the model, the branches' elevations at
+// every pipe among it.
+void GatherLegWalkLists(bool legsRebuilt);
 bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex);
 bool IsFlowSetJct(std::int16_t jctIndex);
 // OutputFlowPipe of the pipes of one leg, or of every leg for 0.

@@ -202,6 +202,25 @@ bool NothingClosed() {
   return true;
 }
 
+// The ways out of each junction the spreading counted (count), with the closings counter as it
+// stood then (at, 0 before the first count): a count stands until the next closing.
+struct SpreadingWays {
+  std::vector<std::uint32_t> at;
+  std::vector<std::int8_t> count;
+  std::uint32_t closings = 1;
+
+  void Start(std::size_t n) {
+    at.assign(n, 0);
+    count.resize(n);
+    closings = 1;
+  }
+};
+
+SpreadingWays& Ways() {
+  static SpreadingWays ways;
+  return ways;
+}
+
 }  // namespace
 
 void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
@@ -287,7 +306,11 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   }
 
   // Spreading, until a pass changes nothing. Every pass can only add causes to closed-by texts,
-  // so the number of passes is bounded by the number of legs and causes.
+  // so the number of passes is bounded by the number of legs and causes. The ways out of a
+  // junction read the statuses that only a closing changes: counted once for all the legs that
+  // end there until the next closing.
+  SpreadingWays& ways = Ways();
+  ways.Start(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1);
   bool changed = true;
   for (int pass = 0; changed && pass <= 4 * (NumLegs + GLOBAL::NumPipes + GLOBAL::NumJcts); ++pass) {
     changed = false;
@@ -305,27 +328,34 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
             MergeClosedByAtJct(k, l, text, added);
             if (added) {
               CloseLeg(l, text);
+              ++ways.closings;
               changed = true;
             }
           }
           continue;
         }
         // Only whether a single way out is left matters: the count stops at two.
-        std::int16_t ways = 0;
-        for (std::int16_t i = 1; i <= jct->NumberOfPipes() && ways < 2; ++i) {
-          const CPipe* pipe = PipeAt(BranchPipe(*jct, i, false));
-          if (pipe && pipe->ModelStatus == 0) ++ways;
+        std::int8_t& counted = ways.count[static_cast<std::size_t>(k)];
+        if (ways.at[static_cast<std::size_t>(k)] != ways.closings) {
+          std::int8_t open = 0;
+          for (std::int16_t i = 1; i <= jct->NumberOfPipes() && open < 2; ++i) {
+            const CPipe* pipe = PipeAt(BranchPipe(*jct, i, false));
+            if (pipe && pipe->ModelStatus == 0) ++open;
+          }
+          if (open < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++open;
+          if (open < 2 && jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++open;
+          if (open < 2 && GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) {
+            ++open;
+          }
+          counted = open;
+          ways.at[static_cast<std::size_t>(k)] = ways.closings;
         }
-        if (ways < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
-        if (ways < 2 && jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
-        if (ways < 2 && GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) {
-          ++ways;
-        }
-        if (ways == 1 && jct->NumberOfPipes() > 1) {
+        if (counted == 1 && jct->NumberOfPipes() > 1) {
           std::string text;
           bool added = false;
           MergeClosedByAtJct(k, l, text, added);
           CloseLeg(l, text);
+          ++ways.closings;
           changed = true;
         } else {
           jct->JctClosedBy.clear();

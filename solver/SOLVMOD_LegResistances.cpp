@@ -876,8 +876,8 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 // whatever their state (no tank, control valve or pump). The pipes' ends and directions and the
 // junction types belong to the leg build, so the list is kept per build. Where both ends are
 // branches, the fall of their levels from the first to the second is kept too: only the model's
-// input moves a branch's elevation, and a run's set-up gathers the list afresh
-// (GatherLegWalkLists), as the walk's.
+// input moves a branch's elevation, and a run's set-up that keeps the build has found the
+// branches' elevations as they were (GatherLegWalkLists), as the walk's.
 struct HydrostaticEnds {
   struct Ends {
     std::int16_t up = 0, down = 0;
@@ -1260,12 +1260,12 @@ float WalkPrSet(std::int16_t jctIndex) {
   return valve ? valve->PrSet : 0.0f;
 }
 
-// What the walk reads of a pipe's ends, gathered in pipe-list order once per leg build (the
-// set-up gathers it afresh for the solutions that follow; a new numbering of the junction
-// equations leaves it standing): the walk goes leg by leg, in an order that jumps about the pipe
-// and junction records. Only a branch's elevations are kept, as only the model's input moves
-// them, and the legs are built again before every run; a tank's pipe elevations follow its level
-// and are read in the walk.
+// What the walk reads of a pipe's ends, gathered in pipe-list order once per leg build (a run's
+// set-up keeps it only where the legs built again kept their generation, whose make-up holds the
+// branches' elevations; a new numbering of the junction equations leaves it standing): the walk
+// goes leg by leg, in an order that jumps about the pipe and junction records. Only a branch's
+// elevations are kept, as only the model's input moves them, and the legs are built again
+// before every run; a tank's pipe elevations follow its level and are read in the walk.
 struct WalkEnd {
   float z = 0.0f;      // the branch's elevation where the pipe joins it
   float slotZ = 0.0f;  // the branch's own elevation at the pipe's slot
@@ -1457,10 +1457,11 @@ void ReleaseLegResistanceLists() {
   KeptFlowFreeParts() = FlowFreeParts{};
 }
 
-void GatherLegWalkLists() {
-  Walk().pipes = -1;  // gathered afresh whatever stands
+void GatherLegWalkLists(bool legsRebuilt) {
+  if (!legsRebuilt) Walk().pipes = -1;  // gathered afresh whatever stands
   WalkPipes(LegPipes().costed, JunctionTypes());
-  KeptHydrostaticEnds().Build(LegPipes());
+  HydrostaticEnds& hydrostatic = KeptHydrostaticEnds();
+  if (!legsRebuilt || !hydrostatic.Current()) hydrostatic.Build(LegPipes());
 }
 
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,

@@ -256,7 +256,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     UpdateJctSolverData();
     if (show) ShowConvergenceCriteria();
     SetPipeOrientations();
-    GatherLegWalkLists();
+    GatherLegWalkLists(rebuildLegs);
   } catch (const std::exception&) {
     RunStatus = -5;
   }

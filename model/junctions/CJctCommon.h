@@ -379,7 +379,12 @@ class CJctCommon {
   // The active type object; null while no type is bound.
   CJctType* SpecificJunctionType() const { return specificJunctionType_; }
   // The object in the slot of a type code (null when empty or not a type code).
-  CJctType* TypeSlot(std::int16_t typeCode) const;
+  // Inline for the slot held first: the set-up asks for a type's slot for every junction it walks.
+  CJctType* TypeSlot(std::int16_t typeCode) const {
+    if (!JunctionTypes::IsTypeCode(typeCode)) return nullptr;
+    if (heldCode_ == typeCode) return held_.get();
+    return moreHeld_ ? MoreHeldSlot(typeCode) : nullptr;
+  }
   // The slot's object as its class, for code that knows the type. A slot holds an object of its
   // type's own class, which is told by its type at once; the cast searches the bases otherwise.
   template <class T>
@@ -639,6 +644,7 @@ class CJctCommon {
   std::shared_ptr<CJctType> held_;
   std::unique_ptr<std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>>> moreHeld_;
   std::shared_ptr<CJctType>& HeldType(std::int16_t typeCode);  // adds an empty entry if absent
+  CJctType* MoreHeldSlot(std::int16_t typeCode) const;          // TypeSlot among the others
   void DropHeldType(std::int16_t typeCode);
   CJctType* specificJunctionType_ = nullptr;
   JctDataOrigins dataOrigin_;  // [listing parameter]

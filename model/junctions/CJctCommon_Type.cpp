@@ -43,13 +43,9 @@ std::int16_t CommonOriginEntry(std::int16_t slot) {
 
 }  // namespace
 
-CJctType* CJctCommon::TypeSlot(std::int16_t typeCode) const {
-  if (!JunctionTypes::IsTypeCode(typeCode)) return nullptr;
-  if (heldCode_ == typeCode) return held_.get();
-  if (moreHeld_) {
-    for (const auto& [code, type] : *moreHeld_) {
-      if (code == typeCode) return type.get();
-    }
+CJctType* CJctCommon::MoreHeldSlot(std::int16_t typeCode) const {
+  for (const auto& [code, type] : *moreHeld_) {
+    if (code == typeCode) return type.get();
   }
   return nullptr;
 }

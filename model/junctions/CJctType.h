@@ -302,7 +302,7 @@ namespace JunctionTypes {
 using Factory = std::function<std::shared_ptr<CJctType>()>;
 
 // The type codes that exist: 1 to 21 and 27.
-bool IsTypeCode(std::int16_t code);
+inline bool IsTypeCode(std::int16_t code) { return (code >= 1 && code <= 21) || code == 27; }
 // Registers (or replaces) the class of a type code; false for a code that is no type code.
 bool Register(std::int16_t code, Factory factory);
 // Removes the class of a type code (tests use it to restore the register).

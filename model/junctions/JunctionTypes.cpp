@@ -36,8 +36,6 @@ std::array<Factory, 28>& Factories() {
 
 }  // namespace
 
-bool IsTypeCode(std::int16_t code) { return (code >= 1 && code <= 21) || code == 27; }
-
 bool Register(std::int16_t code, Factory factory) {
   if (!IsTypeCode(code)) return false;
   Factories()[static_cast<std::size_t>(code)] = std::move(factory);

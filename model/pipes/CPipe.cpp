@@ -186,18 +186,6 @@ void CPipe::SetRoughnessDB(const std::string& name) {
   UpdateEps();
 }
 
-float CPipe::RoughnessSelect(std::int32_t kind) const {
-  if (kind == 0 || kind == 2) return roughness_;
-  if (kind == 1 || kind == 3) return solverRoughness_;
-  return 0.0f;
-}
-
-std::int16_t CPipe::RoughnessTypeSelect(std::int32_t kind) const {
-  if (kind == 0 || kind == 2) return roughnessType_;
-  if (kind == 1 || kind == 3) return solverRoughnessType_;
-  return 0;
-}
-
 std::string CPipe::RoughnessUnitsSelect(std::int32_t kind) const {
   if (kind == 0 || kind == 2) return roughnessUnits_;
   if (kind == 1 || kind == 3) return solverRoughnessUnits_;
@@ -212,10 +200,7 @@ void CPipe::SetPipeLossString(const std::string& text) {
   UpdateTotalK(0);
 }
 
-float CPipe::AddLossK(bool calcDynamicLossesOnly) {
-  // Without fittings the total reads neither the diameter nor the flow: the solver asks for it in
-  // every costing of every pipe.
-  if (addLoss_.NumAddLosses() == 0) return addLoss_.CalcTotalK(calcDynamicLossesOnly, -1, 0.0, 0.0);
+float CPipe::FittingsLossK(bool calcDynamicLossesOnly) {
   const double flow =
       calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
   // The pipe's own diameter, also for a working copy whose slot holds the model's pipe.

@@ -135,8 +135,16 @@ class alignas(64) CPipe {
   const std::string& RoughnessDB() const { return roughnessDB_; }
   void SetRoughnessDB(const std::string& name);
   // The input set for kinds 0 and 2, the solver's for 1 and 3.
-  float RoughnessSelect(std::int32_t diaChangeType) const;
-  std::int16_t RoughnessTypeSelect(std::int32_t diaChangeType) const;
+  float RoughnessSelect(std::int32_t diaChangeType) const {
+    if (diaChangeType == 0 || diaChangeType == 2) return roughness_;
+    if (diaChangeType == 1 || diaChangeType == 3) return solverRoughness_;
+    return 0.0f;
+  }
+  std::int16_t RoughnessTypeSelect(std::int32_t diaChangeType) const {
+    if (diaChangeType == 0 || diaChangeType == 2) return roughnessType_;
+    if (diaChangeType == 1 || diaChangeType == 3) return solverRoughnessType_;
+    return 0;
+  }
   std::string RoughnessUnitsSelect(std::int32_t diaChangeType) const;
 
   // ---- fittings and losses ----
@@ -145,7 +153,12 @@ class alignas(64) CPipe {
   CPipeAddLoss& AddLossObj() { return addLoss_; }
   const CPipeAddLoss& AddLossObj() const { return addLoss_; }
   float Losses = 0.0f;
-  float AddLossK(bool calcDynamicLossesOnly);
+  // Without fittings the total reads neither the diameter nor the flow: the solver asks for it in
+  // every costing of every pipe.
+  float AddLossK(bool calcDynamicLossesOnly) {
+    if (addLoss_.NumAddLosses() == 0) return addLoss_.TotalWithoutEntries(calcDynamicLossesOnly);
+    return FittingsLossK(calcDynamicLossesOnly);
+  }
   void AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity, std::int32_t& lossCategory,
                         float localAngle, float localAreaRatio);
   void CombineLossesFromPipe(std::int16_t otherPipeIndex);
@@ -200,8 +213,12 @@ class alignas(64) CPipe {
   float YEnd() const { return Ywksp(numVerticies_); }
   float XCenter() const { return (Xwksp(1) + Xwksp(numVerticies_)) / 2.0f; }
   float YCenter() const { return (Ywksp(1) + Ywksp(numVerticies_)) / 2.0f; }
-  std::int16_t GetOtherJctIndex(std::int16_t currentJctIndex) const;
-  std::int16_t JctIndexAtPipeEnd(std::int16_t endPoint) const;
+  std::int16_t GetOtherJctIndex(std::int16_t currentJctIndex) const {
+    return UpstreamJctIndex == currentJctIndex ? DownstreamJctIndex : UpstreamJctIndex;
+  }
+  std::int16_t JctIndexAtPipeEnd(std::int16_t endPoint) const {
+    return endPoint == 2 ? DownstreamJctIndex : UpstreamJctIndex;
+  }
   // Reverses the vertex order and the length profile, swaps the end junctions and turns the
   // sign of the initial flow.
   void ReverseFlow();
@@ -900,6 +917,7 @@ class alignas(64) CPipe {
     std::vector<std::pair<std::int16_t, std::string>> dataOrigins;
   };
   std::unique_ptr<PipeLists> lists_;
+  float FittingsLossK(bool calcDynamicLossesOnly);  // AddLossK of a pipe with fittings
   const PipeLists& Lists() const;
   PipeLists& EditLists();
   void DropEmptyLists();
@@ -914,6 +932,24 @@ inline void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKin
       list->kinds.size() == static_cast<std::size_t>(count > 0 ? count : std::int16_t{0}) + 1)
     return;
   ClearCostTypeAmounts(count, partKind);
+}
+
+// Inline, as the area: the solver reads the diameter of every pipe in each solution.
+inline double CPipe::IDFeet(std::int32_t kind) const {
+  bool error = false;
+  switch (kind) {
+    case 0: return idFeet_;
+    case 1: return solverIDFeet_;
+    case 2:
+      if (internalLayerFlag_) return EffectiveIDFeet(0, error);
+      if (ScalingFactor > 0.0f) return idFeet_ * (100.0 - ScalingFactor) / 100.0;
+      return idFeet_;
+    case 3:
+      if (internalLayerFlag_) return solverNetIDFeet_;
+      if (ScalingFactor > 0.0f) return solverIDFeet_ * (100.0 - ScalingFactor) / 100.0;
+      return solverIDFeet_;
+    default: return 0.0;
+  }
 }
 
 // Inline: the solver reads the flow area of every pipe several times in each solution.

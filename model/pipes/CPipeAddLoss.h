@@ -31,6 +31,15 @@ class CPipeAddLoss {
   // The total K for a pipe diameter in feet; with dynamicOnly the flow-dependent part is
   // computed afresh and the stored static part added.
   float CalcTotalK(bool dynamicOnly, std::int32_t pipeIndex, double inputPipeDia, double inputPipeFlow);
+  // CalcTotalK of a list without entries, which reads nothing: inline for the pipes without
+  // fittings that every set-up and costing asks.
+  float TotalWithoutEntries(bool dynamicOnly) {
+    if (AllKsAreSet && dynamicOnly) return staticTotal_;
+    if (dynamicOnly) return 0.0f + staticTotal_;
+    staticTotal_ = 0.0f;
+    AllKsAreSet = true;
+    return 0.0f;
+  }
 
  private:
   struct Entry {

@@ -50,23 +50,6 @@ bool StoreSize(double value, std::int32_t kind, double& input, float& solver) {
 
 // ---- accessors by diameter kind ----
 
-double CPipe::IDFeet(std::int32_t kind) const {
-  bool error = false;
-  switch (kind) {
-    case 0: return idFeet_;
-    case 1: return solverIDFeet_;
-    case 2:
-      if (internalLayerFlag_) return EffectiveIDFeet(0, error);
-      if (ScalingFactor > 0.0f) return idFeet_ * (100.0 - ScalingFactor) / 100.0;
-      return idFeet_;
-    case 3:
-      if (internalLayerFlag_) return solverNetIDFeet_;
-      if (ScalingFactor > 0.0f) return solverIDFeet_ * (100.0 - ScalingFactor) / 100.0;
-      return solverIDFeet_;
-    default: return 0.0;
-  }
-}
-
 double CPipe::WettedPerimeter(std::int32_t kind) const {
   const double d = IDFeet(kind);
   return d != 0.0 ? 4.0 * Area(kind) / d : 0.0;

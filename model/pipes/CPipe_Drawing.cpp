@@ -182,14 +182,6 @@ void CPipe::MakeSegmentsHorzVertOnly() {
   }
 }
 
-std::int16_t CPipe::GetOtherJctIndex(std::int16_t currentJctIndex) const {
-  return UpstreamJctIndex == currentJctIndex ? DownstreamJctIndex : UpstreamJctIndex;
-}
-
-std::int16_t CPipe::JctIndexAtPipeEnd(std::int16_t endPoint) const {
-  return endPoint == 2 ? DownstreamJctIndex : UpstreamJctIndex;
-}
-
 void CPipe::ReverseFlow() {
   for (std::int32_t lo = 1, hi = numVerticies_; lo < hi; ++lo, --hi) {
     std::swap(vx(lo), vx(hi));

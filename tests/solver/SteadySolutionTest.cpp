@@ -296,6 +296,29 @@ TEST_F(SteadySolutionTest, AClosedLoopHungFromOnePressureIsSolvedAboutTheChainsE
   for (std::int16_t n = 1; n <= 4; ++n) EXPECT_NEAR(PipeFlow(n), 0.0, 1e-9) << n;
 }
 
+// A line of branches 2, 3 and 4 hung from pressure 1, each branch also piped to pressure 9 by
+// pipes that are all closed: the line is a dead end, which the closures spread back along, one
+// branch at a time, to the pressure (each branch's open ways fall to one only once the leg
+// beyond it is closed).
+TEST_F(SteadySolutionTest, ClosuresSpreadBackAlongALineOfBranchesLeftWithOneWayOut) {
+  Pressure(1, 50.0);
+  for (const std::int16_t n : {2, 3, 4}) Jct(kBranch, n);
+  Pressure(9, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  Line(3, 3, 4, 0.5, 100.0);
+  const std::int16_t closed[][2] = {{5, 2}, {6, 3}, {7, 4}, {8, 4}};
+  for (const auto& [pipe, from] : closed) {
+    Line(pipe, from, 9, 0.5, 100.0).SpecialConditionSolver = 1;
+  }
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  for (std::int16_t p = 1; p <= 3; ++p) {
+    EXPECT_NE(PipeAt(p).ModelStatus, 0) << "pipe " << p;
+    EXPECT_FALSE(PipeAt(p).PipeClosedBy.empty()) << "pipe " << p;
+  }
+}
+
 // A grid of branches between two pressures, with a draw-off: loops in every direction.
 class GridNetworkTest : public SteadySolutionTest {
  protected:
@@ -1405,6 +1428,14 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
       {"a junction ending legs raised", [&] { JctByNumber(11)->SetElevationFeet(40.0); }, false, false},
       {"a junction inside a leg raised", [&] { JctByNumber(14)->SetElevationFeet(25.0); }, false, false},
       {"nothing after a change", [] {}, true, true},
+      {"a pipe's end raised above its branch",
+       [&] {
+         CJctBranch& branch = *JctByNumber(12)->TypedSlot<CJctBranch>(kBranch);
+         branch.SetElevationDeltaUnits("feet");
+         branch.SetElevationDelta(2, 3.0f);
+       },
+       false, false},
+      {"nothing after a pipe's end was raised", [] {}, true, true},
       {"a pressure boundary raised", [&] { JctByNumber(1)->SetElevationFeet(30.0); }, true, false},
       {"the outputs cleared as a run's set-up does",
        [] {
