@@ -204,28 +204,46 @@ void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t 
   AddFrictionModels(SplitRecordFields(dataLine), sourceDBIndex);
 }
 
+namespace {
+
+std::int16_t LineOrigin(const std::vector<std::string>& fields) {
+  return static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+}
+
+}  // namespace
+
 void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
-  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+  RecordLineSets sets;
+  sets.origin = LineOrigin(fields);
   const std::int32_t p = IntField(fields, 9);
-  const std::string& lineDefault = Field(fields, p);
+  sets.frictionDefault = &Field(fields, p);
   const std::int32_t n = IntField(fields, p + 1);
+  if (n > 0) sets.friction.reserve(std::min<std::size_t>(static_cast<std::size_t>(n), fields.size() / 4 + 1));
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t at = p + 2 + 4 * k;
     if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    const std::string& description = Field(fields, at);
-    if (FrictionDataSetIndex(description, -1) > 0) continue;
-    PipeFrictionDataSet set;
-    set.Description = description;
-    set.Model = IntField(fields, at + 1);
-    set.Value = SingleField(fields, at + 2);
-    set.ValueUnits = Field(fields, at + 3);
-    set.SourceDBIndex = sourceDBIndex;
-    set.Origin = origin;
-    friction_.push_back(set);
+    sets.friction.push_back({&Field(fields, at), IntField(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
   }
-  ResolveDefault(true, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionModels(fields, sourceDBIndex); });
+  AddFrictionSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets,
+                                    std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  for (const auto& line : sets.friction) {
+    if (FrictionDataSetIndex(*line.description, -1) > 0) continue;
+    PipeFrictionDataSet set;
+    set.Description = *line.description;
+    set.Model = line.model;
+    set.Value = line.value;
+    set.ValueUnits = *line.units;
+    set.SourceDBIndex = sourceDBIndex;
+    set.Origin = sets.origin;
+    friction_.push_back(std::move(set));
+  }
+  ResolveDefault(true, *sets.frictionDefault, sets.origin);
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
@@ -234,29 +252,41 @@ void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_
 
 void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
-  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+  RecordLineSets sets;
+  sets.origin = LineOrigin(fields);
   const std::int32_t p = IntField(fields, 9);
   const std::int32_t n = IntField(fields, p + 1);
   const std::int32_t block = p + 2 + 4 * n;
-  const std::string& lineDefault = Field(fields, block + 1);
+  sets.insulationDefault = &Field(fields, block + 1);
   const std::int32_t m = IntField(fields, block + 2);
+  if (m > 0) sets.insulation.reserve(std::min<std::size_t>(static_cast<std::size_t>(m), fields.size() / 4 + 1));
   for (std::int32_t k = 0; k < m; ++k) {
     const std::int32_t at = block + 3 + 4 * k;
     if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    const std::string& description = Field(fields, at);
-    if (InsulationDataSetIndex(description, -1, false) > 0) continue;
+    sets.insulation.push_back({&Field(fields, at), &Field(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
+  }
+  AddInsulationSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, const RecordLineSets& sets,
+                                      std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  for (const auto& line : sets.insulation) {
+    if (InsulationDataSetIndex(*line.description, -1, false) > 0) continue;
     PipeInsulationDataSet set;
-    set.Description = description;
-    set.Database = Field(fields, at + 1);
-    set.Thickness = SingleField(fields, at + 2);
-    set.ThicknessUnits = Field(fields, at + 3);
+    set.Description = *line.description;
+    set.Database = *line.database;
+    set.Thickness = line.thickness;
+    set.ThicknessUnits = *line.units;
+    // Converted at each level that takes the set: a unit the conversion does not know is
+    // reported for each of them.
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = sourceDBIndex;
-    set.Origin = origin;
-    insulation_.push_back(set);
+    set.Origin = sets.origin;
+    insulation_.push_back(std::move(set));
   }
-  ResolveDefault(false, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationModels(fields, sourceDBIndex); });
+  ResolveDefault(false, *sets.insulationDefault, sets.origin);
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -297,7 +327,7 @@ void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault
   const std::int16_t tC = COMPDATA::ConnectionSourceType(dbC);
   const std::int16_t tD = COMPDATA::ConnectionSourceType(dbF);
   if (tC == tD) {
-    if (trackOrigin && origin > CommonNumbers::ParseIntegerValue(FrictionDataSetDefaultDataStructureOrigin, false)) {
+    if (trackOrigin && origin > CommonNumbers::RememberedIntegerValue(FrictionDataSetDefaultDataStructureOrigin)) {
       take(lineDefault, origin);
     }
     return;
@@ -557,6 +587,8 @@ void CPipeSize::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) 
   for (auto& type : types_) action(*type);
 }
 
+CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *types_[i]; }
+
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
 
 std::string CPipeSize::DimensionFields() const { return ",,,"; }
@@ -726,6 +758,8 @@ bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
 void CPipeMaterial::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
   for (auto& size : sizes_) action(*size);
 }
+
+CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }
 
 std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
 

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonStrings.h"
 #include "common/FileStamp.h"
 #include "common/GLOBAL.h"
@@ -477,9 +479,21 @@ FirstDatabaseCopy& FirstDatabaseLibrary() {
   return copy;
 }
 
+// The levels the last record line of a library's building came to. While the library is built
+// its materials, sizes and types are only added to, at their ends, and none is renamed: a line
+// naming the same material, or the same size of it, as the line before comes to the same one.
+struct LastLevels {
+  std::string materialName;
+  std::int16_t materialIndex = 0;
+  const CPipeMaterial* material = nullptr;
+  std::string sizeName;
+  std::int16_t sizeIndex = 0;
+};
+
 // Adds a record line to the library as AddCustomPipeMaterial does: the index of the material
-// the line made or changed, 0 for a line without a material name.
-std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection);
+// the line made or changed, 0 for a line without a material name. A building of the library
+// passes what the line before it came to.
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, LastLevels* last = nullptr);
 
 // Builds the library from the lines read: those of the first database from the copy of their
 // last build when they and the settings are the same, the rest line by line. Returns how many
@@ -503,7 +517,8 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
   } else {
     first.valid = false;
-    for (std::size_t i = 0; i < firstLines; ++i) AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+    LastLevels levels;
+    for (std::size_t i = 0; i < firstLines; ++i) AddMaterialLine(reading.lines[i].first, reading.lines[i].second, &levels);
     first.materials.clear();
     bool copied = true;
     for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {
@@ -521,8 +536,9 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
   }
   const std::size_t shared = first.valid ? first.materials.size() : 0;
   changed.assign(shared + 1, false);
+  LastLevels levels;
   for (std::size_t i = firstLines; i < reading.lines.size(); ++i) {
-    const std::int16_t index = AddMaterialLine(reading.lines[i].first, reading.lines[i].second);
+    const std::int16_t index = AddMaterialLine(reading.lines[i].first, reading.lines[i].second, &levels);
     if (index > 0 && static_cast<std::size_t>(index) <= shared) changed[static_cast<std::size_t>(index)] = true;
   }
   return shared;
@@ -596,7 +612,8 @@ void ReadMaterialList() {
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
-    if (i <= shared && !changed[i]) {
+    // A material the later lines left as the first database built it is held once.
+    if (i <= shared && (!changed[i] || COMPDATA::PipeMaterials[i]->SameAs(*first.materials[i - 1]))) {
       last.materials.push_back(first.materials[i - 1]);
     } else {
       last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
@@ -610,14 +627,16 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) { A
 
 namespace {
 
-std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, LastLevels* last) {
   NoteDatabaseListsChanged();
   const auto fields = SplitRecordFields(line);
-  auto field = [&fields](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
-  const std::string materialName = field(2);
+  static const std::string kNoField;
+  auto field = [&fields](std::size_t k) -> const std::string& { return k < fields.size() ? fields[k] : kNoField; };
+  const std::string& materialName = field(2);
   if (materialName.empty()) return 0;
-  const std::int16_t geometry = CommonNumbers::ParseIntegerValue(field(1), false);
-  std::int16_t index = FindPipeMaterialIndex(materialName);
+  const std::int16_t geometry = CommonNumbers::RememberedIntegerValue(field(1));
+  const bool sameMaterial = last && last->materialIndex > 0 && last->materialName == materialName;
+  std::int16_t index = sameMaterial ? last->materialIndex : FindPipeMaterialIndex(materialName);
   CPipeMaterial* material = nullptr;
   if (index > 0) {
     material = COMPDATA::PipeMaterials[static_cast<std::size_t>(index)].get();
@@ -635,8 +654,14 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     index = COMPDATA::NumPipeMaterials;
   }
-  const std::string sizeName = field(3);
-  const std::string typeName = field(4);
+  if (last && !sameMaterial) {
+    last->materialName = materialName;
+    last->materialIndex = index;
+    last->material = material;
+    last->sizeIndex = 0;
+  }
+  const std::string& sizeName = field(3);
+  const std::string& typeName = field(4);
   if (sizeName.empty() && typeName.empty()) {
     material->AddFrictionModels(fields, connection);
     material->AddInsulationModels(fields, connection);
@@ -644,7 +669,17 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return index;
   }
-  CPipeSize* size = material->PipeSize(material->AddNewSize(sizeName));
+  std::int16_t sizeIndex = 0;
+  if (last && last->material == material && last->sizeIndex > 0 && last->sizeName == sizeName) {
+    sizeIndex = last->sizeIndex;
+  } else {
+    sizeIndex = material->AddNewSize(sizeName);
+    if (last && last->material == material) {
+      last->sizeName = sizeName;
+      last->sizeIndex = sizeIndex;
+    }
+  }
+  CPipeSize* size = material->PipeSize(sizeIndex);
   if (typeName.empty()) {
     size->AddFrictionModels(fields, connection);
     size->AddInsulationModels(fields, connection);
@@ -653,9 +688,9 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
   }
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
   const float id = number(5);
-  const std::string idUnits = field(6);
+  const std::string& idUnits = field(6);
   const float wall = number(7);
-  const std::string wallUnits = field(8);
+  const std::string& wallUnits = field(8);
   float nonCyl1 = 0.0f, nonCyl2 = 0.0f;
   std::string nonCyl1Units, nonCyl2Units;
   if (geometry != 0) {
@@ -731,7 +766,7 @@ void ReadAddLosses() {
   COMPDATA::AddLossMgr->SetCategoryParentMrg(COMPDATA::AddLossMgr.get());
   // The items of the lines read before, as they were read (none for a refused line): the same
   // databases read again take copies instead of parsing each table again.
-  static std::map<std::string, std::unique_ptr<CAddLoss>> readBefore;
+  static std::unordered_map<std::string, std::unique_ptr<CAddLoss>> readBefore;
   static std::string numberFormat;
   if (numberFormat != GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar || readBefore.size() > 50000) {
     readBefore.clear();
