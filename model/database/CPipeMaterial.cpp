@@ -212,20 +212,50 @@ std::int16_t LineOrigin(const std::vector<std::string>& fields) {
 
 }  // namespace
 
+namespace {
+
+// The friction sets of a line (when friction) or its insulation sets, with its default of each.
+void ReadLineSets(const std::vector<std::string>& fields, bool friction, bool insulation, RecordLineSets& sets) {
+  sets.origin = LineOrigin(fields);
+  const std::int32_t p = IntField(fields, 9);
+  const std::int32_t n = IntField(fields, p + 1);
+  if (friction) {
+    sets.frictionDefault = &Field(fields, p);
+    if (n > 0) sets.friction.reserve(std::min<std::size_t>(static_cast<std::size_t>(n), fields.size() / 4 + 1));
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int32_t at = p + 2 + 4 * k;
+      if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
+      sets.friction.push_back({&Field(fields, at), IntField(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
+    }
+  }
+  if (insulation) {
+    const std::int32_t block = p + 2 + 4 * n;
+    sets.insulationDefault = &Field(fields, block + 1);
+    const std::int32_t m = IntField(fields, block + 2);
+    if (m > 0) sets.insulation.reserve(std::min<std::size_t>(static_cast<std::size_t>(m), fields.size() / 4 + 1));
+    for (std::int32_t k = 0; k < m; ++k) {
+      const std::int32_t at = block + 3 + 4 * k;
+      if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
+      sets.insulation.push_back({&Field(fields, at), &Field(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
+    }
+  }
+}
+
+}  // namespace
+
 void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
   RecordLineSets sets;
-  sets.origin = LineOrigin(fields);
-  const std::int32_t p = IntField(fields, 9);
-  sets.frictionDefault = &Field(fields, p);
-  const std::int32_t n = IntField(fields, p + 1);
-  if (n > 0) sets.friction.reserve(std::min<std::size_t>(static_cast<std::size_t>(n), fields.size() / 4 + 1));
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::int32_t at = p + 2 + 4 * k;
-    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    sets.friction.push_back({&Field(fields, at), IntField(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
-  }
+  ReadLineSets(fields, true, false, sets);
   AddFrictionSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  RecordLineSets sets;
+  ReadLineSets(fields, true, true, sets);
+  AddFrictionSets(fields, sets, sourceDBIndex);
+  AddInsulationSets(fields, sets, sourceDBIndex);
 }
 
 void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets,
@@ -253,18 +283,7 @@ void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_
 void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
   RecordLineSets sets;
-  sets.origin = LineOrigin(fields);
-  const std::int32_t p = IntField(fields, 9);
-  const std::int32_t n = IntField(fields, p + 1);
-  const std::int32_t block = p + 2 + 4 * n;
-  sets.insulationDefault = &Field(fields, block + 1);
-  const std::int32_t m = IntField(fields, block + 2);
-  if (m > 0) sets.insulation.reserve(std::min<std::size_t>(static_cast<std::size_t>(m), fields.size() / 4 + 1));
-  for (std::int32_t k = 0; k < m; ++k) {
-    const std::int32_t at = block + 3 + 4 * k;
-    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    sets.insulation.push_back({&Field(fields, at), &Field(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
-  }
+  ReadLineSets(fields, false, true, sets);
   AddInsulationSets(fields, sets, sourceDBIndex);
 }
 
@@ -531,8 +550,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
       const std::string own = BuildData(k, 1);
       if (!own.empty()) {
         const auto fields = SplitRecordFields(own);
-        type->AddFrictionModels(fields, k);
-        type->AddInsulationModels(fields, k);
+        type->AddDataSets(fields, k);
       }
     }
     if (!namesPlain || !PassSetsDown(*type, k, 0, 0, frictionDefault, insulationDefault)) {
@@ -546,8 +564,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
         const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
         const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
         const auto fields = SplitRecordFields(line);
-        type->AddFrictionModels(fields, k);
-        type->AddInsulationModels(fields, k);
+        type->AddDataSets(fields, k);
       }
     }
   }
@@ -686,8 +703,7 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
     const std::string line = BuildSetLine(k, -1);
     if (line.empty()) continue;
     const auto fields = SplitRecordFields(line);
-    size->AddFrictionModels(fields, k);
-    size->AddInsulationModels(fields, k);
+    size->AddDataSets(fields, k);
   }
   sizes_.push_back(std::move(size));
   return NumSizes();

@@ -112,6 +112,8 @@ class CPipeMSTLevel {
   // The same from the line's fields as SplitRecordFields gives them (split once for every level).
   void AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
   void AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
+  // Both of the above, the line's counts and places read once.
+  void AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
 
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "common/COMMON.h"
@@ -266,10 +267,18 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
       continue;
     }
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
-    std::string line;
+    // Each line trimmed as DBText::Trim does, into one string for the whole section.
+    std::string_view line;
+    std::string trimmed;
     std::int16_t read = 0;
     for (; read < count && file.ReadLine(line); ++read) {
-      reader(DBText::Trim(line), c, readOnly);
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first == std::string_view::npos) {
+        trimmed.clear();
+      } else {
+        trimmed.assign(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+      }
+      reader(trimmed, c, readOnly);
     }
     if (read < count) {
       NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
@@ -663,8 +672,7 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   const std::string& sizeName = field(3);
   const std::string& typeName = field(4);
   if (sizeName.empty() && typeName.empty()) {
-    material->AddFrictionModels(fields, connection);
-    material->AddInsulationModels(fields, connection);
+    material->AddDataSets(fields, connection);
     material->ParsePhysicalProperties(line, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return index;
@@ -681,44 +689,40 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   }
   CPipeSize* size = material->PipeSize(sizeIndex);
   if (typeName.empty()) {
-    size->AddFrictionModels(fields, connection);
-    size->AddInsulationModels(fields, connection);
+    size->AddDataSets(fields, connection);
     if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
     return index;
   }
+  // A dimension is read only where the type has none of its own yet: a positive value then
+  // takes its place.
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
-  const float id = number(5);
-  const std::string& idUnits = field(6);
-  const float wall = number(7);
-  const std::string& wallUnits = field(8);
-  float nonCyl1 = 0.0f, nonCyl2 = 0.0f;
-  std::string nonCyl1Units, nonCyl2Units;
-  if (geometry != 0) {
-    nonCyl1 = number(10);
-    nonCyl1Units = field(11);
-    nonCyl2 = number(12);
-    nonCyl2Units = field(13);
-  }
   CPipeType* type = size->PipeType(size->AddNewType(typeName));
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
-  if (id > 0 && (type->ID <= 0 || type->IDUnits == "None")) {
-    type->ID = id;
-    type->IDUnits = idUnits;
+  if (type->ID <= 0 || type->IDUnits == "None") {
+    if (const float id = number(5); id > 0) {
+      type->ID = id;
+      type->IDUnits = field(6);
+    }
   }
-  if (wall > 0 && (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None")) {
-    type->SetWallThickness(wall);
-    type->SetWallThicknessUnits(wallUnits);
+  if (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None") {
+    if (const float wall = number(7); wall > 0) {
+      type->SetWallThickness(wall);
+      type->SetWallThicknessUnits(field(8));
+    }
   }
-  if (nonCyl1 > 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
-    type->NonCylinder1 = nonCyl1;
-    type->NonCylinder1Units = nonCyl1Units;
+  if (geometry != 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
+    if (const float nonCyl1 = number(10); nonCyl1 > 0) {
+      type->NonCylinder1 = nonCyl1;
+      type->NonCylinder1Units = field(11);
+    }
   }
-  if (nonCyl2 > 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
-    type->NonCylinder2 = nonCyl2;
-    type->NonCylinder2Units = nonCyl2Units;
+  if (geometry != 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
+    if (const float nonCyl2 = number(12); nonCyl2 > 0) {
+      type->NonCylinder2 = nonCyl2;
+      type->NonCylinder2Units = field(13);
+    }
   }
-  type->AddFrictionModels(fields, connection);
-  type->AddInsulationModels(fields, connection);
+  type->AddDataSets(fields, connection);
   if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
   return index;
 }
