@@ -125,8 +125,11 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   chain->file.Open(path);
   const auto& lines = chain->file.Lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string trimmed = DBText::Trim(std::string(lines[i]));
-    if (!trimmed.empty() && trimmed[0] == '[') chain->headings[DBText::Upper(trimmed)].push_back(i);
+    // Only a line whose first character after blanks and tabs is '[' is a heading.
+    const std::string_view line = lines[i];
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] != '[') continue;
+    chain->headings[DBText::Upper(DBText::Trim(std::string(line)))].push_back(i);
   }
   if (stamp.Settled() && chain->file.IsOpen()) {
     if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
