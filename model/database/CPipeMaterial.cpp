@@ -336,7 +336,7 @@ void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault
     return;
   }
   if (f == 0) return;
-  const std::int16_t c = indexOf(current);
+  const std::int16_t c = current == lineDefault ? f : indexOf(current);
   if (c == 0) {
     take(lineDefault, origin);
     return;
@@ -529,8 +529,8 @@ void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
 }
 
 std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
-  for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PipeType(i)->Name == typeName) return i;
+  for (std::int16_t i = 0, count = NumTypes(); i < count; ++i) {
+    if (types_[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
   }
   auto type = std::make_unique<CPipeType>();
   type->Name = typeName;
@@ -686,8 +686,8 @@ std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
 }
 
 std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
-  for (std::int16_t i = 1; i <= NumSizes(); ++i) {
-    if (PipeSize(i)->Name == sizeName) return i;
+  for (std::int16_t i = 0, count = NumSizes(); i < count; ++i) {
+    if (sizes_[static_cast<std::size_t>(i)]->Name == sizeName) return static_cast<std::int16_t>(i + 1);
   }
   auto size = std::make_unique<CPipeSize>();
   size->Name = sizeName;

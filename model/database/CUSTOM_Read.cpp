@@ -584,9 +584,11 @@ void ReadMaterialList() {
   MaterialReading reading;
   std::size_t same = 0;
   bool linesDiffer = !last.valid;
+  // The same ones are taken over from the last reading's lines: once a line differs, the copy is
+  // not valid any more and its lines are not compared again.
   const auto sameLines = [&last](std::size_t count) {
-    return std::vector<std::pair<std::string, std::int16_t>>(
-        last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
+    last.from.lines.resize(count);
+    return std::move(last.from.lines);
   };
   ForEachConnectedSection(3, [&](const std::string& line, std::int16_t c, bool) {
     if (!linesDiffer) {
@@ -616,7 +618,7 @@ void ReadMaterialList() {
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     return;
   }
-  if (!linesDiffer) reading.lines = last.from.lines;
+  if (!linesDiffer) reading.lines = std::move(last.from.lines);
   last.valid = false;
   std::vector<bool> changed;
   const std::size_t shared = BuildMaterialLibrary(reading, changed);
