@@ -14,34 +14,27 @@
 
 std::vector<std::string> SplitRecordFields(const std::string& line,
                                            std::vector<std::int32_t>* starts) {
-  // One field per comma and one more, after the unused field 0: room for all of them at once.
+  // One field per comma and one more, after the unused field 0: all of them made at once, each
+  // then given its text trimmed of blanks and tabs (DBText::Trim).
+  const char* const text = line.data();
+  const char* const end = text + line.size();
   std::size_t commas = 0;
-  for (const char* at = line.data(), *end = at + line.size();
+  for (const char* at = text;
        (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
     ++commas;
   }
-  std::vector<std::string> fields;
-  fields.reserve(commas + 2);
-  fields.emplace_back();
-  if (starts) {
-    starts->reserve(commas + 2);
-    starts->assign(1, 0);
-  }
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t comma = line.find(',', begin);
-    const std::size_t end = comma == std::string::npos ? line.size() : comma;
-    // The field trimmed of blanks and tabs (DBText::Trim), made once.
-    const std::size_t first = line.find_first_not_of(" \t", begin);
-    if (first == std::string::npos || first >= end) {
-      fields.emplace_back();
-    } else {
-      const std::size_t last = line.find_last_not_of(" \t", end - 1);
-      fields.emplace_back(line, first, last - first + 1);
-    }
-    if (starts) starts->push_back(static_cast<std::int32_t>(begin) + 1);
-    if (comma == std::string::npos) break;
-    begin = comma + 1;
+  std::vector<std::string> fields(commas + 2);
+  if (starts) starts->assign(commas + 2, 0);
+  const char* begin = text;
+  for (std::size_t k = 1; k < fields.size(); ++k) {
+    const char* stop = k <= commas ? static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin))) : end;
+    const char* first = begin;
+    while (first != stop && (*first == ' ' || *first == '\t')) ++first;
+    const char* last = stop;
+    while (last != first && (last[-1] == ' ' || last[-1] == '\t')) --last;
+    if (last != first) fields[k].assign(first, static_cast<std::size_t>(last - first));
+    if (starts) (*starts)[k] = static_cast<std::int32_t>(begin - text) + 1;
+    if (stop != end) begin = stop + 1;
   }
   return fields;
 }

@@ -55,6 +55,7 @@ TEST(RecordFields, SplitsTrimsAndPlacesEveryField) {
       {" a , b\t,", {"", "a", "b", ""}, {0, 1, 5, 9}},
       {",,", {"", "", "", ""}, {0, 1, 2, 3}},
       {"x, \t ,y", {"", "x", "", "y"}, {0, 1, 3, 7}},
+      {"\tthe field longer than fifteen \t, y ", {"", "the field longer than fifteen", "y"}, {0, 1, 34}},
       {many, manyFields, manyStarts},
   };
   for (const Case& c : cases) {
