@@ -12,8 +12,8 @@
 #include "model/database/DBText.h"
 #include "model/pipes/PIPEMod.h"
 
-std::vector<std::string> SplitRecordFields(const std::string& line,
-                                           std::vector<std::int32_t>* starts) {
+void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
+                       std::vector<std::int32_t>* starts) {
   // One field per comma and one more, after the unused field 0: all of them made at once, each
   // then given its text trimmed of blanks and tabs (DBText::Trim).
   const char* const text = line.data();
@@ -23,7 +23,8 @@ std::vector<std::string> SplitRecordFields(const std::string& line,
        (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
     ++commas;
   }
-  std::vector<std::string> fields(commas + 2);
+  fields.resize(commas + 2);
+  fields[0].clear();
   if (starts) starts->assign(commas + 2, 0);
   const char* begin = text;
   for (std::size_t k = 1; k < fields.size(); ++k) {
@@ -32,10 +33,19 @@ std::vector<std::string> SplitRecordFields(const std::string& line,
     while (first != stop && (*first == ' ' || *first == '\t')) ++first;
     const char* last = stop;
     while (last != first && (last[-1] == ' ' || last[-1] == '\t')) --last;
-    if (last != first) fields[k].assign(first, static_cast<std::size_t>(last - first));
+    if (last != first) {
+      fields[k].assign(first, static_cast<std::size_t>(last - first));
+    } else {
+      fields[k].clear();
+    }
     if (starts) (*starts)[k] = static_cast<std::int32_t>(begin - text) + 1;
     if (stop != end) begin = stop + 1;
   }
+}
+
+std::vector<std::string> SplitRecordFields(const std::string& line, std::vector<std::int32_t>* starts) {
+  std::vector<std::string> fields;
+  SplitRecordFields(line, fields, starts);
   return fields;
 }
 

@@ -284,3 +284,6 @@ class CPipeMaterial : public CPipeMSTLevel {
 // 1-based character position of each field.
 std::vector<std::string> SplitRecordFields(const std::string& line,
                                            std::vector<std::int32_t>* starts = nullptr);
+// The same into fields, whose strings are reused (a reader splitting line after line).
+void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
+                       std::vector<std::int32_t>* starts = nullptr);

@@ -500,6 +500,7 @@ struct LastLevels {
   const CPipeMaterial* material = nullptr;
   std::string sizeName;
   std::int16_t sizeIndex = 0;
+  std::vector<std::string> fields;  // the fields of the line, reused from line to line
 };
 
 // Adds a record line to the library as AddCustomPipeMaterial does: the index of the material
@@ -643,7 +644,9 @@ namespace {
 
 std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, LastLevels* last) {
   NoteDatabaseListsChanged();
-  const auto fields = SplitRecordFields(line);
+  std::vector<std::string> own;
+  std::vector<std::string>& fields = last ? last->fields : own;
+  SplitRecordFields(line, fields);
   static const std::string kNoField;
   auto field = [&fields](std::size_t k) -> const std::string& { return k < fields.size() ? fields[k] : kNoField; };
   const std::string& materialName = field(2);

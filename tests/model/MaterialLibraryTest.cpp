@@ -64,6 +64,15 @@ TEST(RecordFields, SplitsTrimsAndPlacesEveryField) {
     EXPECT_EQ(starts, c.starts) << c.line;
     EXPECT_EQ(SplitRecordFields(c.line), c.fields) << c.line;
   }
+  // Fields reused from line to line keep nothing of the lines before, longer or shorter.
+  std::vector<std::string> reused{"stale", "fields"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+      SplitRecordFields(c.line, reused);
+      EXPECT_EQ(reused, c.fields) << c.line;
+    }
+  }
 }
 
 TEST_F(MaterialLibraryTest, SizesOfTwoDatabasesMergeAndTheFirstDimensionStays) {
