@@ -388,6 +388,24 @@ std::int16_t RememberedIntegerValue(const std::string& text) {
     std::int16_t value = 0;
     bool error = false;
   };
+  // A count or place of up to four digits without the thousands character is what the general
+  // parse reads it as, at once.
+  if (!text.empty() && text.size() <= 4) {
+    const char grouping = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
+    std::int16_t value = 0;
+    bool digits = true;
+    for (const char c : text) {
+      if (c < '0' || c > '9' || c == grouping) {
+        digits = false;
+        break;
+      }
+      value = static_cast<std::int16_t>(value * 10 + (c - '0'));
+    }
+    if (digits) {
+      g_parseError = false;
+      return value;
+    }
+  }
   std::int16_t decimal = 0;
   std::int16_t thousands = 0;
   if (text.empty() || text.size() > sizeof(Read::text) || !RegionalKey(decimal, thousands)) {

@@ -12,37 +12,40 @@
 #include "model/database/DBText.h"
 #include "model/pipes/PIPEMod.h"
 
-std::vector<std::string> SplitRecordFields(const std::string& line,
-                                           std::vector<std::int32_t>* starts) {
-  // One field per comma and one more, after the unused field 0: room for all of them at once.
+void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
+                       std::vector<std::int32_t>* starts) {
+  // One field per comma and one more, after the unused field 0: all of them made at once, each
+  // then given its text trimmed of blanks and tabs (DBText::Trim).
+  const char* const text = line.data();
+  const char* const end = text + line.size();
   std::size_t commas = 0;
-  for (const char* at = line.data(), *end = at + line.size();
+  for (const char* at = text;
        (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
     ++commas;
   }
-  std::vector<std::string> fields;
-  fields.reserve(commas + 2);
-  fields.emplace_back();
-  if (starts) {
-    starts->reserve(commas + 2);
-    starts->assign(1, 0);
-  }
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t comma = line.find(',', begin);
-    const std::size_t end = comma == std::string::npos ? line.size() : comma;
-    // The field trimmed of blanks and tabs (DBText::Trim), made once.
-    const std::size_t first = line.find_first_not_of(" \t", begin);
-    if (first == std::string::npos || first >= end) {
-      fields.emplace_back();
+  fields.resize(commas + 2);
+  fields[0].clear();
+  if (starts) starts->assign(commas + 2, 0);
+  const char* begin = text;
+  for (std::size_t k = 1; k < fields.size(); ++k) {
+    const char* stop = k <= commas ? static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin))) : end;
+    const char* first = begin;
+    while (first != stop && (*first == ' ' || *first == '\t')) ++first;
+    const char* last = stop;
+    while (last != first && (last[-1] == ' ' || last[-1] == '\t')) --last;
+    if (last != first) {
+      fields[k].assign(first, static_cast<std::size_t>(last - first));
     } else {
-      const std::size_t last = line.find_last_not_of(" \t", end - 1);
-      fields.emplace_back(line, first, last - first + 1);
+      fields[k].clear();
     }
-    if (starts) starts->push_back(static_cast<std::int32_t>(begin) + 1);
-    if (comma == std::string::npos) break;
-    begin = comma + 1;
+    if (starts) (*starts)[k] = static_cast<std::int32_t>(begin - text) + 1;
+    if (stop != end) begin = stop + 1;
   }
+}
+
+std::vector<std::string> SplitRecordFields(const std::string& line, std::vector<std::int32_t>* starts) {
+  std::vector<std::string> fields;
+  SplitRecordFields(line, fields, starts);
   return fields;
 }
 
@@ -204,28 +207,76 @@ void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t 
   AddFrictionModels(SplitRecordFields(dataLine), sourceDBIndex);
 }
 
+namespace {
+
+std::int16_t LineOrigin(const std::vector<std::string>& fields) {
+  return static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The friction sets of a line (when friction) or its insulation sets, with its default of each.
+void ReadLineSets(const std::vector<std::string>& fields, bool friction, bool insulation, RecordLineSets& sets) {
+  sets.origin = LineOrigin(fields);
+  const std::int32_t p = IntField(fields, 9);
+  const std::int32_t n = IntField(fields, p + 1);
+  if (friction) {
+    sets.frictionDefault = &Field(fields, p);
+    if (n > 0) sets.friction.reserve(std::min<std::size_t>(static_cast<std::size_t>(n), fields.size() / 4 + 1));
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int32_t at = p + 2 + 4 * k;
+      if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
+      sets.friction.push_back({&Field(fields, at), IntField(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
+    }
+  }
+  if (insulation) {
+    const std::int32_t block = p + 2 + 4 * n;
+    sets.insulationDefault = &Field(fields, block + 1);
+    const std::int32_t m = IntField(fields, block + 2);
+    if (m > 0) sets.insulation.reserve(std::min<std::size_t>(static_cast<std::size_t>(m), fields.size() / 4 + 1));
+    for (std::int32_t k = 0; k < m; ++k) {
+      const std::int32_t at = block + 3 + 4 * k;
+      if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
+      sets.insulation.push_back({&Field(fields, at), &Field(fields, at + 1), SingleField(fields, at + 2), &Field(fields, at + 3)});
+    }
+  }
+}
+
+}  // namespace
+
 void CPipeMSTLevel::AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
-  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
-  const std::int32_t p = IntField(fields, 9);
-  const std::string& lineDefault = Field(fields, p);
-  const std::int32_t n = IntField(fields, p + 1);
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::int32_t at = p + 2 + 4 * k;
-    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    const std::string& description = Field(fields, at);
-    if (FrictionDataSetIndex(description, -1) > 0) continue;
+  RecordLineSets sets;
+  ReadLineSets(fields, true, false, sets);
+  AddFrictionSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  RecordLineSets sets;
+  ReadLineSets(fields, true, true, sets);
+  AddFrictionSets(fields, sets, sourceDBIndex);
+  AddInsulationSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets,
+                                    std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  for (const auto& line : sets.friction) {
+    if (FrictionDataSetIndex(*line.description, -1) > 0) continue;
     PipeFrictionDataSet set;
-    set.Description = description;
-    set.Model = IntField(fields, at + 1);
-    set.Value = SingleField(fields, at + 2);
-    set.ValueUnits = Field(fields, at + 3);
+    set.Description = *line.description;
+    set.Model = line.model;
+    set.Value = line.value;
+    set.ValueUnits = *line.units;
     set.SourceDBIndex = sourceDBIndex;
-    set.Origin = origin;
-    friction_.push_back(set);
+    set.Origin = sets.origin;
+    friction_.push_back(std::move(set));
   }
-  ResolveDefault(true, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionModels(fields, sourceDBIndex); });
+  ResolveDefault(true, *sets.frictionDefault, sets.origin);
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
@@ -234,29 +285,30 @@ void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_
 
 void CPipeMSTLevel::AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex) {
   if (!AcceptsLine(fields)) return;
-  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
-  const std::int32_t p = IntField(fields, 9);
-  const std::int32_t n = IntField(fields, p + 1);
-  const std::int32_t block = p + 2 + 4 * n;
-  const std::string& lineDefault = Field(fields, block + 1);
-  const std::int32_t m = IntField(fields, block + 2);
-  for (std::int32_t k = 0; k < m; ++k) {
-    const std::int32_t at = block + 3 + 4 * k;
-    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
-    const std::string& description = Field(fields, at);
-    if (InsulationDataSetIndex(description, -1, false) > 0) continue;
+  RecordLineSets sets;
+  ReadLineSets(fields, false, true, sets);
+  AddInsulationSets(fields, sets, sourceDBIndex);
+}
+
+void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, const RecordLineSets& sets,
+                                      std::int16_t sourceDBIndex) {
+  if (!AcceptsLine(fields)) return;
+  for (const auto& line : sets.insulation) {
+    if (InsulationDataSetIndex(*line.description, -1, false) > 0) continue;
     PipeInsulationDataSet set;
-    set.Description = description;
-    set.Database = Field(fields, at + 1);
-    set.Thickness = SingleField(fields, at + 2);
-    set.ThicknessUnits = Field(fields, at + 3);
+    set.Description = *line.description;
+    set.Database = *line.database;
+    set.Thickness = line.thickness;
+    set.ThicknessUnits = *line.units;
+    // Converted at each level that takes the set: a unit the conversion does not know is
+    // reported for each of them.
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = sourceDBIndex;
-    set.Origin = origin;
-    insulation_.push_back(set);
+    set.Origin = sets.origin;
+    insulation_.push_back(std::move(set));
   }
-  ResolveDefault(false, lineDefault, origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationModels(fields, sourceDBIndex); });
+  ResolveDefault(false, *sets.insulationDefault, sets.origin);
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -287,7 +339,7 @@ void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault
     return;
   }
   if (f == 0) return;
-  const std::int16_t c = indexOf(current);
+  const std::int16_t c = current == lineDefault ? f : indexOf(current);
   if (c == 0) {
     take(lineDefault, origin);
     return;
@@ -297,7 +349,7 @@ void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault
   const std::int16_t tC = COMPDATA::ConnectionSourceType(dbC);
   const std::int16_t tD = COMPDATA::ConnectionSourceType(dbF);
   if (tC == tD) {
-    if (trackOrigin && origin > CommonNumbers::ParseIntegerValue(FrictionDataSetDefaultDataStructureOrigin, false)) {
+    if (trackOrigin && origin > CommonNumbers::RememberedIntegerValue(FrictionDataSetDefaultDataStructureOrigin)) {
       take(lineDefault, origin);
     }
     return;
@@ -480,8 +532,8 @@ void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
 }
 
 std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
-  for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PipeType(i)->Name == typeName) return i;
+  for (std::int16_t i = 0, count = NumTypes(); i < count; ++i) {
+    if (types_[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
   }
   auto type = std::make_unique<CPipeType>();
   type->Name = typeName;
@@ -501,8 +553,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
       const std::string own = BuildData(k, 1);
       if (!own.empty()) {
         const auto fields = SplitRecordFields(own);
-        type->AddFrictionModels(fields, k);
-        type->AddInsulationModels(fields, k);
+        type->AddDataSets(fields, k);
       }
     }
     if (!namesPlain || !PassSetsDown(*type, k, 0, 0, frictionDefault, insulationDefault)) {
@@ -516,8 +567,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
         const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
         const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
         const auto fields = SplitRecordFields(line);
-        type->AddFrictionModels(fields, k);
-        type->AddInsulationModels(fields, k);
+        type->AddDataSets(fields, k);
       }
     }
   }
@@ -556,6 +606,8 @@ bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { retu
 void CPipeSize::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
   for (auto& type : types_) action(*type);
 }
+
+CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *types_[i]; }
 
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
 
@@ -637,8 +689,8 @@ std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
 }
 
 std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
-  for (std::int16_t i = 1; i <= NumSizes(); ++i) {
-    if (PipeSize(i)->Name == sizeName) return i;
+  for (std::int16_t i = 0, count = NumSizes(); i < count; ++i) {
+    if (sizes_[static_cast<std::size_t>(i)]->Name == sizeName) return static_cast<std::int16_t>(i + 1);
   }
   auto size = std::make_unique<CPipeSize>();
   size->Name = sizeName;
@@ -654,8 +706,7 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
     const std::string line = BuildSetLine(k, -1);
     if (line.empty()) continue;
     const auto fields = SplitRecordFields(line);
-    size->AddFrictionModels(fields, k);
-    size->AddInsulationModels(fields, k);
+    size->AddDataSets(fields, k);
   }
   sizes_.push_back(std::move(size));
   return NumSizes();
@@ -726,6 +777,8 @@ bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
 void CPipeMaterial::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
   for (auto& size : sizes_) action(*size);
 }
+
+CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }
 
 std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
 

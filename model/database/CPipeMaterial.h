@@ -33,6 +33,28 @@ struct PipeInsulationDataSet {
   bool operator==(const PipeInsulationDataSet&) const = default;
 };
 
+// The data sets of a record line, read from its fields once for every level the line passes
+// to; the texts point into the fields.
+struct RecordLineSets {
+  struct Friction {
+    const std::string* description;
+    std::int16_t model;
+    float value;
+    const std::string* units;
+  };
+  struct Insulation {
+    const std::string* description;
+    const std::string* database;
+    float thickness;
+    const std::string* units;
+  };
+  std::int16_t origin = 0;
+  const std::string* frictionDefault = nullptr;
+  const std::string* insulationDefault = nullptr;
+  std::vector<Friction> friction;
+  std::vector<Insulation> insulation;
+};
+
 // The data-set interface common to material, size and type (indices 1-based).
 class CPipeMSTLevel {
  public:
@@ -90,6 +112,8 @@ class CPipeMSTLevel {
   // The same from the line's fields as SplitRecordFields gives them (split once for every level).
   void AddFrictionModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
   void AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
+  // Both of the above, the line's counts and places read once.
+  void AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
 
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.
@@ -101,6 +125,9 @@ class CPipeMSTLevel {
  protected:
   virtual bool AcceptsLine(const std::vector<std::string>& fields) const = 0;
   virtual void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) = 0;
+  // The levels directly below, 0-based.
+  virtual std::size_t NumChildLevels() const = 0;
+  virtual CPipeMSTLevel& ChildLevel(std::size_t i) = 0;
   virtual std::int16_t GeometryCode() const = 0;
   // Fields 2 to 8 (names and dimensions) and, for a non-cylindrical geometry, fields 10 to 13.
   virtual std::string NameFields() const = 0;
@@ -122,6 +149,9 @@ class CPipeMSTLevel {
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
+  // What AddFrictionModels and AddInsulationModels do at this level and below with a line's sets.
+  void AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
+  void AddInsulationSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
   std::string BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const;
 
   std::int16_t level_;
@@ -159,6 +189,8 @@ class CPipeType : public CPipeMSTLevel {
  protected:
   bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
   void ForEachChild(const std::function<void(CPipeMSTLevel&)>&) override {}
+  std::size_t NumChildLevels() const override { return 0; }
+  CPipeMSTLevel& ChildLevel(std::size_t) override { return *this; }
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -195,6 +227,8 @@ class CPipeSize : public CPipeMSTLevel {
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
   void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
+  std::size_t NumChildLevels() const override { return types_.size(); }
+  CPipeMSTLevel& ChildLevel(std::size_t i) override;
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -234,6 +268,8 @@ class CPipeMaterial : public CPipeMSTLevel {
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
   void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
+  std::size_t NumChildLevels() const override { return sizes_.size(); }
+  CPipeMSTLevel& ChildLevel(std::size_t i) override;
   std::int16_t GeometryCode() const override { return Geometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -248,3 +284,6 @@ class CPipeMaterial : public CPipeMSTLevel {
 // 1-based character position of each field.
 std::vector<std::string> SplitRecordFields(const std::string& line,
                                            std::vector<std::int32_t>* starts = nullptr);
+// The same into fields, whose strings are reused (a reader splitting line after line).
+void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
+                       std::vector<std::int32_t>* starts = nullptr);

@@ -6,10 +6,13 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonNumbers_ReadBack.h"
 #include "common/CommonStrings.h"
 #include "common/FileStamp.h"
 #include "common/GLOBAL.h"
@@ -122,8 +125,11 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   chain->file.Open(path);
   const auto& lines = chain->file.Lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string trimmed = DBText::Trim(std::string(lines[i]));
-    if (!trimmed.empty() && trimmed[0] == '[') chain->headings[DBText::Upper(trimmed)].push_back(i);
+    // Only a line whose first character after blanks and tabs is '[' is a heading.
+    const std::string_view line = lines[i];
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] != '[') continue;
+    chain->headings[DBText::Upper(DBText::Trim(std::string(line)))].push_back(i);
   }
   if (stamp.Settled() && chain->file.IsOpen()) {
     if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
@@ -264,10 +270,18 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
       continue;
     }
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
-    std::string line;
+    // Each line trimmed as DBText::Trim does, into one string for the whole section.
+    std::string_view line;
+    std::string trimmed;
     std::int16_t read = 0;
     for (; read < count && file.ReadLine(line); ++read) {
-      reader(DBText::Trim(line), c, readOnly);
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first == std::string_view::npos) {
+        trimmed.clear();
+      } else {
+        trimmed.assign(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+      }
+      reader(trimmed, c, readOnly);
     }
     if (read < count) {
       NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
@@ -477,9 +491,22 @@ FirstDatabaseCopy& FirstDatabaseLibrary() {
   return copy;
 }
 
+// The levels the last record line of a library's building came to. While the library is built
+// its materials, sizes and types are only added to, at their ends, and none is renamed: a line
+// naming the same material, or the same size of it, as the line before comes to the same one.
+struct LastLevels {
+  std::string materialName;
+  std::int16_t materialIndex = 0;
+  const CPipeMaterial* material = nullptr;
+  std::string sizeName;
+  std::int16_t sizeIndex = 0;
+  std::vector<std::string> fields;  // the fields of the line, reused from line to line
+};
+
 // Adds a record line to the library as AddCustomPipeMaterial does: the index of the material
-// the line made or changed, 0 for a line without a material name.
-std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection);
+// the line made or changed, 0 for a line without a material name. A building of the library
+// passes what the line before it came to.
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, LastLevels* last = nullptr);
 
 // Builds the library from the lines read: those of the first database from the copy of their
 // last build when they and the settings are the same, the rest line by line. Returns how many
@@ -503,7 +530,8 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
   } else {
     first.valid = false;
-    for (std::size_t i = 0; i < firstLines; ++i) AddCustomPipeMaterial(reading.lines[i].first, reading.lines[i].second);
+    LastLevels levels;
+    for (std::size_t i = 0; i < firstLines; ++i) AddMaterialLine(reading.lines[i].first, reading.lines[i].second, &levels);
     first.materials.clear();
     bool copied = true;
     for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {
@@ -521,8 +549,9 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
   }
   const std::size_t shared = first.valid ? first.materials.size() : 0;
   changed.assign(shared + 1, false);
+  LastLevels levels;
   for (std::size_t i = firstLines; i < reading.lines.size(); ++i) {
-    const std::int16_t index = AddMaterialLine(reading.lines[i].first, reading.lines[i].second);
+    const std::int16_t index = AddMaterialLine(reading.lines[i].first, reading.lines[i].second, &levels);
     if (index > 0 && static_cast<std::size_t>(index) <= shared) changed[static_cast<std::size_t>(index)] = true;
   }
   return shared;
@@ -556,9 +585,11 @@ void ReadMaterialList() {
   MaterialReading reading;
   std::size_t same = 0;
   bool linesDiffer = !last.valid;
+  // The same ones are taken over from the last reading's lines: once a line differs, the copy is
+  // not valid any more and its lines are not compared again.
   const auto sameLines = [&last](std::size_t count) {
-    return std::vector<std::pair<std::string, std::int16_t>>(
-        last.from.lines.begin(), last.from.lines.begin() + static_cast<std::ptrdiff_t>(count));
+    last.from.lines.resize(count);
+    return std::move(last.from.lines);
   };
   ForEachConnectedSection(3, [&](const std::string& line, std::int16_t c, bool) {
     if (!linesDiffer) {
@@ -588,7 +619,7 @@ void ReadMaterialList() {
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     return;
   }
-  if (!linesDiffer) reading.lines = last.from.lines;
+  if (!linesDiffer) reading.lines = std::move(last.from.lines);
   last.valid = false;
   std::vector<bool> changed;
   const std::size_t shared = BuildMaterialLibrary(reading, changed);
@@ -596,7 +627,8 @@ void ReadMaterialList() {
   last.materials.clear();
   for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size(); ++i) {
     if (!COMPDATA::PipeMaterials[i]) return;  // nothing to copy from; read again next time
-    if (i <= shared && !changed[i]) {
+    // A material the later lines left as the first database built it is held once.
+    if (i <= shared && (!changed[i] || COMPDATA::PipeMaterials[i]->SameAs(*first.materials[i - 1]))) {
       last.materials.push_back(first.materials[i - 1]);
     } else {
       last.materials.push_back(COMPDATA::PipeMaterials[i]->Clone());
@@ -610,14 +642,18 @@ void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) { A
 
 namespace {
 
-std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
+std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, LastLevels* last) {
   NoteDatabaseListsChanged();
-  const auto fields = SplitRecordFields(line);
-  auto field = [&fields](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
-  const std::string materialName = field(2);
+  std::vector<std::string> own;
+  std::vector<std::string>& fields = last ? last->fields : own;
+  SplitRecordFields(line, fields);
+  static const std::string kNoField;
+  auto field = [&fields](std::size_t k) -> const std::string& { return k < fields.size() ? fields[k] : kNoField; };
+  const std::string& materialName = field(2);
   if (materialName.empty()) return 0;
-  const std::int16_t geometry = CommonNumbers::ParseIntegerValue(field(1), false);
-  std::int16_t index = FindPipeMaterialIndex(materialName);
+  const std::int16_t geometry = CommonNumbers::RememberedIntegerValue(field(1));
+  const bool sameMaterial = last && last->materialIndex > 0 && last->materialName == materialName;
+  std::int16_t index = sameMaterial ? last->materialIndex : FindPipeMaterialIndex(materialName);
   CPipeMaterial* material = nullptr;
   if (index > 0) {
     material = COMPDATA::PipeMaterials[static_cast<std::size_t>(index)].get();
@@ -635,55 +671,66 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection) {
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
     index = COMPDATA::NumPipeMaterials;
   }
-  const std::string sizeName = field(3);
-  const std::string typeName = field(4);
+  if (last && !sameMaterial) {
+    last->materialName = materialName;
+    last->materialIndex = index;
+    last->material = material;
+    last->sizeIndex = 0;
+  }
+  const std::string& sizeName = field(3);
+  const std::string& typeName = field(4);
   if (sizeName.empty() && typeName.empty()) {
-    material->AddFrictionModels(fields, connection);
-    material->AddInsulationModels(fields, connection);
+    material->AddDataSets(fields, connection);
     material->ParsePhysicalProperties(line, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return index;
   }
-  CPipeSize* size = material->PipeSize(material->AddNewSize(sizeName));
+  std::int16_t sizeIndex = 0;
+  if (last && last->material == material && last->sizeIndex > 0 && last->sizeName == sizeName) {
+    sizeIndex = last->sizeIndex;
+  } else {
+    sizeIndex = material->AddNewSize(sizeName);
+    if (last && last->material == material) {
+      last->sizeName = sizeName;
+      last->sizeIndex = sizeIndex;
+    }
+  }
+  CPipeSize* size = material->PipeSize(sizeIndex);
   if (typeName.empty()) {
-    size->AddFrictionModels(fields, connection);
-    size->AddInsulationModels(fields, connection);
+    size->AddDataSets(fields, connection);
     if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
     return index;
   }
+  // A dimension is read only where the type has none of its own yet: a positive value then
+  // takes its place.
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
-  const float id = number(5);
-  const std::string idUnits = field(6);
-  const float wall = number(7);
-  const std::string wallUnits = field(8);
-  float nonCyl1 = 0.0f, nonCyl2 = 0.0f;
-  std::string nonCyl1Units, nonCyl2Units;
-  if (geometry != 0) {
-    nonCyl1 = number(10);
-    nonCyl1Units = field(11);
-    nonCyl2 = number(12);
-    nonCyl2Units = field(13);
-  }
   CPipeType* type = size->PipeType(size->AddNewType(typeName));
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
-  if (id > 0 && (type->ID <= 0 || type->IDUnits == "None")) {
-    type->ID = id;
-    type->IDUnits = idUnits;
+  if (type->ID <= 0 || type->IDUnits == "None") {
+    if (const float id = number(5); id > 0) {
+      type->ID = id;
+      type->IDUnits = field(6);
+    }
   }
-  if (wall > 0 && (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None")) {
-    type->SetWallThickness(wall);
-    type->SetWallThicknessUnits(wallUnits);
+  if (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None") {
+    if (const float wall = number(7); wall > 0) {
+      type->SetWallThickness(wall);
+      type->SetWallThicknessUnits(field(8));
+    }
   }
-  if (nonCyl1 > 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
-    type->NonCylinder1 = nonCyl1;
-    type->NonCylinder1Units = nonCyl1Units;
+  if (geometry != 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
+    if (const float nonCyl1 = number(10); nonCyl1 > 0) {
+      type->NonCylinder1 = nonCyl1;
+      type->NonCylinder1Units = field(11);
+    }
   }
-  if (nonCyl2 > 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
-    type->NonCylinder2 = nonCyl2;
-    type->NonCylinder2Units = nonCyl2Units;
+  if (geometry != 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
+    if (const float nonCyl2 = number(12); nonCyl2 > 0) {
+      type->NonCylinder2 = nonCyl2;
+      type->NonCylinder2Units = field(13);
+    }
   }
-  type->AddFrictionModels(fields, connection);
-  type->AddInsulationModels(fields, connection);
+  type->AddDataSets(fields, connection);
   if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
   return index;
 }
@@ -731,7 +778,7 @@ void ReadAddLosses() {
   COMPDATA::AddLossMgr->SetCategoryParentMrg(COMPDATA::AddLossMgr.get());
   // The items of the lines read before, as they were read (none for a refused line): the same
   // databases read again take copies instead of parsing each table again.
-  static std::map<std::string, std::unique_ptr<CAddLoss>> readBefore;
+  static std::unordered_map<std::string, std::unique_ptr<CAddLoss>> readBefore;
   static std::string numberFormat;
   if (numberFormat != GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar || readBefore.size() > 50000) {
     readBefore.clear();

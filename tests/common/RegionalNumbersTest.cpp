@@ -119,8 +119,9 @@ TEST_F(RegionalNumbers, FileNumbersReadBackAsTheirTexts) {
 // and under whichever regional characters; more texts than are remembered come round again.
 TEST_F(RegionalNumbers, RememberedWholeNumbersReadAsParsed) {
   const char* const texts[] = {"10", " 14 ", "3", "111", "40000", "2.5", "1.000", "1,5",
-                               "abc", "-0", "123456789012345", "1234567890123456", "7 pipes", ""};
-  const std::pair<const char*, const char*> regions[] = {{".", ","}, {",", "."}, {".", "1"}, {".", ","}};
+                               "abc", "-0", "123456789012345", "1234567890123456", "7 pipes", "",
+                               "0", "0099", "9999", "1a", "+7"};
+  const std::pair<const char*, const char*> regions[] = {{".", ","}, {",", "."}, {".", "1"}, {".", "0"}, {".", ","}};
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [decimal, thousands] : regions) {
       COMMON::SetRegionalSettings(decimal, thousands);

@@ -186,4 +186,43 @@ TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDataba
   expectLibrary(built, "read again");
 }
 
+// Each record line comes to the material and size it names, whichever material or size the
+// line before it named: alone in the first database, and in a later one over it.
+TEST_F(DatabaseReadingTest, EachMaterialLineComesToTheLevelItNames) {
+  const std::vector<std::string> lines = {
+      "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,P,2 inch,A,2,inches,0.2,inches,10,,0,1,,0",
+      "0,P,1 inch,B,1,inches,0.1,inches,10,,0,1,,0", "0,Q,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+      "0,P,1 inch,C,1,inches,0.1,inches,10,,0,1,,0", "0,p,2 inch,D,2,inches,0.2,inches,10,,0,1,,0",
+      "0,Q,2 inch,E,2,inches,0.2,inches,10,,0,1,,0"};
+  const std::vector<std::string> expected = {"P", "1 inch:A,B,C", "2 inch:A,D", "Q", "1 inch:A", "2 inch:E"};
+  const auto library = [] {
+    std::vector<std::string> levels;
+    for (std::size_t m = 1; m < COMPDATA::PipeMaterials.size(); ++m) {
+      const CPipeMaterial& material = *COMPDATA::PipeMaterials[m];
+      levels.push_back(material.Name());
+      for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
+        const CPipeSize& size = *material.PipeSize(s);
+        std::string types = size.Name + ":";
+        for (std::int16_t t = 1; t <= size.NumTypes(); ++t) types += (t > 1 ? "," : "") + size.PipeType(t)->Name;
+        levels.push_back(types);
+      }
+    }
+    return levels;
+  };
+  std::vector<std::string> file = {"ONE", "[Pipe Material List]", "Number= " + std::to_string(lines.size())};
+  file.insert(file.end(), lines.begin(), lines.end());
+  const auto first = root_ / "first.dat";
+  const auto later = root_ / "later.dat";
+  WriteLines(first, file);
+  Connect(first, 1, "1,3,1");
+  CUSTOM::ReadMaterialList();
+  EXPECT_EQ(library(), expected);
+  file[0] = "TWO";
+  WriteLines(later, file);
+  WriteLines(first, {"ONE", "[Pipe Material List]", "Number= 1", "0,Q,3 inch,A,3,inches,0.3,inches,10,,0,1,,0"});
+  Connect(later, 2, "1,3,1");
+  CUSTOM::ReadMaterialList();
+  EXPECT_EQ(library(), (std::vector<std::string>{"Q", "3 inch:A", "1 inch:A", "2 inch:E", "P", "1 inch:A,B,C", "2 inch:A,D"}));
+}
+
 }  // namespace

@@ -55,6 +55,7 @@ TEST(RecordFields, SplitsTrimsAndPlacesEveryField) {
       {" a , b\t,", {"", "a", "b", ""}, {0, 1, 5, 9}},
       {",,", {"", "", "", ""}, {0, 1, 2, 3}},
       {"x, \t ,y", {"", "x", "", "y"}, {0, 1, 3, 7}},
+      {"\tthe field longer than fifteen \t, y ", {"", "the field longer than fifteen", "y"}, {0, 1, 34}},
       {many, manyFields, manyStarts},
   };
   for (const Case& c : cases) {
@@ -62,6 +63,15 @@ TEST(RecordFields, SplitsTrimsAndPlacesEveryField) {
     EXPECT_EQ(SplitRecordFields(c.line, &starts), c.fields) << c.line;
     EXPECT_EQ(starts, c.starts) << c.line;
     EXPECT_EQ(SplitRecordFields(c.line), c.fields) << c.line;
+  }
+  // Fields reused from line to line keep nothing of the lines before, longer or shorter.
+  std::vector<std::string> reused{"stale", "fields"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+      SplitRecordFields(c.line, reused);
+      EXPECT_EQ(reused, c.fields) << c.line;
+    }
   }
 }
 
