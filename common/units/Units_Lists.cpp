@@ -232,12 +232,9 @@ void ReadUnitsUsed(std::string& message) {
       } else {
         i = GetUnitIndex(f, std::string(name));
       }
-      if (i <= 0) continue;
-      // HideUnit or ShowUnit on the unit found; a unit of status 0 is never offered.
-      CUnitType& unit = *uf->UnitType(i);
-      if (unit.Status == 0) continue;
-      if (wanted == 2 && unit.Status == 1) unit.Status = 2;
-      if (wanted == 1 && unit.Status == 2) unit.Status = 1;
+      if (i <= 0 || uf->UnitType(i)->Status == 0) continue;
+      if (wanted == 2) HideUnit(f, i);
+      else ShowUnit(f, i);
       next = i + 1;
     }
   }

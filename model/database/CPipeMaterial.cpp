@@ -5,7 +5,6 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonNumbers_ReadBack.h"
-#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -213,10 +212,6 @@ std::int16_t LineOrigin(const std::vector<std::string>& fields) {
   return static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
 }
 
-}  // namespace
-
-namespace {
-
 // The friction sets of a line (when friction) or its insulation sets, with its default of each.
 void ReadLineSets(const std::vector<std::string>& fields, bool friction, bool insulation, RecordLineSets& sets) {
   sets.origin = LineOrigin(fields);
@@ -276,7 +271,7 @@ void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, cons
     friction_.push_back(std::move(set));
   }
   ResolveDefault(true, *sets.frictionDefault, sets.origin);
-  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionSets(fields, sets, sourceDBIndex); });
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
@@ -308,7 +303,7 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
     insulation_.push_back(std::move(set));
   }
   ResolveDefault(false, *sets.insulationDefault, sets.origin);
-  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationSets(fields, sets, sourceDBIndex); });
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -603,10 +598,6 @@ void CPipeSize::Rename(const std::string& newName) {
 
 bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { return Field(fields, 4).empty(); }
 
-void CPipeSize::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
-  for (auto& type : types_) action(*type);
-}
-
 CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *types_[i]; }
 
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
@@ -772,10 +763,6 @@ void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::in
 
 bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
   return Field(fields, 3).empty() && Field(fields, 4).empty();
-}
-
-void CPipeMaterial::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
-  for (auto& size : sizes_) action(*size);
 }
 
 CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }

@@ -5,7 +5,6 @@
 // level holds copies of the sets of the levels above. Levels are read from and written to the
 // record lines of the "[Pipe Material List]" section, one line per level and database.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,10 +123,13 @@ class CPipeMSTLevel {
 
  protected:
   virtual bool AcceptsLine(const std::vector<std::string>& fields) const = 0;
-  virtual void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) = 0;
   // The levels directly below, 0-based.
   virtual std::size_t NumChildLevels() const = 0;
   virtual CPipeMSTLevel& ChildLevel(std::size_t i) = 0;
+  template <typename Action>
+  void ForEachChild(Action action) {
+    for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) action(ChildLevel(i));
+  }
   virtual std::int16_t GeometryCode() const = 0;
   // Fields 2 to 8 (names and dimensions) and, for a non-cylindrical geometry, fields 10 to 13.
   virtual std::string NameFields() const = 0;
@@ -188,7 +190,6 @@ class CPipeType : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
-  void ForEachChild(const std::function<void(CPipeMSTLevel&)>&) override {}
   std::size_t NumChildLevels() const override { return 0; }
   CPipeMSTLevel& ChildLevel(std::size_t) override { return *this; }
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
@@ -226,7 +227,6 @@ class CPipeSize : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
-  void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
   std::size_t NumChildLevels() const override { return types_.size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
@@ -267,7 +267,6 @@ class CPipeMaterial : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
-  void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
   std::size_t NumChildLevels() const override { return sizes_.size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
   std::int16_t GeometryCode() const override { return Geometry; }

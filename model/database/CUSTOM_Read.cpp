@@ -126,10 +126,9 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   const auto& lines = chain->file.Lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // Only a line whose first character after blanks and tabs is '[' is a heading.
-    const std::string_view line = lines[i];
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] != '[') continue;
-    chain->headings[DBText::Upper(DBText::Trim(std::string(line)))].push_back(i);
+    const std::string_view trimmed = DBText::TrimView(lines[i]);
+    if (trimmed.empty() || trimmed.front() != '[') continue;
+    chain->headings[DBText::Upper(std::string(trimmed))].push_back(i);
   }
   if (stamp.Settled() && chain->file.IsOpen()) {
     if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
@@ -275,12 +274,7 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
     std::string trimmed;
     std::int16_t read = 0;
     for (; read < count && file.ReadLine(line); ++read) {
-      const std::size_t first = line.find_first_not_of(" \t");
-      if (first == std::string_view::npos) {
-        trimmed.clear();
-      } else {
-        trimmed.assign(line.substr(first, line.find_last_not_of(" \t") - first + 1));
-      }
+      trimmed.assign(DBText::TrimView(line));
       reader(trimmed, c, readOnly);
     }
     if (read < count) {

@@ -2,10 +2,13 @@
 // Small text and file helpers shared by the engineering database code.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DBText {
 
+// The text without the blanks and tabs at its ends.
+std::string_view TrimView(std::string_view text);
 std::string Trim(const std::string& text);
 std::string Upper(std::string text);
 bool EqualNoCase(const std::string& a, const std::string& b);
