@@ -540,9 +540,12 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
   int position = 0;
   std::string value;
   auto lookup = [&](const std::string& key) {
-    // What READMOD::GetSectionValue would say of a missing key, made only when it is kept.
-    if (!READMOD::FindSectionValue(key, position, value) && allRequired && message.empty())
-      message = "Can't find variable name " + key;
+    // The first missing key's message is kept when every key is required.
+    if (allRequired && message.empty()) {
+      READMOD::GetSectionValue(key, position, value, message);
+    } else {
+      READMOD::FindSectionValue(key, position, value);
+    }
     return position >= 1;
   };
   message.clear();
