@@ -1215,9 +1215,12 @@ int Serve(const std::string& dir) {
       // The clock is read between batches of solves, not around each one: a reading of the
       // processor time is a system call of about a microsecond, as long as a small network's
       // whole solve. The solves (each after its own set-up) use the round's budget, then the
-      // set-ups alone half of it; the solve's time is the difference of the two per solve.
+      // set-ups alone half of it; the solve's time is the difference of the two per solve. Each
+      // batch counts at least a few of them, so that on a large network, where one set-up and
+      // solve take most of the budget, the difference is not that of two single readings.
       const double budget = std::atof(argument.c_str());
       bool failed = false;
+      constexpr long fewest = 4;
       const auto timed = [&failed](bool solve, double limit, long& count) {
         const double start = CpuMs();
         long batch = 1;
@@ -1228,7 +1231,7 @@ int Serve(const std::string& dir) {
           count += batch;
           used = CpuMs() - start;
           if (used < limit / 16.0) batch *= 2;
-        } while (!failed && used < limit);
+        } while (!failed && (used < limit || count < fewest));
         return used;
       };
       long solves = 0, setUps = 0;

@@ -10,7 +10,7 @@
 // server of this process (`--serve DIR`), so that both sides share the CPU this process is pinned
 // to and take turns: for each network a round of this program, then one of the peer, and so on,
 // after one round of each to warm up (ten before the first network). A round repeats the solve
-// until it has used ROUND_MS of CPU time and counts the CPU time per solve, the clock read between
+// until it has used ROUND_MS of CPU time, and at least four times, and counts the CPU time per solve, the clock read between
 // growing batches of solves on both sides (never around a single solve, whose length a reading of
 // the clock may match on a small network): this program's solve is its first guesses and the
 // steady solution after the run's set-up (the set-up, which builds the legs, timed apart in a
@@ -34,6 +34,7 @@ const readline = require("readline");
 
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 7);
 const ROUND_CPU_MS = Number(process.env.BENCH_ROUND_MS || 40);  // CPU time of each round
+const FEWEST_PER_ROUND = 4;  // solves in a round at the least, as the program's server counts them
 const ENGINE_VERSION = 20305;
 
 function cpuMs() {
@@ -157,7 +158,7 @@ async function main() {
         solves += batch;
         used = cpuMs() - start;
         if (used < ROUND_CPU_MS / 16) batch *= 2;
-      } while (used < ROUND_CPU_MS);
+      } while (used < ROUND_CPU_MS || solves < FEWEST_PER_ROUND);
       trials = model.getStatistic(AnalysisStatistic.Iterations);
       return used / solves;
     };
