@@ -1342,7 +1342,12 @@ std::int32_t StartContinuousSearch() {
   // Over more than eight constraints the moving asymptotes' subproblems outweigh the search's own
   // solutions: where they only finish a quadratic search, taking it off the kink it stalled at, a
   // few of their steps do it, and quadratic steps take it on from there.
-  if (OptimizerMode == 0 && NumOptConstraints > 8) s.FinishingEvaluations = 3;
+  // There, too, the moving asymptotes' own search solves its subproblems by truncated Newton
+  // steps, which take a fraction of the evaluations of the subproblems' own method.
+  if (OptimizerMode == 0 && NumOptConstraints > 8) {
+    s.FinishingEvaluations = 3;
+    s.NewtonDual = true;
+  }
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;

@@ -173,8 +173,9 @@ nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
 
 // One search by the given method from x, within the settings' bounds; x ends on its result.
 // Above 0, evaluationLimit ends it after that many evaluations (their gradients not counted).
+// A finishing turn takes on another method's search from where it stopped.
 nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vector<double>& x,
-                      std::int32_t evaluationLimit = 0) {
+                      std::int32_t evaluationLimit = 0, bool finishingTurn = false) {
   const ContinuousSettings& settings = state.Settings;
   const std::size_t n = x.size();
   using Opt = std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)>;
@@ -187,6 +188,22 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
     nlopt_set_param(opt.get(), "inner_maxeval", 20);
     nlopt_set_param(opt.get(), "dual_maxeval", std::max(1, settings.DualEvaluations));
   }
+  const bool newtonDual =
+      method == ContinuousMethod::FeasibleDirections && settings.NewtonDual && !finishingTurn;
+  if (newtonDual) nlopt_set_param(opt.get(), "dual_algorithm", NLOPT_LD_TNEWTON);
+  // A failed dual subproblem ends the library's search where it stood: the truncated Newton
+  // steps' failure hands it on from there to the moving asymptotes' own subproblems, for the
+  // rest of this search.
+  bool handedOn = false;
+  const auto optimize = [&](double& value) {
+    nlopt_result ended = nlopt_optimize(opt.get(), x.data(), &value);
+    if (newtonDual && !handedOn && ended == NLOPT_FAILURE && !state.Stopped) {
+      handedOn = true;
+      nlopt_set_param(opt.get(), "dual_algorithm", NLOPT_LD_MMA);
+      ended = nlopt_optimize(opt.get(), x.data(), &value);
+    }
+    return ended;
+  };
   if (method == ContinuousMethod::SequentialLinear) {
     // The first simplex spans a tenth of each variable's range (its size where the range is open).
     std::vector<double> steps(n);
@@ -222,7 +239,7 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
       }
       nlopt_set_lower_bounds(opt.get(), low.data());
       nlopt_set_upper_bounds(opt.get(), high.data());
-      result = nlopt_optimize(opt.get(), x.data(), &objective);
+      result = optimize(objective);
       if (state.Stopped || (result < 0 && result != NLOPT_ROUNDOFF_LIMITED)) break;
       bool onSide = false;
       for (std::size_t i = 0; i < n; ++i) {
@@ -235,7 +252,7 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
       if (!onSide) break;
     }
   } else {
-    result = nlopt_optimize(opt.get(), x.data(), &objective);
+    result = optimize(objective);
   }
   state.Opt = nullptr;
   return result;
@@ -385,7 +402,7 @@ SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::ve
                                             ? ContinuousMethod::FeasibleDirections
                                             : ContinuousMethod::SequentialQuadratic;
       const std::int32_t limit = finisher == ContinuousMethod::FeasibleDirections ? settings.FinishingEvaluations : 0;
-      const nlopt_result polished = Optimize(state, finisher, finished, limit);
+      const nlopt_result polished = Optimize(state, finisher, finished, limit, true);
       if (state.Stopped) return SearchStatus::Cancelled;
       Evaluation values;
       if (!(polished > 0 || polished == NLOPT_ROUNDOFF_LIMITED) || !state.Values(finished, values) ||

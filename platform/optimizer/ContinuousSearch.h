@@ -46,6 +46,12 @@ struct ContinuousSettings {
   // subproblem has a variable per constraint, and each evaluation works through every constraint
   // at every variable).
   std::int32_t DualEvaluations = 2000;
+  // The feasible directions' own search solves its dual subproblems by the library's truncated
+  // Newton steps instead of its moving asymptotes: over many constraints these reach the
+  // subproblem's optimum in a fraction of the evaluations. Where they fail on a subproblem, the
+  // search goes on from the design it reached with the moving asymptotes' own subproblems. Their
+  // turn finishing another search (see FinishingEvaluations) keeps their own subproblems.
+  bool NewtonDual = false;
   // Above 0: where the moving asymptotes finish a search by sequential quadratic steps (which
   // stall at a kink of the objective), their turn is held to this many evaluations, enough to
   // step off the kink; the quadratic steps that follow finish the search, at a fraction of the

@@ -107,15 +107,23 @@ TEST(ContinuousSearchTest, AtAToleranceOfZeroTheSearchEndsFeasibleAtTheOptimum) 
   }
 }
 
-// Feasible directions whose dual subproblem is held to a few evaluations a step still reach the
-// optimum among many constraints, one of them active (the circle's, with thirty far from binding
-// around it).
+// Feasible directions whose dual subproblem is held to a few evaluations a step, or solved by
+// truncated Newton steps, still reach the optimum among many constraints, one of them active (the
+// circle's, with thirty far from binding around it).
 TEST(ContinuousSearchTest, FeasibleDirectionsWithAHeldDualReachTheOptimumAmongManyConstraints) {
-  for (const std::int32_t dual : {2000, 120, 10}) {
+  struct Case {
+    std::int32_t dual;
+    bool newton;
+  };
+  for (const Case c :
+       {Case{2000, false}, Case{120, false}, Case{10, false}, Case{2000, true}, Case{10, true}}) {
+    const std::int32_t dual = c.dual;
+    SCOPED_TRACE(c.newton ? "truncated Newton dual" : "moving asymptotes' dual");
     optimizer::ContinuousSettings s = CircleSettings();
     s.Method = optimizer::ContinuousMethod::FeasibleDirections;
     s.NumConstraints = 31;
     s.DualEvaluations = dual;
+    s.NewtonDual = c.newton;
     SearchStepper stepper;
     stepper.Start(optimizer::ContinuousSearch(s), 0, 1e-6);
     Drive(stepper, [](const std::vector<double>& x) {
