@@ -1,5 +1,6 @@
 #include "common/CTagRegister.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
@@ -33,7 +34,16 @@ CTagRegister::~CTagRegister() {
   for (std::size_t slot = tagNodes_.size(); slot-- > 0;) tagNodes_[slot].reset();
 }
 
-void CTagRegister::ClearTagIndexMap() { tagIndexMap_.fill(0); }
+void CTagRegister::ClearTagIndexMap() {
+  // Only the numbers up to the highest one given an index since the last clearing can hold one.
+  std::fill(tagIndexMap_.begin(), tagIndexMap_.begin() + mapHighestSet_ + 1, std::int16_t{0});
+  mapHighestSet_ = 0;
+}
+
+void CTagRegister::SetMapIndex(std::int32_t tagNumber, std::int16_t objIndex) {
+  tagIndexMap_[static_cast<std::size_t>(tagNumber)] = objIndex;
+  if (objIndex != 0 && tagNumber > mapHighestSet_) mapHighestSet_ = tagNumber;
+}
 
 void CTagRegister::Clear() {
   for (std::size_t slot = tagNodes_.size(); slot-- > 0;) tagNodes_[slot].reset();
@@ -244,12 +254,12 @@ void CTagRegister::ResetTagIndexMap() {
   const std::int16_t count = host_->NumObjects(RegisterType);
   for (std::int16_t index = 1; index <= count; ++index) {
     const std::int32_t number = host_->ObjectNumber(RegisterType, index);
-    if (InMapRange(number)) tagIndexMap_[static_cast<std::size_t>(number)] = index;
+    if (InMapRange(number)) SetMapIndex(number, index);
   }
 }
 
 void CTagRegister::UpdateTagIndexMap(std::int32_t tagNumber, std::int16_t newObjIndex) {
-  if (InMapRange(tagNumber)) tagIndexMap_[static_cast<std::size_t>(tagNumber)] = newObjIndex;
+  if (InMapRange(tagNumber)) SetMapIndex(tagNumber, newObjIndex);
 }
 
 CTagNode* CTagRegister::TagNode(std::int16_t slot) const {

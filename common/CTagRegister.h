@@ -113,4 +113,7 @@ class CTagRegister {
   std::int16_t lastTagIndex_ = 0;
   bool deletedTagsPending_ = false;
   std::array<std::int16_t, kMaxTagNumber + 1> tagIndexMap_{};  // index 0 unused
+  std::int32_t mapHighestSet_ = 0;  // no number above it holds an index in tagIndexMap_
+
+  void SetMapIndex(std::int32_t tagNumber, std::int16_t objIndex);
 };

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -43,30 +45,42 @@ std::vector<bool*> OutprefSwitches(OutputControlData& r) {
           &r.ShowOptimizerSection,  &r.ShowReservoirSection,    &r.ShowThreeWayValveDetail};
 }
 
-// The comma-separated fields of a value, trimmed.
-std::vector<std::string> OutprefFields(const std::string& text) {
-  std::vector<std::string> fields;
-  const std::string_view all(text);
+// The comma-separated fields of a value, trimmed, as views into it (the vector is reused from
+// list to list, so that a reading allocates it once).
+void OutprefFields(std::string_view all, std::vector<std::string_view>& fields) {
+  fields.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = all.find(',', start);
     std::string_view field = all.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    // Cut to the text between the blanks at its ends, then copied once.
+    // Cut to the text between the blanks at its ends.
     const std::size_t first = field.find_first_not_of(' ');
     field = first == std::string_view::npos ? std::string_view() : field.substr(first, field.find_last_not_of(' ') - first + 1);
-    fields.emplace_back(field);
-    if (comma == std::string_view::npos) return fields;
+    fields.push_back(field);
+    if (comma == std::string_view::npos) return;
     start = comma + 1;
   }
 }
 
-// A field that is a number: its value.
-bool OutprefNumber(const std::string& field, double& value) {
+// A field that is a number: its value (text holds the field while it is read).
+bool OutprefNumber(std::string_view field, std::string& text, double& value) {
   if (field.empty()) return false;
+  text.assign(field);
   char* end = nullptr;
-  value = std::strtod(field.c_str(), &end);
+  value = std::strtod(text.c_str(), &end);
   return end != nullptr && *end == '\0' && std::isfinite(value);
 }
+
+// The keys of each list's order and units lines, in the order of kOutprefLists.
+struct OutprefKeys {
+  std::string order;
+  std::string units;
+};
+const std::vector<OutprefKeys> kOutprefKeys = [] {
+  std::vector<OutprefKeys> keys;
+  for (const OutprefList& l : kOutprefLists) keys.push_back({std::string(l.stem) + " Order", std::string(l.stem) + " Units"});
+  return keys;
+}();
 
 OutputControlData::ChosenParams& OutprefListOf(OutputControlData& r, std::int32_t kind) {
   // The record's lists stand at the same places as in the live record.
@@ -194,29 +208,32 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
   message.clear();
   // Without pairs every key is missing: only the defaults asked for change the record.
   if (!defaults && READMOD::SectionNames.size() <= 1) return;
-  const auto lookup = [](const std::string& key, std::string& value) {
+  const auto lookup = [](std::string_view key, std::string& value) {
     int position = 0;
     return READMOD::FindSectionValue(key, position, value);
   };
   const bool slurry = WORKMOD::GetSlurryModelMode() == 2;
-  for (const OutprefList& l : kOutprefLists) {
+  std::vector<std::string_view> ids, unitFields;
+  std::string number;
+  for (std::size_t k = 0; k < std::size(kOutprefLists); ++k) {
+    const OutprefList& l = kOutprefLists[k];
     // The time-series lists are written but never read back; the slurry list only with slurry.
     if (!l.read || (l.kind == 27 && !slurry)) continue;
     std::string order;
     std::string units;
     std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(l.kind);
     OutputControlData::ChosenParams& list = OutprefListOf(record, l.kind);
-    if (!lookup(std::string(l.stem) + " Order", order) || !lookup(std::string(l.stem) + " Units", units)) {
+    if (!lookup(kOutprefKeys[k].order, order) || !lookup(kOutprefKeys[k].units, units)) {
       if (defaults && l.kind != 24) COMPDATA::SetOutputPrefDefaults(record, l.kind, false);
       continue;
     }
     list.Clear();
     const std::int64_t size = static_cast<std::int64_t>(catalogue.size()) - 1;
-    const std::vector<std::string> ids = OutprefFields(order);
-    const std::vector<std::string> unitFields = OutprefFields(units);
+    OutprefFields(order, ids);
+    OutprefFields(units, unitFields);
     for (std::size_t n = 0; n < ids.size(); ++n) {
       double id = 0.0;
-      if (!OutprefNumber(ids[n], id)) break;
+      if (!OutprefNumber(ids[n], number, id)) break;
       // A list can never hold more entries than its count keeps.
       if (list.Count() >= 32767) break;
       if (n >= unitFields.size() || unitFields[n].empty()) continue;
@@ -227,7 +244,7 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
       for (std::int16_t i = 1; i <= list.Count() && l.kind == 24 && !listed; ++i) {
         listed = list.Params[static_cast<std::size_t>(i)] == param;
       }
-      if (!listed) list.Add(param, unitFields[n]);
+      if (!listed) list.Add(param, std::string(unitFields[n]));
     }
     OUTPUT::HideAllOutputParams(catalogue, static_cast<std::int16_t>(size), list, list.Count());
   }
@@ -271,10 +288,11 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
   }
   if (lookup("General Section Options", value)) {
     const std::vector<bool*> switches = OutprefSwitches(record);
-    const std::vector<std::string> fields = OutprefFields(value);
+    std::vector<std::string_view> fields;
+    OutprefFields(value, fields);
     for (std::size_t i = 0; i < switches.size() && i < fields.size(); ++i) {
       if (fields[i].empty()) continue;
-      *switches[i] = CommonNumbers::ParseIntegerValue(fields[i]) != 0;
+      *switches[i] = CommonNumbers::ParseIntegerValue(std::string(fields[i])) != 0;
     }
   }
 }

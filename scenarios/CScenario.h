@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/PackedLines.h"
@@ -24,7 +25,7 @@ class CScenarioManager;
 
 // Shows a text of the scenario loading and storing in the main window's status bar (its ninth
 // panel); nothing without a main window.
-void ShowScenarioStatus(const std::string& text);
+void ShowScenarioStatus(std::string_view text);
 
 // A scenario's own lines of one settings group: names and values, 1-based (slot 0 unused), in
 // the group's key order.

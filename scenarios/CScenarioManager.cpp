@@ -225,8 +225,8 @@ WorkspaceView ViewOf(const WorkspaceForm& workspace) {
           static_cast<float>(workspace.VSC_Workspace.value()), workspace.Zoom};
 }
 
-void SetScenarioTrace(const std::string& text) {
-  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+void SetScenarioTrace(std::string_view text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string(text));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
-void ShowScenarioStatus(const std::string& text) {
-  if (CMainWindow* main = CMainWindow::Current()) main->SBR_StatusBar.setPanelText(9, text);
+void ShowScenarioStatus(std::string_view text) {
+  if (CMainWindow* main = CMainWindow::Current()) main->SBR_StatusBar.setPanelText(9, std::string(text));
 }
 
 namespace {

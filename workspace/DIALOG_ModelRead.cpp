@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -196,8 +197,8 @@ void ReadModelFile(std::int16_t& result) {
   ReadStepText.clear();
   READMOD::KeywordFile file;
   // Each reading step names itself in the status bar while it runs.
-  auto step = [](const std::string& text) {
-    ReadStepText = text;
+  auto step = [](std::string_view text) {
+    ReadStepText.assign(text);
     ShowScenarioStatus(text);
   };
   auto fail = [&](const std::string& what) {

@@ -54,7 +54,7 @@ void SetProjectStateReset(std::function<void()> reset) { ProjectStateReset() = s
 void InitializeProjectObjects() {
   // The start-up trace names each step before it runs.
   const bool tracing = GLOBAL::DebugLevel == 4;
-  const auto trace = [tracing](const std::string& text) {
+  const auto trace = [tracing](const char* text) {
     if (tracing) CommonFiles::WriteDebugLog(text);
   };
   trace("Entered InitializeProjectObjects");
@@ -78,7 +78,7 @@ void InitializeProjectObjects() {
   WORKMOD::ShowGridStateOfPreferences();
   trace("Calling RemoveAllCustomUnits");
   Units::RemoveAllCustomUnits();
-  trace("PrintFontName=" + GLOBAL::PrintFontName);
+  if (tracing) CommonFiles::WriteDebugLog("PrintFontName=" + GLOBAL::PrintFontName);
   if (GLOBAL::PrintFontName.empty()) {
     trace("Resetting PrintFontName");
     GLOBAL::PrintFontName = GLOBAL::PrinterFont.Name;

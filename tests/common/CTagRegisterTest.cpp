@@ -276,6 +276,31 @@ TEST_F(TagRegisterTest, IndexMapCoversOneTo30000) {
   EXPECT_NE(out.str().find("13, 1, 40, WRONG"), std::string::npos);
 }
 
+TEST_F(TagRegisterTest, AClearedIndexMapForgetsEveryNumberEachTime) {
+  const auto dump = [&] {
+    std::ostringstream out;
+    reg.dbgPrintTagIndexMap(&out, false);
+    return out.str();
+  };
+  const std::string empty = dump();
+  // Each round gives indexes by both roads, the highest number first or last, and a number
+  // taken back to no index; the clearing after it must leave the map as it was made.
+  host.objectNumbers = {0, 17, 30000, 3};
+  for (int round = 0; round < 2; ++round) {
+    reg.UpdateTagIndexMap(29999, 2);
+    reg.UpdateTagIndexMap(29999, 0);
+    reg.UpdateTagIndexMap(round == 0 ? 30000 : 1, 4);
+    reg.UpdateTagIndexMap(250, 1);
+    reg.ClearTagIndexMap();
+    EXPECT_EQ(dump(), empty) << round;
+    reg.ResetTagIndexMap();
+    EXPECT_EQ(reg.GetObjIndexFromTag(30000), 2);
+    reg.UpdateTagIndexMap(12000, 3);
+    reg.Clear();
+    EXPECT_EQ(dump(), empty) << round;
+  }
+}
+
 TEST_F(TagRegisterTest, AClearedRegisterStartsOverAsANewOne) {
   reg.AddTag(5, kBase, 3);
   reg.AddTag(2, kChild, 0);
