@@ -386,9 +386,9 @@ struct JunctionSnapshot {
   bool stepsTaken = false;
   // True once the costing from the held values has read the legs' objects in this pressure loop
   // (CostLegsIntoSnapshot): within the loop nothing changes what it read of them besides the
-  // resistances it writes, so a costing after it reads the legs' added pressures, slopes and
-  // types from their states. Cleared where the loop starts, the legs' states are taken afresh,
-  // or the legs are costed otherwise.
+  // resistances it writes, so a costing after it in the same loop reads the legs' added
+  // pressures, slopes and types from their states. Cleared where the loop starts, the legs'
+  // states are taken afresh, or the legs are costed otherwise.
   bool costingReadLegs = false;
 
   // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
@@ -1626,8 +1626,9 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
 // objects get their resistances as from CalcLegResistancesAtFlows, and every leg keeps its flow.
 // False when the legs are not costed so, or when a variable leg's exponent came out unknown (to
 // be found by costing it twice): the costing, which gives the same again, is then left to the
-// full refresh.
-bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
+// full refresh. sameLoop: a refresh of the same pressure loop went before (see
+// RefreshLinearizedLegResistances).
+bool CostLegsIntoSnapshot(JunctionSnapshot& snap, bool sameLoop) {
   HeldLegs held;
   if (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size()) {
     return false;
@@ -1635,7 +1636,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
-  if (snap.costingReadLegs) {
+  if (sameLoop && snap.costingReadLegs) {
     // The legs' added pressures, slopes and types stand in their states as the first costing of
     // the loop left them (its added losses of tees cleared): only the resistances are written.
     CostHeldLegs<true>(
@@ -1680,7 +1681,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
 
 }  // namespace
 
-void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
+void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool sameLoop) {
   JunctionSnapshot& snap = Snapshot();
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
       Legs.size() < snap.legs.size()) {
@@ -1712,7 +1713,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
   // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
   snap.SizeExponents();
-  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
+  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap, sameLoop)) {
     ForgetEndSlopes(snap);
     return;
   }

@@ -168,7 +168,7 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   } catch (const std::exception&) {
     return false;
   }
-  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
+  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows, k > 1);
   return true;
 }
 
