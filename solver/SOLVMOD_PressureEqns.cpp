@@ -1626,9 +1626,8 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
 // objects get their resistances as from CalcLegResistancesAtFlows, and every leg keeps its flow.
 // False when the legs are not costed so, or when a variable leg's exponent came out unknown (to
 // be found by costing it twice): the costing, which gives the same again, is then left to the
-// full refresh. sameLoop: a refresh of the same pressure loop went before (see
-// RefreshLinearizedLegResistances).
-bool CostLegsIntoSnapshot(JunctionSnapshot& snap, bool sameLoop) {
+// full refresh.
+bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   HeldLegs held;
   if (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size()) {
     return false;
@@ -1636,7 +1635,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap, bool sameLoop) {
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
-  if (sameLoop && snap.costingReadLegs) {
+  if (snap.costingReadLegs) {
     // The legs' added pressures, slopes and types stand in their states as the first costing of
     // the loop left them (its added losses of tees cleared): only the resistances are written.
     CostHeldLegs<true>(
@@ -1683,6 +1682,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap, bool sameLoop) {
 
 void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool sameLoop) {
   JunctionSnapshot& snap = Snapshot();
+  // Only a refresh of the same pressure loop takes what the last one read of the legs.
+  if (!sameLoop) snap.costingReadLegs = false;
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
       Legs.size() < snap.legs.size()) {
     return;
@@ -1713,7 +1714,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
   // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
   snap.SizeExponents();
-  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap, sameLoop)) {
+  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
     ForgetEndSlopes(snap);
     return;
   }
