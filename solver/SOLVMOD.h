@@ -540,8 +540,10 @@ bool LinearizedFlowsCarryOver();
 // With withPumps, the rises and slopes of the pumps (AddPumpRisesToLegs) are taken at those flows
 // too, so that the steps follow the pumps' curves as well (see PumpRisesFollowLegFlowsOnly).
 // With withSetPressures, the dependent legs' flows and the stagnation set pressures that follow
-// flows (ApplyStaticSetPressuresAtLegFlows) are taken at those flows as well.
-void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressures = false);
+// flows (ApplyStaticSetPressuresAtLegFlows) are taken at those flows as well. With sameLoop, the
+// refresh follows another of the same pressure loop, and nothing else has changed the legs since:
+// what the last refresh read of them (besides their resistances and flows) still stands.
+void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressures = false, bool sameLoop = false);
 // Forgets how the legs' resistances were found to vary with their flows (at the start of a
 // solution, so that every solution from the same state does the same work).
 void ForgetLegLawSlopes();

@@ -155,8 +155,9 @@ void GatherJunctionPressures(std::vector<double>& pressure) {
   const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
   pressure.resize(n);
   pressure[0] = 0.0;
+  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
   for (std::size_t j = 1; j < n; ++j) {
-    if (j + kRecordsAhead < n) FetchLine(&GLOBAL::JctList[j + kRecordsAhead]->OutputPressureStag);
+    if (fetchAhead && j + kRecordsAhead < n) FetchLine(&GLOBAL::JctList[j + kRecordsAhead]->OutputPressureStag);
     pressure[j] = GLOBAL::JctList[j]->OutputPressureStag;
   }
 }
@@ -263,6 +264,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // its plain legs (PlainLawLeg) then worked out two legs at a time, and each leg's flow finally
   // relaxed and tested in leg order. The law's division and root are the costly steps of a leg.
   constexpr std::size_t kBlock = 16;
+  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
   for (std::size_t start = 1; start < m; start += kBlock) {
     const std::size_t end = std::min(m, start + kBlock);
     alignas(16) double drive[kBlock + 1];
@@ -272,7 +274,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     for (std::size_t at = start; at < end; ++at) {
       // The leg's values run from its type to its pump slope, over two lines where the record
       // straddles one; its flow and status are written.
-      if (at + kRecordsAhead < m) {
+      if (fetchAhead && at + kRecordsAhead < m) {
         const CLegObject* ahead = legs[at + kRecordsAhead].get();
         FetchLineToWrite(&ahead->LegType);
         FetchLine(&ahead->PumpSlopeLeg);

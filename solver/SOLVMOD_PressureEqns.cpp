@@ -283,6 +283,7 @@ struct JunctionSnapshot {
   void Take() {
     WriteBack();
     stepsTaken = false;
+    costingReadLegs = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
@@ -333,6 +334,7 @@ struct JunctionSnapshot {
   void TakeForPattern() {
     WriteBack();
     stepsTaken = false;
+    costingReadLegs = false;
     statesTaken = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
@@ -382,6 +384,12 @@ struct JunctionSnapshot {
   std::vector<LegStep> steps;
   std::size_t stepCount = 0;
   bool stepsTaken = false;
+  // True once the costing from the held values has read the legs' objects in this pressure loop
+  // (CostLegsIntoSnapshot): within the loop nothing changes what it read of them besides the
+  // resistances it writes, so a costing after it in the same loop reads the legs' added
+  // pressures, slopes and types from their states. Cleared where the loop starts, the legs'
+  // states are taken afresh, or the legs are costed otherwise.
+  bool costingReadLegs = false;
 
   // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
   // numbers, for the lists gathered from them.
@@ -1627,6 +1635,27 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
+  if (snap.costingReadLegs) {
+    // The legs' added pressures, slopes and types stand in their states as the first costing of
+    // the loop left them (its added losses of tees cleared): only the resistances are written.
+    CostHeldLegs<true>(
+        held, Legs.data(),
+        [flow, states](const CLegObject& leg, std::int16_t l) {
+          return states[l].type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
+        },
+        [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double e) {
+          leg.RLeg = r;
+          LegState& state = states[l];
+          state.r = r;
+          if (std::isnan(e)) {
+            if (state.type == 0) unknown = true;
+          } else if (state.type == 0) {
+            snap.NoteExponent(static_cast<std::size_t>(l), r, e);
+          }
+        });
+    return !unknown;
+  }
+  snap.costingReadLegs = true;
   CostHeldLegs<true>(
       held, Legs.data(),
       [flow](const CLegObject& leg, std::int16_t l) {
@@ -1651,8 +1680,10 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
 
 }  // namespace
 
-void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
+void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool sameLoop) {
   JunctionSnapshot& snap = Snapshot();
+  // Only a refresh of the same pressure loop takes what the last one read of the legs.
+  if (!sameLoop) snap.costingReadLegs = false;
   if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
       Legs.size() < snap.legs.size()) {
     return;
@@ -1687,6 +1718,8 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures) {
     ForgetEndSlopes(snap);
     return;
   }
+  // Costed below in full: the next held costing reads the legs again.
+  snap.costingReadLegs = false;
   if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
     writeFlows();
     if (withSetPressures) SetDependentLegFlows();
@@ -1995,6 +2028,7 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   // The junctions' pressures are the solution's own from here (every pressure loop gives its
   // pressures back where it ends; a solution broken off may not have).
   snap.recordsBehind = false;
+  snap.costingReadLegs = false;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
   FlowSteps().known = 0;

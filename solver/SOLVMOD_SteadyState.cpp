@@ -43,13 +43,15 @@ struct ReferenceSearchInputs {
     closed.assign(m, 0);
     // The records lie apart: each is asked for a few places ahead of its reading.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
     for (std::size_t l = 1; l < m; ++l) {
-      if (l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
+      if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
       closed[l] = legs[l]->LegType == 4 ? 1 : 0;
     }
     sets.assign(n, 0);
+    const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
     for (std::size_t j = 1; j < n; ++j) {
-      if (j + kRecordsAhead < n) {
+      if (fetchJcts && j + kRecordsAhead < n) {
         const CJctCommon& ahead = *GLOBAL::JctList[j + kRecordsAhead];
         FetchLine(&ahead.JctType);
         FetchLine(&ahead.SystemCurveIsFixedFlow);
@@ -166,7 +168,7 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   } catch (const std::exception&) {
     return false;
   }
-  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows);
+  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows, k > 1);
   return true;
 }
 
