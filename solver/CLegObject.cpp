@@ -42,6 +42,21 @@ void CLegObject::ResetForReuse() {
   ReinitializeLeg();
 }
 
+void CLegObject::ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg) {
+  PlaceList places = std::move(places_);
+  const std::int16_t pipes = numPipes_;
+  const std::int16_t jcts = numJcts_;
+  const bool startMissing = StartingJctMissing;
+  *this = CLegObject(Blank{});
+  ReinitializeLeg();
+  places_ = std::move(places);
+  numPipes_ = pipes;
+  numJcts_ = jcts;
+  StartingJctMissing = startMissing;
+  LegType = walkedType;
+  IsAPumpInLeg = pumpInLeg;
+}
+
 void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t leadingPipeIndex) {
   if (jctTag == 0 || jctIndex == 0) return;
   std::int16_t position = numJcts_;

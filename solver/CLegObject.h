@@ -14,6 +14,9 @@ class CLegObject {
 
   // The leg as a new one, keeping its lists' storage: legs are built again in every run.
   void ResetForReuse();
+  // The leg as its walk left it, with the same pipes and junctions: the type and pump mark given,
+  // everything else as a new leg has it.
+  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg);
 
   // ---- fields ----------------------------------------------------------------------------------
   bool StartingJctMissing = true;

@@ -75,6 +75,64 @@ LegMakeUp& LastMakeUp() {
   return last;
 }
 
+// What the walk of the legs reads of the model, taken once the junctions' solver states are
+// cleared: the counts and whether closed pipes are walked; each junction's type, number, entries,
+// fixed-flow system curve and closure, and what the walk asks of it (whether it ends legs, with
+// closed pipes counted and without, leads its legs, starts a leg with a flow entering the system,
+// holds a pressure or counts as a pump in its leg); each pipe's number, ends and closure; and the
+// elevations the make-up holds. Legs walked from the same reading are the same legs, with the
+// same records on the junctions and pipes: a build that finds the reading of the legs standing
+// keeps them as they were walked instead of walking them again.
+struct WalkReading {
+  std::vector<std::int16_t> words;
+  std::size_t wordCount = 0;  // how much of words the reading fills
+  std::vector<std::uint32_t> elevations;
+  // The legs standing were walked from words, without a fault, in the build of this generation;
+  // each one's type and pump mark as the walk left them.
+  bool held = false;
+  std::uint32_t generation = 0;
+  struct Walked {
+    std::int16_t legType;
+    bool pumpInLeg;
+  };
+  std::vector<Walked> walked;
+  // Each junction's legs (count, signed indexes), closed legs and leg it lies in, then each pipe's
+  // leg, as the build recorded them.
+  std::vector<std::int16_t> records;
+
+  // Takes the reading of the model as it stands; true when it is the kept one. The taken reading
+  // replaces the kept one with Keep.
+  bool Take(bool includeClosed);
+  // Keeps the reading last taken as that of the legs just walked (clean: walked without a fault),
+  // with their records on the junctions and pipes.
+  void Keep(bool clean);
+  // Whether the junctions and pipes still hold the records kept with the reading.
+  bool RecordsStand() const;
+
+ private:
+  std::vector<std::int16_t> takenWords_;
+  std::vector<std::uint32_t> takenElevations_;
+  std::size_t takenWordCount_ = 0;
+  bool takenWhole_ = false;
+  // Room for count more words; the list is only lengthened, the count says how much is read.
+  std::int16_t* RoomForWords(std::size_t count) {
+    if (takenWordCount_ + count > takenWords_.size()) {
+      takenWords_.resize(std::max(2 * takenWords_.size(), takenWordCount_ + count + 64));
+    }
+    return takenWords_.data() + takenWordCount_;
+  }
+  void PutElevation(float z) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &z, sizeof bits);
+    takenElevations_.push_back(bits);
+  }
+};
+
+WalkReading& LastWalk() {
+  static WalkReading last;
+  return last;
+}
+
 // Leg objects of earlier builds, kept for the next one: a run builds its legs anew (often twice),
 // and a leg keeps its lists' storage.
 std::vector<std::unique_ptr<CLegObject>>& SpareLegs() {
@@ -246,6 +304,7 @@ void ReleaseSpareLegs() {
   spare.clear();
   spare.shrink_to_fit();
   LastMakeUp() = LegMakeUp{};
+  LastWalk() = WalkReading{};
   PipeDoneMarks() = std::vector<bool>{};
   JctDoneMarks() = std::vector<bool>{};
 }
@@ -399,6 +458,183 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
 
 }  // namespace
 
+namespace {
+
+bool WalkReading::Take(bool includeClosed) {
+  takenWhole_ = false;
+  takenWordCount_ = 0;
+  takenElevations_.clear();
+  std::int16_t* w = RoomForWords(3);
+  *w++ = GLOBAL::NumPipes;
+  *w++ = GLOBAL::NumJcts;
+  *w++ = includeClosed ? 1 : 0;
+  takenWordCount_ += 3;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) {
+      *RoomForWords(1) = -1;
+      ++takenWordCount_;
+      continue;
+    }
+    const std::int16_t type = jct->JctType;
+    const std::int16_t pipes = jct->NumberOfPipes();
+    const bool slotLayout = IsSlotLayout(*jct);
+    w = RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
+    std::int16_t* const start = w;
+    *w++ = type;
+    *w++ = jct->Number();
+    *w++ = pipes;
+    if (slotLayout) {
+      // The walk's positions skip the empty slots.
+      for (std::int16_t s = 1; s <= 3; ++s) {
+        *w++ = jct->PipeNumber(s);
+        *w++ = jct->PipeIndexSigned(s);
+      }
+    } else {
+      for (std::int16_t k = 1; k <= pipes; ++k) *w++ = jct->PipeIndexSigned(k);
+    }
+    std::int16_t roles = 0;
+    if (jct->SystemCurveIsFixedFlow) roles |= 1;
+    if (JctOpen(*jct)) roles |= 2;
+    switch (type) {
+      case kBranch:
+        // Whether a branch ends legs follows from its entries and their pipes' closures, both
+        // read here, and its boundary flow.
+        if (JctTypeValues::HasBoundaryFlow(*jct)) roles |= 4;
+        break;
+      case kTeeWye:
+      case kThreeWayValve:
+        // The same from the slots and the pipes' closures alone.
+        break;
+      default: {
+        if (type == kAssignedFlow) {
+          const CJctType* specific = jct->SpecificJunctionType();
+          if (specific && specific->Position() == 0) roles |= 8;
+        }
+        if ((type == kReservoir && JctTypeValues::IsReferencePressure(*jct)) ||
+            ((type == kValve || type == kOrifice) && JctTypeValues::IsExitType(*jct))) {
+          roles |= 16;
+        }
+        if (IsLegEndAt(*jct, j, true)) roles |= 32;
+        // A walk over the open pipes also asks with closed pipes counted, for the closed ones left.
+        if (!includeClosed && IsLegEndAt(*jct, j, false)) roles |= 64;
+        if (type == kReliefValve && JctLeads(j)) roles |= 128;
+        if (type == kPump && PUMPMod::GetPumpControlState(j) < 4) roles |= 256;
+        break;
+      }
+    }
+    *w++ = roles;
+    *w++ = jct->SystemCurvePipeIndexWithFlow;
+    takenWordCount_ += static_cast<std::size_t>(w - start);
+    if (type != kBranch) continue;
+    PutElevation(jct->JctElevation(1));
+    PutElevation(jct->JctElevation(2));
+    for (std::int16_t k = 1; k <= pipes; ++k) {
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(*jct, j));
+    }
+  }
+  w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
+  std::int16_t* const start = w;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAt(p);
+    if (!pipe) {
+      *w++ = -1;
+      continue;
+    }
+    *w++ = pipe->Number();
+    *w++ = pipe->UpstreamJctIndex;
+    *w++ = pipe->DownstreamJctIndex;
+    *w++ = pipe->PipeClosedBy.empty() ? 0 : 1;
+  }
+  takenWordCount_ += static_cast<std::size_t>(w - start);
+  takenWhole_ = true;
+  return takenWordCount_ == wordCount &&
+         std::equal(takenWords_.begin(), takenWords_.begin() + static_cast<std::ptrdiff_t>(wordCount), words.begin()) &&
+         takenElevations_ == elevations;
+}
+
+void WalkReading::Keep(bool clean) {
+  words.swap(takenWords_);
+  wordCount = takenWordCount_;
+  elevations.swap(takenElevations_);
+  held = clean && takenWhole_;
+  generation = LegBuildGeneration;
+  walked.resize(static_cast<std::size_t>(std::max<std::int16_t>(NumLegs, 0)) + 1);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    walked[static_cast<std::size_t>(l)] = Walked{leg.LegType, leg.IsAPumpInLeg};
+  }
+  records.clear();
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    const std::int16_t legs = jct->NumLegsAtJct();
+    records.push_back(legs);
+    for (std::int16_t i = 1; i <= legs; ++i) records.push_back(jct->LegsAtJctSigned(i));
+    records.push_back(jct->NumClosedLegsAtJct);
+    records.push_back(jct->JctInWhichLeg);
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (const CPipe* pipe = PipeAt(p)) records.push_back(pipe->PipeInWhichLeg);
+  }
+}
+
+bool WalkReading::RecordsStand() const {
+  const std::int16_t* r = records.data();
+  const std::int16_t* const end = r + records.size();
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    const std::int16_t legs = jct->NumLegsAtJct();
+    if (end - r < legs + 3 || legs < 0 || *r++ != legs) return false;
+    for (std::int16_t i = 1; i <= legs; ++i) {
+      if (*r++ != jct->LegsAtJctSigned(i)) return false;
+    }
+    if (*r++ != jct->NumClosedLegsAtJct || *r++ != jct->JctInWhichLeg) return false;
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAt(p);
+    if (!pipe) continue;
+    if (r == end || *r++ != pipe->PipeInWhichLeg) return false;
+  }
+  return r == end;
+}
+
+// The records of the legs on the junctions and pipes: the legs that end at each junction, the
+// closed ones among them and the leg a junction lies in; the leg of each pipe.
+void RecordLegsOnJctsAndPipes() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (CJctCommon* jct = JctAt(j)) jct->AddLegToJct(0, true);
+  }
+  for (std::int16_t i = 1; i <= NumLegs; ++i) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(i)];
+    const std::int16_t first = leg.FirstJctIndex();
+    const std::int16_t last = leg.LastJctIndex();
+    if (CJctCommon* jct = JctAt(first)) {
+      jct->AddLegToJct(static_cast<std::int16_t>(-i), false);
+      jct->JctInWhichLeg = jct->NumLegsAtJct() == 1 ? i : 0;
+      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
+    }
+    if (CJctCommon* jct = JctAt(last); jct && leg.NumJcts() >= 2) {
+      jct->AddLegToJct(i, false);
+      if (jct->NumLegsAtJct() == 1) {
+        jct->JctInWhichLeg = i;
+      } else if (last != first) {
+        jct->JctInWhichLeg = 0;
+      }
+      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
+    }
+    for (std::int16_t k = 1; k <= leg.NumPipes(); ++k) {
+      if (CPipe* pipe = PipeAt(leg.PipeIndex(k))) pipe->PipeInWhichLeg = i;
+    }
+    for (std::int16_t k = 1; k < leg.NumPipes(); ++k) {
+      if (CJctCommon* jct = JctAt(leg.JctIndex(k))) jct->JctInWhichLeg = i;
+    }
+  }
+}
+
+}  // namespace
+
 bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
   const CJctCommon* jct = JctAt(jctIndex);
   return jct && IsLegEndAt(*jct, jctIndex, includeClosed);
@@ -498,8 +734,32 @@ void SetupSolverLegObjects(bool includeClosed) {
   const std::uint32_t lastStructure = LegStructureGeneration;
   const bool lastTaken = LastMakeUp().generation == lastBuild && lastBuild != 0;
   ResetJctSolverStates();
+  if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) {
+    ClearLegObjects();
+    return;
+  }
+  // The legs standing stay when the model reads as it did for their walk: each is set back to
+  // the state the walk left it in, and the junctions and pipes take their records again where
+  // they no longer hold them.
+  WalkReading& reading = LastWalk();
+  bool sameReading = false;
+  try {
+    sameReading = reading.Take(includeClosed);
+  } catch (const std::exception&) {
+    sameReading = false;
+  }
+  if (sameReading && reading.held && lastTaken && reading.generation == lastBuild && NumLegs >= 0 &&
+      Legs.size() == static_cast<std::size_t>(NumLegs) + 1 && reading.walked.size() == Legs.size()) {
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const WalkReading::Walked& walked = reading.walked[static_cast<std::size_t>(l)];
+      Legs[static_cast<std::size_t>(l)]->ResetKeepingWalk(walked.legType, walked.pumpInLeg);
+    }
+    if (!reading.RecordsStand()) RecordLegsOnJctsAndPipes();
+    Trace("SetupSolverLegObjects: Legs of the last build kept:", NumLegs);
+    return;
+  }
+  const bool faultBefore = RunStatus != 0;
   ClearLegObjects();
-  if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) return;
   Trace("SetupSolverLegObjects: Starting to setup legs:", GLOBAL::NumJcts);
 
   std::vector<bool>& pipeDone = PipeDoneMarks();
@@ -596,34 +856,7 @@ void SetupSolverLegObjects(bool includeClosed) {
 
   // Leg records on junctions and pipes.
   Trace("SetupSolverLegObjects: Setting leg info:", NumLegs);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    if (CJctCommon* jct = JctAt(j)) jct->AddLegToJct(0, true);
-  }
-  for (std::int16_t i = 1; i <= NumLegs; ++i) {
-    CLegObject& leg = *Legs[static_cast<std::size_t>(i)];
-    const std::int16_t first = leg.FirstJctIndex();
-    const std::int16_t last = leg.LastJctIndex();
-    if (CJctCommon* jct = JctAt(first)) {
-      jct->AddLegToJct(static_cast<std::int16_t>(-i), false);
-      jct->JctInWhichLeg = jct->NumLegsAtJct() == 1 ? i : 0;
-      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
-    }
-    if (CJctCommon* jct = JctAt(last); jct && leg.NumJcts() >= 2) {
-      jct->AddLegToJct(i, false);
-      if (jct->NumLegsAtJct() == 1) {
-        jct->JctInWhichLeg = i;
-      } else if (last != first) {
-        jct->JctInWhichLeg = 0;
-      }
-      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
-    }
-    for (std::int16_t k = 1; k <= leg.NumPipes(); ++k) {
-      if (CPipe* pipe = PipeAt(leg.PipeIndex(k))) pipe->PipeInWhichLeg = i;
-    }
-    for (std::int16_t k = 1; k < leg.NumPipes(); ++k) {
-      if (CJctCommon* jct = JctAt(leg.JctIndex(k))) jct->JctInWhichLeg = i;
-    }
-  }
+  RecordLegsOnJctsAndPipes();
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
   LegMakeUp& last = LastMakeUp();
   if (last.Retake() && lastTaken) {
@@ -634,6 +867,7 @@ void SetupSolverLegObjects(bool includeClosed) {
     LegBuildGeneration = NewLegGeneration();
   }
   last.generation = LegBuildGeneration;
+  reading.Keep(!faultBefore && RunStatus == 0);
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);

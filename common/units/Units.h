@@ -16,6 +16,8 @@
 
 #include "common/units/CUnitFamily.h"
 
+class SharedText;
+
 namespace ui {
 class ComboBox;
 class ListBox;
@@ -69,6 +71,10 @@ bool IsGasFlowUnit(const std::string& unitName);
 // ---- factor pairs -----------------------------------------------------------------------------
 float LengthToFeetFactor(const std::string& units);  // families 0 and 10
 float FeetToLengthFactor(const std::string& units);
+// The same of a unit name held as a shared text: the names found last are known by their one
+// kept copy, so that a pass over every pipe or junction compares no characters.
+float SharedLengthToFeetFactor(const SharedText& units);
+float SharedFeetToLengthFactor(const SharedText& units);
 float AreaToSqFeetFactor(const std::string& units);
 float SqFeetToAreaFactor(const std::string& units);
 float VolumeToCuFeetFactor(const std::string& units);

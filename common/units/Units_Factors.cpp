@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "common/SharedText.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
 
@@ -557,6 +558,26 @@ float LengthFactor(const std::string& units, bool toBase) {
   return toBase ? row->toBase : row->fromBase;
 }
 
+// LengthFactor of a shared text: the two texts found last, by their kept copy (a shared text's
+// copy never changes and lives as long as the program).
+float SharedLengthFactor(const SharedText& units, bool toBase) {
+  struct Memo {
+    const std::string* text = nullptr;
+    const FactorRow* row = nullptr;
+  };
+  thread_local std::array<Memo, 2> memo;
+  thread_local std::size_t older = 0;
+  const std::string* const text = &units.str();
+  for (const Memo& m : memo) {
+    if (m.text == text) return toBase ? m.row->toBase : m.row->fromBase;
+  }
+  const FactorRow* row = FindRow(kLengthToFeetTable, *text, true);
+  if (!row) return Lookup(kLengthToFeetTable, *text, toBase, "length");
+  memo[older] = Memo{text, row};
+  older = 1 - older;
+  return toBase ? row->toBase : row->fromBase;
+}
+
 // Gas flow units of the mass flow family: lbm/sec per unit, through a reference gas density;
 // 0 when the name is not a gas flow unit.
 double GasFlowToLbmPerSec(const std::string& name) {
@@ -617,6 +638,8 @@ float MonetaryFactor(const std::string& units, bool toBase) {
 
 float LengthToFeetFactor(const std::string& units) { return LengthFactor(units, true); }
 float FeetToLengthFactor(const std::string& units) { return LengthFactor(units, false); }
+float SharedLengthToFeetFactor(const SharedText& units) { return SharedLengthFactor(units, true); }
+float SharedFeetToLengthFactor(const SharedText& units) { return SharedLengthFactor(units, false); }
 
 float AreaToSqFeetFactor(const std::string& units) {
   return Lookup(kAreaToSqFeetTable, units, true, "area");

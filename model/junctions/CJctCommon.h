@@ -65,6 +65,8 @@ class CJctCommon {
   float ElevationOut() const { return elevationOut_; }
   void SetElevationOut(float value);
   const std::string& ElevationUnits() const { return elevationUnits_; }
+  // The same unit as the shared text the junction holds (see SharedText).
+  const SharedText& ElevationUnitsText() const { return elevationUnits_; }
   void SetElevationUnits(const std::string& text);
   void SetElevationFeet(double newValue);       // goal seek / optimizer: both feet values
   float JctElevation(std::int16_t location) const {

@@ -116,9 +116,11 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
     if (!IsSpecified(*units)) return false;
-    value = feet * Units::FeetToLengthFactor(*units);
+    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : Units::SharedFeetToLengthFactor(jct.ElevationUnitsText()));
     return true;
   };
+  // A junction's unit is a shared text like the pipe's own: one kept copy is one text.
+  const auto sameUnits = [](const std::string& own, const std::string& units) { return &own == &units || own == units; };
   const CJctCommon* up = JctAt(UpstreamJctIndex);
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
@@ -131,7 +133,7 @@ void CPipe::SetEndElevationsToJcts() {
       if (IsSpecified(elevationUnits_)) {
         // The same unit converts by 1.
         const std::string& own = elevationUnits_;
-        beginElevation_ = own == units ? value : value * Units::GetUnitConversionFactor(Units::kLength, units, own);
+        beginElevation_ = sameUnits(own, units) ? value : value * Units::GetUnitConversionFactor(Units::kLength, units, own);
       } else {
         elevationUnits_ = units;
         beginElevation_ = value;
@@ -153,10 +155,10 @@ void CPipe::SetEndElevationsToJcts() {
     float& last = segEndElev(numLengthSegments_);
     if (!jctElevation(*down, 1, value, units)) {
       last = 0.0f;
-    } else if (IsSpecified(elevationUnits_) && elevationUnits_ != *units) {
+    } else if (IsSpecified(elevationUnits_) && !sameUnits(elevationUnits_, *units)) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
     } else {
-      if (static_cast<const std::string&>(elevationUnits_) != *units) elevationUnits_ = *units;
+      if (!sameUnits(elevationUnits_, *units)) elevationUnits_ = *units;
       last = value;
     }
   }

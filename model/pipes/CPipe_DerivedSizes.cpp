@@ -595,7 +595,7 @@ void CPipe::UpdateLengthTotalFeet() {
 
 void CPipe::UpdateElevationsFeet() {
   if (!IsSpecified(elevationUnits_)) return;
-  const float factor = Units::LengthToFeetFactor(elevationUnits_);
+  const float factor = Units::SharedLengthToFeetFactor(elevationUnits_);
   beginElevFeet_ = beginElevation_ * factor;
   for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * factor;
 }

@@ -9,6 +9,7 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/SharedText.h"
 #include "common/units/Units.h"
 #include "solver/SOLVMOD.h"
 
@@ -470,6 +471,26 @@ TEST_F(UnitFactors, UnknownUnitBeepsWarnsAndGivesOne) {
   EXPECT_EQ(g_beeps, 6);
   ASSERT_EQ(SOLVMOD::BatchMessages.size(), 2u);
   EXPECT_NE(SOLVMOD::BatchMessages[1].find("time conversion routine"), std::string::npos);
+}
+
+// A length unit held as a shared text converts as its name does, however the names asked for
+// follow one another (the last ones found are remembered), and an unknown one warns every time.
+TEST_F(UnitFactors, ASharedLengthUnitConvertsAsItsName) {
+  const char* names[] = {"feet", "meters", " Feet ", "inches", "meters", "feet", "miles", "inches", "feet"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      const SharedText text(name);
+      EXPECT_EQ(Units::SharedLengthToFeetFactor(text), Units::LengthToFeetFactor(name));
+      EXPECT_EQ(Units::SharedFeetToLengthFactor(text), Units::FeetToLengthFactor(name));
+    }
+  }
+  EXPECT_FALSE(g_warned);
+  const SharedText unknown("ft");
+  EXPECT_EQ(Units::SharedLengthToFeetFactor(unknown), 1.0f);
+  EXPECT_EQ(Units::SharedFeetToLengthFactor(unknown), 1.0f);
+  EXPECT_EQ(g_beeps, 2);
+  EXPECT_NE(g_lastWarning.find("length conversion routine"), std::string::npos);
 }
 
 TEST_F(UnitFactors, NamesAreTrimmedAndCompareWithoutCase) {

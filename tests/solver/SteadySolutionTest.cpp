@@ -1379,11 +1379,13 @@ TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
 }
 
 // A model solved again through the set-up of a run, after a change between the solutions or none:
-// the legs are built anew each time, and what was gathered for the last legs may be kept only
-// while it still describes the model. Each solution must equal, to the last bit, one made with
-// nothing kept from before; a model solved again unchanged keeps its legs' generation and its
-// answer. A pressure boundary raised keeps the legs but not the answer: its elevation is read
-// afresh by every solution.
+// the legs stand while the model reads as it did for their walk, and what was gathered for the
+// last legs may be kept only while it still describes the model. Each solution must equal, to the
+// last bit, one made with nothing kept from before, with the same legs, leg types and records of
+// the legs on the junctions and pipes (also where those records were disturbed in between); a
+// model solved again unchanged keeps its legs' generation and its answer. A pressure boundary
+// raised, or a pipe made wider, keeps the legs but not the answer: their values are read afresh
+// by every solution.
 TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
   Pressure(1, 60.0);
   Pressure(2, 14.7);
@@ -1399,11 +1401,23 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
   struct Outcome {
     std::vector<double> values;
     std::vector<std::string> legs;
+    // Each leg's type, the legs recorded at each junction with the closed ones and the one it lies
+    // in, and each pipe's leg.
+    std::vector<std::int16_t> records;
   };
   auto solve = [&] {
     Solve();
     EXPECT_EQ(SOLVMOD::RunStatus, 0);
-    Outcome outcome{{}, LegTexts()};
+    Outcome outcome{{}, LegTexts(), {}};
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) outcome.records.push_back(SOLVMOD::Leg(l)->LegType);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const std::vector<std::int16_t> legs = LegsAt(JctAt(j));
+      outcome.records.push_back(JctAt(j).NumLegsAtJct());
+      outcome.records.insert(outcome.records.end(), legs.begin(), legs.end());
+      outcome.records.push_back(JctAt(j).NumClosedLegsAtJct);
+      outcome.records.push_back(JctAt(j).JctInWhichLeg);
+    }
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) outcome.records.push_back(PipeAt(p).PipeInWhichLeg);
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) outcome.values.push_back(JctAt(j).OutputPressureStag);
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       outcome.values.push_back(PipeAt(p).OutputFlowPipe);
@@ -1445,6 +1459,21 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
       {"a pipe closed", [&] { PipeAt(7).SpecialConditionSolver = 1; }, false, false},
       {"nothing after a pipe was closed", [] {}, true, true},
       {"the pipe opened again", [&] { PipeAt(7).SpecialConditionSolver = 0; }, false, false},
+      {"a pipe made wider", [&] { PipeAt(3).SetID(0.45f); }, true, false},
+      {"the legs' records on a junction cleared", [&] { JctByNumber(12)->AddLegToJct(0, true); }, true, true},
+      {"a pipe's leg record lost", [&] { PipeAt(4).PipeInWhichLeg = 0; }, true, true},
+      {"a flow drawn where a leg passes",
+       [&] {
+         CJctBranch& branch = *JctByNumber(14)->TypedSlot<CJctBranch>(kBranch);
+         branch.SetBoundaryFlow(0.5f);
+         branch.BoundaryFlowType = 1;
+         branch.BoundaryFlowUnits = "lbm/sec";
+         branch.BoundaryFlowSolver = 0.5;
+       },
+       false, false},
+      {"nothing after a flow was drawn", [] {}, true, true},
+      {"a junction closed", [&] { JctByNumber(14)->SpecialConditionSolver = 1; }, false, false},
+      {"the junction opened again", [&] { JctByNumber(14)->SpecialConditionSolver = 0; }, false, false},
       {"a pipe joined elsewhere", [&] { moveDownstreamEnd(5, 11, 14); }, false, false},
       {"a junction of another type", [&] { JctByNumber(13)->InitializeJctType(kElbow); }, false, false},
   };
@@ -1466,6 +1495,7 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
     SOLVMOD::ReleasePressureEquationLists();
     const Outcome fresh = solve();
     EXPECT_EQ(kept.legs, fresh.legs);
+    EXPECT_EQ(kept.records, fresh.records);
     ASSERT_EQ(kept.values.size(), fresh.values.size());
     for (std::size_t i = 0; i < kept.values.size(); ++i) {
       EXPECT_EQ(kept.values[i], fresh.values[i]) << "value " << i;
