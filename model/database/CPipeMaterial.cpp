@@ -1,6 +1,7 @@
 #include "model/database/CPipeMaterial.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "common/CommonNumbers.h"
@@ -11,34 +12,61 @@
 #include "model/database/DBText.h"
 #include "model/pipes/PIPEMod.h"
 
+namespace {
+
+constexpr std::array<bool, 256> RecordBlankTable() {
+  std::array<bool, 256> blank{};
+  blank[static_cast<unsigned char>(' ')] = true;
+  blank[static_cast<unsigned char>('\t')] = true;
+  return blank;
+}
+constexpr std::array<bool, 256> kRecordBlank = RecordBlankTable();
+
+bool IsRecordBlank(char c) { return kRecordBlank[static_cast<unsigned char>(c)]; }
+
+// One field per comma and one more, after the unused field 0, each given its text trimmed of
+// blanks and tabs (DBText::Trim). A field ends at a comma or at the line's terminating null,
+// neither of them a blank, so that the trimming needs no other bound.
+template <bool kStarts>
+void SplitRecordFieldsInto(const std::string& line, std::vector<std::string>& fields, std::vector<std::int32_t>* starts) {
+  const char* const text = line.c_str();
+  const char* const end = text + line.size();
+  if (fields.empty()) {
+    fields.emplace_back();
+  } else {
+    fields[0].clear();
+  }
+  if constexpr (kStarts) starts->assign(1, 0);
+  std::size_t k = 1;
+  for (const char* begin = text;; ++k) {
+    const char* const comma = static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin)));
+    const char* const stop = comma ? comma : end;
+    if (k == fields.size()) fields.emplace_back();
+    std::string& field = fields[k];
+    const char* first = begin;
+    while (IsRecordBlank(*first)) ++first;
+    if (first == stop) {
+      field.clear();
+    } else {
+      const char* last = stop;
+      while (IsRecordBlank(last[-1])) --last;
+      field.assign(first, static_cast<std::size_t>(last - first));
+    }
+    if constexpr (kStarts) starts->push_back(static_cast<std::int32_t>(begin - text) + 1);
+    if (!comma) break;
+    begin = comma + 1;
+  }
+  fields.resize(k + 1);
+}
+
+}  // namespace
+
 void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
                        std::vector<std::int32_t>* starts) {
-  // One field per comma and one more, after the unused field 0: all of them made at once, each
-  // then given its text trimmed of blanks and tabs (DBText::Trim).
-  const char* const text = line.data();
-  const char* const end = text + line.size();
-  std::size_t commas = 0;
-  for (const char* at = text;
-       (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
-    ++commas;
-  }
-  fields.resize(commas + 2);
-  fields[0].clear();
-  if (starts) starts->assign(commas + 2, 0);
-  const char* begin = text;
-  for (std::size_t k = 1; k < fields.size(); ++k) {
-    const char* stop = k <= commas ? static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin))) : end;
-    const char* first = begin;
-    while (first != stop && (*first == ' ' || *first == '\t')) ++first;
-    const char* last = stop;
-    while (last != first && (last[-1] == ' ' || last[-1] == '\t')) --last;
-    if (last != first) {
-      fields[k].assign(first, static_cast<std::size_t>(last - first));
-    } else {
-      fields[k].clear();
-    }
-    if (starts) (*starts)[k] = static_cast<std::int32_t>(begin - text) + 1;
-    if (stop != end) begin = stop + 1;
+  if (starts) {
+    SplitRecordFieldsInto<true>(line, fields, starts);
+  } else {
+    SplitRecordFieldsInto<false>(line, fields, starts);
   }
 }
 
@@ -466,6 +494,10 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
   return true;
 }
 
+void CPipeMSTLevel::ConvertInsulationThicknesses(CPipeMSTLevel& level) {
+  for (auto& set : level.insulation_) set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+}
+
 // ---- type -------------------------------------------------------------------------------------
 
 void CPipeType::SetWallThickness(float value) {
@@ -526,9 +558,18 @@ void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
   types_[static_cast<std::size_t>(i - 1)] = std::move(type);
 }
 
-std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
+std::int16_t CPipeSize::AddNewType(const std::string& typeName, std::unique_ptr<CPipeType>* firstNew) {
   for (std::int16_t i = 0, count = NumTypes(); i < count; ++i) {
     if (types_[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
+  }
+  if (firstNew && *firstNew) {
+    // The size's sets give this type what they gave the first new one: only the name differs,
+    // and each thickness is converted (an unknown unit reported) again, as taking them does.
+    auto type = std::make_unique<CPipeType>(**firstNew);
+    type->Name = typeName;
+    ConvertInsulationThicknesses(*type);
+    types_.push_back(std::move(type));
+    return NumTypes();
   }
   auto type = std::make_unique<CPipeType>();
   type->Name = typeName;
@@ -566,6 +607,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
       }
     }
   }
+  if (firstNew) *firstNew = std::make_unique<CPipeType>(*type);
   types_.push_back(std::move(type));
   return NumTypes();
 }

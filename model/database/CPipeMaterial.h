@@ -148,6 +148,9 @@ class CPipeMSTLevel {
   bool PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex, std::int16_t originMST,
                     std::int16_t asOrigin, const std::string& frictionDefault,
                     const std::string& insulationDefault) const;
+  // Converts each insulation thickness of a level to feet again, set by set in order, as taking
+  // the sets does (an unknown unit is reported for each).
+  static void ConvertInsulationThicknesses(CPipeMSTLevel& level);
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
@@ -219,7 +222,10 @@ class CPipeSize : public CPipeMSTLevel {
   std::int16_t NumTypes() const { return static_cast<std::int16_t>(types_.size()); }
   CPipeType* PipeType(std::int16_t i) const;
   void SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type);
-  std::int16_t AddNewType(const std::string& typeName);
+  // A caller adding type after type to this size while nothing else changes the size (a building
+  // of the library) passes firstNew: a new type is then given what the first new one was given,
+  // held there (empty before the first; emptied by the caller once the size may have changed).
+  std::int16_t AddNewType(const std::string& typeName, std::unique_ptr<CPipeType>* firstNew = nullptr);
   std::int16_t GetTypeIndex(const std::string& typeName) const;
   bool RemoveType(const std::string& typeName, std::int16_t sourceDBIndex);
   void DeleteType(std::int16_t typeIndex);

@@ -494,6 +494,9 @@ struct LastLevels {
   const CPipeMaterial* material = nullptr;
   std::string sizeName;
   std::int16_t sizeIndex = 0;
+  // What a new type of that size was given first, for the next new ones: only type lines of the
+  // same size come between (a material or size line changes the sets the size passes down).
+  std::unique_ptr<CPipeType> firstNewType;
   std::vector<std::string> fields;  // the fields of the line, reused from line to line
 };
 
@@ -670,9 +673,11 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
     last->materialIndex = index;
     last->material = material;
     last->sizeIndex = 0;
+    last->firstNewType.reset();
   }
   const std::string& sizeName = field(3);
   const std::string& typeName = field(4);
+  if (last && typeName.empty()) last->firstNewType.reset();
   if (sizeName.empty() && typeName.empty()) {
     material->AddDataSets(fields, connection);
     material->ParsePhysicalProperties(line, connection);
@@ -687,6 +692,7 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
     if (last && last->material == material) {
       last->sizeName = sizeName;
       last->sizeIndex = sizeIndex;
+      last->firstNewType.reset();
     }
   }
   CPipeSize* size = material->PipeSize(sizeIndex);
@@ -698,7 +704,8 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   // A dimension is read only where the type has none of its own yet: a positive value then
   // takes its place.
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
-  CPipeType* type = size->PipeType(size->AddNewType(typeName));
+  const bool sameSize = last && last->material == material && last->sizeIndex == sizeIndex;
+  CPipeType* type = size->PipeType(size->AddNewType(typeName, sameSize ? &last->firstNewType : nullptr));
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
   if (type->ID <= 0 || type->IDUnits == "None") {
     if (const float id = number(5); id > 0) {
