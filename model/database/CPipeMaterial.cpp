@@ -548,19 +548,37 @@ std::string CPipeType::InsulationComboString() const {
 
 // ---- size -------------------------------------------------------------------------------------
 
+const CPipeSize::TypeList& CPipeSize::Types() const {
+  static const TypeList kNone;
+  return types_ ? *types_ : kNone;
+}
+
+CPipeSize::TypeList& CPipeSize::OwnTypes() const {
+  if (!types_) {
+    types_ = std::make_shared<TypeList>();
+  } else if (types_.use_count() > 1) {
+    auto own = std::make_shared<TypeList>();
+    own->reserve(types_->size());
+    for (const auto& type : *types_) own->push_back(type ? std::make_unique<CPipeType>(*type) : nullptr);
+    types_ = std::move(own);
+  }
+  return *types_;
+}
+
 CPipeType* CPipeSize::PipeType(std::int16_t i) const {
   if (i < 1 || i > NumTypes()) return nullptr;
-  return types_[static_cast<std::size_t>(i - 1)].get();
+  return OwnTypes()[static_cast<std::size_t>(i - 1)].get();
 }
 
 void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
   if (i < 1 || i > NumTypes()) return;
-  types_[static_cast<std::size_t>(i - 1)] = std::move(type);
+  OwnTypes()[static_cast<std::size_t>(i - 1)] = std::move(type);
 }
 
 std::int16_t CPipeSize::AddNewType(const std::string& typeName, std::unique_ptr<CPipeType>* firstNew) {
+  const TypeList& types = Types();
   for (std::int16_t i = 0, count = NumTypes(); i < count; ++i) {
-    if (types_[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
+    if (types[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
   }
   if (firstNew && *firstNew) {
     // The size's sets give this type what they gave the first new one: only the name differs,
@@ -568,7 +586,7 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName, std::unique_ptr<
     auto type = std::make_unique<CPipeType>(**firstNew);
     type->Name = typeName;
     ConvertInsulationThicknesses(*type);
-    types_.push_back(std::move(type));
+    OwnTypes().push_back(std::move(type));
     return NumTypes();
   }
   auto type = std::make_unique<CPipeType>();
@@ -608,39 +626,45 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName, std::unique_ptr<
     }
   }
   if (firstNew) *firstNew = std::make_unique<CPipeType>(*type);
-  types_.push_back(std::move(type));
+  OwnTypes().push_back(std::move(type));
   return NumTypes();
 }
 
 std::int16_t CPipeSize::GetTypeIndex(const std::string& typeName) const {
+  const TypeList& types = Types();
   for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PIPEMod::IsSameScheduleName(typeName, PipeType(i)->Name)) return i;
+    if (PIPEMod::IsSameScheduleName(typeName, types[static_cast<std::size_t>(i - 1)]->Name)) return i;
   }
   return 0;
 }
 
 bool CPipeSize::RemoveType(const std::string& typeName, std::int16_t sourceDBIndex) {
+  const TypeList& types = Types();
   for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PipeType(i)->Name != typeName) continue;
-    if (sourceDBIndex != -1 && PipeType(i)->MSTSourceDBIndex != sourceDBIndex) return false;
-    types_.erase(types_.begin() + (i - 1));
+    const CPipeType& type = *types[static_cast<std::size_t>(i - 1)];
+    if (type.Name != typeName) continue;
+    if (sourceDBIndex != -1 && type.MSTSourceDBIndex != sourceDBIndex) return false;
+    TypeList& own = OwnTypes();
+    own.erase(own.begin() + (i - 1));
     return true;
   }
   return false;
 }
 
 void CPipeSize::DeleteType(std::int16_t typeIndex) {
-  if (typeIndex >= 1 && typeIndex <= NumTypes()) types_.erase(types_.begin() + (typeIndex - 1));
+  if (typeIndex < 1 || typeIndex > NumTypes()) return;
+  TypeList& own = OwnTypes();
+  own.erase(own.begin() + (typeIndex - 1));
 }
 
 void CPipeSize::Rename(const std::string& newName) {
   Name = newName;
-  for (auto& type : types_) type->SizeName = newName;
+  for (auto& type : OwnTypes()) type->SizeName = newName;
 }
 
 bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { return Field(fields, 4).empty(); }
 
-CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *types_[i]; }
+CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *OwnTypes()[i]; }
 
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
 
@@ -664,8 +688,7 @@ std::unique_ptr<CPipeSize> CPipeSize::Clone() const {
   copy->Name = Name;
   copy->MaterialName = MaterialName;
   copy->MaterialGeometry = MaterialGeometry;
-  copy->types_.reserve(types_.size());
-  for (const auto& type : types_) copy->types_.push_back(std::make_unique<CPipeType>(*type));
+  copy->types_ = types_;
   return copy;
 }
 
@@ -689,11 +712,14 @@ bool CPipeType::SameAs(const CPipeType& other) const {
 
 bool CPipeSize::SameAs(const CPipeSize& other) const {
   if (!SameLevelAs(other) || Name != other.Name || MaterialName != other.MaterialName ||
-      MaterialGeometry != other.MaterialGeometry || types_.size() != other.types_.size()) {
+      MaterialGeometry != other.MaterialGeometry || Types().size() != other.Types().size()) {
     return false;
   }
-  for (std::size_t i = 0; i < types_.size(); ++i) {
-    if (!types_[i] || !other.types_[i] || !types_[i]->SameAs(*other.types_[i])) return false;
+  const TypeList& types = Types();
+  const TypeList& others = other.Types();
+  const bool sameList = types_ == other.types_;  // the very same types
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (!types[i] || !others[i] || (!sameList && !types[i]->SameAs(*others[i]))) return false;
   }
   return true;
 }

@@ -210,7 +210,8 @@ class CPipeType : public CPipeMSTLevel {
 class CPipeSize : public CPipeMSTLevel {
  public:
   CPipeSize() : CPipeMSTLevel(1) {}
-  // A deep copy: the size with copies of its types.
+  // A copy of the size whose types are those of this size until either size changes one of them
+  // or hands one out (PipeType, ChildLevel): that size then takes copies of its own first.
   std::unique_ptr<CPipeSize> Clone() const;
   // Whether this size holds every value of other, type by type.
   bool SameAs(const CPipeSize& other) const;
@@ -219,7 +220,7 @@ class CPipeSize : public CPipeMSTLevel {
   std::string MaterialName;
   std::int16_t MaterialGeometry = 0;
 
-  std::int16_t NumTypes() const { return static_cast<std::int16_t>(types_.size()); }
+  std::int16_t NumTypes() const { return static_cast<std::int16_t>(Types().size()); }
   CPipeType* PipeType(std::int16_t i) const;
   void SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type);
   // A caller adding type after type to this size while nothing else changes the size (a building
@@ -233,20 +234,26 @@ class CPipeSize : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
-  std::size_t NumChildLevels() const override { return types_.size(); }
+  std::size_t NumChildLevels() const override { return Types().size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
 
  private:
-  std::vector<std::unique_ptr<CPipeType>> types_;
+  using TypeList = std::vector<std::unique_ptr<CPipeType>>;
+  // The types to be read only; the types of this size alone, to be changed or handed out.
+  const TypeList& Types() const;
+  TypeList& OwnTypes() const;
+  // Shared with the copies made by Clone until one of them takes its own (none: no types).
+  mutable std::shared_ptr<TypeList> types_;
 };
 
 class CPipeMaterial : public CPipeMSTLevel {
  public:
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
-  // A deep copy: the material with a table of its own and copies of its sizes and their types.
+  // A copy: the material with a table of its own and copies of its sizes (their types shared
+  // until changed, see CPipeSize::Clone).
   std::unique_ptr<CPipeMaterial> Clone() const;
   // Whether this material holds every value of other, size by size and type by type: what
   // other's Clone would hold when other is itself a copy.

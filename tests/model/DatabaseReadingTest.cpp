@@ -178,6 +178,12 @@ TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDataba
   COMPDATA::PipeMaterials[1]->PipeSize(1)->Name = "changed";
   CUSTOM::ReadMaterialList();
   expectLibrary(built, "after a change to a material");
+  CPipeType& type = *COMPDATA::PipeMaterials[1]->PipeSize(1)->PipeType(1);
+  const float id = type.ID;
+  type.ID = id + 1.0f;
+  CUSTOM::ReadMaterialList();
+  EXPECT_EQ(COMPDATA::PipeMaterials[1]->PipeSize(1)->PipeType(1)->ID, id);
+  expectLibrary(built, "after a change to a type");
   // The same lines read after others again build what they built before.
   WriteLines(later, {"LATER", "[Pipe Material List]", "Number= 0"});
   CUSTOM::ReadMaterialList();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/curves/CRawDataSet.h"
@@ -322,6 +323,50 @@ TEST_F(MaterialLibraryTest, ACopyOfAMaterialHoldsATableOfItsOwn) {
   EXPECT_EQ(material.Properties.RawDataSet()->NumDataPoints(), 3);
   EXPECT_FALSE(material.SameAs(*copy));
   EXPECT_FALSE(copy->SameAs(material));
+}
+
+// A copy of a material and the material keep their types apart, whichever of the two is then
+// changed and however: through a type handed out, a line passed down to the types, or a change
+// to the type list of a size.
+TEST_F(MaterialLibraryTest, ACopyOfAMaterialAndTheMaterialKeepTheirTypesApart) {
+  const std::vector<std::pair<const char*, std::function<void(CPipeMaterial&)>>> changes = {
+      {"type handed out", [](CPipeMaterial& m) { m.PipeSize(1)->PipeType(2)->ID = 9.0f; }},
+      {"line passed down", [](CPipeMaterial& m) {
+         m.AddDataSets(SplitRecordFields("0,Test Pipe,,,,,,,10,Lined,1,Lined,0,0.0002,inches,1,,0"), 2);
+       }},
+      {"type added", [](CPipeMaterial& m) {
+         CPipeType& type = *m.PipeSize(2)->PipeType(m.PipeSize(2)->AddNewType("C"));
+         type.ID = 3.0f;
+         type.MSTSourceDBIndex = 2;
+       }},
+      {"type removed", [](CPipeMaterial& m) { m.PipeSize(1)->RemoveType("A", -1); }},
+      {"type deleted", [](CPipeMaterial& m) { m.PipeSize(2)->DeleteType(1); }},
+      {"type replaced", [](CPipeMaterial& m) { m.PipeSize(1)->SetPipeType(1, std::make_unique<CPipeType>()); }},
+      {"size renamed", [](CPipeMaterial& m) { m.PipeSize(1)->Rename("renamed"); }},
+      {"material renamed", [](CPipeMaterial& m) { m.Rename("Other Pipe"); }},
+  };
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  for (const char* line : {"0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+                           "0,Test Pipe,1 inch,B,1.1,inches,0.05,inches,10,,0,1,,0",
+                           "0,Test Pipe,2 inch,A,2,inches,0.2,inches,10,,0,1,,0"}) {
+    CUSTOM::AddCustomPipeMaterial(line, 2);
+  }
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  const std::vector<std::string> lines = Material().PrintAllElements(2);
+  for (const auto& [what, change] : changes) {
+    for (const bool changeTheCopy : {false, true}) {
+      const std::unique_ptr<CPipeMaterial> original = Material().Clone();
+      const std::unique_ptr<CPipeMaterial> copy = original->Clone();
+      ASSERT_TRUE(copy->SameAs(*original));
+      change(changeTheCopy ? *copy : *original);
+      const CPipeMaterial& changed = changeTheCopy ? *copy : *original;
+      const CPipeMaterial& other = changeTheCopy ? *original : *copy;
+      EXPECT_NE(changed.PrintAllElements(2), lines) << what;
+      EXPECT_EQ(other.PrintAllElements(2), lines) << what << (changeTheCopy ? " in the copy" : " in the material");
+      EXPECT_FALSE(other.SameAs(changed)) << what;
+    }
+  }
+  EXPECT_EQ(Material().PrintAllElements(2), lines);
 }
 
 TEST(PhysicalPropertiesTest, BlockMergesOnlyMoreCompleteData) {
