@@ -299,7 +299,11 @@ void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, cons
     friction_.push_back(std::move(set));
   }
   ResolveDefault(true, *sets.frictionDefault, sets.origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionSets(fields, sets, sourceDBIndex); });
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
+    const CPipeMSTLevel& child = ChildLevelToRead(i);
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(true, sets)) continue;
+    ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
+  }
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
@@ -331,7 +335,36 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
     insulation_.push_back(std::move(set));
   }
   ResolveDefault(false, *sets.insulationDefault, sets.origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationSets(fields, sets, sourceDBIndex); });
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
+    const CPipeMSTLevel& child = ChildLevelToRead(i);
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(false, sets)) continue;
+    ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
+  }
+}
+
+bool CPipeMSTLevel::LeavesAsIs(bool friction, const RecordLineSets& sets) const {
+  if (friction) {
+    for (const auto& line : sets.friction) {
+      if (FrictionDataSetIndex(*line.description, -1) == 0) return false;
+    }
+  } else {
+    for (const auto& line : sets.insulation) {
+      if (InsulationDataSetIndex(*line.description, -1, false) == 0) return false;
+    }
+  }
+  // The branches of ResolveDefault that take nothing, tested in its order: a level without a
+  // default that holds no set, no default of the line, one the level does not hold, or the
+  // level's own default again (a friction default of a size or type then stays unless the line
+  // comes from a lower level than the one that set it).
+  const std::string& current = friction ? frictionDefault_ : insulationDefault_;
+  const std::string& lineDefault = friction ? *sets.frictionDefault : *sets.insulationDefault;
+  if (current.empty()) return friction ? friction_.empty() : insulation_.empty();
+  if (lineDefault.empty()) return true;
+  const std::int16_t f = friction ? FrictionDataSetIndex(lineDefault, -1) : InsulationDataSetIndex(lineDefault, -1, false);
+  if (f == 0) return true;
+  if (current != lineDefault) return false;
+  const bool trackOrigin = friction && level_ >= 1;
+  return !(trackOrigin && sets.origin > CommonNumbers::RememberedIntegerValue(FrictionDataSetDefaultDataStructureOrigin));
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -666,6 +699,8 @@ bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { retu
 
 CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *OwnTypes()[i]; }
 
+const CPipeMSTLevel& CPipeSize::ChildLevelToRead(std::size_t i) const { return *Types()[i]; }
+
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
 
 std::string CPipeSize::DimensionFields() const { return ",,,"; }
@@ -834,6 +869,8 @@ bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
 }
 
 CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }
+
+const CPipeMSTLevel& CPipeMaterial::ChildLevelToRead(std::size_t i) const { return *sizes_[i]; }
 
 std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
 

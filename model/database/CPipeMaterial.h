@@ -126,6 +126,8 @@ class CPipeMSTLevel {
   // The levels directly below, 0-based.
   virtual std::size_t NumChildLevels() const = 0;
   virtual CPipeMSTLevel& ChildLevel(std::size_t i) = 0;
+  // The same level to be read only (a type is then not taken out of what it shares with copies).
+  virtual const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const = 0;
   template <typename Action>
   void ForEachChild(Action action) {
     for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) action(ChildLevel(i));
@@ -158,6 +160,9 @@ class CPipeMSTLevel {
   void AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
   void AddInsulationSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
   std::string BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const;
+  // Whether a level without levels below is surely left as it is by a line's friction (or
+  // insulation) sets: it holds each of them and its default stays.
+  bool LeavesAsIs(bool friction, const RecordLineSets& sets) const;
 
   std::int16_t level_;
   std::vector<PipeFrictionDataSet> friction_;
@@ -195,6 +200,7 @@ class CPipeType : public CPipeMSTLevel {
   bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
   std::size_t NumChildLevels() const override { return 0; }
   CPipeMSTLevel& ChildLevel(std::size_t) override { return *this; }
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t) const override { return *this; }
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -236,6 +242,7 @@ class CPipeSize : public CPipeMSTLevel {
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
   std::size_t NumChildLevels() const override { return Types().size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const override;
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -282,6 +289,7 @@ class CPipeMaterial : public CPipeMSTLevel {
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
   std::size_t NumChildLevels() const override { return sizes_.size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const override;
   std::int16_t GeometryCode() const override { return Geometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;

@@ -137,6 +137,25 @@ TEST_F(MaterialLibraryTest, LinesBeforeTheirMaterialAndSetsPassedDown) {
   EXPECT_EQ(Material().PrintAllElements(1), lines);
 }
 
+// A line naming only sets its types already hold still moves a type's friction default to the
+// line's level when that level is lower than the one that set it, and leaves the types as they
+// are otherwise.
+TEST_F(MaterialLibraryTest, ALineOfSetsATypeHoldsMovesOnlyItsDefaultsOrigin) {
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", 2);
+  const CPipeType& type = *Material().PipeSize(1)->PipeType(1);
+  ASSERT_EQ(type.FrictionDataSetDefault(), "Rough");
+  ASSERT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "0");
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);  // the material's line again
+  EXPECT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "0");
+  EXPECT_EQ(type.NumFrictionDataSets(), 1);
+  // The same set and default named by the size's own line come from level 1.
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0", 2);
+  EXPECT_EQ(type.FrictionDataSetDefault(), "Rough");
+  EXPECT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "1");
+  EXPECT_EQ(type.NumFrictionDataSets(), 1);
+}
+
 TEST_F(MaterialLibraryTest, DefaultOfTheLocalUserDatabaseWins) {
   CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Net,1,Net,0,0.002,inches,1,,0", 3);
   CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Mine,1,Mine,0,0.003,inches,1,,0", 2);
