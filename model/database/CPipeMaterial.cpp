@@ -342,6 +342,14 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
   }
 }
 
+bool CPipeMSTLevel::DataSetsLeaveAsIs(const std::vector<std::string>& fields) const {
+  if (NumChildLevels() != 0) return false;
+  if (!AcceptsLine(fields)) return true;
+  RecordLineSets sets;
+  ReadLineSets(fields, true, true, sets);
+  return LeavesAsIs(true, sets) && LeavesAsIs(false, sets);
+}
+
 bool CPipeMSTLevel::LeavesAsIs(bool friction, const RecordLineSets& sets) const {
   if (friction) {
     for (const auto& line : sets.friction) {
@@ -601,6 +609,11 @@ CPipeSize::TypeList& CPipeSize::OwnTypes() const {
 CPipeType* CPipeSize::PipeType(std::int16_t i) const {
   if (i < 1 || i > NumTypes()) return nullptr;
   return OwnTypes()[static_cast<std::size_t>(i - 1)].get();
+}
+
+const CPipeType* CPipeSize::PipeTypeToRead(std::int16_t i) const {
+  if (i < 1 || i > NumTypes()) return nullptr;
+  return Types()[static_cast<std::size_t>(i - 1)].get();
 }
 
 void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {

@@ -113,6 +113,9 @@ class CPipeMSTLevel {
   void AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
   // Both of the above, the line's counts and places read once.
   void AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
+  // Whether AddDataSets surely leaves this level as it is: a level without levels below that
+  // holds every set of the line and keeps its defaults (false when that is not certain).
+  bool DataSetsLeaveAsIs(const std::vector<std::string>& fields) const;
 
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.
@@ -228,6 +231,8 @@ class CPipeSize : public CPipeMSTLevel {
 
   std::int16_t NumTypes() const { return static_cast<std::int16_t>(Types().size()); }
   CPipeType* PipeType(std::int16_t i) const;
+  // The same type to be read only: it stays shared with the copies of this size.
+  const CPipeType* PipeTypeToRead(std::int16_t i) const;
   void SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type);
   // A caller adding type after type to this size while nothing else changes the size (a building
   // of the library) passes firstNew: a new type is then given what the first new one was given,

@@ -705,8 +705,21 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   // takes its place.
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
   const bool sameSize = last && last->material == material && last->sizeIndex == sizeIndex;
-  CPipeType* type = size->PipeType(size->AddNewType(typeName, sameSize ? &last->firstNewType : nullptr));
+  const std::int16_t typeIndex = size->AddNewType(typeName, sameSize ? &last->firstNewType : nullptr);
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
+  // A type the line changes nothing of is only read, the same numbers read from the line as
+  // below: it stays shared with the copies of its size.
+  const CPipeType& known = *size->PipeTypeToRead(typeIndex);
+  const auto takes = [&number](float value, const std::string& units, std::size_t k) {
+    return (value <= 0 || units == "None") && number(k) > 0;
+  };
+  if (known.MSTSourceDBIndex >= 0 && !takes(known.ID, known.IDUnits, 5) &&
+      !takes(known.WallThickness(), known.WallThicknessUnits(), 7) &&
+      !(geometry != 0 && takes(known.NonCylinder1, known.NonCylinder1Units, 10)) &&
+      !(geometry != 0 && takes(known.NonCylinder2, known.NonCylinder2Units, 12)) && known.DataSetsLeaveAsIs(fields)) {
+    return index;
+  }
+  CPipeType* type = size->PipeType(typeIndex);
   if (type->ID <= 0 || type->IDUnits == "None") {
     if (const float id = number(5); id > 0) {
       type->ID = id;

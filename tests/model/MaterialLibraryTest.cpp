@@ -156,6 +156,55 @@ TEST_F(MaterialLibraryTest, ALineOfSetsATypeHoldsMovesOnlyItsDefaultsOrigin) {
   EXPECT_EQ(type.NumFrictionDataSets(), 1);
 }
 
+// A type line of a later database over a type already read changes what it brings to the type,
+// each part alone, and a repeated line changes nothing.
+TEST_F(MaterialLibraryTest, ALaterTypeLineChangesEachPartItBrings) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> lines;  // of the local user database, then of the network one
+    std::function<std::string(const CPipeType&)> value;
+    std::string expected;
+  };
+  const auto number = [](float value) { return std::to_string(value); };
+  const Case cases[] = {
+      {"inside diameter", {"0,P,1 inch,A,0,None,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1.5,inches,0.2,inches,10,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.ID) + t.IDUnits + number(t.WallThickness()); }, number(1.5f) + "inches" + number(0.1f)},
+      {"wall", {"0,P,1 inch,A,1,inches,0,None,10,,0,1,,0", "0,P,1 inch,A,1.5,inches,0.2,inches,10,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.ID) + number(t.WallThickness()) + t.WallThicknessUnits(); }, number(1.0f) + number(0.2f) + "inches"},
+      {"first other dimension", {"4,D,S,T,0.5,feet,0,None,14,0,None,3,feet,,0,1,,0", "4,D,S,T,0.5,feet,0,None,14,2,feet,5,feet,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.NonCylinder1) + t.NonCylinder1Units + number(t.NonCylinder2); }, number(2.0f) + "feet" + number(3.0f)},
+      {"second other dimension", {"4,D,S,T,0.5,feet,0,None,14,2,feet,0,None,,0,1,,0", "4,D,S,T,0.5,feet,0,None,14,4,feet,3,feet,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.NonCylinder1) + number(t.NonCylinder2) + t.NonCylinder2Units; }, number(2.0f) + number(3.0f) + "feet"},
+      {"friction set", {"0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,Smooth,1,Smooth,0,0.0001,inches,1,,0"},
+       [](const CPipeType& t) { return t.FrictionDataSetDefault() + std::to_string(t.NumFrictionDataSets()); }, "Smooth1"},
+      {"insulation set", {"0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,Wrap,1,Wrap,Glass,1,inches"},
+       [](const CPipeType& t) { return t.InsulationDataSetDefault() + t.InsulationDatabase(1); }, "WrapGlass"},
+      {"default from the type's own line", {"0,P,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+                                             "0,P,1 inch,A,1,inches,0.1,inches,10,Rough,1,Rough,0,0.001,inches,1,,0"},
+       [](const CPipeType& t) { return t.FrictionDataSetDefault() + t.FrictionDataSetDefaultDataStructureOrigin; }, "Rough2"},
+  };
+  for (const Case& c : cases) {
+    CUSTOM::ClearPipeMaterials();
+    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) CUSTOM::AddCustomPipeMaterial(c.lines[i], 2);
+    const std::vector<std::string> before = Material().PrintAllElements(-1);
+    CUSTOM::AddCustomPipeMaterial(c.lines[c.lines.size() - 2], 3);
+    CUSTOM::AddCustomPipeMaterial(c.lines[c.lines.size() - 2], 2);
+    EXPECT_EQ(Material().PrintAllElements(-1), before) << c.what << ": the same line again";
+    CUSTOM::AddCustomPipeMaterial(c.lines.back(), 3);
+    EXPECT_EQ(c.value(*Material().PipeSize(1)->PipeType(1)), c.expected) << c.what;
+  }
+  // A type made outside a reading, with no database of its own yet, takes the line's.
+  CPipeSize& size = *Material().PipeSize(1);
+  CPipeType& made = *size.PipeType(size.AddNewType("B"));
+  made.ID = 1.0f;
+  made.IDUnits = "inches";
+  made.SetWallThickness(0.1f);
+  made.SetWallThicknessUnits("inches");
+  ASSERT_EQ(made.MSTSourceDBIndex, -1);
+  CUSTOM::AddCustomPipeMaterial("0,P,1 inch,B,1,inches,0.1,inches,10,,0,1,,0", 3);
+  EXPECT_EQ(size.PipeType(2)->MSTSourceDBIndex, 3);
+}
+
 TEST_F(MaterialLibraryTest, DefaultOfTheLocalUserDatabaseWins) {
   CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Net,1,Net,0,0.002,inches,1,,0", 3);
   CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Mine,1,Mine,0,0.003,inches,1,,0", 2);
