@@ -1,6 +1,7 @@
 #include "model/database/CPipeMaterial.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "common/CommonNumbers.h"
@@ -11,34 +12,61 @@
 #include "model/database/DBText.h"
 #include "model/pipes/PIPEMod.h"
 
+namespace {
+
+constexpr std::array<bool, 256> RecordBlankTable() {
+  std::array<bool, 256> blank{};
+  blank[static_cast<unsigned char>(' ')] = true;
+  blank[static_cast<unsigned char>('\t')] = true;
+  return blank;
+}
+constexpr std::array<bool, 256> kRecordBlank = RecordBlankTable();
+
+bool IsRecordBlank(char c) { return kRecordBlank[static_cast<unsigned char>(c)]; }
+
+// One field per comma and one more, after the unused field 0, each given its text trimmed of
+// blanks and tabs (DBText::Trim). A field ends at a comma or at the line's terminating null,
+// neither of them a blank, so that the trimming needs no other bound.
+template <bool kStarts>
+void SplitRecordFieldsInto(const std::string& line, std::vector<std::string>& fields, std::vector<std::int32_t>* starts) {
+  const char* const text = line.c_str();
+  const char* const end = text + line.size();
+  if (fields.empty()) {
+    fields.emplace_back();
+  } else {
+    fields[0].clear();
+  }
+  if constexpr (kStarts) starts->assign(1, 0);
+  std::size_t k = 1;
+  for (const char* begin = text;; ++k) {
+    const char* const comma = static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin)));
+    const char* const stop = comma ? comma : end;
+    if (k == fields.size()) fields.emplace_back();
+    std::string& field = fields[k];
+    const char* first = begin;
+    while (IsRecordBlank(*first)) ++first;
+    if (first == stop) {
+      field.clear();
+    } else {
+      const char* last = stop;
+      while (IsRecordBlank(last[-1])) --last;
+      field.assign(first, static_cast<std::size_t>(last - first));
+    }
+    if constexpr (kStarts) starts->push_back(static_cast<std::int32_t>(begin - text) + 1);
+    if (!comma) break;
+    begin = comma + 1;
+  }
+  fields.resize(k + 1);
+}
+
+}  // namespace
+
 void SplitRecordFields(const std::string& line, std::vector<std::string>& fields,
                        std::vector<std::int32_t>* starts) {
-  // One field per comma and one more, after the unused field 0: all of them made at once, each
-  // then given its text trimmed of blanks and tabs (DBText::Trim).
-  const char* const text = line.data();
-  const char* const end = text + line.size();
-  std::size_t commas = 0;
-  for (const char* at = text;
-       (at = static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
-    ++commas;
-  }
-  fields.resize(commas + 2);
-  fields[0].clear();
-  if (starts) starts->assign(commas + 2, 0);
-  const char* begin = text;
-  for (std::size_t k = 1; k < fields.size(); ++k) {
-    const char* stop = k <= commas ? static_cast<const char*>(std::memchr(begin, ',', static_cast<std::size_t>(end - begin))) : end;
-    const char* first = begin;
-    while (first != stop && (*first == ' ' || *first == '\t')) ++first;
-    const char* last = stop;
-    while (last != first && (last[-1] == ' ' || last[-1] == '\t')) --last;
-    if (last != first) {
-      fields[k].assign(first, static_cast<std::size_t>(last - first));
-    } else {
-      fields[k].clear();
-    }
-    if (starts) (*starts)[k] = static_cast<std::int32_t>(begin - text) + 1;
-    if (stop != end) begin = stop + 1;
+  if (starts) {
+    SplitRecordFieldsInto<true>(line, fields, starts);
+  } else {
+    SplitRecordFieldsInto<false>(line, fields, starts);
   }
 }
 
@@ -271,7 +299,11 @@ void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, cons
     friction_.push_back(std::move(set));
   }
   ResolveDefault(true, *sets.frictionDefault, sets.origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionSets(fields, sets, sourceDBIndex); });
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
+    const CPipeMSTLevel& child = ChildLevelToRead(i);
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(true, sets)) continue;
+    ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
+  }
 }
 
 void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
@@ -303,7 +335,44 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
     insulation_.push_back(std::move(set));
   }
   ResolveDefault(false, *sets.insulationDefault, sets.origin);
-  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationSets(fields, sets, sourceDBIndex); });
+  for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
+    const CPipeMSTLevel& child = ChildLevelToRead(i);
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(false, sets)) continue;
+    ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
+  }
+}
+
+bool CPipeMSTLevel::DataSetsLeaveAsIs(const std::vector<std::string>& fields) const {
+  if (NumChildLevels() != 0) return false;
+  if (!AcceptsLine(fields)) return true;
+  RecordLineSets sets;
+  ReadLineSets(fields, true, true, sets);
+  return LeavesAsIs(true, sets) && LeavesAsIs(false, sets);
+}
+
+bool CPipeMSTLevel::LeavesAsIs(bool friction, const RecordLineSets& sets) const {
+  if (friction) {
+    for (const auto& line : sets.friction) {
+      if (FrictionDataSetIndex(*line.description, -1) == 0) return false;
+    }
+  } else {
+    for (const auto& line : sets.insulation) {
+      if (InsulationDataSetIndex(*line.description, -1, false) == 0) return false;
+    }
+  }
+  // The branches of ResolveDefault that take nothing, tested in its order: a level without a
+  // default that holds no set, no default of the line, one the level does not hold, or the
+  // level's own default again (a friction default of a size or type then stays unless the line
+  // comes from a lower level than the one that set it).
+  const std::string& current = friction ? frictionDefault_ : insulationDefault_;
+  const std::string& lineDefault = friction ? *sets.frictionDefault : *sets.insulationDefault;
+  if (current.empty()) return friction ? friction_.empty() : insulation_.empty();
+  if (lineDefault.empty()) return true;
+  const std::int16_t f = friction ? FrictionDataSetIndex(lineDefault, -1) : InsulationDataSetIndex(lineDefault, -1, false);
+  if (f == 0) return true;
+  if (current != lineDefault) return false;
+  const bool trackOrigin = friction && level_ >= 1;
+  return !(trackOrigin && sets.origin > CommonNumbers::RememberedIntegerValue(FrictionDataSetDefaultDataStructureOrigin));
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
@@ -466,6 +535,10 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
   return true;
 }
 
+void CPipeMSTLevel::ConvertInsulationThicknesses(CPipeMSTLevel& level) {
+  for (auto& set : level.insulation_) set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+}
+
 // ---- type -------------------------------------------------------------------------------------
 
 void CPipeType::SetWallThickness(float value) {
@@ -516,19 +589,51 @@ std::string CPipeType::InsulationComboString() const {
 
 // ---- size -------------------------------------------------------------------------------------
 
+const CPipeSize::TypeList& CPipeSize::Types() const {
+  static const TypeList kNone;
+  return types_ ? *types_ : kNone;
+}
+
+CPipeSize::TypeList& CPipeSize::OwnTypes() const {
+  if (!types_) {
+    types_ = std::make_shared<TypeList>();
+  } else if (types_.use_count() > 1) {
+    auto own = std::make_shared<TypeList>();
+    own->reserve(types_->size());
+    for (const auto& type : *types_) own->push_back(type ? std::make_unique<CPipeType>(*type) : nullptr);
+    types_ = std::move(own);
+  }
+  return *types_;
+}
+
 CPipeType* CPipeSize::PipeType(std::int16_t i) const {
   if (i < 1 || i > NumTypes()) return nullptr;
-  return types_[static_cast<std::size_t>(i - 1)].get();
+  return OwnTypes()[static_cast<std::size_t>(i - 1)].get();
+}
+
+const CPipeType* CPipeSize::PipeTypeToRead(std::int16_t i) const {
+  if (i < 1 || i > NumTypes()) return nullptr;
+  return Types()[static_cast<std::size_t>(i - 1)].get();
 }
 
 void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
   if (i < 1 || i > NumTypes()) return;
-  types_[static_cast<std::size_t>(i - 1)] = std::move(type);
+  OwnTypes()[static_cast<std::size_t>(i - 1)] = std::move(type);
 }
 
-std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
+std::int16_t CPipeSize::AddNewType(const std::string& typeName, std::unique_ptr<CPipeType>* firstNew) {
+  const TypeList& types = Types();
   for (std::int16_t i = 0, count = NumTypes(); i < count; ++i) {
-    if (types_[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
+    if (types[static_cast<std::size_t>(i)]->Name == typeName) return static_cast<std::int16_t>(i + 1);
+  }
+  if (firstNew && *firstNew) {
+    // The size's sets give this type what they gave the first new one: only the name differs,
+    // and each thickness is converted (an unknown unit reported) again, as taking them does.
+    auto type = std::make_unique<CPipeType>(**firstNew);
+    type->Name = typeName;
+    ConvertInsulationThicknesses(*type);
+    OwnTypes().push_back(std::move(type));
+    return NumTypes();
   }
   auto type = std::make_unique<CPipeType>();
   type->Name = typeName;
@@ -566,39 +671,48 @@ std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
       }
     }
   }
-  types_.push_back(std::move(type));
+  if (firstNew) *firstNew = std::make_unique<CPipeType>(*type);
+  OwnTypes().push_back(std::move(type));
   return NumTypes();
 }
 
 std::int16_t CPipeSize::GetTypeIndex(const std::string& typeName) const {
+  const TypeList& types = Types();
   for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PIPEMod::IsSameScheduleName(typeName, PipeType(i)->Name)) return i;
+    if (PIPEMod::IsSameScheduleName(typeName, types[static_cast<std::size_t>(i - 1)]->Name)) return i;
   }
   return 0;
 }
 
 bool CPipeSize::RemoveType(const std::string& typeName, std::int16_t sourceDBIndex) {
+  const TypeList& types = Types();
   for (std::int16_t i = 1; i <= NumTypes(); ++i) {
-    if (PipeType(i)->Name != typeName) continue;
-    if (sourceDBIndex != -1 && PipeType(i)->MSTSourceDBIndex != sourceDBIndex) return false;
-    types_.erase(types_.begin() + (i - 1));
+    const CPipeType& type = *types[static_cast<std::size_t>(i - 1)];
+    if (type.Name != typeName) continue;
+    if (sourceDBIndex != -1 && type.MSTSourceDBIndex != sourceDBIndex) return false;
+    TypeList& own = OwnTypes();
+    own.erase(own.begin() + (i - 1));
     return true;
   }
   return false;
 }
 
 void CPipeSize::DeleteType(std::int16_t typeIndex) {
-  if (typeIndex >= 1 && typeIndex <= NumTypes()) types_.erase(types_.begin() + (typeIndex - 1));
+  if (typeIndex < 1 || typeIndex > NumTypes()) return;
+  TypeList& own = OwnTypes();
+  own.erase(own.begin() + (typeIndex - 1));
 }
 
 void CPipeSize::Rename(const std::string& newName) {
   Name = newName;
-  for (auto& type : types_) type->SizeName = newName;
+  for (auto& type : OwnTypes()) type->SizeName = newName;
 }
 
 bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { return Field(fields, 4).empty(); }
 
-CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *types_[i]; }
+CPipeMSTLevel& CPipeSize::ChildLevel(std::size_t i) { return *OwnTypes()[i]; }
+
+const CPipeMSTLevel& CPipeSize::ChildLevelToRead(std::size_t i) const { return *Types()[i]; }
 
 std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
 
@@ -622,8 +736,7 @@ std::unique_ptr<CPipeSize> CPipeSize::Clone() const {
   copy->Name = Name;
   copy->MaterialName = MaterialName;
   copy->MaterialGeometry = MaterialGeometry;
-  copy->types_.reserve(types_.size());
-  for (const auto& type : types_) copy->types_.push_back(std::make_unique<CPipeType>(*type));
+  copy->types_ = types_;
   return copy;
 }
 
@@ -647,11 +760,14 @@ bool CPipeType::SameAs(const CPipeType& other) const {
 
 bool CPipeSize::SameAs(const CPipeSize& other) const {
   if (!SameLevelAs(other) || Name != other.Name || MaterialName != other.MaterialName ||
-      MaterialGeometry != other.MaterialGeometry || types_.size() != other.types_.size()) {
+      MaterialGeometry != other.MaterialGeometry || Types().size() != other.Types().size()) {
     return false;
   }
-  for (std::size_t i = 0; i < types_.size(); ++i) {
-    if (!types_[i] || !other.types_[i] || !types_[i]->SameAs(*other.types_[i])) return false;
+  const TypeList& types = Types();
+  const TypeList& others = other.Types();
+  const bool sameList = types_ == other.types_;  // the very same types
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (!types[i] || !others[i] || (!sameList && !types[i]->SameAs(*others[i]))) return false;
   }
   return true;
 }
@@ -766,6 +882,8 @@ bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
 }
 
 CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }
+
+const CPipeMSTLevel& CPipeMaterial::ChildLevelToRead(std::size_t i) const { return *sizes_[i]; }
 
 std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
 

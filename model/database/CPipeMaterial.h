@@ -113,6 +113,9 @@ class CPipeMSTLevel {
   void AddInsulationModels(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
   // Both of the above, the line's counts and places read once.
   void AddDataSets(const std::vector<std::string>& fields, std::int16_t sourceDBIndex);
+  // Whether AddDataSets surely leaves this level as it is: a level without levels below that
+  // holds every set of the line and keeps its defaults (false when that is not certain).
+  bool DataSetsLeaveAsIs(const std::vector<std::string>& fields) const;
 
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.
@@ -126,6 +129,8 @@ class CPipeMSTLevel {
   // The levels directly below, 0-based.
   virtual std::size_t NumChildLevels() const = 0;
   virtual CPipeMSTLevel& ChildLevel(std::size_t i) = 0;
+  // The same level to be read only (a type is then not taken out of what it shares with copies).
+  virtual const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const = 0;
   template <typename Action>
   void ForEachChild(Action action) {
     for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) action(ChildLevel(i));
@@ -148,6 +153,9 @@ class CPipeMSTLevel {
   bool PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex, std::int16_t originMST,
                     std::int16_t asOrigin, const std::string& frictionDefault,
                     const std::string& insulationDefault) const;
+  // Converts each insulation thickness of a level to feet again, set by set in order, as taking
+  // the sets does (an unknown unit is reported for each).
+  static void ConvertInsulationThicknesses(CPipeMSTLevel& level);
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
@@ -155,6 +163,9 @@ class CPipeMSTLevel {
   void AddFrictionSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
   void AddInsulationSets(const std::vector<std::string>& fields, const RecordLineSets& sets, std::int16_t sourceDBIndex);
   std::string BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const;
+  // Whether a level without levels below is surely left as it is by a line's friction (or
+  // insulation) sets: it holds each of them and its default stays.
+  bool LeavesAsIs(bool friction, const RecordLineSets& sets) const;
 
   std::int16_t level_;
   std::vector<PipeFrictionDataSet> friction_;
@@ -192,6 +203,7 @@ class CPipeType : public CPipeMSTLevel {
   bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
   std::size_t NumChildLevels() const override { return 0; }
   CPipeMSTLevel& ChildLevel(std::size_t) override { return *this; }
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t) const override { return *this; }
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
@@ -207,7 +219,8 @@ class CPipeType : public CPipeMSTLevel {
 class CPipeSize : public CPipeMSTLevel {
  public:
   CPipeSize() : CPipeMSTLevel(1) {}
-  // A deep copy: the size with copies of its types.
+  // A copy of the size whose types are those of this size until either size changes one of them
+  // or hands one out (PipeType, ChildLevel): that size then takes copies of its own first.
   std::unique_ptr<CPipeSize> Clone() const;
   // Whether this size holds every value of other, type by type.
   bool SameAs(const CPipeSize& other) const;
@@ -216,10 +229,15 @@ class CPipeSize : public CPipeMSTLevel {
   std::string MaterialName;
   std::int16_t MaterialGeometry = 0;
 
-  std::int16_t NumTypes() const { return static_cast<std::int16_t>(types_.size()); }
+  std::int16_t NumTypes() const { return static_cast<std::int16_t>(Types().size()); }
   CPipeType* PipeType(std::int16_t i) const;
+  // The same type to be read only: it stays shared with the copies of this size.
+  const CPipeType* PipeTypeToRead(std::int16_t i) const;
   void SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type);
-  std::int16_t AddNewType(const std::string& typeName);
+  // A caller adding type after type to this size while nothing else changes the size (a building
+  // of the library) passes firstNew: a new type is then given what the first new one was given,
+  // held there (empty before the first; emptied by the caller once the size may have changed).
+  std::int16_t AddNewType(const std::string& typeName, std::unique_ptr<CPipeType>* firstNew = nullptr);
   std::int16_t GetTypeIndex(const std::string& typeName) const;
   bool RemoveType(const std::string& typeName, std::int16_t sourceDBIndex);
   void DeleteType(std::int16_t typeIndex);
@@ -227,20 +245,27 @@ class CPipeSize : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
-  std::size_t NumChildLevels() const override { return types_.size(); }
+  std::size_t NumChildLevels() const override { return Types().size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const override;
   std::int16_t GeometryCode() const override { return MaterialGeometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;
 
  private:
-  std::vector<std::unique_ptr<CPipeType>> types_;
+  using TypeList = std::vector<std::unique_ptr<CPipeType>>;
+  // The types to be read only; the types of this size alone, to be changed or handed out.
+  const TypeList& Types() const;
+  TypeList& OwnTypes() const;
+  // Shared with the copies made by Clone until one of them takes its own (none: no types).
+  mutable std::shared_ptr<TypeList> types_;
 };
 
 class CPipeMaterial : public CPipeMSTLevel {
  public:
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
-  // A deep copy: the material with a table of its own and copies of its sizes and their types.
+  // A copy: the material with a table of its own and copies of its sizes (their types shared
+  // until changed, see CPipeSize::Clone).
   std::unique_ptr<CPipeMaterial> Clone() const;
   // Whether this material holds every value of other, size by size and type by type: what
   // other's Clone would hold when other is itself a copy.
@@ -269,6 +294,7 @@ class CPipeMaterial : public CPipeMSTLevel {
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
   std::size_t NumChildLevels() const override { return sizes_.size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
+  const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const override;
   std::int16_t GeometryCode() const override { return Geometry; }
   std::string NameFields() const override;
   std::string DimensionFields() const override;

@@ -494,6 +494,9 @@ struct LastLevels {
   const CPipeMaterial* material = nullptr;
   std::string sizeName;
   std::int16_t sizeIndex = 0;
+  // What a new type of that size was given first, for the next new ones: only type lines of the
+  // same size come between (a material or size line changes the sets the size passes down).
+  std::unique_ptr<CPipeType> firstNewType;
   std::vector<std::string> fields;  // the fields of the line, reused from line to line
 };
 
@@ -670,9 +673,11 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
     last->materialIndex = index;
     last->material = material;
     last->sizeIndex = 0;
+    last->firstNewType.reset();
   }
   const std::string& sizeName = field(3);
   const std::string& typeName = field(4);
+  if (last && typeName.empty()) last->firstNewType.reset();
   if (sizeName.empty() && typeName.empty()) {
     material->AddDataSets(fields, connection);
     material->ParsePhysicalProperties(line, connection);
@@ -687,6 +692,7 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
     if (last && last->material == material) {
       last->sizeName = sizeName;
       last->sizeIndex = sizeIndex;
+      last->firstNewType.reset();
     }
   }
   CPipeSize* size = material->PipeSize(sizeIndex);
@@ -698,8 +704,22 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   // A dimension is read only where the type has none of its own yet: a positive value then
   // takes its place.
   auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
-  CPipeType* type = size->PipeType(size->AddNewType(typeName));
+  const bool sameSize = last && last->material == material && last->sizeIndex == sizeIndex;
+  const std::int16_t typeIndex = size->AddNewType(typeName, sameSize ? &last->firstNewType : nullptr);
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
+  // A type the line changes nothing of is only read, the same numbers read from the line as
+  // below: it stays shared with the copies of its size.
+  const CPipeType& known = *size->PipeTypeToRead(typeIndex);
+  const auto takes = [&number](float value, const std::string& units, std::size_t k) {
+    return (value <= 0 || units == "None") && number(k) > 0;
+  };
+  if (known.MSTSourceDBIndex >= 0 && !takes(known.ID, known.IDUnits, 5) &&
+      !takes(known.WallThickness(), known.WallThicknessUnits(), 7) &&
+      !(geometry != 0 && takes(known.NonCylinder1, known.NonCylinder1Units, 10)) &&
+      !(geometry != 0 && takes(known.NonCylinder2, known.NonCylinder2Units, 12)) && known.DataSetsLeaveAsIs(fields)) {
+    return index;
+  }
+  CPipeType* type = size->PipeType(typeIndex);
   if (type->ID <= 0 || type->IDUnits == "None") {
     if (const float id = number(5); id > 0) {
       type->ID = id;

@@ -1,5 +1,6 @@
 // The reading chain over several connected databases: read-only marks, duplicates, sections
 // not connected, missing and damaged files.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -177,6 +178,12 @@ TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDataba
   COMPDATA::PipeMaterials[1]->PipeSize(1)->Name = "changed";
   CUSTOM::ReadMaterialList();
   expectLibrary(built, "after a change to a material");
+  CPipeType& type = *COMPDATA::PipeMaterials[1]->PipeSize(1)->PipeType(1);
+  const float id = type.ID;
+  type.ID = id + 1.0f;
+  CUSTOM::ReadMaterialList();
+  EXPECT_EQ(COMPDATA::PipeMaterials[1]->PipeSize(1)->PipeType(1)->ID, id);
+  expectLibrary(built, "after a change to a type");
   // The same lines read after others again build what they built before.
   WriteLines(later, {"LATER", "[Pipe Material List]", "Number= 0"});
   CUSTOM::ReadMaterialList();
@@ -223,6 +230,52 @@ TEST_F(DatabaseReadingTest, EachMaterialLineComesToTheLevelItNames) {
   Connect(later, 2, "1,3,1");
   CUSTOM::ReadMaterialList();
   EXPECT_EQ(library(), (std::vector<std::string>{"Q", "3 inch:A", "1 inch:A", "2 inch:E", "P", "1 inch:A,B,C", "2 inch:A,D"}));
+}
+
+// The types a reading adds to a size one after another each take the sets the size holds when
+// the type is added, as a line merged alone gives them: a size line between two type lines
+// changes what the next type takes, and an insulation unit that cannot be converted is reported
+// for each level taking the set.
+TEST_F(DatabaseReadingTest, EachNewTypeTakesTheSetsItsSizeHoldsThen) {
+  const std::vector<std::string> lines = {
+      "0,P,1 inch,,,,,,10,Rough,1,Rough,0,0.001,inches,1,Wrap,1,Wrap,Glass,1,furlongs",
+      "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+      "0,P,1 inch,B,1,inches,0.1,inches,10,,0,1,,0",
+      "0,P,1 inch,,,,,,10,Smooth,1,Smooth,0,0.0001,inches,1,,0",
+      "0,P,1 inch,C,1,inches,0.1,inches,10,,0,1,,0",
+      "0,P,,,,,,,10,Lined,1,Lined,0,0.0002,inches,1,,0",
+      "0,P,1 inch,D,1,inches,0.1,inches,10,,0,1,,0",
+      "0,P,2 inch,A,2,inches,0.2,inches,10,,0,1,,0",
+      "0,P,1 inch,E,1,inches,0.1,inches,10,,0,1,,0"};
+  std::vector<std::string> file = {"ONE", "[Pipe Material List]", "Number= " + std::to_string(lines.size())};
+  file.insert(file.end(), lines.begin(), lines.end());
+  const auto first = root_ / "first.dat";
+  WriteLines(first, file);
+  const std::int16_t connection = Connect(first, 1, "1,3,1");
+  CUSTOM::ReadMaterialList();
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  const std::unique_ptr<CPipeMaterial> read = COMPDATA::PipeMaterials[1]->Clone();
+  const std::vector<std::string> readMessages = Messages();
+  const CPipeSize& size = *read->PipeSize(1);
+  ASSERT_EQ(size.NumTypes(), 5);
+  const auto friction = [](const CPipeType& type) {
+    std::vector<std::string> names;
+    for (std::int16_t i = 1; i <= type.NumFrictionDataSets(); ++i) names.push_back(type.FrictionDescription(i));
+    return names;
+  };
+  const std::vector<std::string> all = {"Rough", "Smooth", "Lined"};
+  for (std::int16_t t = 1; t <= 5; ++t) EXPECT_EQ(friction(*size.PipeType(t)), all) << size.PipeType(t)->Name;
+  // The size and each of its five types took the insulation set.
+  EXPECT_EQ(std::count_if(readMessages.begin(), readMessages.end(),
+                          [](const std::string& m) { return m.find("furlongs") != std::string::npos; }),
+            6);
+  // Each line merged on its own builds the same.
+  CUSTOM::ClearPipeMaterials();
+  Messages().clear();
+  for (const auto& line : lines) CUSTOM::AddCustomPipeMaterial(line, connection);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  EXPECT_TRUE(COMPDATA::PipeMaterials[1]->SameAs(*read));
+  EXPECT_EQ(Messages(), readMessages);
 }
 
 }  // namespace

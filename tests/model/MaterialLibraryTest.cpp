@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/curves/CRawDataSet.h"
@@ -134,6 +135,74 @@ TEST_F(MaterialLibraryTest, LinesBeforeTheirMaterialAndSetsPassedDown) {
   CUSTOM::ClearPipeMaterials();
   for (const auto& line : lines) CUSTOM::AddCustomPipeMaterial(line, 1);
   EXPECT_EQ(Material().PrintAllElements(1), lines);
+}
+
+// A line naming only sets its types already hold still moves a type's friction default to the
+// line's level when that level is lower than the one that set it, and leaves the types as they
+// are otherwise.
+TEST_F(MaterialLibraryTest, ALineOfSetsATypeHoldsMovesOnlyItsDefaultsOrigin) {
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", 2);
+  const CPipeType& type = *Material().PipeSize(1)->PipeType(1);
+  ASSERT_EQ(type.FrictionDataSetDefault(), "Rough");
+  ASSERT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "0");
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);  // the material's line again
+  EXPECT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "0");
+  EXPECT_EQ(type.NumFrictionDataSets(), 1);
+  // The same set and default named by the size's own line come from level 1.
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0", 2);
+  EXPECT_EQ(type.FrictionDataSetDefault(), "Rough");
+  EXPECT_EQ(type.FrictionDataSetDefaultDataStructureOrigin, "1");
+  EXPECT_EQ(type.NumFrictionDataSets(), 1);
+}
+
+// A type line of a later database over a type already read changes what it brings to the type,
+// each part alone, and a repeated line changes nothing.
+TEST_F(MaterialLibraryTest, ALaterTypeLineChangesEachPartItBrings) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> lines;  // of the local user database, then of the network one
+    std::function<std::string(const CPipeType&)> value;
+    std::string expected;
+  };
+  const auto number = [](float value) { return std::to_string(value); };
+  const Case cases[] = {
+      {"inside diameter", {"0,P,1 inch,A,0,None,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1.5,inches,0.2,inches,10,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.ID) + t.IDUnits + number(t.WallThickness()); }, number(1.5f) + "inches" + number(0.1f)},
+      {"wall", {"0,P,1 inch,A,1,inches,0,None,10,,0,1,,0", "0,P,1 inch,A,1.5,inches,0.2,inches,10,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.ID) + number(t.WallThickness()) + t.WallThicknessUnits(); }, number(1.0f) + number(0.2f) + "inches"},
+      {"first other dimension", {"4,D,S,T,0.5,feet,0,None,14,0,None,3,feet,,0,1,,0", "4,D,S,T,0.5,feet,0,None,14,2,feet,5,feet,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.NonCylinder1) + t.NonCylinder1Units + number(t.NonCylinder2); }, number(2.0f) + "feet" + number(3.0f)},
+      {"second other dimension", {"4,D,S,T,0.5,feet,0,None,14,2,feet,0,None,,0,1,,0", "4,D,S,T,0.5,feet,0,None,14,4,feet,3,feet,,0,1,,0"},
+       [&](const CPipeType& t) { return number(t.NonCylinder1) + number(t.NonCylinder2) + t.NonCylinder2Units; }, number(2.0f) + number(3.0f) + "feet"},
+      {"friction set", {"0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,Smooth,1,Smooth,0,0.0001,inches,1,,0"},
+       [](const CPipeType& t) { return t.FrictionDataSetDefault() + std::to_string(t.NumFrictionDataSets()); }, "Smooth1"},
+      {"insulation set", {"0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,Wrap,1,Wrap,Glass,1,inches"},
+       [](const CPipeType& t) { return t.InsulationDataSetDefault() + t.InsulationDatabase(1); }, "WrapGlass"},
+      {"default from the type's own line", {"0,P,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0", "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+                                             "0,P,1 inch,A,1,inches,0.1,inches,10,Rough,1,Rough,0,0.001,inches,1,,0"},
+       [](const CPipeType& t) { return t.FrictionDataSetDefault() + t.FrictionDataSetDefaultDataStructureOrigin; }, "Rough2"},
+  };
+  for (const Case& c : cases) {
+    CUSTOM::ClearPipeMaterials();
+    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) CUSTOM::AddCustomPipeMaterial(c.lines[i], 2);
+    const std::vector<std::string> before = Material().PrintAllElements(-1);
+    CUSTOM::AddCustomPipeMaterial(c.lines[c.lines.size() - 2], 3);
+    CUSTOM::AddCustomPipeMaterial(c.lines[c.lines.size() - 2], 2);
+    EXPECT_EQ(Material().PrintAllElements(-1), before) << c.what << ": the same line again";
+    CUSTOM::AddCustomPipeMaterial(c.lines.back(), 3);
+    EXPECT_EQ(c.value(*Material().PipeSize(1)->PipeType(1)), c.expected) << c.what;
+  }
+  // A type made outside a reading, with no database of its own yet, takes the line's.
+  CPipeSize& size = *Material().PipeSize(1);
+  CPipeType& made = *size.PipeType(size.AddNewType("B"));
+  made.ID = 1.0f;
+  made.IDUnits = "inches";
+  made.SetWallThickness(0.1f);
+  made.SetWallThicknessUnits("inches");
+  ASSERT_EQ(made.MSTSourceDBIndex, -1);
+  CUSTOM::AddCustomPipeMaterial("0,P,1 inch,B,1,inches,0.1,inches,10,,0,1,,0", 3);
+  EXPECT_EQ(size.PipeType(2)->MSTSourceDBIndex, 3);
 }
 
 TEST_F(MaterialLibraryTest, DefaultOfTheLocalUserDatabaseWins) {
@@ -322,6 +391,50 @@ TEST_F(MaterialLibraryTest, ACopyOfAMaterialHoldsATableOfItsOwn) {
   EXPECT_EQ(material.Properties.RawDataSet()->NumDataPoints(), 3);
   EXPECT_FALSE(material.SameAs(*copy));
   EXPECT_FALSE(copy->SameAs(material));
+}
+
+// A copy of a material and the material keep their types apart, whichever of the two is then
+// changed and however: through a type handed out, a line passed down to the types, or a change
+// to the type list of a size.
+TEST_F(MaterialLibraryTest, ACopyOfAMaterialAndTheMaterialKeepTheirTypesApart) {
+  const std::vector<std::pair<const char*, std::function<void(CPipeMaterial&)>>> changes = {
+      {"type handed out", [](CPipeMaterial& m) { m.PipeSize(1)->PipeType(2)->ID = 9.0f; }},
+      {"line passed down", [](CPipeMaterial& m) {
+         m.AddDataSets(SplitRecordFields("0,Test Pipe,,,,,,,10,Lined,1,Lined,0,0.0002,inches,1,,0"), 2);
+       }},
+      {"type added", [](CPipeMaterial& m) {
+         CPipeType& type = *m.PipeSize(2)->PipeType(m.PipeSize(2)->AddNewType("C"));
+         type.ID = 3.0f;
+         type.MSTSourceDBIndex = 2;
+       }},
+      {"type removed", [](CPipeMaterial& m) { m.PipeSize(1)->RemoveType("A", -1); }},
+      {"type deleted", [](CPipeMaterial& m) { m.PipeSize(2)->DeleteType(1); }},
+      {"type replaced", [](CPipeMaterial& m) { m.PipeSize(1)->SetPipeType(1, std::make_unique<CPipeType>()); }},
+      {"size renamed", [](CPipeMaterial& m) { m.PipeSize(1)->Rename("renamed"); }},
+      {"material renamed", [](CPipeMaterial& m) { m.Rename("Other Pipe"); }},
+  };
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  for (const char* line : {"0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
+                           "0,Test Pipe,1 inch,B,1.1,inches,0.05,inches,10,,0,1,,0",
+                           "0,Test Pipe,2 inch,A,2,inches,0.2,inches,10,,0,1,,0"}) {
+    CUSTOM::AddCustomPipeMaterial(line, 2);
+  }
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  const std::vector<std::string> lines = Material().PrintAllElements(2);
+  for (const auto& [what, change] : changes) {
+    for (const bool changeTheCopy : {false, true}) {
+      const std::unique_ptr<CPipeMaterial> original = Material().Clone();
+      const std::unique_ptr<CPipeMaterial> copy = original->Clone();
+      ASSERT_TRUE(copy->SameAs(*original));
+      change(changeTheCopy ? *copy : *original);
+      const CPipeMaterial& changed = changeTheCopy ? *copy : *original;
+      const CPipeMaterial& other = changeTheCopy ? *original : *copy;
+      EXPECT_NE(changed.PrintAllElements(2), lines) << what;
+      EXPECT_EQ(other.PrintAllElements(2), lines) << what << (changeTheCopy ? " in the copy" : " in the material");
+      EXPECT_FALSE(other.SameAs(changed)) << what;
+    }
+  }
+  EXPECT_EQ(Material().PrintAllElements(2), lines);
 }
 
 TEST(PhysicalPropertiesTest, BlockMergesOnlyMoreCompleteData) {
