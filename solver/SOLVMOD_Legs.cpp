@@ -31,43 +31,68 @@ namespace {
 // predecessor's generations never meets lists gathered for another state under the same number.
 std::uint32_t lastGeneration = 0;
 
+// A reading of the model as a list of words and one of elevations (the floats' bits), written
+// straight on and compared with a kept reading whole at the end; the two then change places, so
+// that each keeps its storage from build to build. The lists are only ever lengthened: the counts
+// say how much of them the reading fills, and room is made for each object before its words are
+// put.
+struct ReadingLists {
+  std::vector<std::int16_t> words;
+  std::vector<std::uint32_t> elevations;
+  std::size_t wordCount = 0, elevationCount = 0;
+
+  void Restart() {
+    wordCount = 0;
+    elevationCount = 0;
+  }
+  std::int16_t* RoomForWords(std::size_t count) {
+    if (wordCount + count > words.size()) words.resize(std::max(2 * words.size(), wordCount + count + 64));
+    return words.data() + wordCount;
+  }
+  // Counts the words put from start up to end.
+  void Put(const std::int16_t* start, const std::int16_t* end) { wordCount += static_cast<std::size_t>(end - start); }
+  void PutWord(std::int16_t word) {
+    *RoomForWords(1) = word;
+    ++wordCount;
+  }
+  void RoomForElevations(std::size_t count) {
+    if (elevationCount + count > elevations.size()) {
+      elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
+    }
+  }
+  // A branch's own two elevations and the elevations of its pipes' ends at it.
+  void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes);
+  // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
+  template <class LastWord>
+  void PutPipes(LastWord lastWord);
+  bool SameAs(const ReadingLists& kept) const {
+    return wordCount == kept.wordCount && elevationCount == kept.elevationCount &&
+           std::equal(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(wordCount), kept.words.begin()) &&
+           std::equal(elevations.begin(), elevations.begin() + static_cast<std::ptrdiff_t>(elevationCount),
+                      kept.elevations.begin());
+  }
+
+ private:
+  void PutElevation(float z) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &z, sizeof bits);
+    elevations[elevationCount++] = bits;
+  }
+};
+
 // What the lists kept per leg build read of the legs and of the model around them: each leg's
 // junctions and pipes in order, its type and ends; each junction's type, pipes, legs and leg
 // counts, and the elevations where a pipe joins a branch; each pipe's end junctions and leg.
 struct LegMakeUp {
   std::uint32_t generation = 0;  // the build it was taken of
-  std::vector<std::int16_t> words;
-  std::vector<std::uint32_t> elevations;  // the floats' bits
-  std::size_t wordCount = 0, elevationCount = 0;
+  ReadingLists kept;
 
   // Takes the make-up of the legs standing now in place of the kept one; true when it is the
   // same.
   bool Retake();
 
  private:
-  // The make-up being taken, written straight on and compared with the kept one whole at the end;
-  // the two lists then change places, so that each keeps its storage from build to build. The
-  // lists are only ever lengthened: the counts say how much of them the make-up fills, and room
-  // is made once for each leg, junction or pipe before its words are put.
-  std::vector<std::int16_t> takenWords_;
-  std::vector<std::uint32_t> takenElevations_;
-  std::size_t takenWordCount_ = 0, takenElevationCount_ = 0;
-  std::int16_t* RoomForWords(std::size_t count) {
-    if (takenWordCount_ + count > takenWords_.size()) {
-      takenWords_.resize(std::max(2 * takenWords_.size(), takenWordCount_ + count + 64));
-    }
-    return takenWords_.data() + takenWordCount_;
-  }
-  void RoomForElevations(std::size_t count) {
-    if (takenElevationCount_ + count > takenElevations_.size()) {
-      takenElevations_.resize(std::max(2 * takenElevations_.size(), takenElevationCount_ + count + 16));
-    }
-  }
-  void PutElevation(float z) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &z, sizeof bits);
-    takenElevations_[takenElevationCount_++] = bits;
-  }
+  ReadingLists taken_;
 };
 
 LegMakeUp& LastMakeUp() {
@@ -84,9 +109,7 @@ LegMakeUp& LastMakeUp() {
 // same records on the junctions and pipes: a build that finds the reading of the legs standing
 // keeps them as they were walked instead of walking them again.
 struct WalkReading {
-  std::vector<std::int16_t> words;
-  std::size_t wordCount = 0;  // how much of words the reading fills
-  std::vector<std::uint32_t> elevations;
+  ReadingLists kept;
   // The legs standing were walked from words, without a fault, in the build of this generation;
   // each one's type and pump mark as the walk left them.
   bool held = false;
@@ -110,22 +133,8 @@ struct WalkReading {
   bool RecordsStand() const;
 
  private:
-  std::vector<std::int16_t> takenWords_;
-  std::vector<std::uint32_t> takenElevations_;
-  std::size_t takenWordCount_ = 0;
+  ReadingLists taken_;
   bool takenWhole_ = false;
-  // Room for count more words; the list is only lengthened, the count says how much is read.
-  std::int16_t* RoomForWords(std::size_t count) {
-    if (takenWordCount_ + count > takenWords_.size()) {
-      takenWords_.resize(std::max(2 * takenWords_.size(), takenWordCount_ + count + 64));
-    }
-    return takenWords_.data() + takenWordCount_;
-  }
-  void PutElevation(float z) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &z, sizeof bits);
-    takenElevations_.push_back(bits);
-  }
 };
 
 WalkReading& LastWalk() {
@@ -151,48 +160,18 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-bool LegMakeUp::Retake() {
-  takenWordCount_ = 0;
-  takenElevationCount_ = 0;
-  std::int16_t* w = RoomForWords(3);
-  *w++ = GLOBAL::NumPipes;
-  *w++ = GLOBAL::NumJcts;
-  *w++ = NumLegs;
-  takenWordCount_ += 3;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    w = RoomForWords(leg.MakeUpWords());
-    takenWordCount_ += static_cast<std::size_t>(leg.PutMakeUp(w) - w);
+void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes) {
+  RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
+  PutElevation(jct.JctElevation(1));
+  PutElevation(jct.JctElevation(2));
+  for (std::int16_t k = 1; k <= pipes; ++k) {
+    if (const CPipe* pipe = PipeAt(jct.PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(jct, jctIndex));
   }
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = JctAt(j);
-    if (!jct) {
-      *RoomForWords(1) = -1;
-      ++takenWordCount_;
-      continue;
-    }
-    const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
-    const std::int16_t legs = jct->NumLegsAtJct();
-    w = RoomForWords(static_cast<std::size_t>(std::max<std::int16_t>(slots, 0)) + static_cast<std::size_t>(std::max<std::int16_t>(legs, 0)) + 6);
-    std::int16_t* const start = w;
-    *w++ = jct->JctType;
-    *w++ = jct->Number();
-    *w++ = jct->NumberOfPipes();
-    for (std::int16_t k = 1; k <= slots; ++k) *w++ = jct->PipeIndexSigned(k);
-    *w++ = legs;
-    for (std::int16_t i = 1; i <= legs; ++i) *w++ = jct->LegsAtJctSigned(i);
-    *w++ = jct->NumClosedLegsAtJct;
-    *w++ = jct->JctInWhichLeg;
-    takenWordCount_ += static_cast<std::size_t>(w - start);
-    if (jct->JctType != kBranch) continue;
-    RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(slots, 0)) + 2);
-    PutElevation(jct->JctElevation(1));
-    PutElevation(jct->JctElevation(2));
-    for (std::int16_t k = 1; k <= slots; ++k) {
-      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(*jct, j));
-    }
-  }
-  w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
+}
+
+template <class LastWord>
+void ReadingLists::PutPipes(LastWord lastWord) {
+  std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
   std::int16_t* const start = w;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = PipeAt(p);
@@ -203,17 +182,47 @@ bool LegMakeUp::Retake() {
     *w++ = pipe->Number();
     *w++ = pipe->UpstreamJctIndex;
     *w++ = pipe->DownstreamJctIndex;
-    *w++ = pipe->PipeInWhichLeg;
+    *w++ = lastWord(*pipe);
   }
-  takenWordCount_ += static_cast<std::size_t>(w - start);
-  const bool same = takenWordCount_ == wordCount && takenElevationCount_ == elevationCount &&
-                    std::equal(takenWords_.begin(), takenWords_.begin() + static_cast<std::ptrdiff_t>(wordCount), words.begin()) &&
-                    std::equal(takenElevations_.begin(),
-                               takenElevations_.begin() + static_cast<std::ptrdiff_t>(elevationCount), elevations.begin());
-  words.swap(takenWords_);
-  elevations.swap(takenElevations_);
-  wordCount = takenWordCount_;
-  elevationCount = takenElevationCount_;
+  Put(start, w);
+}
+
+bool LegMakeUp::Retake() {
+  taken_.Restart();
+  std::int16_t* w = taken_.RoomForWords(3);
+  *w++ = GLOBAL::NumPipes;
+  *w++ = GLOBAL::NumJcts;
+  *w++ = NumLegs;
+  taken_.Put(w - 3, w);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    w = taken_.RoomForWords(leg.MakeUpWords());
+    taken_.Put(w, leg.PutMakeUp(w));
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) {
+      taken_.PutWord(-1);
+      continue;
+    }
+    const std::int16_t slots = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
+    const std::int16_t legs = jct->NumLegsAtJct();
+    w = taken_.RoomForWords(static_cast<std::size_t>(std::max<std::int16_t>(slots, 0)) + static_cast<std::size_t>(std::max<std::int16_t>(legs, 0)) + 6);
+    std::int16_t* const start = w;
+    *w++ = jct->JctType;
+    *w++ = jct->Number();
+    *w++ = jct->NumberOfPipes();
+    for (std::int16_t k = 1; k <= slots; ++k) *w++ = jct->PipeIndexSigned(k);
+    *w++ = legs;
+    for (std::int16_t i = 1; i <= legs; ++i) *w++ = jct->LegsAtJctSigned(i);
+    *w++ = jct->NumClosedLegsAtJct;
+    *w++ = jct->JctInWhichLeg;
+    taken_.Put(start, w);
+    if (jct->JctType == kBranch) taken_.PutBranchElevations(*jct, j, slots);
+  }
+  taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
+  const bool same = taken_.SameAs(kept);
+  std::swap(kept, taken_);
   return same;
 }
 
@@ -462,24 +471,22 @@ namespace {
 
 bool WalkReading::Take(bool includeClosed) {
   takenWhole_ = false;
-  takenWordCount_ = 0;
-  takenElevations_.clear();
-  std::int16_t* w = RoomForWords(3);
+  taken_.Restart();
+  std::int16_t* w = taken_.RoomForWords(3);
   *w++ = GLOBAL::NumPipes;
   *w++ = GLOBAL::NumJcts;
   *w++ = includeClosed ? 1 : 0;
-  takenWordCount_ += 3;
+  taken_.Put(w - 3, w);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) {
-      *RoomForWords(1) = -1;
-      ++takenWordCount_;
+      taken_.PutWord(-1);
       continue;
     }
     const std::int16_t type = jct->JctType;
     const std::int16_t pipes = jct->NumberOfPipes();
     const bool slotLayout = IsSlotLayout(*jct);
-    w = RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
+    w = taken_.RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     std::int16_t* const start = w;
     *w++ = type;
     *w++ = jct->Number();
@@ -525,38 +532,16 @@ bool WalkReading::Take(bool includeClosed) {
     }
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
-    takenWordCount_ += static_cast<std::size_t>(w - start);
-    if (type != kBranch) continue;
-    PutElevation(jct->JctElevation(1));
-    PutElevation(jct->JctElevation(2));
-    for (std::int16_t k = 1; k <= pipes; ++k) {
-      if (const CPipe* pipe = PipeAt(jct->PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(*jct, j));
-    }
+    taken_.Put(start, w);
+    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes);
   }
-  w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
-  std::int16_t* const start = w;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = PipeAt(p);
-    if (!pipe) {
-      *w++ = -1;
-      continue;
-    }
-    *w++ = pipe->Number();
-    *w++ = pipe->UpstreamJctIndex;
-    *w++ = pipe->DownstreamJctIndex;
-    *w++ = pipe->PipeClosedBy.empty() ? 0 : 1;
-  }
-  takenWordCount_ += static_cast<std::size_t>(w - start);
+  taken_.PutPipes([](const CPipe& pipe) -> std::int16_t { return pipe.PipeClosedBy.empty() ? 0 : 1; });
   takenWhole_ = true;
-  return takenWordCount_ == wordCount &&
-         std::equal(takenWords_.begin(), takenWords_.begin() + static_cast<std::ptrdiff_t>(wordCount), words.begin()) &&
-         takenElevations_ == elevations;
+  return taken_.SameAs(kept);
 }
 
 void WalkReading::Keep(bool clean) {
-  words.swap(takenWords_);
-  wordCount = takenWordCount_;
-  elevations.swap(takenElevations_);
+  std::swap(kept, taken_);
   held = clean && takenWhole_;
   generation = LegBuildGeneration;
   walked.resize(static_cast<std::size_t>(std::max<std::int16_t>(NumLegs, 0)) + 1);
