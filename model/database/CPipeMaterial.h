@@ -220,7 +220,8 @@ class CPipeSize : public CPipeMSTLevel {
  public:
   CPipeSize() : CPipeMSTLevel(1) {}
   // A copy of the size whose types are those of this size until either size changes one of them
-  // or hands one out (PipeType, ChildLevel): that size then takes copies of its own first.
+  // or hands one out (PipeType, ChildLevel): that size then takes copies of its own first. A type
+  // handed out before the copy is made is one of the shared ones: it is not to be changed after.
   std::unique_ptr<CPipeSize> Clone() const;
   // Whether this size holds every value of other, type by type.
   bool SameAs(const CPipeSize& other) const;
