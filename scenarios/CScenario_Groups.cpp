@@ -4,7 +4,6 @@
 // the record (update), read onto a record (apply) and kept in the model file.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -143,7 +142,6 @@ void GrpReadSection(READMOD::KeywordFile& file, const std::string& plain, const 
   // re-saved model writes the same key texts. The loaded pairs are the last lines holding "="
   // after their first character before where the section ended.
   const auto& fileLines = file.Lines();
-  std::string upper;  // each key upper-cased (CommonStrings::ToUpper), in one buffer
   std::int32_t k = count;
   for (std::size_t i = file.NextLine(); i > 0 && k >= 1; --i) {
     const std::string_view line = fileLines[i - 1];
@@ -151,10 +149,8 @@ void GrpReadSection(READMOD::KeywordFile& file, const std::string& plain, const 
     if (!line.empty() && line[0] == '[') break;
     if (eq == std::string_view::npos || eq == 0) continue;
     const std::string_view key = CommonStrings::TrimBlanksView(line.substr(0, eq));
-    upper.assign(key);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string& name = lines.Names[static_cast<std::size_t>(k)];
-    if (upper == name) name.assign(key);
+    if (CommonStrings::SameTextNoCase(key, name)) name.assign(key);
     --k;
   }
 }
@@ -1123,11 +1119,8 @@ std::int16_t GrpSlurryModeOfLines(const CScenario& scenario, const CScenarioMana
   const auto take = [&mode](const CScenario& s) {
     const CScenarioLineSet& lines = s.SettingsLines;
     const std::size_t count = std::min(lines.Names.size(), lines.Values.size());
-    std::string upper;
     for (std::size_t k = 1; k < count; ++k) {
-      upper.assign(lines.Names[k]);
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (upper != "SLRMODEL") continue;
+      if (!CommonStrings::SameTextNoCase(lines.Names[k], "SLRMODEL")) continue;
       mode = CommonNumbers::ParseIntegerValue(lines.Values[k]);
       return true;
     }

@@ -1635,46 +1635,40 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
-  if (snap.costingReadLegs) {
-    // The legs' added pressures, slopes and types stand in their states as the first costing of
-    // the loop left them (its added losses of tees cleared): only the resistances are written.
+  // The first costing of a pressure loop reads the legs' added pressures, slopes and types (the
+  // added losses of tees cleared) into their states; a later one of the same loop finds them
+  // standing there and writes only the resistances.
+  const auto cost = [&](auto readLegs) {
+    constexpr bool kReadLegs = decltype(readLegs)::value;
     CostHeldLegs<true>(
         held, Legs.data(),
         [flow, states](const CLegObject& leg, std::int16_t l) {
-          return states[l].type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
+          const std::int16_t type = kReadLegs ? leg.LegType : states[l].type;
+          return type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
         },
         [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double e) {
           leg.RLeg = r;
+          if constexpr (kReadLegs) leg.AddedTYPressureInLeg = 0.0;
           LegState& state = states[l];
           state.r = r;
+          if constexpr (kReadLegs) {
+            state.added = leg.dPAddLeg();
+            state.slope = leg.PumpSlopeLeg;
+            state.slopeFlow = leg.PumpSlopeFlow;
+          }
           if (std::isnan(e)) {
             if (state.type == 0) unknown = true;
-          } else if (state.type == 0) {
+          } else if ((kReadLegs ? leg.LegType : state.type) == 0) {
             snap.NoteExponent(static_cast<std::size_t>(l), r, e);
           }
         });
-    return !unknown;
+  };
+  if (snap.costingReadLegs) {
+    cost(std::false_type{});
+  } else {
+    snap.costingReadLegs = true;
+    cost(std::true_type{});
   }
-  snap.costingReadLegs = true;
-  CostHeldLegs<true>(
-      held, Legs.data(),
-      [flow](const CLegObject& leg, std::int16_t l) {
-        return leg.LegType == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
-      },
-      [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double e) {
-        leg.RLeg = r;
-        leg.AddedTYPressureInLeg = 0.0;
-        LegState& state = states[l];
-        state.r = r;
-        state.added = leg.dPAddLeg();
-        state.slope = leg.PumpSlopeLeg;
-        state.slopeFlow = leg.PumpSlopeFlow;
-        if (std::isnan(e)) {
-          if (state.type == 0) unknown = true;
-        } else if (leg.LegType == 0) {
-          snap.NoteExponent(static_cast<std::size_t>(l), r, e);
-        }
-      });
   return !unknown;
 }
 

@@ -707,42 +707,38 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   const bool sameSize = last && last->material == material && last->sizeIndex == sizeIndex;
   const std::int16_t typeIndex = size->AddNewType(typeName, sameSize ? &last->firstNewType : nullptr);
   if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
-  // A type the line changes nothing of is only read, the same numbers read from the line as
-  // below: it stays shared with the copies of its size.
+  // Each dimension the line gives the type, else 0.
   const CPipeType& known = *size->PipeTypeToRead(typeIndex);
-  const auto takes = [&number](float value, const std::string& units, std::size_t k) {
-    return (value <= 0 || units == "None") && number(k) > 0;
+  const auto given = [&number](float value, const std::string& units, std::size_t k) {
+    if (!(value <= 0 || units == "None")) return 0.0f;
+    const float v = number(k);
+    return v > 0 ? v : 0.0f;
   };
-  if (known.MSTSourceDBIndex >= 0 && !takes(known.ID, known.IDUnits, 5) &&
-      !takes(known.WallThickness(), known.WallThicknessUnits(), 7) &&
-      !(geometry != 0 && takes(known.NonCylinder1, known.NonCylinder1Units, 10)) &&
-      !(geometry != 0 && takes(known.NonCylinder2, known.NonCylinder2Units, 12)) && known.DataSetsLeaveAsIs(fields)) {
+  const float id = given(known.ID, known.IDUnits, 5);
+  const float wall = given(known.WallThickness(), known.WallThicknessUnits(), 7);
+  const float nonCyl1 = geometry != 0 ? given(known.NonCylinder1, known.NonCylinder1Units, 10) : 0.0f;
+  const float nonCyl2 = geometry != 0 ? given(known.NonCylinder2, known.NonCylinder2Units, 12) : 0.0f;
+  // A type the line changes nothing of is only read: it stays shared with the copies of its size.
+  if (known.MSTSourceDBIndex >= 0 && id == 0 && wall == 0 && nonCyl1 == 0 && nonCyl2 == 0 &&
+      known.DataSetsLeaveAsIs(fields)) {
     return index;
   }
   CPipeType* type = size->PipeType(typeIndex);
-  if (type->ID <= 0 || type->IDUnits == "None") {
-    if (const float id = number(5); id > 0) {
-      type->ID = id;
-      type->IDUnits = field(6);
-    }
+  if (id > 0) {
+    type->ID = id;
+    type->IDUnits = field(6);
   }
-  if (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None") {
-    if (const float wall = number(7); wall > 0) {
-      type->SetWallThickness(wall);
-      type->SetWallThicknessUnits(field(8));
-    }
+  if (wall > 0) {
+    type->SetWallThickness(wall);
+    type->SetWallThicknessUnits(field(8));
   }
-  if (geometry != 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
-    if (const float nonCyl1 = number(10); nonCyl1 > 0) {
-      type->NonCylinder1 = nonCyl1;
-      type->NonCylinder1Units = field(11);
-    }
+  if (nonCyl1 > 0) {
+    type->NonCylinder1 = nonCyl1;
+    type->NonCylinder1Units = field(11);
   }
-  if (geometry != 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
-    if (const float nonCyl2 = number(12); nonCyl2 > 0) {
-      type->NonCylinder2 = nonCyl2;
-      type->NonCylinder2Units = field(13);
-    }
+  if (nonCyl2 > 0) {
+    type->NonCylinder2 = nonCyl2;
+    type->NonCylinder2Units = field(13);
   }
   type->AddDataSets(fields, connection);
   if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
