@@ -1327,6 +1327,10 @@ std::int32_t StartContinuousSearch() {
   s.DesignTolerance = 1e-6;
   s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
   s.FeasibleTolerance = GetViolatedConstraintTolerance();
+  // The sub-problem lines bound the sequential linear programming's linear programs and give
+  // the steps in a row within the tolerances that end it.
+  s.MaxIterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(3, 50.0)));
+  s.ConvergenceIterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(4, 3.0)));
   s.StartEvaluated = true;
   s.StartValues = CurrentValues();
   // Goal seek's inputs are mostly open above or below: the search moves them step by step.

@@ -8,11 +8,13 @@
 #include <memory>
 #include <utility>
 
+#include "platform/optimizer/SequentialLinear.h"
+
 namespace optimizer {
 
 namespace {
 
-// What the NLopt callbacks share: the caller's evaluation, the values and gradients of the last
+// What the searches' callbacks share: the caller's evaluation, the values and gradients of the last
 // design asked for (NLopt asks for objective and constraints of one design in two calls).
 struct ContinuousState {
   ContinuousSettings Settings;
@@ -57,7 +59,7 @@ struct ContinuousState {
     // A refused request leaves the values in hand as they were.
     if (!(*Evaluate)(x, LastValues)) {
       Stopped = true;
-      nlopt_force_stop(Opt);
+      if (Opt != nullptr) nlopt_force_stop(Opt);
       return nullptr;
     }
     LastValues.Constraints.resize(static_cast<std::size_t>(Settings.NumConstraints), 0.0);
@@ -165,10 +167,82 @@ void ConstraintCallback(unsigned m, double* result, unsigned n, const double* x,
 nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
   switch (method) {
     case ContinuousMethod::FeasibleDirections: return NLOPT_LD_MMA;
-    case ContinuousMethod::SequentialLinear: return NLOPT_LN_COBYLA;
+    case ContinuousMethod::SequentialLinear:  // a search of its own (SequentialLinear.h)
     case ContinuousMethod::SequentialQuadratic: break;
   }
   return NLOPT_LD_SLSQP;
+}
+
+// Runs the search within the settings' bounds, or, with a move limit, in passes within a box
+// around the design reached: a pass that ends on a side of its box (not on a bound) starts the
+// next from there with that side twice as far. within(low, high) runs one search within those
+// bounds from x.
+template <class Within>
+nlopt_result WithinMoveLimits(ContinuousState& state, std::vector<double>& x, Within&& within) {
+  const ContinuousSettings& settings = state.Settings;
+  if (!(settings.MoveLimit > 0.0)) return within(settings.Lower, settings.Upper);
+  const std::size_t n = x.size();
+  nlopt_result result = NLOPT_SUCCESS;
+  std::vector<double> half(n), low(n), high(n);
+  for (std::size_t i = 0; i < n; ++i) half[i] = settings.MoveLimit * std::max(std::fabs(x[i]), 1.0);
+  for (int pass = 0; pass < 60; ++pass) {
+    for (std::size_t i = 0; i < n; ++i) {
+      low[i] = std::max(settings.Lower[i], x[i] - half[i]);
+      high[i] = std::min(settings.Upper[i], x[i] + half[i]);
+    }
+    result = within(low, high);
+    if (state.Stopped || (result < 0 && result != NLOPT_ROUNDOFF_LIMITED)) break;
+    bool onSide = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double near = 1e-6 * half[i];
+      if ((low[i] > settings.Lower[i] && x[i] <= low[i] + near) || (high[i] < settings.Upper[i] && x[i] >= high[i] - near)) {
+        onSide = true;
+        half[i] *= 2.0;
+      }
+    }
+    if (!onSide) break;
+  }
+  return result;
+}
+
+// The sequential linear search from x within the given bounds, on the constraints as the
+// methods see them (moved out by the shift); x ends on its result.
+nlopt_result SequentialLinearWithin(ContinuousState& state, std::vector<double>& x, const std::vector<double>& low,
+                                    const std::vector<double>& high) {
+  const ContinuousSettings& settings = state.Settings;
+  SequentialLinearSettings linear;
+  linear.Lower = low;
+  linear.Upper = high;
+  linear.NumConstraints = settings.NumConstraints;
+  linear.MaxIterations = std::max<std::int32_t>(1, settings.MaxIterations);
+  linear.ConvergenceIterations = std::max<std::int32_t>(1, settings.ConvergenceIterations);
+  linear.DesignTolerance = settings.DesignTolerance;
+  linear.ObjectiveTolerance = settings.ObjectiveTolerance;
+  linear.ConstraintTolerance = state.MethodTolerance();
+  const double shift = state.Shift();
+  LinearizedProblem problem;
+  problem.Values = [&state, shift](const std::vector<double>& design, Evaluation& out) {
+    const Evaluation* values = state.At(design);
+    if (values == nullptr) return false;
+    out.Objective = state.Sign() * values->Objective;
+    out.Constraints.resize(values->Constraints.size());
+    for (std::size_t j = 0; j < out.Constraints.size(); ++j) out.Constraints[j] = values->Constraints[j] + shift;
+    return true;
+  };
+  problem.Gradients = [&state](const std::vector<double>& design, std::vector<double>& objective,
+                               std::vector<double>& constraints) {
+    if (!state.Gradients(design)) return false;
+    objective = state.ObjectiveGradient;
+    constraints = state.ConstraintGradient;
+    return true;
+  };
+  switch (SequentialLinearSearch(linear, problem, x)) {
+    case SequentialLinearEnd::Converged: return NLOPT_XTOL_REACHED;
+    case SequentialLinearEnd::IterationLimit: return NLOPT_MAXEVAL_REACHED;
+    case SequentialLinearEnd::Stopped: return NLOPT_FORCED_STOP;
+    case SequentialLinearEnd::Failed: break;
+  }
+  return NLOPT_INVALID_ARGS;
 }
 
 // One search by the given method from x, within the settings' bounds; x ends on its result.
@@ -176,6 +250,11 @@ nlopt_algorithm NloptAlgorithm(ContinuousMethod method) {
 // A finishing turn takes on another method's search from where it stopped.
 nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vector<double>& x,
                       std::int32_t evaluationLimit = 0, bool finishingTurn = false) {
+  if (method == ContinuousMethod::SequentialLinear) {
+    return WithinMoveLimits(state, x, [&](const std::vector<double>& low, const std::vector<double>& high) {
+      return SequentialLinearWithin(state, x, low, high);
+    });
+  }
   const ContinuousSettings& settings = state.Settings;
   const std::size_t n = x.size();
   using Opt = std::unique_ptr<nlopt_opt_s, void (*)(nlopt_opt)>;
@@ -204,16 +283,6 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
     }
     return ended;
   };
-  if (method == ContinuousMethod::SequentialLinear) {
-    // The first simplex spans a tenth of each variable's range (its size where the range is open).
-    std::vector<double> steps(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const bool bounded = std::fabs(settings.Upper[i]) < 1e29 && std::fabs(settings.Lower[i]) < 1e29;
-      steps[i] = bounded ? 0.1 * (settings.Upper[i] - settings.Lower[i]) : 0.1 * std::max(std::fabs(settings.Start[i]), 1.0);
-      if (!(steps[i] > 0.0)) steps[i] = 1e-3;
-    }
-    nlopt_set_initial_step(opt.get(), steps.data());
-  }
   nlopt_set_lower_bounds(opt.get(), settings.Lower.data());
   nlopt_set_upper_bounds(opt.get(), settings.Upper.data());
   nlopt_set_min_objective(opt.get(), ObjectiveCallback, &state);
@@ -225,35 +294,15 @@ nlopt_result Optimize(ContinuousState& state, ContinuousMethod method, std::vect
   if (settings.DesignTolerance > 0.0) nlopt_set_xtol_rel(opt.get(), settings.DesignTolerance);
   if (settings.ObjectiveTolerance > 0.0) nlopt_set_ftol_abs(opt.get(), settings.ObjectiveTolerance);
   if (evaluationLimit > 0) nlopt_set_maxeval(opt.get(), evaluationLimit);
-  double objective = 0.0;
-  nlopt_result result = NLOPT_SUCCESS;
-  if (settings.MoveLimit > 0.0) {
-    // Passes within a box around the design reached: a pass that ends on a side of its box (not
-    // on a bound) starts the next from there with that side twice as far.
-    std::vector<double> half(n), low(n), high(n);
-    for (std::size_t i = 0; i < n; ++i) half[i] = settings.MoveLimit * std::max(std::fabs(x[i]), 1.0);
-    for (int pass = 0; pass < 60; ++pass) {
-      for (std::size_t i = 0; i < n; ++i) {
-        low[i] = std::max(settings.Lower[i], x[i] - half[i]);
-        high[i] = std::min(settings.Upper[i], x[i] + half[i]);
-      }
-      nlopt_set_lower_bounds(opt.get(), low.data());
-      nlopt_set_upper_bounds(opt.get(), high.data());
-      result = optimize(objective);
-      if (state.Stopped || (result < 0 && result != NLOPT_ROUNDOFF_LIMITED)) break;
-      bool onSide = false;
-      for (std::size_t i = 0; i < n; ++i) {
-        const double near = 1e-6 * half[i];
-        if ((low[i] > settings.Lower[i] && x[i] <= low[i] + near) || (high[i] < settings.Upper[i] && x[i] >= high[i] - near)) {
-          onSide = true;
-          half[i] *= 2.0;
+  const nlopt_result result =
+      WithinMoveLimits(state, x, [&](const std::vector<double>& low, const std::vector<double>& high) {
+        if (settings.MoveLimit > 0.0) {
+          nlopt_set_lower_bounds(opt.get(), low.data());
+          nlopt_set_upper_bounds(opt.get(), high.data());
         }
-      }
-      if (!onSide) break;
-    }
-  } else {
-    result = optimize(objective);
-  }
+        double objective = 0.0;
+        return optimize(objective);
+      });
   state.Opt = nullptr;
   return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Continuous search within bounds and under constraints by one of three NLopt methods, with
-// finite-difference gradients where the method needs them. Every design it needs, the points of
-// its gradients included, is asked of the caller through SearchStepper.
+// Continuous search within bounds and under constraints by one of three methods (two of NLopt's,
+// and sequential linear programming of our own), with finite-difference gradients. Every design
+// it needs, the points of its gradients included, is asked of the caller through SearchStepper.
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +14,8 @@ enum class ContinuousMethod {
   // Feasible directions: the method of moving asymptotes (NLopt MMA), each step a convex
   // approximation that keeps the design feasible as it moves.
   FeasibleDirections,
-  // Sequential linear approximations: NLopt COBYLA, linear models of objective and constraints
-  // over a simplex of designs, without gradients.
+  // Sequential linear programming (SequentialLinear.h): at each design, the linear program of
+  // the step within move limits, on the gradients of objective and constraints.
   SequentialLinear,
   // Sequential quadratic programming: NLopt SLSQP.
   SequentialQuadratic,
@@ -42,6 +42,10 @@ struct ContinuousSettings {
   // least of 1) from where the pass starts, and the passes go on while one ends at that limit.
   // Keeps a search over open bounds from leaping into designs far from the start.
   double MoveLimit = 0.0;
+  // Sequential linear programming: the linear subproblems solved at most, and the steps in a row
+  // within the tolerances that end it.
+  std::int32_t MaxIterations = 50;
+  std::int32_t ConvergenceIterations = 3;
   // The evaluations of the feasible directions' dual subproblem at each of their steps (the
   // subproblem has a variable per constraint, and each evaluation works through every constraint
   // at every variable).
