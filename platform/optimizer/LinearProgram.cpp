@@ -65,13 +65,15 @@ class Tableau {
 
  private:
   bool Valid() const {
-    if (lp_.Cost.size() != n_ || lp_.Lower.size() != n_ || lp_.Upper.size() != n_ || lp_.RowUpper.size() != m_ ||
-        lp_.Rows.size() != n_ * m_)
+    if (lp_.Cost.size() != n_ || lp_.Lower.size() != n_ || lp_.Upper.size() != n_ ||
+        lp_.RowUpper.size() != m_ || lp_.Rows.size() != n_ * m_)
       return false;
     for (std::size_t j = 0; j < n_; ++j)
-      if (!(lp_.Lower[j] <= lp_.Upper[j]) || lp_.Lower[j] == kInfinity || lp_.Upper[j] == -kInfinity) return false;
+      if (!(lp_.Lower[j] <= lp_.Upper[j]) || lp_.Lower[j] == kInfinity || lp_.Upper[j] == -kInfinity)
+        return false;
     for (std::size_t i = 0; i < m_; ++i)
-      if (!(lp_.RowLower[i] <= lp_.RowUpper[i]) || lp_.RowLower[i] == kInfinity || lp_.RowUpper[i] == -kInfinity)
+      if (!(lp_.RowLower[i] <= lp_.RowUpper[i]) || lp_.RowLower[i] == kInfinity ||
+          lp_.RowUpper[i] == -kInfinity)
         return false;
     for (const double a : lp_.Rows)
       if (!std::isfinite(a)) return false;
@@ -88,10 +90,14 @@ class Tableau {
     std::vector<double> value(n_);
     for (std::size_t j = 0; j < n_; ++j) {
       const double lo = lp_.Lower[j], up = lp_.Upper[j];
-      if (lp_.Cost[j] < 0.0 && up < kInfinity) value[j] = up;
-      else if (lo > -kInfinity) value[j] = lo;
-      else if (up < kInfinity) value[j] = up;
-      else value[j] = 0.0;
+      if (lp_.Cost[j] < 0.0 && up < kInfinity)
+        value[j] = up;
+      else if (lo > -kInfinity)
+        value[j] = lo;
+      else if (up < kInfinity)
+        value[j] = up;
+      else
+        value[j] = 0.0;
     }
     std::vector<double> rowValue(m_, 0.0);
     artificials_ = 0;
@@ -164,8 +170,10 @@ class Tableau {
         if (inBasis_[j] || !(lower_[j] < upper_[j])) continue;
         const double d = reduced_[j];
         double way = 0.0;
-        if (d < -kOptimalityTolerance && value_[j] < upper_[j]) way = 1.0;
-        else if (d > kOptimalityTolerance && value_[j] > lower_[j]) way = -1.0;
+        if (d < -kOptimalityTolerance && value_[j] < upper_[j])
+          way = 1.0;
+        else if (d > kOptimalityTolerance && value_[j] > lower_[j])
+          way = -1.0;
         if (way == 0.0) continue;
         if (smallestIndex) {
           entering = j;

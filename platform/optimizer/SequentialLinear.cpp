@@ -33,7 +33,8 @@ struct StepProgram {
   // Costs of the step's objective: the linearized objective and the penalty mu on the
   // violations, both over the objective's scale; without the objective (withObjective false) the
   // violations alone.
-  void Price(const std::vector<double>& gradient, const std::vector<double>& scale, double mu, bool withObjective) {
+  void Price(const std::vector<double>& gradient, const std::vector<double>& scale, double mu,
+             bool withObjective) {
     const std::size_t n = scale.size();
     for (std::size_t i = 0; i < n; ++i)
       Program.Cost[i] = withObjective ? gradient[i] * scale[i] / ObjectiveScale : 0.0;
@@ -104,8 +105,8 @@ void BuildStep(StepProgram& step, const std::vector<double>& x, const std::vecto
 
 }  // namespace
 
-SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& settings, const LinearizedProblem& problem,
-                                           std::vector<double>& x) {
+SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& settings,
+                                           const LinearizedProblem& problem, std::vector<double>& x) {
   const std::size_t n = x.size();
   if (n == 0 || settings.Lower.size() != n || settings.Upper.size() != n || settings.NumConstraints < 0)
     return SequentialLinearEnd::Failed;
@@ -134,7 +135,8 @@ SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& setti
     if (iteration >= settings.MaxIterations) return SequentialLinearEnd::IterationLimit;
     if (!haveGradients) {
       if (!problem.Gradients(x, objectiveGradient, constraintGradient)) return SequentialLinearEnd::Stopped;
-      if (objectiveGradient.size() != n || constraintGradient.size() != n * m) return SequentialLinearEnd::Failed;
+      if (objectiveGradient.size() != n || constraintGradient.size() != n * m)
+        return SequentialLinearEnd::Failed;
       haveGradients = true;
     }
     ++iteration;
@@ -146,14 +148,18 @@ SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& setti
       // would take if it alone held the objective's gradient (over the moves' scales). Held
       // lower, the first long steps, whose violations the linearization underestimates, are
       // taken far beyond the constraints, and the search returns to them elsewhere, dearer.
+      // Only the constraints that a move over the ranges could bring to their limits count: one
+      // that hardly moves would give a penalty out of all measure.
       for (std::size_t j = 0; j < m; ++j) {
-        double along = 0.0, norm = 0.0;
+        double along = 0.0, norm = 0.0, reach = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
           const double a = constraintGradient[j * n + i] * scale[i];
           along += objectiveGradient[i] * scale[i] * a;
           norm += a * a;
+          reach += std::fabs(a);
         }
-        if (norm > 0.0) mu = std::max(mu, 20.0 * std::fabs(along) / norm);
+        if (norm > 0.0 && now.Constraints[j] + reach >= 0.0)
+          mu = std::max(mu, 20.0 * std::fabs(along) / norm);
       }
     }
     // Without that (an objective flat along every constraint), the objective's change over the
@@ -171,7 +177,8 @@ SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& setti
         step.Price(objectiveGradient, scale, mu, false);
         const LinearSolution least = SolveLinearProgram(step.Program);
         const double floor = least.Status == LinearStatus::Optimal ? step.Violation(least, n) : 0.0;
-        for (int raise = 0; raise < 8 && left - floor > 0.1 * std::max(0.0, violation - floor) + tiny; ++raise) {
+        for (int raise = 0; raise < 8 && left - floor > 0.1 * std::max(0.0, violation - floor) + tiny;
+             ++raise) {
           mu *= 10.0;
           step.Price(objectiveGradient, scale, mu, true);
           LinearSolution again = SolveLinearProgram(step.Program);
@@ -225,12 +232,16 @@ SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& setti
     x = trial;
     std::swap(now, tried);
     haveGradients = false;
-    if (ratio > 0.75 && stepSize >= 0.9 * move) move = std::min(2.0 * move, 1.0);
-    else if (ratio < 0.25) move = 0.5 * stepSize;
-    const bool feasible = now.Constraints.empty() ||
-                          *std::max_element(now.Constraints.begin(), now.Constraints.end()) <= settings.ConstraintTolerance;
+    if (ratio > 0.75 && stepSize >= 0.9 * move)
+      move = std::min(2.0 * move, 1.0);
+    else if (ratio < 0.25)
+      move = 0.5 * stepSize;
+    const bool feasible =
+        now.Constraints.empty() ||
+        *std::max_element(now.Constraints.begin(), now.Constraints.end()) <= settings.ConstraintTolerance;
     met = small && feasible ? met + 1 : 0;
-    if (met >= std::max<std::int32_t>(1, settings.ConvergenceIterations)) return SequentialLinearEnd::Converged;
+    if (met >= std::max<std::int32_t>(1, settings.ConvergenceIterations))
+      return SequentialLinearEnd::Converged;
   }
 }
 

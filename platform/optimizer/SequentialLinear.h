@@ -42,7 +42,8 @@ struct SequentialLinearSettings {
 // n entries each). Either returns false when the search must stop.
 struct LinearizedProblem {
   std::function<bool(const std::vector<double>& x, Evaluation& values)> Values;
-  std::function<bool(const std::vector<double>& x, std::vector<double>& objective, std::vector<double>& constraints)>
+  std::function<bool(const std::vector<double>& x, std::vector<double>& objective,
+                     std::vector<double>& constraints)>
       Gradients;
 };
 
@@ -54,7 +55,7 @@ enum class SequentialLinearEnd {
 };
 
 // The search from x, which ends on the last step taken.
-SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& settings, const LinearizedProblem& problem,
-                                           std::vector<double>& x);
+SequentialLinearEnd SequentialLinearSearch(const SequentialLinearSettings& settings,
+                                           const LinearizedProblem& problem, std::vector<double>& x);
 
 }  // namespace optimizer

@@ -169,9 +169,11 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
       EXPECT_LE(inches, 24.0 + 1e-3) << "pipe " << p;
     }
     if (c.continuous) {
-      // Every continuous method reaches the continuous optimum, $418,820, within half a percent.
+      // Every continuous method reaches a continuous optimum within half a percent: $418,820,
+      // or the cheaper one at $415,675 (the fourth pipe at its least size) that the linear
+      // programming steps reach from the same start.
       EXPECT_LT(Optimization::ComputeObjective(), 419000.0);
-      EXPECT_GT(Optimization::ComputeObjective(), 418820.0 * 0.995);
+      EXPECT_GT(Optimization::ComputeObjective(), 415675.0 * 0.995);
     } else {
       // The genetic and penalty searches are heuristics: with the default settings they end near
       // the least cost, not always on it.

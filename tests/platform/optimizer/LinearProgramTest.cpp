@@ -1,12 +1,12 @@
 // The dense linear program solver on small programs whose answers are known by hand.
 #include <gtest/gtest.h>
 
-#include "platform/optimizer/LinearProgram.h"
-
 #include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "platform/optimizer/LinearProgram.h"
 
 namespace {
 
@@ -45,21 +45,32 @@ TEST(LinearProgramTest, SolvesOrReportsEachKindOfProgram) {
       {"optimum at a vertex",
        Program({-3.0, -5.0}, {0.0, 0.0}, {kOpen, kOpen},
                {{{1.0, 0.0}, -kOpen, 4.0}, {{0.0, 2.0}, -kOpen, 12.0}, {{3.0, 2.0}, -kOpen, 18.0}}),
-       LinearStatus::Optimal, {2.0, 6.0}, {0.0, -1.5, -1.0}},
+       LinearStatus::Optimal,
+       {2.0, 6.0},
+       {0.0, -1.5, -1.0}},
       // x - y <= 1 leaves x + y free to grow along (1, 1); the bound y <= 3 holds it at (4, 3).
       {"open direction held by a bound",
-       Program({-1.0, -1.0}, {0.0, 0.0}, {kOpen, 3.0}, {{{1.0, -1.0}, -kOpen, 1.0}}), LinearStatus::Optimal,
-       {4.0, 3.0}, {-1.0}},
-      {"open direction", Program({-1.0, -1.0}, {0.0, 0.0}, {kOpen, kOpen}, {{{1.0, -1.0}, -kOpen, 1.0}}),
-       LinearStatus::Unbounded, {}, {}},
+       Program({-1.0, -1.0}, {0.0, 0.0}, {kOpen, 3.0}, {{{1.0, -1.0}, -kOpen, 1.0}}),
+       LinearStatus::Optimal,
+       {4.0, 3.0},
+       {-1.0}},
+      {"open direction",
+       Program({-1.0, -1.0}, {0.0, 0.0}, {kOpen, kOpen}, {{{1.0, -1.0}, -kOpen, 1.0}}),
+       LinearStatus::Unbounded,
+       {},
+       {}},
       // x + y <= 1 with x, y >= 0 keeps x + 2y at most 2.
       {"inequalities that no point meets",
        Program({1.0, 1.0}, {0.0, 0.0}, {kOpen, kOpen}, {{{1.0, 1.0}, -kOpen, 1.0}, {{1.0, 2.0}, 4.0, kOpen}}),
-       LinearStatus::Infeasible, {}, {}},
+       LinearStatus::Infeasible,
+       {},
+       {}},
       // A free variable fixed by an equation the starting point breaks: x = 1 + y, y = 0.
       {"equation with a free variable",
-       Program({1.0, 1.0}, {-kOpen, 0.0}, {kOpen, 5.0}, {{{1.0, -1.0}, 1.0, 1.0}}), LinearStatus::Optimal,
-       {1.0, 0.0}, {1.0}},
+       Program({1.0, 1.0}, {-kOpen, 0.0}, {kOpen, 5.0}, {{{1.0, -1.0}, 1.0, 1.0}}),
+       LinearStatus::Optimal,
+       {1.0, 0.0},
+       {1.0}},
       // A degenerate start (every row at 0 with its right side 0) on which the largest-cost rule
       // cycles through six bases without end; the optimum is (1, 0, 1, 0).
       {"degenerate vertex that cycles",
@@ -67,7 +78,9 @@ TEST(LinearProgramTest, SolvesOrReportsEachKindOfProgram) {
                {{{0.25, -8.0, -1.0, 9.0}, -kOpen, 0.0},
                 {{0.5, -12.0, -0.5, 3.0}, -kOpen, 0.0},
                 {{0.0, 0.0, 1.0, 0.0}, -kOpen, 1.0}}),
-       LinearStatus::Optimal, {1.0, 0.0, 1.0, 0.0}, {}},
+       LinearStatus::Optimal,
+       {1.0, 0.0, 1.0, 0.0},
+       {}},
   };
   for (const Case& c : cases) {
     const optimizer::LinearSolution s = optimizer::SolveLinearProgram(c.lp, 200);
@@ -79,7 +92,8 @@ TEST(LinearProgramTest, SolvesOrReportsEachKindOfProgram) {
       objective += c.lp.Cost[j] * c.x[j];
     }
     EXPECT_NEAR(s.Objective, objective, 1e-9) << c.name;
-    for (std::size_t i = 0; i < c.duals.size(); ++i) EXPECT_NEAR(s.RowDuals[i], c.duals[i], 1e-9) << c.name << " row" << i;
+    for (std::size_t i = 0; i < c.duals.size(); ++i)
+      EXPECT_NEAR(s.RowDuals[i], c.duals[i], 1e-9) << c.name << " row" << i;
   }
 }
 

@@ -2,12 +2,12 @@
 // whose optima are known in closed form.
 #include <gtest/gtest.h>
 
-#include "platform/optimizer/SequentialLinear.h"
-
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
+
+#include "platform/optimizer/SequentialLinear.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST(SequentialLinearTest, ReachesOptimaOnACurvedConstraintOnABoundAndAtAVertex)
   const auto circle = [](const std::vector<double>& x) {
     return Evaluation{(x[0] - 3.0) * (x[0] - 3.0) + (x[1] - 2.0) * (x[1] - 2.0), {(x[0] + x[1] - 4.0) / 4.0}};
   };
-  const auto circleGradients = [](const std::vector<double>& x, std::vector<double>& g, std::vector<double>& j) {
+  const auto circleGradients = [](const std::vector<double>& x, std::vector<double>& g,
+                                  std::vector<double>& j) {
     g = {2.0 * (x[0] - 3.0), 2.0 * (x[1] - 2.0)};
     j = {0.25, 0.25};
   };
@@ -99,7 +100,8 @@ TEST(SequentialLinearTest, ReachesOptimaOnACurvedConstraintOnABoundAndAtAVertex)
   const auto corner = [](const std::vector<double>& x) {
     return Evaluation{-x[0] - x[1], {x[0] + 2.0 * x[1] - 4.0, 3.0 * x[0] + x[1] - 6.0}};
   };
-  const auto cornerGradients = [](const std::vector<double>&, std::vector<double>& g, std::vector<double>& j) {
+  const auto cornerGradients = [](const std::vector<double>&, std::vector<double>& g,
+                                  std::vector<double>& j) {
     g = {-1.0, -1.0};
     j = {1.0, 2.0, 3.0, 1.0};
   };
@@ -116,7 +118,8 @@ TEST(SequentialLinearTest, ReachesOptimaOnACurvedConstraintOnABoundAndAtAVertex)
     optimizer::SequentialLinearSettings s = Box(constraints, 10.0);
     s.Upper[0] = c.upper;
     std::vector<double> x = {0.5, 0.5};
-    EXPECT_EQ(optimizer::SequentialLinearSearch(s, p.Linearized(), x), SequentialLinearEnd::Converged) << c.name;
+    EXPECT_EQ(optimizer::SequentialLinearSearch(s, p.Linearized(), x), SequentialLinearEnd::Converged)
+        << c.name;
     EXPECT_NEAR(x[0], c.x, 1e-4) << c.name;
     EXPECT_NEAR(x[1], c.y, 1e-4) << c.name;
     EXPECT_LE(p.asked.size(), c.mostDesigns) << c.name;
@@ -136,7 +139,8 @@ TEST(SequentialLinearTest, TheIterationLimitAndTheCallerStopTheSearch) {
     ExactProblem p = Disc();
     p.stopAfter = 2;
     std::vector<double> x = {0.0, 0.0};
-    EXPECT_EQ(optimizer::SequentialLinearSearch(Box(1, 10.0), p.Linearized(), x), SequentialLinearEnd::Stopped);
+    EXPECT_EQ(optimizer::SequentialLinearSearch(Box(1, 10.0), p.Linearized(), x),
+              SequentialLinearEnd::Stopped);
     EXPECT_EQ(x, std::vector<double>({1.0, 1.0}));  // the last step taken
   }
 }
