@@ -493,21 +493,29 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   std::vector<double> x = start;
   const SearchStatus status = SearchFrom(state, settings.Method, x);
   if (status != SearchStatus::Converged) return status;
-  if (settings.NumConstraints > 0 && settings.Method != ContinuousMethod::SequentialQuadratic) {
-    // The moving asymptotes and the linear approximations may settle in another, dearer optimum
-    // of a problem with kinks (prices interpolated between catalogue sizes) than quadratic steps
-    // reach from the same start: those are taken too, and the better feasible end is kept.
-    // The first end's values are taken while they are still the ones in hand, the second's
-    // right after its search: neither end is solved again for the comparison.
-    Evaluation mine, theirs;
-    if (!state.Values(x, mine)) return SearchStatus::Cancelled;
-    std::vector<double> second = start;
-    const SearchStatus other = SearchFrom(state, ContinuousMethod::SequentialQuadratic, second);
-    if (other == SearchStatus::Cancelled) return other;
-    if (other == SearchStatus::Converged && state.Values(second, theirs) &&
-        state.Feasible(theirs) && (!state.Feasible(mine) || state.Sign() * theirs.Objective < state.Sign() * mine.Objective))
-      x = second;
-    if (state.Stopped) return SearchStatus::Cancelled;
+  if (settings.NumConstraints > 0) {
+    // A problem with kinks (prices interpolated between catalogue sizes) has many optima, and the
+    // methods settle in different ones from the same start: the moving asymptotes and the linear
+    // approximations often in a dearer one than quadratic steps reach, the quadratic steps in a
+    // dearer one than the linear programs' long steps within their move limits. The other
+    // methods' searches from the start are taken too, and the best feasible end is kept.
+    // Each end's values are taken while they are still the ones in hand: no end is solved again
+    // for the comparison.
+    Evaluation best;
+    if (!state.Values(x, best)) return SearchStatus::Cancelled;
+    for (const ContinuousMethod other : {ContinuousMethod::SequentialQuadratic, ContinuousMethod::SequentialLinear}) {
+      if (other == settings.Method) continue;
+      std::vector<double> second = start;
+      const SearchStatus ended = SearchFrom(state, other, second);
+      if (ended == SearchStatus::Cancelled) return ended;
+      Evaluation theirs;
+      if (ended == SearchStatus::Converged && state.Values(second, theirs) && state.Feasible(theirs) &&
+          (!state.Feasible(best) || state.Sign() * theirs.Objective < state.Sign() * best.Objective)) {
+        x = std::move(second);
+        best = std::move(theirs);
+      }
+      if (state.Stopped) return SearchStatus::Cancelled;
+    }
   }
   // The caller's model holds the last design evaluated: the optimum is evaluated once more when
   // it was not that design.

@@ -67,12 +67,14 @@ struct ContinuousSettings {
   Evaluation StartValues;
 };
 
-// The search body for a SearchStepper. A method's search ends within its own constraint
-// tolerance, which may lie just beyond the caller's: such an end is finished to a feasible design
-// nearby (steps along the violated constraints' gradients, then, when those fail, the point
-// nearest the end on the line to the best feasible design met). It ends by asking for the final
-// design once more when it was not the last design evaluated, so that the caller's model holds
-// the optimum.
+// The search body for a SearchStepper. Under constraints the other methods' searches (quadratic
+// steps, linear programs) from the same start are taken after the method's own, and the best
+// feasible end is kept: a problem with kinks has many optima, and each method settles in its own. A
+// method's search ends within its own constraint tolerance, which may lie just beyond the caller's:
+// such an end is finished to a feasible design nearby (steps along the violated constraints'
+// gradients, then, when those fail, the point nearest the end on the line to the best feasible
+// design met). It ends by asking for the final design once more when it was not the last design
+// evaluated, so that the caller's model holds the optimum.
 SearchStepper::Body ContinuousSearch(ContinuousSettings settings);
 
 }  // namespace optimizer

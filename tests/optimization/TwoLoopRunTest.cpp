@@ -169,11 +169,12 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
       EXPECT_LE(inches, 24.0 + 1e-3) << "pipe " << p;
     }
     if (c.continuous) {
-      // Every continuous method reaches a continuous optimum within half a percent: $418,820,
-      // or the cheaper one at $415,675 (the fourth pipe at its least size) that the linear
-      // programming steps reach from the same start.
-      EXPECT_LT(Optimization::ComputeObjective(), 419000.0);
-      EXPECT_GT(Optimization::ComputeObjective(), 415675.0 * 0.995);
+      // Every continuous method ends within half a percent of the cheapest continuous optimum
+      // known from this start, $415,675 (the fourth pipe at its least size, the other pipes but
+      // the first and sixth on catalogue sizes), which the linear programs' steps reach; the
+      // quadratic steps and the moving asymptotes alone stop at $418,820.
+      EXPECT_LT(Optimization::ComputeObjective(), 415675.0 * 1.005) << Sizes();
+      EXPECT_GT(Optimization::ComputeObjective(), 415675.0 * 0.995) << Sizes();
     } else {
       // The genetic and penalty searches are heuristics: with the default settings they end near
       // the least cost, not always on it.
@@ -237,8 +238,9 @@ TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueRunsFromTheSmallestSize) {
 }
 
 // The same file sized continuously by feasible directions (chosen in the Optimization Control
-// window): the pipes end within half a percent of the continuous optimum ($418,820), not lost
-// among the failed solutions of the start.
+// window): the pipes end within half a percent of the cheapest continuous optimum known from
+// this start ($415,904, which the linear programs' steps reach; the moving asymptotes alone stop
+// at $420,443), not lost among the failed solutions of the start.
 TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueSizedContinuouslyEndsNearTheOptimum) {
   fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / "Two Loop Below Catalogue.qrl",
                 folder_ / "Two Loop Below Catalogue.qrl");
@@ -254,7 +256,7 @@ TEST_F(TwoLoopRunTest, AStartBelowTheCatalogueSizedContinuouslyEndsNearTheOptimu
   Run("Continuous Optimum Obtained");
   double largest = 0.0;
   EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
-  EXPECT_LT(Optimization::ComputeObjective(), 418820.0 * 1.005) << Sizes();
+  EXPECT_LT(Optimization::ComputeObjective(), 415904.0 * 1.005) << Sizes();
 }
 
 // With no violated constraint tolerated (Advanced > Violated Constraint Tolerance 0), each search
