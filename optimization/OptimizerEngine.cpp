@@ -1352,6 +1352,11 @@ std::int32_t StartContinuousSearch() {
     s.FinishingEvaluations = 3;
     s.NewtonDual = true;
   }
+  // The sizing runs (continuous, and the relaxations that the discrete and genetic searches start
+  // from) also take the linear programs' search from the same start, and keep the cheapest
+  // feasible end: the gradient methods stop in dearer optima at the kinks of the interpolated
+  // prices. Goal seek keeps its single search.
+  s.LinearSearchToo = OptimizerMode == 0;
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;

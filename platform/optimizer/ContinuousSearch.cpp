@@ -493,18 +493,21 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   std::vector<double> x = start;
   const SearchStatus status = SearchFrom(state, settings.Method, x);
   if (status != SearchStatus::Converged) return status;
-  if (settings.NumConstraints > 0) {
+  const bool quadraticToo = settings.Method != ContinuousMethod::SequentialQuadratic;
+  const bool linearToo = settings.LinearSearchToo && settings.Method != ContinuousMethod::SequentialLinear;
+  if (settings.NumConstraints > 0 && (quadraticToo || linearToo)) {
     // A problem with kinks (prices interpolated between catalogue sizes) has many optima, and the
     // methods settle in different ones from the same start: the moving asymptotes and the linear
     // approximations often in a dearer one than quadratic steps reach, the quadratic steps in a
-    // dearer one than the linear programs' long steps within their move limits. The other
-    // methods' searches from the start are taken too, and the best feasible end is kept.
+    // dearer one than the linear programs' long steps within their move limits. The quadratic
+    // steps' search from the start is taken too, and where asked the linear programs', and the
+    // best feasible end is kept.
     // Each end's values are taken while they are still the ones in hand: no end is solved again
     // for the comparison.
     Evaluation best;
     if (!state.Values(x, best)) return SearchStatus::Cancelled;
     for (const ContinuousMethod other : {ContinuousMethod::SequentialQuadratic, ContinuousMethod::SequentialLinear}) {
-      if (other == settings.Method) continue;
+      if (!(other == ContinuousMethod::SequentialQuadratic ? quadraticToo : linearToo)) continue;
       std::vector<double> second = start;
       const SearchStatus ended = SearchFrom(state, other, second);
       if (ended == SearchStatus::Cancelled) return ended;

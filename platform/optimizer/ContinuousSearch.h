@@ -61,20 +61,27 @@ struct ContinuousSettings {
   // step off the kink; the quadratic steps that follow finish the search, at a fraction of the
   // work of the moving asymptotes' subproblems over many constraints.
   std::int32_t FinishingEvaluations = 0;
+  // Under constraints, a search by sequential linear programming from the same start is taken
+  // too, after the method's own (and the quadratic steps' that the other methods take), and the
+  // best feasible end is kept: the linear programs' long steps within their move limits reach
+  // cheaper optima of a problem with kinks (prices interpolated between catalogue sizes) that the
+  // gradient methods pass by.
+  bool LinearSearchToo = false;
   // The values of Start, already evaluated by the caller (the search's first design needs no
   // second evaluation); ignored when StartEvaluated is false.
   bool StartEvaluated = false;
   Evaluation StartValues;
 };
 
-// The search body for a SearchStepper. Under constraints the other methods' searches (quadratic
-// steps, linear programs) from the same start are taken after the method's own, and the best
-// feasible end is kept: a problem with kinks has many optima, and each method settles in its own. A
-// method's search ends within its own constraint tolerance, which may lie just beyond the caller's:
-// such an end is finished to a feasible design nearby (steps along the violated constraints'
-// gradients, then, when those fail, the point nearest the end on the line to the best feasible
-// design met). It ends by asking for the final design once more when it was not the last design
-// evaluated, so that the caller's model holds the optimum.
+// The search body for a SearchStepper. Under constraints the searches of the other methods the
+// settings call for (quadratic steps after the moving asymptotes' or the linear programs' own, a
+// linear programs' search where asked) start from the same start after the method's own, and the
+// best feasible end is kept: a problem with kinks has many optima, and each method settles in its
+// own. A method's search ends within its own constraint tolerance, which may lie just beyond the
+// caller's: such an end is finished to a feasible design nearby (steps along the violated
+// constraints' gradients, then, when those fail, the point nearest the end on the line to the best
+// feasible design met). It ends by asking for the final design once more when it was not the last
+// design evaluated, so that the caller's model holds the optimum.
 SearchStepper::Body ContinuousSearch(ContinuousSettings settings);
 
 }  // namespace optimizer

@@ -83,8 +83,7 @@ TEST(ContinuousSearchTest, ReachesTheConstrainedAndTheBoundedOptimum) {
     EXPECT_NEAR(stepper.Design()[0], c.x, 1e-3) << c.name;
     EXPECT_NEAR(stepper.Design()[1], c.y, 1e-3) << c.name;
     EXPECT_TRUE(stepper.HasFeasible()) << c.name;
-    // Three searches from the start at most: the method's own, quadratic steps', linear programs'.
-    EXPECT_LT(stepper.Evaluations(), 300) << c.name;
+    EXPECT_LT(stepper.Evaluations(), 200) << c.name;
   }
 }
 
