@@ -680,7 +680,7 @@ std::string CScenarioManager::GetNextKBaseFileName(std::int16_t scenarioIndex) {
 }
 
 std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
-                                                float fileVersion, std::string& message) {
+                                                float fileVersion, std::string& message, std::int16_t loadedNext) {
   message.clear();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
     CScenario& s = *Scenario(i);
@@ -766,7 +766,10 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
   const bool currentFormat =
       (productCode == 1 || productCode == 11) && fileVersion == COMMON::VersionCodeToNumber();
   if (!currentFormat) ConvertToDifferences();
-  for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
+  // The scenario loaded next builds its records as it loads.
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    if (i != loadedNext) Scenario(i)->BuildScenarioUDTs(*this, true);
+  }
   // The number registers learn which scenarios use each number.
   if (NumScenarios() >= 1) {
     RegisterTagsInSubtree(1, 2, {});

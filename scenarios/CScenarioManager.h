@@ -152,8 +152,10 @@ class CScenarioManager {
   void ScenarioManagerRead(std::int32_t productCode, float fileVersion, bool allRequired,
                            std::string& message);
   // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.
+  // Each scenario's records are built from its lines and its ancestors', except those of
+  // loadedNext, a scenario the caller loads (SetScenario) before anything reads its records.
   std::int16_t ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
-                                float fileVersion, std::string& message);
+                                float fileVersion, std::string& message, std::int16_t loadedNext = 0);
   // Reads a scenario's archive sections after its pipe section; a missing or damaged section
   // that the results need leaves the scenario without stored results.
   void ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex);

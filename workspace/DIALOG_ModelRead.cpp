@@ -190,6 +190,26 @@ void UpgradeToolboxOrder() {
   }
 }
 
+// The start scenario the preferences give, the saved one or the base one; asks is set when the
+// user is asked to choose (ChooseStartScenario) instead.
+std::int16_t PreferredStartScenario(std::int16_t savedIndex, std::int16_t numScenarios, bool& asks) {
+  const GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
+  std::int16_t index = prefs.SaveLastScenario != 0 ? savedIndex : 1;
+  if (index < 1 || index > numScenarios) index = 1;
+  asks = index > 1 && prefs.PromptForScenario != 0 && !GLOBAL::BatchMode && ui::CurrentBackend() != nullptr;
+  return index;
+}
+
+// The scenario the open loads without asking, when its path names it alone (SetScenario finds
+// scenarios by their paths); 0 otherwise.
+std::int16_t ScenarioLoadedWithoutAsking(const CScenarioManager& manager) {
+  bool asks = false;
+  const std::int16_t index = PreferredStartScenario(manager.InitialScenarioNum, manager.NumScenarios(), asks);
+  const CScenario* scenario = manager.Scenario(index);
+  if (asks || scenario == nullptr || manager.GetScenarioIndex(scenario->FullPath()) != index) return 0;
+  return index;
+}
+
 }  // namespace
 
 void ReadModelFile(std::int16_t& result) {
@@ -305,7 +325,8 @@ void ReadModelFile(std::int16_t& result) {
       fail(ReadStepText + " (" + message + ")");
       return;
     }
-    if (manager.ReadAllScenarios(file, productCode, fileVersion, message) != 0) {
+    // The scenario loaded at the end of the reading builds its records then, not here as well.
+    if (manager.ReadAllScenarios(file, productCode, fileVersion, message, ScenarioLoadedWithoutAsking(manager)) != 0) {
       fail("Reading Scenario Parameters (" + message + ")");
       return;
     }
@@ -406,10 +427,10 @@ void ReadModelFile(std::int16_t& result) {
 
 std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenarios, const std::string& savedPath) {
   GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
-  std::int16_t index = prefs.SaveLastScenario != 0 ? savedIndex : 1;
-  if (index < 1 || index > numScenarios) index = 1;
+  bool asks = false;
+  const std::int16_t index = PreferredStartScenario(savedIndex, numScenarios, asks);
   ui::Backend* backend = ui::CurrentBackend();
-  if (index <= 1 || prefs.PromptForScenario == 0 || GLOBAL::BatchMode || !backend) return index;
+  if (!asks || !backend) return index;
   GeneralOptionsForm box(*backend);
   box.load();
   box.setCaption("Startup Scenario");

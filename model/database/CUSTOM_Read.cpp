@@ -86,11 +86,38 @@ void CreateWithTitle(const std::string& path, const std::string& title) {
   DBText::WriteFileLines(path, {title});
 }
 
+// The standard connections as last made, with their file's stamp before it was read: its title
+// and sections are all a connection takes from the file, so a file whose settled stamp is still
+// the same gives a copy of the connection made then.
+struct KeptStandardConnection {
+  FileStamp stamp;
+  std::int16_t sourceType = 0;
+  CDatabaseObject connection;
+};
+
+std::map<std::string, KeptStandardConnection>& KeptStandardConnections() {
+  static std::map<std::string, KeptStandardConnection> kept;
+  return kept;
+}
+
 std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std::int16_t sourceType) {
+  const FileStamp stamp = FileStamp::Of(path);
+  auto& kept = KeptStandardConnections();
+  const auto found = kept.find(path);
+  if (stamp.Settled() && found != kept.end() && found->second.stamp == stamp &&
+      found->second.sourceType == sourceType) {
+    return std::make_unique<CDatabaseObject>(found->second.connection);
+  }
   auto connection = std::make_unique<CDatabaseObject>();
   const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitle(path, false) + ",1," +
                            std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
   connection->ParseDBInfo(text, path);
+  if (stamp.Settled()) {
+    if (found == kept.end() && kept.size() >= 4) kept.clear();
+    kept[path] = KeptStandardConnection{stamp, sourceType, *connection};
+  } else if (found != kept.end()) {
+    kept.erase(found);
+  }
   return connection;
 }
 

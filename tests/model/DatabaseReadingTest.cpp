@@ -137,6 +137,20 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(connected(), Fields(-1, 0));
   rewrite(sections, {"TWO", "[Fluid List]."});
   EXPECT_EQ(connected(), Fields(0, -1));
+
+  // The standard connections each project's set-up makes take the title and sections of the
+  // local user database as it is now.
+  WriteLines(LocalUserDatabase(), {"LOCAL ONE", "[GRAPH PREFERENCES]"});
+  settle();
+  const auto local = [] {
+    CUSTOM::ReadDatabaseList();
+    const CDatabaseObject& connection = *COMPDATA::Connection(2);
+    return std::make_pair(connection.Description, connection.DBField(21));
+  };
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
+  rewrite(LocalUserDatabase(), {"LOCAL TWO", "(GRAPH PREFERENCES]"});
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
 }
 
 // The library built again from its copies: a material of the first database that a later

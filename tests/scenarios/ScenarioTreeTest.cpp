@@ -224,6 +224,13 @@ TEST_F(ScenarioTreeTest, SaveAndReopenKeepsTheTreeAndWritesTheSameBytes) {
 
   ASSERT_EQ(Open(first), 0) << (messages.empty() ? "" : messages.back());
   ASSERT_EQ(Manager().NumScenarios(), 3);
+  // The grandchild, current when saved, is loaded; every scenario holds the records its lines
+  // and its ancestors' give, the loaded one and the others alike.
+  EXPECT_EQ(Manager().CurrentPathName(), grandchild);
+  for (std::int16_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(Manager().Scenario(i)->ScenarioSysProps.NumFluids, 1) << i;
+    EXPECT_EQ(Manager().Scenario(i)->ScenarioSolutionControl.MaxIterations == 1234, i == 3) << i;
+  }
   EXPECT_EQ(Manager().Scenario(2)->FullPath(), child);
   EXPECT_EQ(Manager().Scenario(2)->Notes, "wider, with a comma");
   EXPECT_EQ(Manager().Scenario(3)->FullPath(), grandchild);
