@@ -399,8 +399,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   };
   static void HoldHeadConstants(WorkingImpeller& w);
   // Works out source's solver-unit constants unless they were worked out with what the pump
-  // holds now (the same entries give the same constants).
-  void HoldSourceConstants(WorkingImpeller& w) const;
+  // holds now (the same entries give the same constants); true when they were worked out.
+  bool HoldSourceConstants(WorkingImpeller& w) const;
   // True when the working impellers were built from configurations list (in its order) with
   // the entries those hold now, so that they need not be copied again; never for a data set's
   // curves, whose set could have changed.
@@ -408,6 +408,16 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::vector<WorkingImpeller> impellers_;   // [0..n-1] for impellers 1..n
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
+  // The working curves are those the last set-up adjusted, with what it adjusted them for (bits
+  // of the impeller size and ratio, speed, three factors and density): no update moved them since.
+  struct CurveInputs {
+    std::uint32_t size = 0, ratio = 0, speed = 0, ch = 0, cq = 0, ce = 0;
+    std::uint64_t rho = 0;
+    bool operator==(const CurveInputs&) const = default;
+  };
+  CurveInputs CurveInputsNow() const;
+  bool curvesAsSetUp_ = false;
+  CurveInputs setUpInputs_;
 
   std::unique_ptr<CRawDataSet> motorEff_;
   std::unique_ptr<CRawDataSet> vfdEff_;

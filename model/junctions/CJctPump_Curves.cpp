@@ -277,14 +277,14 @@ void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
   for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
 }
 
-void CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
+bool CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
   SolverUnitsKey& key = w.sourceUnits;
   const std::uint64_t rho = std::bit_cast<std::uint64_t>(GetDensity());
   const std::uint64_t h = std::bit_cast<std::uint64_t>(GetHtoP());
   if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
       key.rho == rho && key.h == h && key.pressureUnits == PressureUnits && key.flowUnits == FlowUnits &&
       key.powerUnits == PowerUnits) {
-    return;
+    return false;
   }
   w.source->SetupSolverConstants(*this);
   key.held = true;
@@ -296,6 +296,13 @@ void CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
   key.powerUnits = PowerUnits;
   key.rho = rho;
   key.h = h;
+  return true;
+}
+
+CJctPump::CurveInputs CJctPump::CurveInputsNow() const {
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  return {bits(ImpellerSizeSolver), bits(ImpellerRatioSolver), bits(SpeedSolver), bits(PumpCH),
+          bits(PumpCQ),             bits(PumpCE),              std::bit_cast<std::uint64_t>(GetDensity())};
 }
 
 bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const {
@@ -328,9 +335,12 @@ void CJctPump::SetupSolverCurves() {
   std::stable_sort(list.begin(), list.end(),
                    [this](std::int16_t a, std::int16_t b) { return PumpConfig(a)->ImpellerDia < PumpConfig(b)->ImpellerDia; });
   if (WorkingImpellersHold(list)) {
-    // The copies stand; the adjusted curves start again from them, as new copies would.
+    // The copies stand; the adjusted curves start again from them, as new copies would, unless
+    // they are still those the last set-up made from them for the same inputs.
+    bool sourcesKept = true;
+    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w) && sourcesKept;
+    if (sourcesKept && curvesAsSetUp_ && setUpInputs_ == CurveInputsNow()) return;
     for (WorkingImpeller& w : impellers_) {
-      HoldSourceConstants(w);
       *w.adjusted = *w.source;
       HoldHeadConstants(w);
     }
@@ -362,6 +372,8 @@ void CJctPump::SetupSolverCurves() {
   }
   haveLast_ = false;
   UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE);
+  curvesAsSetUp_ = haveLast_;
+  setUpInputs_ = CurveInputsNow();
 }
 
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
@@ -377,6 +389,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
   }
+  curvesAsSetUp_ = false;
   if (pumpType_ == 0) {
     for (WorkingImpeller& w : impellers_) {
       const CPumpConfiguration& src = *w.source;

@@ -322,7 +322,7 @@ TEST_F(PumpWorkingCurveTest, UnchangedArgumentsDoNotRebuildTheCurves) {
 }
 
 // The working curves of the last Run are kept only while nothing they were made from changed:
-// after a Run moved them, the next set-up gives what a pump set up afresh gives.
+// whether a solve moved them since or not, the next set-up gives what a pump set up afresh gives.
 TEST_F(PumpWorkingCurveTest, SetUpAgainTakesWhatChangedSinceTheLastRun) {
   // Two impellers at one speed and a size between them; volumetric flow, so that the density counts.
   std::int16_t number = 0;
@@ -365,24 +365,27 @@ TEST_F(PumpWorkingCurveTest, SetUpAgainTakesWhatChangedSinceTheLastRun) {
       {"the density", [this](CJctPump&) { pumpHost.Density = 50.0f; }},
       {"a speed of zero", [](CJctPump& p) { p.SpeedSolver = 0.0f; }},
   };
-  for (const Case& k : cases) {
-    pumpHost.Density = 62.4f;
-    CJctPump& kept = build();
-    kept.SetupSolverCurves();
-    const float head = kept.GetPumpDP(20.0);
-    const float efficiency = kept.GetPumpEfficiency(20.0);
-    kept.UpdatePumpCurveData(kept.ImpellerSizeSolver, 0.0f, 0.5f, 1.0f, 1.0f, 1.0f);  // as a solve moves it
-    CJctPump& fresh = build();
-    k.apply(kept);
-    k.apply(fresh);
-    kept.SetupSolverCurves();
-    fresh.SetupSolverCurves();
-    // Each change shows in the curves; no change gives the curves of the last set-up.
-    const bool same = fresh.GetPumpDP(20.0) == head && fresh.GetPumpEfficiency(20.0) == efficiency;
-    EXPECT_EQ(same, std::string(k.change) == "nothing") << k.change;
-    for (double flow : {5.0, 20.0}) {
-      EXPECT_EQ(kept.GetPumpDP(flow), fresh.GetPumpDP(flow)) << k.change << " at " << flow;
-      EXPECT_EQ(kept.GetPumpEfficiency(flow), fresh.GetPumpEfficiency(flow)) << k.change << " at " << flow;
+  for (const bool moved : {false, true}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(moved ? "moved by a solve" : "as set up");
+      pumpHost.Density = 62.4f;
+      CJctPump& kept = build();
+      kept.SetupSolverCurves();
+      const float head = kept.GetPumpDP(20.0);
+      const float efficiency = kept.GetPumpEfficiency(20.0);
+      if (moved) kept.UpdatePumpCurveData(kept.ImpellerSizeSolver, 0.0f, 0.5f, 1.0f, 1.0f, 1.0f);
+      CJctPump& fresh = build();
+      k.apply(kept);
+      k.apply(fresh);
+      kept.SetupSolverCurves();
+      fresh.SetupSolverCurves();
+      // Each change shows in the curves; no change gives the curves of the last set-up.
+      const bool same = fresh.GetPumpDP(20.0) == head && fresh.GetPumpEfficiency(20.0) == efficiency;
+      EXPECT_EQ(same, std::string(k.change) == "nothing") << k.change;
+      for (double flow : {5.0, 20.0}) {
+        EXPECT_EQ(kept.GetPumpDP(flow), fresh.GetPumpDP(flow)) << k.change << " at " << flow;
+        EXPECT_EQ(kept.GetPumpEfficiency(flow), fresh.GetPumpEfficiency(flow)) << k.change << " at " << flow;
+      }
     }
   }
 }
