@@ -22,10 +22,10 @@ std::uint32_t PipeCostingValuesStamp();
 // one resistance at every flow not below the costing's test for no flow, the full costing's below
 // it. Only the leg costings of CostHeldLegs take it from its held values; every other costing
 // takes such a pipe as one of no held law (CostedByHeldLaw).
-enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2, kHeldFlowFree = 3 };
+enum HeldLaw : std::int8_t { kHeldFlowFree = -1, kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
 
-// True for the laws CostHeldPipe costs.
-inline bool CostedByHeldLaw(HeldLaw law) { return law == kHeldHazenWilliams || law == kHeldColebrook; }
+// True for the laws CostHeldPipe costs (those above kNotHeld).
+inline bool CostedByHeldLaw(HeldLaw law) { return law > kNotHeld; }
 
 // Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
 // last point e + a x the equation was evaluated at with its logarithm.
@@ -383,8 +383,8 @@ bool LegsCostedFromHeldValues(HeldLegs& legs);
 // block, the steps of many legs overlap. A block's records stay in the cache from one step to
 // the next. Every value is worked out with the same operations as a leg costed alone.
 // CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
-// not read).
-template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class Done>
+// not read), and with pipes of kHeldFlowFree (withFlowFree) or without any.
+template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                   Done done) {
   CostingStarts starts;
@@ -407,7 +407,7 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
   const double* const endAhead = withEnds ? held.endAhead : nullptr;
   const double* const endBack = withEnds ? held.endBack : nullptr;
   const char* const legSlopeUnknown = withEnds ? held.legSlopeUnknown : nullptr;
-  const char* const legFlowFree = withSlope ? held.legFlowFree : nullptr;
+  const char* const legFlowFree = withSlope && withFlowFree ? held.legFlowFree : nullptr;
   double listedEnds[kBlock];
   double flows[kBlock];  // by leg of the block, where legFlowFree is read
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
@@ -446,7 +446,7 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
           }
           continue;
         }
-        if (h.law == kHeldFlowFree) {
+        if (withFlowFree && h.law == kHeldFlowFree) {
           const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, flow);
           r[i] = 0.0 + (withEnds ? ends + own : own);
           slope[i] = 0.0;
@@ -460,7 +460,7 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
           const std::int16_t signedPipe = pipes[e];
           HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
           const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
-          if (h.law == kHeldFlowFree) {
+          if (withFlowFree && h.law == kHeldFlowFree) {
             const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, q);
             legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + own : own;
             continue;
@@ -518,14 +518,21 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
   }
 }
 
-// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without.
+// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
+// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one).
 template <bool withSlope, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
-  if (held.endAhead) {
-    CostHeldLegsOf<withSlope, true>(held, legObjects, flowOf, done);
+  if (held.legFlowFree) {
+    if (held.endAhead) {
+      CostHeldLegsOf<withSlope, true, true>(held, legObjects, flowOf, done);
+    } else {
+      CostHeldLegsOf<withSlope, false, true>(held, legObjects, flowOf, done);
+    }
+  } else if (held.endAhead) {
+    CostHeldLegsOf<withSlope, true, false>(held, legObjects, flowOf, done);
   } else {
-    CostHeldLegsOf<withSlope, false>(held, legObjects, flowOf, done);
+    CostHeldLegsOf<withSlope, false, false>(held, legObjects, flowOf, done);
   }
 }
 
