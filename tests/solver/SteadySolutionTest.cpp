@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -1738,6 +1739,44 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
     EXPECT_LE(SOLVMOD::TotalFlowIterations, law.passes);
     EXPECT_LE(SOLVMOD::TotalPressureIterations, law.iterations);
     ExpectEachPipeOnItsLawAndBalanced();
+  }
+}
+
+// Flows known at the outflows of a tree settle every leg that feeds them, whatever the order of
+// the legs: each takes the sum of the flows beyond it, also where a leg is settled only after a
+// leg of a higher number.
+TEST_F(SteadySolutionTest, KnownOutflowsSettleEveryLegOfATreeInAnyLegOrder) {
+  struct Line3 {
+    std::int16_t up, down;
+    double flow;  // lbm/s, as settled
+  };
+  // Tank 1 -> branch 10, which feeds outflow 3 and branch 11, which feeds outflows 4 and 5.
+  const Line3 lines[] = {{1, 10, 18.0}, {10, 3, 10.0}, {10, 11, 8.0}, {11, 4, 5.0}, {11, 5, 3.0}};
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "pipes numbered from the outflows" : "pipes numbered from the tank");
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 50.0);
+    Jct(kBranch, 10);
+    Jct(kBranch, 11);
+    for (const auto& [number, lbmPerSec] : {std::pair<std::int16_t, double>{3, 10.0}, {4, 5.0}, {5, 3.0}}) {
+      CJctFlowKnown& outflow = *Jct(kAssignedFlow, number).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+      outflow.SetPosition(1);
+      outflow.FlowSolver = lbmPerSec;
+      outflow.FlowUnits = "lbm/sec";
+    }
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      const Line3& line = lines[reversed ? std::size(lines) - 1 - i : i];
+      Line(static_cast<std::int16_t>(i + 1), line.up, line.down, 0.5, 100.0);
+    }
+    SOLVMOD::SetJctSpecificData(false);
+    Initialize();
+    SOLVMOD::ResolveKnownFlowLegs();
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_NE(SOLVMOD::Leg(l)->LegType, 0) << "leg " << l;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      const Line3& line = lines[reversed ? std::size(lines) - 1 - i : i];
+      EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), line.flow, 1e-9) << line.up << " to " << line.down;
+    }
   }
 }
 
