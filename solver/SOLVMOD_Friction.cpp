@@ -632,13 +632,13 @@ HeldPipe::Inputs HeldInputsOf(const CPipe& pipe) {
   return in;
 }
 
-// What a reading found of a pipe's ends and whether the pipe is costed from the held values, in
-// one word.
+// What a reading found of a pipe's ends and the law the pipe is costed by from the held values,
+// in one word.
 std::uint64_t HeldEndsOf(const HeldPipe& h, const HeldCost& cost) {
   return static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.first)) |
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.second)) << 16 |
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.upstream)) << 32 |
-         static_cast<std::uint64_t>(cost.law != kNotHeld ? 1 : 0) << 48;
+         static_cast<std::uint64_t>(static_cast<std::uint8_t>(cost.law)) << 48;
 }
 
 struct HeldPipes {
@@ -715,6 +715,13 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
     case kFrictionless:
     case kResistance:
       ReadFlowFreeResistance(p, *pipe, h);
+      // Where the costing in full finds its part of a leg the same at any flow not below the test
+      // for no flow, the legs' costing takes it from here.
+      if (h.flowFree && CommonNumbers::GetBitFlag(1, COMPDATA::SysProps.NonnewtonianCorrect) == 0 &&
+          ModelCode(*pipe) == kNewtonian) {
+        cost.law = kHeldFlowFree;
+        cost.lawConstant = h.flowFreeResistance;
+      }
       return;
     case kMIT:
     case kMiller: return;
@@ -856,7 +863,13 @@ HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits) {
 bool PipeCostedFromHeldValues(std::int16_t pipeIndex) {
   const HeldPipes& held = Held();
   return held.held && pipeIndex >= 1 && static_cast<std::size_t>(pipeIndex) < held.costs.size() &&
-         held.costs[static_cast<std::size_t>(pipeIndex)].law != kNotHeld;
+         CostedByHeldLaw(held.costs[static_cast<std::size_t>(pipeIndex)].law);
+}
+
+bool PipeLegCostFlowFree(std::int16_t pipeIndex) {
+  const HeldPipes& held = Held();
+  return held.held && pipeIndex >= 1 && static_cast<std::size_t>(pipeIndex) < held.costs.size() &&
+         held.costs[static_cast<std::size_t>(pipeIndex)].law == kHeldFlowFree;
 }
 
 namespace {
@@ -897,7 +910,7 @@ bool HeldPipeResistance(std::int16_t pipeIndex, double massFlow, double& resista
   HeldPipes& held = Held();
   const std::size_t p = static_cast<std::size_t>(pipeIndex);
   if (pipeIndex < 1 || p >= held.count) return false;
-  if (held.costs[p].law != kNotHeld) return CostPipeOfHeldLaw(held, pipeIndex, massFlow, resistance, flowExponent);
+  if (CostedByHeldLaw(held.costs[p].law)) return CostPipeOfHeldLaw(held, pipeIndex, massFlow, resistance, flowExponent);
   // A resistance that does not follow the flow, where no flow exponent is asked for (its leg's
   // slope is then left to the full costing, as before it was held); without flow the full
   // costing answers.

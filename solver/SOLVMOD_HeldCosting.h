@@ -16,8 +16,16 @@ namespace SOLVMOD {
 // them may be kept while it stays the same.
 std::uint32_t PipeCostingValuesStamp();
 
-// What costing a held pipe needs; law 0 when the pipe is costed in full.
-enum HeldLaw : std::int8_t { kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
+// What costing a held pipe needs; law 0 when the pipe is costed in full. A pipe of kHeldFlowFree
+// has a friction factor and added losses that do not follow the flow (an explicit factor, no
+// friction, a resistance, in a Newtonian fluid without the non-Newtonian correction of K factors):
+// one resistance at every flow not below the costing's test for no flow, the full costing's below
+// it. Only the leg costings of CostHeldLegs take it from its held values; every other costing
+// takes such a pipe as one of no held law (CostedByHeldLaw).
+enum HeldLaw : std::int8_t { kHeldFlowFree = -1, kNotHeld = 0, kHeldHazenWilliams = 1, kHeldColebrook = 2 };
+
+// True for the laws CostHeldPipe costs (those above kNotHeld).
+inline bool CostedByHeldLaw(HeldLaw law) { return law > kNotHeld; }
 
 // Where the last Colebrook solution of a pipe ended: its root x = 1/sqrt(f) (0: none yet), and the
 // last point e + a x the equation was evaluated at with its logarithm.
@@ -78,6 +86,7 @@ struct HeldCost {
   // (0 without a viscosity), or under Hazen-Williams the velocity per unit of mass flow,
   // 1 / (rho A); the relative roughness, or the Hazen-Williams factor's part that does not
   // depend on the flow; L / D and the resistance per unit of loss factor, (1/12)^2 / (2 g rho A^2).
+  // Under kHeldFlowFree lawConstant is the resistance with flow, as the full costing gives it.
   double designFactor = 0.0;
   double perFlow = 0.0;
   double lawConstant = 0.0;
@@ -119,6 +128,8 @@ HeldCost* PlainHeldCosts(std::size_t& count, TransitionLimits& limits);
 // True when the pipe's values are held and its resistance is costed from them alone
 // (HeldPipeResistance answers for it without reading anything else of the model).
 bool PipeCostedFromHeldValues(std::int16_t pipeIndex);
+// True when the pipe's values are held and the legs' costing takes it as kHeldFlowFree.
+bool PipeLegCostFlowFree(std::int16_t pipeIndex);
 
 // What is left to ColebrookSolved where Newton's method does not settle.
 double ColebrookIterated(double reT, double relRough);
@@ -322,6 +333,8 @@ struct HeldCosting {
 // the ends' resistances for a flow along the pipe and against it (null where no pipe has a loss at
 // its ends); legSlopeUnknown, by leg, marks the legs with a pipe whose ends' loss follows no
 // closed form in the flow exponent (null where there are none): their exponents are unknown (NaN).
+// legFlowFree, by leg, marks the legs with a pipe of kHeldFlowFree (null where there are none):
+// 1 where every pipe of the leg is one, 3 where a pipe of another law is with them.
 struct HeldLegs {
   const std::size_t* first = nullptr;
   const std::int16_t* pipes = nullptr;
@@ -331,7 +344,16 @@ struct HeldLegs {
   const double* endAhead = nullptr;
   const double* endBack = nullptr;
   const char* legSlopeUnknown = nullptr;
+  const char* legFlowFree = nullptr;
 };
+
+double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
+
+// The resistance of pipe p, of kHeldFlowFree with the held values h, at a flow q: without flow
+// the full costing's.
+[[gnu::always_inline]] inline double FlowFreeResistance(const HeldCost& h, std::int16_t p, double q) {
+  return std::fabs(q) < 1e-13 ? CalcPipeResistance(p, q) : h.lawConstant;
+}
 
 // The resistance of the ends of table entry e for a pipe flow q (0 without flow), from the lists
 // of HeldLegs.
@@ -347,8 +369,10 @@ bool LegsCostedFromHeldValues(HeldLegs& legs);
 // end losses where withEnds (HeldLegs::endAhead), and hands each
 // leg's results to done(leg, l, r, e): its resistance r, summed from 0 in the leg's pipe order,
 // and, withSlope, its flow exponent e = slope / r (0 where r is not above 0), the slope being the
-// sum of its pipes' q dR/dq summed alike (without slopes e is not to be read). Inline, so that
-// what each leg's results go to is written as they are made.
+// sum of its pipes' q dR/dq summed alike (without slopes e is not to be read). A leg with a
+// flow-free pipe (HeldLegs::legFlowFree) has the exponent the costing in full finds: 0 where every
+// pipe is flow-free, the flow is 0 or not below the test for no flow and r is above 0, else
+// unknown (NaN). Inline, so that what each leg's results go to is written as they are made.
 //
 // The legs are taken in blocks, each in three steps: the legs' flows are read and every pipe is
 // costed but for the Hazen-Williams pipes of one-pipe legs whose velocity term must be taken
@@ -359,8 +383,8 @@ bool LegsCostedFromHeldValues(HeldLegs& legs);
 // block, the steps of many legs overlap. A block's records stay in the cache from one step to
 // the next. Every value is worked out with the same operations as a leg costed alone.
 // CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
-// not read).
-template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class Done>
+// not read), and with pipes of kHeldFlowFree (withFlowFree) or without any.
+template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                   Done done) {
   CostingStarts starts;
@@ -383,13 +407,16 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
   const double* const endAhead = withEnds ? held.endAhead : nullptr;
   const double* const endBack = withEnds ? held.endBack : nullptr;
   const char* const legSlopeUnknown = withEnds ? held.legSlopeUnknown : nullptr;
+  const char* const legFlowFree = withSlope && withFlowFree ? held.legFlowFree : nullptr;
   double listedEnds[kBlock];
+  double flows[kBlock];  // by leg of the block, where legFlowFree is read
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
       const double flow = flowOf(*legObjects[l], l);
+      if (legFlowFree) flows[i] = flow;
       double legR = 0.0;
       double legSlope = 0.0;
       const std::size_t begin = first[static_cast<std::size_t>(l)];
@@ -419,6 +446,12 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
           }
           continue;
         }
+        if (withFlowFree && h.law == kHeldFlowFree) {
+          const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, flow);
+          r[i] = 0.0 + (withEnds ? ends + own : own);
+          slope[i] = 0.0;
+          continue;
+        }
         const HeldCosting costing = CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
         legR += withEnds ? ends + costing.resistance : costing.resistance;
         legSlope += costing.exponent * costing.resistance;
@@ -427,6 +460,11 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
           const std::int16_t signedPipe = pipes[e];
           HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
           const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
+          if (withFlowFree && h.law == kHeldFlowFree) {
+            const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, q);
+            legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + own : own;
+            continue;
+          }
           // The slope is read only when it was asked for.
           const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
           legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + costing.resistance : costing.resistance;
@@ -456,6 +494,17 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
       }
 #endif
       for (; i < n; ++i) slope[i] = r[i] > 0.0 ? slope[i] / r[i] : 0.0;
+      if (legFlowFree) {
+        // As the costing in full finds a flow-free pipe's part: its exponent is known only as
+        // that of a leg of such parts alone, each at a flow of 0 or not below the test for no flow.
+        for (int u = 0; u < n; ++u) {
+          const char kind = legFlowFree[blockStart + u];
+          if (kind == 0) continue;
+          const double q = flows[u];
+          const bool flowFree = kind == 1 && (q == 0.0 || std::fabs(q) >= 1e-13);
+          slope[u] = flowFree && r[u] > 0.0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+        }
+      }
       if (withEnds && legSlopeUnknown) {
         for (int u = 0; u < n; ++u) {
           if (legSlopeUnknown[blockStart + u]) slope[u] = std::numeric_limits<double>::quiet_NaN();
@@ -469,14 +518,21 @@ template <bool withSlope, bool withEnds, class LegObjects, class FlowOf, class D
   }
 }
 
-// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without.
+// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
+// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one).
 template <bool withSlope, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
-  if (held.endAhead) {
-    CostHeldLegsOf<withSlope, true>(held, legObjects, flowOf, done);
+  if (held.legFlowFree) {
+    if (held.endAhead) {
+      CostHeldLegsOf<withSlope, true, true>(held, legObjects, flowOf, done);
+    } else {
+      CostHeldLegsOf<withSlope, false, true>(held, legObjects, flowOf, done);
+    }
+  } else if (held.endAhead) {
+    CostHeldLegsOf<withSlope, true, false>(held, legObjects, flowOf, done);
   } else {
-    CostHeldLegsOf<withSlope, false>(held, legObjects, flowOf, done);
+    CostHeldLegsOf<withSlope, false, false>(held, legObjects, flowOf, done);
   }
 }
 

@@ -399,10 +399,29 @@ void ResolveKnownFlowLegs() {
     countEnds(leg);
     anyFixed = true;
   }
+  // A leg looked at takes a flow only from what is at its ends: until one of the legs there (or the
+  // leg itself) changes, looking at it again would leave it as it is. Each pass looks, in leg
+  // order, only at the legs still to be looked at, which are those a pass over every leg would
+  // find a flow for.
+  static std::vector<char> toLookAt;  // by leg
+  toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
+  auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
+    toLookAt[static_cast<std::size_t>(l)] = 1;
+    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+      if (j < 1 || j > jcts) continue;
+      const CJctCommon& jct = JctRef(j);
+      for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+        const std::int16_t m = static_cast<std::int16_t>(std::abs(jct.LegsAtJctSigned(i)));
+        if (m >= 1 && m <= NumLegs) toLookAt[static_cast<std::size_t>(m)] = 1;
+      }
+    }
+  };
   // Without a non-variable leg every leg would be passed over.
   for (bool changed = anyFixed; changed;) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      if (!toLookAt[static_cast<std::size_t>(l)]) continue;
+      toLookAt[static_cast<std::size_t>(l)] = 0;
       CLegObject& leg = *Leg(l);
       if (leg.LegType != 0 && leg.LegType != 1) continue;
       if (noneFixedAtEnds(leg)) continue;
@@ -448,6 +467,7 @@ void ResolveKnownFlowLegs() {
           if (leg.LegType == 0) countEnds(leg);
           leg.LegType = 2;
           leg.FlowLeg = -sign * sum;
+          changedAtEnds(leg, l);
           changed = true;
           break;
         }
@@ -455,6 +475,7 @@ void ResolveKnownFlowLegs() {
           countEnds(leg);
           leg.LegType = 1;
           leg.FlowLeg = -sign * sum;
+          changedAtEnds(leg, l);
           changed = true;
           break;
         }

@@ -478,6 +478,9 @@ struct LossFreeEnds {
   // form (EndLossFactorFixed does not hold), so that the leg's is unknown, as the costing in full
   // finds it.
   std::vector<char> legSlopeUnknown;
+  // By leg, where any has a pipe of kHeldFlowFree: bit 1 such a pipe, bit 2 one of another law
+  // (0 for legs without such pipes).
+  std::vector<char> legFlowFree;
   std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
   std::int16_t nonNewtonianCorrect = 0;
 
@@ -496,7 +499,7 @@ struct LossFreeEnds {
     if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
     if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes ||
         nonNewtonianCorrect != COMPDATA::SysProps.NonnewtonianCorrect ||
-        (!legSlopeUnknown.empty() && tableFirst != table.first)) {
+        ((!legSlopeUnknown.empty() || !legFlowFree.empty()) && tableFirst != table.first)) {
       return false;
     }
     for (int i = 0; i < 4; ++i) {
@@ -538,6 +541,9 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   ends.entry.assign(table.pipe.size(), 0);
   ends.fixedEnds.clear();
   ends.legSlopeUnknown.clear();
+  ends.legFlowFree.clear();
+  std::vector<char> legLaws(table.first.size(), 0);
+  bool anyFlowFree = false;
   bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
@@ -561,7 +567,11 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
         ends.legSlopeUnknown[static_cast<std::size_t>(l < 0 ? -l : l)] = 1;
       }
     }
-    allHeld = allHeld && (lossFree || fixed) && PipeCostedFromHeldValues(p);
+    const bool flowFree = PipeLegCostFlowFree(p);
+    allHeld = allHeld && (lossFree || fixed) && (flowFree || PipeCostedFromHeldValues(p));
+    const std::int16_t leg = table.legOf[static_cast<std::size_t>(p)];
+    legLaws[static_cast<std::size_t>(leg < 0 ? -leg : leg)] |= flowFree ? 1 : 2;
+    anyFlowFree = anyFlowFree || flowFree;
   }
   ends.endAhead.assign(ends.fixedEnds.empty() ? 0 : table.pipe.size(), 0.0);
   ends.endBack.assign(ends.endAhead.size(), 0.0);
@@ -571,6 +581,12 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   ends.others.clear();
   for (const std::int16_t p : table.costed) {
     if (other[static_cast<std::size_t>(p)]) ends.others.push_back(p);
+  }
+  if (anyFlowFree) {
+    ends.legFlowFree.assign(table.first.size(), 0);
+    for (std::size_t l = 0; l < legLaws.size(); ++l) {
+      if (legLaws[l] & 1) ends.legFlowFree[l] = legLaws[l];
+    }
   }
   ends.allHeld = allHeld;
   ends.endsStamp = HeldPipeEndsStamp();
@@ -593,7 +609,8 @@ HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCos
           NumLegs,
           ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
           ends.endBack.empty() ? nullptr : ends.endBack.data(),
-          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data()};
+          ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data(),
+          ends.legFlowFree.empty() ? nullptr : ends.legFlowFree.data()};
 }
 
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
@@ -652,7 +669,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
       // A leg of one loss-free pipe with a held record: costed as in the loop below, without it.
       const std::int16_t signedPipe = pipes[begin];
       const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
-      if (at < heldCount && costs[at].law != kNotHeld) {
+      if (at < heldCount && CostedByHeldLaw(costs[at].law)) {
         const HeldCosting costing = CostHeldPipe(costs[at], flow, limits, withSlope, nullptr, nullptr, &starts);
         sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
         sum.Store(leg, l, flowExponents);
@@ -668,7 +685,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
         continue;
       }
       const double q = (signedPipe < 0 ? -1.0 : 1.0) * flow;
-      if (costs && at < heldCount && costs[at].law != kNotHeld) {
+      if (costs && at < heldCount && CostedByHeldLaw(costs[at].law)) {
         // The slope is read only when it was asked for.
         const HeldCosting costing = CostHeldPipe(costs[at], q, limits, withSlope, nullptr, nullptr, &starts);
         sum.AddHeld(costing.resistance, costing.exponent * costing.resistance);
@@ -1579,7 +1596,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
       const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
       if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
-      return held ? static_cast<std::size_t>(index) < heldCount && held[static_cast<std::size_t>(index)].law != kNotHeld
+      return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
                   : PipeCostedFromHeldValues(index);
     };
     const std::vector<std::int16_t>& costed = allLegs ? table.costed : oneLeg;

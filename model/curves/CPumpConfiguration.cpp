@@ -1,7 +1,10 @@
 #include "model/curves/CPumpConfiguration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -166,6 +169,26 @@ void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump) {
     const double value = (powerType == 0 ? e : w) * c;
     SetSolverConst(2, i, static_cast<float>(value / std::pow(flowScale, i)));
   }
+}
+
+bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
+  // Values to the bit: a zero's sign is kept, and a not-a-number equals itself.
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+  };
+  for (std::size_t c = 0; c < user_.size(); ++c) {
+    if (!sameTable(user_[c], other.user_[c])) return false;
+  }
+  return same(RPM, other.RPM) && same(ImpellerDia, other.ImpellerDia) && same(MaxGraphX, other.MaxGraphX) &&
+         CurveFitType == other.CurveFitType && NumCurveFitConsts == other.NumCurveFitConsts &&
+         NPSHCurveFitType == other.NPSHCurveFitType && NumNPSHCurveFitConsts == other.NumNPSHCurveFitConsts &&
+         same(NPSHAffinityExponent, other.NPSHAffinityExponent) && same(NPSHMinAllowable, other.NPSHMinAllowable) &&
+         EffCurveFitType == other.EffCurveFitType && NumEffCurveFitConsts == other.NumEffCurveFitConsts &&
+         RunoutFlowType == other.RunoutFlowType && same(RunoutFlow, other.RunoutFlow) && same(BEPUser, other.BEPUser) &&
+         npshDataExists_ == other.npshDataExists_ && efficiencyDataExists_ == other.efficiencyDataExists_ &&
+         ImpellerDiaUnits == other.ImpellerDiaUnits && RawDataFileName == other.RawDataFileName &&
+         RunoutFlowUnits == other.RunoutFlowUnits && BEPUserUnits == other.BEPUserUnits && ConfigName == other.ConfigName;
 }
 
 std::string CPumpConfiguration::BuildData(std::int16_t formatVersion) const {

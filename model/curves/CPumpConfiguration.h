@@ -67,6 +67,10 @@ class CPumpConfiguration {
   // when there is no pump there.
   void SetupSolverConstants(std::int16_t jctIndex);
   void SetupSolverConstants(const CJctPump& pump);
+  // True when every entry of the two configurations is the same: all but what a run works out
+  // (the solver-unit constants and diameter, the calculated best-efficiency flow and the density
+  // it was found at).
+  bool SameEntriesAs(const CPumpConfiguration& other) const;
 
   // Record text (begins with ","); formatVersion above 0 adds the best-efficiency fields.
   std::string BuildData(std::int16_t formatVersion) const;

@@ -373,8 +373,22 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::vector<std::string> constraints_{std::string()};
   float bepFlow_ = 0.0f;
 
+  // What a working configuration's solver-unit constants were last worked out with besides its
+  // entries: the pump's curve types and units, the density and its head-to-pressure factor.
+  struct SolverUnitsKey {
+    bool held = false;
+    std::int16_t pressureType = 0;
+    std::int16_t flowType = 0;
+    std::int16_t powerType = 0;
+    std::string pressureUnits;
+    std::string flowUnits;
+    std::string powerUnits;
+    std::uint64_t rho = 0;  // bits of the density
+    std::uint64_t h = 0;    // bits of the head-to-pressure factor
+  };
   struct WorkingImpeller {
     std::int16_t configIndex = 0;
+    SolverUnitsKey sourceUnits;  // of source's solver-unit constants
     std::unique_ptr<CPumpConfiguration> source;
     std::unique_ptr<CPumpConfiguration> adjusted;
     std::unique_ptr<CRawDataSet> sourceSet;
@@ -384,9 +398,26 @@ class CJctPump : public CJctType, public CJctTransientData {
     std::vector<float> head;
   };
   static void HoldHeadConstants(WorkingImpeller& w);
+  // Works out source's solver-unit constants unless they were worked out with what the pump
+  // holds now (the same entries give the same constants); true when they were worked out.
+  bool HoldSourceConstants(WorkingImpeller& w) const;
+  // True when the working impellers were built from configurations list (in its order) with
+  // the entries those hold now, so that they need not be copied again; never for a data set's
+  // curves, whose set could have changed.
+  bool WorkingImpellersHold(const std::vector<std::int16_t>& list) const;
   std::vector<WorkingImpeller> impellers_;   // [0..n-1] for impellers 1..n
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
+  // The working curves are those the last set-up adjusted, with what it adjusted them for (bits
+  // of the impeller size and ratio, speed, three factors and density): no update moved them since.
+  struct CurveInputs {
+    std::uint32_t size = 0, ratio = 0, speed = 0, ch = 0, cq = 0, ce = 0;
+    std::uint64_t rho = 0;
+    bool operator==(const CurveInputs&) const = default;
+  };
+  CurveInputs CurveInputsNow() const;
+  bool curvesAsSetUp_ = false;
+  CurveInputs setUpInputs_;
 
   std::unique_ptr<CRawDataSet> motorEff_;
   std::unique_ptr<CRawDataSet> vfdEff_;

@@ -2,6 +2,7 @@
 // best-efficiency point, and the working curves in solver units (affinity laws for speed and
 // impeller, correction factors, pumps in parallel and in series, impellers interpolated).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/COMMON.h"
@@ -276,10 +277,53 @@ void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
   for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
 }
 
+bool CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
+  SolverUnitsKey& key = w.sourceUnits;
+  const std::uint64_t rho = std::bit_cast<std::uint64_t>(GetDensity());
+  const std::uint64_t h = std::bit_cast<std::uint64_t>(GetHtoP());
+  if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
+      key.rho == rho && key.h == h && key.pressureUnits == PressureUnits && key.flowUnits == FlowUnits &&
+      key.powerUnits == PowerUnits) {
+    return false;
+  }
+  w.source->SetupSolverConstants(*this);
+  key.held = true;
+  key.pressureType = PressureType;
+  key.flowType = FlowType;
+  key.powerType = PowerType;
+  key.pressureUnits = PressureUnits;
+  key.flowUnits = FlowUnits;
+  key.powerUnits = PowerUnits;
+  key.rho = rho;
+  key.h = h;
+  return true;
+}
+
+CJctPump::CurveInputs CJctPump::CurveInputsNow() const {
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  return {bits(ImpellerSizeSolver), bits(ImpellerRatioSolver), bits(SpeedSolver), bits(PumpCH),
+          bits(PumpCQ),             bits(PumpCE),              std::bit_cast<std::uint64_t>(GetDensity())};
+}
+
+bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const {
+  if (impellers_.size() != list.size()) return false;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const WorkingImpeller& w = impellers_[k];
+    const CPumpConfiguration* config = PumpConfig(list[k]);
+    if (w.configIndex != list[k] || config == nullptr || config->CurveFitType == 2 || w.source->CurveFitType == 2 ||
+        !w.source->SameEntriesAs(*config)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void CJctPump::SetupSolverCurves() {
-  impellers_.clear();
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
-  if (pumpType_ != 0 || current == nullptr) return;
+  if (pumpType_ != 0 || current == nullptr) {
+    impellers_.clear();
+    return;
+  }
   // The current configuration first, then the others at its speed; equal diameters keep that order.
   std::vector<std::int16_t> list{CurrentConfig};
   if (impellerVariationType_ == 2) {
@@ -290,31 +334,46 @@ void CJctPump::SetupSolverCurves() {
   }
   std::stable_sort(list.begin(), list.end(),
                    [this](std::int16_t a, std::int16_t b) { return PumpConfig(a)->ImpellerDia < PumpConfig(b)->ImpellerDia; });
-  for (std::int16_t index : list) {
-    const CPumpConfiguration& config = *PumpConfig(index);
-    WorkingImpeller w;
-    w.configIndex = index;
-    w.source = std::make_unique<CPumpConfiguration>(config);
-    w.source->SetupSolverConstants(*this);
-    w.source->ImpellerDiaSolver = CommonStrings::IsTextSpecified(config.ImpellerDiaUnits)
-                                      ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
-                                      : config.ImpellerDia;
-    w.adjusted = std::make_unique<CPumpConfiguration>(*w.source);
-    HoldHeadConstants(w);
-    if (config.CurveFitType == 2) {
-      if (const CRawDataSet* set = FindSet(config.RawDataFileName)) {
-        w.sourceSet = std::make_unique<CRawDataSet>();
-        w.sourceSet->CopyMeFrom(*set);
-        w.sourceSet->SetupArraysInSolverUnits();
-        w.adjustedSet = std::make_unique<CRawDataSet>();
-        w.adjustedSet->CopyMeFrom(*set);
-        w.adjustedSet->SetupArraysInSolverUnits();
-      }
+  if (WorkingImpellersHold(list)) {
+    // The copies stand; the adjusted curves start again from them, as new copies would, unless
+    // they are still those the last set-up made from them for the same inputs.
+    bool sourcesKept = true;
+    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w) && sourcesKept;
+    if (sourcesKept && curvesAsSetUp_ && setUpInputs_ == CurveInputsNow()) return;
+    for (WorkingImpeller& w : impellers_) {
+      *w.adjusted = *w.source;
+      HoldHeadConstants(w);
     }
-    impellers_.push_back(std::move(w));
+  } else {
+    impellers_.clear();
+    for (std::int16_t index : list) {
+      const CPumpConfiguration& config = *PumpConfig(index);
+      WorkingImpeller w;
+      w.configIndex = index;
+      w.source = std::make_unique<CPumpConfiguration>(config);
+      HoldSourceConstants(w);
+      w.source->ImpellerDiaSolver = CommonStrings::IsTextSpecified(config.ImpellerDiaUnits)
+                                        ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
+                                        : config.ImpellerDia;
+      w.adjusted = std::make_unique<CPumpConfiguration>(*w.source);
+      HoldHeadConstants(w);
+      if (config.CurveFitType == 2) {
+        if (const CRawDataSet* set = FindSet(config.RawDataFileName)) {
+          w.sourceSet = std::make_unique<CRawDataSet>();
+          w.sourceSet->CopyMeFrom(*set);
+          w.sourceSet->SetupArraysInSolverUnits();
+          w.adjustedSet = std::make_unique<CRawDataSet>();
+          w.adjustedSet->CopyMeFrom(*set);
+          w.adjustedSet->SetupArraysInSolverUnits();
+        }
+      }
+      impellers_.push_back(std::move(w));
+    }
   }
   haveLast_ = false;
   UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE);
+  curvesAsSetUp_ = haveLast_;
+  setUpInputs_ = CurveInputsNow();
 }
 
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
@@ -330,6 +389,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
   }
+  curvesAsSetUp_ = false;
   if (pumpType_ == 0) {
     for (WorkingImpeller& w : impellers_) {
       const CPumpConfiguration& src = *w.source;
@@ -347,7 +407,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       if (src.CurveFitType == 2) {
         if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
       } else {
-        if (!haveLast_ || !Close(rho, LastRho)) w.source->SetupSolverConstants(*this);
+        if (!haveLast_ || !Close(rho, LastRho)) HoldSourceConstants(w);
         AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
         HoldHeadConstants(w);
       }

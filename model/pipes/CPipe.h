@@ -693,6 +693,10 @@ class alignas(64) CPipe {
   void ResetMDToTempSettings(bool clearTempOnly);
 
  private:
+  // The inclination of a length segment from its start and end elevations and its length (feet);
+  // the values are left as they are for a segment without length.
+  static void AngleValues(double start, double end, double length, float& localAngle, float& localSine,
+                          float& localCosine);
   static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
   // The layer of a slot (0 to 6) as held, or the slot's default layer in the pipe's thickness
   // units while none is held; EditLayer makes the slot's layer when it has none.

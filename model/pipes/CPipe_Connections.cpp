@@ -181,8 +181,12 @@ void CPipe::GetPipeAngleValues(std::int16_t n, float& localAngle, float& localSi
   const double start = n == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet(n - 1);
   const double end = (n == numLengthSegments_ && n != 1) ? down->PipeElevationFeet(number_)
                                                          : segEndElevFeet(n);
+  AngleValues(start, end, segLengthFeet(n), localAngle, localSine, localCosine);
+}
+
+void CPipe::AngleValues(double start, double end, double length, float& localAngle, float& localSine,
+                        float& localCosine) {
   const double d = end - start;
-  const double length = segLengthFeet(n);
   if (std::fabs(d) > length) {
     localSine = d > 0 ? 1.0f : -1.0f;
     localCosine = 0.0f;
@@ -216,8 +220,10 @@ void CPipe::SetPipeOrientation() {
       PipeSineValue = sign;
       PipeCosineValue = 0.0f;
     } else {
+      // The segment from the upstream junction's elevation at the pipe, held above, to its own
+      // end elevation, as GetPipeAngleValues takes it.
       PipeOrientation = 2;
-      GetPipeAngleValues(1, PipeAngle, PipeSineValue, PipeCosineValue);
+      AngleValues(zu, segEndElevFeet(1), segLengthFeet(1), PipeAngle, PipeSineValue, PipeCosineValue);
       if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
     }
     return;

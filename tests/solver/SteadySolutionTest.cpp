@@ -20,10 +20,14 @@
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctValve.h"
+#include "solver/SOLVMOD_HeldCosting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -1060,6 +1064,69 @@ TEST_F(SteadySolutionTest, LegsOfFlowFreeResistanceHaveTheExponentZero) {
   }
 }
 
+// Where the pipes' costing values are held and every leg's pipes are held or of a resistance that
+// does not follow the flow, the legs are costed from the held values alone: each leg's resistance
+// and flow exponent must be the costing in full's, to the bit, with flow along and against the
+// legs, without flow and with flow below the test for none, for legs of one and of two such pipes,
+// one from a tank with an entrance loss and one of resistance 0; a leg with a Colebrook pipe among
+// them has no exponent either way.
+TEST_F(SteadySolutionTest, HeldLegsOfFlowFreePipesCostAsInFull) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Pressure(3, 20.0);
+  for (const std::int16_t n : {10, 11, 12, 13}) Jct(kBranch, n);
+  Line(1, 1, 10, 0.5, 300.0);                 // explicit factor, from a tank
+  Line(2, 10, 12, 0.4, 200.0);                // two explicit factors through 12
+  Line(3, 12, 11, 0.4, 100.0);
+  Line(4, 10, 13, 0.5, 250.0);                // an explicit factor, then Colebrook, through 13
+  Line(5, 13, 11, 0.5, 250.0, 0.00015f, 0);
+  Line(6, 11, 2, 0.5, 150.0, 0.0f);           // a factor of 0: resistance 0
+  Line(7, 11, 3, 0.3, 100.0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  SOLVMOD::KInAtUpstreamEnd[1] = 0.5f;  // the first pipe's entrance from the tank
+  struct Costing {
+    std::vector<double> r, e;
+  };
+  const auto cost = [](double flow, bool held) {
+    if (held) SOLVMOD::HoldPipeCostingValues(true);
+    if (held) {
+      SOLVMOD::HeldLegs legs;
+      EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+    }
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = flow * (1.0 + 0.25 * l);
+    Costing c;
+    SOLVMOD::CalcLegResistances(false, &c.e);
+    for (std::int16_t l = 0; l <= SOLVMOD::NumLegs; ++l) c.r.push_back(l == 0 ? 0.0 : SOLVMOD::Leg(l)->RLeg);
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return c;
+  };
+  for (const double flow : {5.0, -5.0, 0.0, 1e-14}) {
+    SCOPED_TRACE(flow);
+    const Costing full = cost(flow, false);
+    const Costing held = cost(flow, true);
+    ASSERT_EQ(held.e.size(), full.e.size());
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      SCOPED_TRACE(l);
+      const std::size_t at = static_cast<std::size_t>(l);
+      const CLegObject& leg = *SOLVMOD::Leg(l);
+      bool colebrook = false;
+      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) colebrook = colebrook || PipeAt(leg.PipeIndex(i)).Number() == 5;
+      if (colebrook) {
+        EXPECT_NEAR(held.r[at], full.r[at], std::fabs(full.r[at]) * 1e-12);
+        EXPECT_TRUE(std::isnan(held.e[at]) && std::isnan(full.e[at]));
+        continue;
+      }
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(held.r[at]), std::bit_cast<std::uint64_t>(full.r[at])) << held.r[at];
+      if (std::isnan(full.e[at])) {
+        EXPECT_TRUE(std::isnan(held.e[at])) << held.e[at];
+      } else {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(held.e[at]), std::bit_cast<std::uint64_t>(full.e[at])) << held.e[at];
+      }
+    }
+  }
+}
+
 // Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
 // every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
 // be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
@@ -1358,7 +1425,8 @@ TEST_F(SteadySolutionTest, ALawChangedBetweenSolutionsIsFollowedByTheNext) {
     bool listCosted;
   };
   const Step steps[] = {{"Colebrook", 0.00015f, 0, true},
-                        {"a fixed friction factor, costed in full", 0.03f, 4, false},
+                        {"Miller's law, costed in full", 0.00015f, 6, false},
+                        {"a fixed friction factor, costed from its one resistance", 0.03f, 4, true},
                         {"Colebrook again", 0.00015f, 0, true}};
   double lastFlow = 0.0;
   for (const Step& step : steps) {
@@ -1671,6 +1739,44 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
     EXPECT_LE(SOLVMOD::TotalFlowIterations, law.passes);
     EXPECT_LE(SOLVMOD::TotalPressureIterations, law.iterations);
     ExpectEachPipeOnItsLawAndBalanced();
+  }
+}
+
+// Flows known at the outflows of a tree settle every leg that feeds them, whatever the order of
+// the legs: each takes the sum of the flows beyond it, also where a leg is settled only after a
+// leg of a higher number.
+TEST_F(SteadySolutionTest, KnownOutflowsSettleEveryLegOfATreeInAnyLegOrder) {
+  struct Line3 {
+    std::int16_t up, down;
+    double flow;  // lbm/s, as settled
+  };
+  // Tank 1 -> branch 10, which feeds outflow 3 and branch 11, which feeds outflows 4 and 5.
+  const Line3 lines[] = {{1, 10, 18.0}, {10, 3, 10.0}, {10, 11, 8.0}, {11, 4, 5.0}, {11, 5, 3.0}};
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "pipes numbered from the outflows" : "pipes numbered from the tank");
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 50.0);
+    Jct(kBranch, 10);
+    Jct(kBranch, 11);
+    for (const auto& [number, lbmPerSec] : {std::pair<std::int16_t, double>{3, 10.0}, {4, 5.0}, {5, 3.0}}) {
+      CJctFlowKnown& outflow = *Jct(kAssignedFlow, number).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+      outflow.SetPosition(1);
+      outflow.FlowSolver = lbmPerSec;
+      outflow.FlowUnits = "lbm/sec";
+    }
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      const Line3& line = lines[reversed ? std::size(lines) - 1 - i : i];
+      Line(static_cast<std::int16_t>(i + 1), line.up, line.down, 0.5, 100.0);
+    }
+    SOLVMOD::SetJctSpecificData(false);
+    Initialize();
+    SOLVMOD::ResolveKnownFlowLegs();
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_NE(SOLVMOD::Leg(l)->LegType, 0) << "leg " << l;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      const Line3& line = lines[reversed ? std::size(lines) - 1 - i : i];
+      EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), line.flow, 1e-9) << line.up << " to " << line.down;
+    }
   }
 }
 

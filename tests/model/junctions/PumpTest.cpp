@@ -3,6 +3,9 @@
 #include "tests/model/junctions/PumpTestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "common/COMMON.h"
 #include "model/curves/CRawDataManager.h"
@@ -316,6 +319,75 @@ TEST_F(PumpWorkingCurveTest, UnchangedArgumentsDoNotRebuildTheCurves) {
   pump.UpdatePumpCurveData(0.0f, 0.0f, 0.99f, 1.0f, 1.0f, 1.0f);
   EXPECT_NEAR(pump.AdjustedConfigAtSpeed(1)->CurveFitConstantSolver(0), 100.0 * 0.99 * 0.99, 1e-3);
   EXPECT_EQ(probe.CurveFitConstantSolver(0), 100.0f);
+}
+
+// The working curves of the last Run are kept only while nothing they were made from changed:
+// whether a solve moved them since or not, the next set-up gives what a pump set up afresh gives.
+TEST_F(PumpWorkingCurveTest, SetUpAgainTakesWhatChangedSinceTheLastRun) {
+  // Two impellers at one speed and a size between them; volumetric flow, so that the density counts.
+  std::int16_t number = 0;
+  const auto build = [this, &number]() -> CJctPump& {
+    CJctPump& pump = AddPump(++number);
+    AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}, {0.8f, 0.0f, -0.001f});
+    AddConfig(pump, 1750.0f, 8.0f, {70.0f, 0.0f, -0.02f}, {0.7f, 0.0f, -0.002f});
+    pump.FlowType = 0;
+    pump.FlowUnits = "ft3/sec";
+    pump.CurrentConfig = 1;
+    pump.SetImpellerData(-9.0f);
+    pump.ImpellerSizeSolver = 9.0f / 12.0f;
+    pump.SpeedSolver = 0.9f;
+    return pump;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(CJctPump&)> apply;
+  } cases[] = {
+      {"nothing", [](CJctPump&) {}},
+      {"a head constant", [](CJctPump& p) { p.PumpConfig(1)->SetCurveFitConstant(0, 90.0f); }},
+      {"an efficiency constant", [](CJctPump& p) { p.PumpConfig(2)->SetEffCurveFitConstant(0, 0.6f); }},
+      {"the number of constants", [](CJctPump& p) { p.PumpConfig(2)->NumCurveFitConsts = 1; }},
+      {"an impeller diameter", [](CJctPump& p) { p.PumpConfig(2)->ImpellerDia = 9.5f; }},
+      {"the diameter's units", [](CJctPump& p) { p.PumpConfig(1)->ImpellerDiaUnits = "feet"; }},
+      {"another configuration's speed", [](CJctPump& p) { p.PumpConfig(2)->RPM = 3550.0f; }},
+      {"the current configuration at another speed",
+       [](CJctPump& p) {
+         p.PumpConfig(2)->RPM = 3550.0f;
+         p.CurrentConfig = 2;
+       }},
+      {"a configuration replaced",
+       [](CJctPump& p) {
+         auto other = std::make_unique<CPumpConfiguration>(*p.PumpConfig(1));
+         other->SetCurveFitConstant(2, -0.03f);
+         p.SetPumpConfig(1, std::move(other));
+       }},
+      {"the pressure units", [](CJctPump& p) { p.PressureUnits = "kPa"; }},
+      {"the flow units", [](CJctPump& p) { p.FlowUnits = "gal/min"; }},
+      {"the density", [this](CJctPump&) { pumpHost.Density = 50.0f; }},
+      {"a speed of zero", [](CJctPump& p) { p.SpeedSolver = 0.0f; }},
+  };
+  for (const bool moved : {false, true}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(moved ? "moved by a solve" : "as set up");
+      pumpHost.Density = 62.4f;
+      CJctPump& kept = build();
+      kept.SetupSolverCurves();
+      const float head = kept.GetPumpDP(20.0);
+      const float efficiency = kept.GetPumpEfficiency(20.0);
+      if (moved) kept.UpdatePumpCurveData(kept.ImpellerSizeSolver, 0.0f, 0.5f, 1.0f, 1.0f, 1.0f);
+      CJctPump& fresh = build();
+      k.apply(kept);
+      k.apply(fresh);
+      kept.SetupSolverCurves();
+      fresh.SetupSolverCurves();
+      // Each change shows in the curves; no change gives the curves of the last set-up.
+      const bool same = fresh.GetPumpDP(20.0) == head && fresh.GetPumpEfficiency(20.0) == efficiency;
+      EXPECT_EQ(same, std::string(k.change) == "nothing") << k.change;
+      for (double flow : {5.0, 20.0}) {
+        EXPECT_EQ(kept.GetPumpDP(flow), fresh.GetPumpDP(flow)) << k.change << " at " << flow;
+        EXPECT_EQ(kept.GetPumpEfficiency(flow), fresh.GetPumpEfficiency(flow)) << k.change << " at " << flow;
+      }
+    }
+  }
 }
 
 TEST_F(PumpWorkingCurveTest, NegativeSpeedGivesFiniteValues) {

@@ -13,11 +13,13 @@ class PumpHost : public RecordingHost {
   bool Reliability = false;
   std::int16_t Slurry = 0;
   bool HeatTransfer = false;
+  float Density = 0.0f;  // lbm/ft3; 0 the system properties' density
   double PipeOutputFlow(std::int16_t) const override { return Flow; }
   double PumpFluidPower(std::int16_t, bool) const override { return FluidPower; }
   bool EnableReliabilityFactor() const override { return Reliability; }
   std::int16_t SlurryModelMode() const override { return Slurry; }
   bool IsHeatTransferModel() const override { return HeatTransfer; }
+  float SystemDensity() const override { return Density > 0.0f ? Density : RecordingHost::SystemDensity(); }
 };
 
 class PumpFixture : public JunctionFixture {
