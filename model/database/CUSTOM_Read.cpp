@@ -102,8 +102,9 @@ struct ChainFile {
 };
 std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
 
-// The files loaded by the last readings, with their stamps before they were loaded: a reading
-// takes a file whose settled stamp is still the same as loaded then.
+// The files loaded by the last readings and item set-ups, with their stamps before they were
+// loaded: a file whose settled stamp is still the same as loaded then is taken as it is; any other
+// is read again, and keeps its lines and headings when its text is still the same.
 struct HeldChainFile {
   FileStamp stamp;
   std::shared_ptr<ChainFile> chain;
@@ -114,26 +115,42 @@ std::map<std::string, HeldChainFile>& HeldChainFiles() {
   return held;
 }
 
-std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
-  const FileStamp stamp = FileStamp::Of(path);
-  auto& held = HeldChainFiles();
-  if (stamp.Settled()) {
-    const auto found = held.find(path);
-    if (found != held.end() && found->second.stamp == stamp) return found->second.chain;
-  }
-  auto chain = std::make_shared<ChainFile>();
-  chain->file.Open(path);
-  const auto& lines = chain->file.Lines();
+void IndexHeadings(ChainFile& chain) {
+  chain.headings.clear();
+  const auto& lines = chain.file.Lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // Only a line whose first character after blanks and tabs is '[' is a heading.
     const std::string_view trimmed = DBText::TrimView(lines[i]);
     if (trimmed.empty() || trimmed.front() != '[') continue;
-    chain->headings[DBText::Upper(std::string(trimmed))].push_back(i);
+    chain.headings[DBText::Upper(std::string(trimmed))].push_back(i);
   }
-  if (stamp.Settled() && chain->file.IsOpen()) {
-    if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
-    held[path] = HeldChainFile{stamp, chain};
+}
+
+// A held file is taken only while nobody else reads it: a reader inside another's reading of the
+// same file gets a file of its own.
+std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
+  const FileStamp stamp = FileStamp::Of(path);
+  auto& held = HeldChainFiles();
+  const auto found = held.find(path);
+  const bool free = found != held.end() && found->second.chain.use_count() == 1;
+  if (free && stamp.Settled() && found->second.stamp.Settled() && found->second.stamp == stamp) {
+    return found->second.chain;
+  }
+  std::shared_ptr<ChainFile> chain;
+  if (free && found->second.chain->file.IsOpen()) {
+    chain = found->second.chain;
+    bool unchanged = false;
+    chain->file.Reopen(path, unchanged);
+    if (!unchanged) IndexHeadings(*chain);
   } else {
+    chain = std::make_shared<ChainFile>();
+    chain->file.Open(path);
+    IndexHeadings(*chain);
+  }
+  if (chain->file.IsOpen() && (free || found == held.end())) {
+    if (held.size() >= 16 && found == held.end()) held.clear();
+    held[path] = HeldChainFile{stamp, chain};
+  } else if (!chain->file.IsOpen() && free) {
     held.erase(path);
   }
   return chain;
@@ -373,6 +390,13 @@ void ReadUserDataFile() {
 }
 
 const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
+
+std::shared_ptr<READMOD::KeywordFile> OpenDatabaseFile(const std::string& path) {
+  std::shared_ptr<ChainFile> chain = LoadChainFile(path);
+  if (!chain->file.IsOpen()) return nullptr;
+  chain->file.SetNextLine(0);
+  return std::shared_ptr<READMOD::KeywordFile>(chain, &chain->file);
+}
 
 void RebuildIndexes() {
   // The hourglass while the databases are read again; the pointer as it was afterwards.
