@@ -7,6 +7,7 @@
 
 #include "common/AppFolders.h"
 #include "common/FileStamp.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
@@ -137,6 +138,38 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(connected(), Fields(-1, 0));
   rewrite(sections, {"TWO", "[Fluid List]."});
   EXPECT_EQ(connected(), Fields(0, -1));
+}
+
+// An item set up from its line reads the file as it is now: a file rewritten at once with a line
+// of the same length (its stamp not settled, its size the same) is not taken for the text read
+// before, and a reader inside another's reading of the same file reads a file of its own.
+TEST_F(DatabaseReadingTest, ItemsSetUpFromAFileReadItsTextAsItIsNow) {
+  const auto items = root_ / "items.dat";
+  WriteLines(items, {"ONE", "[Valve List]", "Number= 1", "Gate,11070008,2,0"});
+  Connect(items, 4);
+  CUSTOM::ReadUserDataFile();
+  ASSERT_EQ(COMPDATA::CustomJcts.size(), 2u);
+  CCustomJct& valve = *COMPDATA::CustomJcts[1];
+  std::int16_t err = -1;
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 0);
+  WriteLines(items, {"ONE", "[Valve List]", "Number= 1", "Gale,11070008,2,0"});
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 1);
+  valve.CustomName = "Gale";
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 0);
+
+  const auto outer = CUSTOM::OpenDatabaseFile(items.string());
+  ASSERT_TRUE(outer);
+  std::string line;
+  ASSERT_TRUE(outer->ReadLine(line) && outer->ReadLine(line));
+  const auto inner = CUSTOM::OpenDatabaseFile(items.string());
+  ASSERT_TRUE(inner);
+  EXPECT_NE(inner.get(), outer.get());
+  EXPECT_EQ(inner->NextLine(), 0u);
+  EXPECT_EQ(outer->NextLine(), 2u);
+  EXPECT_FALSE(CUSTOM::OpenDatabaseFile((root_ / "missing.dat").string()));
 }
 
 // The library built again from its copies: a material of the first database that a later
