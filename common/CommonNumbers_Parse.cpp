@@ -388,9 +388,14 @@ std::int16_t RememberedIntegerValue(const std::string& text) {
     std::int16_t value = 0;
     bool error = false;
   };
+  // An empty field reads as 0 without an error, as in the general parse.
+  if (text.empty()) {
+    g_parseError = false;
+    return 0;
+  }
   // A count or place of up to four digits without the thousands character is what the general
   // parse reads it as, at once.
-  if (!text.empty() && text.size() <= 4) {
+  if (text.size() <= 4) {
     const char grouping = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
     std::int16_t value = 0;
     bool digits = true;
