@@ -876,16 +876,22 @@ std::vector<std::string> CPipeMaterial::PrintAllElements(std::int16_t sourceDBIn
   return lines;
 }
 
-void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::int16_t) {
-  std::vector<std::int32_t> starts;
-  const auto fields = SplitRecordFields(dataLine, &starts);
+void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::int16_t sourceDBIndex) {
+  ParsePhysicalProperties(dataLine, SplitRecordFields(dataLine), sourceDBIndex);
+}
+
+void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, const std::vector<std::string>& fields,
+                                            std::int16_t) {
   if (!Field(fields, 3).empty() || !Field(fields, 4).empty()) return;
   const std::int32_t p = IntField(fields, 9);
   const std::int32_t n = IntField(fields, p + 1);
   const std::int32_t m = IntField(fields, p + 4 + 4 * n);
   const std::int32_t block = p + 5 + 4 * n + 4 * m;
   if (block < 1 || static_cast<std::size_t>(block) >= fields.size()) return;
-  Properties.ParseBlock(dataLine, starts[static_cast<std::size_t>(block)], true);
+  // The block's field begins after the comma that ends the field before it.
+  std::size_t start = 0;
+  for (std::int32_t k = 1; k < block; ++k) start = dataLine.find(',', start) + 1;
+  Properties.ParseBlock(dataLine, static_cast<int>(start) + 1, true);
 }
 
 bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {

@@ -319,6 +319,9 @@ class CPipeMaterial : public CPipeMSTLevel {
   std::vector<std::string> PrintAllElements(std::int16_t sourceDBIndex) const;
   // Reads the physical-property block of a material line.
   void ParsePhysicalProperties(const std::string& dataLine, std::int16_t sourceDBIndex);
+  // The same from the line's fields as SplitRecordFields gives them.
+  void ParsePhysicalProperties(const std::string& dataLine, const std::vector<std::string>& fields,
+                               std::int16_t sourceDBIndex);
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;

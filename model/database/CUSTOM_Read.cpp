@@ -1,6 +1,7 @@
 // Reading the connected engineering databases into the item lists.
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -118,11 +119,22 @@ std::map<std::string, HeldChainFile>& HeldChainFiles() {
 void IndexHeadings(ChainFile& chain) {
   chain.headings.clear();
   const auto& lines = chain.file.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    // Only a line whose first character after blanks and tabs is '[' is a heading.
-    const std::string_view trimmed = DBText::TrimView(lines[i]);
-    if (trimmed.empty() || trimmed.front() != '[') continue;
-    chain.headings[DBText::Upper(std::string(trimmed))].push_back(i);
+  if (lines.empty()) return;
+  // Only a line whose first character after blanks and tabs is '[' is a heading: the text is
+  // searched for '[', and the line each one stands in looked up, instead of each line being looked at.
+  const char* const end = lines.back().data() + lines.back().size();
+  for (const char* at = lines.front().data(); at < end;) {
+    at = static_cast<const char*>(std::memchr(at, '[', static_cast<std::size_t>(end - at)));
+    if (!at) break;
+    const auto after = std::upper_bound(lines.begin(), lines.end(), at,
+                                        [](const char* c, const std::string_view& line) { return c < line.data(); });
+    const std::string_view line = *(after - 1);
+    const std::string_view before = line.substr(0, static_cast<std::size_t>(at - line.data()));
+    if (before.find_first_not_of(" \t") == std::string_view::npos) {
+      chain.headings[DBText::Upper(std::string(DBText::TrimView(line)))].push_back(
+          static_cast<std::size_t>(after - 1 - lines.begin()));
+    }
+    at = line.data() + line.size();
   }
 }
 
@@ -704,7 +716,7 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   if (last && typeName.empty()) last->firstNewType.reset();
   if (sizeName.empty() && typeName.empty()) {
     material->AddDataSets(fields, connection);
-    material->ParsePhysicalProperties(line, connection);
+    material->ParsePhysicalProperties(line, fields, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return index;
   }

@@ -172,6 +172,21 @@ TEST_F(DatabaseReadingTest, ItemsSetUpFromAFileReadItsTextAsItIsNow) {
   EXPECT_FALSE(CUSTOM::OpenDatabaseFile((root_ / "missing.dat").string()));
 }
 
+// A heading is a line whose first character after blanks and tabs is "[", wherever else a "["
+// stands in the file.
+TEST_F(DatabaseReadingTest, HeadingsAreTheLinesThatBeginWithABracket) {
+  const auto file = root_ / "headings.dat";
+  WriteLines(file, {"[ONE]", "x[Fluid List]", "Number= 1", "Wrong,1,x", " \t[fluid list] ", "Number= 2", "A[1],1,x",
+                    "[B],1,y", "[Valve List]", "Number= 1", "Gate [1] [2],11070008,2,0"});
+  Connect(file, 4);
+  CUSTOM::ReadUserDataFile();
+  std::vector<std::string> fluids;
+  for (std::size_t i = 1; i < COMPDATA::CustomFluidNames.size(); ++i) fluids.push_back(COMPDATA::CustomFluidNames[i]->FluidName);
+  EXPECT_EQ(fluids, (std::vector<std::string>{"A[1]", "[B]"}));
+  ASSERT_EQ(COMPDATA::CustomJcts.size(), 2u);
+  EXPECT_EQ(COMPDATA::CustomJcts[1]->CustomName, "Gate [1] [2]");
+}
+
 // The library built again from its copies: a material of the first database that a later
 // database's line changed is taken as changed, the others as the first database built them.
 TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDatabasesChanges) {
