@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
@@ -830,7 +831,10 @@ void ReadAddLosses() {
     readBefore.clear();
     numberFormat = GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar;
   }
-  ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
+  // The library holds no item here and only this reading adds to it: the IDs it took so far tell
+  // a new ID without a search of the library.
+  std::unordered_set<std::int32_t> taken;
+  ForEachConnectedSection(20, [&taken](const std::string& line, std::int16_t c, bool readOnly) {
     std::unique_ptr<CAddLoss> item;
     if (const auto known = readBefore.find(line); known != readBefore.end()) {
       if (known->second) item = known->second->Clone();
@@ -840,7 +844,8 @@ void ReadAddLosses() {
       if (!item->ParseData(line, position)) item.reset();
       readBefore.emplace(line, item ? item->Clone() : nullptr);
     }
-    const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item));
+    const bool newID = item && taken.insert(item->ID).second;
+    const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item), newID);
     if (index > 0) {
       CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);
       item->DBSourceNum = c;
