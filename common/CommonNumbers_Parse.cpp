@@ -102,9 +102,10 @@ std::string_view TrimmedView(const std::string& text) {
 // rules read as written: sign, digits with at most one ".", an "e" exponent, at least one digit
 // before the exponent; no thousands character and, unless the point stands for the regional
 // decimal character, no point where that character is another. The text is a view of a string
-// up to blanks at most before the string's end (TrimmedView): each part is read up to the first
-// character that cannot continue it, which such a blank or the string's terminating null never
-// can, so that no part needs the view's length but the last test.
+// up to blanks at most before the string's end (TrimmedView): the sign, the digits, the fraction
+// and the exponent are each read up to the first character that cannot continue them, which such
+// a blank or the string's terminating null never can, so that only the last test needs the view's
+// length.
 bool IsPlainNumber(std::string_view text, bool pointIsDecimal) {
   if (text.empty()) return false;
   const char thousands = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
