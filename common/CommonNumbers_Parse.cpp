@@ -44,7 +44,7 @@ struct NumericLocale {
   }
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 // Parses a C-form number ("-1.5E+3") into T; false when the text is not a whole number of
 // that form; overflow set when it lies beyond the range of T.
@@ -101,29 +101,36 @@ std::string_view TrimmedView(const std::string& text) {
 // True when the text is a number in C form that the clean-up leaves as it is and the regional
 // rules read as written: sign, digits with at most one ".", an "e" exponent, at least one digit
 // before the exponent; no thousands character and, unless the point stands for the regional
-// decimal character, no point where that character is another.
+// decimal character, no point where that character is another. The text is a view of a string
+// up to blanks at most before the string's end (TrimmedView): the sign, the digits, the fraction
+// and the exponent are each read up to the first character that cannot continue them, which such
+// a blank or the string's terminating null never can, so that only the last test needs the view's
+// length.
 bool IsPlainNumber(std::string_view text, bool pointIsDecimal) {
+  if (text.empty()) return false;
   const char thousands = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
+  const char* p = text.data();
+  if (*p == '+' || *p == '-') ++p;
+  const char* const digitsStart = p;
+  while (IsDigit(*p)) ++p;
+  std::size_t digits = static_cast<std::size_t>(p - digitsStart);
+  if (*p == '.') {
     if (!pointIsDecimal || thousands == '.' || (!GLOBAL::DecimalChar.empty() && GLOBAL::DecimalChar[0] == thousands)) {
       return false;
     }
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    const char* const fraction = ++p;
+    while (IsDigit(*p)) ++p;
+    digits += static_cast<std::size_t>(p - fraction);
   }
   if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
-    if (expDigits == 0) return false;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    const char* const exponent = p;
+    while (IsDigit(*p)) ++p;
+    if (p == exponent) return false;
   }
-  if (i != text.size()) return false;
+  if (p != text.data() + text.size()) return false;
   return thousands == '\0' || text.find(thousands) == std::string_view::npos;
 }
 
@@ -388,14 +395,20 @@ std::int16_t RememberedIntegerValue(const std::string& text) {
     std::int16_t value = 0;
     bool error = false;
   };
+  // An empty field reads as 0 without an error, as in the general parse.
+  if (text.empty()) {
+    g_parseError = false;
+    return 0;
+  }
   // A count or place of up to four digits without the thousands character is what the general
   // parse reads it as, at once.
-  if (!text.empty() && text.size() <= 4) {
+  if (text.size() <= 4) {
     const char grouping = GLOBAL::ThousandsChar.empty() ? '\0' : GLOBAL::ThousandsChar[0];
+    const bool groupingIsDigit = IsDigit(grouping);
     std::int16_t value = 0;
     bool digits = true;
     for (const char c : text) {
-      if (c < '0' || c > '9' || c == grouping) {
+      if (!IsDigit(c) || (groupingIsDigit && c == grouping)) {
         digits = false;
         break;
       }

@@ -265,12 +265,47 @@ bool KeywordFile::Open(const std::string& path) {
   return true;
 }
 
-bool KeywordFile::Load(std::istream& in) {
-  Close();
-  // The text is read whole into one buffer, sized once when the stream knows its length, and the
-  // lines are views of it: no text is made per line.
+bool KeywordFile::Reopen(const std::string& path, bool& unchanged) {
+  unchanged = false;
+  if (!open_) return Open(path);
+  std::ifstream in(path, std::ios::binary);
   std::unique_ptr<char[]> text;
   std::size_t size = 0;
+  if (!in || !ReadWhole(in, text, size)) {
+    Close();
+    return false;
+  }
+  if (size != size_ || (size > 0 && std::memcmp(text.get(), text_.get(), size) != 0)) {
+    std::vector<std::string_view>().swap(lines_);
+    headings_.clear();
+    headingsIndexed_ = false;
+    text_ = std::move(text);
+    size_ = size;
+    SplitLines();
+  } else {
+    unchanged = true;
+  }
+  next_ = 0;
+  path_ = path;
+  return true;
+}
+
+bool KeywordFile::Load(std::istream& in) {
+  Close();
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
+  if (!ReadWhole(in, text, size)) return false;
+  text_ = std::move(text);
+  size_ = size;
+  SplitLines();
+  open_ = true;
+  return true;
+}
+
+bool KeywordFile::ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size) {
+  // The text is read whole into one buffer, sized once when the stream knows its length, and the
+  // lines are views of it: no text is made per line.
+  size = 0;
   try {
     std::streambuf& source = *in.rdbuf();
     const auto here = source.pubseekoff(0, std::ios::cur, std::ios::in);
@@ -298,12 +333,7 @@ bool KeywordFile::Load(std::istream& in) {
   } catch (const std::exception&) {
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }
-  if (in.bad()) return false;
-  text_ = std::move(text);
-  size_ = size;
-  SplitLines();
-  open_ = true;
-  return true;
+  return !in.bad();
 }
 
 void KeywordFile::LoadText(const std::string& content) {

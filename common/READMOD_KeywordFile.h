@@ -25,6 +25,9 @@ class KeywordFile {
   KeywordFile& operator=(KeywordFile&& other) noexcept;
   ~KeywordFile() = default;
   bool Open(const std::string& path);  // false when the file cannot be read
+  // Opens the file again, as Open does; when its bytes are still those held (unchanged), the
+  // lines and the index of headings are kept instead of being made anew.
+  bool Reopen(const std::string& path, bool& unchanged);
   bool Load(std::istream& in);         // reads the rest of the stream
   void LoadText(const std::string& content);  // the file's content given as text
   void Close();
@@ -44,6 +47,8 @@ class KeywordFile {
 
  private:
   void SplitLines();
+  // The rest of the stream into text, of size bytes; false on a read error.
+  static bool ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size);
   // The lines of another text of the same content, now views of this text.
   void TakeLines(std::vector<std::string_view> lines, const char* base);
   // The text, read into storage of its own size that is never filled first.

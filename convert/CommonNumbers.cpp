@@ -284,7 +284,14 @@ std::string EncodeCommas(const std::string& text, const std::string& separator, 
 }
 
 bool IsTextSpecified(const std::string& text) {
-  return !(text.empty() || text == "None" || text == "(None)" || text == "NA");
+  // Each of the texts that say nothing is told apart by its length and first character first.
+  switch (text.size()) {
+    case 0: return false;
+    case 2: return !(text[0] == 'N' && text[1] == 'A');
+    case 4: return !(text[0] == 'N' && text == "None");
+    case 6: return !(text[0] == '(' && text == "(None)");
+    default: return true;
+  }
 }
 
 bool IsTextUnspecified(const std::string& text) { return !IsTextSpecified(text); }

@@ -32,12 +32,12 @@ void CInsulation::ParseData(const std::string& line) {
 void CInsulation::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
-  READMOD::KeywordFile file;
-  file.Open(connection ? connection->FileName : std::string());
-  if (!file.IsOpen()) {
+  const auto opened = CUSTOM::OpenDatabaseFile(connection ? connection->FileName : std::string());
+  if (!opened) {
     errFlag = 2;
     return;
   }
+  READMOD::KeywordFile& file = *opened;
   int status = 0;
   READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(16), status);
   std::int16_t count = 0;

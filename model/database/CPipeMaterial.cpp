@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "common/CommonNumbers.h"
@@ -180,7 +181,7 @@ bool CPipeMSTLevel::ModifyFrictionDataSet(const std::string& oldName, const std:
   const std::int16_t index = FrictionDataSetIndex(oldName, -1);
   if (index == 0) return false;
   if (newName != oldName && IsDuplicateFrictionName(newName)) return false;
-  auto& set = friction_[static_cast<std::size_t>(index - 1)];
+  auto& set = friction_.Edit()[static_cast<std::size_t>(index - 1)];
   set.Description = newName;
   if (frictionDefault_ == oldName) SetFrictionDataSetDefault(newName);
   set.Value = value;
@@ -196,7 +197,7 @@ bool CPipeMSTLevel::ModifyInsulationDataSet(const std::string& oldName, const st
   const std::int16_t index = InsulationDataSetIndex(oldName, -1, false);
   if (index == 0) return false;
   if (newName != oldName && IsDuplicateInsulationName(newName)) return false;
-  auto& set = insulation_[static_cast<std::size_t>(index - 1)];
+  auto& set = insulation_.Edit()[static_cast<std::size_t>(index - 1)];
   set.Description = newName;
   if (insulationDefault_ == oldName) SetInsulationDataSetDefault(newName);
   set.Thickness = thickness;
@@ -210,7 +211,8 @@ bool CPipeMSTLevel::ModifyInsulationDataSet(const std::string& oldName, const st
 bool CPipeMSTLevel::RemoveFrictionDataSet(const std::string& description, std::int16_t sourceDBIndex) {
   const std::int16_t index = FrictionDataSetIndex(description, sourceDBIndex);
   if (index == 0) return false;
-  friction_.erase(friction_.begin() + (index - 1));
+  auto& own = friction_.Edit();
+  own.erase(own.begin() + (index - 1));
   bool all = true;
   ForEachChild([&](CPipeMSTLevel& child) { all = child.RemoveFrictionDataSet(description, sourceDBIndex) && all; });
   return all;
@@ -219,7 +221,8 @@ bool CPipeMSTLevel::RemoveFrictionDataSet(const std::string& description, std::i
 bool CPipeMSTLevel::RemoveInsulationDataSet(const std::string& description, std::int16_t sourceDBIndex) {
   const std::int16_t index = InsulationDataSetIndex(description, sourceDBIndex, false);
   if (index == 0) return false;
-  insulation_.erase(insulation_.begin() + (index - 1));
+  auto& own = insulation_.Edit();
+  own.erase(own.begin() + (index - 1));
   bool all = true;
   ForEachChild([&](CPipeMSTLevel& child) { all = child.RemoveInsulationDataSet(description, sourceDBIndex) && all; });
   return all;
@@ -296,7 +299,7 @@ void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, cons
     set.ValueUnits = *line.units;
     set.SourceDBIndex = sourceDBIndex;
     set.Origin = sets.origin;
-    friction_.push_back(std::move(set));
+    friction_.Edit().push_back(std::move(set));
   }
   ResolveDefault(true, *sets.frictionDefault, sets.origin);
   for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
@@ -332,7 +335,7 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = sourceDBIndex;
     set.Origin = sets.origin;
-    insulation_.push_back(std::move(set));
+    insulation_.Edit().push_back(std::move(set));
   }
   ResolveDefault(false, *sets.insulationDefault, sets.origin);
   for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
@@ -516,7 +519,7 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     set.ValueUnits = s.ValueUnits;
     set.SourceDBIndex = buildDBIndex;
     set.Origin = asOrigin;
-    below.friction_.push_back(std::move(set));
+    below.friction_.Edit().push_back(std::move(set));
   }
   below.ResolveDefault(true, frictionDefault, asOrigin);
   for (const auto& s : insulation_) {
@@ -529,14 +532,22 @@ bool CPipeMSTLevel::PassSetsDown(CPipeMSTLevel& below, std::int16_t buildDBIndex
     set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
     set.SourceDBIndex = buildDBIndex;
     set.Origin = asOrigin;
-    below.insulation_.push_back(std::move(set));
+    below.insulation_.Edit().push_back(std::move(set));
   }
   below.ResolveDefault(false, insulationDefault, asOrigin);
   return true;
 }
 
 void CPipeMSTLevel::ConvertInsulationThicknesses(CPipeMSTLevel& level) {
-  for (auto& set : level.insulation_) set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+  // Each converted again in order; a level sharing its sets takes its own only for a value that
+  // comes out other than it was.
+  for (std::size_t i = 0; i < level.insulation_.size(); ++i) {
+    const PipeInsulationDataSet& set = level.insulation_[i];
+    const float feet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+    if (std::bit_cast<std::uint32_t>(feet) != std::bit_cast<std::uint32_t>(set.ThicknessFeet)) {
+      level.insulation_.Edit()[i].ThicknessFeet = feet;
+    }
+  }
 }
 
 // ---- type -------------------------------------------------------------------------------------
@@ -865,16 +876,22 @@ std::vector<std::string> CPipeMaterial::PrintAllElements(std::int16_t sourceDBIn
   return lines;
 }
 
-void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::int16_t) {
-  std::vector<std::int32_t> starts;
-  const auto fields = SplitRecordFields(dataLine, &starts);
+void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::int16_t sourceDBIndex) {
+  ParsePhysicalProperties(dataLine, SplitRecordFields(dataLine), sourceDBIndex);
+}
+
+void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, const std::vector<std::string>& fields,
+                                            std::int16_t) {
   if (!Field(fields, 3).empty() || !Field(fields, 4).empty()) return;
   const std::int32_t p = IntField(fields, 9);
   const std::int32_t n = IntField(fields, p + 1);
   const std::int32_t m = IntField(fields, p + 4 + 4 * n);
   const std::int32_t block = p + 5 + 4 * n + 4 * m;
   if (block < 1 || static_cast<std::size_t>(block) >= fields.size()) return;
-  Properties.ParseBlock(dataLine, starts[static_cast<std::size_t>(block)], true);
+  // The block's field begins after the comma that ends the field before it.
+  std::size_t start = 0;
+  for (std::int32_t k = 1; k < block; ++k) start = dataLine.find(',', start) + 1;
+  Properties.ParseBlock(dataLine, static_cast<int>(start) + 1, true);
 }
 
 bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {

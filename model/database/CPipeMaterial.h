@@ -54,6 +54,35 @@ struct RecordLineSets {
   std::vector<Insulation> insulation;
 };
 
+// The data sets of a level, shared with the copies made of the level until one of them changes
+// its sets: the level changing them takes a list of its own first (Edit).
+template <typename Set>
+class SharedDataSets {
+ public:
+  using List = std::vector<Set>;
+  const List& Read() const {
+    static const List kNone;
+    return sets_ ? *sets_ : kNone;
+  }
+  List& Edit() {
+    if (!sets_) {
+      sets_ = std::make_shared<List>();
+    } else if (sets_.use_count() > 1) {
+      sets_ = std::make_shared<List>(*sets_);
+    }
+    return *sets_;
+  }
+  std::size_t size() const { return Read().size(); }
+  bool empty() const { return Read().empty(); }
+  const Set& operator[](std::size_t i) const { return Read()[i]; }
+  typename List::const_iterator begin() const { return Read().begin(); }
+  typename List::const_iterator end() const { return Read().end(); }
+  bool operator==(const SharedDataSets& other) const { return sets_ == other.sets_ || Read() == other.Read(); }
+
+ private:
+  std::shared_ptr<List> sets_;
+};
+
 // The data-set interface common to material, size and type (indices 1-based).
 class CPipeMSTLevel {
  public:
@@ -168,8 +197,8 @@ class CPipeMSTLevel {
   bool LeavesAsIs(bool friction, const RecordLineSets& sets) const;
 
   std::int16_t level_;
-  std::vector<PipeFrictionDataSet> friction_;
-  std::vector<PipeInsulationDataSet> insulation_;
+  SharedDataSets<PipeFrictionDataSet> friction_;
+  SharedDataSets<PipeInsulationDataSet> insulation_;
   std::string frictionDefault_;
   std::string insulationDefault_;
 };
@@ -290,6 +319,9 @@ class CPipeMaterial : public CPipeMSTLevel {
   std::vector<std::string> PrintAllElements(std::int16_t sourceDBIndex) const;
   // Reads the physical-property block of a material line.
   void ParsePhysicalProperties(const std::string& dataLine, std::int16_t sourceDBIndex);
+  // The same from the line's fields as SplitRecordFields gives them.
+  void ParsePhysicalProperties(const std::string& dataLine, const std::vector<std::string>& fields,
+                               std::int16_t sourceDBIndex);
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;

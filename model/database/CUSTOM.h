@@ -4,6 +4,7 @@
 // look-ups in those lists, the lists of available databases, and the writing of the user's own
 // items into editable database files.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class CFluid;
 class CInsulation;
 class CJctCommon;
 class CSolids;
+namespace READMOD {
+class KeywordFile;
+}
 
 namespace CUSTOM {
 
@@ -59,6 +63,11 @@ const std::vector<std::string>& LastDuplicateReport();
 // The damaged sections met by the last reading (heading, file and what is wrong); the user is
 // shown them in one warning.
 const std::vector<std::string>& LastDamagedSections();
+// A database file opened at its first line for reading one item of it (a fluid's, a component's
+// or an insulation's line): the file as the last reading of the lists or item read it, while its
+// text is still the same; null when it cannot be read. The file is the reader's alone while it
+// holds it.
+std::shared_ptr<READMOD::KeywordFile> OpenDatabaseFile(const std::string& path);
 
 // ---- look-ups (names without regard to case; 0 when not found) ---------------------------------
 std::int16_t FindFluidIndex(const std::string& name);

@@ -1,6 +1,7 @@
 // Reading the connected engineering databases into the item lists.
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
@@ -129,8 +131,9 @@ struct ChainFile {
 };
 std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
 
-// The files loaded by the last readings, with their stamps before they were loaded: a reading
-// takes a file whose settled stamp is still the same as loaded then.
+// The files loaded by the last readings and item set-ups, with their stamps before they were
+// loaded: a file whose settled stamp is still the same as loaded then is taken as it is; any other
+// is read again, and keeps its lines and headings when its text is still the same.
 struct HeldChainFile {
   FileStamp stamp;
   std::shared_ptr<ChainFile> chain;
@@ -141,26 +144,53 @@ std::map<std::string, HeldChainFile>& HeldChainFiles() {
   return held;
 }
 
+void IndexHeadings(ChainFile& chain) {
+  chain.headings.clear();
+  const auto& lines = chain.file.Lines();
+  if (lines.empty()) return;
+  // Only a line whose first character after blanks and tabs is '[' is a heading: the text is
+  // searched for '[', and the line each one stands in looked up, instead of each line being looked at.
+  const char* const end = lines.back().data() + lines.back().size();
+  for (const char* at = lines.front().data(); at < end;) {
+    at = static_cast<const char*>(std::memchr(at, '[', static_cast<std::size_t>(end - at)));
+    if (!at) break;
+    const auto after = std::upper_bound(lines.begin(), lines.end(), at,
+                                        [](const char* c, const std::string_view& line) { return c < line.data(); });
+    const std::string_view line = *(after - 1);
+    const std::string_view before = line.substr(0, static_cast<std::size_t>(at - line.data()));
+    if (before.find_first_not_of(" \t") == std::string_view::npos) {
+      chain.headings[DBText::Upper(std::string(DBText::TrimView(line)))].push_back(
+          static_cast<std::size_t>(after - 1 - lines.begin()));
+    }
+    at = line.data() + line.size();
+  }
+}
+
+// A held file is taken only while nobody else reads it: a reader inside another's reading of the
+// same file gets a file of its own.
 std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   const FileStamp stamp = FileStamp::Of(path);
   auto& held = HeldChainFiles();
-  if (stamp.Settled()) {
-    const auto found = held.find(path);
-    if (found != held.end() && found->second.stamp == stamp) return found->second.chain;
+  const auto found = held.find(path);
+  const bool free = found != held.end() && found->second.chain.use_count() == 1;
+  if (free && stamp.Settled() && found->second.stamp.Settled() && found->second.stamp == stamp) {
+    return found->second.chain;
   }
-  auto chain = std::make_shared<ChainFile>();
-  chain->file.Open(path);
-  const auto& lines = chain->file.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    // Only a line whose first character after blanks and tabs is '[' is a heading.
-    const std::string_view trimmed = DBText::TrimView(lines[i]);
-    if (trimmed.empty() || trimmed.front() != '[') continue;
-    chain->headings[DBText::Upper(std::string(trimmed))].push_back(i);
-  }
-  if (stamp.Settled() && chain->file.IsOpen()) {
-    if (held.size() >= 16 && held.find(path) == held.end()) held.clear();
-    held[path] = HeldChainFile{stamp, chain};
+  std::shared_ptr<ChainFile> chain;
+  if (free && found->second.chain->file.IsOpen()) {
+    chain = found->second.chain;
+    bool unchanged = false;
+    chain->file.Reopen(path, unchanged);
+    if (!unchanged) IndexHeadings(*chain);
   } else {
+    chain = std::make_shared<ChainFile>();
+    chain->file.Open(path);
+    IndexHeadings(*chain);
+  }
+  if (chain->file.IsOpen() && (free || found == held.end())) {
+    if (held.size() >= 16 && found == held.end()) held.clear();
+    held[path] = HeldChainFile{stamp, chain};
+  } else if (!chain->file.IsOpen() && free) {
     held.erase(path);
   }
   return chain;
@@ -400,6 +430,13 @@ void ReadUserDataFile() {
 }
 
 const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
+
+std::shared_ptr<READMOD::KeywordFile> OpenDatabaseFile(const std::string& path) {
+  std::shared_ptr<ChainFile> chain = LoadChainFile(path);
+  if (!chain->file.IsOpen()) return nullptr;
+  chain->file.SetNextLine(0);
+  return std::shared_ptr<READMOD::KeywordFile>(chain, &chain->file);
+}
 
 void RebuildIndexes() {
   // The hourglass while the databases are read again; the pointer as it was afterwards.
@@ -707,7 +744,7 @@ std::int16_t AddMaterialLine(const std::string& line, std::int16_t connection, L
   if (last && typeName.empty()) last->firstNewType.reset();
   if (sizeName.empty() && typeName.empty()) {
     material->AddDataSets(fields, connection);
-    material->ParsePhysicalProperties(line, connection);
+    material->ParsePhysicalProperties(line, fields, connection);
     if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
     return index;
   }
@@ -821,7 +858,10 @@ void ReadAddLosses() {
     readBefore.clear();
     numberFormat = GLOBAL::DecimalChar + "|" + GLOBAL::ThousandsChar;
   }
-  ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
+  // The library holds no item here and only this reading adds to it: the IDs it took so far tell
+  // a new ID without a search of the library.
+  std::unordered_set<std::int32_t> taken;
+  ForEachConnectedSection(20, [&taken](const std::string& line, std::int16_t c, bool readOnly) {
     std::unique_ptr<CAddLoss> item;
     if (const auto known = readBefore.find(line); known != readBefore.end()) {
       if (known->second) item = known->second->Clone();
@@ -831,7 +871,8 @@ void ReadAddLosses() {
       if (!item->ParseData(line, position)) item.reset();
       readBefore.emplace(line, item ? item->Clone() : nullptr);
     }
-    const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item));
+    const bool newID = item && taken.insert(item->ID).second;
+    const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item), newID);
     if (index > 0) {
       CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);
       item->DBSourceNum = c;

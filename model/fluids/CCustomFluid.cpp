@@ -6,6 +6,7 @@
 #include "common/READMOD_KeywordFile.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "model/fluids/FluidRecordFields.h"
 
 namespace {
@@ -114,11 +115,12 @@ void CCustomFluid::CopyMeFrom(const CCustomFluid& other) {
 void CCustomFluid::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* database = COMPDATA::Connection(DBSourceNum);
-  READMOD::KeywordFile file;
-  if (database == nullptr || !file.Open(database->FileName)) {
+  const auto opened = database == nullptr ? nullptr : CUSTOM::OpenDatabaseFile(database->FileName);
+  if (!opened) {
     errFlag = 2;
     return;
   }
+  READMOD::KeywordFile& file = *opened;
   int status = 0;
   READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(1, false), status);
   if (status != 0) {

@@ -7,6 +7,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctTypes.h"
 
@@ -73,11 +74,12 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
   } else {
     const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
     const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
-    READMOD::KeywordFile file;
-    if (path.empty() || !file.Open(path)) {
+    const auto opened = path.empty() ? nullptr : CUSTOM::OpenDatabaseFile(path);
+    if (!opened) {
       errCode = 2;
       return;
     }
+    READMOD::KeywordFile& file = *opened;
     READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), status);
     std::int16_t count = 0;
     if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
@@ -95,7 +97,6 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
         break;
       }
     }
-    file.Close();
   }
   if (!found) {
     errCode = 1;

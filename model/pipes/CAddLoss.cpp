@@ -319,9 +319,9 @@ std::int32_t CAddLossMgr::ParseDatabaseLineAndAdd(const std::string& line, std::
   return AddDatabaseItem(std::move(item));
 }
 
-std::int32_t CAddLossMgr::AddDatabaseItem(std::unique_ptr<CAddLoss> item) {
+std::int32_t CAddLossMgr::AddDatabaseItem(std::unique_ptr<CAddLoss> item, bool newID) {
   CUSTOM::NoteDatabaseListsChanged();
-  if (!item || GetAddLossIndex(item->ID) > 0) return 0;
+  if (!item || (!newID && GetAddLossIndex(item->ID) > 0)) return 0;
   const std::int32_t category = item->Category;
   items_.push_back(std::move(item));
   const std::int32_t listIndex = count();

@@ -127,8 +127,9 @@ class CAddLossMgr {
   // Adds the item of a line unless its ID exists; returns its list index, 0 when it exists.
   std::int32_t ParseDatabaseLineAndAdd(const std::string& line, std::int32_t startPosition);
   // Takes an item read from a database line into the library and its category, unless an item
-  // of its ID is there already: the item's list index, or 0.
-  std::int32_t AddDatabaseItem(std::unique_ptr<CAddLoss> item);
+  // of its ID is there already: the item's list index, or 0. A caller that knows that no item of
+  // the ID is there (newID) saves the search of the library.
+  std::int32_t AddDatabaseItem(std::unique_ptr<CAddLoss> item, bool newID = false);
   void DeleteAddLossItem(std::int32_t listIndex);
   std::int32_t GetAddLossIndex(std::int32_t id) const;
   // A new ID of the category that no item has; -1 (with a message) when none is left.

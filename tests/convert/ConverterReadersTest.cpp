@@ -65,6 +65,10 @@ TEST(ConverterStrings, CommasNamesAndFields) {
   EXPECT_FALSE(CS::IsTextSpecified("(None)"));
   EXPECT_FALSE(CS::IsTextSpecified(""));
   EXPECT_TRUE(CS::IsTextSpecified(" None"));
+  EXPECT_FALSE(CS::IsTextSpecified("NA"));
+  for (const char* said : {"NB", "MA", "Nona", "Mone", "(none)", "[None)", "N", "NAN", "None "}) {
+    EXPECT_TRUE(CS::IsTextSpecified(said)) << said;
+  }
   EXPECT_EQ(CS::FindNthOccurrence("aaa", "aa", 2), 2);
   EXPECT_EQ(CS::FindNthOccurrence("aaa", "aa", 3), 0);
   EXPECT_EQ(CS::ReplaceChars("a.b", ".", ".", true), "a.b");

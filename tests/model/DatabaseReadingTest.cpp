@@ -7,6 +7,7 @@
 
 #include "common/AppFolders.h"
 #include "common/FileStamp.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
@@ -151,6 +152,53 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
   rewrite(LocalUserDatabase(), {"LOCAL TWO", "(GRAPH PREFERENCES]"});
   EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
+}
+
+// An item set up from its line reads the file as it is now: a file rewritten at once with a line
+// of the same length (its stamp not settled, its size the same) is not taken for the text read
+// before, and a reader inside another's reading of the same file reads a file of its own.
+TEST_F(DatabaseReadingTest, ItemsSetUpFromAFileReadItsTextAsItIsNow) {
+  const auto items = root_ / "items.dat";
+  WriteLines(items, {"ONE", "[Valve List]", "Number= 1", "Gate,11070008,2,0"});
+  Connect(items, 4);
+  CUSTOM::ReadUserDataFile();
+  ASSERT_EQ(COMPDATA::CustomJcts.size(), 2u);
+  CCustomJct& valve = *COMPDATA::CustomJcts[1];
+  std::int16_t err = -1;
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 0);
+  WriteLines(items, {"ONE", "[Valve List]", "Number= 1", "Gale,11070008,2,0"});
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 1);
+  valve.CustomName = "Gale";
+  valve.SetUpCustomData(err);
+  EXPECT_EQ(err, 0);
+
+  const auto outer = CUSTOM::OpenDatabaseFile(items.string());
+  ASSERT_TRUE(outer);
+  std::string line;
+  ASSERT_TRUE(outer->ReadLine(line) && outer->ReadLine(line));
+  const auto inner = CUSTOM::OpenDatabaseFile(items.string());
+  ASSERT_TRUE(inner);
+  EXPECT_NE(inner.get(), outer.get());
+  EXPECT_EQ(inner->NextLine(), 0u);
+  EXPECT_EQ(outer->NextLine(), 2u);
+  EXPECT_FALSE(CUSTOM::OpenDatabaseFile((root_ / "missing.dat").string()));
+}
+
+// A heading is a line whose first character after blanks and tabs is "[", wherever else a "["
+// stands in the file.
+TEST_F(DatabaseReadingTest, HeadingsAreTheLinesThatBeginWithABracket) {
+  const auto file = root_ / "headings.dat";
+  WriteLines(file, {"[ONE]", "x[Fluid List]", "Number= 1", "Wrong,1,x", " \t[fluid list] ", "Number= 2", "A[1],1,x",
+                    "[B],1,y", "[Valve List]", "Number= 1", "Gate [1] [2],11070008,2,0"});
+  Connect(file, 4);
+  CUSTOM::ReadUserDataFile();
+  std::vector<std::string> fluids;
+  for (std::size_t i = 1; i < COMPDATA::CustomFluidNames.size(); ++i) fluids.push_back(COMPDATA::CustomFluidNames[i]->FluidName);
+  EXPECT_EQ(fluids, (std::vector<std::string>{"A[1]", "[B]"}));
+  ASSERT_EQ(COMPDATA::CustomJcts.size(), 2u);
+  EXPECT_EQ(COMPDATA::CustomJcts[1]->CustomName, "Gate [1] [2]");
 }
 
 // The library built again from its copies: a material of the first database that a later
