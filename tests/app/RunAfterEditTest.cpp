@@ -22,6 +22,7 @@
 #include "platform/ui/InputRouter.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/PumpForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -48,6 +49,13 @@ class RunAfterEditTest : public RunningProgramFixture {
     main->Dispatch(1002);
     h.verifyAllConsumed();
     ASSERT_EQ(GLOBAL::NumPipes, 3);
+  }
+  void OpenPumpedExample() {
+    const fs::path copy = scratch / "Pumped Loop With Valves.qrl";
+    fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
   }
   // The saved model sizes its pipes: Analysis > Optimization Control set to solve the model as
   // it stands.
@@ -201,6 +209,28 @@ TEST_F(RunAfterEditTest, APipeEditedInItsWindowBetweenTwoRunsSolvesAsTheSavedMod
     // The pressure at the pipe's downstream end.
     ExpectTheFreshRun(before, edited, "Trunk Main.qrl", static_cast<std::size_t>(downstream - 1), 0.01);
   }
+}
+
+// The pumped example's pump set to a fixed speed of 90 % in its window between two runs: the
+// second run must not stand on the pump curves the first one worked out for its old speed.
+TEST_F(RunAfterEditTest, APumpSpeedSetInItsWindowIsTheOneTheNextRunSolvesWith) {
+  OpenPumpedExample();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  std::size_t pump = 1;
+  while (pump < GLOBAL::JctList.size() && GLOBAL::JctList[pump]->JctType != 17) ++pump;
+  ASSERT_LT(pump, GLOBAL::JctList.size());
+  const CJctCommon& jct = *GLOBAL::JctList[pump];
+  EditAt<PumpForm>(jct.ImageCenterX(), jct.ImageCenterY(), [](PumpForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_Speed[0]);
+    u.type(f.TXT_Speed, "90");
+    u.selectTab(f.TAB_Specs, 0);
+  });
+  RunToOutput();
+  const std::vector<double> edited = Results();
+  // The pump's own pressure, in its list place.
+  ExpectTheFreshRun(before, edited, "Pumped Loop With Valves.qrl", pump - 1, 0.1);
 }
 
 }  // namespace
