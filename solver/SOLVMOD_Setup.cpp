@@ -138,8 +138,9 @@ void SetupTolerances() {
   } else if (prefs.FlowRateType != 0) {
     const std::string unit = COMPDATA::GetDefaultFlowUnits(1);
     if (CommonStrings::IsTextSpecified(unit)) FlowDisplayFactor = Units::LbmPerSecToMassFlowFactor(unit);
-  } else if (SystemDensity() > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
-    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / SystemDensity();
+  } else if (const float density = SystemDensity();
+             density > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
+    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / density;
   }
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
 
