@@ -309,17 +309,25 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   // so the number of passes is bounded by the number of legs and causes. The ways out of a
   // junction read the statuses that only a closing changes: counted once for all the legs that
   // end there until the next closing.
+  // The first pass meets every leg's ends: whether a pressure junction with several pipes is
+  // among them, which only the last step below looks at, is told there (closings change no
+  // junction's type or pipes).
   SpreadingWays& ways = Ways();
   ways.Start(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1);
+  bool pressureEnds = false;
   bool changed = true;
   for (int pass = 0; changed && pass <= 4 * (NumLegs + GLOBAL::NumPipes + GLOBAL::NumJcts); ++pass) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       const CLegObject& leg = *Leg(l);
+      const CPipe* first = PipeAt(leg.PipeIndex(1));
       for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
         CJctCommon* jct = JctAt(k);
-        if (!jct || IsPressureBoundaryWithPipes(*jct)) continue;
-        const CPipe* first = PipeAt(leg.PipeIndex(1));
+        if (!jct) continue;
+        if (IsPressureBoundaryWithPipes(*jct)) {
+          pressureEnds = true;
+          continue;
+        }
         const bool legClosed = first && first->ModelStatus != 0;
         if (legClosed) {
           if (jct->NumberOfPipes() == 2) {
@@ -365,7 +373,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   }
 
   // Pressure junctions with several pipes, all closed.
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  for (std::int16_t l = 1; l <= NumLegs && pressureEnds; ++l) {
     const CLegObject& leg = *Leg(l);
     for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       CJctCommon* jct = JctAt(k);
