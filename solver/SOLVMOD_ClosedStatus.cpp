@@ -287,7 +287,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           (type == 2 && jct->ModelStatus == 0)) {
         CloseJunction(*jct, 0);
       }
-    } else if (IsSystemCurveEndJct(j)) {
+    } else if ((jct->JctType == kDeadEnd || jct->JctType == kReservoir) && IsSystemCurveEndJct(j)) {
+      // A system curve ends at a dead end, a tank or a relief valve (taken above).
       CloseJunction(*jct, jct->ModelStatus);
     }
   }
@@ -442,10 +443,9 @@ void SetLegTypesAndStatus(bool showMessage) {
       leg.LegType = 4;
       status = 8;
     }
-    // How a junction of the walk sets the leg's type.
-    auto typeAt = [&](std::int16_t at) {
-      const CJctCommon* jct = JctAt(at);
-      if (!jct || SetsNoLegType(at)) return;
+    // How a junction of the walk (jct, at index at) sets the leg's type.
+    auto typeAt = [&](std::int16_t at, const CJctCommon* jct) {
+      if (!jct || (jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow)) return;
       const std::int16_t reliefType = GetReliefValveType(at);
       if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
         if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {
@@ -460,7 +460,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     };
     for (int step = 0; step <= leg.NumPipes() + 1; ++step) {
       CJctCommon* jct = JctAt(j);
-      typeAt(j);
+      typeAt(j, jct);
       if (jct) {
         if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
           jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
@@ -484,7 +484,7 @@ void SetLegTypesAndStatus(bool showMessage) {
           }
         } else {
           // The leg's far end is the last junction the walk tests.
-          typeAt(next);
+          typeAt(next, nextJct);
           if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = status;
           break;
         }
