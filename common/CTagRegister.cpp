@@ -63,10 +63,6 @@ void CTagRegister::DuplicateScenarioTags(const std::string& originalPathScenario
   }
 }
 
-std::int16_t CTagRegister::GetObjIndexFromTag(std::int32_t tagNumber) const {
-  return InMapRange(tagNumber) ? tagIndexMap_[static_cast<std::size_t>(tagNumber)] : 0;
-}
-
 std::int16_t CTagRegister::GetTagRegIndex(std::int32_t tagNumber) const {
   if (numTagsUsed_ == 0 || tagNumber == 0) return 0;
   // Follows the list; the number of steps is bounded so that a damaged link cannot loop.

@@ -5,6 +5,7 @@
 // renumbering and new objects down to descendant scenarios, and maps numbers to object indices
 // of the active scenario.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -67,7 +68,9 @@ class CTagRegister {
   void DuplicateScenarioTags(const std::string& originalPathScenario,
                              const std::string& newPathScenario);
   // Map entry of the number; 0 for a number outside 1..30000.
-  std::int16_t GetObjIndexFromTag(std::int32_t tagNumber) const;
+  std::int16_t GetObjIndexFromTag(std::int32_t tagNumber) const {
+    return tagNumber >= 1 && tagNumber <= kMaxTagNumber ? tagIndexMap_[static_cast<std::size_t>(tagNumber)] : std::int16_t{0};
+  }
   // Register slot of the number; 0 when it is 0 or not registered.
   std::int16_t GetTagRegIndex(std::int32_t tagNumber) const;
   // True when the number may be given to a new or renumbered object.

@@ -43,15 +43,9 @@ void CLegObject::ResetForReuse() {
 }
 
 void CLegObject::ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg) {
-  PlaceList places = std::move(places_);
-  const std::int16_t pipes = numPipes_;
-  const std::int16_t jcts = numJcts_;
+  // The walk's places and counts stay as they are; whether it started at a junction is its too.
   const bool startMissing = StartingJctMissing;
-  *this = CLegObject(Blank{});
-  ReinitializeLeg();
-  places_ = std::move(places);
-  numPipes_ = pipes;
-  numJcts_ = jcts;
+  static_cast<CLegValues&>(*this) = CLegValues{};
   StartingJctMissing = startMissing;
   LegType = walkedType;
   IsAPumpInLeg = pumpInLeg;

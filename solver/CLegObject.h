@@ -8,17 +8,9 @@
 #include <utility>
 #include <vector>
 
-class CLegObject {
- public:
-  CLegObject() { ReinitializeLeg(); }
-
-  // The leg as a new one, keeping its lists' storage: legs are built again in every run.
-  void ResetForReuse();
-  // The leg as its walk left it, with the same pipes and junctions: the type and pump mark given,
-  // everything else as a new leg has it.
-  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg);
-
-  // ---- fields ----------------------------------------------------------------------------------
+// What a leg holds besides its walk (its pipes and junctions, their counts): every value a new
+// leg starts with, as the member defaults give it.
+struct CLegValues {
   bool StartingJctMissing = true;
   // 0 "Var", 1 "Dep", 2 "Sum", 3 "Set", 4 "Cls", 5 "Top".
   std::int16_t LegType = 0;
@@ -41,6 +33,17 @@ class CLegObject {
   bool IsAPumpInLeg = false;
   bool BackFlowAllowedInLeg = true;
   float SmallFlow = 0.000001f;
+};
+
+class CLegObject : public CLegValues {
+ public:
+  CLegObject() { ReinitializeLeg(); }
+
+  // The leg as a new one, keeping its lists' storage: legs are built again in every run.
+  void ResetForReuse();
+  // The leg as its walk left it, with the same pipes and junctions: the type and pump mark given,
+  // everything else as a new leg has it.
+  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg);
 
   // ---- building --------------------------------------------------------------------------------
   void ReinitializeLeg();

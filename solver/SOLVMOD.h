@@ -274,7 +274,13 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs);
 void SetupTolerances();
 void SetupRelaxation(bool show);
 void SetupTemperatureLimits();
-double ClampTemperature(double t);
+// The temperature within the run's limits; limits that cross leave the lower one in force.
+// Inline: the input set-up clamps both end temperatures of every pipe.
+inline double ClampTemperature(double t) {
+  if (t < TempLowerLimit || TempLowerLimit > TempUpperLimit) return TempLowerLimit;
+  if (t > TempUpperLimit) return TempUpperLimit;
+  return t;
+}
 void ResetPressureControlledPumps();
 // The solver values of every pump (speed, impeller, known flow and rise) from its input; with
 // forceUpdate also those goal seek and control varies.

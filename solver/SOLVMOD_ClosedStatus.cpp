@@ -287,7 +287,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           (type == 2 && jct->ModelStatus == 0)) {
         CloseJunction(*jct, 0);
       }
-    } else if (IsSystemCurveEndJct(j)) {
+    } else if ((jct->JctType == kDeadEnd || jct->JctType == kReservoir) && IsSystemCurveEndJct(j)) {
+      // A system curve ends at a dead end, a tank or a relief valve (taken above).
       CloseJunction(*jct, jct->ModelStatus);
     }
   }
@@ -309,17 +310,25 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   // so the number of passes is bounded by the number of legs and causes. The ways out of a
   // junction read the statuses that only a closing changes: counted once for all the legs that
   // end there until the next closing.
+  // The first pass meets every leg's ends: whether a pressure junction with several pipes is
+  // among them, which only the last step below looks at, is told there (closings change no
+  // junction's type or pipes).
   SpreadingWays& ways = Ways();
   ways.Start(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1);
+  bool pressureEnds = false;
   bool changed = true;
   for (int pass = 0; changed && pass <= 4 * (NumLegs + GLOBAL::NumPipes + GLOBAL::NumJcts); ++pass) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       const CLegObject& leg = *Leg(l);
+      const CPipe* first = PipeAt(leg.PipeIndex(1));
       for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
         CJctCommon* jct = JctAt(k);
-        if (!jct || IsPressureBoundaryWithPipes(*jct)) continue;
-        const CPipe* first = PipeAt(leg.PipeIndex(1));
+        if (!jct) continue;
+        if (IsPressureBoundaryWithPipes(*jct)) {
+          pressureEnds = true;
+          continue;
+        }
         const bool legClosed = first && first->ModelStatus != 0;
         if (legClosed) {
           if (jct->NumberOfPipes() == 2) {
@@ -365,7 +374,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   }
 
   // Pressure junctions with several pipes, all closed.
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  for (std::int16_t l = 1; l <= NumLegs && pressureEnds; ++l) {
     const CLegObject& leg = *Leg(l);
     for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       CJctCommon* jct = JctAt(k);
@@ -434,10 +443,9 @@ void SetLegTypesAndStatus(bool showMessage) {
       leg.LegType = 4;
       status = 8;
     }
-    // How a junction of the walk sets the leg's type.
-    auto typeAt = [&](std::int16_t at) {
-      const CJctCommon* jct = JctAt(at);
-      if (!jct || SetsNoLegType(at)) return;
+    // How a junction of the walk (jct, at index at) sets the leg's type.
+    auto typeAt = [&](std::int16_t at, const CJctCommon* jct) {
+      if (!jct || (jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow)) return;
       const std::int16_t reliefType = GetReliefValveType(at);
       if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
         if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {
@@ -452,7 +460,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     };
     for (int step = 0; step <= leg.NumPipes() + 1; ++step) {
       CJctCommon* jct = JctAt(j);
-      typeAt(j);
+      typeAt(j, jct);
       if (jct) {
         if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
           jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
@@ -476,7 +484,7 @@ void SetLegTypesAndStatus(bool showMessage) {
           }
         } else {
           // The leg's far end is the last junction the walk tests.
-          typeAt(next);
+          typeAt(next, nextJct);
           if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = status;
           break;
         }

@@ -304,17 +304,20 @@ void SetJctPipeLossFactors(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return;
   const JctTypeValues::PipeLossFactors factors(*jct);
+  const bool zero = factors.AllZero();
   for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
     const std::int16_t signedPipe = jct->PipeIndexSigned(i);
     const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
     if (!InRange(KInAtUpstreamEnd, p)) continue;
     const auto at = static_cast<std::size_t>(p);
+    const float kIn = zero ? 0.0f : factors.KIn(i);
+    const float kOut = zero ? 0.0f : factors.KOut(i);
     if (signedPipe > 0) {
-      KOutAtDownstreamEnd[at] = factors.KOut(i);
-      KInAtDownstreamEnd[at] = factors.KIn(i);
+      KOutAtDownstreamEnd[at] = kOut;
+      KInAtDownstreamEnd[at] = kIn;
     } else {
-      KInAtUpstreamEnd[at] = factors.KIn(i);
-      KOutAtUpstreamEnd[at] = factors.KOut(i);
+      KInAtUpstreamEnd[at] = kIn;
+      KOutAtUpstreamEnd[at] = kOut;
     }
   }
 }

@@ -73,6 +73,7 @@ PipeLossFactors::PipeLossFactors(const CJctCommon& jct) {
     case kSpray: pipeType_ = jct.TypedSlot<CJctSpray>(kSpray); break;
     default: break;
   }
+  allZero_ = pipeType_ ? !pipeType_->HoldsPipeValues() : reservoir_ == nullptr;
 }
 
 float PipeLossFactors::KIn(std::int16_t position) const {

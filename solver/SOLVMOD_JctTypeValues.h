@@ -32,10 +32,13 @@ class PipeLossFactors {
   explicit PipeLossFactors(const CJctCommon& jct);
   float KIn(std::int16_t position) const;
   float KOut(std::int16_t position) const;
+  // True when KIn and KOut are 0 at every position: no type with factors, or one that holds none.
+  bool AllZero() const { return allZero_; }
 
  private:
   const CJctPipeLossType* pipeType_ = nullptr;
   const CJctReservoir* reservoir_ = nullptr;
+  bool allZero_ = false;
 };
 
 }  // namespace SOLVMOD::JctTypeValues

@@ -164,8 +164,12 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   PutElevation(jct.JctElevation(1));
   PutElevation(jct.JctElevation(2));
+  // A branch is no reservoir: a pipe's end read at it is the one held.
   for (std::int16_t k = 1; k <= pipes; ++k) {
-    if (const CPipe* pipe = PipeAt(jct.PipeIndex(k))) PutElevation(pipe->JctEndElevationFeet(jct, jctIndex));
+    if (const CPipe* pipe = PipeAt(jct.PipeIndex(k))) {
+      const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
+      PutElevation(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
+    }
   }
 }
 

@@ -80,13 +80,6 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }
 
-double ClampTemperature(double t) {
-  // Limits that cross leave the lower one in force.
-  if (t < TempLowerLimit || TempLowerLimit > TempUpperLimit) return TempLowerLimit;
-  if (t > TempUpperLimit) return TempUpperLimit;
-  return t;
-}
-
 void SetupTemperatureLimits() {
   TempUpperLimit = 10000.0f;
   TempLowerLimit = 0.00001f;
@@ -145,8 +138,9 @@ void SetupTolerances() {
   } else if (prefs.FlowRateType != 0) {
     const std::string unit = COMPDATA::GetDefaultFlowUnits(1);
     if (CommonStrings::IsTextSpecified(unit)) FlowDisplayFactor = Units::LbmPerSecToMassFlowFactor(unit);
-  } else if (SystemDensity() > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
-    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / SystemDensity();
+  } else if (const float density = SystemDensity();
+             density > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
+    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / density;
   }
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
 

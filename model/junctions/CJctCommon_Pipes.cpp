@@ -81,6 +81,15 @@ std::int16_t CJctCommon::GetDownstreamPipeIndex() const {
 }
 
 float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
+  // A branch, assigned pressure or spray whose type holds no rise at any pipe gives every pipe
+  // its elevation, connected or not, without looking for the pipe's entry (a connected pipe's
+  // elevation + 0 is the same float, unless the elevation is -0).
+  if ((JctType == 1 || JctType == 4 || JctType == 16) &&
+      (!specificJunctionType_ || (!specificJunctionType_->MayHaveElevationDeltas() &&
+                                  (elevationFeet_ != 0.0f || !std::signbit(elevationFeet_))))) {
+    return elevationFeet_;
+  }
+  if (JctType == 7 || JctType == 27) return elevationFeet_;
   const std::int16_t entry = PipeConnectedAt(pipeTag);
   if (entry == 0 || pipeTag == 0) return elevationFeet_;
   switch (JctType) {
@@ -98,9 +107,6 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
     }
     case 2:
       return specificJunctionType_ ? specificJunctionType_->PipeElevFt(entry, -1, false) : elevationFeet_;
-    case 7:
-    case 27:
-      return elevationFeet_;
     default:
       return JctElevation(entry);
   }

@@ -19,6 +19,9 @@ class CJctPipeLossType : public CJctBasicType {
   void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
   float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, JctPipeValues::SlotsFor(NumJctTypePipes)); }
   void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, JctPipeValues::SlotsFor(NumJctTypePipes), v); }
+  // False while every per-pipe value (loss factors and elevation changes) is 0.
+  bool HoldsPipeValues() const { return pipes_.HoldsValues(); }
+  bool MayHaveElevationDeltas() const override { return HoldsPipeValues(); }
 
  protected:
   explicit CJctPipeLossType(std::int16_t maxPipes) : pipes_{3, maxPipes} {}

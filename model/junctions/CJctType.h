@@ -78,6 +78,8 @@ class CJctType {
   virtual void ShiftPipeValues(std::int16_t /*fromIndex*/, std::int16_t /*toIndex*/,
                                std::int16_t /*otherJctIndex*/ = -1) {}
   virtual float ElevationDelta(std::int16_t /*entry*/) const { return 0.0f; }
+  // False only where ElevationDelta is 0 at every entry.
+  virtual bool MayHaveElevationDeltas() const { return false; }
   virtual std::string ElevationDeltaUnits() const { return "None"; }
   // Reservoir: fixed parameters at the start (1), liquid surface and pipe elevations in feet.
   virtual std::int16_t KnownParametersInitially() const { return 1; }

@@ -35,6 +35,8 @@ class JctPipeValues {
     return values_[At(column, slot)];
   }
   void Set(int column, std::int16_t slot, std::int16_t count, float value);
+  // False while no value was set other than 0 since the values were made or cleared: all are 0.
+  bool HoldsValues() const { return values_ != nullptr; }
   // A slot's values reset to 0 (slot within 1..MaxPipes).
   void ClearSlot(std::int16_t slot);
   // Moves the values of slot from to slot to, the slots between moving one place toward from

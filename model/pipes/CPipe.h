@@ -186,6 +186,13 @@ class alignas(64) CPipe {
   // CJctCommon::PipeElevationFeet: the one held since SetEndElevationsToJcts where jct is the end
   // it was read at, read afresh at a reservoir (its level moves it during the set-up).
   float JctEndElevationFeet(const CJctCommon& jct, std::int16_t jctIndex) const;
+  // The end elevation JctEndElevationFeet holds for the junction at jctIndex when that junction
+  // is no reservoir, without reading it; null where no end was read at jctIndex.
+  const float* HeldJctEndElevationFeet(std::int16_t jctIndex) const {
+    if (jctIndex == 0) return nullptr;
+    if (jctIndex == jctEndIndex_[0]) return &jctEndElevFeet_[0];
+    return jctIndex == jctEndIndex_[1] ? &jctEndElevFeet_[1] : nullptr;
+  }
 
   // ---- workspace path ----
   std::int16_t VertexType = 0;

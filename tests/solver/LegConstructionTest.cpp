@@ -1,6 +1,8 @@
 // Legs built from small networks: chains, branches, loops, loose ends and pumps.
 #include "tests/solver/NetworkFixture.h"
 
+#include <vector>
+
 namespace {
 
 struct JctSpec {
@@ -158,6 +160,34 @@ TEST(LegObjectTest, LegsOfEveryLengthReverseAndLeaveNothingBehindWhenReused) {
     EXPECT_EQ(leg.LastJctIndex(), 60) << n;
     EXPECT_EQ(leg.PipeIndexSigned(1), -9) << n;
   }
+}
+
+// A leg kept from its walk for the next run holds the walk (pipes, junctions, a missing start)
+// and the type and pump mark given; every value a run sets starts as a new leg's.
+TEST(LegObjectTest, LegKeptFromItsWalkStartsItsValuesAfresh) {
+  CLegObject leg;
+  leg.AddPipe(7, -3);
+  leg.AddJct(12, 4, 3);
+  leg.FlowLeg = leg.RLeg = leg.PumpDPArray = leg.JetPumpDPArray = 2.0;
+  leg.LegDP_Hydro = leg.AddedTYPressureInLeg = leg.PumpSlopeLeg = leg.PumpSlopeFlow = 3.0;
+  leg.LegDoneStatus = leg.FluidGroup = leg.FluidIndex = leg.FluidPipeIndex = 5;
+  leg.BackFlowAllowedInLeg = false;
+  leg.SmallFlow = 1.0f;
+  leg.ResetKeepingWalk(3, true);
+  EXPECT_TRUE(leg.StartingJctMissing);
+  EXPECT_EQ(leg.PipeIndexSigned(1), -3);
+  EXPECT_EQ(leg.LastJctIndex(), 4);
+  EXPECT_EQ(leg.LegType, 3);
+  EXPECT_TRUE(leg.IsAPumpInLeg);
+  const CLegObject fresh;
+  const auto values = [](const CLegObject& l) {
+    return std::vector<double>{l.FlowLeg, l.RLeg, l.PumpDPArray, l.JetPumpDPArray, l.LegDP_Hydro,
+                               l.AddedTYPressureInLeg, l.PumpSlopeLeg, l.PumpSlopeFlow,
+                               static_cast<double>(l.LegDoneStatus), static_cast<double>(l.FluidGroup),
+                               static_cast<double>(l.FluidIndex), static_cast<double>(l.FluidPipeIndex),
+                               static_cast<double>(l.BackFlowAllowedInLeg), static_cast<double>(l.SmallFlow)};
+  };
+  EXPECT_EQ(values(leg), values(fresh));
 }
 
 TEST(LegObjectTest, PositionsAndLoneJunction) {

@@ -2,6 +2,8 @@
 // the solver and the global edit.
 #include "tests/model/junctions/BoundaryTestSupport.h"
 
+#include <cmath>
+
 namespace {
 
 class BranchTest : public BoundaryFixture {
@@ -120,6 +122,32 @@ TEST_F(BranchTest, ShiftRotatesSlotsAndClearsFreedSlots) {
   b.SetK_In(4, 9.0f);  // beyond the connected pipes: ignored
   b.NumJctTypePipes = 4;
   EXPECT_FLOAT_EQ(b.K_In(4), 0.0f);
+}
+
+// A pipe's end at a branch sits at the branch's elevation and the rise of its own entry; a pipe
+// the branch does not hold, at the elevation. Without any rise a held pipe's end is the
+// elevation + 0: +0 at an elevation of -0, where a pipe not held keeps the -0.
+TEST_F(BranchTest, PipeEndsTakeTheRiseOfTheirOwnEntry) {
+  CJctCommon& jct = AddTyped(1, 10, {3, -5});
+  jct.SetElevationUnits("feet");
+  jct.SetElevation(7.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(5), 7.0f);
+  CJctBranch& b = Type<CJctBranch>(jct);
+  b.SetElevationDeltaUnits("feet");
+  b.SetElevationDelta(2, 3.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(5), 10.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(-5), 10.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(3), 7.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(9), 7.0f);
+
+  CJctCommon& level = AddTyped(1, 11, {4});
+  level.SetElevationUnits("feet");
+  level.SetElevation(1.0f);
+  level.SetElevation(-0.0f);
+  EXPECT_FALSE(std::signbit(level.PipeElevationFeet(4)));
+  EXPECT_TRUE(std::signbit(level.PipeElevationFeet(9)));
+  Type<CJctBranch>(level).SetElevationDelta(1, 0.0f);  // a 0 written is no rise
+  EXPECT_FALSE(std::signbit(level.PipeElevationFeet(4)));
 }
 
 TEST_F(BranchTest, CopyTakesPipeValuesThroughTheSourcesGetters) {
