@@ -362,7 +362,7 @@ void SetInitialLegFlowsAndPumpRises() {
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   for (std::size_t l = 1; l < m; ++l) {
-    if (l + kRecordsAhead < m) {
+    if (l + kRecordsAhead < m && FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1)) {
       FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
       FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
     }
@@ -622,7 +622,8 @@ void InitializeModel(bool display) {
   const bool depositionGuesses = AnyDepositionVelocity();
   UnitGiven flowUnitGiven;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (l + kRecordsAhead <= NumLegs) {
+    // A small model's records stay in the cache: nothing is asked for ahead (FetchesAhead).
+    if (l + kRecordsAhead <= NumLegs && FetchesAhead(NumLegs)) {
       FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
       FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
     }

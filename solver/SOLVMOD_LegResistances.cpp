@@ -960,21 +960,23 @@ void CalcLegHydrostaticPressures() {
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
   const std::size_t entries = table.pipe.size();
+  // A small model's records stay in the cache: nothing is asked for ahead (FetchesAhead).
+  const std::size_t fetchedEntries = FetchesAhead(static_cast<std::ptrdiff_t>(entries)) ? entries : 0;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
+    if (l + kRecordsAhead <= NumLegs && FetchesAhead(NumLegs)) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
     CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     double sum = 0.0;
     const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
     for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
       // The density and the end elevations of the entry a few ahead, their list slots further.
-      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries && !ends[ahead].Level()) {
+      if (const std::size_t ahead = e + kSlotsAhead; ahead < fetchedEntries && !ends[ahead].Level()) {
         FetchPipeSlot(table.pipe[ahead]);
         if (!ends[ahead].branches) {
           FetchJctSlot(ends[ahead].up);
           FetchJctSlot(ends[ahead].down);
         }
       }
-      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries && !ends[ahead].Level()) {
+      if (const std::size_t ahead = e + kRecordsAhead; ahead < fetchedEntries && !ends[ahead].Level()) {
         if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
         if (!ends[ahead].branches) {
           FetchJctElevation(ends[ahead].up);

@@ -117,7 +117,8 @@ constexpr int kShortBlockRows = 10;
   }
 }
 
-// A block's own columns, the rows below included, once the earlier blocks' contributions are in.
+// A block's own columns, the rows below included, once the earlier blocks' contributions are in,
+// as Factorise takes them.
 [[gnu::always_inline]] inline bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
   if (nrt < kShortBlockRows) return FactoriseShortColumns(xt, wt, nrt, pivots);
   switch (wt) {
@@ -389,7 +390,20 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
     }
 
     // The block's own columns, the rows below included.
-    if (!FactoriseBlockColumns(xt, wt, nrt, pivots_.data() + ft)) return false;
+    double* const pivots = pivots_.data() + ft;
+    bool factorised = false;
+    if (nrt < kShortBlockRows) {
+      factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
+    } else {
+      switch (wt) {
+        case 1: factorised = FactoriseColumns<1>(xt, wt, nrt, pivots); break;
+        case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
+        case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
+        case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
+        default: factorised = FactoriseColumns(xt, wt, nrt, pivots); break;
+      }
+    }
+    if (!factorised) return false;
   }
   return true;
 }
