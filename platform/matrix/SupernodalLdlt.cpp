@@ -1,6 +1,8 @@
 #include "platform/matrix/SupernodalLdlt.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 // The build defines RUREVUV_MATRIX_CLONES where the compiler can make AVX2 copies of a function,
 // one of which the loader picks for the processor. The results do not depend on the copy: no
@@ -107,20 +109,37 @@ template <int Width = 0>
 
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
 constexpr int kShortBlockRows = 10;
+
+// The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
+// loops are written out in full: the same operations in the same order as FactoriseColumns's.
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+  return FactoriseColumns<Width>(xt, Width, Rows, pivots);
+}
+using FixedColumns = bool (*)(double*, double*);
+template <int Width, int... Rows>
+constexpr std::array<FixedColumns, sizeof...(Rows)> FixedColumnsByRows(std::integer_sequence<int, Rows...>) {
+  return {FactoriseFixedColumns<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows); a block has at least as many rows as columns.
+constexpr std::array<std::array<FixedColumns, kShortBlockRows>, 4> kFixedColumns = {
+    FixedColumnsByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
-  switch (wt) {
-    case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
-    case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
-    case 3: return FactoriseColumns<3>(xt, wt, nrt, pivots);
-    case 4: return FactoriseColumns<4>(xt, wt, nrt, pivots);
-    default: return FactoriseColumns(xt, wt, nrt, pivots);
-  }
+  if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
+  return FactoriseColumns(xt, wt, nrt, pivots);
 }
 
 // A block's own columns, the rows below included, once the earlier blocks' contributions are in,
 // as Factorise takes them.
 [[gnu::always_inline]] inline bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
-  if (nrt < kShortBlockRows) return FactoriseShortColumns(xt, wt, nrt, pivots);
+  if (nrt < kShortBlockRows) {
+    if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
+    return FactoriseShortColumns(xt, wt, nrt, pivots);
+  }
   switch (wt) {
     case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
     case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
@@ -560,6 +579,43 @@ template <int Width>
   }
 }
 
+// Both substitutions of a block of Width columns and Rows rows, both known to the compiler, so
+// that their loops are written out in full: the same operations in the same order as the general
+// loops'.
+template <int Width, int Rows>
+SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+  if constexpr (Width == 1) {
+    const double v = x[f];
+    for (int a = 1; a < Rows; ++a) x[r[a]] -= l[a] * v;
+  } else {
+    ForwardBlock<Width>(x, f, Width, r, Rows, l);
+  }
+}
+template <int Width, int Rows>
+SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
+  BackBlock<Width>(x, f, Width, r, Rows, l);
+}
+using FixedSubstitution = void (*)(double*, int, const int*, const double*);
+template <int Width, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
+  return {ForwardFixed<Width, Rows>...};
+}
+template <int Width, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
+  return {BackFixed<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows).
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kForwardFixed = {
+    ForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFixed = {
+    BackByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+
 }  // namespace
 
 MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
@@ -569,6 +625,10 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
+    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
+      kForwardFixed[At(w - 1)][At(nr)](x, f, r, l);
+      continue;
+    }
     // Blocks of up to four columns with the loops over their columns unrolled.
     switch (w) {
       case 1: {
@@ -588,6 +648,10 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
+    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
+      kBackFixed[At(w - 1)][At(nr)](x, f, r, l);
+      continue;
+    }
     switch (w) {
       case 1: BackBlock<1>(x, f, w, r, nr, l); break;
       case 2: BackBlock<2>(x, f, w, r, nr, l); break;
