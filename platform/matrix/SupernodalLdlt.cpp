@@ -128,8 +128,15 @@ constexpr std::array<std::array<FixedColumns, kShortBlockRows>, 4> kFixedColumns
     FixedColumnsByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
     FixedColumnsByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
 
+// Wider short blocks are written out where they have no rows below their columns (the last
+// block of a network, whose columns are all coupled), by width.
+constexpr std::array<FixedColumns, kShortBlockRows> kFixedSquareColumns = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseFixedColumns<5, 5>, FactoriseFixedColumns<6, 6>,
+    FactoriseFixedColumns<7, 7>, FactoriseFixedColumns<8, 8>, FactoriseFixedColumns<9, 9>};
+
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
   if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
+  if (wt > 4 && wt == nrt) return kFixedSquareColumns[At(wt)](xt, pivots);
   return FactoriseColumns(xt, wt, nrt, pivots);
 }
 

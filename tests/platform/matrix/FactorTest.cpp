@@ -108,6 +108,15 @@ System Band(int n, int width) {
 
 System Diagonal(int n) { return System{"no couplings", n, {}, {}, {}}; }
 
+// Every unknown joined to every other: a single block with no rows below its columns.
+System Complete(int n) {
+  System s{"all coupled", n, {}, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) s.couplings.emplace_back(i, j);
+  }
+  return s;
+}
+
 // The whole symmetric pattern by columns, the diagonal included, as the orderings read it.
 void WholePattern(const System& s, std::vector<int>& outer, std::vector<int>& inner) {
   std::vector<std::vector<int>> columns(At(s.n));
@@ -196,7 +205,8 @@ struct BothFactors {
 };
 
 std::vector<System> Patterns() {
-  return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7)};
+  return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7),
+          Complete(6), Complete(9)};
 }
 
 }  // namespace
