@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 namespace SOLVMOD {
@@ -125,7 +126,7 @@ bool AnyDepositionVelocity() {
 
 // The largest of the user's guesses on the leg's pipes, 0 without one; a settling slurry without
 // a guess (depositionGuesses) starts at a multiple of its deposition velocity.
-double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& unitGiven) {
+[[gnu::always_inline]] inline double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& unitGiven) {
   double value = 0.0;
   for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
     const std::int16_t pipeIndex = leg.PipeIndex(i);
@@ -621,26 +622,34 @@ void InitializeModel(bool display) {
   const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   const bool depositionGuesses = AnyDepositionVelocity();
   UnitGiven flowUnitGiven;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (l + kRecordsAhead <= NumLegs) {
-      FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
-      FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
-    }
-    CLegObject& leg = *Leg(l);
-    switch (leg.LegType) {
-      case 2: break;
-      case 4:
-      case 5: leg.FlowLeg = 0.0; break;
-      case 3: leg.FlowLeg = GetLegSetFlow(l); break;
-      default: {
-        const double guess = GuessedLegFlow(leg, depositionGuesses, flowUnitGiven);
-        leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlow(leg);
-        break;
+  // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
+  const auto guessLegFlows = [&](auto fetch) {
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      if (decltype(fetch)::value && l + kRecordsAhead <= NumLegs) {
+        FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+        FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
       }
+      CLegObject& leg = *Leg(l);
+      switch (leg.LegType) {
+        case 2: break;
+        case 4:
+        case 5: leg.FlowLeg = 0.0; break;
+        case 3: leg.FlowLeg = GetLegSetFlow(l); break;
+        default: {
+          const double guess = GuessedLegFlow(leg, depositionGuesses, flowUnitGiven);
+          leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlow(leg);
+          break;
+        }
+      }
+      // The leg's pump pressures are cleared here for the first pump rises below: nothing up to
+      // those reads them.
+      leg.ClearPumpPressures();
     }
-    // The leg's pump pressures are cleared here for the first pump rises below: nothing up to
-    // those reads them.
-    leg.ClearPumpPressures();
+  };
+  if (FetchesAhead(NumLegs)) {
+    guessLegFlows(std::true_type{});
+  } else {
+    guessLegFlows(std::false_type{});
   }
   if (HasControlValves() || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) SetDependentLegFlows();
   // A static set pressure stands above its pipe's dynamic pressure at the guessed flow, not at the

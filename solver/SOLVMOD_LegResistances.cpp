@@ -29,6 +29,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace SOLVMOD {
@@ -960,50 +961,59 @@ void CalcLegHydrostaticPressures() {
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
   const std::size_t entries = table.pipe.size();
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
-    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    double sum = 0.0;
-    const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-    for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
-      // The density and the end elevations of the entry a few ahead, their list slots further.
-      if (const std::size_t ahead = e + kSlotsAhead; ahead < entries && !ends[ahead].Level()) {
-        FetchPipeSlot(table.pipe[ahead]);
-        if (!ends[ahead].branches) {
-          FetchJctSlot(ends[ahead].up);
-          FetchJctSlot(ends[ahead].down);
+  // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
+  const auto sumLegs = [&](auto fetch) {
+    constexpr bool kFetch = decltype(fetch)::value;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      if (kFetch && l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
+      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      double sum = 0.0;
+      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+        // The density and the end elevations of the entry a few ahead, their list slots further.
+        if (const std::size_t ahead = e + kSlotsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
+          FetchPipeSlot(table.pipe[ahead]);
+          if (!ends[ahead].branches) {
+            FetchJctSlot(ends[ahead].up);
+            FetchJctSlot(ends[ahead].down);
+          }
         }
-      }
-      if (const std::size_t ahead = e + kRecordsAhead; ahead < entries && !ends[ahead].Level()) {
-        if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
-        if (!ends[ahead].branches) {
-          FetchJctElevation(ends[ahead].up);
-          FetchJctElevation(ends[ahead].down);
+        if (const std::size_t ahead = e + kRecordsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
+          if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
+          if (!ends[ahead].branches) {
+            FetchJctElevation(ends[ahead].up);
+            FetchJctElevation(ends[ahead].down);
+          }
         }
-      }
-      const HydrostaticEnds::Ends& at = ends[e];
-      // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
-      // record is not read.
-      if (at.Level()) continue;
-      const std::int16_t signedPipe = table.pipe[e];
-      const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
-      const CPipe* pipe = &PipeRef(p);
-      const double rho = pipe->rho();
-      double f = at.fall;
-      if (!at.branches) {
-        HydrostaticLevel a, b;
-        if (at.plain) {
-          a.elevation = JctRef(at.up).JctElevation(1);
-          b.elevation = JctRef(at.down).JctElevation(1);
-        } else {
-          a = LevelAtPipeEnd(at.up, true, p, rho);
-          b = LevelAtPipeEnd(at.down, false, p, rho);
+        const HydrostaticEnds::Ends& at = ends[e];
+        // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
+        // record is not read.
+        if (at.Level()) continue;
+        const std::int16_t signedPipe = table.pipe[e];
+        const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+        const CPipe* pipe = &PipeRef(p);
+        const double rho = pipe->rho();
+        double f = at.fall;
+        if (!at.branches) {
+          HydrostaticLevel a, b;
+          if (at.plain) {
+            a.elevation = JctRef(at.up).JctElevation(1);
+            b.elevation = JctRef(at.down).JctElevation(1);
+          } else {
+            a = LevelAtPipeEnd(at.up, true, p, rho);
+            b = LevelAtPipeEnd(at.down, false, p, rho);
+          }
+          f = a.elevation + a.depth - b.elevation - b.depth;
         }
-        f = a.elevation + a.depth - b.elevation - b.depth;
+        sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
       }
-      sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
+      leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
     }
-    leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
+  };
+  if (FetchesAhead(NumLegs)) {
+    sumLegs(std::true_type{});
+  } else {
+    sumLegs(std::false_type{});
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/matrix/SupernodalLdlt.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 // The build defines RUREVUV_MATRIX_CLONES where the compiler can make AVX2 copies of a function,
 // one of which the loader picks for the processor. The results do not depend on the copy: no
@@ -107,7 +109,44 @@ template <int Width = 0>
 
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
 constexpr int kShortBlockRows = 10;
+
+// The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
+// loops are written out in full: the same operations in the same order as FactoriseColumns's.
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+  return FactoriseColumns<Width>(xt, Width, Rows, pivots);
+}
+using FixedColumns = bool (*)(double*, double*);
+template <int Width, int... Rows>
+constexpr std::array<FixedColumns, sizeof...(Rows)> FixedColumnsByRows(std::integer_sequence<int, Rows...>) {
+  return {FactoriseFixedColumns<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows); a block has at least as many rows as columns.
+constexpr std::array<std::array<FixedColumns, kShortBlockRows>, 4> kFixedColumns = {
+    FixedColumnsByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    FixedColumnsByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+
+// Wider short blocks are written out where they have no rows below their columns (the last
+// block of a network, whose columns are all coupled), by width.
+constexpr std::array<FixedColumns, kShortBlockRows> kFixedSquareColumns = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseFixedColumns<5, 5>, FactoriseFixedColumns<6, 6>,
+    FactoriseFixedColumns<7, 7>, FactoriseFixedColumns<8, 8>, FactoriseFixedColumns<9, 9>};
+
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
+  if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
+  if (wt > 4 && wt == nrt) return kFixedSquareColumns[At(wt)](xt, pivots);
+  return FactoriseColumns(xt, wt, nrt, pivots);
+}
+
+// A block's own columns, the rows below included, once the earlier blocks' contributions are in,
+// as Factorise takes them.
+[[gnu::always_inline]] inline bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
+  if (nrt < kShortBlockRows) {
+    if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
+    return FactoriseShortColumns(xt, wt, nrt, pivots);
+  }
   switch (wt) {
     case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
     case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
@@ -119,7 +158,7 @@ constexpr int kShortBlockRows = 10;
 
 }  // namespace
 
-void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
+void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo) {
   n_ = n;
   // The elimination tree (with path compression through 'ancestor').
   std::vector<int> parent(At(n), -1), ancestor(At(n), -1);
@@ -208,6 +247,7 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner) {
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
+  WriteReplay(replayUpTo);
 }
 
 void SupernodalLdlt::ScheduleUpdates() {
@@ -276,6 +316,7 @@ double SupernodalLdlt::Operations() const {
 void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
 
 MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
+  if (!replayBlockEnd_.empty()) return Replay();
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
@@ -395,6 +436,118 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
 
 namespace {
 
+// The replayed sums of one target column from an earlier block of Width columns (0: width, more
+// than four; its factors go to c): the factors L(b, k) d(k) from l and d, then each entry's sum as
+// Factorise's loops form it (see ReplayMode).
+template <int Width, int Mode, class Entry>
+[[gnu::always_inline]] inline void ReplaySums(double* values, const double* l, const double* d, int width,
+                                              std::size_t stride, double* c, const Entry* entry, const Entry* end) {
+  const int w = Width > 0 ? Width : width;
+  double own[Width > 0 ? Width : 1];
+  double* const factor = Width > 0 ? own : c;
+  for (int k = 0; k < w; ++k) factor[k] = l[At(k) * stride] * d[k];
+  for (; entry < end; ++entry) {
+    const double* from = values + entry->source;
+    double sum;
+    if constexpr (Mode == 0) {
+      sum = from[0] * factor[0];
+      for (int k = 1; k < w; ++k) sum += from[At(k) * stride] * factor[k];
+    } else {
+      sum = 0.0;
+      for (int k = 0; k < w; ++k) {
+        if (Mode == 2 && factor[k] == 0.0) continue;
+        sum += from[At(k) * stride] * factor[k];
+      }
+    }
+    values[entry->target] -= sum;
+  }
+}
+
+}  // namespace
+
+void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
+  replayColumns_.clear();
+  replayEntries_.clear();
+  replayBlockEnd_.clear();
+  // The lists' places are 32 bits wide.
+  if (values_.size() > replayUpTo || values_.size() >= (std::size_t{1} << 31)) return;
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  for (int t = 0; t < blocks; ++t) {
+    const int ft = first_[At(t)];
+    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
+    const std::size_t vt = valueStart_[At(t)];
+    for (std::size_t u = updateStart_[At(t)]; u < updateStart_[At(t) + 1]; ++u) {
+      const BlockUpdate& update = updates_[u];
+      const int s = update.block;
+      const int* rs = rows_.data() + rowStart_[At(s)];
+      const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
+      const int ws = first_[At(s) + 1] - first_[At(s)];
+      const std::size_t vs = valueStart_[At(s)];
+      const int* places = places_.data() + update.placeStart;
+      // Column b of the target from the rows a >= b of block s.
+      const auto column = [&](int b, std::uint16_t mode) {
+        for (int a = b; a < nrs; ++a) {
+          const std::size_t target = vt + At(rs[b] - ft) * At(nrt) + At(places[a - update.p1]);
+          replayEntries_.push_back({static_cast<std::uint32_t>(target), static_cast<std::uint32_t>(vs + At(a))});
+        }
+        replayColumns_.push_back({static_cast<std::uint32_t>(replayEntries_.size()), static_cast<std::uint32_t>(vs + At(b)),
+                                  static_cast<std::uint32_t>(first_[At(s)]), static_cast<std::uint32_t>(nrs),
+                                  static_cast<std::uint16_t>(ws), mode});
+      };
+      if (ws <= 4) {
+        for (int b = update.p1; b < update.p2; ++b) column(b, kFirstProduct);
+      } else {
+        // Four target columns at a time from 0, those left over one at a time from 0 without the
+        // factors that are 0.
+        int b = update.p1;
+        for (; b + 4 <= update.p2; b += 4) {
+          for (int q = 0; q < 4; ++q) column(b + q, kFromZero);
+        }
+        for (; b < update.p2; ++b) column(b, kFromZeroSkippingZeros);
+      }
+    }
+    replayBlockEnd_.push_back(static_cast<std::uint32_t>(replayColumns_.size()));
+  }
+}
+
+MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay() {
+  double* const values = values_.data();
+  const double* const pivots = pivots_.data();
+  const ReplayEntry* const entries = replayEntries_.data();
+  double* const c = sums_.data();
+  const ReplayColumn* column = replayColumns_.data();
+  std::uint32_t entry = 0;
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  for (int t = 0; t < blocks; ++t) {
+    const ReplayColumn* const columnsEnd = replayColumns_.data() + replayBlockEnd_[At(t)];
+    for (; column < columnsEnd; ++column) {
+      const double* l = values + column->source;
+      const double* d = pivots + column->pivot;
+      const std::size_t stride = column->stride;
+      const int w = column->width;
+      const ReplayEntry* from = entries + entry;
+      const ReplayEntry* to = entries + column->entriesEnd;
+      entry = column->entriesEnd;
+      switch (column->mode == kFirstProduct ? w : 4 + column->mode) {
+        case 1: ReplaySums<1, 0>(values, l, d, w, stride, c, from, to); break;
+        case 2: ReplaySums<2, 0>(values, l, d, w, stride, c, from, to); break;
+        case 3: ReplaySums<3, 0>(values, l, d, w, stride, c, from, to); break;
+        case 4: ReplaySums<4, 0>(values, l, d, w, stride, c, from, to); break;
+        case 4 + kFromZero: ReplaySums<0, 1>(values, l, d, w, stride, c, from, to); break;
+        default: ReplaySums<0, 2>(values, l, d, w, stride, c, from, to); break;
+      }
+    }
+    const int ft = first_[At(t)];
+    if (!FactoriseBlockColumns(values + valueStart_[At(t)], first_[At(t) + 1] - ft,
+                               rowStart_[At(t) + 1] - rowStart_[At(t)], pivots_.data() + ft)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
 // The forward substitution of a block of w > 1 columns from f (Width: w known to the compiler,
 // 0: not), its nr rows at r and its panel at l: the block's own rows, column by column; then each
 // row below takes the block's columns in their order, four rows at a time.
@@ -433,6 +586,43 @@ template <int Width>
   }
 }
 
+// Both substitutions of a block of Width columns and Rows rows, both known to the compiler, so
+// that their loops are written out in full: the same operations in the same order as the general
+// loops'.
+template <int Width, int Rows>
+SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+  if constexpr (Width == 1) {
+    const double v = x[f];
+    for (int a = 1; a < Rows; ++a) x[r[a]] -= l[a] * v;
+  } else {
+    ForwardBlock<Width>(x, f, Width, r, Rows, l);
+  }
+}
+template <int Width, int Rows>
+SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
+  BackBlock<Width>(x, f, Width, r, Rows, l);
+}
+using FixedSubstitution = void (*)(double*, int, const int*, const double*);
+template <int Width, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
+  return {ForwardFixed<Width, Rows>...};
+}
+template <int Width, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
+  return {BackFixed<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows).
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kForwardFixed = {
+    ForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFixed = {
+    BackByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    BackByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+
 }  // namespace
 
 MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
@@ -442,6 +632,10 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
+    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
+      kForwardFixed[At(w - 1)][At(nr)](x, f, r, l);
+      continue;
+    }
     // Blocks of up to four columns with the loops over their columns unrolled.
     switch (w) {
       case 1: {
@@ -461,6 +655,10 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
     const int* r = rows_.data() + rowStart_[At(s)];
     const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
     const double* l = values_.data() + valueStart_[At(s)];
+    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
+      kBackFixed[At(w - 1)][At(nr)](x, f, r, l);
+      continue;
+    }
     switch (w) {
       case 1: BackBlock<1>(x, f, w, r, nr, l); break;
       case 2: BackBlock<2>(x, f, w, r, nr, l); break;

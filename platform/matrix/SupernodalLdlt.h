@@ -9,7 +9,13 @@
 // contribution to a later column is formed with contiguous loops and scattered once. Factorise
 // works column block by column block, each gathering the contributions of the earlier blocks that
 // reach it (left-looking), and fails on a zero pivot; SolveInPlace then solves with the factor.
+//
+// A small factor (at most kReplayedValues stored) has its updates written out once by Analyse as
+// a flat list, each entry of a target with the places it reads: Factorise then replays the list
+// with the same operations in the same order, leaving the same bits, without the walk over the
+// blocks' rows and places that costs more than the few products of a small network.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace matrixlib {
@@ -19,7 +25,10 @@ class SupernodalLdlt {
   // The structure of the upper triangle of the ordered matrix, compressed by columns: column k
   // holds its rows i <= k at inner[outer[k]] .. inner[outer[k + 1] - 1]. Every column must hold
   // its diagonal entry.
-  void Analyse(int n, const int* outer, const int* inner);
+  // The updates are replayed (see above) where at most replayUpTo values are stored.
+  static constexpr std::size_t kReplayedValues = 2048;
+  void Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo = kReplayedValues);
+  bool Replays() const { return !replayBlockEnd_.empty(); }
   int Size() const { return n_; }
   std::size_t StoredEntries() const { return values_.size(); }
   // The work of a factorisation: the sum over columns of the square of the entries stored below
@@ -63,6 +72,31 @@ class SupernodalLdlt {
   std::vector<std::size_t> updateStart_;
   // Works out updates_ from the blocks' structure.
   void ScheduleUpdates();
+  // The updates written out for the replay: for each target column an update reaches, the factors
+  // L(b, k) d(k) of the earlier block's columns k (its row b at 'source' in its first column,
+  // 'stride' rows apart, its pivots from 'pivot'), then the target's entries, each the sum over k
+  // of L(a, k) times its factor (row a at the entry's source) taken from the entry's place. The
+  // sum starts from its first product (kFirstProduct), from 0 (kFromZero), or from 0 leaving out
+  // the factors that are 0 (kFromZeroSkippingZeros), as Factorise's loops for narrow and wide
+  // blocks form it.
+  enum ReplayMode : std::uint16_t { kFirstProduct = 0, kFromZero = 1, kFromZeroSkippingZeros = 2 };
+  struct ReplayColumn {
+    std::uint32_t entriesEnd;  // one past its last entry in replayEntries_
+    std::uint32_t source;
+    std::uint32_t pivot;
+    std::uint32_t stride;
+    std::uint16_t width;
+    std::uint16_t mode;
+  };
+  struct ReplayEntry {
+    std::uint32_t target;
+    std::uint32_t source;
+  };
+  std::vector<ReplayColumn> replayColumns_;
+  std::vector<ReplayEntry> replayEntries_;
+  std::vector<std::uint32_t> replayBlockEnd_;  // one past each block's last column in replayColumns_
+  void WriteReplay(std::size_t replayUpTo);
+  bool Replay();
   // Work of Factorise: the factors of the columns that reach a column and where those columns
   // start.
   std::vector<double> sums_;

@@ -108,6 +108,15 @@ System Band(int n, int width) {
 
 System Diagonal(int n) { return System{"no couplings", n, {}, {}, {}}; }
 
+// Every unknown joined to every other: a single block with no rows below its columns.
+System Complete(int n) {
+  System s{"all coupled", n, {}, {}, {}};
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) s.couplings.emplace_back(i, j);
+  }
+  return s;
+}
+
 // The whole symmetric pattern by columns, the diagonal included, as the orderings read it.
 void WholePattern(const System& s, std::vector<int>& outer, std::vector<int>& inner) {
   std::vector<std::vector<int>> columns(At(s.n));
@@ -196,7 +205,8 @@ struct BothFactors {
 };
 
 std::vector<System> Patterns() {
-  return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7)};
+  return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7),
+          Complete(6), Complete(9)};
 }
 
 }  // namespace
@@ -502,5 +512,70 @@ TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPatter
     b.insert(b.begin(), 0.0);
     ASSERT_TRUE(lib.Solve(b));
     for (int i = 0; i < grid.n; ++i) ASSERT_NEAR(b[At(i) + 1], 1 + i % 7, 1e-9) << "unknown " << i;
+  }
+}
+
+TEST(MatrixFactors, TheReplayedFactorisationLeavesTheBitsOfTheBlockByBlockOne) {
+  // Each pattern analysed twice, the updates of one factor replayed from their list, the other's
+  // worked out block by block: the factors and the solutions must agree to the last bit, on values
+  // with couplings of +0 and -0 among them (the sums of wide blocks leave out factors of 0, and a
+  // product of 0 may carry either sign), and both must refuse a zero pivot.
+  std::vector<System> systems = Patterns();
+  systems.push_back(Grid("square grid turned", 9, 9, 40));
+  systems.push_back(Band(40, 6));
+  // A tree numbered from its leaves and trees of chains, whose blocks of one to four columns
+  // update their parents.
+  for (const int arms : {1, 2, 3, 4}) {
+    System tree{"tree", 0, {}, {}, {}};
+    const int parents = 9;
+    tree.n = parents * (arms + 1);
+    for (int p = 0; p < parents; ++p) {
+      const int top = parents * arms + p;  // the parents last, each joined to the next
+      for (int a = 0; a < arms; ++a) {
+        tree.couplings.emplace_back(p * arms + a, a + 1 < arms ? p * arms + a + 1 : top);
+      }
+      if (p + 1 < parents) tree.couplings.emplace_back(top, top + 1);
+      if (p + 3 < parents) tree.couplings.emplace_back(top, top + 3);
+    }
+    systems.push_back(tree);
+  }
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (System s : systems) {
+    SCOPED_TRACE(s.what);
+    const BothFactors general(s);
+    std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
+    WholePattern(s, outer, inner);
+    for (int j = 0; j < s.n; ++j) {
+      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+      upperOuter.push_back(static_cast<int>(upperInner.size()));
+    }
+    SupernodalLdlt replayed, blockByBlock;
+    replayed.Analyse(s.n, upperOuter.data(), upperInner.data(), std::numeric_limits<std::size_t>::max());
+    blockByBlock.Analyse(s.n, upperOuter.data(), upperInner.data(), 0);
+    ASSERT_TRUE(replayed.Replays());
+    ASSERT_FALSE(blockByBlock.Replays());
+    EXPECT_EQ(general.supernodal.Replays(), general.supernodal.StoredEntries() <= SupernodalLdlt::kReplayedValues);
+    for (const int zeros : {0, 3}) {
+      s.SetValues(zeros == 0 ? 1.0 : -1.5);
+      for (std::size_t k = 0; zeros > 0 && k < s.coupling.size(); k += At(zeros)) {
+        s.coupling[k] = k % 2 == 0 ? 0.0 : -0.0;
+      }
+      std::vector<double> x, expected;
+      ASSERT_TRUE(SolveSupernodal(replayed, s, x));
+      ASSERT_TRUE(SolveSupernodal(blockByBlock, s, expected));
+      for (std::size_t k = 0; k < replayed.StoredEntries(); ++k) {
+        ASSERT_EQ(bits(replayed.Values()[k]), bits(blockByBlock.Values()[k])) << "entry " << k << ", zeros " << zeros;
+      }
+      for (int i = 0; i < s.n; ++i) EXPECT_EQ(bits(x[At(i)]), bits(expected[At(i)])) << "unknown " << i;
+    }
+    s.SetValues(1.0);
+    for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+      if (s.couplings[k].first == s.n / 2 || s.couplings[k].second == s.n / 2) s.coupling[k] = 0.0;
+    }
+    s.diagonal[At(s.n / 2)] = 0.0;
+    PutSupernodal(replayed, s);
+    PutSupernodal(blockByBlock, s);
+    EXPECT_FALSE(replayed.Factorise());
+    EXPECT_FALSE(blockByBlock.Factorise());
   }
 }
