@@ -210,16 +210,23 @@ void KeywordFile::SplitLines() {
     const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(textEnd - at));
     at = lineEnd != nullptr ? static_cast<const char*>(lineEnd) + 1 : textEnd;
   }
-  lines_.reserve(lines_.size() + count);
+  std::vector<std::string_view> lines;
+  lines.reserve(count);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::size_t last = end;
     if (last > start && text[last - 1] == '\r') --last;
-    lines_.push_back(text.substr(start, last - start));
+    lines.push_back(text.substr(start, last - start));
     start = end + 1;
   }
+  lines_ = std::make_shared<const std::vector<std::string_view>>(std::move(lines));
+}
+
+const std::vector<std::string_view>& KeywordFile::NoLines() {
+  static const std::vector<std::string_view> none;
+  return none;
 }
 
 KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
@@ -269,7 +276,7 @@ bool KeywordFile::Reopen(const std::string& path, bool& unchanged) {
     return false;
   }
   if (size != size_ || (size > 0 && std::memcmp(text.get(), text_.get(), size) != 0)) {
-    std::vector<std::string_view>().swap(lines_);
+    lines_.reset();
     headings_.reset();
     headingsIndexed_ = false;
     text_ = std::move(text);
@@ -343,7 +350,7 @@ void KeywordFile::LoadText(const std::string& content) {
 
 void KeywordFile::Close() {
   // The storage goes too: a model file's text is large and is not read again.
-  std::vector<std::string_view>().swap(lines_);
+  lines_.reset();
   text_.reset();
   size_ = 0;
   headings_.reset();
@@ -354,20 +361,20 @@ void KeywordFile::Close() {
 }
 
 bool KeywordFile::ReadLine(std::string& line) {
-  if (!open_ || next_ >= lines_.size()) return false;
-  line.assign(lines_[next_++]);
+  if (!open_ || next_ >= Lines().size()) return false;
+  line.assign((*lines_)[next_++]);
   return true;
 }
 
 bool KeywordFile::ReadLine(std::string_view& line) {
-  if (!open_ || next_ >= lines_.size()) return false;
-  line = lines_[next_++];
+  if (!open_ || next_ >= Lines().size()) return false;
+  line = (*lines_)[next_++];
   return true;
 }
 
 std::size_t KeywordFile::LineOffset(std::size_t index) const {
-  if (index >= lines_.size()) return size_;
-  return static_cast<std::size_t>(lines_[index].data() - text_.get());
+  if (index >= Lines().size()) return size_;
+  return static_cast<std::size_t>((*lines_)[index].data() - text_.get());
 }
 
 std::span<const std::size_t> KeywordFile::HeadingLines(std::string_view heading) {
@@ -381,8 +388,9 @@ std::span<const std::size_t> KeywordFile::HeadingLines(std::string_view heading)
     };
     std::vector<Found> found;
     std::string key;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string_view line = lines_[i];
+    const std::vector<std::string_view>& lines = Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string_view line = lines[i];
       const std::size_t first = line.find_first_not_of(' ');
       if (first == std::string_view::npos || line[first] != '[') continue;
       AssignKey(key, line);

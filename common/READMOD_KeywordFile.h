@@ -14,8 +14,9 @@
 namespace READMOD {
 
 // A keyword file held as its text and its lines (without line ends; CR LF and LF both accepted),
-// with the index of the next line to read. The lines are views of the text. The text and the index
-// of headings are never changed once made: a copy shares them with the file it was made from.
+// with the index of the next line to read. The lines are views of the text. The text, its lines and
+// the index of headings are never changed once made: a copy shares them with the file it was made
+// from.
 class KeywordFile {
  public:
   KeywordFile() = default;
@@ -38,7 +39,7 @@ class KeywordFile {
   bool ReadLine(std::string_view& line);
   std::size_t NextLine() const { return next_; }
   void SetNextLine(std::size_t index) { next_ = index; }
-  const std::vector<std::string_view>& Lines() const { return lines_; }
+  const std::vector<std::string_view>& Lines() const { return lines_ ? *lines_ : NoLines(); }
   // Byte offset in the source of the start of line index (the size of the source past the end).
   std::size_t LineOffset(std::size_t index) const;
   // The indexes (ascending) of the lines whose trimmed, upper-cased text is heading, a text
@@ -47,6 +48,7 @@ class KeywordFile {
 
  private:
   void SplitLines();
+  static const std::vector<std::string_view>& NoLines();
   // The rest of the stream into text, of size bytes; false on a read error.
   static bool ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size);
   // The heading lines' keys side by side in one text, and each key's place in it with the lines
@@ -65,7 +67,7 @@ class KeywordFile {
   // The text, read into storage of its own size that is never filled first.
   std::shared_ptr<const char[]> text_;
   std::size_t size_ = 0;
-  std::vector<std::string_view> lines_;
+  std::shared_ptr<const std::vector<std::string_view>> lines_;
   std::shared_ptr<const HeadingIndex> headings_;
   bool headingsIndexed_ = false;
   std::size_t next_ = 0;
