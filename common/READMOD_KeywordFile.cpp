@@ -37,6 +37,12 @@ void AssignKey(std::string& out, std::string_view text) {
   for (char& c : out) c = Upper(c);
 }
 
+std::string Key(std::string_view text) {
+  std::string key;
+  AssignKey(key, text);
+  return key;
+}
+
 // Line i of the file as the readers see it; a scrambled line is unscrambled into buffer.
 std::string_view LineText(const KeywordFile& file, std::size_t i, bool scrambled, std::string& buffer) {
   const std::string_view line = file.Lines()[i];
@@ -377,49 +383,21 @@ std::size_t KeywordFile::LineOffset(std::size_t index) const {
   return static_cast<std::size_t>((*lines_)[index].data() - text_.get());
 }
 
-std::span<const std::size_t> KeywordFile::HeadingLines(std::string_view heading) {
+const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& heading) {
+  static const std::vector<std::size_t> none;
   if (!headingsIndexed_) {
-    auto index = std::make_shared<HeadingIndex>();
-    // Each heading line's key and line, in the order of the keys and then of the lines.
-    struct Found {
-      std::uint32_t start;
-      std::uint32_t length;
-      std::size_t line;
-    };
-    std::vector<Found> found;
-    std::string key;
+    auto headings = std::make_shared<HeadingIndex>();
     const std::vector<std::string_view>& lines = Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string_view line = lines[i];
       const std::size_t first = line.find_first_not_of(' ');
-      if (first == std::string_view::npos || line[first] != '[') continue;
-      AssignKey(key, line);
-      found.push_back({static_cast<std::uint32_t>(index->keys.size()), static_cast<std::uint32_t>(key.size()), i});
-      index->keys += key;
+      if (first != std::string_view::npos && line[first] == '[') (*headings)[Key(line)].push_back(i);
     }
-    const std::string_view keys = index->keys;
-    const auto keyOf = [keys](const Found& f) { return keys.substr(f.start, f.length); };
-    std::stable_sort(found.begin(), found.end(),
-                     [&keyOf](const Found& a, const Found& b) { return keyOf(a) < keyOf(b); });
-    index->lines.reserve(found.size());
-    for (std::size_t k = 0; k < found.size(); ++k) {
-      if (k == 0 || keyOf(found[k]) != keyOf(found[k - 1])) {
-        index->headings.push_back({found[k].start, found[k].length, index->lines.size(), 0});
-      }
-      ++index->headings.back().count;
-      index->lines.push_back(found[k].line);
-    }
-    headings_ = std::move(index);
+    headings_ = std::move(headings);
     headingsIndexed_ = true;
   }
-  const HeadingIndex& index = *headings_;
-  const std::string_view keys = index.keys;
-  const auto at = std::lower_bound(index.headings.begin(), index.headings.end(), heading,
-                                   [keys](const HeadingIndex::Heading& h, std::string_view wanted) {
-                                     return keys.substr(h.start, h.length) < wanted;
-                                   });
-  if (at == index.headings.end() || keys.substr(at->start, at->length) != heading) return {};
-  return {index.lines.data() + at->first, at->count};
+  const auto found = headings_->find(heading);
+  return found == headings_->end() ? none : found->second;
 }
 
 // ---- sections -----------------------------------------------------------------------------------
@@ -449,7 +427,7 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
     // A heading line begins with "[" once trimmed: the file's index of headings gives the first
     // at or after the current line, else the first of the file. Scrambled lines are searched
     // line by line, since the index holds the lines as stored.
-    const std::span<const std::size_t> at = file.HeadingLines(wanted);
+    const std::vector<std::size_t>& at = file.HeadingLines(wanted);
     if (at.empty()) {
       status = 1;
       return;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,26 +44,14 @@ class KeywordFile {
   std::size_t LineOffset(std::size_t index) const;
   // The indexes (ascending) of the lines whose trimmed, upper-cased text is heading, a text
   // beginning with "["; the headings are indexed on the first call after the file's lines change.
-  std::span<const std::size_t> HeadingLines(std::string_view heading);
+  const std::vector<std::size_t>& HeadingLines(const std::string& heading);
 
  private:
   void SplitLines();
   static const std::vector<std::string_view>& NoLines();
   // The rest of the stream into text, of size bytes; false on a read error.
   static bool ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size);
-  // The heading lines' keys side by side in one text, and each key's place in it with the lines
-  // holding it, the keys in order and each key's lines ascending.
-  struct HeadingIndex {
-    struct Heading {
-      std::uint32_t start = 0;  // of the key in keys
-      std::uint32_t length = 0;
-      std::size_t first = 0;  // of its lines in lines
-      std::size_t count = 0;
-    };
-    std::string keys;
-    std::vector<Heading> headings;
-    std::vector<std::size_t> lines;
-  };
+  using HeadingIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
   // The text, read into storage of its own size that is never filled first.
   std::shared_ptr<const char[]> text_;
   std::size_t size_ = 0;

@@ -290,13 +290,12 @@ TEST(READMOD, RepeatedNamesAreFoundInTurnAndEachTableHoldsOnlyItsPairs) {
 TEST(READMOD, ACopiedFileKeepsItsLines) {
   READMOD::KeywordFile first;
   first.LoadText("[A]\nx=1\n[B]\ny=2\n");
-  const auto lines = [](std::span<const std::size_t> at) { return std::vector<std::size_t>(at.begin(), at.end()); };
-  ASSERT_EQ(lines(first.HeadingLines("[B]")), std::vector<std::size_t>{2});
+  ASSERT_EQ(first.HeadingLines("[B]"), std::vector<std::size_t>{2});
   const READMOD::KeywordFile kept(first);
   first.LoadText("[B]\ny=3\n[A]\nx=4\n");  // as long as the first text
-  EXPECT_EQ(lines(first.HeadingLines("[B]")), std::vector<std::size_t>{0});
+  EXPECT_EQ(first.HeadingLines("[B]"), std::vector<std::size_t>{0});
   READMOD::KeywordFile copyOfKept(kept);
-  EXPECT_EQ(lines(copyOfKept.HeadingLines("[B]")), std::vector<std::size_t>{2});
+  EXPECT_EQ(copyOfKept.HeadingLines("[B]"), std::vector<std::size_t>{2});
   EXPECT_EQ(copyOfKept.Lines()[3], "y=2");
 
   const std::string text = "[A]\r\nshort\r\n" + std::string(100, 'x') + "\nlast";
