@@ -208,30 +208,38 @@ std::string& AppendText(std::vector<std::string>& table) {
 
 void KeywordFile::SplitLines() {
   const std::string_view text(text_.get(), size_);
+  // The lines are counted first, so that their list is made once at its size instead of growing
+  // (and being copied) as the lines are found.
+  std::size_t count = 0;
+  const char* const textEnd = text.data() + text.size();
+  for (const char* at = text.data(); at < textEnd; ++count) {
+    const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(textEnd - at));
+    at = lineEnd != nullptr ? static_cast<const char*>(lineEnd) + 1 : textEnd;
+  }
+  std::vector<std::string_view> lines;
+  lines.reserve(count);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::size_t last = end;
     if (last > start && text[last - 1] == '\r') --last;
-    lines_.push_back(text.substr(start, last - start));
+    lines.push_back(text.substr(start, last - start));
     start = end + 1;
   }
+  lines_ = std::make_shared<const std::vector<std::string_view>>(std::move(lines));
 }
 
-void KeywordFile::TakeLines(std::vector<std::string_view> lines, const char* base) {
-  if (base != text_.get()) {
-    for (std::string_view& line : lines) line = std::string_view(text_.get() + (line.data() - base), line.size());
-  }
-  lines_ = std::move(lines);
+const std::vector<std::string_view>& KeywordFile::NoLines() {
+  static const std::vector<std::string_view> none;
+  return none;
 }
 
 KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
   if (this == &other) return *this;
-  text_.reset(other.size_ > 0 ? new char[other.size_] : nullptr);
+  text_ = other.text_;
   size_ = other.size_;
-  if (size_ > 0) std::memcpy(text_.get(), other.text_.get(), size_);
-  TakeLines(other.lines_, other.text_.get());
+  lines_ = other.lines_;
   headings_ = other.headings_;
   headingsIndexed_ = other.headingsIndexed_;
   next_ = other.next_;
@@ -242,11 +250,9 @@ KeywordFile& KeywordFile::operator=(const KeywordFile& other) {
 
 KeywordFile& KeywordFile::operator=(KeywordFile&& other) noexcept {
   if (this == &other) return *this;
-  const char* base = other.text_.get();
-  std::vector<std::string_view> lines = std::move(other.lines_);
   text_ = std::move(other.text_);
   size_ = other.size_;
-  TakeLines(std::move(lines), base);
+  lines_ = std::move(other.lines_);
   headings_ = std::move(other.headings_);
   headingsIndexed_ = other.headingsIndexed_;
   next_ = other.next_;
@@ -276,8 +282,8 @@ bool KeywordFile::Reopen(const std::string& path, bool& unchanged) {
     return false;
   }
   if (size != size_ || (size > 0 && std::memcmp(text.get(), text_.get(), size) != 0)) {
-    std::vector<std::string_view>().swap(lines_);
-    headings_.clear();
+    lines_.reset();
+    headings_.reset();
     headingsIndexed_ = false;
     text_ = std::move(text);
     size_ = size;
@@ -339,18 +345,21 @@ bool KeywordFile::ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std
 void KeywordFile::LoadText(const std::string& content) {
   Close();
   size_ = content.size();
-  text_.reset(size_ > 0 ? new char[size_] : nullptr);
-  if (size_ > 0) std::memcpy(text_.get(), content.data(), size_);
+  if (size_ > 0) {
+    std::unique_ptr<char[]> text(new char[size_]);
+    std::memcpy(text.get(), content.data(), size_);
+    text_ = std::move(text);
+  }
   SplitLines();
   open_ = true;
 }
 
 void KeywordFile::Close() {
   // The storage goes too: a model file's text is large and is not read again.
-  std::vector<std::string_view>().swap(lines_);
+  lines_.reset();
   text_.reset();
   size_ = 0;
-  headings_.clear();
+  headings_.reset();
   headingsIndexed_ = false;
   next_ = 0;
   open_ = false;
@@ -358,45 +367,55 @@ void KeywordFile::Close() {
 }
 
 bool KeywordFile::ReadLine(std::string& line) {
-  if (!open_ || next_ >= lines_.size()) return false;
-  line.assign(lines_[next_++]);
+  if (!open_ || next_ >= Lines().size()) return false;
+  line.assign((*lines_)[next_++]);
   return true;
 }
 
 bool KeywordFile::ReadLine(std::string_view& line) {
-  if (!open_ || next_ >= lines_.size()) return false;
-  line = lines_[next_++];
+  if (!open_ || next_ >= Lines().size()) return false;
+  line = (*lines_)[next_++];
   return true;
 }
 
 std::size_t KeywordFile::LineOffset(std::size_t index) const {
-  if (index >= lines_.size()) return size_;
-  return static_cast<std::size_t>(lines_[index].data() - text_.get());
+  if (index >= Lines().size()) return size_;
+  return static_cast<std::size_t>((*lines_)[index].data() - text_.get());
 }
 
 const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& heading) {
   static const std::vector<std::size_t> none;
   if (!headingsIndexed_) {
-    headings_.clear();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string_view line = lines_[i];
+    auto headings = std::make_shared<HeadingIndex>();
+    const std::vector<std::string_view>& lines = Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string_view line = lines[i];
       const std::size_t first = line.find_first_not_of(' ');
-      if (first != std::string_view::npos && line[first] == '[') headings_[Key(line)].push_back(i);
+      if (first != std::string_view::npos && line[first] == '[') (*headings)[Key(line)].push_back(i);
     }
+    headings_ = std::move(headings);
     headingsIndexed_ = true;
   }
-  const auto found = headings_.find(heading);
-  return found == headings_.end() ? none : found->second;
+  const auto found = headings_->find(heading);
+  return found == headings_->end() ? none : found->second;
 }
 
 // ---- sections -----------------------------------------------------------------------------------
 
 void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
                         bool contains, bool scrambled) {
-  const std::string wanted = contains ? CommonStrings::ToUpper(heading) : Key(heading);
-  if (CommonStrings::TrimBlanks(heading).empty()) {
+  if (Trimmed(heading).empty()) {
     status = 3;
     return;
+  }
+  // The heading as searched for, in storage every search shares (a heading is looked for many
+  // times in one reading).
+  thread_local std::string wanted;
+  if (contains) {
+    wanted.assign(heading);
+    for (char& c : wanted) c = Upper(c);
+  } else {
+    AssignKey(wanted, heading);
   }
   if (!file.IsOpen()) {
     status = 2;

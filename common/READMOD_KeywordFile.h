@@ -14,8 +14,9 @@
 namespace READMOD {
 
 // A keyword file held as its text and its lines (without line ends; CR LF and LF both accepted),
-// with the index of the next line to read. The lines are views of the text: a copy or a move
-// takes views of its own text.
+// with the index of the next line to read. The lines are views of the text. The text, its lines and
+// the index of headings are never changed once made: a copy shares them with the file it was made
+// from.
 class KeywordFile {
  public:
   KeywordFile() = default;
@@ -38,7 +39,7 @@ class KeywordFile {
   bool ReadLine(std::string_view& line);
   std::size_t NextLine() const { return next_; }
   void SetNextLine(std::size_t index) { next_ = index; }
-  const std::vector<std::string_view>& Lines() const { return lines_; }
+  const std::vector<std::string_view>& Lines() const { return lines_ ? *lines_ : NoLines(); }
   // Byte offset in the source of the start of line index (the size of the source past the end).
   std::size_t LineOffset(std::size_t index) const;
   // The indexes (ascending) of the lines whose trimmed, upper-cased text is heading, a text
@@ -47,15 +48,15 @@ class KeywordFile {
 
  private:
   void SplitLines();
+  static const std::vector<std::string_view>& NoLines();
   // The rest of the stream into text, of size bytes; false on a read error.
   static bool ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size);
-  // The lines of another text of the same content, now views of this text.
-  void TakeLines(std::vector<std::string_view> lines, const char* base);
+  using HeadingIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
   // The text, read into storage of its own size that is never filled first.
-  std::unique_ptr<char[]> text_;
+  std::shared_ptr<const char[]> text_;
   std::size_t size_ = 0;
-  std::vector<std::string_view> lines_;
-  std::unordered_map<std::string, std::vector<std::size_t>> headings_;
+  std::shared_ptr<const std::vector<std::string_view>> lines_;
+  std::shared_ptr<const HeadingIndex> headings_;
   bool headingsIndexed_ = false;
   std::size_t next_ = 0;
   bool open_ = false;

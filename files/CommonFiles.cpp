@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -56,13 +57,19 @@ void OpenFileInNotepad(const std::string& path) {
 }
 
 void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std::string& stopText) {
-  // Each line is appended where the file holds it.
-  std::string_view line;
-  while (input.ReadLine(line)) {
-    if (!stopText.empty() && line.starts_with(stopText)) return;
-    output.append(line);
+  const std::vector<std::string_view>& lines = input.Lines();
+  const std::size_t first = input.NextLine();
+  if (!input.IsOpen() || first >= lines.size()) return;
+  // The stop line is found first, so that the output grows once to hold the lines before it,
+  // each appended where the file holds it; reading goes on after the stop line.
+  std::size_t stop = first;
+  while (stop < lines.size() && (stopText.empty() || !lines[stop].starts_with(stopText))) ++stop;
+  output.reserve(output.size() + (input.LineOffset(stop) - input.LineOffset(first)) + (stop - first) + 2);
+  for (std::size_t i = first; i < stop; ++i) {
+    output.append(lines[i]);
     output.append("\r\n");
   }
+  input.SetNextLine(stop < lines.size() ? stop + 1 : lines.size());
 }
 
 }  // namespace CommonFiles

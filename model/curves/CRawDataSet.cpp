@@ -38,8 +38,9 @@ void CRawDataSet::ResetNumYGroups(std::int16_t groups) {
   if (groups < 0) groups = 0;
   numGroups_ = groups;
   yUnits_.assign(static_cast<std::size_t>(groups) + 1, std::string());
-  y_.assign(static_cast<std::size_t>(groups) + 1,
-            std::vector<float>(static_cast<std::size_t>(numPoints_) + 1, EmptyMark()));
+  // Each group's column is filled in place, keeping the storage a column already has.
+  y_.resize(static_cast<std::size_t>(groups) + 1);
+  for (std::vector<float>& column : y_) column.assign(static_cast<std::size_t>(numPoints_) + 1, EmptyMark());
   ySolver_.clear();
   cv_.clear();
 }

@@ -5,17 +5,20 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Optimization {
 
 // One optimizer parameter: the entry of the library's integer (kind 0) or real (kind 1)
-// parameter array that it feeds, or the program's own number (kinds 2 integer, 3 real).
+// parameter array that it feeds, or the program's own number (kinds 2 integer, 3 real). The name
+// is one of the program's own, which outlive every record: a record and its copies take no
+// storage for the names of their lines.
 struct OptParamLine {
   std::int16_t ParamIndex = 0;
   std::int16_t ParamKind = 0;
   double Value = 0.0;
-  std::string Name;
+  std::string_view Name;
 };
 
 struct OptControlData {

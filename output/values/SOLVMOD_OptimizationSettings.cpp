@@ -48,7 +48,7 @@ std::string OptSettingsDerivative(const Optimization::OptControlData& record) {
 
 void OptSettingsParameterLines(ui::ListBox& list, const std::vector<Optimization::OptParamLine>& table) {
   for (std::size_t i = 1; i < table.size(); ++i) {
-    list.addItem(table[i].Name + "=" + CommonNumbers::NumberToText(table[i].Value));
+    list.addItem(std::string(table[i].Name) + "=" + CommonNumbers::NumberToText(table[i].Value));
   }
 }
 

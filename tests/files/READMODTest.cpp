@@ -285,8 +285,19 @@ TEST(READMOD, RepeatedNamesAreFoundInTurnAndEachTableHoldsOnlyItsPairs) {
   EXPECT_EQ(value, "9");
 }
 
-// A copied or moved file reads its own lines, also once the file it came from is gone.
+// A copied or moved file reads its own lines, also once the file it came from is gone or reads
+// another text; a copy made once the headings were found keeps finding its own.
 TEST(READMOD, ACopiedFileKeepsItsLines) {
+  READMOD::KeywordFile first;
+  first.LoadText("[A]\nx=1\n[B]\ny=2\n");
+  ASSERT_EQ(first.HeadingLines("[B]"), std::vector<std::size_t>{2});
+  const READMOD::KeywordFile kept(first);
+  first.LoadText("[B]\ny=3\n[A]\nx=4\n");  // as long as the first text
+  EXPECT_EQ(first.HeadingLines("[B]"), std::vector<std::size_t>{0});
+  READMOD::KeywordFile copyOfKept(kept);
+  EXPECT_EQ(copyOfKept.HeadingLines("[B]"), std::vector<std::size_t>{2});
+  EXPECT_EQ(copyOfKept.Lines()[3], "y=2");
+
   const std::string text = "[A]\r\nshort\r\n" + std::string(100, 'x') + "\nlast";
   for (const std::string& content : {text, std::string("a\nb")}) {
     auto original = std::make_unique<READMOD::KeywordFile>();

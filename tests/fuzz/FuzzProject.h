@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "app/StartForm.h"
@@ -62,10 +63,18 @@ inline const std::string& StartProgram() {
 }
 
 // Writes the fuzzer's bytes to a file of the user folder and returns its path.
+// Written with the system's calls: a file stream's set-up would cost each input more than the
+// writing.
 inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  const std::string path = StartProgram() + "/" + name;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string path = StartProgram() + "/" + name;
+  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0) return path;
+  for (std::size_t written = 0; written < size;) {
+    const ssize_t n = ::write(out, data + written, size - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  ::close(out);
   return path;
 }
 

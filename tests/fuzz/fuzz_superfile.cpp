@@ -16,15 +16,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteInput("fuzz.qsf", data, size);
-  const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgram()) / "extracted";
+  static const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgram()) / "extracted";
+  static const std::string folderText = folder.string();
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   std::filesystem::create_directories(folder, ec);
   // Windows the script does not answer are passed over: only the reader is under test.
   ui::test::Harness h;
   h.onFailure = [](const std::string&) {};
-  h.onFolderDialog().returns(folder.string());
-  h.onFolderDialog().returns(folder.string());
+  h.onFolderDialog().returns(folderText);
+  h.onFolderDialog().returns(folderText);
   fuzz::HoldSettingsFile();
   WORKMOD::ClearModel();
   bool cancelled = false;

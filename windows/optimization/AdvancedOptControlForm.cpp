@@ -35,7 +35,8 @@ std::string LineText(const std::vector<Optimization::OptParamLine>& table, std::
   return CommonStrings::VariantToText(value);
 }
 std::string LineName(const std::vector<Optimization::OptParamLine>& table, std::int16_t line) {
-  return line > 0 && static_cast<std::size_t>(line) < table.size() ? table[static_cast<std::size_t>(line)].Name : "";
+  return line > 0 && static_cast<std::size_t>(line) < table.size() ? std::string(table[static_cast<std::size_t>(line)].Name)
+                                                                   : std::string();
 }
 // A box left empty keeps the line's value: 0 is no value for most lines (a seed of 0 is refused).
 void StoreBox(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box) {
