@@ -64,6 +64,12 @@ using BeepHandler = void (*)();
 void SetBeepHandler(BeepHandler handler);
 void Beep();
 
+// How many messages, batch-log lines and beeps have been given so far: a work whose count stays
+// the same showed the user nothing.
+unsigned long long NoticesGiven();
+// Counts one more (the message and beep routines call it).
+void CountNotice();
+
 }  // namespace COMMON
 
 // ---- Regional settings, special value texts and shared numeric helpers -------------------------

@@ -25,12 +25,14 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
 }
 
 int ShowMessageBox(const std::string& text, int buttons, int helpTopic) {
+  CountNotice();
   if (helpTopic != -1) buttons |= kMsgHelpButton;
   return g_messageBox(text, buttons, GLOBAL::AppTitle, helpTopic);
 }
 
 void ShowMessage(const std::string& text, int buttons, int helpTopic) {
   if (GLOBAL::BatchMode) {
+    CountNotice();
     SOLVMOD::AddMessageLine("  - " + text);
     return;
   }
@@ -44,6 +46,7 @@ void ShowMessage(const std::string& text, int buttons, int helpTopic) {
 namespace COMMON {
 
 int ShowMessageBoxTitled(const std::string& text, int buttons, const std::string& title) {
+  CountNotice();
   return g_messageBox(text, buttons, title, -1);
 }
 

@@ -1,6 +1,7 @@
 #include "model/database/CDatabaseObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -256,6 +257,7 @@ void CDatabaseObject::ScanFileSections() {
   }
   const SectionHeadings& known = KnownSectionHeadings();
   std::vector<std::int16_t> sections;
+  std::vector<std::size_t> brackets;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -265,17 +267,35 @@ void CDatabaseObject::ScanFileSections() {
     std::size_t length = end - from;
     if (length > 0 && text[from + length - 1] == '\r') --length;
     const std::string line = DBText::Upper(text.substr(from, length));
+    // A heading that begins with a bracket can stand only where the line holds one: it is looked
+    // for there, and compared only where the character after the bracket is its own.
+    brackets.clear();
+    for (const char* at = line.data(); (at = static_cast<const char*>(std::memchr(
+                                            at, '[', static_cast<std::size_t>(line.data() + line.size() - at))));
+         ++at) {
+      brackets.push_back(static_cast<std::size_t>(at - line.data()));
+    }
+    const auto standsIn = [&line, &brackets](const std::string& heading) {
+      if (heading.size() < 2 || heading[0] != '[') return line.find(heading) != std::string::npos;
+      for (const std::size_t at : brackets) {
+        if (line.size() - at >= heading.size() && line[at + 1] == heading[1] &&
+            line.compare(at, heading.size(), heading) == 0) {
+          return true;
+        }
+      }
+      return false;
+    };
     std::int16_t section = 0;
     for (const auto& [s, heading] : known.sections) {
       if (s == 15 && DBCategory == 2) continue;
-      if (line.find(heading) != std::string::npos) {
+      if (standsIn(heading)) {
         section = s;
         break;
       }
     }
     if (section == 0) {
       for (const auto& heading : known.componentLists) {
-        if (line.find(heading) != std::string::npos) {
+        if (standsIn(heading)) {
           section = 2;
           break;
         }

@@ -302,9 +302,17 @@ void CPipeMSTLevel::AddFrictionSets(const std::vector<std::string>& fields, cons
     friction_.Edit().push_back(std::move(set));
   }
   ResolveDefault(true, *sets.frictionDefault, sets.origin);
+  // Levels below that share their sets with one found left as it is are left so too.
+  const CPipeMSTLevel* asIs = nullptr;
   for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
     const CPipeMSTLevel& child = ChildLevelToRead(i);
-    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(true, sets)) continue;
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields)) {
+      if (asIs && child.LeftAsIsLike(true, *asIs)) continue;
+      if (child.LeavesAsIs(true, sets)) {
+        asIs = &child;
+        continue;
+      }
+    }
     ChildLevel(i).AddFrictionSets(fields, sets, sourceDBIndex);
   }
 }
@@ -338,9 +346,16 @@ void CPipeMSTLevel::AddInsulationSets(const std::vector<std::string>& fields, co
     insulation_.Edit().push_back(std::move(set));
   }
   ResolveDefault(false, *sets.insulationDefault, sets.origin);
+  const CPipeMSTLevel* asIs = nullptr;
   for (std::size_t i = 0, count = NumChildLevels(); i < count; ++i) {
     const CPipeMSTLevel& child = ChildLevelToRead(i);
-    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields) && child.LeavesAsIs(false, sets)) continue;
+    if (child.NumChildLevels() == 0 && child.AcceptsLine(fields)) {
+      if (asIs && child.LeftAsIsLike(false, *asIs)) continue;
+      if (child.LeavesAsIs(false, sets)) {
+        asIs = &child;
+        continue;
+      }
+    }
     ChildLevel(i).AddInsulationSets(fields, sets, sourceDBIndex);
   }
 }
@@ -376,6 +391,13 @@ bool CPipeMSTLevel::LeavesAsIs(bool friction, const RecordLineSets& sets) const 
   if (current != lineDefault) return false;
   const bool trackOrigin = friction && level_ >= 1;
   return !(trackOrigin && sets.origin > CommonNumbers::RememberedIntegerValue(FrictionDataSetDefaultDataStructureOrigin));
+}
+
+bool CPipeMSTLevel::LeftAsIsLike(bool friction, const CPipeMSTLevel& other) const {
+  if (level_ != other.level_) return false;
+  if (!friction) return insulation_.SharesWith(other.insulation_) && insulationDefault_ == other.insulationDefault_;
+  return friction_.SharesWith(other.friction_) && frictionDefault_ == other.frictionDefault_ &&
+         (level_ < 1 || FrictionDataSetDefaultDataStructureOrigin == other.FrictionDataSetDefaultDataStructureOrigin);
 }
 
 void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {

@@ -78,6 +78,8 @@ class SharedDataSets {
   typename List::const_iterator begin() const { return Read().begin(); }
   typename List::const_iterator end() const { return Read().end(); }
   bool operator==(const SharedDataSets& other) const { return sets_ == other.sets_ || Read() == other.Read(); }
+  // Whether both hold the very same list (or none): then they surely hold the same sets.
+  bool SharesWith(const SharedDataSets& other) const { return sets_ == other.sets_; }
 
  private:
   std::shared_ptr<List> sets_;
@@ -195,6 +197,9 @@ class CPipeMSTLevel {
   // Whether a level without levels below is surely left as it is by a line's friction (or
   // insulation) sets: it holds each of them and its default stays.
   bool LeavesAsIs(bool friction, const RecordLineSets& sets) const;
+  // Whether LeavesAsIs surely answers for this level as for other: the same level holding the
+  // very same sets of the kind, with the same default (and the origin it came from).
+  bool LeftAsIsLike(bool friction, const CPipeMSTLevel& other) const;
 
   std::int16_t level_;
   SharedDataSets<PipeFrictionDataSet> friction_;

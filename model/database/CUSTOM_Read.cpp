@@ -538,9 +538,14 @@ struct MaterialLibraryCopy {
 
 // The library as the lines of the first connected database alone built it: a reading whose
 // other databases differ (a database being edited, a model's own) starts from a copy of it.
+// Those lines give their sets and levels the first database's number alone, and only its kind
+// is looked at while they are added: a building that showed the user nothing comes to the same
+// library whatever the kinds of the other databases are (one that showed something is built
+// again for other kinds, and shows it again).
 struct FirstDatabaseCopy {
   bool valid = false;
   MaterialReading from;
+  bool quiet = false;
   std::vector<std::shared_ptr<const CPipeMaterial>> materials;
 };
 
@@ -579,11 +584,16 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
     ++firstLines;
   }
   FirstDatabaseCopy& first = FirstDatabaseLibrary();
+  const std::size_t own = firstLines > 0 ? static_cast<std::size_t>(reading.lines.front().second) : 0;
+  const auto sameKinds = [&] {
+    if (first.from.sourceTypes == reading.sourceTypes) return true;
+    return first.quiet && own >= 1 && own <= first.from.sourceTypes.size() && own <= reading.sourceTypes.size() &&
+           first.from.sourceTypes[own - 1] == reading.sourceTypes[own - 1];
+  };
   const auto sameFirst = [&] {
-    return first.valid && first.from.sourceTypes == reading.sourceTypes &&
-           first.from.decimalChar == reading.decimalChar && first.from.thousandsChar == reading.thousandsChar &&
-           first.from.lines.size() == firstLines &&
-           std::equal(first.from.lines.begin(), first.from.lines.end(), reading.lines.begin());
+    return first.valid && first.from.decimalChar == reading.decimalChar &&
+           first.from.thousandsChar == reading.thousandsChar && first.from.lines.size() == firstLines &&
+           std::equal(first.from.lines.begin(), first.from.lines.end(), reading.lines.begin()) && sameKinds();
   };
   ClearPipeMaterials();
   if (firstLines > 0 && sameFirst()) {
@@ -591,8 +601,10 @@ std::size_t BuildMaterialLibrary(const MaterialReading& reading, std::vector<boo
     COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
   } else {
     first.valid = false;
+    const unsigned long long notices = COMMON::NoticesGiven();
     LastLevels levels;
     for (std::size_t i = 0; i < firstLines; ++i) AddMaterialLine(reading.lines[i].first, reading.lines[i].second, &levels);
+    first.quiet = COMMON::NoticesGiven() == notices;
     first.materials.clear();
     bool copied = true;
     for (std::size_t i = 1; i < COMPDATA::PipeMaterials.size() && copied; ++i) {

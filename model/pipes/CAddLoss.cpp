@@ -44,7 +44,7 @@ std::unique_ptr<CAddLoss> CAddLoss::Clone() const {
   copy->Reference = Reference;
   copy->LossModelType = LossModelType;
   copy->LossValue = LossValue;
-  if (AddLossRawData) copy->AddLossRawData = std::make_unique<CRawDataSet>(*AddLossRawData);
+  copy->AddLossRawData = AddLossRawData;
   copy->IsDynamicK = IsDynamicK;
   copy->recordVersion_ = recordVersion_;
   copy->bendRadiusRatio_ = bendRadiusRatio_;

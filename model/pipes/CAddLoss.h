@@ -27,7 +27,7 @@ class CAddLoss {
   ~CAddLoss();
   CAddLoss(CAddLoss&&) noexcept;
   CAddLoss& operator=(CAddLoss&&) noexcept;
-  // A copy with its own loss table.
+  // A copy; it shares the loss table, which is never changed once read.
   std::unique_ptr<CAddLoss> Clone() const;
 
   std::int32_t ID = -1;
@@ -43,7 +43,7 @@ class CAddLoss {
   std::string Reference;
   std::int32_t LossModelType = 0;
   float LossValue = 0.0f;
-  std::unique_ptr<CRawDataSet> AddLossRawData;
+  std::shared_ptr<const CRawDataSet> AddLossRawData;  // as read; a new reading gives a new table
   bool IsDynamicK = false;
 
   float BendRadiusRatio() const { return bendRadiusRatio_; }

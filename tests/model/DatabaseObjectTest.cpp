@@ -92,7 +92,8 @@ TEST_F(DatabaseFileScanTest, ScanMarksPresentSectionsAndKeepsConnectedOnes) {
 }
 
 // Whatever ends the lines (a carriage return and line feed, a line feed alone, nothing after
-// the last line), a heading counts only where it starts its line.
+// the last line), a heading counts only in a line that a bracket starts, and there wherever it
+// stands whole.
 TEST_F(DatabaseFileScanTest, HeadingsAreFoundWhateverEndsTheLines) {
   const struct {
     const char* text;
@@ -102,6 +103,7 @@ TEST_F(DatabaseFileScanTest, HeadingsAreFoundWhateverEndsTheLines) {
       {"Db\n[Fluid List]\nNumber= 0\n[INSULATION DATA]", 0, 0},
       {"Db\r\n[Fluid List]\r", 0, -1},
       {"Db\r\n x [Fluid List]\r\nNumber= 0 [INSULATION DATA]\r\n", -1, -1},
+      {"Db\r\n[x] [[INSULATION DATA] [Fluid Lis\r\n", -1, 0},
       {"", -1, -1},
   };
   const auto file = root_ / "ends.dat";

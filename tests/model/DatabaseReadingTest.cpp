@@ -255,6 +255,51 @@ TEST_F(DatabaseReadingTest, MaterialLibraryTakenFromItsCopiesHoldsTheLaterDataba
   expectLibrary(built, "read again");
 }
 
+// The first database's lines build the same library whatever kind the later databases are: it
+// is taken from its copy when only their kinds changed, unless building it warned of something,
+// and is then built again, warning again.
+TEST_F(DatabaseReadingTest, FirstDatabaseWarningsComeAgainWhenTheLaterKindsChange) {
+  const auto first = root_ / "first.dat";
+  const auto later = root_ / "later.dat";
+  for (const char* units : {"inches", "furlongs"}) {
+    SCOPED_TRACE(units);
+    const std::vector<std::string> firstLines = {
+        std::string("0,P,1 inch,,,,,,10,Rough,1,Rough,0,0.001,inches,1,Wrap,1,Wrap,Glass,1,") + units,
+        "0,P,1 inch,A,1,inches,0.1,inches,10,,0,1,,0"};
+    const std::vector<std::string> laterLines = {"0,P,1 inch,B,1,inches,0.1,inches,10,Smooth,1,Smooth,0,0.0001,inches,1,,0"};
+    std::vector<std::string> file = {"FIRST", "[Pipe Material List]", "Number= 2"};
+    file.insert(file.end(), firstLines.begin(), firstLines.end());
+    WriteLines(first, file);
+    WriteLines(later, {"LATER", "[Pipe Material List]", "Number= 1", laterLines[0]});
+    COMPDATA::DatabaseConnections.resize(1);
+    COMPDATA::NumDatabaseConnections = 0;
+    const std::int16_t firstConnection = Connect(first, 1, "1,3,1");
+    const std::int16_t laterConnection = Connect(later, 2, "1,3,1");
+    const auto warnings = [] {
+      return std::count_if(Messages().begin(), Messages().end(),
+                           [](const std::string& m) { return m.find("furlongs") != std::string::npos; });
+    };
+    Messages().clear();
+    CUSTOM::ReadMaterialList();
+    const auto built = warnings();
+    EXPECT_EQ(built > 0, std::string(units) == "furlongs");
+    for (const std::int16_t kind : {3, 4, 2}) {
+      COMPDATA::Connection(laterConnection)->DBSourceType = kind;
+      Messages().clear();
+      CUSTOM::ReadMaterialList();
+      EXPECT_EQ(warnings(), built) << kind;
+      ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+      const std::unique_ptr<CPipeMaterial> read = COMPDATA::PipeMaterials[1]->Clone();
+      // Each line merged on its own builds the same.
+      CUSTOM::ClearPipeMaterials();
+      for (const auto& line : firstLines) CUSTOM::AddCustomPipeMaterial(line, firstConnection);
+      for (const auto& line : laterLines) CUSTOM::AddCustomPipeMaterial(line, laterConnection);
+      ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+      EXPECT_TRUE(COMPDATA::PipeMaterials[1]->SameAs(*read)) << kind;
+    }
+  }
+}
+
 // Each record line comes to the material and size it names, whichever material or size the
 // line before it named: alone in the first database, and in a later one over it.
 TEST_F(DatabaseReadingTest, EachMaterialLineComesToTheLevelItNames) {

@@ -156,6 +156,27 @@ TEST_F(MaterialLibraryTest, ALineOfSetsATypeHoldsMovesOnlyItsDefaultsOrigin) {
   EXPECT_EQ(type.NumFrictionDataSets(), 1);
 }
 
+// A size line's sets reach each type of the size that does not hold them yet, after a type that
+// already holds them and is left as it is.
+TEST_F(MaterialLibraryTest, ASizeLineReachesEveryTypeAfterOneItLeavesAsItIs) {
+  const std::string sets = "10,Rough,1,Rough,0,0.001,inches,1,Wrap,1,Wrap,Glass,1,inches";
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,A,1,inches,0.1,inches," + sets, 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,B,1,inches,0.1,inches,10,,0,1,,0", 2);
+  const CPipeSize& size = *Material().PipeSize(1);
+  ASSERT_EQ(size.NumTypes(), 2);
+  ASSERT_EQ(size.PipeTypeToRead(2)->NumFrictionDataSets(), 0);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,,,,,," + sets, 2);
+  for (std::int16_t t = 1; t <= 2; ++t) {
+    const CPipeType& type = *size.PipeTypeToRead(t);
+    EXPECT_EQ(type.NumFrictionDataSets(), 1) << type.Name;
+    EXPECT_EQ(type.FrictionDataSetDefault(), "Rough") << type.Name;
+    EXPECT_EQ(type.NumInsulationDataSets(), 1) << type.Name;
+    EXPECT_EQ(type.InsulationDataSetDefault(), "Wrap") << type.Name;
+  }
+  EXPECT_EQ(size.PipeTypeToRead(1)->FrictionDataSetDefaultDataStructureOrigin, "2");
+  EXPECT_EQ(size.PipeTypeToRead(2)->FrictionDataSetDefaultDataStructureOrigin, "1");
+}
+
 // A type line of a later database over a type already read changes what it brings to the type,
 // each part alone, and a repeated line changes nothing.
 TEST_F(MaterialLibraryTest, ALaterTypeLineChangesEachPartItBrings) {
