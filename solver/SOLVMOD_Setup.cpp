@@ -138,9 +138,10 @@ void SetupTolerances() {
   } else if (prefs.FlowRateType != 0) {
     const std::string unit = COMPDATA::GetDefaultFlowUnits(1);
     if (CommonStrings::IsTextSpecified(unit)) FlowDisplayFactor = Units::LbmPerSecToMassFlowFactor(unit);
-  } else if (const float density = SystemDensity();
-             density > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
-    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / density;
+  } else if (const float density = SystemDensity(); density > 0.0f) {
+    if (const std::string unit = COMPDATA::GetDefaultFlowUnits(0); CommonStrings::IsTextSpecified(unit)) {
+      FlowDisplayFactor = Units::CfsToVolFlowFactor(unit) / density;
+    }
   }
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
 
@@ -168,7 +169,10 @@ void SetupTolerances() {
     PressureDisplayFactor = Units::ConvertPressure(1.0f, "psia", absUnit);
   } else {
     const float factor = HeadToPressureFactor(1, Gravity, true);
-    if (factor > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultPressureUnits(0, false))) PressureDisplayFactor = Units::FeetToLengthFactor(COMPDATA::GetDefaultPressureUnits(0, false)) / factor;
+    if (factor > 0.0f) {
+      const std::string unit = COMPDATA::GetDefaultPressureUnits(0, false);
+      if (CommonStrings::IsTextSpecified(unit)) PressureDisplayFactor = Units::FeetToLengthFactor(unit) / factor;
+    }
   }
   if (control.PresTolType != 0) PressureRelTolerance = control.PresRelTol;
 

@@ -83,6 +83,8 @@ float VelocityToFpsFactor(const std::string& units);
 float FpsToVelocityFactor(const std::string& units);
 float VolFlowToCfsFactor(const std::string& units);
 float CfsToVolFlowFactor(const std::string& units);
+float SharedVolFlowToCfsFactor(const SharedText& units);  // as the shared length factors
+float SharedCfsToVolFlowFactor(const SharedText& units);
 float MassFlowToLbmPerSecFactor(const std::string& units);
 float LbmPerSecToMassFlowFactor(const std::string& units);
 float DensityToLbmPerFt3Factor(const std::string& units);

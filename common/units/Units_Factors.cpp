@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/SharedText.h"
 #include "common/units/Units.h"
@@ -558,24 +559,41 @@ float LengthFactor(const std::string& units, bool toBase) {
   return toBase ? row->toBase : row->fromBase;
 }
 
-// LengthFactor of a shared text: the two texts found last, by their kept copy (a shared text's
-// copy never changes and lives as long as the program).
-float SharedLengthFactor(const SharedText& units, bool toBase) {
-  struct Memo {
+// The factor of a shared text from a pair's table: the two texts found last, by their kept copy
+// (a shared text's copy never changes and lives as long as the program, and the tables are
+// constants). An unknown name is never remembered, so that it warns every time.
+struct SharedMemo {
+  struct Found {
     const std::string* text = nullptr;
     const FactorRow* row = nullptr;
   };
-  thread_local std::array<Memo, 2> memo;
-  thread_local std::size_t older = 0;
+  std::array<Found, 2> found;
+  std::size_t older = 0;
+};
+
+float SharedFactor(SharedMemo& memo, std::span<const FactorRow> rows, const SharedText& units, bool toBase,
+                   std::string_view word) {
   const std::string* const text = &units.str();
-  for (const Memo& m : memo) {
+  for (const SharedMemo::Found& m : memo.found) {
     if (m.text == text) return toBase ? m.row->toBase : m.row->fromBase;
   }
-  const FactorRow* row = FindRow(kLengthToFeetTable, *text, true);
-  if (!row) return Lookup(kLengthToFeetTable, *text, toBase, "length");
-  memo[older] = Memo{text, row};
-  older = 1 - older;
+  const FactorRow* row = FindRow(rows, *text, true);
+  if (!row) return Lookup(rows, *text, toBase, word);
+  memo.found[memo.older] = SharedMemo::Found{text, row};
+  memo.older = 1 - memo.older;
   return toBase ? row->toBase : row->fromBase;
+}
+
+// LengthFactor of a shared text.
+float SharedLengthFactor(const SharedText& units, bool toBase) {
+  thread_local SharedMemo memo;
+  return SharedFactor(memo, kLengthToFeetTable, units, toBase, "length");
+}
+
+// A volumetric flow factor of a shared text (a run's branches name their imposed flows' units).
+float SharedVolFlowFactor(const SharedText& units, bool toBase) {
+  thread_local SharedMemo memo;
+  return SharedFactor(memo, kVolFlowToCfsTable, units, toBase, "volumetric flow rate");
 }
 
 // Gas flow units of the mass flow family: lbm/sec per unit, through a reference gas density;
@@ -668,6 +686,8 @@ float VolFlowToCfsFactor(const std::string& units) {
 float CfsToVolFlowFactor(const std::string& units) {
   return Lookup(kVolFlowToCfsTable, units, false, "volumetric flow rate");
 }
+float SharedVolFlowToCfsFactor(const SharedText& units) { return SharedVolFlowFactor(units, true); }
+float SharedCfsToVolFlowFactor(const SharedText& units) { return SharedVolFlowFactor(units, false); }
 
 float MassFlowToLbmPerSecFactor(const std::string& units) { return MassFlowFactor(units, true); }
 float LbmPerSecToMassFlowFactor(const std::string& units) { return MassFlowFactor(units, false); }

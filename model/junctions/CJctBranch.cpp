@@ -89,7 +89,7 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   if (CommonStrings::IsTextSpecified(BoundaryFlowUnits)) {
     if (BoundaryFlowType == 0) {
       const double rho = parent ? parent->FluidDensity() : 0.0;
-      SteadyFlow = static_cast<float>(boundaryFlow_ * Units::VolFlowToCfsFactor(BoundaryFlowUnits) * rho);
+      SteadyFlow = static_cast<float>(boundaryFlow_ * Units::SharedVolFlowToCfsFactor(BoundaryFlowUnits) * rho);
     } else if (BoundaryFlowType == 1) {
       SteadyFlow = boundaryFlow_ * Units::MassFlowToLbmPerSecFactor(BoundaryFlowUnits);
     }

@@ -230,8 +230,7 @@ void CJctCommon::UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
     if (pipeIndex > 0) {
       const float area = host.PipeArea(pipeIndex, areaKind);
       PipeAreaForLossSqFt = area;
-      specificJunctionType_->SetBaseAreaValue(area);
-      specificJunctionType_->SetBaseAreaUnits("feet");
+      specificJunctionType_->SetBaseAreaFromPipe(area);
     }
   } else if (baseType == 2 || baseType == 3) {
     PipeAreaForLossSqFt = specificJunctionType_->BaseAreaSqFt();

@@ -24,10 +24,11 @@ const CPipe* ModelPipe(std::int16_t index) {
 }
 
 // A unit text with its factor, held from one junction to the next: a run's junctions give their
-// elevations and densities in the same few units, so the factor tables are searched once per text
-// instead of once per junction. Every input of the factor is compared before the held one is
-// used: the text itself, and for densities the air density behind "S.G. air". A text the table
-// does not know is never held, so that it is reported at every junction as before.
+// densities in the same few units, so the factor table is searched once per text instead of once
+// per junction (the elevations' shared texts are known by their kept copies). Every input of the
+// factor is compared before the held one is used: the text itself and the air density behind
+// "S.G. air". A text the table does not know is never held, so that it is reported at every
+// junction as before.
 struct HeldFactor {
   std::string text;
   float air = 0.0f;
@@ -35,7 +36,7 @@ struct HeldFactor {
   bool held = false;
 };
 
-// The text names the table's unit of factor 1 (the tables' base: "feet", "lbm/ft3"), ignoring
+// The text names the table's unit of factor 1 (the table's base, "lbm/ft3"), ignoring
 // case and the spaces around it as the tables do.
 bool NamesBaseUnit(std::string_view text, std::string_view base) {
   return CommonStrings::SameTextNoCase(CommonStrings::TrimBlanksView(text), base);
@@ -54,11 +55,6 @@ float HeldLookup(HeldFactor& held, const std::string& units, float air, float (*
     held.held = true;
   }
   return factor;
-}
-
-float LengthFactor(const std::string& units) {
-  thread_local HeldFactor held;
-  return HeldLookup(held, units, 0.0f, &Units::LengthToFeetFactor, "feet");
 }
 
 float DensityFactor(const std::string& units) {
@@ -103,7 +99,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
 
   // 3. Elevations in feet.
   if (CommonStrings::IsTextSpecified(elevationUnits_)) {
-    elevationFeet_ = elevation_ * LengthFactor(elevationUnits_);
+    elevationFeet_ = elevation_ * Units::SharedLengthToFeetFactor(elevationUnits_);
     if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
   }
 

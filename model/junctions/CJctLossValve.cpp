@@ -145,6 +145,19 @@ void CJctLossValve::SetBaseAreaValue(float value) {
   UpdateBaseArea();
 }
 
+// A base area of a pipe is recomputed from the pipe without reading the value or units: a second
+// recomputation, after the units, would find the same area and set the same value and units.
+void CJctLossValve::SetBaseAreaFromPipe(float value) {
+  const std::int32_t type = baseAreaType_;
+  if (type != 0 && type != 1 && type != 4 && type != 5) {
+    CJctType::SetBaseAreaFromPipe(value);
+    return;
+  }
+  baseAreaValue_ = value;
+  baseAreaUnits_ = "feet";
+  UpdateBaseArea();
+}
+
 void CJctLossValve::SetBaseAreaSqFt(float value) {
   if (value == baseAreaSqFt_) return;
   baseAreaSqFt_ = value;

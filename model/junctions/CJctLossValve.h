@@ -68,6 +68,8 @@ class CJctLossValve : public CJctType {
   void SetBaseAreaUnits(const std::string& units) override;
   float BaseAreaValue() const override { return baseAreaValue_; }
   void SetBaseAreaValue(float value) override;
+  // Both at once, with the one recomputation of the base area that would follow each.
+  void SetBaseAreaFromPipe(float value) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   void SetBaseAreaSqFt(float value);
   void UpdateLossFactor(std::int16_t diaChangeType) override;

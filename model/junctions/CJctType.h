@@ -145,6 +145,11 @@ class CJctType {
   virtual void SetBaseAreaUnits(const std::string& /*units*/) {}
   virtual float BaseAreaValue() const { return 0.0f; }
   virtual void SetBaseAreaValue(float /*value*/) {}
+  // The base area as a pipe gives it: the value in "feet".
+  virtual void SetBaseAreaFromPipe(float value) {
+    SetBaseAreaValue(value);
+    SetBaseAreaUnits("feet");
+  }
   virtual float BaseAreaSqFt() const { return 0.0f; }
   virtual void UpdateLossFactor(std::int16_t /*diaChangeType*/) {}
 

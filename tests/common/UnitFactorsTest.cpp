@@ -493,6 +493,26 @@ TEST_F(UnitFactors, ASharedLengthUnitConvertsAsItsName) {
   EXPECT_NE(g_lastWarning.find("length conversion routine"), std::string::npos);
 }
 
+// The same of a volumetric flow unit, asked between lengths so that both families' remembered
+// texts are in use at once.
+TEST_F(UnitFactors, ASharedVolumeFlowUnitConvertsAsItsName) {
+  const char* names[] = {"gal/min", "m3/hr", " GAL/MIN ", "ft3/sec", "m3/hr", "gal/min", "liter/sec", "ft3/sec"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      const SharedText text(name);
+      EXPECT_EQ(Units::SharedVolFlowToCfsFactor(text), Units::VolFlowToCfsFactor(name));
+      EXPECT_EQ(Units::SharedCfsToVolFlowFactor(text), Units::CfsToVolFlowFactor(name));
+      EXPECT_EQ(Units::SharedLengthToFeetFactor(SharedText("meters")), Units::LengthToFeetFactor("meters"));
+    }
+  }
+  EXPECT_FALSE(g_warned);
+  const SharedText unknown("gpm");
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(Units::SharedVolFlowToCfsFactor(unknown), 1.0f);
+  EXPECT_EQ(g_beeps, 2);
+  EXPECT_NE(g_lastWarning.find("volumetric flow rate conversion routine"), std::string::npos);
+}
+
 TEST_F(UnitFactors, NamesAreTrimmedAndCompareWithoutCase) {
   EXPECT_EQ(Units::LengthToFeetFactor(" Feet "), 1.0f);
   EXPECT_EQ(Units::LengthToFeetFactor("FEET"), 1.0f);

@@ -312,6 +312,34 @@ TEST_F(ValveTest, HostileConstantCountIsRefused) {
   EXPECT_EQ(valve.NumCurveFitConsts(), 5);
 }
 
+// A base area a pipe gives, set in one step, leaves the valve as setting its value and then its
+// units "feet" does, for every kind of base area, and while the valve loads.
+TEST_F(ValveTest, BaseAreaFromAPipeIsTheValueThenTheUnits) {
+  valveHost.Areas[3] = 0.2f;
+  valveHost.Areas[4] = 0.5f;
+  valveHost.Reduced[4] = 0.3f;
+  for (const std::int32_t kind : {0, 1, 2, 3, 4, 5}) {
+    for (const bool loading : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << (loading ? " loading" : ""));
+      CJctValve* valves[2] = {};
+      for (CJctValve*& valve : valves) {
+        valve = &Type<CJctValve>(AddTyped(8, static_cast<std::int16_t>(GLOBAL::NumJcts + 1), {3, -4}));
+        valve->SetBaseAreaType(kind);
+        valve->SetBaseAreaUnits("inches");
+        valve->SetBaseAreaValue(5.0f);
+        valve->SetLoadFlagForObj(loading);
+      }
+      valves[0]->SetBaseAreaFromPipe(0.25f);
+      valves[1]->SetBaseAreaValue(0.25f);
+      valves[1]->SetBaseAreaUnits("feet");
+      EXPECT_EQ(valves[0]->BaseAreaValue(), valves[1]->BaseAreaValue());
+      EXPECT_EQ(valves[0]->BaseAreaUnits(), valves[1]->BaseAreaUnits());
+      EXPECT_EQ(valves[0]->BaseAreaSqFt(), valves[1]->BaseAreaSqFt());
+      EXPECT_EQ(valves[0]->LossMultiplierValue(), valves[1]->LossMultiplierValue());
+    }
+  }
+}
+
 TEST_F(ValveTest, ReadingDerivesTheBaseAreaFromTheConnectedPipe) {
   valveHost.Areas[5] = 0.7f;
   valveHost.Reduced[5] = 0.35f;
