@@ -42,21 +42,19 @@ class RunAfterEditTest : public RunningProgramFixture {
     OpenFixtureModel("optimization", "Trunk Main.qrl", {"TrunkMainPipe.dat", "TrunkMainPrices.cst"});
     ASSERT_EQ(GLOBAL::NumPipes, 34);
   }
-  void OpenGravityExample() {
-    const fs::path copy = scratch / "Gravity Fed Network.qrl";
+  // A copy of a shipped example, opened with File > Open.
+  void OpenExample(const char* name) {
+    const fs::path copy = scratch / name;
     fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy, fs::copy_options::overwrite_existing);
     h.onFileDialog(ui::OpenDialog).returns(copy.string());
     main->Dispatch(1002);
     h.verifyAllConsumed();
+  }
+  void OpenGravityExample() {
+    OpenExample("Gravity Fed Network.qrl");
     ASSERT_EQ(GLOBAL::NumPipes, 3);
   }
-  void OpenPumpedExample() {
-    const fs::path copy = scratch / "Pumped Loop With Valves.qrl";
-    fs::copy_file(DIALOG::ExampleModelsFolder() / copy.filename(), copy, fs::copy_options::overwrite_existing);
-    h.onFileDialog(ui::OpenDialog).returns(copy.string());
-    main->Dispatch(1002);
-    h.verifyAllConsumed();
-  }
+  void OpenPumpedExample() { OpenExample("Pumped Loop With Valves.qrl"); }
   // The saved model sizes its pipes: Analysis > Optimization Control set to solve the model as
   // it stands.
   void DoNotOptimize() {
