@@ -331,10 +331,11 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   }
 
   // Nothing closed over the legs and the reading of an open spreading: the spreading would change
-  // nothing.
+  // nothing. Nothing is closed at the end then when nothing was at the start: no closed-by text was
+  // written since, and the reset cleared all but the dead ends', which were empty at the start.
   OpenSpreading& spreading = LastOpenSpreading();
   if (!closedBefore && keptAsRead && readingNumber != 0 && spreading.reading == readingNumber) {
-    if (splitAtClosures && rebuildLegs && !(openBefore && NothingClosed())) SetupSolverLegObjects(false);
+    if (splitAtClosures && rebuildLegs && !openBefore) SetupSolverLegObjects(false);
     return;
   }
   spreading.reading = 0;
