@@ -136,6 +136,11 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index);
 extern std::uint32_t LegBuildGeneration;
 // A generation for LegStructureGeneration or LegBuildGeneration that no state has had before.
 std::uint32_t NewLegGeneration();
+// The reading of the model the standing legs were walked from (each walk's reading has a number
+// of its own, 0 for none), and whether the last build of the legs kept them because the model
+// read as it did for that walk: what follows from that reading alone then stands too.
+extern std::uint32_t LegWalkReadingNumber;
+extern bool LegsKeptAsRead;
 
 }  // namespace SOLVMOD
 

@@ -221,6 +221,21 @@ SpreadingWays& Ways() {
   return ways;
 }
 
+// The reading (LegWalkReadingNumber) of the legs of the last spreading that closed nothing, where
+// nothing was closed before it and every end it met had a single pipe, or two that count as open
+// while all pipes are open, and no closed-by text to clear (no dead end): 0 for none. The same
+// legs over the same reading, with nothing closed again, spread the same way, closing nothing and
+// changing no text: whatever the spreading asks of an end is in the reading, which holds the
+// junctions' types, entries and fixed-flow system curves and the pipes there are.
+struct OpenSpreading {
+  std::uint32_t reading = 0;
+};
+
+OpenSpreading& LastOpenSpreading() {
+  static OpenSpreading spreading;
+  return spreading;
+}
+
 }  // namespace
 
 void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
@@ -228,6 +243,10 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   // closed before the first build nor after the closures: the second build would repeat the first.
   const bool openBefore = splitAtClosures && rebuildLegs && NothingClosed();
   if (rebuildLegs) DetermineConnectivity(!splitAtClosures, showMessage);
+  const bool keptAsRead = rebuildLegs && LegsKeptAsRead;
+  const std::uint32_t readingNumber = LegWalkReadingNumber;
+  // Whether a closing came before the spreading.
+  bool closedBefore = false;
 
   if (NumLegs == 0) {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
@@ -275,21 +294,25 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
       const std::int16_t slot = jct->SpecialConditionSolver == 3 ? 2 : 3;
       if (const CPipe* pipe = PipeAt(jct->PipeIndex(slot))) {
         CloseLeg(Magnitude(pipe->PipeInWhichLeg), pipe->PipeClosedBy + JctToken(*jct));
+        closedBefore = true;
       }
       continue;
     }
     if (jct->SpecialConditionSolver == 1 || jct->ModelStatus == 5) {
       if (jct->JctType == kSpray && jct->NumberOfPipes() > 1) continue;
       CloseJunction(*jct, jct->ModelStatus == 5 ? 5 : 1);
+      closedBefore = true;
     } else if (jct->JctType == kReliefValve) {
       const std::int16_t type = GetReliefValveType(j);
       if ((type == 1 && jct->ModelStatus == 0 && jct->SpecialConditionSolver == 0) ||
           (type == 2 && jct->ModelStatus == 0)) {
         CloseJunction(*jct, 0);
+        closedBefore = true;
       }
     } else if ((jct->JctType == kDeadEnd || jct->JctType == kReservoir) && IsSystemCurveEndJct(j)) {
       // A system curve ends at a dead end, a tank or a relief valve (taken above).
       CloseJunction(*jct, jct->ModelStatus);
+      closedBefore = true;
     }
   }
 
@@ -297,6 +320,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe* pipe = PipeAt(p);
     if (!pipe || pipe->SpecialConditionSolver != 1) continue;
+    closedBefore = true;
     const std::string token = "P" + std::to_string(pipe->Number());
     if (Leg(Magnitude(pipe->PipeInWhichLeg))) {
       CloseLeg(Magnitude(pipe->PipeInWhichLeg), pipe->PipeClosedBy + token);
@@ -306,6 +330,17 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     pipe->ModelStatus = 1;
   }
 
+  // Nothing closed over the legs and the reading of an open spreading: the spreading would change
+  // nothing. Nothing is closed at the end then when nothing was at the start: no closed-by text was
+  // written since, and the reset cleared all but the dead ends', which were empty at the start.
+  OpenSpreading& spreading = LastOpenSpreading();
+  if (!closedBefore && keptAsRead && readingNumber != 0 && spreading.reading == readingNumber) {
+    if (splitAtClosures && rebuildLegs && !openBefore) SetupSolverLegObjects(false);
+    return;
+  }
+  spreading.reading = 0;
+  // Whether the spreading stays an open one.
+  bool plain = !closedBefore;
   // Spreading, until a pass changes nothing. Every pass can only add causes to closed-by texts,
   // so the number of passes is bounded by the number of legs and causes. The ways out of a
   // junction read the statuses that only a closing changes: counted once for all the legs that
@@ -331,6 +366,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         }
         const bool legClosed = first && first->ModelStatus != 0;
         if (legClosed) {
+          plain = false;
           if (jct->NumberOfPipes() == 2) {
             std::string text;
             bool added = false;
@@ -351,6 +387,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
             const CPipe* pipe = PipeAt(BranchPipe(*jct, i, false));
             if (pipe && pipe->ModelStatus == 0) ++open;
           }
+          if (open < 2 && jct->NumberOfPipes() > 1) plain = false;
           if (open < 2 && jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++open;
           if (open < 2 && jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++open;
           if (open < 2 && GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) {
@@ -366,7 +403,10 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           CloseLeg(l, text);
           ++ways.closings;
           changed = true;
+          plain = false;
         } else {
+          // Only a dead end keeps its text from before the spreading.
+          if (jct->JctType == kDeadEnd) plain = false;
           jct->JctClosedBy.clear();
         }
       }
@@ -385,6 +425,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         anyOpen = pipe && pipe->PipeClosedBy.empty();
       }
       if (anyOpen) continue;
+      plain = false;
       std::string text;
       bool added = false;
       MergeClosedByAtJct(k, l, text, added);
@@ -393,6 +434,9 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     }
   }
 
+  if (plain && rebuildLegs && readingNumber != 0 && readingNumber == LegWalkReadingNumber) {
+    spreading.reading = readingNumber;
+  }
   if (splitAtClosures && rebuildLegs && !(openBefore && NothingClosed())) SetupSolverLegObjects(false);
 }
 

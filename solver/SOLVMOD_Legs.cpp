@@ -24,6 +24,8 @@ std::vector<std::unique_ptr<CLegObject>> Legs(1);
 std::int16_t NumLegs = 0;
 std::uint32_t LegStructureGeneration = 0;
 std::uint32_t LegBuildGeneration = 0;
+std::uint32_t LegWalkReadingNumber = 0;
+bool LegsKeptAsRead = false;
 
 namespace {
 
@@ -318,6 +320,8 @@ void ReleaseSpareLegs() {
   spare.shrink_to_fit();
   LastMakeUp() = LegMakeUp{};
   LastWalk() = WalkReading{};
+  LegWalkReadingNumber = 0;
+  LegsKeptAsRead = false;
   PipeDoneMarks() = std::vector<bool>{};
   JctDoneMarks() = std::vector<bool>{};
 }
@@ -547,6 +551,8 @@ bool WalkReading::Take(bool includeClosed) {
 void WalkReading::Keep(bool clean) {
   std::swap(kept, taken_);
   held = clean && takenWhole_;
+  static std::uint32_t lastReadingNumber = 0;
+  LegWalkReadingNumber = held ? ++lastReadingNumber : 0;
   generation = LegBuildGeneration;
   walked.resize(static_cast<std::size_t>(std::max<std::int16_t>(NumLegs, 0)) + 1);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -722,6 +728,7 @@ void SetupSolverLegObjects(bool includeClosed) {
   const std::uint32_t lastBuild = LegBuildGeneration;
   const std::uint32_t lastStructure = LegStructureGeneration;
   const bool lastTaken = LastMakeUp().generation == lastBuild && lastBuild != 0;
+  LegsKeptAsRead = false;
   ResetJctSolverStates();
   if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) {
     ClearLegObjects();
@@ -744,6 +751,7 @@ void SetupSolverLegObjects(bool includeClosed) {
       Legs[static_cast<std::size_t>(l)]->ResetKeepingWalk(walked.legType, walked.pumpInLeg);
     }
     if (!reading.RecordsStand()) RecordLegsOnJctsAndPipes();
+    LegsKeptAsRead = LegWalkReadingNumber != 0;
     Trace("SetupSolverLegObjects: Legs of the last build kept:", NumLegs);
     return;
   }

@@ -106,4 +106,50 @@ TEST_F(ClosedStatusTest, LegTypesFromTheirEnds) {
   EXPECT_EQ(SOLVMOD::GetLegTypeName(1), "LT: Set");
 }
 
+// A run after an edit spreads the closures as a run from scratch does, whether or not the legs
+// and what the last run spread over them stand. Pressures 1, 3 and 4 meet at branch 2; each edit
+// is made before both runs compared.
+TEST_F(ClosedStatusTest, SpreadingAfterAnEditIsTheFreshOne) {
+  struct Case {
+    const char* name;
+    void (*edit)();
+  };
+  const Case cases[] = {
+      {"the branch's two other pipes closed",
+       [] { PipeAt(2).SpecialConditionSolver = PipeAt(3).SpecialConditionSolver = 1; }},
+      {"the pressures at those pipes closed",
+       [] { JctAt(3).SpecialConditionSolver = JctAt(4).SpecialConditionSolver = 1; }},
+      {"one of those pipes left out of the legs", [] { PipeAt(3).PipeClosedBy = "P3"; }},
+  };
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kAssignedPressure, 4);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 2, 4);
+  const auto run = [](void (*edit)(), bool fresh) {
+    if (fresh) SOLVMOD::ReleaseSpareLegs();
+    for (std::int16_t i = 1; i <= 4; ++i) JctAt(i).SpecialConditionSolver = 0;
+    for (std::int16_t i = 1; i <= 3; ++i) PipeAt(i).SpecialConditionSolver = 0;
+    SOLVMOD::ResetJunctionStates(true);
+    if (edit) edit();
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    std::vector<std::string> states = LegTexts();
+    for (std::int16_t i = 1; i <= 4; ++i)
+      states.push_back(std::to_string(JctAt(i).ModelStatus) + " " + JctAt(i).JctClosedBy);
+    for (std::int16_t i = 1; i <= 3; ++i)
+      states.push_back(std::to_string(PipeAt(i).ModelStatus) + " " + PipeAt(i).PipeClosedBy);
+    return states;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(nullptr, true);
+    run(nullptr, false);
+    const std::vector<std::string> after = run(c.edit, false);
+    EXPECT_EQ(after, run(c.edit, true));
+  }
+}
+
 }  // namespace
