@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,14 +35,31 @@ namespace fuzz {
 // bookkeeping of each run.
 inline void ForgetSetUpCoverage() { ClearEdgeCounters(); }
 
+// The user folder is made in the folder the caller names for temporary files (TMPDIR); where it
+// names none, in the system's memory-backed folder when there is one (every input is written, read
+// and truncated there, and on a disk's file system each of those is a journalled change that waits
+// behind every other writer of the disk), else in the temporary folder.
+inline std::string MakeUserFolder() {
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  std::vector<std::filesystem::path> parents;
+  if (std::getenv("TMPDIR") == nullptr) parents.emplace_back("/dev/shm");
+  parents.push_back(temp);
+  for (const std::filesystem::path& parent : parents) {
+    if (parent.empty() || !std::filesystem::is_directory(parent, ec)) continue;
+    std::string pattern = (parent / "rurevuv-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) return pattern;
+  }
+  return std::string();
+}
+
 // Once per process; returns the user folder.
 inline const std::string& StartProgram() {
   static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rurevuv-fuzz-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    std::string home = made ? std::string(made) : std::filesystem::temp_directory_path().string();
+    const std::string made = MakeUserFolder();
+    std::string home = made.empty() ? std::filesystem::temp_directory_path().string() : made;
     setenv("RUREVUV_HOME", home.c_str(), 1);
-    if (made) {
+    if (!made.empty()) {
       std::atexit([] {
         std::error_code ec;
         std::filesystem::remove_all(std::getenv("RUREVUV_HOME"), ec);
