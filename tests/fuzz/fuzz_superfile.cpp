@@ -15,8 +15,8 @@
 #include "workspace/WORKMOD.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgramInMemory()) / "extracted";
   const std::string path = fuzz::WriteInput("fuzz.qsf", data, size);
-  static const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgram()) / "extracted";
   static const std::string folderText = folder.string();
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
