@@ -65,9 +65,22 @@ void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std:
   std::size_t stop = first;
   while (stop < lines.size() && (stopText.empty() || !lines[stop].starts_with(stopText))) ++stop;
   output.reserve(output.size() + (input.LineOffset(stop) - input.LineOffset(first)) + (stop - first) + 2);
-  for (std::size_t i = first; i < stop; ++i) {
+  // The lines are views of the file's text in order: a line the next begins two characters after
+  // ends in "\r\n" there, as the output holds it, and each run of such lines is appended at once.
+  for (std::size_t i = first; i < stop;) {
+    std::size_t end = i;
+    while (end < stop && end + 1 < lines.size() &&
+           lines[end + 1].data() == lines[end].data() + lines[end].size() + 2) {
+      ++end;
+    }
+    if (end > i) {
+      output.append(lines[i].data(), static_cast<std::size_t>(lines[end].data() - lines[i].data()));
+      i = end;
+      if (i == stop) break;
+    }
     output.append(lines[i]);
     output.append("\r\n");
+    ++i;
   }
   input.SetNextLine(stop < lines.size() ? stop + 1 : lines.size());
 }

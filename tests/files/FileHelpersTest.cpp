@@ -333,6 +333,42 @@ TEST(PathTexts, CopyLinesStopsBeforeTheStopLine) {
   EXPECT_EQ(out, "a\r\n[B]\r\nb\r\n[STOP] here\r\nafter\r\n");
 }
 
+// Every copied line ends in "\r\n" whatever ended it in the file, a stray "\r" before the line end
+// stays in the line, and reading goes on after the stop line.
+TEST(PathTexts, CopyLinesEndsEveryLineInCrLf) {
+  struct Case {
+    const char* text;
+    const char* copied;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n\r\nc\r\n[STOP]\r\nx\r\n", "a\r\nb\r\n\r\nc\r\n", "x"},
+      {"a\nb\n\nc\n[STOP]\nx\n", "a\r\nb\r\n\r\nc\r\n", "x"},
+      {"a\r\nb\nc\r\nd\n[STOP]\nx", "a\r\nb\r\nc\r\nd\r\n", "x"},
+      {"a\r\r\nb\r\r\n[STOP]\r\nx", "a\r\r\nb\r\r\n", "x"},
+      {"a\r\nb\r\nc", "a\r\nb\r\nc\r\n", ""},
+      {"a\r\nb\r\nc\r", "a\r\nb\r\nc\r\n", ""},
+      {"[STOP]\r\nx\r\n", "", "x"},
+  };
+  for (const Case& c : cases) {
+    READMOD::KeywordFile in;
+    in.LoadText(c.text);
+    std::string out = "kept|";
+    CommonFiles::CopyLinesUntil(in, out, "[STOP]");
+    EXPECT_EQ(out, std::string("kept|") + c.copied) << c.text;
+    std::string line;
+    if (!in.ReadLine(line)) line.clear();
+    EXPECT_EQ(line, c.after) << c.text;
+  }
+  // Copying from the middle of the file starts at the next line.
+  READMOD::KeywordFile in;
+  in.LoadText("head\r\na\nb\r\n[STOP]\r\n");
+  std::string line, out;
+  in.ReadLine(line);
+  CommonFiles::CopyLinesUntil(in, out, "[STOP]");
+  EXPECT_EQ(out, "a\r\nb\r\n");
+}
+
 // The desktop folders the program keeps its data under, by folder code and shell folder code.
 TEST(FileFolders, ProgramDataFoldersAndSystemFolders) {
   const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
