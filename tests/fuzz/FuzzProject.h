@@ -80,25 +80,6 @@ inline const std::string& StartProgram() {
   return folder;
 }
 
-// StartProgram for a target whose every input writes, truncates and removes files of the user
-// folder: where the caller names no folder for temporary files and the machine has a memory file
-// system, the user folder is made there, so that those files cost no disk writes (a file a disk
-// file system truncates is written out when closed). The program reads and writes the same files
-// either way. Called before anything else of the target starts the program.
-inline const std::string& StartProgramInMemory() {
-  static const std::string& folder = []() -> const std::string& {
-    const char* memory = "/dev/shm";
-    std::error_code ec;
-    const bool place = std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memory, ec) &&
-                       ::access(memory, W_OK | X_OK) == 0;
-    if (place) setenv("TMPDIR", memory, 1);
-    const std::string& home = StartProgram();
-    if (place) unsetenv("TMPDIR");
-    return home;
-  }();
-  return folder;
-}
-
 // Writes the fuzzer's bytes to a file of the user folder and returns its path.
 // Written with the system's calls: a file stream's set-up would cost each input more than the
 // writing.

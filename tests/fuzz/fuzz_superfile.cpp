@@ -45,7 +45,7 @@ void EmptyFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgramInMemory()) / "extracted";
+  static const std::filesystem::path folder = std::filesystem::path(fuzz::StartProgram()) / "extracted";
   const std::string path = fuzz::WriteInput("fuzz.qsf", data, size);
   static const std::string folderText = folder.string();
   EmptyFolder(folder);
