@@ -190,6 +190,22 @@ float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std
   }
 }
 
+bool JctLossModelFollowsFlowSign(std::int16_t jctIndex) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return false;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  switch (jct.JctType) {
+    case kValve:
+    case kOrifice:
+    case kVenturi:
+    case kScreen:
+    case kHeatExchanger:
+    case kGeneralComponent: break;
+    default: return false;
+  }
+  const std::int16_t lossType = LossModelOf(jct).lossType;
+  return (lossType == 0 || lossType == 1) && jct.DesignFactor >= 0.0f;
+}
+
 float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
                        std::int16_t refPipe, double area) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;

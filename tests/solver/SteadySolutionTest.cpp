@@ -1127,6 +1127,61 @@ TEST_F(SteadySolutionTest, HeldLegsOfFlowFreePipesCostAsInFull) {
   }
 }
 
+// A valve of constant K gives its pipe ends the same loss at every flow of one sign: while the
+// pipes' costing values are held, its legs are costed from the held values with those ends, to the
+// bit of the costing in full (no exponent either way), with flow along and against the legs and
+// without flow. A valve whose K is taken from a curve, or whose design factor is negative, after
+// such a costing leaves its legs to the costing in full again.
+TEST_F(SteadySolutionTest, HeldLegsThroughAValveOfConstantKCostAsInFull) {
+  Pressure(1, 60.0);
+  CJctCommon& jct = Jct(kValve, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 300.0);
+  Line(2, 2, 3, 0.4, 200.0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  CJctValve& valve = *jct.TypedSlot<CJctValve>(kValve);
+  valve.LossType = 1;
+  SOLVMOD::JctLossData[0][2] = 4.5f;  // the valve is the second junction made
+  const auto cost = [](double flow, bool held, bool expectHeld) {
+    if (held) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_EQ(SOLVMOD::LegsCostedFromHeldValues(legs), expectHeld);
+    }
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = flow * (1.0 + 0.25 * l);
+    std::vector<double> e;
+    SOLVMOD::CalcLegResistances(false, &e);
+    std::vector<double> r(e.size(), 0.0);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) r[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l)->RLeg;
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return std::pair{r, e};
+  };
+  struct Case {
+    const char* what;
+    std::int16_t lossType;
+    float designFactor;
+    bool held;
+  };
+  for (const Case& c : {Case{"constant K", 1, 1.0f, true}, Case{"K from a curve", 2, 1.0f, false},
+                        Case{"negative design factor", 1, -1.0f, false}, Case{"constant K again", 1, 1.0f, true}}) {
+    SCOPED_TRACE(c.what);
+    valve.LossType = c.lossType;
+    jct.DesignFactor = c.designFactor;
+    for (const double flow : {5.0, -5.0, 0.0}) {
+      SCOPED_TRACE(flow);
+      const auto [fullR, fullE] = cost(flow, false, false);
+      const auto [heldR, heldE] = cost(flow, true, c.held);
+      ASSERT_EQ(heldR.size(), fullR.size());
+      for (std::size_t l = 1; l < fullR.size(); ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(heldR[l]), std::bit_cast<std::uint64_t>(fullR[l])) << heldR[l];
+        EXPECT_TRUE(std::isnan(heldE[l]) && std::isnan(fullE[l])) << heldE[l] << " " << fullE[l];
+      }
+    }
+  }
+}
+
 // Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
 // every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
 // be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
