@@ -1182,6 +1182,58 @@ TEST_F(SteadySolutionTest, HeldLegsThroughAValveOfConstantKCostAsInFull) {
   }
 }
 
+// A pipe of a resistance that does not follow the flow keeps its held values from one solution to
+// the next while what they were read from stands: after each change between two readings of the
+// values, or none, the legs' costing from the held values must give the costing in full's
+// resistances to the bit, for a factor given, no friction and a resistance given.
+TEST_F(SteadySolutionTest, KeptValuesOfFlowFreePipesFollowEachChange) {
+  Pressure(1, 60.0);
+  Jct(kBranch, 10);
+  Pressure(2, 14.7);
+  Line(1, 1, 10, 0.5, 300.0);
+  CPipe& pipe = Line(2, 10, 2, 0.4, 200.0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  const auto cost = [](bool held) {
+    if (held) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+    }
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = 5.0 * l;
+    SOLVMOD::CalcLegResistances(false, nullptr);
+    std::vector<std::uint64_t> r;
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) r.push_back(std::bit_cast<std::uint64_t>(SOLVMOD::Leg(l)->RLeg));
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return r;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a larger factor", [&] { pipe.SetRoughness(0.03f); }},
+      {"a wider pipe", [&] { pipe.SetID(0.45f); }},
+      {"a heavier fluid", [&] { pipe.Setrho(static_cast<float>(kRho) * 1.1f); }},
+      {"a design factor", [&] { pipe.DesignFactor = 1.2f; }},
+      {"a longer pipe", [&] { pipe.AddLengthSegment(50.0f, 0.0f); }},
+      {"no friction", [&] { pipe.SetRoughnessType(7); }},
+      {"a resistance given", [&] {
+         pipe.SetRoughnessType(10);
+         pipe.SetRoughness(2.0f);
+       }},
+      {"nothing after a change", [] {}},
+  };
+  cost(true);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    const std::vector<std::uint64_t> held = cost(true);
+    EXPECT_EQ(held, cost(false));
+  }
+}
+
 // Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
 // every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
 // be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
