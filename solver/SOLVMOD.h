@@ -627,6 +627,11 @@ void FetchLegFlowGuessInputs(std::int16_t legIndex);
 // (positive from the pipe's upstream end), with its loss factor K in k.
 double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double pressureValue,
                         std::int32_t timeStep, float& k);
+// True when the junction is a valve or component whose loss model is a constant K (loss types 0
+// and 1) and whose design factor is not negative: in a Newtonian fluid of constant properties
+// without the non-Newtonian correction of K factors, its loss at a pipe end (GetJctLossFactor)
+// is then the same at every flow of one sign, and never a gain.
+bool JctLossModelFollowsFlowSign(std::int16_t jctIndex);
 // K of the junction's loss model (constant, K curve or pressure-drop polynomial).
 float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
                        std::int16_t refPipe, double area);

@@ -588,7 +588,7 @@ struct HeldPipe {
   // What the reading of a pipe costed from its held law alone took from it (its record's
   // address, ends, fluid properties, sizes, length, friction law and roughness, design factors,
   // and no fittings): a later reading that finds them all as they were keeps the pipe's values
-  // (KeepsHeldValues). Pipes with fittings, or of other laws, are read afresh every time.
+  // (KeepsHeldValues). Pipes with fittings, or of laws costed in full, are read afresh every time.
   struct Inputs {
     const CPipe* pipe = nullptr;
     double area = 0.0, id = 0.0;
@@ -612,8 +612,9 @@ struct HeldPipe {
   bool keepable = false;
 };
 
-// What ReadHeldPipe reads of a pipe, for its Inputs.
-HeldPipe::Inputs HeldInputsOf(const CPipe& pipe) {
+// What ReadHeldPipe reads of a pipe, for its Inputs; inline where every reading of the held
+// values compares them pipe by pipe.
+[[gnu::always_inline]] inline HeldPipe::Inputs HeldInputsOf(const CPipe& pipe) {
   HeldPipe::Inputs in;
   in.pipe = &pipe;
   in.area = pipe.Area(3);
@@ -652,6 +653,9 @@ struct HeldPipes {
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
   std::uint32_t endsStamp = 0;
+  // The system's non-Newtonian corrections the entries were read under: they decide the laws
+  // held, so a reading under others keeps no entry.
+  std::int16_t nonNewtonianCorrect = 0;
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
@@ -721,6 +725,10 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
           ModelCode(*pipe) == kNewtonian) {
         cost.law = kHeldFlowFree;
         cost.lawConstant = h.flowFreeResistance;
+        // Its resistance follows from what the inputs hold alone: without fittings, the costing
+        // in full adds no loss factor of them.
+        h.keepable = pipe->AddLossObj().NumAddLosses() == 0;
+        if (h.keepable) h.inputs = HeldInputsOf(*pipe);
       }
       return;
     case kMIT:
@@ -793,7 +801,9 @@ void HoldPipeCostingValues(bool hold) {
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
   // Filled from one fresh entry each: made one by one, each entry's default values cost more than
   // the copy. Entries of the same pipe list's size may be kept, pipe by pipe.
-  const bool kept = held.pipes.size() == count && held.costs.size() == count;
+  const bool kept = held.pipes.size() == count && held.costs.size() == count &&
+                    held.nonNewtonianCorrect == COMPDATA::SysProps.NonnewtonianCorrect;
+  held.nonNewtonianCorrect = COMPDATA::SysProps.NonnewtonianCorrect;
   if (!kept) {
     held.pipes.assign(count, HeldPipe{});
     held.costs.assign(count, HeldCost{});

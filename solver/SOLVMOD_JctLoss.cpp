@@ -190,6 +190,22 @@ float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std
   }
 }
 
+bool JctLossModelFollowsFlowSign(std::int16_t jctIndex) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return false;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  switch (jct.JctType) {
+    case kValve:
+    case kOrifice:
+    case kVenturi:
+    case kScreen:
+    case kHeatExchanger:
+    case kGeneralComponent: break;
+    default: return false;
+  }
+  const std::int16_t lossType = LossModelOf(jct).lossType;
+  return (lossType == 0 || lossType == 1) && jct.DesignFactor >= 0.0f;
+}
+
 float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
                        std::int16_t refPipe, double area) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
@@ -202,12 +218,17 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
   if (!IsControlValveType3(jctIndex) && (!newtonian || sys.PropertyVariation == 1)) {
     multiplier = Multiplier(refPipe, lossType, -1);
   }
-  const double ratio = jct.BaseAreaRatio() != 0.0f ? jct.BaseAreaRatio() : 1.0;
+  // The base area ratio divides the curves' factors alone: it is looked up, once, only for them.
+  const auto areaRatio = [&jct] {
+    const float ratio = jct.BaseAreaRatio();
+    return ratio != 0.0f ? static_cast<double>(ratio) : 1.0;
+  };
   switch (lossType) {
     case 0:
     case 1: return static_cast<float>(multiplier * Row(0, jctIndex));
     case 2: {
       const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
+      const double ratio = areaRatio();
       return static_cast<float>(multiplier * EvalJctKCurve(jctIndex, x) / (ratio * ratio));
     }
     case 3:
@@ -239,6 +260,7 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
         k = 2.0 * dp / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area / (massFlow * massFlow) *
             scale;
       }
+      const double ratio = areaRatio();
       return static_cast<float>(k / (ratio * ratio));
     }
     case 4: return static_cast<float>(TubeBundleK(jctIndex, massFlow, refPipe));
@@ -299,7 +321,8 @@ float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, do
                           : 0.0;
     }
   }
-  const double ratio = jct.BaseAreaRatio() != 0.0f ? jct.BaseAreaRatio() : 1.0;
+  const float baseRatio = jct.BaseAreaRatio();
+  const double ratio = baseRatio != 0.0f ? static_cast<double>(baseRatio) : 1.0;
   return static_cast<float>(k / (ratio * ratio));
 }
 

@@ -245,12 +245,23 @@ bool EndLossFactorFixed(std::int16_t j, const std::vector<std::int16_t>& types) 
 }
 
 // True when the loss the junction j gives a pipe end follows the flow's direction alone: a fixed
-// factor (EndLossFactorFixed), or an assigned flow's own factor, which holds in the directions it
-// applies to, without the non-Newtonian correction of K factors.
+// factor (EndLossFactorFixed), an assigned flow's own factor, which holds in the directions it
+// applies to, or a valve's or component's constant K (JctLossModelFollowsFlowSign), without the
+// non-Newtonian correction of K factors.
 bool EndLossFollowsFlowSign(std::int16_t j, const std::vector<std::int16_t>& types) {
   if (EndLossFactorFixed(j, types)) return true;
-  return j >= 1 && static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kAssignedFlow &&
-         CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) == 0;
+  if (j < 1 || static_cast<std::size_t>(j) >= types.size() ||
+      CommonNumbers::GetBitFlag(2, COMPDATA::SysProps.NonnewtonianCorrect) != 0) {
+    return false;
+  }
+  return types[static_cast<std::size_t>(j)] == kAssignedFlow || JctLossModelFollowsFlowSign(j);
+}
+
+// True for the ends EndLossFollowsFlowSign takes by their loss model: what it read of them besides
+// their type is looked at again before the ends found from it are kept.
+bool EndLossByModel(std::int16_t j, const std::vector<std::int16_t>& types) {
+  return j >= 1 && static_cast<std::size_t>(j) < types.size() && !EndLossFactorFixed(j, types) &&
+         types[static_cast<std::size_t>(j)] != kAssignedFlow;
 }
 
 // True when the pipe's own resistance (CalcPipeResistance in full) is the same at the flow fp and
@@ -484,6 +495,10 @@ struct LossFreeEnds {
   std::vector<char> legFlowFree;
   std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
   std::int16_t nonNewtonianCorrect = 0;
+  // The junctions at lossy ends whose loss follows their loss model (EndLossByModel), each with
+  // whether it followed the flow's sign alone (JctLossModelFollowsFlowSign): the entries stand
+  // while every one still does as it did.
+  std::vector<std::pair<std::int16_t, bool>> modelEnds;
 
   static const std::vector<float>* LossFactors(int i) {
     static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
@@ -505,6 +520,9 @@ struct LossFreeEnds {
     }
     for (int i = 0; i < 4; ++i) {
       if (!SameFactors(losses[i], *LossFactors(i))) return false;
+    }
+    for (const auto& [j, followsSign] : modelEnds) {
+      if (JctLossModelFollowsFlowSign(j) != followsSign) return false;
     }
     FillEndResistances();
     Checked();
@@ -541,6 +559,7 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   };
   ends.entry.assign(table.pipe.size(), 0);
   ends.fixedEnds.clear();
+  ends.modelEnds.clear();
   ends.legSlopeUnknown.clear();
   ends.legFlowFree.clear();
   std::vector<char> legLaws(table.first.size(), 0);
@@ -558,6 +577,8 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     const bool lossFree = freeA && freeB;
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
+    if (endsHeld && !freeA && EndLossByModel(a, types)) ends.modelEnds.emplace_back(a, JctLossModelFollowsFlowSign(a));
+    if (endsHeld && !freeB && EndLossByModel(b, types)) ends.modelEnds.emplace_back(b, JctLossModelFollowsFlowSign(b));
     const bool fixed = !lossFree && endsHeld && (freeA || EndLossFollowsFlowSign(a, types)) &&
                        (freeB || EndLossFollowsFlowSign(b, types));
     if (fixed) {

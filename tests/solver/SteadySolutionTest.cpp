@@ -1127,6 +1127,113 @@ TEST_F(SteadySolutionTest, HeldLegsOfFlowFreePipesCostAsInFull) {
   }
 }
 
+// A valve of constant K gives its pipe ends the same loss at every flow of one sign: while the
+// pipes' costing values are held, its legs are costed from the held values with those ends, to the
+// bit of the costing in full (no exponent either way), with flow along and against the legs and
+// without flow. A valve whose K is taken from a curve, or whose design factor is negative, after
+// such a costing leaves its legs to the costing in full again.
+TEST_F(SteadySolutionTest, HeldLegsThroughAValveOfConstantKCostAsInFull) {
+  Pressure(1, 60.0);
+  CJctCommon& jct = Jct(kValve, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 300.0);
+  Line(2, 2, 3, 0.4, 200.0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  CJctValve& valve = *jct.TypedSlot<CJctValve>(kValve);
+  valve.LossType = 1;
+  SOLVMOD::JctLossData[0][2] = 4.5f;  // the valve is the second junction made
+  const auto cost = [](double flow, bool held, bool expectHeld) {
+    if (held) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_EQ(SOLVMOD::LegsCostedFromHeldValues(legs), expectHeld);
+    }
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = flow * (1.0 + 0.25 * l);
+    std::vector<double> e;
+    SOLVMOD::CalcLegResistances(false, &e);
+    std::vector<double> r(e.size(), 0.0);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) r[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l)->RLeg;
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return std::pair{r, e};
+  };
+  struct Case {
+    const char* what;
+    std::int16_t lossType;
+    float designFactor;
+    bool held;
+  };
+  for (const Case& c : {Case{"constant K", 1, 1.0f, true}, Case{"K from a curve", 2, 1.0f, false},
+                        Case{"negative design factor", 1, -1.0f, false}, Case{"constant K again", 1, 1.0f, true}}) {
+    SCOPED_TRACE(c.what);
+    valve.LossType = c.lossType;
+    jct.DesignFactor = c.designFactor;
+    for (const double flow : {5.0, -5.0, 0.0}) {
+      SCOPED_TRACE(flow);
+      const auto [fullR, fullE] = cost(flow, false, false);
+      const auto [heldR, heldE] = cost(flow, true, c.held);
+      ASSERT_EQ(heldR.size(), fullR.size());
+      for (std::size_t l = 1; l < fullR.size(); ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(heldR[l]), std::bit_cast<std::uint64_t>(fullR[l])) << heldR[l];
+        EXPECT_TRUE(std::isnan(heldE[l]) && std::isnan(fullE[l])) << heldE[l] << " " << fullE[l];
+      }
+    }
+  }
+}
+
+// A pipe of a resistance that does not follow the flow keeps its held values from one solution to
+// the next while what they were read from stands: after each change between two readings of the
+// values, or none, the legs' costing from the held values must give the costing in full's
+// resistances to the bit, for a factor given, no friction and a resistance given.
+TEST_F(SteadySolutionTest, KeptValuesOfFlowFreePipesFollowEachChange) {
+  Pressure(1, 60.0);
+  Jct(kBranch, 10);
+  Pressure(2, 14.7);
+  Line(1, 1, 10, 0.5, 300.0);
+  CPipe& pipe = Line(2, 10, 2, 0.4, 200.0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  const auto cost = [](bool held) {
+    if (held) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+    }
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg = 5.0 * l;
+    SOLVMOD::CalcLegResistances(false, nullptr);
+    std::vector<std::uint64_t> r;
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) r.push_back(std::bit_cast<std::uint64_t>(SOLVMOD::Leg(l)->RLeg));
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return r;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a larger factor", [&] { pipe.SetRoughness(0.03f); }},
+      {"a wider pipe", [&] { pipe.SetID(0.45f); }},
+      {"a heavier fluid", [&] { pipe.Setrho(static_cast<float>(kRho) * 1.1f); }},
+      {"a design factor", [&] { pipe.DesignFactor = 1.2f; }},
+      {"a longer pipe", [&] { pipe.AddLengthSegment(50.0f, 0.0f); }},
+      {"no friction", [&] { pipe.SetRoughnessType(7); }},
+      {"a resistance given", [&] {
+         pipe.SetRoughnessType(10);
+         pipe.SetRoughness(2.0f);
+       }},
+      {"nothing after a change", [] {}},
+  };
+  cost(true);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    const std::vector<std::uint64_t> held = cost(true);
+    EXPECT_EQ(held, cost(false));
+  }
+}
+
 // Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
 // every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
 // be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
