@@ -111,9 +111,16 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
     return std::make_unique<CDatabaseObject>(found->second.connection);
   }
   auto connection = std::make_unique<CDatabaseObject>();
-  const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitle(path, false) + ",1," +
+  // The file is read once for its title and its sections.
+  std::string fileText;
+  const bool read = DBText::ReadWholeFile(path, fileText);
+  const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitleOfText(fileText) + ",1," +
                            std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
-  connection->ParseDBInfo(text, path);
+  if (read) {
+    connection->ParseDBInfo(text, path, CDatabaseObject::ReadText{stamp, fileText});
+  } else {
+    connection->ParseDBInfo(text, path);
+  }
   if (stamp.Settled()) {
     if (found == kept.end() && kept.size() >= 4) kept.clear();
     kept[path] = KeptStandardConnection{stamp, sourceType, *connection};
@@ -123,6 +130,64 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
   return connection;
 }
 
+std::uint64_t g_listsChangeCount = 0;
+
+// A connection as the lists were read from it: its line, file and kind, and the file's stamp
+// (mark "#" and the stamp's text) or, while the stamp is not settled, its whole text (mark "=",
+// the text; mark "\0" for a file that cannot be read: no text of a file can be that).
+struct ConnectionAsRead {
+  std::string connection;
+  std::string mark;
+  std::shared_ptr<const std::string> text;
+  // Not compared: the file and its stamp from before the text was read.
+  std::string path;
+  FileStamp stamp;
+  bool operator==(const ConnectionAsRead& other) const {
+    return connection == other.connection && mark == other.mark &&
+           (text == other.text || (text && other.text && *text == *other.text));
+  }
+};
+
+// What the lists were last read from: the change count once read, each connection as read and
+// the number format.
+struct ListsReading {
+  bool valid = false;
+  std::uint64_t changeCount = 0;
+  std::vector<ConnectionAsRead> connections;
+  std::string decimalChar, thousandsChar;
+};
+
+ListsReading& LastListsReading() {
+  static ListsReading reading;
+  return reading;
+}
+
+std::vector<ConnectionAsRead> ConnectionsAsRead() {
+  std::vector<ConnectionAsRead> connections;
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+    const CDatabaseObject* connection = COMPDATA::Connection(c);
+    ConnectionAsRead& read = connections.emplace_back();
+    if (!connection) continue;
+    read.connection = connection->BuildDBString() + "\n" + connection->FileName + "\n" +
+                      std::to_string(connection->DBSourceType) + "," + std::to_string(connection->DBCategory);
+    read.path = connection->FileName;
+    // A settled stamp stands for the text: any change to the file changes it.
+    read.stamp = FileStamp::Of(read.path);
+    if (read.stamp.Settled()) {
+      read.mark = "#" + read.stamp.Text();
+      continue;
+    }
+    auto text = std::make_shared<std::string>();
+    if (!DBText::ReadWholeFile(read.path, *text)) {
+      read.mark = std::string(1, '\0');
+      continue;
+    }
+    read.mark = "=";
+    read.text = std::move(text);
+  }
+  return connections;
+}
+
 // The files of one reading: each connected file is loaded once, with the place of every
 // heading line, and the readers search their headings there.
 struct ChainFile {
@@ -130,6 +195,27 @@ struct ChainFile {
   std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
 };
 std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
+// The connections as the reading that loads the files took them: a file whose text they hold
+// is loaded from that text instead of being read again.
+const std::vector<ConnectionAsRead>* g_connectionsRead = nullptr;
+
+const ConnectionAsRead* TextAsRead(const std::string& path) {
+  if (!g_connectionsRead) return nullptr;
+  for (const ConnectionAsRead& read : *g_connectionsRead) {
+    if (read.text && read.path == path) return &read;
+  }
+  return nullptr;
+}
+
+// The file's lines taken from text, as Reopen takes them from the file: unchanged when the file
+// already holds that very text.
+void LoadText(READMOD::KeywordFile& file, const std::string& text, bool& unchanged) {
+  const auto& lines = file.Lines();
+  const std::string_view held =
+      lines.empty() ? std::string_view() : std::string_view(lines.front().data(), file.LineOffset(lines.size()));
+  unchanged = file.IsOpen() && held == text;
+  if (!unchanged) file.LoadText(text);
+}
 
 // The files loaded by the last readings and item set-ups, with their stamps before they were
 // loaded: a file whose settled stamp is still the same as loaded then is taken as it is; any other
@@ -169,7 +255,8 @@ void IndexHeadings(ChainFile& chain) {
 // A held file is taken only while nobody else reads it: a reader inside another's reading of the
 // same file gets a file of its own.
 std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
-  const FileStamp stamp = FileStamp::Of(path);
+  const ConnectionAsRead* known = TextAsRead(path);
+  const FileStamp stamp = known ? known->stamp : FileStamp::Of(path);
   auto& held = HeldChainFiles();
   const auto found = held.find(path);
   const bool free = found != held.end() && found->second.chain.use_count() == 1;
@@ -180,11 +267,19 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   if (free && found->second.chain->file.IsOpen()) {
     chain = found->second.chain;
     bool unchanged = false;
-    chain->file.Reopen(path, unchanged);
+    if (known) {
+      LoadText(chain->file, *known->text, unchanged);
+    } else {
+      chain->file.Reopen(path, unchanged);
+    }
     if (!unchanged) IndexHeadings(*chain);
   } else {
     chain = std::make_shared<ChainFile>();
-    chain->file.Open(path);
+    if (known) {
+      chain->file.LoadText(*known->text);
+    } else {
+      chain->file.Open(path);
+    }
     IndexHeadings(*chain);
   }
   if (chain->file.IsOpen() && (free || found == held.end())) {
@@ -231,49 +326,6 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
   }
   chain.file.SetNextLine(line + 1);
   return 0;
-}
-
-std::uint64_t g_listsChangeCount = 0;
-
-// What the lists were last read from: the change count once read, each connection as read (its
-// line, file, kind and the file's stamp, or its whole text while the stamp is not settled) and
-// the number format.
-struct ListsReading {
-  bool valid = false;
-  std::uint64_t changeCount = 0;
-  std::vector<std::string> connections;
-  std::string decimalChar, thousandsChar;
-};
-
-ListsReading& LastListsReading() {
-  static ListsReading reading;
-  return reading;
-}
-
-std::string FileText(const std::string& path) {
-  // A settled stamp stands for the text: any change to the file changes it.
-  const FileStamp stamp = FileStamp::Of(path);
-  if (stamp.Settled()) return "#" + stamp.Text();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::string(1, '\0');  // no text of a file can be this and be missing
-  std::ostringstream text;
-  text << in.rdbuf();
-  return "=" + text.str();
-}
-
-std::vector<std::string> ConnectionsAsRead() {
-  std::vector<std::string> connections;
-  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
-    const CDatabaseObject* connection = COMPDATA::Connection(c);
-    if (!connection) {
-      connections.emplace_back();
-      continue;
-    }
-    connections.push_back(connection->BuildDBString() + "\n" + connection->FileName + "\n" +
-                          std::to_string(connection->DBSourceType) + "," + std::to_string(connection->DBCategory) +
-                          "\n" + FileText(connection->FileName));
-  }
-  return connections;
 }
 
 void ReportDamagedSections() {
@@ -399,9 +451,11 @@ void ReadUserDataFile() {
   // read again by the next project.
   ListsReading& last = LastListsReading();
   last.valid = false;
-  std::vector<std::string> connections = ConnectionsAsRead();
+  std::vector<ConnectionAsRead> connections = ConnectionsAsRead();
   std::map<std::string, std::shared_ptr<ChainFile>> files;
   g_chainFiles = &files;
+  // The files are read once: their texts as just taken.
+  g_connectionsRead = &connections;
   g_damagedSections.clear();
   Trace("ReadFluidNames");
   ReadFluidNames();
@@ -416,6 +470,7 @@ void ReadUserDataFile() {
   Trace("ReadAddLosses");
   ReadAddLosses();
   g_chainFiles = nullptr;
+  g_connectionsRead = nullptr;
   Trace("LoadAllCosts");
   CostLoading::LoadAllCosts();
   Trace("RemoveAllDBDups");

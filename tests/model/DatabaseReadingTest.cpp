@@ -154,6 +154,47 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
 }
 
+// Files written just before they are read (their stamps not settled): a connection takes its
+// title and sections from one reading of the file, the lists come from the text taken as what
+// they were read from, and a file rewritten at once with lines of the same length is read anew.
+TEST_F(DatabaseReadingTest, FilesJustWrittenAreReadAsTheyAreNow) {
+  const auto local = [] {
+    CUSTOM::ReadDatabaseList();
+    const CDatabaseObject& connection = *COMPDATA::Connection(2);
+    return std::make_pair(connection.Description, connection.DBField(21));
+  };
+  WriteLines(LocalUserDatabase(), {"LOCAL ONE", "[GRAPH PREFERENCES]"});
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
+  WriteLines(LocalUserDatabase(), {"LOCAL TWO", "(GRAPH PREFERENCES]"});
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
+
+  COMPDATA::DatabaseConnections.resize(1);
+  COMPDATA::NumDatabaseConnections = 0;
+  const auto fluids = root_ / "fresh.dat";
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  Connect(fluids, 4, "1,1,1");
+  const auto names = [] {
+    std::vector<std::string> listed;
+    for (std::size_t i = 1; i < COMPDATA::CustomFluidNames.size(); ++i) listed.push_back(COMPDATA::CustomFluidNames[i]->FluidName);
+    return listed;
+  };
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Water"});
+  const std::uint64_t read = CUSTOM::DatabaseListsChangeCount();
+  CUSTOM::RebuildIndexesIfChanged();
+  EXPECT_EQ(CUSTOM::DatabaseListsChangeCount(), read);  // the same text: not read again
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Wader,1,x"});
+  CUSTOM::RebuildIndexesIfChanged();
+  EXPECT_EQ(names(), std::vector<std::string>{"Wader"});
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Water"});
+  const auto held = CUSTOM::OpenDatabaseFile(fluids.string());
+  ASSERT_TRUE(held);
+  ASSERT_EQ(held->Lines().size(), 4u);
+  EXPECT_EQ(held->Lines()[3], "Water,1,x");
+}
+
 // An item set up from its line reads the file as it is now: a file rewritten at once with a line
 // of the same length (its stamp not settled, its size the same) is not taken for the text read
 // before, and a reader inside another's reading of the same file reads a file of its own.
