@@ -111,8 +111,8 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
     return std::make_unique<CDatabaseObject>(found->second.connection);
   }
   auto connection = std::make_unique<CDatabaseObject>();
-  // The file is read once for its title and its sections.
-  std::string fileText;
+  // The file is read once for its title and its sections, into storage kept for the next time.
+  static std::string fileText;
   const bool read = DBText::ReadWholeFile(path, fileText);
   const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitleOfText(fileText) + ",1," +
                            std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
@@ -207,6 +207,13 @@ const ConnectionAsRead* TextAsRead(const std::string& path) {
   return nullptr;
 }
 
+// The text of a file read again to be compared with what is held: one buffer for every such
+// reading, so that a file read again and again is read into the same storage.
+std::string& ScratchText() {
+  static std::string text;
+  return text;
+}
+
 // The file's lines taken from text, as Reopen takes them from the file: unchanged when the file
 // already holds that very text.
 void LoadText(READMOD::KeywordFile& file, const std::string& text, bool& unchanged) {
@@ -269,8 +276,10 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
     bool unchanged = false;
     if (known) {
       LoadText(chain->file, *known->text, unchanged);
+    } else if (std::string& text = ScratchText(); DBText::ReadWholeFile(path, text)) {
+      LoadText(chain->file, text, unchanged);
     } else {
-      chain->file.Reopen(path, unchanged);
+      chain->file.Close();
     }
     if (!unchanged) IndexHeadings(*chain);
   } else {
