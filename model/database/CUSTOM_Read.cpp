@@ -316,14 +316,56 @@ ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& si
   return chain;
 }
 
+// A heading as the readings look for it: its text, and its key in the index of a held file's
+// headings (trimmed and upper-cased).
+struct Heading {
+  std::string text;
+  std::string key;
+};
+
+Heading MakeHeading(std::string text) {
+  Heading heading;
+  heading.key = DBText::Upper(DBText::Trim(text));
+  heading.text = std::move(text);
+  return heading;
+}
+
+// The headings of the sections and of the component lists never change: each is made once.
+const Heading& SectionHeading(std::int16_t section) {
+  static const std::vector<Heading> headings = [] {
+    std::vector<Heading> made;
+    for (std::int16_t s = 0; s <= CDatabaseObject::NumberOfFields; ++s) {
+      made.push_back(MakeHeading(CDatabaseObject::GetDBSectionHeader(s)));
+    }
+    return made;
+  }();
+  return headings[static_cast<std::size_t>(section)];
+}
+
+// The component types whose lists have a heading of their own, with those headings.
+const std::vector<std::pair<std::int16_t, Heading>>& ComponentListHeadings() {
+  static const std::vector<std::pair<std::int16_t, Heading>> headings = [] {
+    std::vector<std::pair<std::int16_t, Heading>> made;
+    std::size_t typeCount = 0;
+    const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
+    for (std::size_t t = 0; t < typeCount; ++t) {
+      std::string heading = JctTypes::GetCustomHeader(types[t]);
+      if (heading.empty() || heading[0] != '[') continue;
+      made.emplace_back(types[t], MakeHeading(std::move(heading)));
+    }
+    return made;
+  }();
+  return headings;
+}
+
 // The heading search of the keyword files: from the current line on, then once from the top.
-int FindHeading(ChainFile& chain, const std::string& heading) {
+int FindHeading(ChainFile& chain, const Heading& heading) {
   if (!g_chainFiles) {
     int status = 0;
-    READMOD::FindSectionHeading(chain.file, heading, status);
+    READMOD::FindSectionHeading(chain.file, heading.text, status);
     return status;
   }
-  const auto found = chain.headings.find(DBText::Upper(DBText::Trim(heading)));
+  const auto found = chain.headings.find(heading.key);
   if (found == chain.headings.end()) return 1;
   const std::size_t current = chain.file.NextLine();
   std::size_t line = found->second.front();
@@ -378,12 +420,13 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
     ChainFile* chain = OpenChainFile(connection->FileName, single);
     if (!chain) continue;
     READMOD::KeywordFile& file = chain->file;
-    int status = FindHeading(*chain, CDatabaseObject::GetDBSectionHeader(section));
+    const Heading& heading = SectionHeading(section);
+    int status = FindHeading(*chain, heading);
     if (status != 0) continue;
     std::int16_t count = 0;
     READMOD::ReadNamedInteger(file, "Number", count, status);
     if (status != 0) {
-      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName, "the count line is missing or unreadable");
+      NoteDamage(heading.text, connection->FileName, "the count line is missing or unreadable");
       continue;
     }
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
@@ -396,7 +439,7 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
       reader(trimmed, c, readOnly);
     }
     if (read < count) {
-      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
+      NoteDamage(heading.text, connection->FileName,
                  "the file ends after " + std::to_string(read) + " of " + std::to_string(count) + " items");
     }
   }
@@ -541,8 +584,6 @@ void ReadCompNames() {
   NoteDatabaseListsChanged();
   COMPDATA::CustomJcts.clear();
   COMPDATA::CustomJcts.resize(1);
-  std::size_t typeCount = 0;
-  const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(2)) continue;
@@ -550,15 +591,13 @@ void ReadCompNames() {
     ChainFile* chain = OpenChainFile(connection->FileName, single);
     if (!chain) continue;
     READMOD::KeywordFile& file = chain->file;
-    for (std::size_t t = 0; t < typeCount; ++t) {
-      const std::string heading = JctTypes::GetCustomHeader(types[t]);
-      if (heading.empty() || heading[0] != '[') continue;
+    for (const auto& [type, heading] : ComponentListHeadings()) {
       int status = FindHeading(*chain, heading);
       if (status != 0) continue;
       std::int16_t count = 0;
       READMOD::ReadNamedInteger(file, "Number", count, status);
       if (status != 0) {
-        NoteDamage(heading, connection->FileName, "the count line is missing or unreadable");
+        NoteDamage(heading.text, connection->FileName, "the count line is missing or unreadable");
         continue;
       }
       std::string line;
@@ -567,7 +606,7 @@ void ReadCompNames() {
         std::int32_t position = 1;
         auto component = std::make_unique<CCustomJct>();
         component->CustomName = FirstField(line, position);
-        component->JctType = types[t];
+        component->JctType = type;
         component->DBSourceNum = c;
         COMPDATA::CustomJcts.push_back(std::move(component));
       }
@@ -918,6 +957,61 @@ void ReadSolids() {
   });
 }
 
+namespace {
+
+// The IDs one reading of the fittings took so far: a table of open addressing kept from reading
+// to reading, whose entries carry the number of the reading that took them, so that a new
+// reading starts with none taken without clearing the table or taking storage for each ID.
+class TakenIds {
+ public:
+  // A new reading: no ID taken.
+  void Clear() {
+    count_ = 0;
+    if (++reading_ == 0) {
+      std::fill(slots_.begin(), slots_.end(), 0);
+      reading_ = 1;
+    }
+  }
+  // True when the ID was not taken before in this reading: it is then taken.
+  bool Take(std::int32_t id) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const std::uint64_t entry = Entry(id);
+    for (std::size_t at = Slot(id);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at] == entry) return false;
+      if (slots_[at] >> 32 != reading_) {
+        slots_[at] = entry;
+        ++count_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  std::uint64_t Entry(std::int32_t id) const {
+    return std::uint64_t{reading_} << 32 | static_cast<std::uint32_t>(id);
+  }
+  std::size_t Slot(std::int32_t id) const {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  void Grow() {
+    std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+    old.swap(slots_);
+    shift_ = 64;
+    for (std::size_t size = slots_.size(); size > 1; size /= 2) --shift_;
+    count_ = 0;
+    for (const std::uint64_t entry : old) {
+      if (entry >> 32 == reading_) Take(static_cast<std::int32_t>(static_cast<std::uint32_t>(entry)));
+    }
+  }
+
+  std::vector<std::uint64_t> slots_;
+  unsigned shift_ = 64;
+  std::size_t count_ = 0;
+  std::uint32_t reading_ = 0;
+};
+
+}  // namespace
+
 void ReadAddLosses() {
   NoteDatabaseListsChanged();
   if (!COMPDATA::AddLossMgr) {
@@ -936,8 +1030,9 @@ void ReadAddLosses() {
   }
   // The library holds no item here and only this reading adds to it: the IDs it took so far tell
   // a new ID without a search of the library.
-  std::unordered_set<std::int32_t> taken;
-  ForEachConnectedSection(20, [&taken](const std::string& line, std::int16_t c, bool readOnly) {
+  static TakenIds taken;
+  taken.Clear();
+  ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
     std::unique_ptr<CAddLoss> item;
     if (const auto known = readBefore.find(line); known != readBefore.end()) {
       if (known->second) item = known->second->Clone();
@@ -947,7 +1042,7 @@ void ReadAddLosses() {
       if (!item->ParseData(line, position)) item.reset();
       readBefore.emplace(line, item ? item->Clone() : nullptr);
     }
-    const bool newID = item && taken.insert(item->ID).second;
+    const bool newID = item && taken.Take(item->ID);
     const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item), newID);
     if (index > 0) {
       CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);

@@ -48,6 +48,26 @@ TEST_F(DatabaseReadingTest, DuplicatesOfTheLaterConnectionAreDroppedAndReported)
   EXPECT_EQ(err, 0);
 }
 
+// Of the fittings lines of one ID only the first is taken, in every reading again: many IDs,
+// some of them given again after all of them, read twice over.
+TEST_F(DatabaseReadingTest, EachReadingTakesTheFirstFittingOfEachID) {
+  std::vector<std::string> lines{"ONE", "[ADDITIONAL LOSSES]", "Number= 206"};
+  const auto line = [](std::int32_t id, const char* value) {
+    return "1," + std::to_string(id) + ",0,2,Gate,None,2,50,,Vendor data sheet,1," + value;
+  };
+  for (std::int32_t id = 212000; id < 212200; ++id) lines.push_back(line(id, "0.8"));
+  for (std::int32_t id : {212000, 212031, 212063, 212100, 212199, 212000}) lines.push_back(line(id, "0.5"));
+  WriteLines(root_ / "one.dat", lines);
+  Connect(root_ / "one.dat", 4, "1,20,1");
+  for (int reading = 0; reading < 2; ++reading) {
+    CUSTOM::ReadUserDataFile();
+    ASSERT_EQ(COMPDATA::AddLossMgr->count(), 200) << reading;
+    EXPECT_EQ(COMPDATA::AddLossMgr->AddLossItem(1)->ID, 212000);
+    EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(1)->LossValue, 0.8f);
+    EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(200)->LossValue, 0.8f);
+  }
+}
+
 TEST_F(DatabaseReadingTest, SectionsNotConnectedAreNotRead) {
   WriteLines(root_ / "one.dat", {"ONE", "[Fluid List]", "Number= 1", "Water,1,x", "[ADDITIONAL LOSSES]", "Number= 1",
                                  "1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8"});
