@@ -109,6 +109,14 @@ std::string CDatabaseObject::BuildDBString() const {
 }
 
 void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& fileName) {
+  ParseInfo(dbInfo, fileName, nullptr);
+}
+
+void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& fileName, const ReadText& read) {
+  ParseInfo(dbInfo, fileName, &read);
+}
+
+void CDatabaseObject::ParseInfo(const std::string& dbInfo, const std::string& fileName, const ReadText* read) {
   fields_.fill(-1);
   std::string storedFileName = "None";
   if (dbInfo.find(',') == std::string::npos) {
@@ -178,7 +186,7 @@ void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& 
     return;
   }
   FileName = fileName;
-  ScanFileSections();
+  ScanFileSections(read);
 }
 
 namespace {
@@ -225,13 +233,13 @@ std::map<std::pair<std::string, bool>, ScannedFile>& ScannedFiles() {
 
 }  // namespace
 
-void CDatabaseObject::ScanFileSections() {
+void CDatabaseObject::ScanFileSections(const ReadText* read) {
   if (CommonStrings::IsTextUnspecified(FileName)) {
     fields_.fill(-1);
     return;
   }
   const std::pair<std::string, bool> key(FileName, DBCategory == 2);
-  const FileStamp stamp = FileStamp::Of(FileName);
+  const FileStamp stamp = read ? read->stamp : FileStamp::Of(FileName);
   auto& scanned = ScannedFiles();
   if (stamp.Settled()) {
     const auto found = scanned.find(key);
@@ -245,16 +253,9 @@ void CDatabaseObject::ScanFileSections() {
   // Only the heading lines count: the file is read whole and the others are passed over where
   // they lie, not made into lines of their own (as the keyword file makes them, a line ends at
   // its line feed, without the carriage return before it).
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) return;
-  std::string text;
-  try {
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    text = whole.str();
-  } catch (const std::exception&) {
-    return;
-  }
+  std::string own;
+  if (!read && !DBText::ReadWholeFile(FileName, own)) return;
+  const std::string_view text = read ? read->text : std::string_view(own);
   const SectionHeadings& known = KnownSectionHeadings();
   std::vector<std::int16_t> sections;
   std::vector<std::size_t> brackets;
@@ -266,7 +267,7 @@ void CDatabaseObject::ScanFileSections() {
     if (text[from] != '[') continue;
     std::size_t length = end - from;
     if (length > 0 && text[from + length - 1] == '\r') --length;
-    const std::string line = DBText::Upper(text.substr(from, length));
+    const std::string line = DBText::Upper(std::string(text.substr(from, length)));
     // A heading that begins with a bracket can stand only where the line holds one: it is looked
     // for there, and compared only where the character after the bracket is its own.
     brackets.clear();

@@ -7,8 +7,11 @@
 #include <cstdint>
 namespace READMOD { class KeywordFile; }
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "common/FileStamp.h"
 
 class CDatabaseObject {
  public:
@@ -50,6 +53,14 @@ class CDatabaseObject {
   // Fills the object from a connection text; with a specified file path the file is scanned
   // for the sections it holds.
   void ParseDBInfo(const std::string& dbInfo, const std::string& fileName);
+  // A file's text as a reader has just read it, with the file's stamp from before the reading.
+  struct ReadText {
+    FileStamp stamp;
+    std::string_view text;
+  };
+  // The same for the file fileName whose text the caller has read: the sections are looked for
+  // in that text instead of the file being read again.
+  void ParseDBInfo(const std::string& dbInfo, const std::string& fileName, const ReadText& read);
   bool IsValidDBFile() const;
   // Makes FileName point to the file whose title is Description and returns it.
   std::string CheckDBFileName();
@@ -68,7 +79,8 @@ class CDatabaseObject {
   static std::int16_t GetEngFieldFromCost(std::int16_t costField);
 
  private:
-  void ScanFileSections();
+  void ParseInfo(const std::string& dbInfo, const std::string& fileName, const ReadText* read);
+  void ScanFileSections(const ReadText* read);
 
   std::array<std::int16_t, NumberOfFields + 1> fields_{};
   std::array<std::int16_t, NumberOfFields + 1> tempFields_{};

@@ -753,14 +753,31 @@ std::string CPipeSize::DimensionFields() const { return ",,,"; }
 
 // ---- material ---------------------------------------------------------------------------------
 
+const CPipeMaterial::SizeList& CPipeMaterial::Sizes() const {
+  static const SizeList kNone;
+  return sizes_ ? *sizes_ : kNone;
+}
+
+CPipeMaterial::SizeList& CPipeMaterial::OwnSizes() const {
+  if (!sizes_) {
+    sizes_ = std::make_shared<SizeList>();
+  } else if (sizes_.use_count() > 1) {
+    auto own = std::make_shared<SizeList>();
+    own->reserve(sizes_->size());
+    for (const auto& size : *sizes_) own->push_back(size ? size->Clone() : nullptr);
+    sizes_ = std::move(own);
+  }
+  return *sizes_;
+}
+
 CPipeSize* CPipeMaterial::PipeSize(std::int16_t i) const {
   if (i < 1 || i > NumSizes()) return nullptr;
-  return sizes_[static_cast<std::size_t>(i - 1)].get();
+  return OwnSizes()[static_cast<std::size_t>(i - 1)].get();
 }
 
 void CPipeMaterial::SetPipeSize(std::int16_t i, std::unique_ptr<CPipeSize> size) {
   if (i < 1 || i > NumSizes()) return;
-  sizes_[static_cast<std::size_t>(i - 1)] = std::move(size);
+  OwnSizes()[static_cast<std::size_t>(i - 1)] = std::move(size);
 }
 
 std::unique_ptr<CPipeSize> CPipeSize::Clone() const {
@@ -807,11 +824,14 @@ bool CPipeSize::SameAs(const CPipeSize& other) const {
 
 bool CPipeMaterial::SameAs(const CPipeMaterial& other) const {
   if (!SameLevelAs(other) || Geometry != other.Geometry || !Properties.SameDataAs(other.Properties) ||
-      name_ != other.name_ || sizes_.size() != other.sizes_.size()) {
+      name_ != other.name_ || Sizes().size() != other.Sizes().size()) {
     return false;
   }
-  for (std::size_t i = 0; i < sizes_.size(); ++i) {
-    if (!sizes_[i] || !other.sizes_[i] || !sizes_[i]->SameAs(*other.sizes_[i])) return false;
+  const SizeList& sizes = Sizes();
+  const SizeList& others = other.Sizes();
+  const bool sameList = sizes_ == other.sizes_;  // the very same sizes
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (!sizes[i] || !others[i] || (!sameList && !sizes[i]->SameAs(*others[i]))) return false;
   }
   return true;
 }
@@ -823,14 +843,14 @@ std::unique_ptr<CPipeMaterial> CPipeMaterial::Clone() const {
   copy->Properties.CopyMeFromPhysicalProperties(Properties);
   copy->Properties.CopyRawDataSetFrom(Properties);
   copy->name_ = name_;
-  copy->sizes_.reserve(sizes_.size());
-  for (const auto& size : sizes_) copy->sizes_.push_back(size->Clone());
+  copy->sizes_ = sizes_;
   return copy;
 }
 
 std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
+  const SizeList& sizes = Sizes();
   for (std::int16_t i = 0, count = NumSizes(); i < count; ++i) {
-    if (sizes_[static_cast<std::size_t>(i)]->Name == sizeName) return static_cast<std::int16_t>(i + 1);
+    if (sizes[static_cast<std::size_t>(i)]->Name == sizeName) return static_cast<std::int16_t>(i + 1);
   }
   auto size = std::make_unique<CPipeSize>();
   size->Name = sizeName;
@@ -848,13 +868,14 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
     const auto fields = SplitRecordFields(line);
     size->AddDataSets(fields, k);
   }
-  sizes_.push_back(std::move(size));
+  OwnSizes().push_back(std::move(size));
   return NumSizes();
 }
 
 std::int16_t CPipeMaterial::GetSizeIndex(const std::string& sizeName) const {
+  const SizeList& sizes = Sizes();
   for (std::int16_t i = 1; i <= NumSizes(); ++i) {
-    if (DBText::EqualNoCase(PipeSize(i)->Name, sizeName)) return i;
+    if (DBText::EqualNoCase(sizes[static_cast<std::size_t>(i - 1)]->Name, sizeName)) return i;
   }
   return 0;
 }
@@ -867,19 +888,19 @@ bool CPipeMaterial::RemoveSize(const std::string& sizeName, std::int16_t sourceD
       size->RemoveType(size->PipeType(t)->Name, sourceDBIndex);
     }
     if (sourceDBIndex != -1 && size->MSTSourceDBIndex != sourceDBIndex) return false;
-    sizes_.erase(sizes_.begin() + (i - 1));
+    OwnSizes().erase(OwnSizes().begin() + (i - 1));
     return true;
   }
   return false;
 }
 
 void CPipeMaterial::DeleteSize(std::int16_t sizeIndex) {
-  if (sizeIndex >= 1 && sizeIndex <= NumSizes()) sizes_.erase(sizes_.begin() + (sizeIndex - 1));
+  if (sizeIndex >= 1 && sizeIndex <= NumSizes()) OwnSizes().erase(OwnSizes().begin() + (sizeIndex - 1));
 }
 
 void CPipeMaterial::Rename(const std::string& newName) {
   name_ = newName;
-  for (auto& size : sizes_) {
+  for (auto& size : OwnSizes()) {
     size->MaterialName = newName;
     for (std::int16_t t = 1; t <= size->NumTypes(); ++t) size->PipeType(t)->MaterialName = newName;
   }
@@ -891,8 +912,8 @@ std::vector<std::string> CPipeMaterial::PrintAllElements(std::int16_t sourceDBIn
     if (!line.empty()) lines.push_back(std::move(line));
   };
   keep(BuildData(sourceDBIndex, 0));
-  for (const auto& size : sizes_) keep(size->BuildData(sourceDBIndex, 1));
-  for (const auto& size : sizes_) {
+  for (const auto& size : Sizes()) keep(size->BuildData(sourceDBIndex, 1));
+  for (const auto& size : Sizes()) {
     for (std::int16_t t = 1; t <= size->NumTypes(); ++t) keep(size->PipeType(t)->BuildData(sourceDBIndex, 2));
   }
   return lines;
@@ -920,9 +941,9 @@ bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
   return Field(fields, 3).empty() && Field(fields, 4).empty();
 }
 
-CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *sizes_[i]; }
+CPipeMSTLevel& CPipeMaterial::ChildLevel(std::size_t i) { return *OwnSizes()[i]; }
 
-const CPipeMSTLevel& CPipeMaterial::ChildLevelToRead(std::size_t i) const { return *sizes_[i]; }
+const CPipeMSTLevel& CPipeMaterial::ChildLevelToRead(std::size_t i) const { return *Sizes()[i]; }
 
 std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
 

@@ -299,8 +299,11 @@ class CPipeSize : public CPipeMSTLevel {
 class CPipeMaterial : public CPipeMSTLevel {
  public:
   CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
-  // A copy: the material with a table of its own and copies of its sizes (their types shared
-  // until changed, see CPipeSize::Clone).
+  // A copy: the material with a table of its own, whose sizes are those of this material until
+  // either material changes one of them or hands one out (PipeSize, ChildLevel): that material
+  // then takes copies of its own first (their types shared until changed, see CPipeSize::Clone).
+  // A size handed out before the copy is made is one of the shared ones: it is not to be changed
+  // after.
   std::unique_ptr<CPipeMaterial> Clone() const;
   // Whether this material holds every value of other, size by size and type by type: what
   // other's Clone would hold when other is itself a copy.
@@ -311,7 +314,7 @@ class CPipeMaterial : public CPipeMSTLevel {
   std::int16_t Geometry = 0;
   CPhysicalProperties Properties;
 
-  std::int16_t NumSizes() const { return static_cast<std::int16_t>(sizes_.size()); }
+  std::int16_t NumSizes() const { return static_cast<std::int16_t>(Sizes().size()); }
   CPipeSize* PipeSize(std::int16_t i) const;
   void SetPipeSize(std::int16_t i, std::unique_ptr<CPipeSize> size);
   std::int16_t AddNewSize(const std::string& sizeName);
@@ -330,7 +333,7 @@ class CPipeMaterial : public CPipeMSTLevel {
 
  protected:
   bool AcceptsLine(const std::vector<std::string>& fields) const override;
-  std::size_t NumChildLevels() const override { return sizes_.size(); }
+  std::size_t NumChildLevels() const override { return Sizes().size(); }
   CPipeMSTLevel& ChildLevel(std::size_t i) override;
   const CPipeMSTLevel& ChildLevelToRead(std::size_t i) const override;
   std::int16_t GeometryCode() const override { return Geometry; }
@@ -339,8 +342,13 @@ class CPipeMaterial : public CPipeMSTLevel {
   std::string TrailingBlock() const override;
 
  private:
+  using SizeList = std::vector<std::unique_ptr<CPipeSize>>;
+  // The sizes to be read only; the sizes of this material alone, to be changed or handed out.
+  const SizeList& Sizes() const;
+  SizeList& OwnSizes() const;
   std::string name_;
-  std::vector<std::unique_ptr<CPipeSize>> sizes_;
+  // Shared with the copies made by Clone until one of them takes its own (none: no sizes).
+  mutable std::shared_ptr<SizeList> sizes_;
 };
 
 // Splits a record line into trimmed comma fields, 1-based (slot 0 empty); starts holds the

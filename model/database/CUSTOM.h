@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCustomJct;
@@ -112,6 +113,8 @@ void ListDatabaseSectionItems(const std::string& fileName, std::int16_t section,
 
 // ---- lists of available databases ------------------------------------------------------------
 std::string GetDatabaseTitle(const std::string& path, bool scrambled);
+// The title GetDatabaseTitle reads from a plain database file whose whole text is given.
+std::string GetDatabaseTitleOfText(std::string_view text);
 void ListDatabaseFiles(std::int16_t lowestLevel, std::int16_t& count, std::vector<std::string>& paths,
                        std::vector<std::string>& titles, std::vector<std::int16_t>& levels);
 void ListCostDatabases(std::int16_t& count, std::vector<std::string>& paths, std::vector<std::int16_t>& kinds,

@@ -82,6 +82,13 @@ void ListPlainSection(const std::string& heading, std::int16_t fromLevel, std::i
   }
 }
 
+// The title a database's first line gives (without its line end).
+std::string TitleOfFirstLine(std::string_view line) {
+  line = DBText::TrimView(line);
+  if (!line.empty() && line[0] != '[') return std::string(line);
+  return "UNTITLED DATABASE";
+}
+
 }  // namespace
 
 std::string GetDatabaseTitle(const std::string& path, bool scrambled) {
@@ -103,11 +110,13 @@ std::string GetDatabaseTitle(const std::string& path, bool scrambled) {
     }
     if (read && !line.empty() && line.back() == '\r') line.pop_back();
   }
-  if (read) {
-    line = DBText::Trim(line);
-    if (!line.empty() && line[0] != '[') return line;
-  }
-  return "UNTITLED DATABASE";
+  return read ? TitleOfFirstLine(line) : TitleOfFirstLine({});
+}
+
+std::string GetDatabaseTitleOfText(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return TitleOfFirstLine(line);
 }
 
 void ListDatabaseFiles(std::int16_t lowestLevel, std::int16_t& count, std::vector<std::string>& paths,

@@ -111,9 +111,16 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
     return std::make_unique<CDatabaseObject>(found->second.connection);
   }
   auto connection = std::make_unique<CDatabaseObject>();
-  const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitle(path, false) + ",1," +
+  // The file is read once for its title and its sections, into storage kept for the next time.
+  static std::string fileText;
+  const bool read = DBText::ReadWholeFile(path, fileText);
+  const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitleOfText(fileText) + ",1," +
                            std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
-  connection->ParseDBInfo(text, path);
+  if (read) {
+    connection->ParseDBInfo(text, path, CDatabaseObject::ReadText{stamp, fileText});
+  } else {
+    connection->ParseDBInfo(text, path);
+  }
   if (stamp.Settled()) {
     if (found == kept.end() && kept.size() >= 4) kept.clear();
     kept[path] = KeptStandardConnection{stamp, sourceType, *connection};
@@ -123,6 +130,64 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
   return connection;
 }
 
+std::uint64_t g_listsChangeCount = 0;
+
+// A connection as the lists were read from it: its line, file and kind, and the file's stamp
+// (mark "#" and the stamp's text) or, while the stamp is not settled, its whole text (mark "=",
+// the text; mark "\0" for a file that cannot be read: no text of a file can be that).
+struct ConnectionAsRead {
+  std::string connection;
+  std::string mark;
+  std::shared_ptr<const std::string> text;
+  // Not compared: the file and its stamp from before the text was read.
+  std::string path;
+  FileStamp stamp;
+  bool operator==(const ConnectionAsRead& other) const {
+    return connection == other.connection && mark == other.mark &&
+           (text == other.text || (text && other.text && *text == *other.text));
+  }
+};
+
+// What the lists were last read from: the change count once read, each connection as read and
+// the number format.
+struct ListsReading {
+  bool valid = false;
+  std::uint64_t changeCount = 0;
+  std::vector<ConnectionAsRead> connections;
+  std::string decimalChar, thousandsChar;
+};
+
+ListsReading& LastListsReading() {
+  static ListsReading reading;
+  return reading;
+}
+
+std::vector<ConnectionAsRead> ConnectionsAsRead() {
+  std::vector<ConnectionAsRead> connections;
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+    const CDatabaseObject* connection = COMPDATA::Connection(c);
+    ConnectionAsRead& read = connections.emplace_back();
+    if (!connection) continue;
+    read.connection = connection->BuildDBString() + "\n" + connection->FileName + "\n" +
+                      std::to_string(connection->DBSourceType) + "," + std::to_string(connection->DBCategory);
+    read.path = connection->FileName;
+    // A settled stamp stands for the text: any change to the file changes it.
+    read.stamp = FileStamp::Of(read.path);
+    if (read.stamp.Settled()) {
+      read.mark = "#" + read.stamp.Text();
+      continue;
+    }
+    auto text = std::make_shared<std::string>();
+    if (!DBText::ReadWholeFile(read.path, *text)) {
+      read.mark = std::string(1, '\0');
+      continue;
+    }
+    read.mark = "=";
+    read.text = std::move(text);
+  }
+  return connections;
+}
+
 // The files of one reading: each connected file is loaded once, with the place of every
 // heading line, and the readers search their headings there.
 struct ChainFile {
@@ -130,6 +195,34 @@ struct ChainFile {
   std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
 };
 std::map<std::string, std::shared_ptr<ChainFile>>* g_chainFiles = nullptr;
+// The connections as the reading that loads the files took them: a file whose text they hold
+// is loaded from that text instead of being read again.
+const std::vector<ConnectionAsRead>* g_connectionsRead = nullptr;
+
+const ConnectionAsRead* TextAsRead(const std::string& path) {
+  if (!g_connectionsRead) return nullptr;
+  for (const ConnectionAsRead& read : *g_connectionsRead) {
+    if (read.text && read.path == path) return &read;
+  }
+  return nullptr;
+}
+
+// The text of a file read again to be compared with what is held: one buffer for every such
+// reading, so that a file read again and again is read into the same storage.
+std::string& ScratchText() {
+  static std::string text;
+  return text;
+}
+
+// The file's lines taken from text, as Reopen takes them from the file: unchanged when the file
+// already holds that very text.
+void LoadText(READMOD::KeywordFile& file, const std::string& text, bool& unchanged) {
+  const auto& lines = file.Lines();
+  const std::string_view held =
+      lines.empty() ? std::string_view() : std::string_view(lines.front().data(), file.LineOffset(lines.size()));
+  unchanged = file.IsOpen() && held == text;
+  if (!unchanged) file.LoadText(text);
+}
 
 // The files loaded by the last readings and item set-ups, with their stamps before they were
 // loaded: a file whose settled stamp is still the same as loaded then is taken as it is; any other
@@ -169,7 +262,8 @@ void IndexHeadings(ChainFile& chain) {
 // A held file is taken only while nobody else reads it: a reader inside another's reading of the
 // same file gets a file of its own.
 std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
-  const FileStamp stamp = FileStamp::Of(path);
+  const ConnectionAsRead* known = TextAsRead(path);
+  const FileStamp stamp = known ? known->stamp : FileStamp::Of(path);
   auto& held = HeldChainFiles();
   const auto found = held.find(path);
   const bool free = found != held.end() && found->second.chain.use_count() == 1;
@@ -180,11 +274,21 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
   if (free && found->second.chain->file.IsOpen()) {
     chain = found->second.chain;
     bool unchanged = false;
-    chain->file.Reopen(path, unchanged);
+    if (known) {
+      LoadText(chain->file, *known->text, unchanged);
+    } else if (std::string& text = ScratchText(); DBText::ReadWholeFile(path, text)) {
+      LoadText(chain->file, text, unchanged);
+    } else {
+      chain->file.Close();
+    }
     if (!unchanged) IndexHeadings(*chain);
   } else {
     chain = std::make_shared<ChainFile>();
-    chain->file.Open(path);
+    if (known) {
+      chain->file.LoadText(*known->text);
+    } else {
+      chain->file.Open(path);
+    }
     IndexHeadings(*chain);
   }
   if (chain->file.IsOpen() && (free || found == held.end())) {
@@ -212,14 +316,56 @@ ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& si
   return chain;
 }
 
+// A heading as the readings look for it: its text, and its key in the index of a held file's
+// headings (trimmed and upper-cased).
+struct Heading {
+  std::string text;
+  std::string key;
+};
+
+Heading MakeHeading(std::string text) {
+  Heading heading;
+  heading.key = DBText::Upper(DBText::Trim(text));
+  heading.text = std::move(text);
+  return heading;
+}
+
+// The headings of the sections and of the component lists never change: each is made once.
+const Heading& SectionHeading(std::int16_t section) {
+  static const std::vector<Heading> headings = [] {
+    std::vector<Heading> made;
+    for (std::int16_t s = 0; s <= CDatabaseObject::NumberOfFields; ++s) {
+      made.push_back(MakeHeading(CDatabaseObject::GetDBSectionHeader(s)));
+    }
+    return made;
+  }();
+  return headings[static_cast<std::size_t>(section)];
+}
+
+// The component types whose lists have a heading of their own, with those headings.
+const std::vector<std::pair<std::int16_t, Heading>>& ComponentListHeadings() {
+  static const std::vector<std::pair<std::int16_t, Heading>> headings = [] {
+    std::vector<std::pair<std::int16_t, Heading>> made;
+    std::size_t typeCount = 0;
+    const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
+    for (std::size_t t = 0; t < typeCount; ++t) {
+      std::string heading = JctTypes::GetCustomHeader(types[t]);
+      if (heading.empty() || heading[0] != '[') continue;
+      made.emplace_back(types[t], MakeHeading(std::move(heading)));
+    }
+    return made;
+  }();
+  return headings;
+}
+
 // The heading search of the keyword files: from the current line on, then once from the top.
-int FindHeading(ChainFile& chain, const std::string& heading) {
+int FindHeading(ChainFile& chain, const Heading& heading) {
   if (!g_chainFiles) {
     int status = 0;
-    READMOD::FindSectionHeading(chain.file, heading, status);
+    READMOD::FindSectionHeading(chain.file, heading.text, status);
     return status;
   }
-  const auto found = chain.headings.find(DBText::Upper(DBText::Trim(heading)));
+  const auto found = chain.headings.find(heading.key);
   if (found == chain.headings.end()) return 1;
   const std::size_t current = chain.file.NextLine();
   std::size_t line = found->second.front();
@@ -231,49 +377,6 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
   }
   chain.file.SetNextLine(line + 1);
   return 0;
-}
-
-std::uint64_t g_listsChangeCount = 0;
-
-// What the lists were last read from: the change count once read, each connection as read (its
-// line, file, kind and the file's stamp, or its whole text while the stamp is not settled) and
-// the number format.
-struct ListsReading {
-  bool valid = false;
-  std::uint64_t changeCount = 0;
-  std::vector<std::string> connections;
-  std::string decimalChar, thousandsChar;
-};
-
-ListsReading& LastListsReading() {
-  static ListsReading reading;
-  return reading;
-}
-
-std::string FileText(const std::string& path) {
-  // A settled stamp stands for the text: any change to the file changes it.
-  const FileStamp stamp = FileStamp::Of(path);
-  if (stamp.Settled()) return "#" + stamp.Text();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::string(1, '\0');  // no text of a file can be this and be missing
-  std::ostringstream text;
-  text << in.rdbuf();
-  return "=" + text.str();
-}
-
-std::vector<std::string> ConnectionsAsRead() {
-  std::vector<std::string> connections;
-  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
-    const CDatabaseObject* connection = COMPDATA::Connection(c);
-    if (!connection) {
-      connections.emplace_back();
-      continue;
-    }
-    connections.push_back(connection->BuildDBString() + "\n" + connection->FileName + "\n" +
-                          std::to_string(connection->DBSourceType) + "," + std::to_string(connection->DBCategory) +
-                          "\n" + FileText(connection->FileName));
-  }
-  return connections;
 }
 
 void ReportDamagedSections() {
@@ -317,12 +420,13 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
     ChainFile* chain = OpenChainFile(connection->FileName, single);
     if (!chain) continue;
     READMOD::KeywordFile& file = chain->file;
-    int status = FindHeading(*chain, CDatabaseObject::GetDBSectionHeader(section));
+    const Heading& heading = SectionHeading(section);
+    int status = FindHeading(*chain, heading);
     if (status != 0) continue;
     std::int16_t count = 0;
     READMOD::ReadNamedInteger(file, "Number", count, status);
     if (status != 0) {
-      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName, "the count line is missing or unreadable");
+      NoteDamage(heading.text, connection->FileName, "the count line is missing or unreadable");
       continue;
     }
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
@@ -335,7 +439,7 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
       reader(trimmed, c, readOnly);
     }
     if (read < count) {
-      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
+      NoteDamage(heading.text, connection->FileName,
                  "the file ends after " + std::to_string(read) + " of " + std::to_string(count) + " items");
     }
   }
@@ -399,9 +503,11 @@ void ReadUserDataFile() {
   // read again by the next project.
   ListsReading& last = LastListsReading();
   last.valid = false;
-  std::vector<std::string> connections = ConnectionsAsRead();
+  std::vector<ConnectionAsRead> connections = ConnectionsAsRead();
   std::map<std::string, std::shared_ptr<ChainFile>> files;
   g_chainFiles = &files;
+  // The files are read once: their texts as just taken.
+  g_connectionsRead = &connections;
   g_damagedSections.clear();
   Trace("ReadFluidNames");
   ReadFluidNames();
@@ -416,6 +522,7 @@ void ReadUserDataFile() {
   Trace("ReadAddLosses");
   ReadAddLosses();
   g_chainFiles = nullptr;
+  g_connectionsRead = nullptr;
   Trace("LoadAllCosts");
   CostLoading::LoadAllCosts();
   Trace("RemoveAllDBDups");
@@ -477,8 +584,6 @@ void ReadCompNames() {
   NoteDatabaseListsChanged();
   COMPDATA::CustomJcts.clear();
   COMPDATA::CustomJcts.resize(1);
-  std::size_t typeCount = 0;
-  const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(2)) continue;
@@ -486,15 +591,13 @@ void ReadCompNames() {
     ChainFile* chain = OpenChainFile(connection->FileName, single);
     if (!chain) continue;
     READMOD::KeywordFile& file = chain->file;
-    for (std::size_t t = 0; t < typeCount; ++t) {
-      const std::string heading = JctTypes::GetCustomHeader(types[t]);
-      if (heading.empty() || heading[0] != '[') continue;
+    for (const auto& [type, heading] : ComponentListHeadings()) {
       int status = FindHeading(*chain, heading);
       if (status != 0) continue;
       std::int16_t count = 0;
       READMOD::ReadNamedInteger(file, "Number", count, status);
       if (status != 0) {
-        NoteDamage(heading, connection->FileName, "the count line is missing or unreadable");
+        NoteDamage(heading.text, connection->FileName, "the count line is missing or unreadable");
         continue;
       }
       std::string line;
@@ -503,7 +606,7 @@ void ReadCompNames() {
         std::int32_t position = 1;
         auto component = std::make_unique<CCustomJct>();
         component->CustomName = FirstField(line, position);
-        component->JctType = types[t];
+        component->JctType = type;
         component->DBSourceNum = c;
         COMPDATA::CustomJcts.push_back(std::move(component));
       }
@@ -854,6 +957,61 @@ void ReadSolids() {
   });
 }
 
+namespace {
+
+// The IDs one reading of the fittings took so far: a table of open addressing kept from reading
+// to reading, whose entries carry the number of the reading that took them, so that a new
+// reading starts with none taken without clearing the table or taking storage for each ID.
+class TakenIds {
+ public:
+  // A new reading: no ID taken.
+  void Clear() {
+    count_ = 0;
+    if (++reading_ == 0) {
+      std::fill(slots_.begin(), slots_.end(), 0);
+      reading_ = 1;
+    }
+  }
+  // True when the ID was not taken before in this reading: it is then taken.
+  bool Take(std::int32_t id) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const std::uint64_t entry = Entry(id);
+    for (std::size_t at = Slot(id);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at] == entry) return false;
+      if (slots_[at] >> 32 != reading_) {
+        slots_[at] = entry;
+        ++count_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  std::uint64_t Entry(std::int32_t id) const {
+    return std::uint64_t{reading_} << 32 | static_cast<std::uint32_t>(id);
+  }
+  std::size_t Slot(std::int32_t id) const {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  void Grow() {
+    std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+    old.swap(slots_);
+    shift_ = 64;
+    for (std::size_t size = slots_.size(); size > 1; size /= 2) --shift_;
+    count_ = 0;
+    for (const std::uint64_t entry : old) {
+      if (entry >> 32 == reading_) Take(static_cast<std::int32_t>(static_cast<std::uint32_t>(entry)));
+    }
+  }
+
+  std::vector<std::uint64_t> slots_;
+  unsigned shift_ = 64;
+  std::size_t count_ = 0;
+  std::uint32_t reading_ = 0;
+};
+
+}  // namespace
+
 void ReadAddLosses() {
   NoteDatabaseListsChanged();
   if (!COMPDATA::AddLossMgr) {
@@ -872,8 +1030,9 @@ void ReadAddLosses() {
   }
   // The library holds no item here and only this reading adds to it: the IDs it took so far tell
   // a new ID without a search of the library.
-  std::unordered_set<std::int32_t> taken;
-  ForEachConnectedSection(20, [&taken](const std::string& line, std::int16_t c, bool readOnly) {
+  static TakenIds taken;
+  taken.Clear();
+  ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
     std::unique_ptr<CAddLoss> item;
     if (const auto known = readBefore.find(line); known != readBefore.end()) {
       if (known->second) item = known->second->Clone();
@@ -883,7 +1042,7 @@ void ReadAddLosses() {
       if (!item->ParseData(line, position)) item.reset();
       readBefore.emplace(line, item ? item->Clone() : nullptr);
     }
-    const bool newID = item && taken.insert(item->ID).second;
+    const bool newID = item && taken.Take(item->ID);
     const std::int32_t index = COMPDATA::AddLossMgr->AddDatabaseItem(std::move(item), newID);
     if (index > 0) {
       CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);

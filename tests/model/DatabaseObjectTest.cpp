@@ -196,6 +196,30 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   EXPECT_EQ(lines.back(), energy.string());
 }
 
+// A file's whole text read at once, and the title taken from a text already read, as the title
+// read from the file itself.
+TEST_F(DatabaseFileScanTest, TitlesOfTextsAsReadFromTheirFiles) {
+  const auto file = root_ / "titled.dat";
+  const std::string large = "Large\r\n" + std::string(70000, 'x') + "\n[Fluid List]";
+  for (const std::string& text : {std::string(), std::string("\n"), std::string("\r\n[Fluid List]"),
+                                  std::string(" \tA Title \r\nNumber= 1"), std::string("[Fluid List]\nB"),
+                                  std::string("No line end"), std::string("C\rD\n"), std::string("E\0F\n", 5),
+                                  large}) {
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << text;
+    }
+    std::string read = "left over";
+    ASSERT_TRUE(DBText::ReadWholeFile(file.string(), read));
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(CUSTOM::GetDatabaseTitleOfText(text), CUSTOM::GetDatabaseTitle(file.string(), false)) << text.substr(0, 20);
+  }
+  std::string read = "left over";
+  EXPECT_FALSE(DBText::ReadWholeFile((root_ / "missing.dat").string(), read));
+  EXPECT_EQ(read, "");
+  EXPECT_EQ(CUSTOM::GetDatabaseTitleOfText(""), "UNTITLED DATABASE");
+}
+
 class DatabaseEquationTest : public DatabaseFixture {};
 
 TEST_F(DatabaseEquationTest, PolynomialOrEquationInT) {

@@ -48,6 +48,26 @@ TEST_F(DatabaseReadingTest, DuplicatesOfTheLaterConnectionAreDroppedAndReported)
   EXPECT_EQ(err, 0);
 }
 
+// Of the fittings lines of one ID only the first is taken, in every reading again: many IDs,
+// some of them given again after all of them, read twice over.
+TEST_F(DatabaseReadingTest, EachReadingTakesTheFirstFittingOfEachID) {
+  std::vector<std::string> lines{"ONE", "[ADDITIONAL LOSSES]", "Number= 206"};
+  const auto line = [](std::int32_t id, const char* value) {
+    return "1," + std::to_string(id) + ",0,2,Gate,None,2,50,,Vendor data sheet,1," + value;
+  };
+  for (std::int32_t id = 212000; id < 212200; ++id) lines.push_back(line(id, "0.8"));
+  for (std::int32_t id : {212000, 212031, 212063, 212100, 212199, 212000}) lines.push_back(line(id, "0.5"));
+  WriteLines(root_ / "one.dat", lines);
+  Connect(root_ / "one.dat", 4, "1,20,1");
+  for (int reading = 0; reading < 2; ++reading) {
+    CUSTOM::ReadUserDataFile();
+    ASSERT_EQ(COMPDATA::AddLossMgr->count(), 200) << reading;
+    EXPECT_EQ(COMPDATA::AddLossMgr->AddLossItem(1)->ID, 212000);
+    EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(1)->LossValue, 0.8f);
+    EXPECT_FLOAT_EQ(COMPDATA::AddLossMgr->AddLossItem(200)->LossValue, 0.8f);
+  }
+}
+
 TEST_F(DatabaseReadingTest, SectionsNotConnectedAreNotRead) {
   WriteLines(root_ / "one.dat", {"ONE", "[Fluid List]", "Number= 1", "Water,1,x", "[ADDITIONAL LOSSES]", "Number= 1",
                                  "1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8"});
@@ -152,6 +172,47 @@ TEST_F(DatabaseReadingTest, DatabasesRewrittenInPlaceAreReadAgain) {
   EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
   rewrite(LocalUserDatabase(), {"LOCAL TWO", "(GRAPH PREFERENCES]"});
   EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
+}
+
+// Files written just before they are read (their stamps not settled): a connection takes its
+// title and sections from one reading of the file, the lists come from the text taken as what
+// they were read from, and a file rewritten at once with lines of the same length is read anew.
+TEST_F(DatabaseReadingTest, FilesJustWrittenAreReadAsTheyAreNow) {
+  const auto local = [] {
+    CUSTOM::ReadDatabaseList();
+    const CDatabaseObject& connection = *COMPDATA::Connection(2);
+    return std::make_pair(connection.Description, connection.DBField(21));
+  };
+  WriteLines(LocalUserDatabase(), {"LOCAL ONE", "[GRAPH PREFERENCES]"});
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL ONE"), std::int16_t{0}));
+  WriteLines(LocalUserDatabase(), {"LOCAL TWO", "(GRAPH PREFERENCES]"});
+  EXPECT_EQ(local(), std::make_pair(std::string("LOCAL TWO"), std::int16_t{-1}));
+
+  COMPDATA::DatabaseConnections.resize(1);
+  COMPDATA::NumDatabaseConnections = 0;
+  const auto fluids = root_ / "fresh.dat";
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  Connect(fluids, 4, "1,1,1");
+  const auto names = [] {
+    std::vector<std::string> listed;
+    for (std::size_t i = 1; i < COMPDATA::CustomFluidNames.size(); ++i) listed.push_back(COMPDATA::CustomFluidNames[i]->FluidName);
+    return listed;
+  };
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Water"});
+  const std::uint64_t read = CUSTOM::DatabaseListsChangeCount();
+  CUSTOM::RebuildIndexesIfChanged();
+  EXPECT_EQ(CUSTOM::DatabaseListsChangeCount(), read);  // the same text: not read again
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Wader,1,x"});
+  CUSTOM::RebuildIndexesIfChanged();
+  EXPECT_EQ(names(), std::vector<std::string>{"Wader"});
+  WriteLines(fluids, {"ONE", "[Fluid List]", "Number= 1", "Water,1,x"});
+  CUSTOM::ReadUserDataFile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Water"});
+  const auto held = CUSTOM::OpenDatabaseFile(fluids.string());
+  ASSERT_TRUE(held);
+  ASSERT_EQ(held->Lines().size(), 4u);
+  EXPECT_EQ(held->Lines()[3], "Water,1,x");
 }
 
 // An item set up from its line reads the file as it is now: a file rewritten at once with a line

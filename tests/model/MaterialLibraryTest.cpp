@@ -414,9 +414,9 @@ TEST_F(MaterialLibraryTest, ACopyOfAMaterialHoldsATableOfItsOwn) {
   EXPECT_FALSE(copy->SameAs(material));
 }
 
-// A copy of a material and the material keep their types apart, whichever of the two is then
-// changed and however: through a type handed out, a line passed down to the types, or a change
-// to the type list of a size.
+// A copy of a material and the material keep their sizes and types apart, whichever of the two
+// is then changed and however: through a size or type handed out, a line passed down to the
+// levels, or a change to the size list of the material or the type list of a size.
 TEST_F(MaterialLibraryTest, ACopyOfAMaterialAndTheMaterialKeepTheirTypesApart) {
   const std::vector<std::pair<const char*, std::function<void(CPipeMaterial&)>>> changes = {
       {"type handed out", [](CPipeMaterial& m) { m.PipeSize(1)->PipeType(2)->ID = 9.0f; }},
@@ -433,6 +433,18 @@ TEST_F(MaterialLibraryTest, ACopyOfAMaterialAndTheMaterialKeepTheirTypesApart) {
       {"type replaced", [](CPipeMaterial& m) { m.PipeSize(1)->SetPipeType(1, std::make_unique<CPipeType>()); }},
       {"size renamed", [](CPipeMaterial& m) { m.PipeSize(1)->Rename("renamed"); }},
       {"material renamed", [](CPipeMaterial& m) { m.Rename("Other Pipe"); }},
+      {"size handed out", [](CPipeMaterial& m) {
+         m.PipeSize(2)->AddDataSets(SplitRecordFields("0,Test Pipe,2 inch,,,,,,10,Lined,1,Lined,0,0.0002,inches,1,,0"), 2);
+       }},
+      {"size added", [](CPipeMaterial& m) {
+         CPipeSize& size = *m.PipeSize(m.AddNewSize("4 inch"));
+         CPipeType& type = *size.PipeType(size.AddNewType("A"));
+         type.ID = 4.0f;
+         type.MSTSourceDBIndex = 2;
+       }},
+      {"size removed", [](CPipeMaterial& m) { m.RemoveSize("2 inch", -1); }},
+      {"size deleted", [](CPipeMaterial& m) { m.DeleteSize(1); }},
+      {"size replaced", [](CPipeMaterial& m) { m.SetPipeSize(2, std::make_unique<CPipeSize>()); }},
   };
   CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
   for (const char* line : {"0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0",
