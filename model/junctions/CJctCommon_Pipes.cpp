@@ -52,8 +52,9 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
   // (a number names one pipe): the host is asked for pipes that moved in the list.
   pipeIndices_.resize(size, 0);
   const std::size_t pipes = std::min(GLOBAL::PipeList.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
+  const std::size_t numbered = std::min(pipeNumbers_.size(), static_cast<std::size_t>(std::max<std::int16_t>(last, 0)) + 1);
   for (std::size_t k = 0; k < size; ++k) {
-    const std::int16_t number = k >= 1 ? PipeNumber(static_cast<std::int16_t>(k)) : std::int16_t{0};
+    const std::int16_t number = k >= 1 && k < numbered ? pipeNumbers_[k] : std::int16_t{0};
     std::int16_t& index = pipeIndices_[k];
     if (number == 0) {
       index = 0;
