@@ -73,13 +73,6 @@ struct ReadingLists {
            std::equal(elevations.begin(), elevations.begin() + static_cast<std::ptrdiff_t>(elevationCount),
                       kept.elevations.begin());
   }
-
- private:
-  void PutElevation(float z) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &z, sizeof bits);
-    elevations[elevationCount++] = bits;
-  }
 };
 
 // What the lists kept per leg build read of the legs and of the model around them: each leg's
@@ -164,15 +157,20 @@ bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.
 
 void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
-  PutElevation(jct.JctElevation(1));
-  PutElevation(jct.JctElevation(2));
+  // Written through a pointer of its own: a store into the list could be the count's.
+  std::uint32_t* z = elevations.data() + elevationCount;
+  std::uint32_t* const start = z;
+  const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
+  put(jct.JctElevation(1));
+  put(jct.JctElevation(2));
   // A branch is no reservoir: a pipe's end read at it is the one held.
   for (std::int16_t k = 1; k <= pipes; ++k) {
     if (const CPipe* pipe = PipeAt(jct.PipeIndex(k))) {
       const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
-      PutElevation(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
+      put(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
     }
   }
+  elevationCount += static_cast<std::size_t>(z - start);
 }
 
 template <class LastWord>

@@ -174,8 +174,9 @@ class CJctCommon {
     return pipeIndices_[static_cast<std::size_t>(i)];
   }
   void SetPipeIndex(std::int16_t i, std::int16_t value);
-  // Every entry's pipe list index looked up anew by its number (as SetPipeIndex(0, 0) and then
-  // SetPipeIndex of each entry), the list sized once.
+  // Every entry's pipe list index by its number (as SetPipeIndex(0, 0) and then SetPipeIndex of
+  // each entry), the list sized once: an index held where the model's pipe has the entry's number
+  // is kept, the host looks up the others.
   void TakePipeIndexes(const CJctHost& host);
   // The pipe index, negative for a pipe that leaves the junction (inline in every pass of the
   // set-up over the junctions' pipes).

@@ -48,9 +48,21 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
   const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
   std::size_t size = pipeNumbers_.size();
   if (last >= 1) size = std::max(size, static_cast<std::size_t>(last) + 1);
-  pipeIndices_.assign(size, 0);
-  for (std::int16_t k = 1; k <= last; ++k) {
-    if (const std::int16_t number = PipeNumber(k); number != 0) pipeIndices_[static_cast<std::size_t>(k)] = host.GetPipeIndex(number);
+  // An entry keeps the index it holds while the model's pipe there still has the entry's number
+  // (a number names one pipe): the host is asked for pipes that moved in the list.
+  pipeIndices_.resize(size, 0);
+  const std::size_t pipes = std::min(GLOBAL::PipeList.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
+  const std::size_t numbered = std::min(pipeNumbers_.size(), static_cast<std::size_t>(std::max<std::int16_t>(last, 0)) + 1);
+  for (std::size_t k = 0; k < size; ++k) {
+    const std::int16_t number = k >= 1 && k < numbered ? pipeNumbers_[k] : std::int16_t{0};
+    std::int16_t& index = pipeIndices_[k];
+    if (number == 0) {
+      index = 0;
+      continue;
+    }
+    const auto held = static_cast<std::size_t>(index);
+    const CPipe* pipe = index > 0 && held < pipes ? GLOBAL::PipeList[held].get() : nullptr;
+    if (!pipe || pipe->Number() != Magnitude(number)) index = host.GetPipeIndex(number);
   }
 }
 

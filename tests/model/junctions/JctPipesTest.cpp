@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -315,6 +317,49 @@ TEST_F(JctPipesTest, Legs) {
   EXPECT_EQ(jct.NumLegsAtJct(), 0);
   EXPECT_EQ(jct.NumClosedLegsAtJct, 0);
   EXPECT_EQ(jct.JctInWhichLeg, 0);
+}
+
+// The entries take their pipes' list indexes from the model; when the pipes move in the list
+// (two changing places, one removed before the others) or a number passes to another pipe,
+// every entry follows its number, as the entries of a junction that never held an index do.
+TEST_F(JctPipesTest, EntriesFollowTheirPipesThroughTheModelsList) {
+  const auto place = [](std::size_t slot, std::int16_t number) {
+    if (GLOBAL::PipeList.size() <= slot) GLOBAL::PipeList.resize(slot + 1);
+    GLOBAL::PipeList[slot] = std::make_unique<CPipe>();
+    GLOBAL::PipeList[slot]->SetLoadFlagForObj(true);  // numbered outside the number register
+    GLOBAL::PipeList[slot]->SetNumber(number);
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+  };
+  GLOBAL::PipeList.emplace_back();
+  place(1, 12);
+  place(2, 30);
+  place(3, 7);
+  CJctCommon& branch = AddJunction(1, 1);
+  for (std::int16_t pipe : {12, -30, 7}) branch.AddPipe(pipe, false, false);
+  ASSERT_EQ(Pipes(branch), (List{7, 12, -30}));
+  CJctHost model;
+  const auto indexes = [&model](CJctCommon& jct) {
+    jct.TakePipeIndexes(model);
+    return List{jct.PipeIndex(1), jct.PipeIndex(2), jct.PipeIndex(3)};
+  };
+  const auto fresh = [&](std::int16_t number) {
+    CJctCommon& other = AddJunction(1, number);
+    for (std::int16_t pipe : {12, -30, 7}) other.AddPipe(pipe, false, false);
+    for (std::int16_t k = 1; k <= 3; ++k) other.SetPipeIndex(k, 0);
+    return indexes(other);
+  };
+  EXPECT_EQ(indexes(branch), (List{3, 1, 2}));
+  std::swap(GLOBAL::PipeList[1], GLOBAL::PipeList[3]);
+  EXPECT_EQ(indexes(branch), (List{1, 3, 2}));
+  EXPECT_EQ(indexes(branch), fresh(2));
+  GLOBAL::PipeList[2]->SetNumber(31);
+  place(4, 30);
+  EXPECT_EQ(indexes(branch), (List{1, 3, 4}));
+  EXPECT_EQ(indexes(branch), fresh(3));
+  GLOBAL::PipeList.erase(GLOBAL::PipeList.begin() + 1);  // pipe 7
+  GLOBAL::NumPipes = 3;
+  EXPECT_EQ(indexes(branch), (List{0, 2, 3}));
+  EXPECT_EQ(indexes(branch), fresh(4));
 }
 
 }  // namespace
