@@ -622,21 +622,36 @@ std::string CPipeType::InsulationComboString() const {
 
 // ---- size -------------------------------------------------------------------------------------
 
-const CPipeSize::TypeList& CPipeSize::Types() const {
-  static const TypeList kNone;
-  return types_ ? *types_ : kNone;
+namespace {
+
+// A level's list of the levels below it, shared between copies until one of them changes it: the
+// list to read (an empty one for none), and the list of the holder alone, copied first, entry by
+// entry with copy, while another copy shares it.
+template <class List>
+const List& SharedListToRead(const std::shared_ptr<List>& list) {
+  static const List kNone;
+  return list ? *list : kNone;
 }
 
-CPipeSize::TypeList& CPipeSize::OwnTypes() const {
-  if (!types_) {
-    types_ = std::make_shared<TypeList>();
-  } else if (types_.use_count() > 1) {
-    auto own = std::make_shared<TypeList>();
-    own->reserve(types_->size());
-    for (const auto& type : *types_) own->push_back(type ? std::make_unique<CPipeType>(*type) : nullptr);
-    types_ = std::move(own);
+template <class List, class Copy>
+List& OwnSharedList(std::shared_ptr<List>& list, Copy copy) {
+  if (!list) {
+    list = std::make_shared<List>();
+  } else if (list.use_count() > 1) {
+    auto own = std::make_shared<List>();
+    own->reserve(list->size());
+    for (const auto& entry : *list) own->push_back(entry ? copy(*entry) : nullptr);
+    list = std::move(own);
   }
-  return *types_;
+  return *list;
+}
+
+}  // namespace
+
+const CPipeSize::TypeList& CPipeSize::Types() const { return SharedListToRead(types_); }
+
+CPipeSize::TypeList& CPipeSize::OwnTypes() const {
+  return OwnSharedList(types_, [](const CPipeType& type) { return std::make_unique<CPipeType>(type); });
 }
 
 CPipeType* CPipeSize::PipeType(std::int16_t i) const {
@@ -753,21 +768,10 @@ std::string CPipeSize::DimensionFields() const { return ",,,"; }
 
 // ---- material ---------------------------------------------------------------------------------
 
-const CPipeMaterial::SizeList& CPipeMaterial::Sizes() const {
-  static const SizeList kNone;
-  return sizes_ ? *sizes_ : kNone;
-}
+const CPipeMaterial::SizeList& CPipeMaterial::Sizes() const { return SharedListToRead(sizes_); }
 
 CPipeMaterial::SizeList& CPipeMaterial::OwnSizes() const {
-  if (!sizes_) {
-    sizes_ = std::make_shared<SizeList>();
-  } else if (sizes_.use_count() > 1) {
-    auto own = std::make_shared<SizeList>();
-    own->reserve(sizes_->size());
-    for (const auto& size : *sizes_) own->push_back(size ? size->Clone() : nullptr);
-    sizes_ = std::move(own);
-  }
-  return *sizes_;
+  return OwnSharedList(sizes_, [](const CPipeSize& size) { return size.Clone(); });
 }
 
 CPipeSize* CPipeMaterial::PipeSize(std::int16_t i) const {
