@@ -308,9 +308,13 @@ bool KeywordFile::Load(std::istream& in) {
   return true;
 }
 
-bool KeywordFile::ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size) {
-  // The text is read whole into one buffer, sized once when the stream knows its length, and the
-  // lines are views of it: no text is made per line.
+namespace {
+
+// The rest of the stream into buffer, of size bytes: sized once when the stream knows its length,
+// doubled when it holds more than it said; false on a read error. Buffer gives Grow(kept, room),
+// which keeps the first kept bytes, and Data().
+template <class Buffer>
+bool ReadRest(std::istream& in, Buffer& buffer, std::size_t& size) {
   size = 0;
   try {
     std::streambuf& source = *in.rdbuf();
@@ -322,24 +326,60 @@ bool KeywordFile::ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std
       source.pubseekpos(here, std::ios::in);
       if (end > here) room = static_cast<std::size_t>(end - here) + 1;
     }
-    text.reset(new char[room]);
+    buffer.Grow(0, room);
     for (;;) {
       if (size == room) {
-        // The stream holds more than it said: the buffer doubles.
-        std::unique_ptr<char[]> larger(new char[2 * room]);
-        std::memcpy(larger.get(), text.get(), size);
-        text = std::move(larger);
+        buffer.Grow(size, 2 * room);
         room *= 2;
       }
-      in.read(text.get() + size, static_cast<std::streamsize>(room - size));
-      const auto got = static_cast<std::size_t>(in.gcount());
-      size += got;
+      in.read(buffer.Data() + size, static_cast<std::streamsize>(room - size));
+      size += static_cast<std::size_t>(in.gcount());
       if (size < room) break;
     }
   } catch (const std::exception&) {
     return false;  // a read error (a folder, a device) is an unreadable file, not a crash
   }
   return !in.bad();
+}
+
+// Storage never filled first, for a keyword file's text.
+struct CharBuffer {
+  std::unique_ptr<char[]>& text;
+  void Grow(std::size_t kept, std::size_t room) {
+    std::unique_ptr<char[]> larger(new char[room]);
+    if (kept > 0) std::memcpy(larger.get(), text.get(), kept);
+    text = std::move(larger);
+  }
+  char* Data() { return text.get(); }
+};
+
+// A string whose storage is kept from one reading to the next.
+struct StringBuffer {
+  std::string& text;
+  void Grow(std::size_t, std::size_t room) { text.resize(room); }
+  char* Data() { return text.data(); }
+};
+
+}  // namespace
+
+bool KeywordFile::ReadWhole(std::istream& in, std::unique_ptr<char[]>& text, std::size_t& size) {
+  // The text is read whole into one buffer and the lines are views of it: no text is made per line.
+  CharBuffer buffer{text};
+  return ReadRest(in, buffer, size);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  text.clear();
+  std::ifstream in;
+  // The text goes straight from the file into its place: the stream keeps no buffer of its own.
+  in.rdbuf()->pubsetbuf(nullptr, 0);
+  in.open(path, std::ios::binary);
+  if (!in) return false;
+  StringBuffer buffer{text};
+  std::size_t size = 0;
+  const bool read = ReadRest(in, buffer, size);
+  text.resize(read ? size : 0);
+  return read;
 }
 
 void KeywordFile::LoadText(const std::string& content) {

@@ -13,6 +13,10 @@
 
 namespace READMOD {
 
+// The whole text of a file, read at once into text sized by the file's length (its storage kept
+// from an earlier reading); false, and text empty, when the file cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& text);
+
 // A keyword file held as its text and its lines (without line ends; CR LF and LF both accepted),
 // with the index of the next line to read. The lines are views of the text. The text, its lines and
 // the index of headings are never changed once made: a copy shares them with the file it was made

@@ -254,7 +254,7 @@ void CDatabaseObject::ScanFileSections(const ReadText* read) {
   // they lie, not made into lines of their own (as the keyword file makes them, a line ends at
   // its line feed, without the carriage return before it).
   std::string own;
-  if (!read && !DBText::ReadWholeFile(FileName, own)) return;
+  if (!read && !READMOD::ReadWholeFile(FileName, own)) return;
   const std::string_view text = read ? read->text : std::string_view(own);
   const SectionHeadings& known = KnownSectionHeadings();
   std::vector<std::int16_t> sections;

@@ -113,7 +113,7 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
   auto connection = std::make_unique<CDatabaseObject>();
   // The file is read once for its title and its sections, into storage kept for the next time.
   static std::string fileText;
-  const bool read = DBText::ReadWholeFile(path, fileText);
+  const bool read = READMOD::ReadWholeFile(path, fileText);
   const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitleOfText(fileText) + ",1," +
                            std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
   if (read) {
@@ -178,7 +178,7 @@ std::vector<ConnectionAsRead> ConnectionsAsRead() {
       continue;
     }
     auto text = std::make_shared<std::string>();
-    if (!DBText::ReadWholeFile(read.path, *text)) {
+    if (!READMOD::ReadWholeFile(read.path, *text)) {
       read.mark = std::string(1, '\0');
       continue;
     }
@@ -276,7 +276,7 @@ std::shared_ptr<ChainFile> LoadChainFile(const std::string& path) {
     bool unchanged = false;
     if (known) {
       LoadText(chain->file, *known->text, unchanged);
-    } else if (std::string& text = ScratchText(); DBText::ReadWholeFile(path, text)) {
+    } else if (std::string& text = ScratchText(); READMOD::ReadWholeFile(path, text)) {
       LoadText(chain->file, text, unchanged);
     } else {
       chain->file.Close();

@@ -1,10 +1,8 @@
 #include "model/database/DBText.h"
 
 #include <cctype>
-#include <exception>
 #include <filesystem>
 #include <fstream>
-
 #include <system_error>
 
 #include "common/AppFolders.h"
@@ -36,38 +34,6 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
         std::toupper(static_cast<unsigned char>(b[i]))) {
       return false;
     }
-  }
-  return true;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  text.clear();
-  std::ifstream in;
-  // The text goes straight from the file into its place: the stream keeps no buffer of its own.
-  in.rdbuf()->pubsetbuf(nullptr, 0);
-  in.open(path, std::ios::binary);
-  if (!in) return false;
-  try {
-    std::streambuf& source = *in.rdbuf();
-    const auto end = source.pubseekoff(0, std::ios::end, std::ios::in);
-    // One more than the length, so that the first read ends short and no second one is made.
-    std::size_t room = 4096;
-    if (end != std::streampos(-1) && source.pubseekpos(0, std::ios::in) == std::streampos(0) && end > 0) {
-      room = static_cast<std::size_t>(end) + 1;
-    }
-    std::size_t size = 0;
-    for (;;) {
-      text.resize(room);
-      const std::streamsize got = source.sgetn(text.data() + size, static_cast<std::streamsize>(room - size));
-      if (got > 0) size += static_cast<std::size_t>(got);
-      if (size < room) break;
-      // The file holds more than it said: twice the room.
-      room *= 2;
-    }
-    text.resize(size);
-  } catch (const std::exception&) {
-    text.clear();
-    return false;  // a read error (a folder, a device) is an unreadable file
   }
   return true;
 }

@@ -13,9 +13,6 @@ std::string Trim(const std::string& text);
 std::string Upper(std::string text);
 bool EqualNoCase(const std::string& a, const std::string& b);
 
-// The whole text of a file, read at once into text sized by the file's length; false when the
-// file cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& text);
 // All lines of a file (CR LF or LF line ends), false when it cannot be opened.
 bool ReadFileLines(const std::string& path, std::vector<std::string>& lines);
 // Writes the lines, each ended by CR LF; false when the file cannot be written.

@@ -210,12 +210,12 @@ TEST_F(DatabaseFileScanTest, TitlesOfTextsAsReadFromTheirFiles) {
       out << text;
     }
     std::string read = "left over";
-    ASSERT_TRUE(DBText::ReadWholeFile(file.string(), read));
+    ASSERT_TRUE(READMOD::ReadWholeFile(file.string(), read));
     EXPECT_EQ(read, text);
     EXPECT_EQ(CUSTOM::GetDatabaseTitleOfText(text), CUSTOM::GetDatabaseTitle(file.string(), false)) << text.substr(0, 20);
   }
   std::string read = "left over";
-  EXPECT_FALSE(DBText::ReadWholeFile((root_ / "missing.dat").string(), read));
+  EXPECT_FALSE(READMOD::ReadWholeFile((root_ / "missing.dat").string(), read));
   EXPECT_EQ(read, "");
   EXPECT_EQ(CUSTOM::GetDatabaseTitleOfText(""), "UNTITLED DATABASE");
 }
