@@ -80,19 +80,27 @@ inline const std::string& StartProgram() {
   return folder;
 }
 
+// Writes the fuzzer's bytes to the file at path, over the last input's bytes, and then cuts the
+// file to their length: the file system keeps the pages and blocks it already holds instead of
+// freeing them all and taking new ones (and writing the file out when it is closed, as it does
+// for a file emptied and written again). Written with the system's calls: a file stream's set-up
+// would cost each input more than the writing.
+inline void WriteBytesOver(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (out < 0) return;
+  for (std::size_t written = 0; written < size;) {
+    const ssize_t put = ::pwrite(out, data + written, size - written, static_cast<off_t>(written));
+    if (put <= 0) break;
+    written += static_cast<std::size_t>(put);
+  }
+  [[maybe_unused]] const int cut = ::ftruncate(out, static_cast<off_t>(size));
+  ::close(out);
+}
+
 // Writes the fuzzer's bytes to a file of the user folder and returns its path.
-// Written with the system's calls: a file stream's set-up would cost each input more than the
-// writing.
 inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   std::string path = StartProgram() + "/" + name;
-  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (out < 0) return path;
-  for (std::size_t written = 0; written < size;) {
-    const ssize_t n = ::write(out, data + written, size - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
-  ::close(out);
+  WriteBytesOver(path, data, size);
   return path;
 }
 

@@ -2,9 +2,6 @@
 // connected database at start-up (fluids, components, materials, insulation, solids, fittings),
 // then each of its fluids, insulations and components set up from its line as a model using it
 // would be.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,20 +17,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::StartProgram();
   // The file is in place before the connections are made, as at start-up: the connection takes
-  // the file's title. It is written over the last input's bytes and then cut to its length: the
-  // file system keeps the pages and blocks it already holds instead of freeing them all and
-  // taking new ones (and writing the file out when it is closed, as it does for a file emptied
-  // and written again).
-  const int file = ::open(DBText::SearchPathFile(1).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (file >= 0) {
-    for (std::size_t written = 0; written < size;) {
-      const ssize_t put = ::pwrite(file, data + written, size - written, static_cast<off_t>(written));
-      if (put <= 0) break;
-      written += static_cast<std::size_t>(put);
-    }
-    [[maybe_unused]] const int cut = ::ftruncate(file, static_cast<off_t>(size));
-    ::close(file);
-  }
+  // the file's title.
+  fuzz::WriteBytesOver(DBText::SearchPathFile(1), data, size);
   CUSTOM::ClearDatabaseLists();
   CUSTOM::ReadDatabaseList();
   CUSTOM::ReadUserDataFile();
