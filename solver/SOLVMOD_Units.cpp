@@ -3,7 +3,6 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
@@ -12,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace SOLVMOD {
@@ -87,11 +87,18 @@ double LogMeanTemperature(double t1, double t2, double tRef) {
 }
 
 std::int16_t GetTemperatureUnitCode(const std::string& unitText) {
-  const std::string text = CommonStrings::ToUpper(unitText);
-  if (text == "DEG. C") return 1;
-  if (text == "DEG. F") return 2;
-  if (text == "DEG. K") return 3;
-  return 4;
+  // The text in capitals against "DEG. C", "DEG. F" and "DEG. K", letter by letter.
+  if (unitText.size() != 6) return 4;
+  const auto upper = [&unitText](std::size_t i) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(unitText[i])));
+  };
+  if (upper(0) != 'D' || upper(1) != 'E' || upper(2) != 'G' || upper(3) != '.' || upper(4) != ' ') return 4;
+  switch (upper(5)) {
+    case 'C': return 1;
+    case 'F': return 2;
+    case 'K': return 3;
+    default: return 4;
+  }
 }
 
 float ConvertRankineTo(double tempR, std::int16_t code) {
